@@ -1,0 +1,38 @@
+# Entry point. `make run` starts the program, `make test` runs every test.
+BUILD ?= build
+JOBS  ?= $(shell nproc)
+
+.PHONY: all deps deps-run build run test bench fuzz clean
+
+all: build
+
+deps-run:
+	@scripts/setup-deps run
+
+deps:
+	@scripts/setup-deps test
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) -G Ninja
+
+build: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: deps-run $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target norv
+	$(BUILD)/norv
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DNORV_BUILD_BENCH=ON -DNORV_BUILD_GUI=OFF -DNORV_BUILD_TESTS=OFF
+	cmake --build build-bench -j $(JOBS)
+	for b in build-bench/bench/*_bench; do $$b; done
+
+fuzz: deps
+	CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORV_BUILD_FUZZ=ON -DNORV_BUILD_GUI=OFF -DNORV_BUILD_TESTS=OFF
+	cmake --build build-fuzz -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD) build-bench build-fuzz

@@ -1,0 +1,52 @@
+#include "core/config.h"
+
+#include "core/atomicfile.h"
+#include "core/paths.h"
+#include "core/textutil.h"
+#include "core/tournament.h"
+#include "core/translation.h"
+#include "core/userdialogs.h"
+
+void LoadConfig(const std::string& path) {
+  std::string text;
+  if (ReadWholeFile(path, text)) {
+    for (const std::string& line : SplitLines(text)) {
+      const size_t eq = line.find('=');
+      if (eq == std::string::npos) continue;
+      const std::string key = Trim(line.substr(0, eq));
+      const std::string value = line.substr(eq + 1);
+      if (key == "RECENTDIR") theTournament.tournamentFolder = value;
+      else if (key == "LANGUAGE") theTournament.language = value;
+      else if (key == "PATHDB") theTournament.databasePath = value;
+      else if (key == "NAMEPLUGIN") theTournament.pluginName = value;
+      else if (key == "EXEPLUGIN") theTournament.pluginPath = value;
+      else if (key == "ACTIVEPLUGIN" && !Trim(value).empty())
+        theTournament.pluginActive = ParseIntLenient(value) != 0 ? 1 : 0;
+    }
+  }
+  SetLanguage(LanguageFromCode(theTournament.language));
+}
+
+namespace {
+// A value holding a line end would add keys to the file.
+std::string OneLine(const std::string& value) {
+  std::string v = value;
+  for (char& c : v)
+    if (c == '\r' || c == '\n') c = ' ';
+  return v;
+}
+}  // namespace
+
+std::string ConfigText() {
+  const Tournament& t = theTournament;
+  return "RECENTDIR=" + OneLine(t.tournamentFolder) + "\nLANGUAGE=" + OneLine(t.language) +
+         "\nPATHDB=" + OneLine(t.databasePath) +
+         "\nACTIVEPLUGIN=" + (t.pluginActive ? "1" : "0") +
+         "\nNAMEPLUGIN=" + OneLine(t.pluginName) + "\nEXEPLUGIN=" + OneLine(t.pluginPath) + "\n";
+}
+
+bool SaveConfig(const std::string& path) {
+  if (WriteFileAtomic(path, ConfigText())) return true;
+  Dialogs().Exclamation(Tr("Error saving configuration file!"));
+  return false;
+}

@@ -1,0 +1,6 @@
+#pragma once
+// Texts that name the product.
+constexpr const char* kVersionText = "Pellimora 0.01";
+// The product's web address, printed in report footers.
+constexpr const char* ProductSiteAddress = "https://norv.example.org";
+constexpr const char* kAuthorLine = "The Norv developers";

@@ -1,0 +1,81 @@
+#include "core/escape.h"
+
+#include <cstdio>
+#include <cstring>
+
+std::string EscapeHtml(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string EscapeJsString(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '"': out += "\\\""; break;
+      case '\'': out += "\\'"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '<': out += "\\x3C"; break;  // no "</script>" inside a string
+      default:
+        if (c < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\x%02X", c);
+          out += buf;
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  return out;
+}
+
+std::string EscapeQtf(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    const bool plain = c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                       (c >= '0' && c <= '9') || c == ' ' ||
+                       (c != 0 && std::strchr(".,;!?%()/<>#", c) != nullptr);
+    if (plain) {
+      out += static_cast<char>(c);
+    } else if (c >= 0x20) {  // control bytes mean nothing in QTF
+      out += '`';
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+std::string EscapePgnTag(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\\' || c == '"') {
+      out += '\\';
+      out += c;
+    } else if (c == '\r' || c == '\n') {
+      out += ' ';
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string CleanField(const std::string& text) {
+  std::string out = text;
+  for (char& c : out)
+    if (c == ';' || c == '\r' || c == '\n') c = ' ';
+  return out;
+}

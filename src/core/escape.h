@@ -1,0 +1,14 @@
+#pragma once
+// One escaping helper per format that outside text is written into.
+#include <string>
+
+std::string EscapeHtml(const std::string& text);
+// Inside a single- or double-quoted JavaScript string.
+std::string EscapeJsString(const std::string& text);
+// QTF: every ASCII character that is not always plain text gets a backquote;
+// control bytes are dropped.
+std::string EscapeQtf(const std::string& text);
+// Inside a PGN tag value: backslash and double quote escaped, line ends dropped.
+std::string EscapePgnTag(const std::string& text);
+// A field of the program's own ';'-separated files: ';', CR and LF become blanks.
+std::string CleanField(const std::string& text);

@@ -1,0 +1,17 @@
+#pragma once
+// printf-style layouts. Widths and precisions of %s count characters, not bytes,
+// and never split a UTF-8 sequence; every other conversion is snprintf's own,
+// so ASCII output is byte for byte what printf would give. Locale-free: numbers
+// always use '.' (the program sets LC_NUMERIC to "C").
+#include <string>
+
+std::string StrFormat(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// Number of characters (UTF-8 code points) of a text.
+size_t Utf8Length(const std::string& text);
+// The first `count` characters of a text, never cutting a sequence.
+std::string Utf8Left(const std::string& text, size_t count);
+// True when the bytes are well-formed UTF-8.
+bool IsValidUtf8(const std::string& text);
+// Latin-1 bytes as UTF-8.
+std::string Latin1ToUtf8(const std::string& text);

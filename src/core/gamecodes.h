@@ -1,0 +1,83 @@
+#pragma once
+// The codes every subsystem shares: pairing systems, game and player results,
+// tie-breaks, date styles, and the small conversions that go with them.
+#include <string>
+
+enum class PairingSystem : int {
+  SwissDubov = 1,
+  SingleRoundRobin = 2,
+  SwissNorv = 3,
+  SwissUSCF = 4,
+  DoubleRoundRobin = 5,
+  AmalfiRating = 6,
+  SwissLim = 7,
+  AmalfiColor = 8,
+  ExternalEngine = 9,
+  SwissDutch = 10,
+  SwissGroup = 11,
+};
+constexpr int kDefaultPairingSystem = 7;
+inline bool IsRoundRobinSystem(int system) { return system == 2 || system == 5; }
+
+// The last digit of a PairCode.
+enum class BoardResult : int {
+  BlackWins = 0,
+  WhiteWins = 1,
+  DoubleForfeit = 2,
+  WhiteWinsForfeit = 3,  // also the full-point bye
+  BlackWinsForfeit = 4,
+  Draw = 5,
+  Adjourned = 7,
+  NonStandard = 8,
+  NotPlayed = 9,  // an open board
+};
+
+// One player's entry of the ResultTable.
+enum class PlayerResult : int {
+  Loss = 0,
+  Win = 1,
+  Draw = 2,
+  WinForfeit = 3,  // also the full-point bye
+  LossForfeit = 4,
+  Rests = 5,        // round robin: paired with the dummy
+  HalfNoGame = 6,   // half point by forfeit, half-point bye or adjourned game
+  HalfNoTieBreak = 8,
+};
+
+enum class TieBreak : int {
+  None = 0,
+  BuchholzCut1 = 1,
+  BuchholzTotal = 2,
+  BuchholzMedian = 3,
+  SonnebornBerger = 4,
+  Cumulative = 5,
+  AverageRatingOpp = 6,
+  MostBlacks = 7,
+  MostWins = 8,
+  SumDiffPartial = 9,
+  MissingPointScore = 10,
+};
+
+enum class DateStyle : int {
+  DotsDayFirst = 1,  // dd.mm.yyyy
+  Compact = 2,       // yyyymmdd
+  CompactDayFirst = 3,  // ddmmyyyy
+  DotsYearFirst = 4,    // yyyy.mm.dd
+};
+
+// Text of a BoardResult digit as the lists show it (" ... " for unknown digits).
+// Digit 8 has no text of its own: each side's PlayerResult text is shown.
+std::string BoardResultDigitText(int digit);
+// White-side and black-side texts of a PlayerResult ("" where the code has none).
+std::string PlayerResultWhiteText(int code);
+std::string PlayerResultBlackText(int code);
+// PlayerResults worth the tournament's win points (1, 3) and draw points (2, 6, 8).
+bool PlayerResultIsWin(int code);
+bool PlayerResultIsDraw(int code);
+
+// A birth date as the number ddmmyy split into its parts.
+void SplitDateNumber(int number, int& day, int& month, int& year2);
+
+// Rounds through the value's "%6.1f" text: to one decimal, then up when that
+// decimal is above 4.
+int RoundToInt(double value);

@@ -1,0 +1,37 @@
+#include "core/gui/application.h"
+
+#include <QApplication>
+#include <QDir>
+#include <clocale>
+
+#include "core/config.h"
+#include "core/gui/norvmain.h"
+#include "core/gui/qtdialogs.h"
+#include "core/tournament.h"
+
+void ApplyNorvStyle(QApplication& app) {
+  app.setStyleSheet(QStringLiteral(
+      "QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QAbstractSpinBox:focus,"
+      " QComboBox:editable:focus { background-color: rgb(255, 255, 0); }"));
+}
+
+int RunNorv(QApplication& app) {
+  // Files never get a decimal comma, whatever the desktop's locale.
+  std::setlocale(LC_NUMERIC, "C");
+  QtDialogs dialogs;
+  SetDialogs(&dialogs);
+  theTournament.programFolder = QDir::currentPath().toStdString();
+  LoadConfig();
+  ApplyNorvStyle(app);
+  int result = 0;
+  {
+    NorvMain window;
+    dialogs.SetParent(&window);
+    window.show();
+    result = app.exec();
+    dialogs.SetParent(nullptr);
+  }
+  SaveConfig();
+  SetDialogs(nullptr);
+  return result;
+}

@@ -1,0 +1,51 @@
+#include "core/paths.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> PlainFileNamePart(const std::string& text) {
+  if (text.empty() || text == "." || text == "..") return std::nullopt;
+  for (unsigned char c : text)
+    if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return std::nullopt;
+  return text;
+}
+
+std::string WithTrailingSeparator(const std::string& folder) {
+  if (folder.empty()) return folder;
+  std::string f = folder;
+  while (f.size() > 1 && f.back() == kPathSeparator) f.pop_back();
+  if (f.back() != kPathSeparator) f += kPathSeparator;
+  return f;
+}
+
+std::string FileStem(const std::string& path) { return fs::path(path).stem().string(); }
+
+std::string FolderOf(const std::string& path) {
+  std::error_code ec;
+  fs::path p = fs::absolute(fs::path(path), ec);
+  if (ec) p = fs::path(path);
+  return WithTrailingSeparator(p.parent_path().string());
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+bool FolderExists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_directory(path, ec);
+}
+
+bool ReadWholeFile(const std::string& path, std::string& contents) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  if (in.bad()) return false;
+  contents = s.str();
+  return true;
+}

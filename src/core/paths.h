@@ -1,0 +1,23 @@
+#pragma once
+// Paths. The program keeps folders as texts ending with the separator, so file
+// names are appended directly. Outside text (a federation code, a province, a
+// file name from a list) becomes part of a path only through PlainFileNamePart.
+#include <optional>
+#include <string>
+
+constexpr char kPathSeparator = '/';
+
+// The text as one file-name part, or nothing when it is empty, ".", "..", or
+// holds a separator, a backslash or a control character.
+std::optional<std::string> PlainFileNamePart(const std::string& text);
+
+// The folder with exactly one separator at its end ("" stays "").
+std::string WithTrailingSeparator(const std::string& folder);
+// The name of a path without folder and extension.
+std::string FileStem(const std::string& path);
+// The folder of a path, ending with the separator.
+std::string FolderOf(const std::string& path);
+bool FileExists(const std::string& path);
+bool FolderExists(const std::string& path);
+// Reads a whole file; false when it cannot be read.
+bool ReadWholeFile(const std::string& path, std::string& contents);

@@ -1,0 +1,72 @@
+#pragma once
+// One registered player; thePlayers holds 1000 of them, indexed by player id.
+#include <array>
+#include <string>
+
+constexpr int kMaxPlayerId = 999;
+constexpr int kPlayerRecords = kMaxPlayerId + 1;
+
+class PlayerRecord {
+ public:
+  PlayerRecord() = default;
+
+  // Title code from the title text: exact, case-sensitive match, 20 (GM) .. 1 (H), else 0.
+  int TitleCode() const;
+  static int TitleCode(const std::string& title);
+
+  // Registration data.
+  std::string name = "BYE";
+  std::string country = "---";
+  std::string birthday = "00.00.00";
+  std::string gender = "m";
+  int idfide = 0;
+  int rtgfide = 0;
+  std::string idnat = "0";
+  int rtgnat = 0;
+  int kcoeff = 0;
+  int titleCode = 0;
+  std::string title = "--";
+  std::string status = "1";  // "1" available, "0" not, "" half-point bye wanted
+
+  // Pairing working fields.
+  int sortKey = 0;
+  float sortValue = 0;
+  int pairingRating = 0;
+  int dueColour = -1;  // 1 white, 0 black, -1 none
+  unsigned char colourFlexible = 1;
+  int listColour = 0;
+  int colourDifference = 0;
+  int sameColourRun = 0;
+  int firstScoreGroup = 0;
+  int scoreGroup = 0;
+  int group = 1;
+  unsigned char mayFloatUp = 0;
+  int byeState = 0;  // 1 may get the BYE, 0 had a full point unplayed, 2 a half point
+  unsigned char floaterOpponentTaken = 0;
+
+  // Standings values, recomputed after every change of results, never saved.
+  // (The "aro" of the pairing and the tie-break values are these named fields.)
+  float score = 0;
+  float aroPlayed = 0;
+  float averageRatingOpp = 0;
+  float sonnebornBerger = 0;
+  float buchholzCut1 = 0;
+  float buchholzMedian = 0;
+  float buchholzTotal = 0;
+  float cumulative = 0;
+  float RatingChange = 0;
+  float mostBlacks = 0;
+  float mostWins = 0;
+  float PerformanceRating = 0;
+  float pmss = 0;
+  float sumDiffPartial = 0;
+
+  double accelerationBonus = 0;
+};
+
+// The pairing rating: the FIDE rating when isfide is set (the national one when
+// that is 0), otherwise the national rating (the FIDE one when that is 0).
+int PairingRatingOf(const PlayerRecord& p, bool isfide);
+
+using PlayerTable = std::array<PlayerRecord, kPlayerRecords>;
+extern PlayerTable thePlayers;

@@ -1,0 +1,23 @@
+#pragma once
+// Small text helpers the readers of the program's files share.
+#include <string>
+#include <vector>
+
+// Splits at `sep`, keeping empty fields.
+std::vector<std::string> SplitKeepEmpty(const std::string& text, char sep);
+// Splits at blanks and tabs, ignoring repeated ones.
+std::vector<std::string> SplitBlanks(const std::string& text);
+std::string TrimLeft(const std::string& text);
+std::string TrimRight(const std::string& text);
+std::string Trim(const std::string& text);
+// Lines of a text; CR LF and LF both end a line; a last line without end counts.
+std::vector<std::string> SplitLines(const std::string& text);
+// Decimal int after leading blanks, with an optional sign; 0 without digits.
+// Values beyond int are clamped.
+int ParseIntLenient(const std::string& text);
+// Decimal number after leading blanks; 0 when there is none.
+double ParseDoubleLenient(const std::string& text);
+// Strict: the whole text (blanks around allowed) is an int.
+bool ParseIntStrict(const std::string& text, int& value);
+std::string ToLower(const std::string& text);
+std::string ToUpper(const std::string& text);

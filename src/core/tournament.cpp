@@ -1,0 +1,105 @@
+#include "core/tournament.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "core/translation.h"
+#include "core/userdialogs.h"
+
+Tournament theTournament;
+
+Tournament::Tournament() { Reset(); }
+
+void Tournament::Reset() {
+  numplayers = 0;
+  currentRound = 0;
+  STATUS_ROUND = 0;
+  isAcceptThree = 0;
+  isAvoidSameFederation = 0;
+  isClosed = 0;
+  isDecreasingAcceleration = 0;
+  issetaccelerated = 0;
+  isDefined = 0;
+  isSwissLayout = 1;
+  verbose = 1;
+  system = 7;
+  capacity = 999;
+  swiss.Clear();
+  roundRobin.Clear();
+}
+
+void Tournament::SetPairingSystem(int sys) {
+  isDefined = 1;
+  isSwissLayout = (sys == 2 || sys == 5) ? 0 : 1;
+  capacity = isSwissLayout ? 999 : 23;
+}
+
+#define NORV_LAYOUT_CELL(Getter, Setter, Table)                                          \
+  int Tournament::Getter(int row, int round) const {                                   \
+    return WithLayout([&](const auto& l) { return l.Table.Get(row, round); });          \
+  }                                                                                     \
+  bool Tournament::Setter(int row, int round, int value) {                              \
+    return WithLayout([&](auto& l) { return l.Table.Set(row, round, value); });         \
+  }
+NORV_LAYOUT_CELL(PairCode, SetPairCode, PairCodeTable)
+NORV_LAYOUT_CELL(Result, SetResult, ResultTable)
+NORV_LAYOUT_CELL(Color, SetColor, ColorTable)
+NORV_LAYOUT_CELL(Opponent, SetOpponent, OpponentTable)
+NORV_LAYOUT_CELL(Floater, SetFloater, FloaterTable)
+#undef NORV_LAYOUT_CELL
+
+int Tournament::EncodePair(int white, int black, int digit) const {
+  if (white > 999 || black > 999) {
+    Dialogs().Exclamation(Tr("error in the data format"));
+    return 9;
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, "%d%03d%1d", white, black, digit);
+  return std::atoi(text);
+}
+
+void Tournament::DecodePair(int code, int& white, int& black, int& digit) {
+  digit = code % 10;
+  black = (code / 10) % 1000;
+  white = code / 10000;
+}
+
+namespace {
+// Splits at '/', dropping empty parts.
+std::vector<std::string> DateParts(const std::string& date) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (char c : date) {
+    if (c == '/') {
+      if (!part.empty()) parts.push_back(part);
+      part.clear();
+    } else {
+      part += c;
+    }
+  }
+  if (!part.empty()) parts.push_back(part);
+  return parts;
+}
+}  // namespace
+
+std::string Tournament::FormatDate(const std::string& date, int style) {
+  const auto p = DateParts(date);
+  if (p.size() != 3) return date;
+  switch (style) {
+    case 1: return p[0] + "." + p[1] + "." + p[2];
+    case 2: return p[2] + p[1] + p[0];
+    case 3: return p[0] + p[1] + p[2];
+    case 4: return p[2] + "." + p[1] + "." + p[0];
+    default: return date;
+  }
+}
+
+void Tournament::ParseDate(const std::string& date, int& day, int& month, int& year) {
+  const auto p = DateParts(date);
+  day = month = year = 0;
+  if (p.size() != 3) return;
+  day = std::atoi(p[0].c_str());
+  month = std::atoi(p[1].c_str());
+  year = std::atoi(p[2].c_str());
+}

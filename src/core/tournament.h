@@ -1,0 +1,70 @@
+#pragma once
+// The tournament being run: its settings (TournamentHeader) and the per-round
+// tables of both layouts. One instance, theTournament, lives for the whole run.
+#include <array>
+#include <string>
+
+#include "core/roundtable.h"
+#include "core/tournamentheader.h"
+
+constexpr int kMaxSwissRound = SwissLayout::kMaxRound;            // 25
+constexpr int kMaxRoundRobinRound = RoundRobinLayout::kMaxRound;  // 46
+constexpr int kMaxRoundRobinPlayer = RoundRobinLayout::kMaxPlayer;  // 23
+
+class Tournament : public TournamentHeader {
+ public:
+  Tournament();
+
+  // ---- record (construction, layouts)
+  void Reset();
+  void SetPairingSystem(int system);
+  // The highest round the layout in use can hold (25 or 46).
+  int MaxRound() const { return isSwissLayout ? kMaxSwissRound : kMaxRoundRobinRound; }
+  // The highest board row of the layout in use (500 or 12).
+  int MaxBoard() const { return isSwissLayout ? SwissLayout::kMaxBoard : RoundRobinLayout::kMaxBoard; }
+
+  // Cells of the layout in use; reads outside it give 0, writes outside it are refused.
+  int PairCode(int board, int round) const;
+  bool SetPairCode(int board, int round, int code);
+  int Boards(int round) const { return PairCode(0, round); }
+  int Result(int player, int round) const;
+  bool SetResult(int player, int round, int value);
+  int Color(int player, int round) const;
+  bool SetColor(int player, int round, int value);
+  int Opponent(int player, int round) const;
+  bool SetOpponent(int player, int round, int value);
+  int Floater(int player, int round) const;
+  bool SetFloater(int player, int round, int value);
+  // Calls f with the tables of the layout in use (SwissLayout& or RoundRobinLayout&).
+  template <class F> decltype(auto) WithLayout(F&& f) {
+    return isSwissLayout ? f(swiss) : f(roundRobin);
+  }
+  template <class F> decltype(auto) WithLayout(F&& f) const {
+    return isSwissLayout ? f(swiss) : f(roundRobin);
+  }
+
+  // ---- game codes and dates
+  // white*10000 + black*10 + digit; an id above 999 shows "error in the data format" and gives 9.
+  int EncodePair(int white, int black, int digit) const;
+  static void DecodePair(int code, int& white, int& black, int& digit);
+  static std::string FormatDate(const std::string& date, int style);
+  static void ParseDate(const std::string& date, int& day, int& month, int& year);
+
+  // ---- tournament file
+
+  // ---- pairing
+
+  // ---- results and standings
+
+  // ---- outputs and web site
+
+  // ---- federation reports
+
+  // ---- tables
+  SwissLayout swiss;
+  RoundRobinLayout roundRobin;
+  // FIDE rating, or the estimate of the standings for an unrated player.
+  std::array<int, 1000> unratedEstimates{};
+};
+
+extern Tournament theTournament;

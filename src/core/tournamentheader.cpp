@@ -1,0 +1,8 @@
+#include "core/tournamentheader.h"
+
+TournamentHeader::TournamentHeader() {
+  tieBreaks[1] = 1;
+  tieBreaks[2] = 2;
+  tieBreakLabels = {"",       " Buc1 ", " BucT ", " BucM ", "  S-B ", " Cmlt ", "  ARO ",
+                    " Mblk ", " Mwns ", " SDF  ", "PMss",   "",       ""};
+}

@@ -1,0 +1,26 @@
+#include "core/userdialogs.h"
+
+namespace {
+class SilentDialogs : public UserDialogs {
+ public:
+  void Exclamation(const std::string&) override {}
+  void Information(const std::string&) override {}
+  bool YesNo(const std::string&) override { return false; }
+  int Prompt(const std::string&, const std::string&, const std::string&,
+             const std::vector<std::string>& buttons) override {
+    return static_cast<int>(buttons.size());
+  }
+  std::string ChooseOpenFile(const std::string&, const std::string&, const std::string&) override {
+    return {};
+  }
+  std::string ChooseSaveFile(const std::string&, const std::string&, const std::string&) override {
+    return {};
+  }
+};
+
+SilentDialogs gSilent;
+UserDialogs* gDialogs = &gSilent;
+}  // namespace
+
+UserDialogs& Dialogs() { return *gDialogs; }
+void SetDialogs(UserDialogs* dialogs) { gDialogs = dialogs ? dialogs : &gSilent; }

@@ -1,0 +1,32 @@
+#pragma once
+// How the logic speaks to the person. The GUI installs its Qt implementation at
+// start; tests and the driver install ScriptedDialogs. Texts arrive translated,
+// in QTF markup (the caller passes them through Tr where the program translates).
+#include <string>
+#include <vector>
+
+class UserDialogs {
+ public:
+  virtual ~UserDialogs() = default;
+  // Error or refusal box.
+  virtual void Exclamation(const std::string& qtf) = 0;
+  virtual void Information(const std::string& qtf) = 0;
+  // Yes/No box; No or closing the box gives false.
+  virtual bool YesNo(const std::string& qtf) = 0;
+  // Box with a title, an image of the image list and up to three buttons in the
+  // given order. Gives the 1-based number of the button pressed; Esc and the
+  // close box give the last button.
+  virtual int Prompt(const std::string& title, const std::string& image, const std::string& qtf,
+                     const std::vector<std::string>& buttons) = 0;
+  // File selection; empty when cancelled. `patterns` like "*.nrv *.bak".
+  virtual std::string ChooseOpenFile(const std::string& title, const std::string& folder,
+                                     const std::string& patterns) = 0;
+  virtual std::string ChooseSaveFile(const std::string& title, const std::string& folder,
+                                     const std::string& patterns) = 0;
+};
+
+// The dialogs in force. Never null: before anything is installed, a silent
+// implementation answers every question with its last button.
+UserDialogs& Dialogs();
+// Installs `dialogs` (not owned); null restores the silent one.
+void SetDialogs(UserDialogs* dialogs);

@@ -1,0 +1,97 @@
+// The settings file norv.cfg.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/config.h"
+#include "core/tournament.h"
+#include "core/translation.h"
+#include "support/norvtest.h"
+
+using ConfigTest = NorvTest;
+
+namespace {
+void WriteText(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+}  // namespace
+
+TEST_F(ConfigTest, NoFileGivesDefaultsAndWritesSixEmptyKeys) {
+  const std::string path = TempFolder() + "norv.cfg";
+  LoadConfig(path);
+  EXPECT_EQ(theTournament.tournamentFolder, "");
+  EXPECT_EQ(CurrentLanguage(), Language::English);
+  EXPECT_EQ(theTournament.pluginActive, 0);
+  EXPECT_TRUE(SaveConfig(path));
+  EXPECT_EQ(ReadFileText(path),
+            "RECENTDIR=\nLANGUAGE=\nPATHDB=\nACTIVEPLUGIN=0\nNAMEPLUGIN=\nEXEPLUGIN=\n");
+  EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+TEST_F(ConfigTest, ReadsEveryKeyAndWritesThemBackInOrder) {
+  const std::string path = TempFolder() + "norv.cfg";
+  WriteText(path,
+            "EXEPLUGIN=/opt/engine\r\nNAMEPLUGIN=JaVaFo\r\nOTHER=x\r\nACTIVEPLUGIN=2\r\n"
+            "PATHDB=/data/lists/\r\nLANGUAGE=IT-IT\r\nRECENTDIR=/t/open=2026/\r\n");
+  LoadConfig(path);
+  EXPECT_EQ(theTournament.tournamentFolder, "/t/open=2026/") << "a value may hold '='";
+  EXPECT_EQ(theTournament.databasePath, "/data/lists/");
+  EXPECT_EQ(theTournament.pluginActive, 1);
+  EXPECT_EQ(CurrentLanguage(), Language::Italian);
+  EXPECT_TRUE(SaveConfig(path));
+  EXPECT_EQ(ReadFileText(path),
+            "RECENTDIR=/t/open=2026/\nLANGUAGE=IT-IT\nPATHDB=/data/lists/\nACTIVEPLUGIN=1\n"
+            "NAMEPLUGIN=JaVaFo\nEXEPLUGIN=/opt/engine\n");
+}
+
+TEST_F(ConfigTest, LanguageCodesAreComparedExactly) {
+  const std::pair<const char*, Language> cases[] = {
+      {"IT-IT", Language::Italian},    {"DE-DE", Language::German},
+      {"FR-FR", Language::French},     {"ES-ES", Language::Spanish},
+      {"PT-PT", Language::Portuguese}, {"RU-RU", Language::Russian},
+      {"DA-DK", Language::Danish},     {"EN-US", Language::English},
+      {"de-de", Language::English},    {"XX", Language::English},
+      {"", Language::English},
+  };
+  for (const auto& [code, language] : cases) {
+    const std::string path = TempFolder() + "lang.cfg";
+    WriteText(path, std::string("LANGUAGE=") + code + "\n");
+    LoadConfig(path);
+    EXPECT_EQ(CurrentLanguage(), language) << code;
+  }
+}
+
+TEST_F(ConfigTest, AnEmptyActivePluginLeavesTheEngineAsItWas) {
+  const std::string path = TempFolder() + "norv.cfg";
+  theTournament.pluginActive = 1;
+  WriteText(path, "ACTIVEPLUGIN=\n");
+  LoadConfig(path);
+  EXPECT_EQ(theTournament.pluginActive, 1);
+  WriteText(path, "ACTIVEPLUGIN=0\n");
+  LoadConfig(path);
+  EXPECT_EQ(theTournament.pluginActive, 0);
+}
+
+TEST_F(ConfigTest, LineEndsInsideAValueNeverAddKeys) {
+  const std::string path = TempFolder() + "norv.cfg";
+  theTournament.tournamentFolder = "/t/a\nLANGUAGE=RU-RU\r/";
+  EXPECT_TRUE(SaveConfig(path));
+  const std::string text = ReadFileText(path);
+  EXPECT_EQ(text.substr(0, text.find('\n')), "RECENTDIR=/t/a LANGUAGE=RU-RU /");
+  theTournament = Tournament();
+  LoadConfig(path);
+  EXPECT_EQ(CurrentLanguage(), Language::English);
+}
+
+TEST_F(ConfigTest, AFailedWriteShowsOneMessageAndKeepsTheOldFile) {
+  // A folder standing where the file should be: tests run as root, so
+  // permissions would not stop the write.
+  const std::string path = TempFolder() + "norv.cfg";
+  std::filesystem::create_directory(path);
+  EXPECT_FALSE(SaveConfig(path));
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_EQ(dialogs.Messages()[0].kind, ScriptedDialogs::Kind::Exclamation);
+  EXPECT_EQ(dialogs.Messages()[0].text, "Error saving configuration file!");
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+}

@@ -1,0 +1,106 @@
+// The shared helpers: layouts, paths, the atomic writer, escaping, QTF text.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/atomicfile.h"
+#include "core/escape.h"
+#include "core/format.h"
+#include "core/paths.h"
+#include "core/qtfplain.h"
+#include "core/textutil.h"
+#include "support/norvtest.h"
+
+TEST(FormatTest, AsciiLayoutsMatchPrintf) {
+  EXPECT_EQ(StrFormat("%-30.30s;", "Rossi, Mario"), "Rossi, Mario                  ;");
+  EXPECT_EQ(StrFormat("%8.8s", "01.02.03"), "01.02.03");
+  EXPECT_EQ(StrFormat("%8.8s", "123456789"), "12345678");
+  EXPECT_EQ(StrFormat("%3d  %7d %4.1f %3.1f", 5, -12, 2.25, 0.5), "  5      -12  2.2 0.5");
+  EXPECT_EQ(StrFormat("%d%03d%1d", 12, 3, 9), "120039");
+  EXPECT_EQ(StrFormat("100%% %s", "done"), "100% done");
+  EXPECT_EQ(StrFormat("%*d|%-*s|", 4, 7, 3, "a"), "   7|a  |");
+  EXPECT_EQ(StrFormat("%ld %lld %u %x %c", 7L, 8LL, 9u, 255u, 'z'), "7 8 9 ff z");
+}
+
+TEST(FormatTest, WidthsCountCharactersAndNeverSplitASequence) {
+  const std::string cyrillic = "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD";  // 4 letters, 8 bytes
+  EXPECT_EQ(StrFormat("%-6s|", cyrillic.c_str()), cyrillic + "  |");
+  EXPECT_EQ(StrFormat("%6s|", cyrillic.c_str()), "  " + cyrillic + "|");
+  EXPECT_EQ(StrFormat("%.3s", cyrillic.c_str()), cyrillic.substr(0, 6));
+  const std::string name30(30, 'x');
+  std::string long31;
+  for (int i = 0; i < 31; ++i) long31 += "\xC3\xA9";
+  EXPECT_EQ(Utf8Length(StrFormat("%-30.30s", long31.c_str())), 30u);
+  EXPECT_TRUE(IsValidUtf8(StrFormat("%-30.30s", long31.c_str())));
+}
+
+TEST(FormatTest, Utf8Checks) {
+  EXPECT_TRUE(IsValidUtf8("Caf\xC3\xA9"));
+  EXPECT_FALSE(IsValidUtf8("Caf\xE9"));
+  EXPECT_FALSE(IsValidUtf8("\xC3"));
+  EXPECT_EQ(Latin1ToUtf8("Caf\xE9"), "Caf\xC3\xA9");
+}
+
+TEST(PathsTest, OnlyPlainFileNamePartsAreAccepted) {
+  EXPECT_EQ(PlainFileNamePart("ita").value_or("?"), "ita");
+  EXPECT_EQ(PlainFileNamePart("big_ger.png").value_or("?"), "big_ger.png");
+  for (const char* bad : {"", ".", "..", "../etc", "a/b", "a\\b", "x\ny", "\x7f"})
+    EXPECT_FALSE(PlainFileNamePart(bad).has_value()) << bad;
+  EXPECT_EQ(WithTrailingSeparator("/a/b"), "/a/b/");
+  EXPECT_EQ(WithTrailingSeparator("/a/b//"), "/a/b/");
+  EXPECT_EQ(FileStem("/x/open-NRV-3.bak"), "open-NRV-3");
+}
+
+class AtomicFileTest : public NorvTest {};
+
+TEST_F(AtomicFileTest, ReplacesTheFileWhole) {
+  const std::string path = TempFolder() + "t.nrv";
+  ASSERT_TRUE(WriteFileAtomic(path, "old"));
+  ASSERT_TRUE(WriteFileAtomic(path, "new text"));
+  EXPECT_EQ(ReadFileText(path), "new text");
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
+TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileIntact) {
+  const std::string path = TempFolder() + "t.nrv";
+  ASSERT_TRUE(WriteFileAtomic(path, "old bytes"));
+  std::filesystem::create_directory(path + ".tmp");  // the temporary file cannot be made
+  std::string error;
+  EXPECT_FALSE(WriteFileAtomic(path, "new", &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(ReadFileText(path), "old bytes");
+  EXPECT_FALSE(WriteFileAtomic(TempFolder() + "missing/t.nrv", "x"));
+}
+
+TEST(EscapeTest, EachFormatGetsItsOwnEscapes) {
+  EXPECT_EQ(EscapeHtml("<b>R&D \"x\"</b>"), "&lt;b&gt;R&amp;D &quot;x&quot;&lt;/b&gt;");
+  EXPECT_EQ(EscapeJsString("a'b\"c\\</script>\n"), "a\\'b\\\"c\\\\\\x3C/script>\\n");
+  EXPECT_EQ(EscapeQtf("Rossi [GM] & co_1-0 @home"), "Rossi `[GM`] `& co`_1`-0 `@home");
+  EXPECT_EQ(EscapeQtf("a.b,c;d!(e)/f<g>#h\xC3\xA9"), "a.b,c;d!(e)/f<g>#h\xC3\xA9");
+  EXPECT_EQ(EscapePgnTag("A \"B\" \\ C\r\n"), "A \\\"B\\\" \\\\ C  ");
+  EXPECT_EQ(CleanField("a;b\r\nc"), "a b  c");
+}
+
+TEST(QtfPlainTest, MarkupIsRemoved) {
+  EXPECT_EQ(QtfPlainText("[s0;=*@6 All data not saved will be lost.&][s0;=*@6 Do you want to continue?]", " | "),
+            "All data not saved will be lost. | Do you want to continue?");
+  EXPECT_EQ(QtfPlainText("Option available after the closure&of the registration", " | "),
+            "Option available after the closure | of the registration");
+  EXPECT_EQ(QtfPlainText("[* bold `[x`] and unclosed"), "bold [x] and unclosed");
+}
+
+TEST(TextUtilTest, SplittingAndNumbers) {
+  EXPECT_EQ(SplitKeepEmpty("a;;b;", ';'), (std::vector<std::string>{"a", "", "b", ""}));
+  EXPECT_EQ(SplitBlanks("  1  2\t3 "), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(SplitLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(ParseIntLenient("  42x"), 42);
+  EXPECT_EQ(ParseIntLenient("x"), 0);
+  EXPECT_EQ(ParseIntLenient(""), 0);
+  EXPECT_EQ(ParseIntLenient("99999999999"), 2147483647);
+  int v = 0;
+  EXPECT_TRUE(ParseIntStrict(" -7 ", v));
+  EXPECT_EQ(v, -7);
+  EXPECT_FALSE(ParseIntStrict("7a", v));
+  EXPECT_FALSE(ParseIntStrict("", v));
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The headless driver: a script of the program's commands run against the logic
+// library. Each area of the program registers its commands in a file of its own
+// (commands_<area>.cpp) with NORV_DRIVER_COMMAND.
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/scripteddialogs.h"
+
+struct DriverContext {
+  ScriptedDialogs& dialogs;
+  std::ostream& out;
+};
+
+// Returns false when the command is malformed (the driver then stops with exit code 2).
+// A command the program refuses shows its message and returns true.
+using DriverCommand = std::function<bool(DriverContext&, const std::vector<std::string>&)>;
+
+struct DriverCommandInfo {
+  DriverCommand run;
+  std::string usage;
+};
+
+std::map<std::string, DriverCommandInfo>& DriverCommands();
+// Hooks run after every command, in registration order (state lines and the like).
+std::vector<std::function<void(DriverContext&)>>& DriverAfterCommandHooks();
+
+struct DriverRegistrar {
+  DriverRegistrar(const std::string& name, const std::string& usage, DriverCommand run) {
+    DriverCommands()[name] = {std::move(run), usage};
+  }
+};
+
+#define NORV_DRIVER_CONCAT2(a, b) a##b
+#define NORV_DRIVER_CONCAT(a, b) NORV_DRIVER_CONCAT2(a, b)
+// NORV_DRIVER_COMMAND("name", "usage", [](DriverContext& ctx, const auto& args) { ... });
+#define NORV_DRIVER_COMMAND(name, usage, ...) \
+  static DriverRegistrar NORV_DRIVER_CONCAT(norvDriverCommand_, __LINE__)(name, usage, __VA_ARGS__)
+
+// Splits a script line into words; double quotes keep blanks, "" inside quotes is a quote.
+bool SplitDriverLine(const std::string& line, std::vector<std::string>& words);
+// "key=value" arguments; false when one has no '='.
+bool ParseKeyValues(const std::vector<std::string>& args, size_t first,
+                    std::map<std::string, std::string>& out);
+// Runs a whole script; the exit code (0, or 2 for an unknown or malformed command).
+int RunDriverScript(std::istream& in, std::ostream& out);

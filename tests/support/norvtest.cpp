@@ -1,0 +1,69 @@
+#include "support/norvtest.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/clock.h"
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+#include "core/translation.h"
+#include "core/userdialogs.h"
+
+namespace fs = std::filesystem;
+
+void ResetGlobals() {
+  theTournament = Tournament();
+  for (auto& p : thePlayers) p = PlayerRecord();
+  SetLanguage(Language::English);
+}
+
+void NorvTest::SetUp() {
+  ResetGlobals();
+  SetDialogs(&dialogs);
+  std::string pattern = (fs::temp_directory_path() / "norvtest-XXXXXX").string();
+  char* made = mkdtemp(pattern.data());
+  ASSERT_NE(made, nullptr);
+  temp_ = std::string(made) + "/";
+}
+
+void NorvTest::TearDown() {
+  SetDialogs(nullptr);
+  SetClockForTesting(nullptr);
+  std::error_code ec;
+  fs::remove_all(temp_, ec);
+}
+
+std::vector<std::string> NorvTest::MessageTexts() const {
+  std::vector<std::string> out;
+  for (const auto& m : dialogs.Messages()) out.push_back(m.text);
+  return out;
+}
+
+std::string ReadFileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string FixturePath(const std::string& name) { return std::string(NORV_FIXTURES) + "/" + name; }
+
+int RunDriver(const std::string& folder, const std::string& script, std::string& output) {
+  const std::string scriptPath = folder + "script.txt";
+  const std::string outPath = folder + "driver-output.txt";
+  {
+    std::ofstream s(scriptPath, std::ios::binary);
+    s << script;
+  }
+  const std::string cmd = "cd '" + folder + "' && '" + NORV_DRIVER + "' '" + scriptPath +
+                          "' > '" + outPath + "' 2>&1";
+  const int status = std::system(cmd.c_str());
+  output = ReadFileText(outPath);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}

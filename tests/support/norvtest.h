@@ -1,0 +1,33 @@
+#pragma once
+// The fixture every test of the program's state derives from: fresh globals,
+// scripted dialogs, English, and a temporary folder to work in.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/scripteddialogs.h"
+
+class NorvTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A fresh folder for this test, ending with the separator.
+  const std::string& TempFolder() const { return temp_; }
+  // Texts of the messages shown so far, in order.
+  std::vector<std::string> MessageTexts() const;
+
+  ScriptedDialogs dialogs;
+
+ private:
+  std::string temp_;
+};
+
+// Resets theTournament and thePlayers to freshly built objects.
+void ResetGlobals();
+// Reads a file whole ("" when missing).
+std::string ReadFileText(const std::string& path);
+// Path of a file under tests/fixtures.
+std::string FixturePath(const std::string& name);
+// Runs norv-driver on a script text in `folder`; gives its exit code and output.
+int RunDriver(const std::string& folder, const std::string& script, std::string& output);
