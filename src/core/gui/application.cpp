@@ -6,6 +6,7 @@
 
 #include "core/config.h"
 #include "core/gui/norvmain.h"
+#include "core/gui/norvtranslator.h"
 #include "core/gui/qtdialogs.h"
 #include "core/tournament.h"
 
@@ -22,6 +23,8 @@ int RunNorv(QApplication& app) {
   SetDialogs(&dialogs);
   theTournament.programFolder = QDir::currentPath().toStdString();
   LoadConfig();
+  NorvTranslator translator;
+  app.installTranslator(&translator);
   ApplyNorvStyle(app);
   int result = 0;
   {

@@ -1,0 +1,186 @@
+// The translation table and its lookup.
+#include "core/translation.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+
+#include "core/translationtable.h"
+#include "support/norvtest.h"
+
+using TranslationTest = NorvTest;
+
+namespace {
+constexpr Language kTranslated[] = {Language::Danish, Language::German,  Language::Spanish,
+                                    Language::French, Language::Italian, Language::Portuguese,
+                                    Language::Russian};
+
+std::string Text(const TranslationRow& row, Language language) {
+  switch (language) {
+    case Language::Danish:
+      return row.danish;
+    case Language::German:
+      return row.german;
+    case Language::Spanish:
+      return row.spanish;
+    case Language::French:
+      return row.french;
+    case Language::Italian:
+      return row.italian;
+    case Language::Portuguese:
+      return row.portuguese;
+    case Language::Russian:
+      return row.russian;
+    case Language::English:
+      break;
+  }
+  return row.key;
+}
+
+// What a translation must keep of its key to show the same way: the QTF
+// blocks it opens ("[s0;=*@6 ", "[@6 ") and closes, its '&' and its line breaks.
+std::string Markup(const std::string& text) {
+  static const std::regex block(R"(\[[^ \]]* |\])");
+  std::string out;
+  for (std::sregex_iterator it(text.begin(), text.end(), block), end; it != end; ++it)
+    out += it->str();
+  for (char c : text)
+    if (c == '&' || c == '\n') out += c;
+  return out;
+}
+
+// The blanks around a text, which lay out a label or join it to a number.
+std::string Edges(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \n");
+  if (first == std::string::npos) return text;
+  const size_t last = text.find_last_not_of(" \n");
+  return text.substr(0, first) + "|" + text.substr(last + 1);
+}
+
+struct FullRow {
+  const char* key;
+  // German, Spanish, French, Italian, Russian; Danish and Portuguese are empty.
+  const char* de;
+  const char* es;
+  const char* fr;
+  const char* it;
+  const char* ru;
+};
+const FullRow kTellingRows[] = {
+    {"Error saving configuration file!", "Fehler beim Speichern der Konfiguration!", "", "",
+     "Errore durante il salvataggio del file di configurazione", "Ошибка, при сохранении файла!"},
+    {"Edit Player", "Spieler eingeben", "", "", "Edita giocatore", "Редактировать Игрока"},
+    {"  Players Archive  ", "  Spieler  ", "", "", "  Giocatori  ", "Архив игроков"},
+    {"  Round Manager ", "  Runden ", "", "", "  Gestione Turno  ", " Управление туром "},
+    {"Cancel", "Abbrechen", "Cancelar", "Annuler", "Annulla", "Отмена"},
+    {"Help", "Hilfe", "Ayuda", "Aide", "Aiuto", "Помощь"},
+    {"Extras", "", "", "", "Extra", ""},
+};
+}  // namespace
+
+TEST_F(TranslationTest, TableHoldsEveryKeyOnceAndTranslationsKeepTheirMarkup) {
+  const auto& rows = TranslationTable::Rows();
+  ASSERT_EQ(rows.size(), 620u);
+  std::set<std::string> keys;
+  for (const auto& row : rows) keys.insert(row.key);
+  EXPECT_EQ(keys.size(), 620u) << "keys are unique";
+
+  // Keys are kept exactly: blanks, case, real line breaks, control characters.
+  EXPECT_EQ(std::string(rows.front().key), "Error saving configuration file!");
+  EXPECT_EQ(std::string(rows.back().key), "ID Arbitro Principale");
+  for (const char* key : {"    Board  ", "Insert at least 4 characters\nspace included",
+                          "\n The following player(s) got a BYE:\n", "\001 <=", "Y = Yes ",
+                          "Numebr of sections", "  Output  "})
+    EXPECT_EQ(keys.count(key), 1u) << key;
+
+  std::set<std::string> telling;
+  for (const auto& full : kTellingRows) {
+    telling.insert(full.key);
+    const TranslationRow* row = nullptr;
+    for (const auto& r : rows)
+      if (full.key == std::string(r.key)) row = &r;
+    ASSERT_NE(row, nullptr) << full.key;
+    EXPECT_EQ(Text(*row, Language::Danish), "") << full.key;
+    EXPECT_EQ(Text(*row, Language::German), full.de) << full.key;
+    EXPECT_EQ(Text(*row, Language::Spanish), full.es) << full.key;
+    EXPECT_EQ(Text(*row, Language::French), full.fr) << full.key;
+    EXPECT_EQ(Text(*row, Language::Italian), full.it) << full.key;
+    EXPECT_EQ(Text(*row, Language::Portuguese), "") << full.key;
+    EXPECT_EQ(Text(*row, Language::Russian), full.ru) << full.key;
+  }
+
+  // Only these keys have a Spanish, French or Portuguese text.
+  const std::set<std::string> fewLanguages = {"K",
+                                              "Close",
+                                              "...",
+                                              "Cancel",
+                                              "Name",
+                                              "Print",
+                                              "-",
+                                              "OK",
+                                              "Rating Report",
+                                              "Help",
+                                              "Action",
+                                              "New",
+                                              "Group",
+                                              "view game:   http://",
+                                              "Rank Groups",
+                                              "Rtg"};
+  const std::set<std::string> portugueseOnly = {"view game:   http://", "Rank Groups", "Rtg"};
+  for (const auto& row : rows) {
+    const std::string key = row.key;
+    EXPECT_EQ(Text(row, Language::Danish), "") << key;
+    for (Language l : {Language::Spanish, Language::French, Language::Portuguese}) {
+      if (Text(row, l).empty()) continue;
+      EXPECT_TRUE(fewLanguages.count(key)) << key;
+      if (l != Language::Portuguese) {
+        EXPECT_FALSE(portugueseOnly.count(key)) << key;
+      }
+    }
+    for (Language l : kTranslated) {
+      const std::string text = Text(row, l);
+      if (text.empty()) continue;
+      EXPECT_EQ(Markup(text), Markup(key)) << key << " -> " << text;
+      if (!telling.count(key)) {
+        EXPECT_EQ(Edges(text), Edges(key)) << key << " -> " << text;
+      }
+    }
+    if (key != "Extras") {
+      EXPECT_FALSE(Text(row, Language::Italian).empty()) << key;
+      EXPECT_FALSE(Text(row, Language::German).empty()) << key;
+      EXPECT_FALSE(Text(row, Language::Russian).empty()) << key;
+    }
+  }
+}
+
+TEST_F(TranslationTest, LookupIsAnExactMatchFallingBackToTheKey) {
+  struct Case {
+    Language language;
+    const char* text;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {Language::Italian, "  Players Archive  ", "  Giocatori  "},
+      {Language::Italian, "  Players Archive ", "  Players Archive "},
+      {Language::Italian, "players archive", "players archive"},
+      {Language::German, "  Round Manager ", "  Runden "},
+      {Language::German, "  Round Manager", "  Round Manager"},
+      {Language::Portuguese, "Cancel", "Cancel"},
+      {Language::French, "Cancel", "Annuler"},
+      {Language::Danish, "Cancel", "Cancel"},
+      {Language::English, "Cancel", "Cancel"},
+      {Language::Russian, "Error saving configuration file!", "Ошибка, при сохранении файла!"},
+      {Language::Russian, "Extras", "Extras"},
+      {Language::Italian, "Extras", "Extra"},
+      {Language::Italian, "Not a key of the table", "Not a key of the table"},
+      {Language::Italian, "", ""},
+  };
+  for (const auto& c : cases) {
+    SetLanguage(c.language);
+    EXPECT_EQ(Tr(c.text), c.shown) << c.text << " in language " << static_cast<int>(c.language);
+  }
+  SetLanguage(Language::Portuguese);
+  EXPECT_NE(Tr("Rank Groups"), "Rank Groups") << "Portuguese has this one";
+}
