@@ -8,7 +8,8 @@
 
 // Rounds of either layout, indexed 1..46; index 0 is kept for a summary value.
 constexpr int kRoundColumns = 47;
-static_assert(kRoundColumns > RoundRobinLayout::kMaxRound && kRoundColumns > SwissLayout::kMaxRound);
+static_assert(kRoundColumns > RoundRobinLayout::kMaxRound &&
+              kRoundColumns > SwissLayout::kMaxRound);
 
 // One round of a player for the expected-score operations; both 0 without a played game.
 struct ExpectedScoreEntry {

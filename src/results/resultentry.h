@@ -24,9 +24,9 @@ bool IsOpenBoard(int round, int board);
 int NextOpenBoard(int round, int fromBoard);
 
 struct EnterOutcome {
-  bool entered = false;    // the board took the result
-  int nextOpenBoard = 0;   // where the cursor goes; 0 when no board is open
-  bool updated = false;    // no board was left open and "Update results" ran
+  bool entered = false;   // the board took the result
+  int nextOpenBoard = 0;  // where the cursor goes; 0 when no board is open
+  bool updated = false;   // no board was left open and "Update results" ran
 };
 // The Enter key on `board` of `round` with the cell text: stores the result and both
 // partial scores, then moves on to the next open board or, when none is left, runs

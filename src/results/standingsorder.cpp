@@ -51,9 +51,17 @@ int CompareTieBreak10(int a, int b) {
 }
 
 const std::array<StandingsComparator, kTieBreakCodes> TieBreakComparators = {
-    nullptr,           CompareBuchholzCut1,     CompareBuchholzTotal, CompareBuchholzMedian,
-    CompareSonnebornBerger, CompareCumulative, CompareAverageRatingOpp, CompareMostBlacks,
-    CompareMostWins,   CompareSumDiffPartial,   CompareTieBreak10};
+    nullptr,
+    CompareBuchholzCut1,
+    CompareBuchholzTotal,
+    CompareBuchholzMedian,
+    CompareSonnebornBerger,
+    CompareCumulative,
+    CompareAverageRatingOpp,
+    CompareMostBlacks,
+    CompareMostWins,
+    CompareSumDiffPartial,
+    CompareTieBreak10};
 
 int CompareStandings(int a, int b) {
   const int keyA = ScoreKey(a);

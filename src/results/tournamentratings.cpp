@@ -29,7 +29,8 @@ void FillExpectedScores(const Tournament& t, int a, ExpectedScoreTable& entries,
     const int other = rating(o);
     const int d = std::min(std::abs(own - other), cap);
     entries[k].difference = d;
-    entries[k].expected = own >= other ? FideExpectedScoreTable[d] : 1.0 - FideExpectedScoreTable[d];
+    entries[k].expected =
+        own >= other ? FideExpectedScoreTable[d] : 1.0 - FideExpectedScoreTable[d];
   }
 }
 
@@ -74,8 +75,8 @@ void Tournament::ComputeRatingChanges(int players) {
     }
     thePlayers[i].RatingChange =
         games == 0 ? 0.0f
-                   : static_cast<float>(std::floor((w - RoundExpectedTotal(we)) *
-                                                       thePlayers[i].kcoeff + 0.5));
+                   : static_cast<float>(
+                         std::floor((w - RoundExpectedTotal(we)) * thePlayers[i].kcoeff + 0.5));
   }
 }
 

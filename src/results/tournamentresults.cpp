@@ -27,21 +27,36 @@ std::string Tournament::NonStandardResultText(int white, int black, int round) c
 namespace {
 
 struct Application {
-  int white, black;   // PlayerResults
-  bool swissPaired;   // colours and opponents set in the Swiss layout (always in round robin)
+  int white, black;  // PlayerResults
+  bool swissPaired;  // colours and opponents set in the Swiss layout (always in round robin)
 };
 
 // What a BoardResult digit writes; false for the digits that leave the board alone.
 bool ApplicationOf(int digit, Application& a) {
   switch (digit) {
-    case 0: a = {0, 1, true}; return true;
-    case 1: a = {1, 0, true}; return true;
-    case 2: a = {4, 4, false}; return true;
-    case 3: a = {3, 4, false}; return true;
-    case 4: a = {4, 3, false}; return true;
-    case 5: a = {2, 2, true}; return true;
-    case 7: a = {6, 6, true}; return true;
-    default: return false;
+    case 0:
+      a = {0, 1, true};
+      return true;
+    case 1:
+      a = {1, 0, true};
+      return true;
+    case 2:
+      a = {4, 4, false};
+      return true;
+    case 3:
+      a = {3, 4, false};
+      return true;
+    case 4:
+      a = {4, 3, false};
+      return true;
+    case 5:
+      a = {2, 2, true};
+      return true;
+    case 7:
+      a = {6, 6, true};
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -11,8 +11,16 @@
 
 namespace {
 
-enum Code { kLoss = 0, kWin = 1, kDraw = 2, kWinForfeit = 3, kLossForfeit = 4, kRests = 5,
-            kHalfNoGame = 6, kHalfNoTieBreak = 8 };
+enum Code {
+  kLoss = 0,
+  kWin = 1,
+  kDraw = 2,
+  kWinForfeit = 3,
+  kLossForfeit = 4,
+  kRests = 5,
+  kHalfNoGame = 6,
+  kHalfNoTieBreak = 8
+};
 
 // Score, cumulative, counts, opponents' ratings and the adjusted score (the score
 // with every unplayed round counted as a draw, which is what a player gives to
@@ -38,27 +46,55 @@ void FirstPass(const Tournament& t, int players, int rounds, std::vector<double>
       if (t.Color(i, k) == -1) ++blacks;
       // Cumulative and the counts follow the same rules in both layouts.
       switch (res) {
-        case kWin: running += W; cumulative += running; ++wins; break;
+        case kWin:
+          running += W;
+          cumulative += running;
+          ++wins;
+          break;
         case kDraw:
-        case kHalfNoGame: running += D; cumulative += running; break;
-        case kWinForfeit: running += W; cumulative += running; break;
+        case kHalfNoGame:
+          running += D;
+          cumulative += running;
+          break;
+        case kWinForfeit:
+          running += W;
+          cumulative += running;
+          break;
         case kLoss:
         case kLossForfeit:
-        case kHalfNoTieBreak: cumulative += running; break;
-        default: break;
+        case kHalfNoTieBreak:
+          cumulative += running;
+          break;
+        default:
+          break;
       }
       switch (res) {
-        case kWin: score += W; adj += W; break;
+        case kWin:
+          score += W;
+          adj += W;
+          break;
         case kDraw:
-        case kHalfNoGame: score += D; adj += D; break;
-        case kWinForfeit: score += W; adj += D; break;
-        case kLossForfeit: adj += D; break;
+        case kHalfNoGame:
+          score += D;
+          adj += D;
+          break;
+        case kWinForfeit:
+          score += W;
+          adj += D;
+          break;
+        case kLossForfeit:
+          adj += D;
+          break;
         // Counted as a draw for the adjusted score in both layouts.
-        case kHalfNoTieBreak: score += D; adj += D; break;
+        case kHalfNoTieBreak:
+          score += D;
+          adj += D;
+          break;
         case kLoss:
           if (swiss && o == 0) adj += D;  // absent and unpaired
           break;
-        default: break;
+        default:
+          break;
       }
     }
     p.score = static_cast<float>(score);

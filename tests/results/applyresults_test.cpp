@@ -42,8 +42,8 @@ TEST_F(ApplyResultsTest, EveryDigitInBothLayouts) {
   const Entry same{kUntouched, kUntouched, kUntouched};
   struct Case {
     int digit;
-    Entry white, black;          // Swiss layout
-    Entry whiteRr, blackRr;      // round robin
+    Entry white, black;      // Swiss layout
+    Entry whiteRr, blackRr;  // round robin
   };
   const Case cases[] = {
       {0, {0, 1, 5}, {1, -1, 3}, {0, 1, 5}, {1, -1, 3}},
@@ -65,8 +65,8 @@ TEST_F(ApplyResultsTest, EveryDigitInBothLayouts) {
       Prefill(2, {0, 3, 5});
       for (int pass = 1; pass <= 2; ++pass) {
         theTournament.ApplyRoundResults(2);
-        SCOPED_TRACE(testing::Message() << (swiss ? "swiss" : "round robin") << " digit "
-                                        << c.digit << " pass " << pass);
+        SCOPED_TRACE(testing::Message() << (swiss ? "swiss" : "round robin") << " digit " << c.digit
+                                        << " pass " << pass);
         EXPECT_EQ(EntryOf(3, 2), swiss ? c.white : c.whiteRr);
         EXPECT_EQ(EntryOf(5, 2), swiss ? c.black : c.blackRr);
         EXPECT_EQ(EntryOf(0, 2), same) << "no board names the BYE";
@@ -131,8 +131,8 @@ TEST_F(ApplyResultsTest, RoundsAndIdsOutsideTheLayoutAreSkipped) {
 
 TEST_F(ApplyResultsTest, BoardResultTexts) {
   SetLayout(true);
-  const char* const texts[] = {"0 - 1", "1 - 0", "0F-0F", "1F- 0", "0 -1F",
-                               "\xC2\xBD - \xC2\xBD", " ... ", " adj ", nullptr, " ... "};
+  const char* const texts[] = {"0 - 1", "1 - 0", "0F-0F", "1F- 0", "0 -1F", "\xC2\xBD - \xC2\xBD",
+                               " ... ", " adj ", nullptr, " ... "};
   for (int digit = 0; digit <= 9; ++digit) {
     if (texts[digit]) {
       EXPECT_EQ(theTournament.BoardResultText(digit, 0, 0), texts[digit]) << digit;
@@ -149,7 +149,11 @@ TEST_F(ApplyResultsTest, NonStandardTextsFromBothPlayersResults) {
     const char* roundRobin;
   };
   const Case cases[] = {
-      {6, 4, "\xC2\xBD" "F-0F", "\xC2\xBD" "F-0F"},
+      {6, 4,
+       "\xC2\xBD"
+       "F-0F",
+       "\xC2\xBD"
+       "F-0F"},
       {8, 8, "\xC2\xBDT-\xC2\xBDT", "\xC2\xBDT-\xC2\xBDT"},
       {1, 0, "1 - 0", "1 - 0"},
       {2, 2, "\xC2\xBD - \xC2\xBD", "\xC2\xBD - \xC2\xBD"},

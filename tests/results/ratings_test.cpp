@@ -83,7 +83,8 @@ TEST_F(RatingsTest, ExpectedScoresCapTheDifference) {
     RegisterPlayers({c.own, c.other, 1000});
     SetGame(1, 1, 2, 1);
     SetGame(2, 1, 3, 3);  // a forfeit keeps no played game
-    for (int id = 1; id <= 3; ++id) theTournament.unratedEstimates[id] = thePlayers[id].pairingRating;
+    for (int id = 1; id <= 3; ++id)
+      theTournament.unratedEstimates[id] = thePlayers[id].pairingRating;
     ExpectedScoreTable entries{};
     if (c.fide)
       theTournament.ExpectedScoresFide(1, entries, 3);
@@ -142,8 +143,8 @@ TEST_F(RatingsTest, EstimatesForUnratedPlayers) {
       {{2000, 2000, 2000, 2001}, {1, 1, 0, 0}, 2000},
       {{2000, 2000, 2000, 2001}, {1, 0, 0, 0}, 1807},  // 2000.25 - 193
       {{2000, 2000, 2000}, {0, 0, 0}, 0},
-      {{2000, 0, 2000, 0}, {1, 1, 1, 1}, 0},            // two rated opponents only
-      {{2000, 2000, 2000}, {1, 2, 2}, 2015},            // 2 of 3: one half point above 50 %
+      {{2000, 0, 2000, 0}, {1, 1, 1, 1}, 0},  // two rated opponents only
+      {{2000, 2000, 2000}, {1, 2, 2}, 2015},  // 2 of 3: one half point above 50 %
   };
   for (const auto& c : cases) {
     ResetGlobals();
@@ -155,7 +156,8 @@ TEST_F(RatingsTest, EstimatesForUnratedPlayers) {
     PlayerOneMeetsEveryone(c.results);
     theTournament.EstimateUnratedRatings();
     EXPECT_EQ(theTournament.unratedEstimates[1], c.estimate) << testing::PrintToString(c.results);
-    EXPECT_EQ(theTournament.unratedEstimates[2], *c.opponents.begin()) << "a rated player keeps his";
+    EXPECT_EQ(theTournament.unratedEstimates[2], *c.opponents.begin())
+        << "a rated player keeps his";
   }
 }
 

@@ -1,8 +1,9 @@
 // The "Partial" cell of the round manager and "Update results".
+#include "results/resultentry.h"
+
 #include <gtest/gtest.h>
 
 #include "core/tournament.h"
-#include "results/resultentry.h"
 #include "results/resultstesthelpers.h"
 #include "support/norvtest.h"
 
@@ -37,12 +38,12 @@ TEST(PartialResultGrammar, Table) {
     int digit;
   };
   const Case cases[] = {
-      {"2 0", Kind::Valid, 1},     {"3 1", Kind::Valid, 1},   {"2x 0", Kind::Valid, 1},
-      {"1 0", Kind::Valid, 3},     {"0 1", Kind::Valid, 4},   {"0 0", Kind::Valid, 5},
-      {"1 1", Kind::Valid, 5},     {"a b", Kind::Valid, 5},   {"0 2", Kind::Valid, 0},
-      {"1 3", Kind::Valid, 0},     {"  2   0  ", Kind::Valid, 1}, {"+1 0", Kind::Valid, 3},
-      {"2", Kind::Invalid, 9},     {"1 2 3", Kind::Invalid, 9}, {"-1 0", Kind::Invalid, 9},
-      {"0 -2", Kind::Invalid, 9},  {"", Kind::Empty, 9},     {"   ", Kind::Empty, 9},
+      {"2 0", Kind::Valid, 1},    {"3 1", Kind::Valid, 1},       {"2x 0", Kind::Valid, 1},
+      {"1 0", Kind::Valid, 3},    {"0 1", Kind::Valid, 4},       {"0 0", Kind::Valid, 5},
+      {"1 1", Kind::Valid, 5},    {"a b", Kind::Valid, 5},       {"0 2", Kind::Valid, 0},
+      {"1 3", Kind::Valid, 0},    {"  2   0  ", Kind::Valid, 1}, {"+1 0", Kind::Valid, 3},
+      {"2", Kind::Invalid, 9},    {"1 2 3", Kind::Invalid, 9},   {"-1 0", Kind::Invalid, 9},
+      {"0 -2", Kind::Invalid, 9}, {"", Kind::Empty, 9},          {"   ", Kind::Empty, 9},
   };
   for (const auto& c : cases) {
     const PartialResult r = ParsePartialResult(c.cell);
@@ -78,8 +79,8 @@ TEST_F(ResultEntryTest, TheLastResultOfTheRoundRunsTheWholeUpdateInOrder) {
   EXPECT_EQ(theTournament.Result(3, 2), 1);
   EXPECT_FLOAT_EQ(thePlayers[1].score, 2.0f);
   EXPECT_FLOAT_EQ(thePlayers[3].score, 1.0f);
-  const std::vector<std::string> order = {"save 2",  "save 50",   "results 2",    "navbar",
-                                          "cards 4", "standings 4", "cross", "categories 4"};
+  const std::vector<std::string> order = {"save 2",  "save 50",     "results 2", "navbar",
+                                          "cards 4", "standings 4", "cross",     "categories 4"};
   EXPECT_EQ(hooks.calls, order);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{kAllInserted});
 }
@@ -137,8 +138,8 @@ TEST_F(ResultEntryTest, RefusalsChangeNothing) {
     dialogs.Clear();
     EnterOutcome out = EnterBoardResult(c.round, c.board, c.cell);
     EXPECT_FALSE(out.entered) << c.cell;
-    EXPECT_EQ(MessageTexts(), c.message ? std::vector<std::string>{c.message}
-                                        : std::vector<std::string>{})
+    EXPECT_EQ(MessageTexts(),
+              c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
         << c.cell;
   }
   EXPECT_EQ(theTournament.PairCode(1, 2), 10029);

@@ -61,8 +61,12 @@ class RecordingHooks {
     h.writePlayerCards = [this](int n) { calls.push_back("cards " + std::to_string(n)); };
     h.writeStandings = [this](int n) { calls.push_back("standings " + std::to_string(n)); };
     h.writeCrossTableSwiss = [this] { calls.push_back("cross"); };
-    h.writeCrossTableRoundRobin = [this](int n) { calls.push_back("crossrr " + std::to_string(n)); };
-    h.writeCategoryStandings = [this](int n) { calls.push_back("categories " + std::to_string(n)); };
+    h.writeCrossTableRoundRobin = [this](int n) {
+      calls.push_back("crossrr " + std::to_string(n));
+    };
+    h.writeCategoryStandings = [this](int n) {
+      calls.push_back("categories " + std::to_string(n));
+    };
   }
   ~RecordingHooks() { TheStandingsHooks() = saved_; }
   RecordingHooks(const RecordingHooks&) = delete;

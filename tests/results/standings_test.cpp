@@ -228,8 +228,11 @@ TEST_F(StandingsTest, EcfGameGrade) {
   struct Case {
     int own, opponent, result, expected;
   };
-  const Case cases[] = {{150, 120, 1, 170}, {150, 100, 1, 160}, {150, 200, 0, 140},
-                        {150, 160, 2, 160}, {150, 160, 4, 160}};
+  const Case cases[] = {{150, 120, 1, 170},
+                        {150, 100, 1, 160},
+                        {150, 200, 0, 140},
+                        {150, 160, 2, 160},
+                        {150, 160, 4, 160}};
   for (const auto& c : cases)
     EXPECT_EQ(Tournament::EcfGameGrade(c.own, c.opponent, c.result), c.expected);
 }

@@ -1,9 +1,10 @@
 // The standings order: score key, then the chosen tie-breaks.
+#include "results/standingsorder.h"
+
 #include <gtest/gtest.h>
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "results/standingsorder.h"
 #include "support/norvtest.h"
 
 namespace {
@@ -29,12 +30,12 @@ TEST_F(StandingsOrderTest, ScoreKeyIsTheTruncatedTenfoldScore) {
   // With draws worth 0.45 two draws are stored as the float just below 0.9.
   const float twoDraws = 0.45f + 0.45f;
   const Case cases[] = {
-      {2.5f, 2.45f, 0, 9, -1},    // keys 25 and 24: tie-breaks not looked at
-      {2.45f, 2.4f, 0, 9, 1},     // both key 24: the Buchholz decides
+      {2.5f, 2.45f, 0, 9, -1},  // keys 25 and 24: tie-breaks not looked at
+      {2.45f, 2.4f, 0, 9, 1},   // both key 24: the Buchholz decides
       {2.4f, 2.45f, 9, 0, -1},
       {twoDraws, 0.8f, 0, 9, 1},  // both key 8
       {twoDraws, 0.8f, 9, 0, -1},
-      {1.0f, 1.0f, 5, 5, 1},      // nothing separates them: "after" both ways
+      {1.0f, 1.0f, 5, 5, 1},  // nothing separates them: "after" both ways
   };
   for (const auto& c : cases) {
     thePlayers[1].score = c.scoreA;
@@ -58,11 +59,11 @@ TEST_F(StandingsOrderTest, SlotsAreWalkedInOrderUpToTheFirstEmptyOne) {
     int expected;
   };
   const std::vector<Case> cases = {
-      {{2, 0, 1}, 1},        // only the Buchholz Total, equal
-      {{2, 1}, 1},           // Cut 1 decides for player 2
-      {{2, 4, 1}, -1},       // Sonneborn-Berger decides for player 1
-      {{}, 1},               // no tie-break at all
-      {{11, 4}, -1},         // an unknown code separates nobody, the next slot decides
+      {{2, 0, 1}, 1},   // only the Buchholz Total, equal
+      {{2, 1}, 1},      // Cut 1 decides for player 2
+      {{2, 4, 1}, -1},  // Sonneborn-Berger decides for player 1
+      {{}, 1},          // no tie-break at all
+      {{11, 4}, -1},    // an unknown code separates nobody, the next slot decides
       {{-3, 1000, 4}, -1},
       {{2, 2, 2, 2, 2, 2, 2, 2, 2, 4}, 1},  // slot 10 is never consulted
   };
