@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/gamecodes.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "results/roundaccess.h"
@@ -11,16 +12,15 @@
 
 namespace {
 
-enum Code {
-  kLoss = 0,
-  kWin = 1,
-  kDraw = 2,
-  kWinForfeit = 3,
-  kLossForfeit = 4,
-  kRests = 5,
-  kHalfNoGame = 6,
-  kHalfNoTieBreak = 8
-};
+constexpr int Code(PlayerResult r) { return static_cast<int>(r); }
+constexpr int kLoss = Code(PlayerResult::Loss);
+constexpr int kWin = Code(PlayerResult::Win);
+constexpr int kDraw = Code(PlayerResult::Draw);
+constexpr int kWinForfeit = Code(PlayerResult::WinForfeit);
+constexpr int kLossForfeit = Code(PlayerResult::LossForfeit);
+constexpr int kRests = Code(PlayerResult::Rests);
+constexpr int kHalfNoGame = Code(PlayerResult::HalfNoGame);
+constexpr int kHalfNoTieBreak = Code(PlayerResult::HalfNoTieBreak);
 
 // Score, cumulative, counts, opponents' ratings and the adjusted score (the score
 // with every unplayed round counted as a draw, which is what a player gives to
