@@ -6,6 +6,7 @@
 
 #include "core/roundtable.h"
 #include "core/tournamentheader.h"
+#include "results/ratingtables.h"
 
 constexpr int kMaxSwissRound = SwissLayout::kMaxRound;            // 25
 constexpr int kMaxRoundRobinRound = RoundRobinLayout::kMaxRound;  // 46
@@ -55,6 +56,32 @@ class Tournament : public TournamentHeader {
   // ---- pairing
 
   // ---- results and standings
+  // Short text of a BoardResult digit; `code` and `round` serve digit 8 only.
+  std::string BoardResultText(int digit, int code, int round) const;
+  // Text of a non-standard board (digit 8) from both players' PlayerResults of the round.
+  std::string NonStandardResultText(int white, int black, int round) const;
+  // Turns every board of the round into both players' result, colour and opponent.
+  void ApplyRoundResults(int round);
+  // Takes rounds from..to away, lowers the current round to from - 1, recomputes the standings.
+  void CancelRounds(int from, int to);
+  // Rounds whose results have been applied: the current round, less the one waiting for results.
+  int AppliedRounds() const;
+  // The standings update of the layout in use over the applied rounds.
+  void UpdateStandings();
+  void UpdateStandingsSwiss(int rounds);
+  void UpdateStandingsRoundRobin(int rounds);
+  void ComputeSumDiffPartial(int rounds, int players);
+  static int EcfGameGrade(int ownGrade, int opponentGrade, int result);
+  // Expected score of each played game of player `a` over rounds 1..rounds, from pairing
+  // ratings (difference capped at 350) or from unratedEstimates (capped at 400).
+  void ExpectedScores(int a, ExpectedScoreTable& entries, int rounds) const;
+  void ExpectedScoresFide(int a, ExpectedScoreTable& entries, int rounds) const;
+  void ComputeRatingChanges(int players);
+  void EstimateUnratedRatings();
+  // Performance over the played games against pairing ratings (0 without games).
+  int PerformanceRating(int player) const;
+  // Norm performance for a NormType; ratings[k] gets the rating counted in round k.
+  int NormPerformance(int a, int normType, RoundInts& ratings) const;
 
   // ---- outputs and web site
 

@@ -1,0 +1,56 @@
+#include "results/ratingtables.h"
+
+#include <algorithm>
+
+#include "core/gamecodes.h"
+
+namespace {
+
+// Highest difference of each step of the expected-score table, from 0.50 upward
+// in steps of 0.01.
+constexpr std::array<int, 51> kExpectedScoreSteps = {
+    3,   10,  17,  25,  32,  39,  46,  53,  61,  68,  76,  83,  91,  98,  106, 113, 121,
+    129, 137, 145, 153, 162, 170, 179, 188, 197, 206, 215, 225, 235, 245, 256, 267, 278,
+    290, 302, 315, 328, 344, 357, 374, 391, 411, 432, 456, 484, 517, 559, 619, 735, 736};
+
+constexpr std::array<double, kFideExpectedScoreEntries> BuildExpectedScores() {
+  std::array<double, kFideExpectedScoreEntries> table{};
+  int step = 0;
+  for (int d = 0; d < kFideExpectedScoreEntries; ++d) {
+    while (d > kExpectedScoreSteps[step]) ++step;
+    table[d] = (50 + step) / 100.0;
+  }
+  return table;
+}
+
+// dp for 50..100 percent.
+constexpr std::array<int, 51> kDpUpperHalf = {
+    0,   7,   14,  21,  29,  36,  43,  50,  57,  65,  72,  80,  87,  95,  102, 110, 117,
+    125, 133, 141, 149, 158, 166, 175, 184, 193, 202, 211, 220, 230, 240, 251, 262, 273,
+    284, 296, 309, 322, 336, 351, 366, 383, 401, 422, 444, 470, 501, 538, 589, 677, 800};
+
+constexpr std::array<int, kFideDpEntries> BuildDp() {
+  std::array<int, kFideDpEntries> table{};
+  for (int p = 50; p <= 100; ++p) {
+    table[p] = kDpUpperHalf[p - 50];
+    table[100 - p] = -kDpUpperHalf[p - 50];
+  }
+  return table;
+}
+
+}  // namespace
+
+const std::array<double, kFideExpectedScoreEntries> FideExpectedScoreTable = BuildExpectedScores();
+const std::array<int, kFideDpEntries> FideDpTable = BuildDp();
+const std::array<const char*, kNormTypes> NormNames = {"GM", "IM", "WGM", "WIM"};
+const std::array<int, kNormTypes> NormLimits = {2600, 2450, 2400, 2250};
+const std::array<int, kNormTypes> NormRatingFloors = {2200, 2050, 2000, 1850};
+
+int FideDp(double percentage) {
+  return FideDpTable[std::clamp(RoundToInt(percentage), 0, kFideDpEntries - 1)];
+}
+
+int FidePerformance(double opponentsRatingSum, double points, int games) {
+  if (games <= 0) return 0;
+  return RoundToInt(opponentsRatingSum / games + FideDp(100.0 * points / games));
+}

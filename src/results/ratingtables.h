@@ -1,0 +1,42 @@
+#pragma once
+// The fixed tables of the FIDE rating and title regulations and the small
+// formulas built on them. Played games count 1, 0.5 or 0 whatever the
+// tournament's points per game.
+#include <array>
+
+#include "core/roundtable.h"
+
+// Rounds of either layout, indexed 1..46; index 0 is kept for a summary value.
+constexpr int kRoundColumns = 47;
+static_assert(kRoundColumns > RoundRobinLayout::kMaxRound &&
+              kRoundColumns > SwissLayout::kMaxRound);
+
+// One round of a player for the expected-score operations; both 0 without a played game.
+struct ExpectedScoreEntry {
+  double difference = 0;  // rating difference, already capped
+  double expected = 0;    // the player's expected score of the game
+};
+using ExpectedScoreTable = std::array<ExpectedScoreEntry, kRoundColumns>;
+using RoundInts = std::array<int, kRoundColumns>;
+
+constexpr int kFideExpectedScoreEntries = 737;  // differences 0..736
+constexpr int kFideDpEntries = 101;             // percentages 0..100
+
+// Expected score of the higher-rated player by rating difference.
+extern const std::array<double, kFideExpectedScoreEntries> FideExpectedScoreTable;
+// Rating difference by percentage score; entry 100 - p is -(entry p).
+extern const std::array<int, kFideDpEntries> FideDpTable;
+
+enum class NormType : int { GM = 0, IM = 1, WGM = 2, WIM = 3 };
+constexpr int kNormTypes = 4;
+extern const std::array<const char*, kNormTypes> NormNames;
+// Performance each norm requires.
+extern const std::array<int, kNormTypes> NormLimits;
+// Floor of the lowest-rated opponent's rating for each norm.
+extern const std::array<int, kNormTypes> NormRatingFloors;
+
+// dp of a percentage given as a real number: rounded with RoundToInt, kept in 0..100.
+int FideDp(double percentage);
+// The FIDE performance of the rating reports: the average of the opponents' ratings
+// (not rounded) plus dp of the percentage; 0 without games.
+int FidePerformance(double opponentsRatingSum, double points, int games);

@@ -1,0 +1,135 @@
+#include "results/resultentry.h"
+
+#include <algorithm>
+
+#include "core/gamecodes.h"
+#include "core/playerrecord.h"
+#include "core/textutil.h"
+#include "core/tournament.h"
+#include "core/translation.h"
+#include "core/userdialogs.h"
+#include "results/roundaccess.h"
+#include "results/standingshooks.h"
+
+namespace {
+
+const char* const kPreviousRound =
+    "You cannot modify the result of a previous round.&First insert the results of the current "
+    "round";
+
+bool ValidRound(int round) { return round >= 1 && round <= theTournament.MaxRound(); }
+
+// The current round waits for results and another round is shown.
+bool RefusePreviousRound(int round) {
+  if (round != theTournament.currentRound && theTournament.STATUS_ROUND == 1) {
+    Dialogs().Exclamation(Tr(kPreviousRound));
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+PartialResult ParsePartialResult(const std::string& cell) {
+  PartialResult out;
+  const auto tokens = SplitBlanks(cell);
+  if (tokens.empty()) return out;
+  out.kind = PartialResult::Kind::Invalid;
+  if (tokens.size() != 2) return out;
+  // Each token counts from its start: sign and digits, the rest ignored, 0 without digits.
+  const int white = ParseIntLenient(tokens[0]);
+  const int black = ParseIntLenient(tokens[1]);
+  if (white < 0 || black < 0) return out;
+  out.kind = PartialResult::Kind::Valid;
+  out.white = white;
+  out.black = black;
+  out.digit = PartialPointsDigit(white, black);
+  return out;
+}
+
+int PartialPointsDigit(int white, int black) {
+  if (white == 1 && black == 0) return static_cast<int>(BoardResult::WhiteWinsForfeit);
+  if (white == 0 && black == 1) return static_cast<int>(BoardResult::BlackWinsForfeit);
+  if (white > black) return static_cast<int>(BoardResult::WhiteWins);
+  if (white < black) return static_cast<int>(BoardResult::BlackWins);
+  return static_cast<int>(BoardResult::Draw);
+}
+
+int ListedBoards(int round) {
+  const Tournament& t = theTournament;
+  if (!ValidRound(round)) return 0;
+  int boards = std::clamp(t.Boards(round), 0, t.MaxBoard());
+  // The last board of an odd round robin is the dummy game of the player who sits out.
+  if (!t.isSwissLayout && t.numplayers % 2 == 1 && boards > 0) --boards;
+  return boards;
+}
+
+bool IsOpenBoard(int round, int board) {
+  if (board < 1 || board > ListedBoards(round)) return false;
+  const int code = theTournament.PairCode(board, round);
+  return theTournament.BoardResultText(code % 10, code, round) == " ... ";
+}
+
+int NextOpenBoard(int round, int fromBoard) {
+  const int boards = ListedBoards(round);
+  if (boards == 0) return 0;
+  fromBoard = std::clamp(fromBoard, 1, boards + 1);
+  for (int b = fromBoard; b <= boards; ++b)
+    if (IsOpenBoard(round, b)) return b;
+  for (int b = 1; b < fromBoard; ++b)
+    if (IsOpenBoard(round, b)) return b;
+  return 0;
+}
+
+EnterOutcome EnterBoardResult(int round, int board, const std::string& cell) {
+  EnterOutcome outcome;
+  Tournament& t = theTournament;
+  if (board < 1 || board > ListedBoards(round)) return outcome;
+  const PartialResult parsed = ParsePartialResult(cell);
+  if (parsed.kind == PartialResult::Kind::Empty) return outcome;
+  if (RefusePreviousRound(round)) return outcome;
+  if (parsed.kind == PartialResult::Kind::Invalid) {
+    Dialogs().Exclamation(Tr("Invalid result!"));
+    return outcome;
+  }
+  int white, black, digit;
+  Tournament::DecodePair(t.PairCode(board, round), white, black, digit);
+  if (!IsLayoutPlayer(t, white) || !IsLayoutPlayer(t, black)) return outcome;
+  const int code = t.EncodePair(white, black, parsed.digit);
+  // A bye board writes black's points into the BYE's row.
+  t.SetFloater(white, round, parsed.white);
+  t.SetFloater(black, round, parsed.black);
+  t.SetPairCode(board, round, code);
+  outcome.entered = true;
+  outcome.nextOpenBoard = NextOpenBoard(round, board + 1);
+  if (outcome.nextOpenBoard == 0) outcome.updated = UpdateRoundResults(round);
+  return outcome;
+}
+
+bool UpdateRoundResults(int round) {
+  Tournament& t = theTournament;
+  if (!t.isClosed) {
+    Dialogs().Exclamation(Tr("Option not available.&First close the Registration"));
+    return false;
+  }
+  if (RefusePreviousRound(round)) return false;
+  if (round < 1 || round > std::min(t.currentRound, t.MaxRound())) {
+    Dialogs().Exclamation(Tr("Round not valid"));
+    return false;
+  }
+  if (NextOpenBoard(round, 1) != 0) {
+    Dialogs().Exclamation(
+        Tr("[s0;= There are still pairs without result. &] [s0;= Please insert all results or "
+           "you will be not able to continue]"));
+    return false;
+  }
+  const StandingsHooks& hooks = TheStandingsHooks();
+  t.ApplyRoundResults(round);
+  t.STATUS_ROUND = 0;
+  CallHook(hooks.saveFile, t.currentRound);
+  CallHook(hooks.saveFile, 50);
+  CallHook(hooks.writeRoundResults, round);
+  t.UpdateStandings();
+  Dialogs().Exclamation(Tr("[s0;= All results have been inserted"));
+  return true;
+}

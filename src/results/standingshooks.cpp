@@ -1,0 +1,6 @@
+#include "results/standingshooks.h"
+
+StandingsHooks& TheStandingsHooks() {
+  static StandingsHooks hooks;
+  return hooks;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// What the results code calls in other parts of the program: the tournament
+// file, the report writers and the acceleration bonus of the pairing. Each
+// hook does nothing until the part that owns it installs itself at start-up.
+#include <functional>
+
+struct StandingsHooks {
+  // Tournament::SaveFile(mode): 50 the tournament file, 1..49 the backup of that round.
+  std::function<void(int mode)> saveFile;
+  // Tournament::WriteRoundResults(round).
+  std::function<void(int round)> writeRoundResults;
+  // Tournament::ApplyAccelerationBonus().
+  std::function<void()> applyAccelerationBonus;
+  // Tournament::WriteNavBar().
+  std::function<void()> writeNavBar;
+  // Tournament::WritePlayerCards(players); it also stores each PerformanceRating.
+  std::function<void(int players)> writePlayerCards;
+  // Tournament::WriteStandings(players).
+  std::function<void(int players)> writeStandings;
+  // Tournament::WriteCrossTableSwiss().
+  std::function<void()> writeCrossTableSwiss;
+  // Tournament::WriteCrossTableRoundRobin(players).
+  std::function<void(int players)> writeCrossTableRoundRobin;
+  // Tournament::WriteCategoryStandings(players).
+  std::function<void(int players)> writeCategoryStandings;
+};
+
+// The hooks in force (one set for the whole run).
+StandingsHooks& TheStandingsHooks();
+
+// Calls a hook when one is installed.
+template <class F, class... Args>
+void CallHook(const F& hook, Args... args) {
+  if (hook) hook(args...);
+}

@@ -1,0 +1,166 @@
+// Expected scores, rating changes, estimates for unrated players and the
+// performances of the FIDE regulations.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/gamecodes.h"
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+#include "results/roundaccess.h"
+
+namespace {
+
+// Fills entries 1..rounds of player a from the ratings given by `rating` with the
+// difference capped at `cap`.
+template <class RatingOf>
+void FillExpectedScores(const Tournament& t, int a, ExpectedScoreTable& entries, int rounds,
+                        int cap, RatingOf rating) {
+  rounds = std::clamp(rounds, 0, std::min(t.MaxRound(), kRoundColumns - 1));
+  for (int k = 1; k <= rounds; ++k) {
+    entries[k] = ExpectedScoreEntry{};
+    if (!IsLayoutPlayer(t, a)) continue;
+    const int o = OpponentAt(t, a, k);
+    const int res = t.Result(a, k);
+    if (o == 0 || res < 0 || res > 2) continue;
+    const int own = rating(a);
+    const int other = rating(o);
+    const int d = std::min(std::abs(own - other), cap);
+    entries[k].difference = d;
+    entries[k].expected =
+        own >= other ? FideExpectedScoreTable[d] : 1.0 - FideExpectedScoreTable[d];
+  }
+}
+
+// We cut after its first decimal, raised by 0.1 when the second decimal of its
+// "%5.2f" text is 6 or more (a 5 goes down).
+double RoundExpectedTotal(double we) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%5.2f", we);
+  const int secondDecimal = text[4] >= '0' && text[4] <= '9' ? text[4] - '0' : 0;
+  char head[5] = {};
+  std::memcpy(head, text, 4);
+  double v = std::atof(head);
+  if (secondDecimal >= 6) v += 0.1;
+  return v;
+}
+
+}  // namespace
+
+void Tournament::ExpectedScores(int a, ExpectedScoreTable& entries, int rounds) const {
+  FillExpectedScores(*this, a, entries, rounds, 350,
+                     [](int id) { return thePlayers[id].pairingRating; });
+}
+
+void Tournament::ExpectedScoresFide(int a, ExpectedScoreTable& entries, int rounds) const {
+  FillExpectedScores(*this, a, entries, rounds, 400,
+                     [this](int id) { return unratedEstimates[id]; });
+}
+
+void Tournament::ComputeRatingChanges(int players) {
+  const int rounds = AppliedRounds();
+  players = std::clamp(players, 0, LayoutMaxPlayer(*this));
+  ExpectedScoreTable entries{};
+  for (int i = 1; i <= players; ++i) {
+    ExpectedScores(i, entries, rounds);
+    double w = 0, we = 0;
+    int games = 0;
+    for (int k = 1; k <= rounds; ++k) {
+      if (!IsPlayedGame(*this, i, k)) continue;
+      w += RatingPoints(Result(i, k));
+      we += entries[k].expected;
+      ++games;
+    }
+    thePlayers[i].RatingChange =
+        games == 0 ? 0.0f
+                   : static_cast<float>(
+                         std::floor((w - RoundExpectedTotal(we)) * thePlayers[i].kcoeff + 0.5));
+  }
+}
+
+void Tournament::EstimateUnratedRatings() {
+  const int rounds = AppliedRounds();
+  const int players = LayoutPlayers(*this);
+  for (int i = 1; i <= players; ++i) {
+    if (thePlayers[i].rtgfide > 0) {
+      unratedEstimates[i] = thePlayers[i].rtgfide;
+      continue;
+    }
+    int n = 0;
+    double sum = 0, points = 0;
+    for (int k = 1; k <= rounds; ++k) {
+      if (!IsPlayedGame(*this, i, k)) continue;
+      const int o = OpponentAt(*this, i, k);
+      if (thePlayers[o].rtgfide <= 0) continue;
+      ++n;
+      sum += thePlayers[o].rtgfide;
+      points += RatingPoints(Result(i, k));
+    }
+    int estimate = 0;
+    if (n > 2 && points > 0) {
+      const double average = sum / n;
+      // 15 rating points for every half point above 50 %.
+      estimate = 2 * points > n ? RoundToInt(average + 15 * (2 * points - n))
+                                : RoundToInt(average + FideDp(100.0 * points / n));
+    }
+    unratedEstimates[i] = estimate;
+  }
+}
+
+int Tournament::PerformanceRating(int player) const {
+  if (player < 1 || player > LayoutMaxPlayer(*this)) return 0;
+  const int rounds = AppliedRounds();
+  int games = 0;
+  double points = 0, sum = 0;
+  for (int k = 1; k <= rounds; ++k) {
+    if (!IsPlayedGame(*this, player, k)) continue;
+    ++games;
+    points += RatingPoints(Result(player, k));
+    sum += thePlayers[OpponentAt(*this, player, k)].pairingRating;
+  }
+  if (games == 0) return 0;
+  const int performance = RoundToInt(sum / games) + FideDp(100.0 * points / games);
+  if (performance == 0 || performance == 1000) return 0;
+  return std::min(performance, 9999);
+}
+
+int Tournament::NormPerformance(int a, int normType, RoundInts& ratings) const {
+  ratings[0] = 0;
+  if (normType < 0 || normType >= kNormTypes || a < 1 || a > LayoutMaxPlayer(*this)) return 0;
+  const int floor = NormRatingFloors[normType];
+  const int rounds = std::min(AppliedRounds(), kRoundColumns - 1);
+  auto fideOf = [](int id) { return std::max(thePlayers[id].rtgfide, 0); };
+
+  int games = 0, ratedGames = 0;
+  // The lowest-rated opponent below the floor (an unrated one counts as 0) is
+  // counted at the floor; ties keep the earlier round.
+  int lowest = 10000, lowestId = -1;
+  for (int k = 1; k <= rounds; ++k) {
+    if (!IsPlayedGame(*this, a, k)) continue;
+    const int o = OpponentAt(*this, a, k);
+    ++games;
+    if (fideOf(o) > 0) ++ratedGames;
+    if (fideOf(o) < floor && fideOf(o) < lowest) {
+      lowest = fideOf(o);
+      lowestId = o;
+    }
+  }
+  double sum = 0, points = 0;
+  for (int k = 1; k <= rounds; ++k) {
+    if (!IsPlayedGame(*this, a, k)) continue;
+    const int o = OpponentAt(*this, a, k);
+    const int counted = o == lowestId ? floor : fideOf(o) > 0 ? fideOf(o) : 1200;
+    ratings[k] = counted;
+    sum += counted;
+    points += RatingPoints(Result(a, k));
+  }
+  const bool qualifies = (fideOf(a) > 0 && games > 0) || (fideOf(a) == 0 && ratedGames > 2);
+  if (!qualifies) return 0;
+  double r = sum / games + FideDp(100.0 * points / games);
+  if (r <= 1000) r = 0;
+  if (r > 4000) r = 9999;
+  ratings[0] = RoundToInt(r);
+  return ratings[0];
+}

@@ -1,0 +1,228 @@
+// The standings update: every player's score, tie-break values, opponents'
+// average rating and rating change, recomputed from the per-round tables, then
+// the standings outputs.
+#include <algorithm>
+#include <vector>
+
+#include "core/gamecodes.h"
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+#include "results/roundaccess.h"
+#include "results/standingshooks.h"
+
+namespace {
+
+constexpr int Code(PlayerResult r) { return static_cast<int>(r); }
+constexpr int kLoss = Code(PlayerResult::Loss);
+constexpr int kWin = Code(PlayerResult::Win);
+constexpr int kDraw = Code(PlayerResult::Draw);
+constexpr int kWinForfeit = Code(PlayerResult::WinForfeit);
+constexpr int kLossForfeit = Code(PlayerResult::LossForfeit);
+constexpr int kRests = Code(PlayerResult::Rests);
+constexpr int kHalfNoGame = Code(PlayerResult::HalfNoGame);
+constexpr int kHalfNoTieBreak = Code(PlayerResult::HalfNoTieBreak);
+
+// Score, cumulative, counts, opponents' ratings and the adjusted score (the score
+// with every unplayed round counted as a draw, which is what a player gives to
+// the Buchholz and Sonneborn-Berger of others).
+void FirstPass(const Tournament& t, int players, int rounds, std::vector<double>& adjusted) {
+  const bool swiss = t.isSwissLayout;
+  const double W = t.win;
+  const double D = t.draw;
+  for (int i = 1; i <= players; ++i) {
+    PlayerRecord& p = thePlayers[i];
+    double score = 0, adj = 0, running = 0, cumulative = 0, ratedSum = 0, allSum = 0;
+    int played = 0, wins = 0, blacks = 0;
+    for (int k = 1; k <= rounds; ++k) {
+      const int o = OpponentAt(t, i, k);
+      const int res = t.Result(i, k);
+      if (IsPlayedGame(t, i, k)) {
+        ratedSum += thePlayers[o].pairingRating;
+        allSum += thePlayers[o].pairingRating;
+        ++played;
+      } else {
+        allSum += p.pairingRating;
+      }
+      if (t.Color(i, k) == -1) ++blacks;
+      // Cumulative and the counts follow the same rules in both layouts.
+      switch (res) {
+        case kWin:
+          running += W;
+          cumulative += running;
+          ++wins;
+          break;
+        case kDraw:
+        case kHalfNoGame:
+          running += D;
+          cumulative += running;
+          break;
+        case kWinForfeit:
+          running += W;
+          cumulative += running;
+          break;
+        case kLoss:
+        case kLossForfeit:
+        case kHalfNoTieBreak:
+          cumulative += running;
+          break;
+        default:
+          break;
+      }
+      switch (res) {
+        case kWin:
+          score += W;
+          adj += W;
+          break;
+        case kDraw:
+        case kHalfNoGame:
+          score += D;
+          adj += D;
+          break;
+        case kWinForfeit:
+          score += W;
+          adj += D;
+          break;
+        case kLossForfeit:
+          adj += D;
+          break;
+        // Counted as a draw for the adjusted score in both layouts.
+        case kHalfNoTieBreak:
+          score += D;
+          adj += D;
+          break;
+        case kLoss:
+          if (swiss && o == 0) adj += D;  // absent and unpaired
+          break;
+        default:
+          break;
+      }
+    }
+    p.score = static_cast<float>(score);
+    p.cumulative = static_cast<float>(cumulative);
+    p.mostWins = static_cast<float>(wins);
+    p.mostBlacks = static_cast<float>(blacks);
+    p.aroPlayed = played > 0 ? static_cast<float>(ratedSum / played) : 0.0f;
+    p.averageRatingOpp = rounds > 0 ? static_cast<float>(allSum / rounds) : 0.0f;
+    adjusted[i] = adj;
+  }
+}
+
+void BuchholzPass(const Tournament& t, int players, int rounds,
+                  const std::vector<double>& adjusted) {
+  const bool swiss = t.isSwissLayout;
+  for (int i = 1; i <= players; ++i) {
+    double sum = 0, low = 10000.0, high = 0;
+    auto add = [&](double v) {
+      sum += v;
+      low = std::min(low, v);
+      high = std::max(high, v);
+    };
+    for (int k = 1; k <= rounds; ++k) {
+      const int o = OpponentAt(t, i, k);
+      const int res = t.Result(i, k);
+      if (IsPlayedGame(t, i, k)) {
+        add(adjusted[o]);
+      } else if (swiss) {
+        if (o == 0 && res >= 0 && res <= 7)
+          add(adjusted[i]);
+        else if (res == kHalfNoTieBreak)
+          low = 0;  // a half point without tie-break is always the one cut
+      } else if ((o != 0 && res > kDraw) || (o == 0 && res != kRests)) {
+        add(adjusted[i]);  // a round-robin forfeit or unplayed round counts the own score
+      }
+    }
+    PlayerRecord& p = thePlayers[i];
+    p.buchholzTotal = static_cast<float>(sum);
+    p.buchholzCut1 = static_cast<float>(sum > low ? sum - low : 0);
+    p.buchholzMedian = static_cast<float>(sum - low > high ? sum - low - high : 0);
+  }
+}
+
+void SonnebornBergerPass(const Tournament& t, int players, int rounds,
+                         const std::vector<double>& adjusted) {
+  const bool swiss = t.isSwissLayout;
+  for (int i = 1; i <= players; ++i) {
+    double sb = 0;
+    for (int k = 1; k <= rounds; ++k) {
+      const int o = OpponentAt(t, i, k);
+      const int res = t.Result(i, k);
+      if (o != 0) {
+        if (res == kWin)
+          sb += adjusted[o];
+        else if (res == kDraw)
+          sb += adjusted[o] / 2;
+        else if (!swiss && res > kDraw && res != kRests && res != kHalfNoTieBreak)
+          sb += adjusted[i] / 2;  // a round-robin forfeit counts the own adjusted score
+      } else if (swiss && res >= 0 && res <= 7) {
+        sb += adjusted[i] / 2;
+      }
+    }
+    thePlayers[i].sonnebornBerger = static_cast<float>(sb);
+  }
+}
+
+void ComputeStandingsValues(const Tournament& t, int players, int rounds) {
+  std::vector<double> adjusted(kPlayerRecords, 0.0);
+  FirstPass(t, players, rounds, adjusted);
+  BuchholzPass(t, players, rounds, adjusted);
+  SonnebornBergerPass(t, players, rounds, adjusted);
+}
+
+}  // namespace
+
+void Tournament::UpdateStandings() {
+  if (isSwissLayout)
+    UpdateStandingsSwiss(AppliedRounds());
+  else
+    UpdateStandingsRoundRobin(AppliedRounds());
+}
+
+void Tournament::UpdateStandingsSwiss(int rounds) {
+  const StandingsHooks& hooks = TheStandingsHooks();
+  // The bonus rests on the score of the previous update.
+  if (isaccelerated && currentRound <= accrounds) CallHook(hooks.applyAccelerationBonus);
+  const int players = LayoutPlayers(*this);
+  rounds = LayoutRounds(*this, rounds);
+  ComputeStandingsValues(*this, players, rounds);
+  ComputeRatingChanges(players);
+  CallHook(hooks.writeNavBar);
+  CallHook(hooks.writePlayerCards, players);
+  ComputeSumDiffPartial(rounds, players);
+  CallHook(hooks.writeStandings, players);
+  CallHook(hooks.writeCrossTableSwiss);
+  CallHook(hooks.writeCategoryStandings, players);
+}
+
+void Tournament::UpdateStandingsRoundRobin(int rounds) {
+  const StandingsHooks& hooks = TheStandingsHooks();
+  const int players = LayoutPlayers(*this);
+  rounds = LayoutRounds(*this, rounds);
+  ComputeStandingsValues(*this, players, rounds);
+  ComputeRatingChanges(players);
+  CallHook(hooks.writeNavBar);
+  CallHook(hooks.writePlayerCards, players);
+  ComputeSumDiffPartial(rounds, players);
+  CallHook(hooks.writeStandings, players);
+  CallHook(hooks.writeCrossTableRoundRobin, players);
+  CallHook(hooks.writeCategoryStandings, players);
+}
+
+void Tournament::ComputeSumDiffPartial(int rounds, int players) {
+  rounds = LayoutRounds(*this, rounds);
+  players = std::clamp(players, 0, LayoutMaxPlayer(*this));
+  for (int i = 1; i <= players; ++i) {
+    long long sum = 0;
+    for (int k = 1; k <= rounds; ++k)
+      sum += static_cast<long long>(Floater(i, k)) - Floater(OpponentAt(*this, i, k), k);
+    thePlayers[i].sumDiffPartial = static_cast<float>(sum);
+  }
+}
+
+int Tournament::EcfGameGrade(int ownGrade, int opponentGrade, int result) {
+  int g = opponentGrade;
+  if (g < ownGrade - 40) g = ownGrade - 40;
+  if (g > ownGrade + 40) g = ownGrade + 40;
+  if (result == 0) return g - 50;
+  if (result == 1) return g + 50;
+  return g;
+}

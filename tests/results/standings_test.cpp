@@ -1,0 +1,238 @@
+// The standings update over hand-computed tournaments.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+#include "results/resultentry.h"
+#include "results/resultstesthelpers.h"
+#include "results/standingsorder.h"
+#include "support/norvtest.h"
+
+namespace {
+
+struct Expected {
+  int id;
+  float score, cumulative, mostWins, mostBlacks;
+  float total, cut1, median, sonnebornBerger;
+  float aroPlayed, averageRatingOpp;
+};
+
+void ExpectStandings(const std::vector<Expected>& table) {
+  for (const auto& e : table) {
+    const PlayerRecord& p = thePlayers[e.id];
+    SCOPED_TRACE(testing::Message() << "player " << e.id);
+    EXPECT_FLOAT_EQ(p.score, e.score);
+    EXPECT_FLOAT_EQ(p.cumulative, e.cumulative);
+    EXPECT_FLOAT_EQ(p.mostWins, e.mostWins);
+    EXPECT_FLOAT_EQ(p.mostBlacks, e.mostBlacks);
+    EXPECT_FLOAT_EQ(p.buchholzTotal, e.total);
+    EXPECT_FLOAT_EQ(p.buchholzCut1, e.cut1);
+    EXPECT_FLOAT_EQ(p.buchholzMedian, e.median);
+    EXPECT_FLOAT_EQ(p.sonnebornBerger, e.sonnebornBerger);
+    EXPECT_NEAR(p.aroPlayed, e.aroPlayed, 0.01);
+    EXPECT_NEAR(p.averageRatingOpp, e.averageRatingOpp, 0.01);
+  }
+}
+
+using StandingsTest = NorvTest;
+
+struct TypedBoard {
+  int white, black;
+  const char* partial;
+};
+
+}  // namespace
+
+// Six players, four rounds, every game played; the results typed board by board.
+TEST_F(StandingsTest, SwissWithEveryGamePlayed) {
+  RegisterPlayers({2400, 2350, 2200, 2150, 2000, 1900});
+  for (int id = 1; id <= 6; ++id) thePlayers[id].kcoeff = 20;
+  const std::vector<std::vector<TypedBoard>> rounds = {
+      {{1, 6, "2 0"}, {2, 5, "1 1"}, {3, 4, "0 2"}},
+      {{6, 4, "0 2"}, {5, 3, "2 0"}, {1, 2, "1 1"}},
+      {{2, 6, "2 0"}, {3, 1, "0 2"}, {4, 5, "1 1"}},
+      {{6, 5, "1 1"}, {1, 4, "0 2"}, {2, 3, "2 0"}},
+  };
+  for (int r = 1; r <= 4; ++r) {
+    std::vector<TestBoard> boards;
+    for (const auto& b : rounds[r - 1]) boards.push_back({b.white, b.black, 9});
+    StoreRound(r, boards);
+    theTournament.currentRound = r;
+    theTournament.STATUS_ROUND = 1;
+    for (size_t b = 0; b < boards.size(); ++b)
+      EnterBoardResult(r, static_cast<int>(b) + 1, rounds[r - 1][b].partial);
+    ASSERT_EQ(theTournament.STATUS_ROUND, 0) << "round " << r << " applied";
+  }
+  EXPECT_EQ(MessageTexts().size(), 4u);
+
+  ExpectStandings({
+      {1, 2.5f, 7.5f, 2, 1, 7.0f, 7.0f, 3.5f, 2.0f, 2150, 2150},
+      {2, 3.0f, 6.5f, 2, 1, 5.5f, 5.5f, 3.0f, 3.0f, 2125, 2125},
+      {3, 0.0f, 0.0f, 0, 2, 11.5f, 9.0f, 5.5f, 0.0f, 2225, 2225},
+      {4, 3.5f, 9.0f, 3, 3, 5.5f, 5.5f, 3.0f, 4.25f, 2125, 2125},
+      {5, 2.5f, 6.5f, 1, 3, 7.0f, 7.0f, 3.5f, 3.5f, 2150, 2150},
+      {6, 0.5f, 0.5f, 0, 2, 11.5f, 9.0f, 5.5f, 1.25f, 2225, 2225},
+  });
+  const float sumDiff[] = {0, 2, 4, -8, 6, 2, -6};
+  for (int id = 1; id <= 6; ++id) EXPECT_FLOAT_EQ(thePlayers[id].sumDiffPartial, sumDiff[id]);
+  // Player 4 expected 0.43 + 0.81 + 0.70 + 0.19 = 2.13, counted 2.1; (3.5 - 2.1) x 20.
+  EXPECT_FLOAT_EQ(thePlayers[4].RatingChange, 28.0f);
+
+  theTournament.tieBreaks.fill(0);
+  theTournament.tieBreaks[1] = 1;
+  theTournament.tieBreaks[2] = 4;
+  EXPECT_EQ(SortByStandings(6), (std::vector<int>{4, 2, 5, 1, 6, 3}));
+  theTournament.tieBreaks[1] = 9;
+  theTournament.tieBreaks[2] = 0;
+  EXPECT_EQ(SortByStandings(6), (std::vector<int>{4, 2, 1, 5, 6, 3}));
+}
+
+// Full-point bye, forfeit, absence, half-point bye and a half point without tie-break.
+TEST_F(StandingsTest, SwissWithUnplayedRounds) {
+  RegisterPlayers({2200, 2100, 2000, 1900, 1800, 1700});
+  theTournament.draw = 0.5;
+  Tournament& t = theTournament;
+  // Round 1: 1-2 1-0, 3-4 draw, 5 has the bye, 6 is absent.
+  StoreRound(1, {{1, 2, 1}, {3, 4, 5}, {5, 0, 3}});
+  thePlayers[6].status = "0";
+  t.SetColor(6, 1, 1);
+  t.ApplyRoundResults(1);
+  // Round 2: 1 wins by forfeit against 3, 2-6 1-0, 4-5 0-1.
+  thePlayers[6].status = "1";
+  StoreRound(2, {{1, 3, 3}, {2, 6, 1}, {4, 5, 0}});
+  t.ApplyRoundResults(2);
+  // Round 3: 5-1 draw, 4-2 1-0, 6 takes a half-point bye, 3 is absent.
+  thePlayers[6].status = "";
+  thePlayers[3].status = "0";
+  StoreRound(3, {{5, 1, 5}, {4, 2, 1}});
+  t.SetResult(6, 3, 6);
+  t.ApplyRoundResults(3);
+  // Round 4: 1-4 set by hand to a half point without tie-break each, 2-3 0-1, 5-6 draw.
+  thePlayers[6].status = "1";
+  thePlayers[3].status = "1";
+  StoreRound(4, {{1, 4, 8}, {2, 3, 0}, {5, 6, 5}});
+  SetGame(4, 1, 4, 8);
+  t.ApplyRoundResults(4);
+  t.currentRound = 4;
+  t.UpdateStandings();
+
+  EXPECT_EQ(t.Color(6, 1), 0);
+  EXPECT_EQ(t.Result(0, 1), 4);
+  ExpectStandings({
+      {1, 3.0f, 8.0f, 1, 1, 6.0f, 6.0f, 3.5f, 3.5f, 1950, 2075},
+      {2, 1.0f, 3.0f, 1, 2, 8.5f, 7.0f, 4.5f, 1.5f, 1950, 1950},
+      {3, 1.5f, 3.0f, 1, 1, 8.0f, 7.0f, 4.5f, 4.5f, 2000, 2000},
+      {4, 2.0f, 4.0f, 1, 2, 6.0f, 6.0f, 3.5f, 2.25f, 1966.67f, 1950},
+      {5, 3.0f, 8.5f, 1, 1, 8.5f, 7.0f, 4.5f, 5.25f, 1933.33f, 1900},
+      {6, 1.0f, 1.5f, 0, 2, 6.5f, 5.5f, 3.0f, 2.75f, 1950, 1825},
+  });
+}
+
+TEST_F(StandingsTest, OddSingleRoundRobin) {
+  theTournament.SetPairingSystem(2);
+  RegisterPlayers({2000, 1900, 1800});
+  theTournament.draw = 0.5;
+  StoreRound(1, {{1, 2, 1}, {3, 0, 8}});
+  StoreRound(2, {{2, 3, 3}, {1, 0, 8}});
+  StoreRound(3, {{3, 1, 5}, {2, 0, 8}});
+  for (int r = 1; r <= 3; ++r) theTournament.ApplyRoundResults(r);
+  theTournament.currentRound = 3;
+  // Values left from elsewhere must not survive the update.
+  for (int id = 1; id <= 3; ++id) thePlayers[id].mostWins = thePlayers[id].cumulative = 99;
+  theTournament.UpdateStandings();
+  ExpectStandings({
+      {1, 1.5f, 2.5f, 1, 1, 1.5f, 1.0f, 0.0f, 1.0f, 1850, 1900},
+      {2, 1.0f, 1.0f, 0, 1, 2.0f, 1.5f, 0.0f, 0.25f, 2000, 1933.33f},
+      {3, 0.5f, 0.5f, 0, 1, 2.5f, 1.5f, 0.0f, 1.25f, 2000, 1866.67f},
+  });
+}
+
+TEST_F(StandingsTest, DoubleRoundRobin) {
+  theTournament.SetPairingSystem(5);
+  RegisterPlayers({2000, 1900, 1800});
+  theTournament.draw = 0.5;
+  StoreRound(1, {{1, 2, 1}, {3, 0, 8}});
+  StoreRound(2, {{2, 3, 3}, {1, 0, 8}});
+  StoreRound(3, {{3, 1, 5}, {2, 0, 8}});
+  StoreRound(4, {{2, 1, 1}, {0, 3, 8}});
+  StoreRound(5, {{3, 2, 5}, {0, 1, 8}});
+  StoreRound(6, {{1, 3, 1}, {0, 2, 8}});
+  for (int r = 1; r <= 6; ++r) theTournament.ApplyRoundResults(r);
+  theTournament.currentRound = 6;
+  theTournament.UpdateStandings();
+  EXPECT_EQ(theTournament.Result(3, 4), 5);
+  EXPECT_EQ(theTournament.Result(1, 5), 5);
+  EXPECT_EQ(theTournament.Result(2, 6), 5);
+  ExpectStandings({
+      {1, 2.5f, 6.5f, 2, 2, 7.0f, 5.5f, 3.5f, 4.25f, 1850, 1900},
+      {2, 2.5f, 5.5f, 1, 2, 8.5f, 7.0f, 4.5f, 4.25f, 1933.33f, 1916.67f},
+      {3, 1.0f, 2.5f, 0, 2, 8.5f, 7.0f, 4.5f, 3.0f, 1966.67f, 1883.33f},
+  });
+  theTournament.tieBreaks.fill(0);
+  theTournament.tieBreaks[1] = 4;
+  theTournament.tieBreaks[2] = 2;
+  EXPECT_EQ(SortByStandings(3), (std::vector<int>{2, 1, 3}));
+}
+
+// A round paired but waiting for its results never counts, whoever asks.
+TEST_F(StandingsTest, OnlyAppliedRoundsCount) {
+  RegisterPlayers({2000, 1800});
+  thePlayers[1].kcoeff = 20;
+  StoreRound(1, {{1, 2, 1}});
+  theTournament.ApplyRoundResults(1);
+  // Round 2 paired: the pairing has written opponents and colours, no result yet.
+  StoreRound(2, {{2, 1, 9}});
+  SetGame(2, 2, 1, 0);
+  theTournament.SetResult(1, 2, 0);
+  theTournament.currentRound = 2;
+  theTournament.STATUS_ROUND = 1;
+  EXPECT_EQ(theTournament.AppliedRounds(), 1);
+  theTournament.UpdateStandings();
+  EXPECT_FLOAT_EQ(thePlayers[1].cumulative, 1.0f);
+  EXPECT_FLOAT_EQ(thePlayers[1].mostBlacks, 0.0f);
+  // Expected 0.76 (difference 200), counted 0.8: (1 - 0.8) x 20.
+  EXPECT_FLOAT_EQ(thePlayers[1].RatingChange, 4.0f);
+  // One win against 1800: 1800 + 800.
+  EXPECT_EQ(theTournament.PerformanceRating(1), 2600);
+}
+
+TEST_F(StandingsTest, NoRoundsGivesZeroEverywhere) {
+  RegisterPlayers({2000, 1800});
+  for (int id = 1; id <= 2; ++id) thePlayers[id].buchholzTotal = thePlayers[id].score = 7;
+  theTournament.UpdateStandings();
+  for (int id = 1; id <= 2; ++id) {
+    EXPECT_FLOAT_EQ(thePlayers[id].score, 0);
+    EXPECT_FLOAT_EQ(thePlayers[id].buchholzTotal, 0);
+    EXPECT_FLOAT_EQ(thePlayers[id].buchholzCut1, 0);
+    EXPECT_FLOAT_EQ(thePlayers[id].buchholzMedian, 0);
+    EXPECT_FLOAT_EQ(thePlayers[id].averageRatingOpp, 0);
+  }
+}
+
+TEST_F(StandingsTest, OneBuchholzContributionLeavesNothingAfterTheCuts) {
+  RegisterPlayers({2000, 1900, 1800, 1700, 1600});
+  theTournament.draw = 0.5;
+  // Player 1 plays once: one contribution, nothing to cut.
+  SetGame(1, 1, 2, 1);
+  theTournament.currentRound = 1;
+  theTournament.UpdateStandings();
+  EXPECT_FLOAT_EQ(thePlayers[1].buchholzTotal, 0.0f);
+  EXPECT_FLOAT_EQ(thePlayers[2].buchholzTotal, 1.0f);
+  EXPECT_FLOAT_EQ(thePlayers[2].buchholzCut1, 0.0f);
+  EXPECT_FLOAT_EQ(thePlayers[2].buchholzMedian, 0.0f);
+}
+
+TEST_F(StandingsTest, EcfGameGrade) {
+  struct Case {
+    int own, opponent, result, expected;
+  };
+  const Case cases[] = {{150, 120, 1, 170},
+                        {150, 100, 1, 160},
+                        {150, 200, 0, 140},
+                        {150, 160, 2, 160},
+                        {150, 160, 4, 160}};
+  for (const auto& c : cases)
+    EXPECT_EQ(Tournament::EcfGameGrade(c.own, c.opponent, c.result), c.expected);
+}
