@@ -51,6 +51,9 @@ class Tournament : public TournamentHeader {
   static void ParseDate(const std::string& date, int& day, int& month, int& year);
 
   // ---- tournament file
+  // Writes the tournament file: mode 50 the .nrv file, 100 the .bak backup, 1..49 the
+  // backup of that round. False after its message when the file could not be written.
+  bool SaveFile(int mode);
 
   // ---- pairing
 
