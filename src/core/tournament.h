@@ -60,6 +60,12 @@ class Tournament : public TournamentHeader {
   // ---- results and standings
 
   // ---- outputs and web site
+  // The head every page of the web site begins with; it ends inside an open centred
+  // division that the page closes itself.
+  std::string HtmlHead() const;
+  // Writes the site's navigation script "navbar.js" into the web folder and gives
+  // its text. Nothing is written while there is no web folder.
+  std::string WriteNavBar() const;
 
   // ---- federation reports
 
