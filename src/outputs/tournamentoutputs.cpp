@@ -29,7 +29,8 @@ std::string Tournament::HtmlHead() const {
   head +=
       "A:hover { font-family: verdana,arial,sans-serif; font-size: 10pt; color: #FFFFFF; "
       "background-color: #ff0000 } \n";
-  head += " P { font-family: verdana,arial,sans-serif; font-size:10pt; background-color: #efefef;}\n";
+  head +=
+      " P { font-family: verdana,arial,sans-serif; font-size:10pt; background-color: #efefef;}\n";
   head += "--> </style>\n";
   head += "</head>\n<body>\n<DIV align=center>";
   if (WebFileExists(webFolder, "logo.jpg")) head += "<img src=\"logo.jpg\"> <br>\n";

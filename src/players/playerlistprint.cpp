@@ -21,7 +21,7 @@ PlayerListPrint::Ticks PlayerListPrint::DefaultTicks() {
 
 const std::array<const char*, PlayerListPrint::kBoxCount>& PlayerListPrint::Labels() {
   static const std::array<const char*, kBoxCount> labels = {
-      "ID",      "Name",     "Federation", "Birthday", "Gender",        "Title",           "ID FIDE",
+      "ID",       "Name",   "Federation", "Birthday",      "Gender", "Title",           "ID FIDE",
       "Rtg FIDE", "ID Nat", "Rtg Nat",    "K coefficient", "Status", "remove Available"};
   return labels;
 }
@@ -92,8 +92,7 @@ bool PlayerListPrint::WritePlayerList() const {
   std::string error;
   const bool ok = !theTournament.tournamentFolder.empty() &&
                   WriteFileAtomic(PlayerListPath(), PlayerListText(), &error);
-  if (!ok)
-    Dialogs().Exclamation(Tr("Error while writing the file&") + EscapeQtf(PlayerListPath()));
+  if (!ok) Dialogs().Exclamation(Tr("Error while writing the file&") + EscapeQtf(PlayerListPath()));
   return ok;
 }
 

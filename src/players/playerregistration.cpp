@@ -32,9 +32,7 @@ std::string PlayerRegistration::NextStatus(const std::string& status) {
   return "1";
 }
 
-void PlayerRegistration::SetCursor(int row) {
-  cursor_ = (row >= 0 && row < RowCount()) ? row : -1;
-}
+void PlayerRegistration::SetCursor(int row) { cursor_ = (row >= 0 && row < RowCount()) ? row : -1; }
 
 void PlayerRegistration::Clear() {
   rows_.clear();
@@ -164,18 +162,30 @@ int CompareCells(const RegistrationRow& a, const RegistrationRow& b, int column)
   auto num = [](int x, int y) { return x < y ? -1 : (x > y ? 1 : 0); };
   auto text = [](const std::string& x, const std::string& y) { return x.compare(y); };
   switch (column) {
-    case PlayerRegistration::kColId: return num(a.id, b.id);
-    case PlayerRegistration::kColName: return text(a.name, b.name);
-    case PlayerRegistration::kColCountry: return text(a.country, b.country);
-    case PlayerRegistration::kColBirthday: return text(a.birthday, b.birthday);
-    case PlayerRegistration::kColGender: return text(a.gender, b.gender);
-    case PlayerRegistration::kColTitle: return text(a.title, b.title);
-    case PlayerRegistration::kColIdFide: return num(a.idfide, b.idfide);
-    case PlayerRegistration::kColRatFide: return num(a.rtgfide, b.rtgfide);
-    case PlayerRegistration::kColIdNat: return text(a.idnat, b.idnat);
-    case PlayerRegistration::kColRatNat: return num(a.rtgnat, b.rtgnat);
-    case PlayerRegistration::kColK: return num(a.kcoeff, b.kcoeff);
-    case PlayerRegistration::kColStatus: return text(a.status, b.status);
+    case PlayerRegistration::kColId:
+      return num(a.id, b.id);
+    case PlayerRegistration::kColName:
+      return text(a.name, b.name);
+    case PlayerRegistration::kColCountry:
+      return text(a.country, b.country);
+    case PlayerRegistration::kColBirthday:
+      return text(a.birthday, b.birthday);
+    case PlayerRegistration::kColGender:
+      return text(a.gender, b.gender);
+    case PlayerRegistration::kColTitle:
+      return text(a.title, b.title);
+    case PlayerRegistration::kColIdFide:
+      return num(a.idfide, b.idfide);
+    case PlayerRegistration::kColRatFide:
+      return num(a.rtgfide, b.rtgfide);
+    case PlayerRegistration::kColIdNat:
+      return text(a.idnat, b.idnat);
+    case PlayerRegistration::kColRatNat:
+      return num(a.rtgnat, b.rtgnat);
+    case PlayerRegistration::kColK:
+      return num(a.kcoeff, b.kcoeff);
+    case PlayerRegistration::kColStatus:
+      return text(a.status, b.status);
   }
   return 0;
 }

@@ -101,9 +101,20 @@ TEST_F(WebSiteFrameTest, FlagCodes) {
   const struct {
     const char* federation;
     const char* code;  // "" for none
-  } cases[] = {{"ITA", "ita"}, {"ger", "ger"}, {" SUI ", "sui"}, {"US", "us"},
-               {"I", ""},      {"ITAL", ""},   {"---", ""},     {"../", ""},
-               {"I/A", ""},    {"It1", ""},    {"", ""},        {"\xC3\x84" "B", ""}};
+  } cases[] = {{"ITA", "ita"},
+               {"ger", "ger"},
+               {" SUI ", "sui"},
+               {"US", "us"},
+               {"I", ""},
+               {"ITAL", ""},
+               {"---", ""},
+               {"../", ""},
+               {"I/A", ""},
+               {"It1", ""},
+               {"", ""},
+               {"\xC3\x84"
+                "B",
+                ""}};
   for (const auto& c : cases) {
     const auto code = FlagCodeOf(c.federation);
     EXPECT_EQ(code.value_or(""), c.code) << c.federation;

@@ -1,9 +1,10 @@
 // The print of the registered players: "playerlist.txt" and "players.html".
+#include "players/playerlistprint.h"
+
 #include <filesystem>
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "players/playerlistprint.h"
 #include "support/norvtest.h"
 
 namespace fs = std::filesystem;
@@ -73,9 +74,9 @@ TEST_F(PlayerListPrintTest, GoldenListOfByesAndWithdrawals) {
 
 TEST_F(PlayerListPrintTest, PositionsCountDownTheSortedListAndColumnsKeepTheirOrder) {
   reg.SortByColumn(PlayerRegistration::kColRatFide);
-  PlayerListPrint print(reg, Ticks({PlayerListPrint::kK, PlayerListPrint::kId,
-                                    PlayerListPrint::kIdFide, PlayerListPrint::kStatus,
-                                    PlayerListPrint::kGender}));
+  PlayerListPrint print(reg,
+                        Ticks({PlayerListPrint::kK, PlayerListPrint::kId, PlayerListPrint::kIdFide,
+                               PlayerListPrint::kStatus, PlayerListPrint::kGender}));
   EXPECT_EQ(print.PlayerListText(),
             "Open Milano : Registered Players \n\n"
             "  1 m 14109840  0 \r\n"
@@ -113,9 +114,9 @@ TEST_F(PlayerListPrintTest, HtmlRowsEscapeOutsideText) {
   form.country = "I\"T";
   reg.StorePlayer(PlayerRegistration::kModify, form);
   theTournament.tournamentName = "Open <B&W>";
-  PlayerListPrint print(reg, Ticks({PlayerListPrint::kId, PlayerListPrint::kName,
-                                    PlayerListPrint::kFederation, PlayerListPrint::kRtgNat,
-                                    PlayerListPrint::kStatus}));
+  PlayerListPrint print(
+      reg, Ticks({PlayerListPrint::kId, PlayerListPrint::kName, PlayerListPrint::kFederation,
+                  PlayerListPrint::kRtgNat, PlayerListPrint::kStatus}));
   ASSERT_TRUE(print.SavePlayersHtml());
   const std::string html = ReadFileText(theTournament.webFolder + "players.html");
   const std::string head = theTournament.HtmlHead();

@@ -161,7 +161,7 @@ TEST_F(RegistrationTest, StoreAndFillRoundTrip) {
   EXPECT_EQ(p1.idnat, "A123");
   EXPECT_EQ(p1.kcoeff, 20);
   EXPECT_EQ(p1.titleCode, PlayerRecord::TitleCode("FM"));
-  EXPECT_EQ(p1.pairingRating, 2290);           // national rating first (isfide 0)
+  EXPECT_EQ(p1.pairingRating, 2290);             // national rating first (isfide 0)
   EXPECT_EQ(thePlayers[3].pairingRating, 2700);  // no national rating: the FIDE one
   EXPECT_EQ(thePlayers[2].gender, "f");
   EXPECT_EQ(thePlayers[2].status, "");
@@ -304,7 +304,8 @@ TEST_F(RegistrationTest, RemoveAsksBeforeTheClosureAndIsRefusedAfterIt) {
   reg.SetCursor(0);
   reg.RemovePlayer(form);
   EXPECT_EQ(reg.RowCount(), 1);
-  EXPECT_EQ(MessageTexts().back(), "Now you can't remove the player.&Instead make him not available");
+  EXPECT_EQ(MessageTexts().back(),
+            "Now you can't remove the player.&Instead make him not available");
 }
 
 TEST_F(RegistrationTest, DuplicatesAreExactlyEqualNames) {

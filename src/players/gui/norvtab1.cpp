@@ -39,7 +39,7 @@ QIcon StandInImage(const QString& name) {
     const char* letter;
   };
   static const Look looks[] = {
-      {"imgYes", QColor(0, 160, 0), "Y"},    {"imgNo", QColor(200, 0, 0), "N"},
+      {"imgYes", QColor(0, 160, 0), "Y"},     {"imgNo", QColor(200, 0, 0), "N"},
       {"imgMaybe", QColor(230, 170, 0), "?"}, {"male", QColor(40, 90, 200), "M"},
       {"female", QColor(200, 60, 160), "F"},  {"add", QColor(0, 140, 0), "+"},
       {"modify", QColor(60, 60, 160), "E"},   {"cancel", QColor(180, 0, 0), "x"},
@@ -82,8 +82,8 @@ QLineEdit* Field(QWidget* parent, int maxLength, QValidator* validator) {
 constexpr int kColumnWidths[PlayerRegistration::kColumnCount] = {3, 19, 4, 6, 3, 4,
                                                                  6, 6,  6, 5, 3, 5};
 const char* const kHeaders[PlayerRegistration::kColumnCount] = {
-    "ID", "Name", "Fed", "Birthday", "G", "Title", "ID FIDE", "Rtg FIDE", "ID Nat", "Rtg Nat",
-    "K",  "Status"};
+    "ID",      "Name",     "Fed",    "Birthday", "G", "Title",
+    "ID FIDE", "Rtg FIDE", "ID Nat", "Rtg Nat",  "K", "Status"};
 }  // namespace
 
 void NorvTab1::SetImageProvider(std::function<QIcon(const QString&)> provider) {
@@ -335,8 +335,7 @@ void NorvTab1::CellClicked(int row, int column) {
   if (row < 0 || row >= registration_.RowCount()) return;
   registration_.SetCursor(row);
   if (column == PlayerRegistration::kColStatus) {
-    registration_.SetStatus(row,
-                            PlayerRegistration::NextStatus(registration_.Rows()[row].status));
+    registration_.SetStatus(row, PlayerRegistration::NextStatus(registration_.Rows()[row].status));
     PlayerStatusChanged(row);
   } else {
     ShowPlayer(row);
@@ -349,16 +348,25 @@ void NorvTab1::Refresh() {
   arr->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     const RegistrationRow& row = rows[r];
-    const QString cells[PlayerRegistration::kColumnCount] = {
-        QString::number(row.id),     ToQ(row.name),    ToQ(row.country),
-        ToQ(row.birthday),           ToQ(row.gender),  ToQ(row.title),
-        QString::number(row.idfide), QString::number(row.rtgfide), ToQ(row.idnat),
-        QString::number(row.rtgnat), QString::number(row.kcoeff), QString()};
+    const QString cells[PlayerRegistration::kColumnCount] = {QString::number(row.id),
+                                                             ToQ(row.name),
+                                                             ToQ(row.country),
+                                                             ToQ(row.birthday),
+                                                             ToQ(row.gender),
+                                                             ToQ(row.title),
+                                                             QString::number(row.idfide),
+                                                             QString::number(row.rtgfide),
+                                                             ToQ(row.idnat),
+                                                             QString::number(row.rtgnat),
+                                                             QString::number(row.kcoeff),
+                                                             QString()};
     for (int c = 0; c < PlayerRegistration::kColumnCount; ++c) {
       auto* item = new QTableWidgetItem(cells[c]);
       item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
       if (c == PlayerRegistration::kColStatus) {
-        item->setIcon(Image(row.status == "1" ? "imgYes" : row.status == "0" ? "imgNo" : "imgMaybe"));
+        item->setIcon(Image(row.status == "1"   ? "imgYes"
+                            : row.status == "0" ? "imgNo"
+                                                : "imgMaybe"));
         item->setData(Qt::UserRole, ToQ(row.status));
         item->setToolTip(ToQ(row.status.empty() ? "-" : row.status));
       }

@@ -72,7 +72,8 @@ void PrintTableDlg::Print() {
   std::string text;
   if (!ReadWholeFile(print.PlayerListPath(), text)) return;
   QStringList lines;
-  for (const auto& line : PlayerListPrint::PreviewLines(text)) lines << QString::fromStdString(line);
+  for (const auto& line : PlayerListPrint::PreviewLines(text))
+    lines << QString::fromStdString(line);
   ShowPreview(lines);
   accept();
 }
@@ -91,8 +92,10 @@ void PrintTableDlg::PrintLines(QPrinter* printer, const QStringList& lines) {
   block.setTopMargin(0);
   block.setBottomMargin(0);
   for (int i = 0; i < lines.size(); ++i) {
-    if (i > 0) cursor.insertBlock(block);
-    else cursor.setBlockFormat(block);
+    if (i > 0)
+      cursor.insertBlock(block);
+    else
+      cursor.setBlockFormat(block);
     cursor.insertText(lines[i]);
   }
   document.print(printer);

@@ -1,4 +1,6 @@
 // The registration tab and the print dialog, used as the arbiter uses them.
+#include "players/gui/norvtab1.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -12,7 +14,6 @@
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "players/gui/norvtab1.h"
 #include "players/gui/printtabledlg.h"
 #include "support/norvtest.h"
 
@@ -79,8 +80,8 @@ TEST_F(NorvTab1Test, AddThreePlayersToggleOneStatusAndReopen) {
   AddByHand(tab, "Ivanchuk", "UKR", "2700", true);
 
   ASSERT_EQ(tab.arr->rowCount(), 3);
-  EXPECT_EQ(Shown(tab.arr)[1], (QStringList{"1", "Bianchi Anna", "SUI", "00.00.00", "f", "GM",
-                                            "0", "0", "0", "0", "30", "1"}));
+  EXPECT_EQ(Shown(tab.arr)[1], (QStringList{"1", "Bianchi Anna", "SUI", "00.00.00", "f", "GM", "0",
+                                            "0", "0", "0", "30", "1"}));
   EXPECT_EQ(tab.editName->text(), "");  // the form is clear again, K 30
   EXPECT_EQ(tab.kcoeff->text(), "30");
   EXPECT_EQ(tab.editCountry->currentText(), "---");
@@ -157,8 +158,8 @@ class PrintTableDlgTest : public NorvTab1Test {
 TEST_F(PrintTableDlgTest, PrintWritesTheTickedColumnsAndPreviewsThem) {
   PrintTableDlg dialog(registration);
   dialog.show();
-  for (int box : {PlayerListPrint::kFederation, PlayerListPrint::kRtgFide,
-                  PlayerListPrint::kRtgNat, PlayerListPrint::kK})
+  for (int box : {PlayerListPrint::kFederation, PlayerListPrint::kRtgFide, PlayerListPrint::kRtgNat,
+                  PlayerListPrint::kK})
     QTest::mouseClick(dialog.boxes[box], Qt::LeftButton, Qt::NoModifier,
                       QPoint(6, dialog.boxes[box]->height() / 2));
   QTest::mouseClick(dialog.btnHtml, Qt::LeftButton);
@@ -170,8 +171,9 @@ TEST_F(PrintTableDlgTest, PrintWritesTheTickedColumnsAndPreviewsThem) {
             "Open : Registered Players \n\n"
             "  1 Rossi                      IM 30 \r\n"
             "  2 Bianchi                    IM 30 \r\n");
-  EXPECT_EQ(previewed, (QStringList{"Open : Registered Players ", "  1 Rossi                      IM 30 ",
-                                    "  2 Bianchi                    IM 30 "}));
+  EXPECT_EQ(previewed,
+            (QStringList{"Open : Registered Players ", "  1 Rossi                      IM 30 ",
+                         "  2 Bianchi                    IM 30 "}));
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
@@ -191,8 +193,9 @@ TEST_F(PrintTableDlgTest, PrintsToPdf) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(pdf));
-  PrintTableDlg::PrintLines(&printer, {"Open : Registered Players ",
-                                       "  1 Rossi                     ITA  IM        0F        0N "});
+  PrintTableDlg::PrintLines(
+      &printer,
+      {"Open : Registered Players ", "  1 Rossi                     ITA  IM        0F        0N "});
   const std::string bytes = ReadFileText(pdf);
   ASSERT_GT(bytes.size(), 500u);
   EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
