@@ -4,3 +4,5 @@ constexpr const char* kVersionText = "Pellimora 0.01";
 // The product's web address, printed in report footers.
 constexpr const char* ProductSiteAddress = "https://norv.example.org";
 constexpr const char* kAuthorLine = "The Norv developers";
+// The FIDE ratings server; player pages link a player's rating card there.
+constexpr const char* kFideRatingsServer = "https://ratings.fide.com/";

@@ -52,6 +52,9 @@ class Tournament : public TournamentHeader {
   static void ParseDate(const std::string& date, int& day, int& month, int& year);
 
   // ---- tournament file
+  // Writes the tournament file: mode 50 the .nrv file, 100 the .bak backup, 1..49 the
+  // backup of that round. False after its message when the file could not be written.
+  bool SaveFile(int mode);
 
   // ---- pairing
 
@@ -84,6 +87,12 @@ class Tournament : public TournamentHeader {
   int NormPerformance(int a, int normType, RoundInts& ratings) const;
 
   // ---- outputs and web site
+  // The head every page of the web site begins with; it ends inside an open centred
+  // division that the page closes itself.
+  std::string HtmlHead() const;
+  // Writes the site's navigation script "navbar.js" into the web folder and gives
+  // its text. Nothing is written while there is no web folder.
+  std::string WriteNavBar() const;
 
   // ---- federation reports
 

@@ -14,12 +14,14 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "players/playerregistration.h"
 
 namespace fs = std::filesystem;
 
 void ResetGlobals() {
   theTournament = Tournament();
   for (auto& p : thePlayers) p = PlayerRecord();
+  theRegistration = PlayerRegistration();
   SetLanguage(Language::English);
 }
 

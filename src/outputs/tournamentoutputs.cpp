@@ -1,0 +1,81 @@
+// The frame of the tournament's web site: the common page head and the
+// navigation script.
+#include <string>
+
+#include "core/atomicfile.h"
+#include "core/escape.h"
+#include "core/paths.h"
+#include "core/tournament.h"
+#include "core/translation.h"
+
+namespace {
+// A file of the web folder exists; never looked for without a web folder.
+bool WebFileExists(const std::string& webFolder, const char* name) {
+  return !webFolder.empty() && FileExists(webFolder + name);
+}
+}  // namespace
+
+std::string Tournament::HtmlHead() const {
+  std::string head = "<html>\n<head>\n<title>" + EscapeHtml(tournamentName) + "</title>\n";
+  head += "<meta http-equiv=\"content-type\" content=\"text/html; charset=UTF-8\"> \n";
+  head += "<style type=\"text/css\">\n";
+  head += "<!-- td {  font-size: x-small; font-family: Verdana, Arial, Helvetica, sans-serif}\n";
+  head +=
+      " th {  background-color: #0066FF; font-family: Verdana, Arial, Helvetica, sans-serif; "
+      "font-size: 12pt; font-style: normal; color: #FFFFFF; clip:      rect(   )}\n";
+  head +=
+      "A { font-family: verdana,arial,sans-serif; font-size:10pt; color: #0000FF; "
+      "text-decoration: none } \n";
+  head +=
+      "A:hover { font-family: verdana,arial,sans-serif; font-size: 10pt; color: #FFFFFF; "
+      "background-color: #ff0000 } \n";
+  head +=
+      " P { font-family: verdana,arial,sans-serif; font-size:10pt; background-color: #efefef;}\n";
+  head += "--> </style>\n";
+  head += "</head>\n<body>\n<DIV align=center>";
+  if (WebFileExists(webFolder, "logo.jpg")) head += "<img src=\"logo.jpg\"> <br>\n";
+  if (WebFileExists(webFolder, "superbar.js"))
+    head += "<script language=\"javascript\" src=\"superbar.js\"> </script> \n";
+  head += "<script language=\"javascript\" src=\"navbar.js\"> </script> \n";
+  return head;
+}
+
+std::string Tournament::WriteNavBar() const {
+  auto label = [](const char* key) { return EscapeJsString(Tr(key)); };
+  // The four forms of a link line: the label, a separator before or after it, and
+  // the target the label links to. Outside text (links) goes in as a JavaScript string.
+  auto link = [](const std::string& before, const std::string& text, const std::string& after,
+                 const std::string& target) {
+    return "document.write(\"" + before + text + after + "\".link(\"" + EscapeJsString(target) +
+           "\")  ); \n";
+  };
+  std::string js = "document.write(\"<P align=center>\"); \n";
+  if (!homeLink.empty()) js += link(" ", label("Home"), " :: ", "http://" + homeLink);
+  if (WebFileExists(webFolder, "tourstat.html"))
+    js += link(" ", label("Tournament Summary"), " :: ", "tourstat.html");
+  js += link(" ", label("Cross Table"), " :: ", "crosstbl.html");
+  js += link(" ", label("Standing"), " :: ", "index.html");
+  js += link(" ", label("Player Card"), "", "playercard.html");
+  if (optelo) js += link("  :: ", label("FIDE Rating Report"), "", "felovar.html");
+  if (system == 1) js += link("  :: ", label("Score Groups"), "", "scrgrp.html");
+  if (WebFileExists(webFolder, "players.html"))
+    js += link("  :: ", label("Participants"), "", "players.html");
+  if (optelonat) js += link("  :: ", label("FSI Rating Report"), "", "nelovar.html");
+  if (!gameLink.empty()) js += link(" :: ", label("View Games"), "", "http://" + gameLink);
+  js += "document.write(\" <P align=center>\"); \n";
+  js += "document.write(\" " + label("Pairings/Results: ") + "\");\n";
+  for (int r = 1; r <= currentRound; ++r) {
+    const std::string n = std::to_string(r);
+    js += "document.write(\" [" + n + "]\".link(\"pairs" + n + ".html\") ); \n";
+  }
+  if (optpgn) {
+    js += "document.write(\" - " + label("Games (PGN): ") + "\");\n";
+    for (int r = 1; r <= currentRound; ++r) {
+      const std::string n = std::to_string(r);
+      js += "document.write(\" [" + n + "]\".link(\"games" + n + ".pgn\") ); \n";
+    }
+  }
+  // Without a web folder there is no site to write into (never a relative path).
+  if (!webFolder.empty() && FolderExists(webFolder)) WriteFileAtomic(webFolder + "navbar.js", js);
+  return js;
+}

@@ -1,0 +1,362 @@
+#include "players/playerregistration.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "core/escape.h"
+#include "core/playerrecord.h"
+#include "core/textutil.h"
+#include "core/tournament.h"
+#include "core/translation.h"
+#include "core/userdialogs.h"
+#include "outputs/federationflag.h"
+
+PlayerRegistration theRegistration;
+
+const std::vector<std::string>& PlayerRegistration::TitleChoices() {
+  static const std::vector<std::string> titles = {"GM", "WGM", "IM", "WIM", "FM", "WFM", "M",
+                                                  "CM", "1N",  "2N", "3N",  "A",  "B",   "C",
+                                                  "D",  "E",   "F",  "G",   "H",  "NC",  "--"};
+  return titles;
+}
+
+std::string PlayerRegistration::StatusPhrase(const std::string& status) {
+  if (status == "1") return Tr(" is available");
+  if (status == "0") return Tr(" is NOT available!");
+  return Tr(" got a half point BYE!");
+}
+
+std::string PlayerRegistration::NextStatus(const std::string& status) {
+  if (status == "1") return "0";
+  if (status == "0") return "";
+  return "1";
+}
+
+void PlayerRegistration::SetCursor(int row) { cursor_ = (row >= 0 && row < RowCount()) ? row : -1; }
+
+void PlayerRegistration::Clear() {
+  rows_.clear();
+  cursor_ = -1;
+}
+
+void PlayerRegistration::ClearMask(RegistrationForm& form) {
+  form.name.clear();
+  form.country = "---";
+  form.birthday = "00.00.00";
+  form.idfide = "0";
+  form.rtgfide = "0";
+  form.idnat = "0";
+  form.rtgnat = "0";
+  form.kcoeff = "30";
+}
+
+bool PlayerRegistration::StorePlayer(int mode, RegistrationForm& form) {
+  const bool adding = mode == kAdd;
+  const bool closed = theTournament.isClosed != 0;
+  const bool swiss = theTournament.isSwissLayout != 0;
+  if (TrimLeft(form.name).empty()) {
+    Dialogs().Exclamation(Tr("The Name field cannot be empty!"));
+    ClearMask(form);
+    return false;
+  }
+  if (adding && closed && !swiss) {
+    Dialogs().Exclamation(
+        Tr("You can't add a player in a Round Robin&after the closure of registration"));
+    ClearMask(form);
+    return false;
+  }
+  if (adding && RowCount() >= std::min(theTournament.capacity, kMaxPlayerId)) {
+    Dialogs().Exclamation(Tr("Too much players! Stop with the registration"));
+    return false;
+  }
+  if (adding && closed && swiss &&
+      !Dialogs().YesNo(Tr("Do you want to add a Late-Comer to the tournament?&You will not be "
+                          "able to delete him again"))) {
+    return false;
+  }
+  // Blank fields get their defaults in the form itself (K 0, not the 30 of a clear form).
+  auto fill = [](std::string& field, const char* value) {
+    if (field.empty()) field = value;
+  };
+  fill(form.country, "---");
+  fill(form.birthday, "00.00.00");
+  fill(form.idfide, "0");
+  fill(form.idnat, "0");
+  fill(form.rtgfide, "0");
+  fill(form.rtgnat, "0");
+  fill(form.kcoeff, "0");
+  if (!adding && cursor_ < 0) return false;
+
+  RegistrationRow row = adding ? RegistrationRow{} : rows_[cursor_];
+  row.name = adding ? Trim(form.name) : form.name;
+  row.country = form.country;
+  row.birthday = form.birthday;
+  row.gender = form.male ? "m" : "f";
+  row.title = form.title;
+  row.idfide = ParseIntLenient(form.idfide);
+  row.rtgfide = ParseIntLenient(form.rtgfide);
+  row.idnat = form.idnat;
+  row.rtgnat = ParseIntLenient(form.rtgnat);
+  row.kcoeff = ParseIntLenient(form.kcoeff);
+  if (adding) {
+    row.id = 1;
+    if (closed) {
+      // A late-comer takes the next id at once; his row is the next position.
+      row.id = RowCount() + 1;
+      theTournament.numplayers = row.id;
+    }
+    row.status = "1";
+    rows_.push_back(row);
+    cursor_ = RowCount() - 1;
+  } else {
+    rows_[cursor_] = row;
+  }
+  CopyFederationFlag(row.country);
+  if (form.male && (row.title == "WGM" || row.title == "WIM" || row.title == "WFM"))
+    Dialogs().Exclamation(Tr("Category and gender does not coincide&Please check"));
+  RememberCountry(row.country);
+  ClearMask(form);
+  return true;
+}
+
+void PlayerRegistration::RememberCountry(const std::string& country) {
+  auto it = std::find(history_.begin(), history_.end(), country);
+  if (it != history_.end()) history_.erase(it);
+  history_.push_front(country);
+  while (static_cast<int>(history_.size()) > kHistoryLimit) history_.pop_back();
+}
+
+bool PlayerRegistration::DeletePlayer(RegistrationForm& form) {
+  if (cursor_ < 0) return false;
+  if (theTournament.isClosed) {
+    Dialogs().Exclamation(Tr("Now you can't remove the player.&Instead make him not available"));
+    return false;
+  }
+  if (!Dialogs().YesNo(Tr("Do you want to remove the player&") + EscapeQtf(rows_[cursor_].name)))
+    return false;
+  rows_.erase(rows_.begin() + cursor_);
+  // No row stays selected, so a second press removes nothing by surprise.
+  cursor_ = -1;
+  ClearMask(form);
+  return true;
+}
+
+void PlayerRegistration::ShowPlayer(int row, RegistrationForm& form) const {
+  if (row < 0 || row >= RowCount()) return;
+  const RegistrationRow& r = rows_[row];
+  form.name = TrimRight(r.name);
+  form.country = TrimRight(r.country);
+  form.birthday = r.birthday;
+  form.male = r.gender == "m" || r.gender == "M";
+  form.title = r.title;
+  form.idfide = std::to_string(r.idfide);
+  form.rtgfide = std::to_string(r.rtgfide);
+  form.idnat = r.idnat;
+  form.rtgnat = std::to_string(r.rtgnat);
+  form.kcoeff = std::to_string(r.kcoeff);
+}
+
+namespace {
+// Negative: a before b; numbers by value, texts byte by byte.
+int CompareCells(const RegistrationRow& a, const RegistrationRow& b, int column) {
+  auto num = [](int x, int y) { return x < y ? -1 : (x > y ? 1 : 0); };
+  auto text = [](const std::string& x, const std::string& y) { return x.compare(y); };
+  switch (column) {
+    case PlayerRegistration::kColId:
+      return num(a.id, b.id);
+    case PlayerRegistration::kColName:
+      return text(a.name, b.name);
+    case PlayerRegistration::kColCountry:
+      return text(a.country, b.country);
+    case PlayerRegistration::kColBirthday:
+      return text(a.birthday, b.birthday);
+    case PlayerRegistration::kColGender:
+      return text(a.gender, b.gender);
+    case PlayerRegistration::kColTitle:
+      return text(a.title, b.title);
+    case PlayerRegistration::kColIdFide:
+      return num(a.idfide, b.idfide);
+    case PlayerRegistration::kColRatFide:
+      return num(a.rtgfide, b.rtgfide);
+    case PlayerRegistration::kColIdNat:
+      return text(a.idnat, b.idnat);
+    case PlayerRegistration::kColRatNat:
+      return num(a.rtgnat, b.rtgnat);
+    case PlayerRegistration::kColK:
+      return num(a.kcoeff, b.kcoeff);
+    case PlayerRegistration::kColStatus:
+      return text(a.status, b.status);
+  }
+  return 0;
+}
+}  // namespace
+
+void PlayerRegistration::SortByColumn(int column) {
+  if (column < 0 || column >= kColumnCount) return;
+  const bool descending = column == kColRatFide || column == kColRatNat;
+  std::vector<int> order(rows_.size());
+  std::iota(order.begin(), order.end(), 0);
+  // Stable, so rows with equal keys (every ID before the closure) keep their order.
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    const int c = CompareCells(rows_[a], rows_[b], column);
+    return descending ? c > 0 : c < 0;
+  });
+  std::vector<RegistrationRow> sorted;
+  sorted.reserve(rows_.size());
+  int cursor = -1;
+  for (size_t i = 0; i < order.size(); ++i) {
+    sorted.push_back(std::move(rows_[order[i]]));
+    if (order[i] == cursor_) cursor = static_cast<int>(i);
+  }
+  rows_ = std::move(sorted);
+  cursor_ = cursor;
+}
+
+int PlayerRegistration::CountStatus() const {
+  int byes = 0;
+  int withdrawn = 0;
+  for (const auto& r : rows_) {
+    if (r.status.empty()) ++byes;
+    if (r.status == "0") ++withdrawn;
+  }
+  return 1000 * byes + withdrawn;
+}
+
+bool PlayerRegistration::MoveRow(int row, int delta) {
+  const int to = row + delta;
+  if (!rowMoving_ || theTournament.isClosed) return false;
+  if (row < 0 || row >= RowCount() || to < 0 || to >= RowCount()) return false;
+  std::swap(rows_[row], rows_[to]);
+  if (cursor_ == row) {
+    cursor_ = to;
+  } else if (cursor_ == to) {
+    cursor_ = row;
+  }
+  return true;
+}
+
+void PlayerRegistration::SetStatus(int row, const std::string& status) {
+  if (row < 0 || row >= RowCount()) return;
+  rows_[row].status = status == "1" || status == "0" ? status : std::string();
+}
+
+int PlayerRegistration::CrossTablePlayer(int row) const {
+  if (row < 0 || row >= RowCount()) return 0;
+  if (!theTournament.isClosed) {
+    Dialogs().Exclamation(Tr("Option available after the closure&of the registration"));
+    return 0;
+  }
+  return rows_[row].id;
+}
+
+void PlayerRegistration::UpdateStatus(const std::string& action) {
+  theTournament.numplayers = RowCount();
+  if (statusSink) statusSink(action);
+}
+
+std::string PlayerRegistration::SelectedPlayerText() const {
+  if (cursor_ < 0) return "";
+  const RegistrationRow& r = rows_[cursor_];
+  return TrimRight(r.name) + StatusPhrase(r.status);
+}
+
+void PlayerRegistration::AddPlayer(RegistrationForm& form) {
+  // A refused add logs nothing: the cursor row is not the player the arbiter typed.
+  if (StorePlayer(kAdd, form)) UpdateStatus(SelectedPlayerText());
+  SaveTournament();
+}
+
+void PlayerRegistration::ModifyPlayer(RegistrationForm& form) {
+  StorePlayer(kModify, form);
+  SaveTournament();
+}
+
+void PlayerRegistration::RemovePlayer(RegistrationForm& form) {
+  DeletePlayer(form);
+  SaveTournament();
+}
+
+void PlayerRegistration::PlayerStatusChanged(int row) {
+  if (row < 0 || row >= RowCount()) return;
+  cursor_ = row;
+  UpdateStatus(TrimRight(rows_[row].name) + StatusPhrase(rows_[row].status));
+  if (theTournament.isClosed) SortByColumn(kColId);
+  StorePlayerList();
+  // Before a tournament is defined there is no file to write (and no folder for it).
+  if (theTournament.isDefined) theTournament.SaveFile(50);
+}
+
+void PlayerRegistration::StorePlayerList() {
+  const int n = std::min(RowCount(), kMaxPlayerId);
+  theTournament.numplayers = n;
+  for (int r = 1; r <= n; ++r) {
+    const RegistrationRow& row = rows_[r - 1];
+    PlayerRecord& p = thePlayers[r];
+    p.name = row.name;
+    p.country = row.country;
+    p.birthday = row.birthday;
+    p.gender = row.gender;
+    p.title = row.title;
+    p.idnat = row.idnat;
+    p.status = row.status;
+    p.titleCode = PlayerRecord::TitleCode(row.title);
+    p.idfide = row.idfide;
+    p.rtgfide = row.rtgfide;
+    p.rtgnat = row.rtgnat;
+    p.kcoeff = row.kcoeff;
+    p.pairingRating = PairingRatingOf(p, theTournament.isfide != 0);
+  }
+}
+
+RegistrationRow PlayerRegistration::RowOfPlayer(int id, int idCell) {
+  const PlayerRecord& p = thePlayers[id];
+  RegistrationRow row;
+  row.id = idCell;
+  row.name = p.name;
+  row.country = p.country;
+  row.birthday = p.birthday;
+  row.gender = p.gender;
+  row.title = p.title;
+  row.idfide = p.idfide;
+  row.rtgfide = p.rtgfide;
+  row.idnat = p.idnat;
+  row.rtgnat = p.rtgnat;
+  row.kcoeff = p.kcoeff;
+  row.status = p.status;
+  return row;
+}
+
+void PlayerRegistration::FillPlayerList() {
+  Clear();
+  const int n = std::clamp(theTournament.numplayers, 0, kMaxPlayerId);
+  const bool closed = theTournament.isClosed != 0;
+  for (int i = 1; i <= n; ++i) rows_.push_back(RowOfPlayer(i, closed ? i : 1));
+}
+
+void PlayerRegistration::AppendPlayerRows(int first, int last) {
+  if (theTournament.isClosed) return;
+  first = std::max(first, 1);
+  last = std::min(last, kMaxPlayerId);
+  for (int i = first; i <= last && RowCount() < kMaxPlayerId; ++i)
+    rows_.push_back(RowOfPlayer(i, 1));
+  if (!rows_.empty()) cursor_ = RowCount() - 1;
+}
+
+void PlayerRegistration::FindDuplicatePlayers() const {
+  const int n = std::clamp(theTournament.numplayers, 0, kMaxPlayerId);
+  std::string lines;
+  for (int b = 1; b <= n; ++b)
+    for (int i = b + 1; i <= n; ++i)
+      if (thePlayers[b].name == thePlayers[i].name)
+        lines += "[s0;*2 " + EscapeQtf(thePlayers[b].name) + "] &";
+  if (!lines.empty()) Dialogs().Exclamation(Tr("Found the following duplicates: &") + lines);
+}
+
+bool PlayerRegistration::SaveTournament() {
+  if (!theTournament.isDefined) return true;
+  SortByColumn(kColId);
+  StorePlayerList();
+  if (!theTournament.SaveFile(50)) return false;
+  UpdateStatus(Tr("Saved tournament data"));
+  return true;
+}

@@ -1,0 +1,115 @@
+#pragma once
+// The registration list: the working copy of the players' registration data and
+// availability that the registration tab shows, with the commands that change it.
+// thePlayers is brought up to date from it by StorePlayerList, and it is rebuilt
+// from thePlayers by FillPlayerList. The tab widget only shows it and forwards
+// the person's actions here; the test driver calls the same operations.
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "players/registrationform.h"
+#include "players/registrationrow.h"
+
+class PlayerRegistration {
+ public:
+  // Column indexes of the list, in the order of its columns.
+  enum Column {
+    kColId = 0,
+    kColName,
+    kColCountry,
+    kColBirthday,
+    kColGender,
+    kColTitle,
+    kColIdFide,
+    kColRatFide,
+    kColIdNat,
+    kColRatNat,
+    kColK,
+    kColStatus,
+    kColumnCount
+  };
+  static constexpr int kHistoryLimit = 15;
+  enum StoreMode { kAdd = 0, kModify = 1 };
+
+  // The title choices of the form, in their order.
+  static const std::vector<std::string>& TitleChoices();
+  // The activity-log phrase of a status text (" is available", ...).
+  static std::string StatusPhrase(const std::string& status);
+  // The status a click on the Status cell steps to: "1" -> "0" -> "" -> "1".
+  static std::string NextStatus(const std::string& status);
+
+  // ---- the list
+  const std::vector<RegistrationRow>& Rows() const { return rows_; }
+  int RowCount() const { return static_cast<int>(rows_.size()); }
+  // Cursor row, 0-based; -1 without one.
+  int Cursor() const { return cursor_; }
+  void SetCursor(int row);
+  void Clear();
+  // Federations stored from the form, most recent first.
+  const std::deque<std::string>& CountryHistory() const { return history_; }
+
+  // ---- operations of the tab
+  // Stores the form as a new row (kAdd) or into the cursor row (kModify). The form
+  // gets the defaults of its blank fields and is cleared when the player is
+  // stored. True when a row was added or changed.
+  bool StorePlayer(int mode, RegistrationForm& form);
+  // Removes the cursor row after the question. True when removed.
+  bool DeletePlayer(RegistrationForm& form);
+  // Resets the form (gender and title stay as they are).
+  static void ClearMask(RegistrationForm& form);
+  // Copies a row into the form; nothing is stored.
+  void ShowPlayer(int row, RegistrationForm& form) const;
+  // Sorts by ID, Name (ascending) or Rtg FIDE, Rtg Nat (descending). Rows with equal
+  // keys keep their order; the cursor stays on its player.
+  void SortByColumn(int column);
+  // 1000 x rows with an empty Status + rows with Status "0".
+  int CountStatus() const;
+  // Moves a row one place up (-1) or down (+1), while row moving is on.
+  bool MoveRow(int row, int delta);
+  bool RowMoving() const { return rowMoving_; }
+  void SetRowMoving(bool on) { rowMoving_ = on; }
+  // Sets the Status cell of a row (what a click on the cell does, without the save).
+  void SetStatus(int row, const std::string& status);
+  // Id of the player of a row for the cross-table editor, after the closure;
+  // 0 when nothing is to be opened (after the message before the closure).
+  int CrossTablePlayer(int row) const;
+
+  // ---- commands of the main window that belong to this list
+  void AddPlayer(RegistrationForm& form);
+  void ModifyPlayer(RegistrationForm& form);
+  void RemovePlayer(RegistrationForm& form);
+  // After a click on the Status cell of `row` (its new value already set).
+  void PlayerStatusChanged(int row);
+  // Copies the list into thePlayers (row r goes to player r; the ID cell is not read).
+  void StorePlayerList();
+  // Rebuilds the list from thePlayers 1..numplayers.
+  void FillPlayerList();
+  // Adds the players first..last of thePlayers while the registration is open.
+  void AppendPlayerRows(int first, int last);
+  // Reports names held by more than one stored player; changes nothing.
+  void FindDuplicatePlayers() const;
+  // Sorts by ID, stores the list and writes the tournament file; nothing while no
+  // tournament is defined. False when the file could not be written.
+  bool SaveTournament();
+  // The cursor row's name and the phrase of its status ("" without a cursor row).
+  std::string SelectedPlayerText() const;
+
+  // The main window's status update (activity-log row and player count). Empty
+  // until the main window (or the driver) installs it; numplayers is set here anyway.
+  std::function<void(const std::string& action)> statusSink;
+
+ private:
+  void UpdateStatus(const std::string& action);
+  void RememberCountry(const std::string& country);
+  static RegistrationRow RowOfPlayer(int id, int idCell);
+
+  std::vector<RegistrationRow> rows_;
+  int cursor_ = -1;
+  std::deque<std::string> history_;
+  bool rowMoving_ = true;
+};
+
+// The registration list of the running program.
+extern PlayerRegistration theRegistration;

@@ -1,0 +1,21 @@
+#pragma once
+// One row of the registration list: the working copy of one player's
+// registration data and availability, in the list's column order.
+#include <string>
+
+struct RegistrationRow {
+  int id = 1;  // 1 on every row until the registration is closed, then the player id
+  std::string name;
+  std::string country = "---";
+  std::string birthday = "00.00.00";
+  std::string gender = "m";
+  std::string title = "--";
+  int idfide = 0;
+  int rtgfide = 0;
+  std::string idnat = "0";
+  int rtgnat = 0;
+  int kcoeff = 0;
+  std::string status = "1";  // "1" available, "0" not available, "" half-point bye
+
+  bool operator==(const RegistrationRow&) const = default;
+};

@@ -1,0 +1,168 @@
+// Driver commands of the registration: add, modify, remove, availability, print.
+#include <map>
+#include <ostream>
+
+#include "core/textutil.h"
+#include "driver/driver.h"
+#include "players/playerlistprint.h"
+#include "players/playerregistration.h"
+
+namespace {
+// While a command runs, activity-log rows print as "log: <action>" unless the
+// main window's status update is installed.
+class LogScope {
+ public:
+  explicit LogScope(DriverContext& ctx) : installed_(!theRegistration.statusSink) {
+    if (installed_)
+      theRegistration.statusSink = [&ctx](const std::string& a) {
+        ctx.out << "log: " << a << "\n";
+      };
+  }
+  ~LogScope() {
+    if (installed_) theRegistration.statusSink = nullptr;
+  }
+
+ private:
+  bool installed_;
+};
+
+// The form fields named by `key=value` arguments; false for an unknown key.
+bool FillForm(const std::map<std::string, std::string>& values, RegistrationForm& form) {
+  for (const auto& [key, value] : values) {
+    if (key == "name")
+      form.name = value;
+    else if (key == "country")
+      form.country = value;
+    else if (key == "birthday")
+      form.birthday = value;
+    else if (key == "gender")
+      form.male = value == "m" || value == "M";
+    else if (key == "title")
+      form.title = value;
+    else if (key == "idfide")
+      form.idfide = value;
+    else if (key == "rtgfide")
+      form.rtgfide = value;
+    else if (key == "idnat")
+      form.idnat = value;
+    else if (key == "rtgnat")
+      form.rtgnat = value;
+    else if (key == "kcoeff")
+      form.kcoeff = value;
+    else if (key != "status")
+      return false;
+  }
+  return true;
+}
+
+// A row number of the list (1 = first row; the player id once the list is in id order).
+bool RowArgument(const std::string& text, int& row) {
+  int id = 0;
+  if (!ParseIntStrict(text, id) || id < 1 || id > theRegistration.RowCount()) return false;
+  row = id - 1;
+  return true;
+}
+
+bool StatusValue(const std::string& text, std::string& status) {
+  if (text == "1" || text == "0")
+    status = text;
+  else if (text.empty() || text == "bye")
+    status.clear();
+  else
+    return false;
+  return true;
+}
+
+void ChangeStatus(int row, const std::string& status) {
+  theRegistration.SetStatus(row, status);
+  theRegistration.PlayerStatusChanged(row);
+}
+}  // namespace
+
+NORV_DRIVER_COMMAND("add",
+                    "add name=NAME [country=|birthday=|gender=m|f|title=|idfide=|rtgfide=|"
+                    "idnat=|rtgnat=|kcoeff=|status=1|0|bye]...",
+                    [](DriverContext& ctx, const std::vector<std::string>& args) {
+                      std::map<std::string, std::string> values;
+                      if (!ParseKeyValues(args, 1, values)) return false;
+                      RegistrationForm form;
+                      form.title = "--";
+                      if (!FillForm(values, form)) return false;
+                      std::string status = "1";
+                      if (values.count("status") && !StatusValue(values["status"], status))
+                        return false;
+                      LogScope log(ctx);
+                      const int before = theRegistration.RowCount();
+                      theRegistration.AddPlayer(form);
+                      if (theRegistration.RowCount() > before && status != "1")
+                        ChangeStatus(theRegistration.Cursor(), status);
+                      return true;
+                    });
+
+NORV_DRIVER_COMMAND("modify-player", "modify-player ID key=value...",
+                    [](DriverContext& ctx, const std::vector<std::string>& args) {
+                      int row = 0;
+                      std::map<std::string, std::string> values;
+                      if (args.size() < 2 || !RowArgument(args[1], row) ||
+                          !ParseKeyValues(args, 2, values) || values.count("status"))
+                        return false;
+                      RegistrationForm form;
+                      theRegistration.ShowPlayer(row, form);  // as a click on the row does
+                      if (!FillForm(values, form)) return false;
+                      LogScope log(ctx);
+                      theRegistration.SetCursor(row);
+                      theRegistration.ModifyPlayer(form);
+                      return true;
+                    });
+
+NORV_DRIVER_COMMAND("remove", "remove ID",
+                    [](DriverContext& ctx, const std::vector<std::string>& args) {
+                      int row = 0;
+                      if (args.size() != 2 || !RowArgument(args[1], row)) return false;
+                      LogScope log(ctx);
+                      RegistrationForm form;
+                      theRegistration.SetCursor(row);
+                      theRegistration.RemovePlayer(form);
+                      return true;
+                    });
+
+NORV_DRIVER_COMMAND("status", "status ID 1|0|bye",
+                    [](DriverContext& ctx, const std::vector<std::string>& args) {
+                      int row = 0;
+                      std::string status;
+                      if (args.size() != 3 || !RowArgument(args[1], row) ||
+                          !StatusValue(args[2], status))
+                        return false;
+                      LogScope log(ctx);
+                      ChangeStatus(row, status);
+                      return true;
+                    });
+
+NORV_DRIVER_COMMAND("print-players", "print-players [BOX...]  (box numbers 0..12; none: defaults)",
+                    [](DriverContext&, const std::vector<std::string>& args) {
+                      PlayerListPrint::Ticks ticks = PlayerListPrint::DefaultTicks();
+                      if (args.size() > 1) ticks = {};
+                      for (size_t i = 1; i < args.size(); ++i) {
+                        int box = -1;
+                        if (!ParseIntStrict(args[i], box) || box < 0 ||
+                            box >= PlayerListPrint::kBoxCount)
+                          return false;
+                        ticks[box] = true;
+                      }
+                      const PlayerListPrint print(theRegistration, ticks);
+                      print.WritePlayerList();
+                      print.SavePlayersHtml();
+                      return true;
+                    });
+
+NORV_DRIVER_COMMAND("players", "players",
+                    [](DriverContext& ctx, const std::vector<std::string>& args) {
+                      if (args.size() != 1) return false;
+                      for (const RegistrationRow& r : theRegistration.Rows()) {
+                        ctx.out << "player: " << r.id << ";" << r.name << ";" << r.country << ";"
+                                << r.birthday << ";" << r.gender << ";" << r.title << ";"
+                                << r.idfide << ";" << r.rtgfide << ";" << r.idnat << ";" << r.rtgnat
+                                << ";" << r.kcoeff << ";" << r.status << "\n";
+                      }
+                      return true;
+                    });

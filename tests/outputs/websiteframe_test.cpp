@@ -1,0 +1,155 @@
+// The frame of the web site: page head, navigation script, flag codes and the
+// loading of "wwwdata.txt".
+#include <filesystem>
+#include <fstream>
+
+#include "core/tournament.h"
+#include "outputs/federationflag.h"
+#include "outputs/ftpwebsite.h"
+#include "support/norvtest.h"
+
+namespace fs = std::filesystem;
+
+class WebSiteFrameTest : public NorvTest {
+ protected:
+  void SetUp() override {
+    NorvTest::SetUp();
+    theTournament.tournamentFolder = TempFolder();
+    theTournament.webFolder = TempFolder() + "wwwopen/";
+    fs::create_directories(theTournament.webFolder);
+  }
+  void Touch(const std::string& name) { std::ofstream(theTournament.webFolder + name) << "x"; }
+};
+
+TEST_F(WebSiteFrameTest, HtmlHeadEscapesTheNameAndUsesTheFilesPresent) {
+  theTournament.tournamentName = "Open <B&W>";
+  const std::string style =
+      "<meta http-equiv=\"content-type\" content=\"text/html; charset=UTF-8\"> \n"
+      "<style type=\"text/css\">\n"
+      "<!-- td {  font-size: x-small; font-family: Verdana, Arial, Helvetica, sans-serif}\n"
+      " th {  background-color: #0066FF; font-family: Verdana, Arial, Helvetica, sans-serif; "
+      "font-size: 12pt; font-style: normal; color: #FFFFFF; clip:      rect(   )}\n"
+      "A { font-family: verdana,arial,sans-serif; font-size:10pt; color: #0000FF; "
+      "text-decoration: none } \n"
+      "A:hover { font-family: verdana,arial,sans-serif; font-size: 10pt; color: #FFFFFF; "
+      "background-color: #ff0000 } \n"
+      " P { font-family: verdana,arial,sans-serif; font-size:10pt; background-color: #efefef;}\n"
+      "--> </style>\n"
+      "</head>\n<body>\n<DIV align=center>";
+  const std::string start = "<html>\n<head>\n<title>Open &lt;B&amp;W&gt;</title>\n" + style;
+  const std::string navbar = "<script language=\"javascript\" src=\"navbar.js\"> </script> \n";
+  EXPECT_EQ(theTournament.HtmlHead(), start + navbar);
+  Touch("logo.jpg");
+  Touch("superbar.js");
+  EXPECT_EQ(theTournament.HtmlHead(),
+            start + "<img src=\"logo.jpg\"> <br>\n" +
+                "<script language=\"javascript\" src=\"superbar.js\"> </script> \n" + navbar);
+}
+
+TEST_F(WebSiteFrameTest, NavBarAtRoundZeroWithDefaults) {
+  const std::string expected =
+      "document.write(\"<P align=center>\"); \n"
+      "document.write(\" Cross Table :: \".link(\"crosstbl.html\")  ); \n"
+      "document.write(\" Standing :: \".link(\"index.html\")  ); \n"
+      "document.write(\" Player Card\".link(\"playercard.html\")  ); \n"
+      "document.write(\" <P align=center>\"); \n"
+      "document.write(\" Pairings/Results: \");\n";
+  EXPECT_EQ(theTournament.WriteNavBar(), expected);
+  EXPECT_EQ(ReadFileText(theTournament.webFolder + "navbar.js"), expected);
+}
+
+TEST_F(WebSiteFrameTest, NavBarWithEveryLink) {
+  Tournament& t = theTournament;
+  t.homeLink = "club.example.org/\"x";
+  t.gameLink = "  ";  // blanks only: not empty, linked
+  t.optelo = t.optelonat = t.optpgn = 1;
+  t.system = 1;
+  t.currentRound = 2;
+  Touch("tourstat.html");
+  Touch("players.html");
+  EXPECT_EQ(t.WriteNavBar(),
+            "document.write(\"<P align=center>\"); \n"
+            "document.write(\" Home :: \".link(\"http://club.example.org/\\\"x\")  ); \n"
+            "document.write(\" Tournament Summary :: \".link(\"tourstat.html\")  ); \n"
+            "document.write(\" Cross Table :: \".link(\"crosstbl.html\")  ); \n"
+            "document.write(\" Standing :: \".link(\"index.html\")  ); \n"
+            "document.write(\" Player Card\".link(\"playercard.html\")  ); \n"
+            "document.write(\"  :: FIDE Rating Report\".link(\"felovar.html\")  ); \n"
+            "document.write(\"  :: Score Groups\".link(\"scrgrp.html\")  ); \n"
+            "document.write(\"  :: Participants\".link(\"players.html\")  ); \n"
+            "document.write(\"  :: FSI Rating Report\".link(\"nelovar.html\")  ); \n"
+            "document.write(\" :: View Games\".link(\"http://  \")  ); \n"
+            "document.write(\" <P align=center>\"); \n"
+            "document.write(\" Pairings/Results: \");\n"
+            "document.write(\" [1]\".link(\"pairs1.html\") ); \n"
+            "document.write(\" [2]\".link(\"pairs2.html\") ); \n"
+            "document.write(\" - Games (PGN): \");\n"
+            "document.write(\" [1]\".link(\"games1.pgn\") ); \n"
+            "document.write(\" [2]\".link(\"games2.pgn\") ); \n");
+}
+
+TEST_F(WebSiteFrameTest, NavBarWithoutASiteWritesNothing) {
+  theTournament.webFolder.clear();
+  const auto before = fs::current_path();
+  fs::current_path(TempFolder());
+  EXPECT_FALSE(theTournament.WriteNavBar().empty());
+  fs::current_path(before);
+  EXPECT_FALSE(fs::exists(TempFolder() + "navbar.js"));
+}
+
+TEST_F(WebSiteFrameTest, FlagCodes) {
+  const struct {
+    const char* federation;
+    const char* code;  // "" for none
+  } cases[] = {{"ITA", "ita"},
+               {"ger", "ger"},
+               {" SUI ", "sui"},
+               {"US", "us"},
+               {"I", ""},
+               {"ITAL", ""},
+               {"---", ""},
+               {"../", ""},
+               {"I/A", ""},
+               {"It1", ""},
+               {"", ""},
+               {"\xC3\x84"
+                "B",
+                ""}};
+  for (const auto& c : cases) {
+    const auto code = FlagCodeOf(c.federation);
+    EXPECT_EQ(code.value_or(""), c.code) << c.federation;
+  }
+}
+
+TEST_F(WebSiteFrameTest, LoadSettingsReadsWwwdata) {
+  std::ofstream(TempFolder() + "wwwdata.txt") << "ftp.example.org\narbiter\nwww/t\n1\n0\n2\n0\n"
+                                                 "club.example.org\nviewer.example.org\n";
+  FtpWebSite site;
+  site.LoadSettings();
+  EXPECT_EQ(site.host, "ftp.example.org");
+  EXPECT_EQ(site.user, "arbiter");
+  EXPECT_EQ(site.remoteFolder, "www/t");
+  EXPECT_EQ(site.password, "");
+  EXPECT_EQ(theTournament.optpgn, 1);
+  EXPECT_EQ(theTournament.optelo, 0);
+  EXPECT_EQ(theTournament.optelonat, 1);
+  EXPECT_EQ(theTournament.optflag, 0);
+  EXPECT_EQ(theTournament.homeLink, "club.example.org");
+  EXPECT_EQ(theTournament.gameLink, "viewer.example.org");
+}
+
+TEST_F(WebSiteFrameTest, ShortOrMissingWwwdata) {
+  FtpWebSite site;
+  theTournament.homeLink = "kept";
+  site.LoadSettings();  // no file: nothing changes
+  EXPECT_EQ(theTournament.optflag, 1);
+  EXPECT_EQ(theTournament.homeLink, "kept");
+
+  std::ofstream(TempFolder() + "wwwdata.txt") << "host\r\nuser\r\n";
+  site.LoadSettings();  // missing lines read as empty
+  EXPECT_EQ(site.host, "host");
+  EXPECT_EQ(site.user, "user");
+  EXPECT_EQ(site.remoteFolder, "");
+  EXPECT_EQ(theTournament.optflag, 0);
+  EXPECT_EQ(theTournament.homeLink, "");
+}

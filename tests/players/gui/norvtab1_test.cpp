@@ -1,0 +1,202 @@
+// The registration tab and the print dialog, used as the arbiter uses them.
+#include "players/gui/norvtab1.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <filesystem>
+
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+#include "players/gui/printtabledlg.h"
+#include "support/norvtest.h"
+
+namespace fs = std::filesystem;
+
+// Readable failure output.
+void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+void Type(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Delete);
+  QTest::keyClicks(edit, text);
+}
+
+void ClickCell(QTableWidget* table, int row, int column) {
+  const QRect rect = table->visualItemRect(table->item(row, column));
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+}
+
+// The list as shown: every cell's text, the Status cell by its value.
+std::vector<QStringList> Shown(const QTableWidget* table) {
+  std::vector<QStringList> rows;
+  for (int r = 0; r < table->rowCount(); ++r) {
+    QStringList cells;
+    for (int c = 0; c < table->columnCount(); ++c) {
+      const QTableWidgetItem* item = table->item(r, c);
+      cells << (c == PlayerRegistration::kColStatus ? item->data(Qt::UserRole).toString()
+                                                    : item->text());
+    }
+    rows.push_back(cells);
+  }
+  return rows;
+}
+}  // namespace
+
+class NorvTab1Test : public NorvTest {
+ protected:
+  void SetUp() override {
+    NorvTest::SetUp();
+    theTournament.SetPairingSystem(7);
+    theTournament.tournamentFolder = TempFolder();
+    registration.statusSink = [this](const std::string& a) { log.push_back(a); };
+  }
+  void AddByHand(NorvTab1& tab, const QString& name, const QString& fed, const QString& rtg,
+                 bool male) {
+    Type(tab.editName, name);
+    Type(tab.editCountry->lineEdit(), fed);
+    Type(tab.editRatFIDE, rtg);
+    if (tab.tsex->isChecked() != male) QTest::mouseClick(tab.tsex, Qt::LeftButton);
+    QTest::mouseClick(tab.btnAdd, Qt::LeftButton);
+  }
+  PlayerRegistration registration;
+  std::vector<std::string> log;
+};
+
+TEST_F(NorvTab1Test, AddThreePlayersToggleOneStatusAndReopen) {
+  NorvTab1 tab(registration);
+  tab.resize(900, 500);
+  tab.show();
+  AddByHand(tab, "Rossi Mario", "ITA", "2310", true);
+  AddByHand(tab, "Bianchi Anna", "SUI", "", false);
+  AddByHand(tab, "Ivanchuk", "UKR", "2700", true);
+
+  ASSERT_EQ(tab.arr->rowCount(), 3);
+  EXPECT_EQ(Shown(tab.arr)[1], (QStringList{"1", "Bianchi Anna", "SUI", "00.00.00", "f", "GM", "0",
+                                            "0", "0", "0", "30", "1"}));
+  EXPECT_EQ(tab.editName->text(), "");  // the form is clear again, K 30
+  EXPECT_EQ(tab.kcoeff->text(), "30");
+  EXPECT_EQ(tab.editCountry->currentText(), "---");
+  EXPECT_EQ(tab.editCountry->itemText(0), "UKR");  // the federation history, newest first
+  EXPECT_TRUE(dialogs.Messages().empty());
+
+  // A click on a Status cell steps it 1 -> 0 -> empty, and stores it at once.
+  ClickCell(tab.arr, 1, PlayerRegistration::kColStatus);
+  EXPECT_EQ(tab.arr->item(1, PlayerRegistration::kColStatus)->data(Qt::UserRole), "0");
+  EXPECT_EQ(thePlayers[2].status, "0");
+  EXPECT_EQ(log.back(), "Bianchi Anna is NOT available!");
+  ClickCell(tab.arr, 1, PlayerRegistration::kColStatus);
+  EXPECT_EQ(thePlayers[2].status, "");
+  EXPECT_EQ(log.back(), "Bianchi Anna got a half point BYE!");
+  EXPECT_EQ(tab.CountStatus(), 1000);
+
+  // Opening the tournament again rebuilds the same list from the players.
+  PlayerRegistration reopened;
+  NorvTab1 again(reopened);
+  again.FillPlayerList();
+  EXPECT_EQ(Shown(again.arr), Shown(tab.arr));
+}
+
+TEST_F(NorvTab1Test, FormRefusesSeparatorsAndShowsAClickedRow) {
+  NorvTab1 tab(registration);
+  tab.show();
+  Type(tab.editName, "Ro;ss\\i");
+  Type(tab.editRatFIDE, "2a41x05");
+  EXPECT_EQ(tab.editName->text(), "Rossi");
+  EXPECT_EQ(tab.editRatFIDE->text(), "2410");  // four digits at most
+  QTest::mouseClick(tab.btnAdd, Qt::LeftButton);
+  AddByHand(tab, "Alba", "ger", "2100", false);
+
+  ClickCell(tab.arr, 0, PlayerRegistration::kColName);
+  EXPECT_EQ(tab.editName->text(), "Rossi");
+  EXPECT_EQ(tab.editRatFIDE->text(), "2410");
+  EXPECT_TRUE(tab.tsex->isChecked());
+
+  // A header click sorts by name; a click in "Fed" sorts nothing.
+  QTest::mouseClick(tab.arr->horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    QPoint(tab.arr->horizontalHeader()->sectionViewportPosition(1) + 5, 5));
+  EXPECT_EQ(tab.arr->item(0, PlayerRegistration::kColName)->text(), "Alba");
+
+  // Modify the row shown in the form.
+  ClickCell(tab.arr, 0, PlayerRegistration::kColName);
+  Type(tab.editRatFIDE, "2150");
+  QTest::mouseClick(tab.btnModify, Qt::LeftButton);
+  EXPECT_EQ(tab.arr->item(0, PlayerRegistration::kColRatFide)->text(), "2150");
+  EXPECT_EQ(tab.arr->item(0, PlayerRegistration::kColGender)->text(), "f");
+}
+
+class PrintTableDlgTest : public NorvTab1Test {
+ protected:
+  void SetUp() override {
+    NorvTab1Test::SetUp();
+    theTournament.tournamentName = "Open";
+    theTournament.webFolder = TempFolder() + "wwwopen/";
+    fs::create_directories(theTournament.webFolder);
+    for (const char* name : {"Rossi", "Bianchi"}) {
+      RegistrationForm f;
+      f.name = name;
+      f.title = "IM";
+      registration.AddPlayer(f);
+    }
+    PrintTableDlg::SetPreviewHook([this](const QStringList& lines) { previewed = lines; });
+  }
+  void TearDown() override {
+    PrintTableDlg::SetPreviewHook(nullptr);
+    NorvTab1Test::TearDown();
+  }
+  QStringList previewed;
+};
+
+TEST_F(PrintTableDlgTest, PrintWritesTheTickedColumnsAndPreviewsThem) {
+  PrintTableDlg dialog(registration);
+  dialog.show();
+  for (int box : {PlayerListPrint::kFederation, PlayerListPrint::kRtgFide, PlayerListPrint::kRtgNat,
+                  PlayerListPrint::kK})
+    QTest::mouseClick(dialog.boxes[box], Qt::LeftButton, Qt::NoModifier,
+                      QPoint(6, dialog.boxes[box]->height() / 2));
+  QTest::mouseClick(dialog.btnHtml, Qt::LeftButton);
+  EXPECT_TRUE(dialog.isVisible());  // the page is written, the dialog stays
+  EXPECT_TRUE(fs::exists(theTournament.webFolder + "players.html"));
+
+  QTest::mouseClick(dialog.btnPrint, Qt::LeftButton);
+  EXPECT_EQ(ReadFileText(TempFolder() + "playerlist.txt"),
+            "Open : Registered Players \n\n"
+            "  1 Rossi                      IM 30 \r\n"
+            "  2 Bianchi                    IM 30 \r\n");
+  EXPECT_EQ(previewed,
+            (QStringList{"Open : Registered Players ", "  1 Rossi                      IM 30 ",
+                         "  2 Bianchi                    IM 30 "}));
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(PrintTableDlgTest, FailedWriteIsReportedAndNothingIsPreviewed) {
+  fs::create_directories(TempFolder() + "playerlist.txt");
+  PrintTableDlg dialog(registration);
+  dialog.show();
+  QTest::mouseClick(dialog.btnPrint, Qt::LeftButton);
+  EXPECT_TRUE(previewed.isEmpty());
+  EXPECT_TRUE(dialog.isVisible());
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_EQ(dialogs.Messages()[0].kind, ScriptedDialogs::Kind::Exclamation);
+}
+
+TEST_F(PrintTableDlgTest, PrintsToPdf) {
+  const std::string pdf = TempFolder() + "playerlist.pdf";
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(pdf));
+  PrintTableDlg::PrintLines(
+      &printer,
+      {"Open : Registered Players ", "  1 Rossi                     ITA  IM        0F        0N "});
+  const std::string bytes = ReadFileText(pdf);
+  ASSERT_GT(bytes.size(), 500u);
+  EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+}

@@ -1,0 +1,158 @@
+// The print of the registered players: "playerlist.txt" and "players.html".
+#include "players/playerlistprint.h"
+
+#include <filesystem>
+
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+#include "support/norvtest.h"
+
+namespace fs = std::filesystem;
+
+class PlayerListPrintTest : public NorvTest {
+ protected:
+  void SetUp() override {
+    NorvTest::SetUp();
+    theTournament.SetPairingSystem(7);
+    theTournament.tournamentName = "Open Milano";
+    theTournament.city = "Milano";
+    theTournament.begin = "01/05/2024";
+    theTournament.end = "05/05/2024";
+    theTournament.tournamentFolder = TempFolder();
+    theTournament.webFolder = TempFolder() + "wwwopen/";
+    fs::create_directories(theTournament.webFolder);
+    Add("Rossi Mario", "ITA", "FM", 812345, 2310, 2290, "1");
+    Add("Bianchi Luca", "ITA", "--", 0, 0, 1650, "");
+    Add("Ivanchuk Vassily Mikhailovich", "UKR", "GM", 14109840, 2700, 0, "0");
+    Add("Verdi Anna", "SUI", "WIM", 10, 2105, 0, "");
+    reg.StorePlayerList();
+  }
+  void Add(const char* name, const char* country, const char* title, int idfide, int rtgfide,
+           int rtgnat, const char* status) {
+    const int i = ++count;
+    thePlayers[i].name = name;
+    thePlayers[i].country = country;
+    thePlayers[i].title = title;
+    thePlayers[i].idfide = idfide;
+    thePlayers[i].rtgfide = rtgfide;
+    thePlayers[i].rtgnat = rtgnat;
+    thePlayers[i].status = status;
+    reg.AppendPlayerRows(i, i);
+  }
+  PlayerListPrint::Ticks Ticks(std::initializer_list<int> boxes) {
+    PlayerListPrint::Ticks t{};
+    for (int b : boxes) t[b] = true;
+    return t;
+  }
+  PlayerRegistration reg;
+  int count = 0;
+};
+
+TEST_F(PlayerListPrintTest, GoldenListWithTheDefaultColumns) {
+  // The last player is not in the golden file: three rows only.
+  PlayerRegistration three = reg;
+  RegistrationForm form;
+  three.SetCursor(3);
+  dialogs.Answer("yes");
+  three.DeletePlayer(form);
+  PlayerListPrint print(three, PlayerListPrint::DefaultTicks());
+  ASSERT_TRUE(print.WritePlayerList());
+  EXPECT_EQ(ReadFileText(TempFolder() + "playerlist.txt"),
+            ReadFileText(FixturePath("playerlist-default.txt")));
+}
+
+TEST_F(PlayerListPrintTest, GoldenListOfByesAndWithdrawals) {
+  auto ticks = PlayerListPrint::DefaultTicks();
+  ticks[PlayerListPrint::kRemoveAvailable] = true;
+  PlayerListPrint print(reg, ticks);
+  EXPECT_EQ(print.PlayerListText(), ReadFileText(FixturePath("playerlist-remove-available.txt")));
+
+  // Everyone available: the title line only.
+  for (int i = 1; i <= 4; ++i) thePlayers[i].status = "1";
+  EXPECT_EQ(print.PlayerListText(), "Open Milano : Registered Players \n\n");
+}
+
+TEST_F(PlayerListPrintTest, PositionsCountDownTheSortedListAndColumnsKeepTheirOrder) {
+  reg.SortByColumn(PlayerRegistration::kColRatFide);
+  PlayerListPrint print(reg,
+                        Ticks({PlayerListPrint::kK, PlayerListPrint::kId, PlayerListPrint::kIdFide,
+                               PlayerListPrint::kStatus, PlayerListPrint::kGender}));
+  EXPECT_EQ(print.PlayerListText(),
+            "Open Milano : Registered Players \n\n"
+            "  1 m 14109840  0 \r\n"
+            "  2 m   812345  0 \r\n"
+            "  3 m       10  0 \r\n"
+            "  4 m        0  0 \r\n");
+  // Status alone prints nothing in the list of players.
+  PlayerListPrint status(reg, Ticks({PlayerListPrint::kStatus}));
+  EXPECT_EQ(status.PlayerListText(), "Open Milano : Registered Players \n\n\r\n\r\n\r\n\r\n");
+}
+
+TEST_F(PlayerListPrintTest, FailedWriteIsReportedAndKeepsNothingStale) {
+  fs::create_directories(TempFolder() + "playerlist.txt");  // a folder where the file goes
+  PlayerListPrint print(reg, PlayerListPrint::DefaultTicks());
+  EXPECT_FALSE(print.WritePlayerList());
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_EQ(dialogs.Messages()[0].kind, ScriptedDialogs::Kind::Exclamation);
+
+  dialogs.Clear();
+  theTournament.tournamentFolder.clear();  // never the program's own folder
+  EXPECT_FALSE(print.WritePlayerList());
+  EXPECT_EQ(dialogs.Messages().size(), 1u);
+}
+
+TEST_F(PlayerListPrintTest, PreviewLinesDropEmptyPiecesAndLineEnds) {
+  EXPECT_EQ(PlayerListPrint::PreviewLines("T : R \n\n  1 A \r\n\r\n\tx\n"),
+            (std::vector<std::string>{"T : R ", "  1 A ", "", "x"}));
+}
+
+TEST_F(PlayerListPrintTest, HtmlRowsEscapeOutsideText) {
+  reg.SetCursor(1);
+  RegistrationForm form;
+  reg.ShowPlayer(1, form);
+  form.name = "<script>alert('x')</script>";
+  form.country = "I\"T";
+  reg.StorePlayer(PlayerRegistration::kModify, form);
+  theTournament.tournamentName = "Open <B&W>";
+  PlayerListPrint print(
+      reg, Ticks({PlayerListPrint::kId, PlayerListPrint::kName, PlayerListPrint::kFederation,
+                  PlayerListPrint::kRtgNat, PlayerListPrint::kStatus}));
+  ASSERT_TRUE(print.SavePlayersHtml());
+  const std::string html = ReadFileText(theTournament.webFolder + "players.html");
+  const std::string head = theTournament.HtmlHead();
+  ASSERT_EQ(html.substr(0, head.size()), head);
+  EXPECT_EQ(html.substr(head.size()),
+            "<h2>Open &lt;B&amp;W&gt;</h2>\n"
+            "<h2>Milano - 01/05/2024, 05/05/2024</h2>\n"
+            "<h3> List of participants </h3>\n"
+            "<table bgcolor=#efefef cellpadding=4 cellspacing=0 border=0> \n"
+            "<tbody>\n"
+            "<tr><th>ID</th><th>Name</th><th>Fed</th><th>RtgN</th></tr>\n"
+            "<tr bgcolor=#ffffff> <td>1</td> <td> <a "
+            "href=\"https://ratings.fide.com/card.phtml?event=812345\"> Rossi Mario </a></td>"
+            "<td align=center><img src=\"./flag/ita.png\" alt=\"ITA\"></td><td>2290</td> </tr>\n"
+            "<tr bgcolor=#e2e2f8> <td>2</td> <td> &lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; "
+            "</td><td align=center><img src=\"./flag/i&quot;t.png\" alt=\"I&quot;T\"></td>"
+            "<td>1650</td> </tr>\n"
+            "<tr bgcolor=#ffffff> <td>3</td> <td> <a "
+            "href=\"https://ratings.fide.com/card.phtml?event=14109840\"> Ivanchuk Vassily "
+            "Mikhailovich </a></td><td align=center><img src=\"./flag/ukr.png\" alt=\"UKR\">"
+            "</td><td>0</td> </tr>\n"
+            "<tr bgcolor=#e2e2f8> <td>4</td> <td> Verdi Anna </td><td align=center><img "
+            "src=\"./flag/sui.png\" alt=\"SUI\"></td><td>0</td> </tr>\n"
+            "</tbody>\n</table>\n"
+            "<br><p align=center><a href=\"https://norv.example.org\"> Generated by Norv "
+            "</a></p>\n"
+            "</DIV></body>\n</html>\n");
+}
+
+TEST_F(PlayerListPrintTest, HtmlWithoutFlagsAndWithoutASite) {
+  theTournament.optflag = 0;
+  PlayerListPrint print(reg, Ticks({PlayerListPrint::kFederation, PlayerListPrint::kBirthday}));
+  const std::string html = print.PlayersHtmlText();
+  EXPECT_NE(html.find("<tr><th>Fed</th><th>Birthday</th></tr>\n"
+                      "<tr bgcolor=#ffffff> <td>ITA</td><td>00.00.00</td> </tr>\n"),
+            std::string::npos);
+  theTournament.webFolder.clear();
+  EXPECT_FALSE(print.SavePlayersHtml());
+}

@@ -1,0 +1,434 @@
+// The registration list: adding, modifying, removing, availability, late-comers,
+// duplicates and the copy to and from thePlayers.
+#include <filesystem>
+#include <fstream>
+
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+#include "players/playerregistration.h"
+#include "support/norvtest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+RegistrationForm Form(const std::string& name, const std::string& country = "",
+                      const std::string& title = "--", const std::string& rtgfide = "",
+                      const std::string& rtgnat = "") {
+  RegistrationForm f;
+  f.name = name;
+  f.country = country;
+  f.birthday = "";
+  f.title = title;
+  f.idfide = "";
+  f.rtgfide = rtgfide;
+  f.idnat = "";
+  f.rtgnat = rtgnat;
+  f.kcoeff = "";
+  return f;
+}
+
+std::vector<std::string> Names(const PlayerRegistration& reg) {
+  std::vector<std::string> out;
+  for (const auto& r : reg.Rows()) out.push_back(r.name);
+  return out;
+}
+}  // namespace
+
+class RegistrationTest : public NorvTest {
+ protected:
+  void SetUp() override {
+    NorvTest::SetUp();
+    reg.statusSink = [this](const std::string& action) { log.push_back(action); };
+  }
+  // A defined tournament whose registration is open.
+  void Define() {
+    theTournament.SetPairingSystem(7);
+    theTournament.tournamentFolder = TempFolder();
+  }
+  // A defined tournament closed with the given names as players 1..n.
+  void CloseWith(const std::vector<std::string>& names) {
+    Define();
+    for (const auto& n : names) {
+      RegistrationForm f = Form(n);
+      reg.AddPlayer(f);
+    }
+    theTournament.isClosed = 1;
+    reg.FillPlayerList();  // the closure rebuilds the list with the ids
+  }
+
+  PlayerRegistration reg;
+  std::vector<std::string> log;
+};
+
+TEST_F(RegistrationTest, AddWithBlankFieldsStoresTheDefaultsAndClearsTheForm) {
+  RegistrationForm form = Form("  Rossi Mario  ");
+  form.male = false;
+  reg.AddPlayer(form);
+  ASSERT_EQ(reg.RowCount(), 1);
+  RegistrationRow expected;
+  expected.id = 1;
+  expected.name = "Rossi Mario";
+  expected.gender = "f";
+  expected.title = "--";
+  EXPECT_EQ(reg.Rows()[0], expected);  // "---", "00.00.00", 0, 0, "0", 0, K 0, status "1"
+  EXPECT_EQ(form.name, "");
+  EXPECT_EQ(form.kcoeff, "30");
+  EXPECT_EQ(form.country, "---");
+  EXPECT_FALSE(form.male);  // gender and title stay as they were
+  EXPECT_EQ(log, std::vector<std::string>{"Rossi Mario is available"});
+  EXPECT_EQ(theTournament.numplayers, 1);
+
+  // Modify keeps the blanks typed around the name; the ID and Status cells stay.
+  reg.SetStatus(0, "0");
+  reg.SetCursor(0);
+  RegistrationForm again = Form("  Rossi Mario  ", "ITA", "FM", "2310");
+  reg.ModifyPlayer(again);
+  EXPECT_EQ(reg.Rows()[0].name, "  Rossi Mario  ");
+  EXPECT_EQ(reg.Rows()[0].country, "ITA");
+  EXPECT_EQ(reg.Rows()[0].rtgfide, 2310);
+  EXPECT_EQ(reg.Rows()[0].status, "0");
+  EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+TEST_F(RegistrationTest, RefusalsOfStorePlayer) {
+  // A name of blanks only is refused and the form cleared.
+  RegistrationForm blank = Form("   ", "ITA");
+  EXPECT_FALSE(reg.StorePlayer(PlayerRegistration::kAdd, blank));
+  EXPECT_EQ(blank.country, "---");
+  // Modify without a cursor row stores nothing, says nothing, keeps the defaults in the form.
+  RegistrationForm nocursor = Form("Bianchi");
+  EXPECT_FALSE(reg.StorePlayer(PlayerRegistration::kModify, nocursor));
+  EXPECT_EQ(nocursor.name, "Bianchi");
+  EXPECT_EQ(nocursor.kcoeff, "0");
+  EXPECT_EQ(reg.RowCount(), 0);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"The Name field cannot be empty!"});
+}
+
+TEST_F(RegistrationTest, WomensTitleForAManIsReportedButStored) {
+  RegistrationForm form = Form("Verdi", "SUI", "WIM");
+  form.male = true;
+  reg.AddPlayer(form);
+  EXPECT_EQ(reg.RowCount(), 1);
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"Category and gender does not coincide&Please check"});
+}
+
+TEST_F(RegistrationTest, CapacityRefusesAddButNotModify) {
+  struct Case {
+    int system;
+    int capacity;
+  };
+  for (const Case c : {Case{7, 999}, Case{2, 23}}) {
+    ResetGlobals();
+    reg.Clear();
+    dialogs.Clear();
+    theTournament.SetPairingSystem(c.system);
+    reg.AppendPlayerRows(1, c.capacity);
+    ASSERT_EQ(reg.RowCount(), c.capacity);
+    RegistrationForm form = Form("One Too Many");
+    EXPECT_FALSE(reg.StorePlayer(PlayerRegistration::kAdd, form)) << c.system;
+    EXPECT_EQ(form.name, "One Too Many");  // the form keeps what was typed
+    EXPECT_EQ(reg.RowCount(), c.capacity);
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{"Too much players! Stop with the registration"});
+    reg.SetCursor(c.capacity - 1);
+    EXPECT_TRUE(reg.StorePlayer(PlayerRegistration::kModify, form));
+    EXPECT_EQ(reg.Rows().back().name, "One Too Many");
+  }
+}
+
+TEST_F(RegistrationTest, StoreAndFillRoundTrip) {
+  Define();
+  RegistrationForm a = Form("Rossi Mario", "ITA", "FM", "2310", "2290");
+  a.birthday = "12.03.80";
+  a.idfide = "812345";
+  a.idnat = "A123";
+  a.kcoeff = "20";
+  RegistrationForm b = Form("Bianchi Luca", "ITA", "--", "", "1650");
+  b.male = false;
+  RegistrationForm c = Form("Ivanchuk", "UKR", "GM", "2700");
+  reg.AddPlayer(a);
+  reg.AddPlayer(b);
+  reg.AddPlayer(c);
+  reg.SetStatus(1, "");
+  reg.PlayerStatusChanged(1);
+
+  ASSERT_EQ(theTournament.numplayers, 3);
+  const PlayerRecord& p1 = thePlayers[1];
+  EXPECT_EQ(p1.name, "Rossi Mario");
+  EXPECT_EQ(p1.birthday, "12.03.80");
+  EXPECT_EQ(p1.idfide, 812345);
+  EXPECT_EQ(p1.idnat, "A123");
+  EXPECT_EQ(p1.kcoeff, 20);
+  EXPECT_EQ(p1.titleCode, PlayerRecord::TitleCode("FM"));
+  EXPECT_EQ(p1.pairingRating, 2290);             // national rating first (isfide 0)
+  EXPECT_EQ(thePlayers[3].pairingRating, 2700);  // no national rating: the FIDE one
+  EXPECT_EQ(thePlayers[2].gender, "f");
+  EXPECT_EQ(thePlayers[2].status, "");
+  EXPECT_EQ(thePlayers[2].kcoeff, 0);
+  EXPECT_EQ(thePlayers[2].country, "ITA");
+
+  const std::vector<RegistrationRow> before = reg.Rows();
+  PlayerRegistration reopened;
+  reopened.FillPlayerList();
+  EXPECT_EQ(reopened.Rows(), before);  // every ID cell 1 while the registration is open
+
+  theTournament.isClosed = 1;
+  reopened.FillPlayerList();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(reopened.Rows()[i].id, i + 1);
+}
+
+TEST_F(RegistrationTest, CountStatusAndStatusCycle) {
+  for (const char* n : {"A", "B", "C"}) {
+    RegistrationForm f = Form(n);
+    reg.AddPlayer(f);
+  }
+  reg.SetStatus(1, "0");
+  reg.SetStatus(2, "");
+  EXPECT_EQ(reg.CountStatus(), 1001);
+  EXPECT_EQ(PlayerRegistration::NextStatus("1"), "0");
+  EXPECT_EQ(PlayerRegistration::NextStatus("0"), "");
+  EXPECT_EQ(PlayerRegistration::NextStatus(""), "1");
+}
+
+TEST_F(RegistrationTest, StatusChangeLogsThePhraseAndWritesNothingBeforeATournament) {
+  RegistrationForm f = Form("Neri  ");
+  reg.AddPlayer(f);
+  log.clear();
+  const struct {
+    const char* status;
+    const char* text;
+  } cases[] = {{"0", "Neri is NOT available!"},
+               {"", "Neri got a half point BYE!"},
+               {"1", "Neri is available"}};
+  for (const auto& c : cases) {
+    reg.SetStatus(0, c.status);
+    reg.PlayerStatusChanged(0);
+    EXPECT_EQ(log.back(), c.text);
+    EXPECT_EQ(thePlayers[1].status, c.status);
+  }
+  EXPECT_TRUE(fs::is_empty(TempFolder()));
+}
+
+TEST_F(RegistrationTest, SortByNameAfterTheClosureThenAStatusChangeKeepsEveryId) {
+  CloseWith({"Carla", "Alba", "Bruno"});
+  reg.SortByColumn(PlayerRegistration::kColName);
+  ASSERT_EQ(Names(reg), (std::vector<std::string>{"Alba", "Bruno", "Carla"}));
+  EXPECT_EQ(reg.CrossTablePlayer(0), 2);  // the double click opens Alba's cross table
+
+  reg.SetStatus(0, "0");  // Alba, shown first
+  reg.PlayerStatusChanged(0);
+  EXPECT_EQ(Names(reg), (std::vector<std::string>{"Carla", "Alba", "Bruno"}));
+  EXPECT_EQ(thePlayers[1].name, "Carla");
+  EXPECT_EQ(thePlayers[2].name, "Alba");
+  EXPECT_EQ(thePlayers[2].status, "0");
+  EXPECT_EQ(thePlayers[3].name, "Bruno");
+  EXPECT_EQ(thePlayers[1].status, "1");
+  EXPECT_EQ(log.back(), "Alba is NOT available!");
+}
+
+TEST_F(RegistrationTest, SortsKeepTheOrderOfEqualKeys) {
+  const struct {
+    const char* name;
+    const char* rtg;
+  } players[] = {{"D", "1800"}, {"A", "2000"}, {"C", "1800"}, {"B", ""}};
+  for (const auto& p : players) {
+    RegistrationForm f = Form(p.name, "", "--", p.rtg);
+    reg.AddPlayer(f);
+  }
+  reg.SetCursor(2);  // C
+  reg.SortByColumn(PlayerRegistration::kColRatFide);
+  EXPECT_EQ(Names(reg), (std::vector<std::string>{"A", "D", "C", "B"}));
+  EXPECT_EQ(reg.Rows()[reg.Cursor()].name, "C");
+  reg.SortByColumn(PlayerRegistration::kColId);  // every ID is 1: nothing moves
+  EXPECT_EQ(Names(reg), (std::vector<std::string>{"A", "D", "C", "B"}));
+  reg.SortByColumn(PlayerRegistration::kColName);
+  EXPECT_EQ(Names(reg), (std::vector<std::string>{"A", "B", "C", "D"}));
+}
+
+TEST_F(RegistrationTest, LateComerJoinsASwissTournamentWithTheNextId) {
+  CloseWith({"A", "B", "C", "D"});
+  theTournament.currentRound = 3;
+  RegistrationForm refused = Form("Late");
+  dialogs.Answer("no");
+  reg.AddPlayer(refused);
+  EXPECT_EQ(reg.RowCount(), 4);
+  EXPECT_EQ(refused.name, "Late");
+
+  RegistrationForm late = Form("Late");
+  dialogs.Answer("yes");
+  reg.AddPlayer(late);
+  ASSERT_EQ(reg.RowCount(), 5);
+  EXPECT_EQ(reg.Rows()[4].id, 5);
+  EXPECT_EQ(reg.Rows()[4].status, "1");
+  EXPECT_EQ(theTournament.numplayers, 5);
+  EXPECT_EQ(thePlayers[5].name, "Late");
+  for (int round = 1; round <= 3; ++round) {
+    EXPECT_EQ(theTournament.Opponent(5, round), 0);
+    EXPECT_EQ(theTournament.Result(5, round), 0);
+    EXPECT_EQ(theTournament.Color(5, round), 0);
+  }
+  EXPECT_EQ(MessageTexts().back(),
+            "Do you want to add a Late-Comer to the tournament?&You will not be able to delete "
+            "him again");
+}
+
+TEST_F(RegistrationTest, NoPlayerJoinsARoundRobinAfterTheClosure) {
+  theTournament.SetPairingSystem(2);
+  theTournament.isClosed = 1;
+  RegistrationForm f = Form("Late", "ITA");
+  reg.AddPlayer(f);
+  EXPECT_EQ(reg.RowCount(), 0);
+  EXPECT_EQ(f.country, "---");
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"You can't add a player in a Round "
+                                                     "Robin&after the closure of registration"});
+}
+
+TEST_F(RegistrationTest, RemoveAsksBeforeTheClosureAndIsRefusedAfterIt) {
+  for (const char* n : {"A", "B&C"}) {
+    RegistrationForm f = Form(n);
+    reg.AddPlayer(f);
+  }
+  RegistrationForm form;
+  reg.SetCursor(1);
+  dialogs.Answer("no");
+  reg.RemovePlayer(form);
+  EXPECT_EQ(reg.RowCount(), 2);
+  EXPECT_EQ(MessageTexts().back(), "Do you want to remove the player&B`&C");
+  dialogs.Answer("yes");
+  reg.RemovePlayer(form);
+  EXPECT_EQ(Names(reg), std::vector<std::string>{"A"});
+  EXPECT_EQ(reg.Cursor(), -1);
+
+  theTournament.isClosed = 1;
+  reg.SetCursor(0);
+  reg.RemovePlayer(form);
+  EXPECT_EQ(reg.RowCount(), 1);
+  EXPECT_EQ(MessageTexts().back(),
+            "Now you can't remove the player.&Instead make him not available");
+}
+
+TEST_F(RegistrationTest, DuplicatesAreExactlyEqualNames) {
+  const std::vector<std::string> names = {"Anna", "Anna", "anna", "Anna ", "Anna", "Bea"};
+  for (size_t i = 0; i < names.size(); ++i) thePlayers[i + 1].name = names[i];
+  theTournament.numplayers = static_cast<int>(names.size());
+  reg.FindDuplicatePlayers();
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Found the following duplicates: &"
+                                                     "[s0;*2 Anna] &[s0;*2 Anna] &[s0;*2 Anna] &"});
+  dialogs.Clear();
+  thePlayers[2].name = "Anne";
+  thePlayers[5].name = "Anny";
+  reg.FindDuplicatePlayers();
+  EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+TEST_F(RegistrationTest, SaveTournamentNeedsADefinedTournament) {
+  RegistrationForm f = Form("A");
+  reg.AddPlayer(f);
+  EXPECT_EQ(log, std::vector<std::string>{"A is available"});  // no save logged
+  EXPECT_EQ(thePlayers[1].name, "BYE");                        // nothing stored
+  Define();
+  EXPECT_TRUE(reg.SaveTournament());
+  EXPECT_EQ(log.back(), "Saved tournament data");
+  EXPECT_EQ(thePlayers[1].name, "A");
+}
+
+TEST_F(RegistrationTest, ShowPlayerAndCountryHistory) {
+  RegistrationRow row;
+  row.name = "Rossi  ";
+  row.country = "ita ";
+  row.gender = "M";
+  row.idfide = 812345;
+  row.kcoeff = 40;
+  thePlayers[1].name = row.name;
+  thePlayers[1].country = row.country;
+  thePlayers[1].gender = row.gender;
+  thePlayers[1].idfide = row.idfide;
+  thePlayers[1].kcoeff = row.kcoeff;
+  reg.AppendPlayerRows(1, 1);
+  RegistrationForm form;
+  form.male = false;
+  reg.ShowPlayer(0, form);
+  EXPECT_EQ(form.name, "Rossi");
+  EXPECT_EQ(form.country, "ita");
+  EXPECT_TRUE(form.male);
+  EXPECT_EQ(form.idfide, "812345");
+  EXPECT_EQ(form.kcoeff, "40");
+
+  for (int i = 0; i < 16; ++i) {
+    RegistrationForm f = Form("P", "F" + std::to_string(i));
+    reg.AddPlayer(f);
+  }
+  RegistrationForm again = Form("Q", "F10");
+  reg.AddPlayer(again);
+  const auto& h = reg.CountryHistory();
+  ASSERT_EQ(h.size(), 15u);
+  EXPECT_EQ(h[0], "F10");
+  EXPECT_EQ(h[1], "F15");
+  EXPECT_EQ(h.back(), "F1");  // F0 dropped out
+}
+
+TEST_F(RegistrationTest, RowsMoveOnlyWhileTheRegistrationIsOpen) {
+  for (const char* n : {"A", "B"}) {
+    RegistrationForm f = Form(n);
+    reg.AddPlayer(f);
+  }
+  EXPECT_TRUE(reg.MoveRow(1, -1));
+  EXPECT_EQ(Names(reg), (std::vector<std::string>{"B", "A"}));
+  EXPECT_FALSE(reg.MoveRow(0, -1));
+  reg.SetRowMoving(false);
+  EXPECT_FALSE(reg.MoveRow(0, 1));
+  EXPECT_EQ(reg.CrossTablePlayer(0), 0);
+  EXPECT_EQ(MessageTexts().back(), "Option available after the closure&of the registration");
+}
+
+class FlagCopyTest : public RegistrationTest {
+ protected:
+  void SetUp() override {
+    RegistrationTest::SetUp();
+    program = TempFolder() + "prog";
+    fs::create_directories(program + "/flag");
+    for (const char* f : {"ita", "ger"}) std::ofstream(program + "/flag/" + f + ".png") << f;
+    theTournament.programFolder = program;
+    theTournament.hostfed = "ITA";
+  }
+  void MakeSite() {
+    theTournament.webFolder = TempFolder() + "wwwT/";
+    theTournament.webFlagFolder = theTournament.webFolder + "flag/";
+    fs::create_directories(theTournament.webFlagFolder);
+  }
+  void Add(const std::string& country) {
+    RegistrationForm f = Form("P", country);
+    reg.AddPlayer(f);
+  }
+  std::string program;
+};
+
+TEST_F(FlagCopyTest, FlagOfTheFederationOrOfTheHostGoesIntoTheSite) {
+  MakeSite();
+  const std::string flags = theTournament.webFlagFolder;
+  Add("GER");
+  EXPECT_EQ(ReadFileText(flags + "ger.png"), "ger");
+  Add("xyz");  // no program flag: the host's, under the player's federation
+  EXPECT_EQ(ReadFileText(flags + "xyz.png"), "ita");
+  std::ofstream(flags + "fra.png") << "own";
+  Add("FRA");  // a flag already there stays
+  EXPECT_EQ(ReadFileText(flags + "fra.png"), "own");
+  for (const char* odd : {"../x", "---", "ITAL", "I/T", "it1"}) Add(odd);
+  std::vector<std::string> files;
+  for (const auto& e : fs::directory_iterator(flags)) files.push_back(e.path().filename());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"fra.png", "ger.png", "xyz.png"}));
+  EXPECT_FALSE(fs::exists(TempFolder() + "wwwT/x.png"));
+}
+
+TEST_F(FlagCopyTest, NoSiteNoFlag) {
+  const auto before = fs::current_path();
+  fs::current_path(TempFolder());
+  Add("GER");
+  fs::current_path(before);
+  EXPECT_EQ(reg.RowCount(), 1);
+  EXPECT_FALSE(fs::exists(TempFolder() + "ger.png"));
+  EXPECT_FALSE(fs::exists(TempFolder() + "flag"));
+  EXPECT_FALSE(fs::exists(program + "/flag/flag"));
+}
