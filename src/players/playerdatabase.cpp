@@ -132,7 +132,8 @@ ImportOutcome PlayerDatabase::AddDatabasePlayer(int row) {
     return {};
   }
   const ImportOutcome outcome = AddSelected(row);
-  if (outcome.added && sink_) sink_(theTournament.numplayers);
+  if (outcome.added && sink_)
+    sink_(theTournament.numplayers, thePlayers[static_cast<size_t>(theTournament.numplayers)]);
   return outcome;
 }
 

@@ -31,9 +31,9 @@ struct ImportOutcome {
 
 class PlayerDatabase {
  public:
-  // Receives the id of each player imported into thePlayers (numplayers == id),
-  // to append him to the registration list.
-  using ImportSink = std::function<void(int id)>;
+  // Receives each player imported into thePlayers[id] (numplayers == id), to
+  // append him to the registration list.
+  using ImportSink = std::function<void(int id, const PlayerRecord& player)>;
 
   PlayerDatabase();
 

@@ -55,7 +55,7 @@ NORV_DRIVER_COMMAND(
       if (args.size() == 4 && args[3] != "ita") return false;
       // Until the registration list is wired in, an import prints the record read.
       Database().SetImportSink(
-          [&out = ctx.out](int id) { PrintRecord(out, id, thePlayers[static_cast<size_t>(id)]); });
+          [&out = ctx.out](int id, const PlayerRecord& player) { PrintRecord(out, id, player); });
       ConnectChosenDatabase(Database(), kind, args[2], FolderOf(args[2]), args.size() == 4);
       ctx.out << QtfPlainText(Database().TitleQtf()) << "\n";
       return true;

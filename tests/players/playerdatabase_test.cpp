@@ -19,7 +19,10 @@ class PlayerDatabaseTest : public NorvTest {
     NorvTest::SetUp();
     theTournament.programFolder = TempFolder() + "program";
     fs::create_directories(theTournament.programFolder + "/flag");
-    database.SetImportSink([this](int id) { imported.push_back(id); });
+    database.SetImportSink([this](int id, const PlayerRecord& player) {
+      imported.push_back(id);
+      EXPECT_EQ(&player, &thePlayers[static_cast<size_t>(id)]);
+    });
     database.SetSaveTournament([this] {
       ++saves;
       return true;
