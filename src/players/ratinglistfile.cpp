@@ -1,5 +1,6 @@
 #include "players/ratinglistfile.h"
 
+#include <array>
 #include <cstring>
 
 #include "core/format.h"
@@ -7,13 +8,30 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+// A table for the ASCII bytes keeps the loop free of hard-to-predict branches.
+struct AsciiLower {
+  std::array<char, 128> map{};
+  AsciiLower() {
+    for (int c = 0; c < 128; ++c) map[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  }
+};
+
+bool IsAscii(const std::string& text) {
+  unsigned char any = 0;
+  for (unsigned char c : text) any |= c;
+  return any < 0x80;
+}
+}  // namespace
+
 std::string LowerForSearch(std::string_view text) {
+  static const AsciiLower lower;
   std::string out(text);
   const size_t n = out.size();
   for (size_t i = 0; i < n; ++i) {
     const unsigned char c = static_cast<unsigned char>(out[i]);
-    if (c >= 'A' && c <= 'Z') {
-      out[i] = static_cast<char>(c + 32);
+    if (c < 0x80) {
+      out[i] = lower.map[c];
     } else if (c == 0xC3 && i + 1 < n) {
       const unsigned char d = static_cast<unsigned char>(out[i + 1]);
       if (d >= 0x80 && d <= 0x9E && d != 0x97) out[i + 1] = static_cast<char>(d + 0x20);
@@ -43,10 +61,12 @@ bool RatingListFile::Load(const std::string& path) {
   stamp_ = stamp;
   size_ = size;
   loaded_ = true;
-  text_ = IsValidUtf8(raw) ? std::move(raw) : Latin1ToUtf8(raw);
+  text_ = IsAscii(raw) || IsValidUtf8(raw) ? std::move(raw) : Latin1ToUtf8(raw);
   lower_ = LowerForSearch(text_);
   const char* data = text_.data();
   const size_t n = text_.size();
+  starts_.reserve(n / 32 + 1);
+  ends_.reserve(n / 32 + 1);
   size_t pos = 0;
   while (pos < n) {
     const void* nl = std::memchr(data + pos, '\n', n - pos);

@@ -88,14 +88,14 @@ void ReadFide(const std::string& line, const ColumnFilter& f, PlayerRecord& p) {
   p.idfide = f.Enabled(kColumnIdCode) ? ListNumber(cut(kColumnIdCode, 8)) : 0;
   p.gender = f.Enabled(kColumnGender) ? FideGender(cut(kColumnGender, 1)) : "m";
   p.rtgnat = 0;
-  p.idnat = "0";
+  p.idnat = std::string("0");
 }
 
 void ReadFixedLength(const std::string& line, const ColumnFilter& f, PlayerRecord& p) {
   auto cut = [&](int field, int length) { return Cut(line, f[field].startColumn, length); };
   if (f.Enabled(kColumnName)) p.name = TrimRight(cut(kColumnName, 25));
   p.rtgnat = f.Enabled(kColumnRating) ? ListNumber(cut(kColumnRating, 4)) : 0;
-  p.title = "--";
+  p.title = std::string("--");
   if (f.Enabled(kColumnTitle)) {
     const std::string title = cut(kColumnTitle, 2);
     // A blank title (also one cut short by the line's end) means no title.
@@ -140,7 +140,7 @@ void ReadFsi(const std::vector<std::string>& f, bool useIta, PlayerRecord& p) {
   p.idfide = ListNumber(f[6]);
   p.idnat = Trim(f[7]).empty() ? std::string("0") : f[7];
   const std::string gender = TrimLeft(f[8]);
-  p.gender = gender == "f" ? "f" : "m";
+  p.gender = std::string(gender == "f" ? "f" : "m");
 }
 
 void ReadUscf(const std::vector<std::string>& f, size_t ratingField, PlayerRecord& p) {
@@ -148,9 +148,9 @@ void ReadUscf(const std::vector<std::string>& f, size_t ratingField, PlayerRecor
   p.idnat = f[1];
   p.country = TrimLeft(f[3]);
   p.rtgnat = ListNumber(f[ratingField]);
-  p.birthday = "000000";
-  p.gender = "m";
-  p.title = "--";
+  p.birthday = std::string("000000");
+  p.gender = std::string("m");
+  p.title = std::string("--");
   p.titleCode = 0;
   p.idfide = 0;
   p.rtgfide = 0;
@@ -164,7 +164,7 @@ void ReadEcf(const std::vector<std::string>& f, size_t titleField, size_t gradeF
     return s.empty() ? std::string(fallback) : s;
   };
   p.name = WithoutFirstChar(f[1]) + ", " + Stripped(f[2]);
-  p.country = "ENG";
+  p.country = std::string("ENG");
   p.birthday = strippedOr(4, "0");
   p.gender = strippedOr(3, "M");
   p.title = strippedOr(titleField, "--");
@@ -217,7 +217,7 @@ bool ParseRatingListLine(RatingListKind kind, const std::string& line, const Col
       default: return false;
     }
   }
-  out.status = "1";
+  out.status = std::string("1");
   return true;
 }
 
