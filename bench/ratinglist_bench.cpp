@@ -17,7 +17,7 @@ constexpr int kLines = 1000000;
 // One line in the layout of the shipped fide.flt: id 0-7, name 9-33, title 35-36,
 // federation 38-40, rating 42-45, birth year 47-50, sex 52.
 std::string MakeLine(int i) {
-  static const char* const kSurnames[] = {"Rossi", "Keller", "Novak", "Larsen", "Lopez",
+  static const char* const kSurnames[] = {"Rossi", "Keller", "Novak",  "Larsen",  "Lopez",
                                           "Smith", "Tanaka", "Ozturk", "Bianchi", "Müller"};
   static const char* const kTitles[] = {"  ", "g ", "wg", " m", "f ", "c "};
   static const char* const kFeds[] = {"ITA", "GER", "CZE", "DEN", "ESP", "ENG", "JPN", "TUR"};

@@ -21,7 +21,7 @@ constexpr int kColumnFilterFields = 8;
 constexpr int kMaxStartColumn = 999;
 
 struct ColumnFilterEntry {
-  int enabled = 0;  // the field is read when nonzero
+  int enabled = 0;      // the field is read when nonzero
   int startColumn = 0;  // counted from 0
 };
 

@@ -20,8 +20,8 @@ const std::array<DatabaseKindEntry, kRatingListKinds>& ConnectDatabaseEntries() 
        "archive USCF Regular (txt)", "*.txt"},
       {RatingListKind::UscfQuickList, "archive USCF Quick", "uscf", "archive USCF Quick (txt)",
        "*.txt"},
-      {RatingListKind::EcfStandardList, "archive ECF Standard", "ecf",
-       "archive ECF Standard (csv)", "*.csv"},
+      {RatingListKind::EcfStandardList, "archive ECF Standard", "ecf", "archive ECF Standard (csv)",
+       "*.csv"},
       {RatingListKind::EcfRapidList, "archive ECF Rapid", "ecf", "archive ECF Rapid (csv)",
        "*.csv"},
       {RatingListKind::NorvList, "archive NORV", "", "archive NORV (csv & nrv)", "*.csv;*.nrv"},
@@ -40,15 +40,24 @@ const DatabaseKindEntry& ConnectDatabaseEntry(RatingListKind kind) {
 namespace {
 const char* ImportTitle(RatingListKind kind) {
   switch (kind) {
-    case RatingListKind::FideList: return "import from FIDE db: ";
-    case RatingListKind::NorvList: return "import from NORV db: ";
-    case RatingListKind::FixedLengthList: return "import from Fixed Length db: ";
-    case RatingListKind::FsiList: return "import from FSI db: ";
-    case RatingListKind::UscfRegularList: return "import from USCF db (regular): ";
-    case RatingListKind::UscfQuickList: return "import from USCF db (quick): ";
-    case RatingListKind::EcfStandardList: return "import from ECF db (standard): ";
-    case RatingListKind::EcfRapidList: return "import from ECF db (rapid): ";
-    default: return "";
+    case RatingListKind::FideList:
+      return "import from FIDE db: ";
+    case RatingListKind::NorvList:
+      return "import from NORV db: ";
+    case RatingListKind::FixedLengthList:
+      return "import from Fixed Length db: ";
+    case RatingListKind::FsiList:
+      return "import from FSI db: ";
+    case RatingListKind::UscfRegularList:
+      return "import from USCF db (regular): ";
+    case RatingListKind::UscfQuickList:
+      return "import from USCF db (quick): ";
+    case RatingListKind::EcfStandardList:
+      return "import from ECF db (standard): ";
+    case RatingListKind::EcfRapidList:
+      return "import from ECF db (rapid): ";
+    default:
+      return "";
   }
 }
 
@@ -66,6 +75,8 @@ void PlayerDatabase::OpenDatabase(const std::string& path, RatingListKind kind) 
   databaseFile_ = path;
   kind_ = kind;
   file_.Load(path);  // read once here; searches read it again only when it changes
+  // Lines listed from an earlier file would be read by the wrong reader.
+  DropStaleResults();
   if (kind == RatingListKind::FideList) {
     EnsureDefaultFideFilter(theTournament.programFolder);
     LoadFilter(DefaultFideFilterPath(theTournament.programFolder));
@@ -104,6 +115,7 @@ SearchOutcome PlayerDatabase::Search(const std::string& fieldText) {
   if (file_.Load(databaseFile_)) {
     results_ = text == "****" ? file_.AllLines() : file_.Find(LowerForSearch(text));
   }
+  generation_ = file_.Generation();
   if (results_.empty()) {
     Dialogs().Exclamation(Tr("not found"));
     return SearchOutcome::NotFound;
@@ -119,11 +131,17 @@ std::string PlayerDatabase::ResultLine(size_t row) const {
 std::string PlayerDatabase::FilterSample() {
   std::string sample;
   const bool readable = file_.Load(databaseFile_);
+  DropStaleResults();
   for (size_t i = 0; i < 4; ++i) {
     sample += "\n";
     if (readable) sample += std::string(file_.Line(i));
   }
   return sample;
+}
+
+void PlayerDatabase::DropStaleResults() {
+  if (generation_ != file_.Generation()) results_.clear();
+  generation_ = file_.Generation();
 }
 
 ImportOutcome PlayerDatabase::AddDatabasePlayer(int row) {

@@ -75,12 +75,15 @@ class PlayerDatabase {
 
  private:
   ImportOutcome AddSelected(int row);
+  // Forgets listed line numbers that no longer point into the text held.
+  void DropStaleResults();
   void CopyFlag(const PlayerRecord& player) const;
 
   std::string databaseFile_;
   RatingListKind kind_ = RatingListKind::None;
   RatingListFile file_;
-  std::vector<uint32_t> results_;
+  std::vector<uint32_t> results_;  // line numbers of file_ as read at generation_
+  unsigned generation_ = 0;
   ImportSink sink_;
   std::function<bool()> save_;
 };

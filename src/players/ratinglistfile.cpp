@@ -56,6 +56,7 @@ bool RatingListFile::Load(const std::string& path) {
   if (loaded_ && !ec && path == path_ && stamp == stamp_ && size == size_) return true;
   path_ = path;
   Clear();
+  ++generation_;
   std::string raw;
   if (ec || !ReadWholeFile(path, raw)) return false;
   stamp_ = stamp;

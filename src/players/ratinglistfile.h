@@ -17,6 +17,8 @@ class RatingListFile {
   bool Refresh() { return Load(path_); }
 
   const std::string& Path() const { return path_; }
+  // Grows at every actual read, so holders of line numbers see they are stale.
+  unsigned Generation() const { return generation_; }
   size_t LineCount() const { return starts_.size(); }
   std::string_view Line(size_t index) const;
   // Numbers of the lines whose lower-case form contains `needle` (already in
@@ -29,6 +31,7 @@ class RatingListFile {
   void Clear();
 
   std::string path_;
+  unsigned generation_ = 0;
   bool loaded_ = false;
   std::filesystem::file_time_type stamp_{};
   uintmax_t size_ = 0;

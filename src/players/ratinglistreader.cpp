@@ -184,13 +184,22 @@ struct SeparatedKind {
 
 bool SeparatedLayout(RatingListKind kind, SeparatedKind& layout) {
   switch (kind) {
-    case RatingListKind::NorvList: layout = {';', 10, false}; return true;
-    case RatingListKind::FsiList: layout = {';', 9, true}; return true;
+    case RatingListKind::NorvList:
+      layout = {';', 10, false};
+      return true;
+    case RatingListKind::FsiList:
+      layout = {';', 9, true};
+      return true;
     case RatingListKind::UscfRegularList:
-    case RatingListKind::UscfQuickList: layout = {'\t', 6, false}; return true;
+    case RatingListKind::UscfQuickList:
+      layout = {'\t', 6, false};
+      return true;
     case RatingListKind::EcfStandardList:
-    case RatingListKind::EcfRapidList: layout = {',', 20, false}; return true;
-    default: return false;
+    case RatingListKind::EcfRapidList:
+      layout = {',', 20, false};
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -208,13 +217,26 @@ bool ParseRatingListLine(RatingListKind kind, const std::string& line, const Col
     const std::vector<std::string> f = SplitKeepEmpty(line, layout.separator);
     if (layout.exact ? f.size() != layout.fields : f.size() < layout.fields) return false;
     switch (kind) {
-      case RatingListKind::NorvList: ReadNorv(f, out); break;
-      case RatingListKind::FsiList: ReadFsi(f, useItaFederation, out); break;
-      case RatingListKind::UscfRegularList: ReadUscf(f, 4, out); break;
-      case RatingListKind::UscfQuickList: ReadUscf(f, 5, out); break;
-      case RatingListKind::EcfStandardList: ReadEcf(f, 5, 6, out); break;
-      case RatingListKind::EcfRapidList: ReadEcf(f, 9, 10, out); break;
-      default: return false;
+      case RatingListKind::NorvList:
+        ReadNorv(f, out);
+        break;
+      case RatingListKind::FsiList:
+        ReadFsi(f, useItaFederation, out);
+        break;
+      case RatingListKind::UscfRegularList:
+        ReadUscf(f, 4, out);
+        break;
+      case RatingListKind::UscfQuickList:
+        ReadUscf(f, 5, out);
+        break;
+      case RatingListKind::EcfStandardList:
+        ReadEcf(f, 5, 6, out);
+        break;
+      case RatingListKind::EcfRapidList:
+        ReadEcf(f, 9, 10, out);
+        break;
+      default:
+        return false;
     }
   }
   out.status = std::string("1");

@@ -48,7 +48,8 @@ void PrintRecord(std::ostream& out, int id, const PlayerRecord& p) {
 }  // namespace
 
 NORV_DRIVER_COMMAND(
-    "connect", "connect fide|norv|fixed|fsi|uscf-regular|uscf-quick|ecf-standard|ecf-rapid FILE [ita]",
+    "connect",
+    "connect fide|norv|fixed|fsi|uscf-regular|uscf-quick|ecf-standard|ecf-rapid FILE [ita]",
     [](DriverContext& ctx, const std::vector<std::string>& args) {
       RatingListKind kind = RatingListKind::None;
       if (args.size() < 3 || args.size() > 4 || !KindFromWord(args[1], kind)) return false;

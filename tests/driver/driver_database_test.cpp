@@ -10,11 +10,12 @@ using DriverDatabaseTest = NorvTest;
 TEST_F(DriverDatabaseTest, ConnectSearchAndImportAListedLine) {
   std::string out;
   EXPECT_EQ(RunDriver(TempFolder(),
-                      "connect fsi \"" + FixturePath("ratinglist-fsi.csv") + "\" ita\n"
-                      "search bia\n"
-                      "search \"bianchi \"\n"
-                      "import 1\n"
-                      "import 1\n",
+                      "connect fsi \"" + FixturePath("ratinglist-fsi.csv") +
+                          "\" ita\n"
+                          "search bia\n"
+                          "search \"bianchi \"\n"
+                          "import 1\n"
+                          "import 1\n",
                       out),
             0)
       << out;

@@ -1,12 +1,13 @@
 // The database browser's commands: opening a list, the search rules, and the
 // import of a listed line with its save and flag copy.
+#include "players/playerdatabase.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "core/tournament.h"
-#include "players/playerdatabase.h"
 #include "support/norvtest.h"
 
 namespace fs = std::filesystem;
@@ -60,10 +61,10 @@ TEST_F(PlayerDatabaseTest, SearchRules) {
     std::string first;
   };
   const std::vector<Case> cases = {
-      {"ROSS", SearchOutcome::Listed, 1, rossi},  // case ignored
-      {"ros", SearchOutcome::TooShort, 1, rossi},  // three characters: the list stays
+      {"ROSS", SearchOutcome::Listed, 1, rossi},      // case ignored
+      {"ros", SearchOutcome::TooShort, 1, rossi},     // three characters: the list stays
       {"   ros", SearchOutcome::TooShort, 1, rossi},  // leading blanks do not count
-      {"ka  ", SearchOutcome::Listed, 1, tanaka},  // trailing blanks count and are searched
+      {"ka  ", SearchOutcome::Listed, 1, tanaka},     // trailing blanks count and are searched
       {"****", SearchOutcome::Listed, 10, "ID       Name                      Ti Fed Rtng Born S"},
       {"JÜRG", SearchOutcome::Listed, 1, "90000055 Müller, Jürgen             f AUT 2305 2001 M"},
       {"zzzz", SearchOutcome::NotFound, 0, ""},
@@ -93,6 +94,14 @@ TEST_F(PlayerDatabaseTest, SearchReadsTheFileAgainOnlyAfterItChanged) {
   WriteFile(path, "GAMMA DELTA;1;;;;;;;m\nALFA OMEGA;2;;;;;;;m\n");
   EXPECT_EQ(database.Search("alfa"), SearchOutcome::Listed);
   EXPECT_EQ(Listed(), std::vector<std::string>{"ALFA OMEGA;2;;;;;;;m"});
+  // Listed lines of an earlier read are dropped, never read from the new text.
+  WriteFile(path, "ALFA OMEGA;2;;;;;;;m\nZETA;3;;;;;;;m\n");
+  EXPECT_EQ(database.FilterSample(), "\nALFA OMEGA;2;;;;;;;m\nZETA;3;;;;;;;m\n\n");
+  EXPECT_EQ(database.ResultCount(), 0u);
+  ASSERT_EQ(database.Search("alfa"), SearchOutcome::Listed);
+  database.OpenDatabase(FixturePath("ratinglist-fsi.csv"), RatingListKind::FsiList);
+  EXPECT_EQ(database.ResultCount(), 0u);
+  database.OpenDatabase(path, RatingListKind::FsiList);
   fs::remove(path);
   EXPECT_EQ(database.Search("alfa"), SearchOutcome::NotFound) << "a missing file reads as empty";
   EXPECT_EQ(database.FilterSample(), "\n\n\n\n");
@@ -123,8 +132,9 @@ TEST_F(PlayerDatabaseTest, OpeningSetsTitleFilterButtonItaOptionAndDefaultFilter
   theTournament.isClosed = 1;
   database.OpenDatabase(FixturePath("ratinglist-fixed.txt"), RatingListKind::FixedLengthList);
   EXPECT_TRUE(database.FilterEnabled());
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Because the registration are closed & you "
-                                                     "cannot import players & but only browse the DB"});
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"Because the registration are closed & you "
+                                     "cannot import players & but only browse the DB"});
 }
 
 TEST_F(PlayerDatabaseTest, ImportAddsSavesAndCopiesTheFlag) {

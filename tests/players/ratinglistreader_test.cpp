@@ -1,12 +1,13 @@
 // The eight readers: each fixture line of a kind gives the record its field table
 // describes; wrong field counts and a full table change nothing.
+#include "players/ratinglistreader.h"
+
 #include <gtest/gtest.h>
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "players/columnfilter.h"
 #include "players/ratinglistfile.h"
-#include "players/ratinglistreader.h"
 #include "support/norvtest.h"
 
 namespace {
@@ -66,71 +67,78 @@ class RatingListReaderTest : public NorvTest {
 
 TEST_F(RatingListReaderTest, FideListLines) {
   ASSERT_TRUE(ReadFilterFile(FixturePath("ratinglist-fide.flt"), theColumnFilter));
-  ExpectLines(RatingListKind::FideList, "ratinglist-fide.txt",
-              {
-                  {1, {"Rossi Marco", "ITA", "1980", "m", 90000011, 2512, "0", 0, 0, "GM", 20}},
-                  {2, {"Bianchi Anna", "ITA", "1992", "f", 90000022, 2301, "0", 0, 0, "WGM", 18}},
-                  {3, {"Keller Jonas", "GER", "1975", "m", 90000033, 2415, "0", 0, 0, "IM", 16}},
-                  {4, {"Novak Petra", "CZE", "1988", "f", 90000044, 2250, "0", 0, 0, "WIM", 14}},
-                  // Latin-1 in the file; columns count characters.
-                  {5, {"Müller Jürgen", "AUT", "2001", "m", 90000055, 2305, "0", 0, 0, "FM", 12}},
-                  {6, {"Lopez Ana Maria", "ESP", "1999", "f", 90000066, 2102, "0", 0, 0, "WFM", 11}},
-                  {7, {"Larsen Erik", "DEN", "1965", "m", 90000077, 2210, "0", 0, 0, "CM", 9}},
-                  // "wc" is no title; gender "F" is not a FIDE letter.
-                  {8, {"Ozturk Deniz", "TUR", "2005", "m", 90000088, 1890, "0", 0, 0, "--", 0}},
-                  // Short line: cuts beyond its end are empty; no comma in the name.
-                  {9, {"Tanaka", "JPN", "", "m", 90000099, 0, "0", 0, 0, "--", 0}},
-                  // The header is read like any line.
-                  {0, {"Name", "Fed", "Born", "m", 0, 0, "0", 0, 0, "--", 0}},
-              });
+  ExpectLines(
+      RatingListKind::FideList, "ratinglist-fide.txt",
+      {
+          {1, {"Rossi Marco", "ITA", "1980", "m", 90000011, 2512, "0", 0, 0, "GM", 20}},
+          {2, {"Bianchi Anna", "ITA", "1992", "f", 90000022, 2301, "0", 0, 0, "WGM", 18}},
+          {3, {"Keller Jonas", "GER", "1975", "m", 90000033, 2415, "0", 0, 0, "IM", 16}},
+          {4, {"Novak Petra", "CZE", "1988", "f", 90000044, 2250, "0", 0, 0, "WIM", 14}},
+          // Latin-1 in the file; columns count characters.
+          {5, {"Müller Jürgen", "AUT", "2001", "m", 90000055, 2305, "0", 0, 0, "FM", 12}},
+          {6, {"Lopez Ana Maria", "ESP", "1999", "f", 90000066, 2102, "0", 0, 0, "WFM", 11}},
+          {7, {"Larsen Erik", "DEN", "1965", "m", 90000077, 2210, "0", 0, 0, "CM", 9}},
+          // "wc" is no title; gender "F" is not a FIDE letter.
+          {8, {"Ozturk Deniz", "TUR", "2005", "m", 90000088, 1890, "0", 0, 0, "--", 0}},
+          // Short line: cuts beyond its end are empty; no comma in the name.
+          {9, {"Tanaka", "JPN", "", "m", 90000099, 0, "0", 0, 0, "--", 0}},
+          // The header is read like any line.
+          {0, {"Name", "Fed", "Born", "m", 0, 0, "0", 0, 0, "--", 0}},
+      });
 }
 
 TEST_F(RatingListReaderTest, FideListWithOnlyTheNameReadsTheRestAsDefaults) {
   // A filter of "1 0" and seven "0 0" lines; the slot held an earlier player.
-  theColumnFilter = ParseFilterFileText("1  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n");
+  theColumnFilter =
+      ParseFilterFileText("1  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n");
   thePlayers[1].country = "XYZ";
   thePlayers[1].birthday = "1.1.1";
   ASSERT_TRUE(ReadFideRecord(FixtureLine("ratinglist-fide.txt", 1)));
-  ExpectRecord(thePlayers[1], {"90000011 Rossi Marco", "---", "00.00.00", "m", 0, 0, "0", 0, 0, "--", 0},
+  ExpectRecord(thePlayers[1],
+               {"90000011 Rossi Marco", "---", "00.00.00", "m", 0, 0, "0", 0, 0, "--", 0},
                "name only");
 }
 
 TEST_F(RatingListReaderTest, FixedLengthListLines) {
   ASSERT_TRUE(ReadFilterFile(FixturePath("ratinglist-fixed.flt"), theColumnFilter));
-  ExpectLines(RatingListKind::FixedLengthList, "ratinglist-fixed.txt",
-              {
-                  {0, {"Verdi, Luca", "IT", "01.02.90", "m", 0, 0, "A1234567", 1850, 30, "--", 0}},
-                  {1, {"Conti, Giulia", "IT", "15.11.85", "f", 0, 0, "B7654321", 2011, 20, "CM", 9}},
-                  // Any title but two blanks stays as cut; a blank gender is "m".
-                  {2, {"Ferrari, Paolo", "SM", "03.07.01", "m", 0, 0, "C0000042", 1720, 40, "m ", 0}},
-                  {3, {"Galli, Sofía", "IT", "22.09.07", "f", 0, 0, "D1111111", 1605, 15, "1N", 8}},
-                  {4, {"Short, Line", "", "", "m", 0, 0, "", 19, 0, "--", 0}},
-              });
+  ExpectLines(
+      RatingListKind::FixedLengthList, "ratinglist-fixed.txt",
+      {
+          {0, {"Verdi, Luca", "IT", "01.02.90", "m", 0, 0, "A1234567", 1850, 30, "--", 0}},
+          {1, {"Conti, Giulia", "IT", "15.11.85", "f", 0, 0, "B7654321", 2011, 20, "CM", 9}},
+          // Any title but two blanks stays as cut; a blank gender is "m".
+          {2, {"Ferrari, Paolo", "SM", "03.07.01", "m", 0, 0, "C0000042", 1720, 40, "m ", 0}},
+          {3, {"Galli, Sofía", "IT", "22.09.07", "f", 0, 0, "D1111111", 1605, 15, "1N", 8}},
+          {4, {"Short, Line", "", "", "m", 0, 0, "", 19, 0, "--", 0}},
+      });
 }
 
 TEST_F(RatingListReaderTest, NorvListLines) {
-  ExpectLines(RatingListKind::NorvList, "ratinglist-norv.csv",
-              {
-                  // The CSV header has enough fields and is read as a player.
-                  {0, {"NAME", "COUNTRY", "BIRTHDAY", "G", 0, 0, "IDNAT", 0, 0, "TITLE", 0}},
-                  // The padded name keeps its trailing blanks.
-                  {1, {"Rossi, Marco             ", "ITA", "12.03.80", "m", 90000011, 2512, "123456",
-                       2400, 10, "GM", 20}},
-                  // Empty and non-numeric numbers read as 0.
-                  {2, {"Bianchi, Anna", "ITA", "01.01.92", "f", 90000022, 2301, "", 0, 0, "WGM", 18}},
-              });
+  ExpectLines(
+      RatingListKind::NorvList, "ratinglist-norv.csv",
+      {
+          // The CSV header has enough fields and is read as a player.
+          {0, {"NAME", "COUNTRY", "BIRTHDAY", "G", 0, 0, "IDNAT", 0, 0, "TITLE", 0}},
+          // The padded name keeps its trailing blanks.
+          {1,
+           {"Rossi, Marco             ", "ITA", "12.03.80", "m", 90000011, 2512, "123456", 2400, 10,
+            "GM", 20}},
+          // Empty and non-numeric numbers read as 0.
+          {2, {"Bianchi, Anna", "ITA", "01.01.92", "f", 90000022, 2301, "", 0, 0, "WGM", 18}},
+      });
 }
 
 TEST_F(RatingListReaderTest, FsiListLines) {
-  ExpectLines(RatingListKind::FsiList, "ratinglist-fsi.csv",
-              {
-                  {0, {"CAPPELLO NICCOLÒ", "ITA", "12.03.80", "m", 90000011, 0, "123456", 2105, 20,
-                       "CM", 9}},
-                  // Empty K gives 30; blank id "0"; "F" becomes "m".
-                  {1, {"BIANCHI ANNA", "SMR", "00.00.00", "m", 0, 0, "0", 1850, 30, "--", 0}},
-                  // K 0: the national rating is the FIDE one; empty federation "---".
-                  {2, {"VERDI LUCA", "---", "01.02.03", "f", 0, 1720, "A77", 1720, 0, "--", 0}},
-              });
+  ExpectLines(
+      RatingListKind::FsiList, "ratinglist-fsi.csv",
+      {
+          {0,
+           {"CAPPELLO NICCOLÒ", "ITA", "12.03.80", "m", 90000011, 0, "123456", 2105, 20, "CM", 9}},
+          // Empty K gives 30; blank id "0"; "F" becomes "m".
+          {1, {"BIANCHI ANNA", "SMR", "00.00.00", "m", 0, 0, "0", 1850, 30, "--", 0}},
+          // K 0: the national rating is the FIDE one; empty federation "---".
+          {2, {"VERDI LUCA", "---", "01.02.03", "f", 0, 1720, "A77", 1720, 0, "--", 0}},
+      });
   theTournament.useItaFederation = 1;
   ExpectLines(RatingListKind::FsiList, "ratinglist-fsi.csv",
               {

@@ -39,8 +39,9 @@ class DatabaseResultModel : public QAbstractListModel {
 
 namespace {
 QString TitleHtml(const PlayerDatabase& db) {
-  return QStringLiteral("<b><span style=\"color:#000000\">%1 </span>"
-                        "<span style=\"color:#ff6464\">%2</span></b>")
+  return QStringLiteral(
+             "<b><span style=\"color:#000000\">%1 </span>"
+             "<span style=\"color:#ff6464\">%2</span></b>")
       .arg(QString::fromStdString(db.TitleText()).toHtmlEscaped(),
            QString::fromStdString(db.FileNamePart()).toHtmlEscaped());
 }
@@ -99,6 +100,7 @@ void DatabaseBrowser::OpenDatabase(const QString& path, RatingListKind kind) {
 
 void DatabaseBrowser::ShowOpenedDatabase() {
   emit databaseOpened();
+  model_->Reset();
   rt->setText(TitleHtml(database_));
   btnFilter->setEnabled(database_.FilterEnabled());
 }
@@ -110,6 +112,7 @@ void DatabaseBrowser::Search() {
 
 void DatabaseBrowser::SetFilter() {
   SetFilterDlg dlg(QString::fromStdString(database_.FilterSample()), this);
+  model_->Reset();  // the sample may have found the file changed on disk
   dlg.exec();
 }
 

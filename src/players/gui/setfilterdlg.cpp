@@ -93,7 +93,8 @@ SetFilterDlg::SetFilterDlg(const QString& sample, QWidget* parent) : QDialog(par
 
   for (int i = 0; i < kColumnFilterFields; ++i) {
     const int length = lblLength[i]->text().toInt();
-    connect(editStart[i], &QLineEdit::textChanged, this, [this, i, length] { ShowColumn(i, length); });
+    connect(editStart[i], &QLineEdit::textChanged, this,
+            [this, i, length] { ShowColumn(i, length); });
   }
   connect(btnLoad, &QPushButton::clicked, this, &SetFilterDlg::LoadFilterFile);
   connect(btnSave, &QPushButton::clicked, this, &SetFilterDlg::SaveFilterFile);
@@ -150,5 +151,6 @@ void SetFilterDlg::SaveFilterFile() {
   if (path.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos)
     path += ".flt";
   theColumnFilter = FilterFromRows();
-  if (!WriteFilterFile(path, theColumnFilter)) Dialogs().Exclamation(Tr("Error saving filter file!"));
+  if (!WriteFilterFile(path, theColumnFilter))
+    Dialogs().Exclamation(Tr("Error saving filter file!"));
 }

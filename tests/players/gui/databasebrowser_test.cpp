@@ -1,4 +1,6 @@
 // The database browser as the arbiter uses it: type, pick a line, press Enter.
+#include "players/gui/databasebrowser.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -9,7 +11,6 @@
 #include <QTest>
 
 #include "core/tournament.h"
-#include "players/gui/databasebrowser.h"
 #include "support/norvtest.h"
 
 namespace {

@@ -1,15 +1,16 @@
 // The column-filter dialog: its first state, the ruler mark, load, save, done, cancel.
+#include "players/gui/setfilterdlg.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <fstream>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <fstream>
 
 #include "players/columnfilter.h"
-#include "players/gui/setfilterdlg.h"
 #include "support/norvtest.h"
 
 namespace {
