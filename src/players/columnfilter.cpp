@@ -1,0 +1,99 @@
+#include "players/columnfilter.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/atomicfile.h"
+#include "core/format.h"
+#include "core/paths.h"
+#include "core/textutil.h"
+#include "core/translation.h"
+#include "core/userdialogs.h"
+
+ColumnFilter theColumnFilter;
+
+// Layout of the FIDE text list this program ships a filter for:
+// ID 0-7, name 9-33, title 35-36, federation 38-40, rating 42-45,
+// birth year 47-50, sex/flag 52; the list has no K column.
+const char* const kDefaultFideFilterText =
+    "1  9\r\n"
+    "1  42\r\n"
+    "1  35\r\n"
+    "0  0\r\n"
+    "1  38\r\n"
+    "1  47\r\n"
+    "1  0\r\n"
+    "1  52\r\n";
+
+const char* ColumnFieldName(int field) {
+  static const char* const kNames[kColumnFilterFields] = {
+      "Name", "Rating", "Title", "K coeff", "Federation", "Birthday", "ID code", "Gender"};
+  return kNames[std::clamp(field, 0, kColumnFilterFields - 1)];
+}
+
+const char* ColumnFieldLengthText(int field) {
+  static const char* const kLengths[kColumnFilterFields] = {"25", "4", "2", "2",
+                                                            "3",  "4", "8", "1"};
+  return kLengths[std::clamp(field, 0, kColumnFilterFields - 1)];
+}
+
+std::string FilterFileText(const ColumnFilter& filter) {
+  std::string text;
+  for (const auto& e : filter.entries) {
+    if (e.enabled != 0)
+      text += StrFormat("%d  %d\r\n", 1, e.startColumn);
+    else
+      text += "0  0\r\n";
+  }
+  return text;
+}
+
+ColumnFilter ParseFilterFileText(const std::string& text) {
+  ColumnFilter filter;
+  const std::vector<std::string> lines = SplitLines(text);
+  for (int i = 0; i < kColumnFilterFields; ++i) {
+    if (static_cast<size_t>(i) >= lines.size()) break;
+    const std::vector<std::string> pieces = SplitBlanks(lines[static_cast<size_t>(i)]);
+    ColumnFilterEntry& e = filter[i];
+    e.enabled = pieces.size() > 0 ? ParseIntLenient(pieces[0]) : 0;
+    e.startColumn =
+        std::clamp(pieces.size() > 1 ? ParseIntLenient(pieces[1]) : 0, 0, kMaxStartColumn);
+  }
+  return filter;
+}
+
+bool ReadFilterFile(const std::string& path, ColumnFilter& filter) {
+  std::string text;
+  if (!ReadWholeFile(path, text)) return false;
+  filter = ParseFilterFileText(text);
+  return true;
+}
+
+bool WriteFilterFile(const std::string& path, const ColumnFilter& filter) {
+  return WriteFileAtomic(path, FilterFileText(filter));
+}
+
+bool LoadFilter(const std::string& path) {
+  ColumnFilter loaded;
+  if (!ReadFilterFile(path, loaded)) {
+    Dialogs().Exclamation(
+        Tr("The default FIDE filter was not found. & Please set it to retrieve the players"));
+    return false;
+  }
+  theColumnFilter = loaded;
+  return true;
+}
+
+std::string DefaultFideFilterPath(const std::string& programFolder) {
+  return WithTrailingSeparator(programFolder) + "filter" + kPathSeparator + "fide.flt";
+}
+
+void EnsureDefaultFideFilter(const std::string& programFolder) {
+  if (programFolder.empty()) return;
+  const std::string path = DefaultFideFilterPath(programFolder);
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) return;
+  std::filesystem::create_directories(WithTrailingSeparator(programFolder) + "filter", ec);
+  if (ec) return;  // the open then reports the missing filter
+  WriteFileAtomic(path, kDefaultFideFilterText);
+}

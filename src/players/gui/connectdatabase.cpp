@@ -1,0 +1,32 @@
+#include "players/gui/connectdatabase.h"
+
+#include <QMenu>
+
+#include "core/gui/qtr.h"
+#include "core/tournament.h"
+#include "players/gui/databasebrowser.h"
+#include "players/gui/fileselectnew.h"
+#include "players/playerdatabase.h"
+
+bool ConnectDatabase(QWidget* parent, DatabaseBrowser& browser, RatingListKind kind) {
+  const DatabaseKindEntry& entry = ConnectDatabaseEntry(kind);
+  FileSelectNew selector(parent, kind == RatingListKind::FsiList);
+  QString mask = QString::fromUtf8(entry.mask);
+  mask.replace(';', ' ');
+  selector.setNameFilter(Qtr(entry.fileType) + QStringLiteral(" (") + mask + QStringLiteral(")"));
+  selector.setDirectory(QString::fromStdString(theTournament.databasePath));
+  if (selector.exec() != QDialog::Accepted || selector.selectedFiles().isEmpty()) return false;
+  const QString path = selector.selectedFiles().first();
+  ConnectChosenDatabase(browser.Database(), kind, path.toStdString(),
+                        selector.directory().absolutePath().toStdString(), selector.ItaChosen());
+  browser.ShowOpenedDatabase();
+  return true;
+}
+
+void ConnectDatabaseMenu(QMenu* menu, QWidget* parent, DatabaseBrowser& browser) {
+  for (const DatabaseKindEntry& entry : ConnectDatabaseEntries()) {
+    const RatingListKind kind = entry.kind;
+    menu->addAction(QtrLabel(entry.menuText),
+                    [parent, &browser, kind] { ConnectDatabase(parent, browser, kind); });
+  }
+}

@@ -1,0 +1,14 @@
+#pragma once
+// File > Connect Database: the eight kinds of rating list, the file selector,
+// and the open in the database browser.
+#include "players/ratinglistreader.h"
+
+class DatabaseBrowser;
+class QMenu;
+class QWidget;
+
+// One entry of the submenu: lets the arbiter choose a file of the kind and opens
+// it in `browser`. Cancel changes nothing. True when a database was opened.
+bool ConnectDatabase(QWidget* parent, DatabaseBrowser& browser, RatingListKind kind);
+// Fills the "Connect Database" submenu with its eight entries, in order.
+void ConnectDatabaseMenu(QMenu* menu, QWidget* parent, DatabaseBrowser& browser);

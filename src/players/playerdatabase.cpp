@@ -1,0 +1,205 @@
+#include "players/playerdatabase.h"
+
+#include <filesystem>
+
+#include "core/escape.h"
+#include "core/format.h"
+#include "core/paths.h"
+#include "core/textutil.h"
+#include "core/tournament.h"
+#include "core/translation.h"
+#include "core/userdialogs.h"
+
+namespace fs = std::filesystem;
+
+const std::array<DatabaseKindEntry, kRatingListKinds>& ConnectDatabaseEntries() {
+  static const std::array<DatabaseKindEntry, kRatingListKinds> kEntries = {{
+      {RatingListKind::FideList, "archive FIDE", "fide", "archive FIDE (txt)", "*.txt"},
+      {RatingListKind::FsiList, "archive FSI Italy", "ita", "archive FSI Italy (csv)", "*.csv"},
+      {RatingListKind::UscfRegularList, "archive USCF Regular", "uscf",
+       "archive USCF Regular (txt)", "*.txt"},
+      {RatingListKind::UscfQuickList, "archive USCF Quick", "uscf", "archive USCF Quick (txt)",
+       "*.txt"},
+      {RatingListKind::EcfStandardList, "archive ECF Standard", "ecf", "archive ECF Standard (csv)",
+       "*.csv"},
+      {RatingListKind::EcfRapidList, "archive ECF Rapid", "ecf", "archive ECF Rapid (csv)",
+       "*.csv"},
+      {RatingListKind::NorvList, "archive NORV", "", "archive NORV (csv & nrv)", "*.csv;*.nrv"},
+      {RatingListKind::FixedLengthList, "national archive with Fixed Length", "",
+       "national archive with Fixed Length (txt & csv)", "*.txt;*.csv"},
+  }};
+  return kEntries;
+}
+
+const DatabaseKindEntry& ConnectDatabaseEntry(RatingListKind kind) {
+  for (const auto& e : ConnectDatabaseEntries())
+    if (e.kind == kind) return e;
+  return ConnectDatabaseEntries()[0];
+}
+
+namespace {
+const char* ImportTitle(RatingListKind kind) {
+  switch (kind) {
+    case RatingListKind::FideList:
+      return "import from FIDE db: ";
+    case RatingListKind::NorvList:
+      return "import from NORV db: ";
+    case RatingListKind::FixedLengthList:
+      return "import from Fixed Length db: ";
+    case RatingListKind::FsiList:
+      return "import from FSI db: ";
+    case RatingListKind::UscfRegularList:
+      return "import from USCF db (regular): ";
+    case RatingListKind::UscfQuickList:
+      return "import from USCF db (quick): ";
+    case RatingListKind::EcfStandardList:
+      return "import from ECF db (standard): ";
+    case RatingListKind::EcfRapidList:
+      return "import from ECF db (rapid): ";
+    default:
+      return "";
+  }
+}
+
+// Leading blanks and control characters dropped; trailing blanks count.
+std::string SearchText(const std::string& fieldText) {
+  size_t i = 0;
+  while (i < fieldText.size() && static_cast<unsigned char>(fieldText[i]) <= 32) ++i;
+  return fieldText.substr(i);
+}
+}  // namespace
+
+PlayerDatabase::PlayerDatabase() : save_([] { return theTournament.SaveFile(50); }) {}
+
+void PlayerDatabase::OpenDatabase(const std::string& path, RatingListKind kind) {
+  databaseFile_ = path;
+  kind_ = kind;
+  file_.Load(path);  // read once here; searches read it again only when it changes
+  // Lines listed from an earlier file would be read by the wrong reader.
+  DropStaleResults();
+  if (kind == RatingListKind::FideList) {
+    EnsureDefaultFideFilter(theTournament.programFolder);
+    LoadFilter(DefaultFideFilterPath(theTournament.programFolder));
+  }
+  if (theTournament.isClosed)
+    Dialogs().Information(
+        Tr("Because the registration are closed & you cannot import players & but only browse "
+           "the DB"));
+}
+
+std::string PlayerDatabase::FileNamePart() const {
+  const size_t cut = databaseFile_.find_last_of("/\\:");
+  return cut == std::string::npos ? databaseFile_ : databaseFile_.substr(cut + 1);
+}
+
+std::string PlayerDatabase::TitleText() const { return Tr(ImportTitle(kind_)); }
+
+std::string PlayerDatabase::TitleQtf() const {
+  return StrFormat("[s0;*@6;2 [*@0 %s ]%s]", EscapeQtf(TitleText()).c_str(),
+                   EscapeQtf(FileNamePart()).c_str());
+}
+
+bool PlayerDatabase::FilterEnabled() const {
+  return kind_ == RatingListKind::None || kind_ == RatingListKind::FideList ||
+         kind_ == RatingListKind::FixedLengthList;
+}
+
+std::string PlayerDatabase::CountQtf() {
+  return StrFormat("[s0;*@6;2 %d]", theTournament.numplayers);
+}
+
+SearchOutcome PlayerDatabase::Search(const std::string& fieldText) {
+  const std::string text = SearchText(fieldText);
+  if (Utf8Length(text) < 4) return SearchOutcome::TooShort;
+  results_.clear();
+  if (file_.Load(databaseFile_)) {
+    results_ = text == "****" ? file_.AllLines() : file_.Find(LowerForSearch(text));
+  }
+  generation_ = file_.Generation();
+  if (results_.empty()) {
+    Dialogs().Exclamation(Tr("not found"));
+    return SearchOutcome::NotFound;
+  }
+  return SearchOutcome::Listed;
+}
+
+std::string PlayerDatabase::ResultLine(size_t row) const {
+  if (row >= results_.size()) return std::string();
+  return std::string(file_.Line(results_[row]));
+}
+
+std::string PlayerDatabase::FilterSample() {
+  std::string sample;
+  const bool readable = file_.Load(databaseFile_);
+  DropStaleResults();
+  for (size_t i = 0; i < 4; ++i) {
+    sample += "\n";
+    if (readable) sample += std::string(file_.Line(i));
+  }
+  return sample;
+}
+
+void PlayerDatabase::DropStaleResults() {
+  if (generation_ != file_.Generation()) results_.clear();
+  generation_ = file_.Generation();
+}
+
+ImportOutcome PlayerDatabase::AddDatabasePlayer(int row) {
+  if (theTournament.numplayers >= theTournament.capacity) {
+    Dialogs().Exclamation(Tr("exceeded maximum number of players"));
+    return {};
+  }
+  const ImportOutcome outcome = AddSelected(row);
+  if (outcome.added && sink_)
+    sink_(theTournament.numplayers, thePlayers[static_cast<size_t>(theTournament.numplayers)]);
+  return outcome;
+}
+
+ImportOutcome PlayerDatabase::AddSelected(int row) {
+  ImportOutcome outcome;
+  if (row < 0 || static_cast<size_t>(row) >= results_.size()) return outcome;
+  Tournament& t = theTournament;
+  if (t.isClosed) {
+    if (!t.isSwissLayout)
+      Dialogs().Exclamation(Tr("Option not available for Round Robin tournament"));
+    else
+      Dialogs().Exclamation(Tr("You cannot add player from the DB.&Insert it from Edit Mask"));
+    return outcome;
+  }
+  const int before = t.numplayers;
+  ReadRatingListRecord(kind_, ResultLine(static_cast<size_t>(row)));
+  outcome.added = t.numplayers > before;
+  outcome.handled = true;
+  // Like adding by hand: before a tournament is defined there is no file to save
+  // and no web folder to copy a flag into.
+  if (t.isDefined) save_();
+  results_.erase(results_.begin() + row);
+  if (t.isDefined && t.numplayers >= 1 && t.numplayers <= kMaxPlayerId)
+    CopyFlag(thePlayers[static_cast<size_t>(t.numplayers)]);
+  return outcome;
+}
+
+void PlayerDatabase::CopyFlag(const PlayerRecord& player) const {
+  const Tournament& t = theTournament;
+  // The federation comes from outside; it names a file only as a plain name part.
+  const auto own = PlainFileNamePart(ToLower(player.country));
+  if (!own || t.webFlagFolder.empty() || t.programFolder.empty()) return;
+  const std::string target = WithTrailingSeparator(t.webFlagFolder) + *own + ".png";
+  std::error_code ec;
+  if (fs::exists(target, ec)) return;
+  const std::string flags = WithTrailingSeparator(t.programFolder) + "flag" + kPathSeparator;
+  std::string source = flags + *own + ".png";
+  if (!FileExists(source)) {
+    const auto host = PlainFileNamePart(ToLower(t.hostfed));
+    if (!host) return;
+    source = flags + *host + ".png";
+  }
+  fs::copy_file(source, target, ec);  // a failed copy is not reported
+}
+
+void ConnectChosenDatabase(PlayerDatabase& database, RatingListKind kind, const std::string& path,
+                           const std::string& folder, bool itaOption) {
+  theTournament.databasePath = folder;
+  theTournament.useItaFederation = kind == RatingListKind::FsiList && itaOption ? 1 : 0;
+  database.OpenDatabase(path, kind);
+}

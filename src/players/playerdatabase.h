@@ -1,0 +1,95 @@
+#pragma once
+// The database browser's working state and commands: the open rating list, the
+// search over it, and the import of a listed line as a registered player. The
+// browser widget shows this; the test driver runs the same commands.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "players/ratinglistfile.h"
+#include "players/ratinglistreader.h"
+
+// One entry of File > Connect Database, in menu order.
+struct DatabaseKindEntry {
+  RatingListKind kind;
+  const char* menuText;  // translated when shown
+  const char* image;     // image-list name, empty for none
+  const char* fileType;  // translated when shown
+  const char* mask;      // "*.txt", "*.csv;*.nrv", ...
+};
+const std::array<DatabaseKindEntry, kRatingListKinds>& ConnectDatabaseEntries();
+const DatabaseKindEntry& ConnectDatabaseEntry(RatingListKind kind);
+
+enum class SearchOutcome { TooShort, Listed, NotFound };
+
+struct ImportOutcome {
+  bool handled = false;  // the line was taken up (it left the list; clear the search field)
+  bool added = false;    // a player joined (numplayers grew)
+};
+
+class PlayerDatabase {
+ public:
+  // Receives each player imported into thePlayers[id] (numplayers == id), to
+  // append him to the registration list.
+  using ImportSink = std::function<void(int id, const PlayerRecord& player)>;
+
+  PlayerDatabase();
+
+  void SetImportSink(ImportSink sink) { sink_ = std::move(sink); }
+  // How the tournament file is saved after an import (Tournament::SaveFile mode 50
+  // unless replaced).
+  void SetSaveTournament(std::function<bool()> save) { save_ = std::move(save); }
+
+  // Makes the browser show this file: loads the default FIDE filter for a FIDE
+  // list, and tells that a closed registration only allows browsing.
+  void OpenDatabase(const std::string& path, RatingListKind kind);
+  bool IsOpen() const { return kind_ != RatingListKind::None; }
+  const std::string& DatabaseFile() const { return databaseFile_; }
+  RatingListKind DatabaseKind() const { return kind_; }
+  // The title line: "[s0;*@6;2 [*@0 <import title> ]<file name>]".
+  std::string TitleQtf() const;
+  std::string TitleText() const;
+  std::string FileNamePart() const;
+  // "Set Filter" serves the fixed-width kinds only (and before any open).
+  bool FilterEnabled() const;
+  // The count line: "[s0;*@6;2 <numplayers>]".
+  static std::string CountQtf();
+
+  // The search of the text typed into the search field: at least four characters
+  // after its leading blanks, case ignored, "****" lists every line. Lists
+  // nothing new for a shorter text; shows "not found" when no line matches.
+  SearchOutcome Search(const std::string& fieldText);
+  size_t ResultCount() const { return results_.size(); }
+  std::string ResultLine(size_t row) const;
+  const std::vector<uint32_t>& Results() const { return results_; }
+
+  // The sample of the filter dialog: a line break before each of the first four lines.
+  std::string FilterSample();
+
+  // Double click or Enter on result row `row` (-1: no cursor line): adds the
+  // line's player as the reader of the kind reads it, saves the tournament and
+  // copies his flag; nothing is written while no tournament is defined.
+  ImportOutcome AddDatabasePlayer(int row);
+
+ private:
+  ImportOutcome AddSelected(int row);
+  // Forgets listed line numbers that no longer point into the text held.
+  void DropStaleResults();
+  void CopyFlag(const PlayerRecord& player) const;
+
+  std::string databaseFile_;
+  RatingListKind kind_ = RatingListKind::None;
+  RatingListFile file_;
+  std::vector<uint32_t> results_;  // line numbers of file_ as read at generation_
+  unsigned generation_ = 0;
+  ImportSink sink_;
+  std::function<bool()> save_;
+};
+
+// Steps of File > Connect Database once the file is chosen: remembers the folder
+// as the database path, sets the "usa ITA come FED" choice (FSI lists only) and
+// opens the file in the browser.
+void ConnectChosenDatabase(PlayerDatabase& database, RatingListKind kind, const std::string& path,
+                           const std::string& folder, bool itaOption);

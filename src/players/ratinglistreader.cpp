@@ -1,0 +1,285 @@
+#include "players/ratinglistreader.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/format.h"
+#include "core/textutil.h"
+#include "core/tournament.h"
+#include "core/translation.h"
+#include "core/userdialogs.h"
+
+namespace {
+
+// Number fields: leading codes 1..32 skipped, an optional sign, then digits;
+// anything after the digits is ignored and a field without digits gives 0.
+int ListNumber(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size() && static_cast<unsigned char>(text[i]) >= 1 &&
+         static_cast<unsigned char>(text[i]) <= 32)
+    ++i;
+  return ParseIntLenient(text.substr(i));
+}
+
+// Byte offset of character `count` of a UTF-8 text (its size when shorter).
+size_t CharOffset(const std::string& text, size_t count) {
+  size_t i = 0;
+  while (i < text.size() && count > 0) {
+    ++i;
+    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+    --count;
+  }
+  return i;
+}
+
+// The characters from `start` for `length`, as far as the line reaches.
+std::string Cut(const std::string& line, int start, int length) {
+  const size_t from = CharOffset(line, static_cast<size_t>(std::max(start, 0)));
+  if (from >= line.size()) return std::string();
+  const size_t to = from + CharOffset(line.substr(from), static_cast<size_t>(length));
+  return line.substr(from, to - from);
+}
+
+// The first and the last character dropped (the quotes of an ECF field).
+std::string Stripped(const std::string& field) {
+  const size_t n = Utf8Length(field);
+  if (n <= 2) return std::string();
+  const size_t from = CharOffset(field, 1);
+  const size_t to = CharOffset(field, n - 1);
+  return field.substr(from, to - from);
+}
+
+std::string WithoutFirstChar(const std::string& field) {
+  return field.substr(CharOffset(field, 1));
+}
+
+std::string FideGender(const std::string& cut) {
+  if (cut == "w" || cut == "W") return "f";
+  return "m";
+}
+
+std::string FideTitle(const std::string& cut) {
+  if (cut == "g " || cut == " g") return "GM";
+  if (cut == "wg") return "WGM";
+  if (cut == " m" || cut == "m ") return "IM";
+  if (cut == "wm") return "WIM";
+  if (cut == "f " || cut == " f") return "FM";
+  if (cut == "wf") return "WFM";
+  if (cut == "c " || cut == " c") return "CM";
+  return "--";
+}
+
+void ReadFide(const std::string& line, const ColumnFilter& f, PlayerRecord& p) {
+  auto cut = [&](int field, int length) { return Cut(line, f[field].startColumn, length); };
+  if (f.Enabled(kColumnName)) {
+    std::string name;
+    for (const std::string& piece : SplitKeepEmpty(TrimRight(cut(kColumnName, 25)), ','))
+      name += piece;
+    p.name = name;
+  } else {
+    p.name.clear();
+  }
+  p.rtgfide = f.Enabled(kColumnRating) ? ListNumber(cut(kColumnRating, 4)) : 0;
+  p.title = f.Enabled(kColumnTitle) ? FideTitle(cut(kColumnTitle, 2)) : "--";
+  p.titleCode = PlayerRecord::TitleCode(p.title);
+  p.kcoeff = 0;
+  if (f.Enabled(kColumnFederation)) p.country = cut(kColumnFederation, 3);
+  if (f.Enabled(kColumnBirthday)) p.birthday = cut(kColumnBirthday, 4);
+  p.idfide = f.Enabled(kColumnIdCode) ? ListNumber(cut(kColumnIdCode, 8)) : 0;
+  p.gender = f.Enabled(kColumnGender) ? FideGender(cut(kColumnGender, 1)) : "m";
+  p.rtgnat = 0;
+  p.idnat = std::string("0");
+}
+
+void ReadFixedLength(const std::string& line, const ColumnFilter& f, PlayerRecord& p) {
+  auto cut = [&](int field, int length) { return Cut(line, f[field].startColumn, length); };
+  if (f.Enabled(kColumnName)) p.name = TrimRight(cut(kColumnName, 25));
+  p.rtgnat = f.Enabled(kColumnRating) ? ListNumber(cut(kColumnRating, 4)) : 0;
+  p.title = std::string("--");
+  if (f.Enabled(kColumnTitle)) {
+    const std::string title = cut(kColumnTitle, 2);
+    // A blank title (also one cut short by the line's end) means no title.
+    if (!Trim(title).empty()) p.title = title;
+  }
+  p.titleCode = PlayerRecord::TitleCode(p.title);
+  p.kcoeff = f.Enabled(kColumnKCoeff) ? ListNumber(cut(kColumnKCoeff, 2)) : 0;
+  if (f.Enabled(kColumnFederation)) p.country = cut(kColumnFederation, 2);
+  if (f.Enabled(kColumnBirthday)) p.birthday = cut(kColumnBirthday, 8);
+  p.idnat = f.Enabled(kColumnIdCode) ? cut(kColumnIdCode, 8) : "0";
+  p.gender = f.Enabled(kColumnGender) ? FideGender(cut(kColumnGender, 1)) : "m";
+  p.idfide = 0;
+  p.rtgfide = 0;
+}
+
+void ReadNorv(const std::vector<std::string>& f, PlayerRecord& p) {
+  p.name = TrimLeft(f[0]);
+  p.country = TrimLeft(f[1]);
+  p.birthday = TrimLeft(f[2]);
+  p.gender = TrimLeft(f[3]);
+  p.title = TrimLeft(f[4]);
+  p.titleCode = PlayerRecord::TitleCode(p.title);
+  p.idfide = ListNumber(f[5]);
+  p.rtgfide = ListNumber(f[6]);
+  p.idnat = TrimLeft(f[7]);
+  p.rtgnat = ListNumber(f[8]);
+  p.kcoeff = ListNumber(f[9]);
+}
+
+void ReadFsi(const std::vector<std::string>& f, bool useIta, PlayerRecord& p) {
+  auto orDefault = [](const std::string& value, const char* fallback) {
+    return value.empty() ? std::string(fallback) : value;
+  };
+  p.name = TrimLeft(f[0]);
+  p.rtgnat = ListNumber(f[1]);
+  p.title = orDefault(TrimLeft(f[2]), "--");
+  p.titleCode = PlayerRecord::TitleCode(p.title);
+  p.kcoeff = TrimLeft(f[3]).empty() ? 30 : ListNumber(f[3]);
+  p.rtgfide = p.kcoeff == 0 ? p.rtgnat : 0;
+  p.country = useIta ? std::string("ITA") : orDefault(TrimLeft(f[4]), "---");
+  p.birthday = orDefault(TrimLeft(f[5]), "00.00.00");
+  p.idfide = ListNumber(f[6]);
+  p.idnat = Trim(f[7]).empty() ? std::string("0") : f[7];
+  const std::string gender = TrimLeft(f[8]);
+  p.gender = std::string(gender == "f" ? "f" : "m");
+}
+
+void ReadUscf(const std::vector<std::string>& f, size_t ratingField, PlayerRecord& p) {
+  p.name = TrimLeft(f[0]);
+  p.idnat = f[1];
+  p.country = TrimLeft(f[3]);
+  p.rtgnat = ListNumber(f[ratingField]);
+  p.birthday = std::string("000000");
+  p.gender = std::string("m");
+  p.title = std::string("--");
+  p.titleCode = 0;
+  p.idfide = 0;
+  p.rtgfide = 0;
+  p.kcoeff = 0;
+}
+
+void ReadEcf(const std::vector<std::string>& f, size_t titleField, size_t gradeField,
+             PlayerRecord& p) {
+  auto strippedOr = [&](size_t i, const char* fallback) {
+    const std::string s = Stripped(f[i]);
+    return s.empty() ? std::string(fallback) : s;
+  };
+  p.name = WithoutFirstChar(f[1]) + ", " + Stripped(f[2]);
+  p.country = std::string("ENG");
+  p.birthday = strippedOr(4, "0");
+  p.gender = strippedOr(3, "M");
+  p.title = strippedOr(titleField, "--");
+  p.titleCode = 0;
+  p.idfide = ListNumber(Stripped(f[19]));
+  p.idnat = Stripped(f[0]);
+  p.rtgnat = ListNumber(Stripped(f[gradeField]));
+  p.rtgfide = 0;
+  p.kcoeff = 0;
+}
+
+struct SeparatedKind {
+  char separator;
+  size_t fields;
+  bool exact;
+};
+
+bool SeparatedLayout(RatingListKind kind, SeparatedKind& layout) {
+  switch (kind) {
+    case RatingListKind::NorvList:
+      layout = {';', 10, false};
+      return true;
+    case RatingListKind::FsiList:
+      layout = {';', 9, true};
+      return true;
+    case RatingListKind::UscfRegularList:
+    case RatingListKind::UscfQuickList:
+      layout = {'\t', 6, false};
+      return true;
+    case RatingListKind::EcfStandardList:
+    case RatingListKind::EcfRapidList:
+      layout = {',', 20, false};
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool ParseRatingListLine(RatingListKind kind, const std::string& line, const ColumnFilter& filter,
+                         bool useItaFederation, PlayerRecord& out) {
+  if (kind == RatingListKind::FideList) {
+    ReadFide(line, filter, out);
+  } else if (kind == RatingListKind::FixedLengthList) {
+    ReadFixedLength(line, filter, out);
+  } else {
+    SeparatedKind layout{};
+    if (!SeparatedLayout(kind, layout)) return false;
+    const std::vector<std::string> f = SplitKeepEmpty(line, layout.separator);
+    if (layout.exact ? f.size() != layout.fields : f.size() < layout.fields) return false;
+    switch (kind) {
+      case RatingListKind::NorvList:
+        ReadNorv(f, out);
+        break;
+      case RatingListKind::FsiList:
+        ReadFsi(f, useItaFederation, out);
+        break;
+      case RatingListKind::UscfRegularList:
+        ReadUscf(f, 4, out);
+        break;
+      case RatingListKind::UscfQuickList:
+        ReadUscf(f, 5, out);
+        break;
+      case RatingListKind::EcfStandardList:
+        ReadEcf(f, 5, 6, out);
+        break;
+      case RatingListKind::EcfRapidList:
+        ReadEcf(f, 9, 10, out);
+        break;
+      default:
+        return false;
+    }
+  }
+  out.status = std::string("1");
+  return true;
+}
+
+bool ReadRatingListRecord(RatingListKind kind, const std::string& line) {
+  Tournament& t = theTournament;
+  if (t.numplayers >= t.capacity || t.numplayers >= kMaxPlayerId || t.numplayers < 0) {
+    Dialogs().Exclamation(Tr("exceeded maximum number of players"));
+    return false;
+  }
+  PlayerRecord record;
+  if (!ParseRatingListLine(kind, line, theColumnFilter, t.useItaFederation != 0, record)) {
+    Dialogs().Exclamation(Tr("record") + line + Tr("& in the wrong format!&check the DB"));
+    return false;
+  }
+  thePlayers[static_cast<size_t>(t.numplayers + 1)] = record;
+  t.numplayers += 1;
+  return true;
+}
+
+bool ReadFideRecord(const std::string& line) {
+  return ReadRatingListRecord(RatingListKind::FideList, line);
+}
+bool ReadNorvRecord(const std::string& line) {
+  return ReadRatingListRecord(RatingListKind::NorvList, line);
+}
+bool ReadFixedLengthRecord(const std::string& line) {
+  return ReadRatingListRecord(RatingListKind::FixedLengthList, line);
+}
+bool ReadFsiRecord(const std::string& line) {
+  return ReadRatingListRecord(RatingListKind::FsiList, line);
+}
+bool ReadUscfRegularRecord(const std::string& line) {
+  return ReadRatingListRecord(RatingListKind::UscfRegularList, line);
+}
+bool ReadUscfQuickRecord(const std::string& line) {
+  return ReadRatingListRecord(RatingListKind::UscfQuickList, line);
+}
+bool ReadEcfStandardRecord(const std::string& line) {
+  return ReadRatingListRecord(RatingListKind::EcfStandardList, line);
+}
+bool ReadEcfRapidRecord(const std::string& line) {
+  return ReadRatingListRecord(RatingListKind::EcfRapidList, line);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The readers of the eight kinds of rating list: each turns one line of its kind
+// into the next PlayerRecord of thePlayers. Nothing else parses these lines.
+#include <string>
+
+#include "core/playerrecord.h"
+#include "players/columnfilter.h"
+
+enum class RatingListKind : int {
+  None = 0,
+  FideList = 1,
+  NorvList = 2,
+  FixedLengthList = 3,
+  FsiList = 4,
+  UscfRegularList = 5,
+  UscfQuickList = 6,
+  EcfStandardList = 7,
+  EcfRapidList = 8,
+};
+constexpr int kRatingListKinds = 8;
+
+// Fills `out` (which should hold the defaults) from one line of the kind. False
+// when a separated line has the wrong number of fields; fixed-width lines are
+// never refused. A number field without digits reads as 0.
+bool ParseRatingListLine(RatingListKind kind, const std::string& line, const ColumnFilter& filter,
+                         bool useItaFederation, PlayerRecord& out);
+
+// Reads a line into thePlayers[numplayers + 1] and counts the player, after the
+// capacity test ("exceeded maximum number of players") and, for separated kinds,
+// the field count ("record ... in the wrong format!"). The slot starts from the
+// defaults, so nothing of an earlier player is inherited. Uses theColumnFilter and
+// theTournament.useItaFederation. True when the player was added.
+bool ReadRatingListRecord(RatingListKind kind, const std::string& line);
+
+bool ReadFideRecord(const std::string& line);
+bool ReadNorvRecord(const std::string& line);
+bool ReadFixedLengthRecord(const std::string& line);
+bool ReadFsiRecord(const std::string& line);
+bool ReadUscfRegularRecord(const std::string& line);
+bool ReadUscfQuickRecord(const std::string& line);
+bool ReadEcfStandardRecord(const std::string& line);
+bool ReadEcfRapidRecord(const std::string& line);

@@ -1,0 +1,36 @@
+// The database commands of the driver: connect, search, import.
+#include <gtest/gtest.h>
+
+#include "support/norvtest.h"
+
+namespace {
+
+using DriverDatabaseTest = NorvTest;
+
+TEST_F(DriverDatabaseTest, ConnectSearchAndImportAListedLine) {
+  std::string out;
+  EXPECT_EQ(RunDriver(TempFolder(),
+                      "connect fsi \"" + FixturePath("ratinglist-fsi.csv") +
+                          "\" ita\n"
+                          "search bia\n"
+                          "search \"bianchi \"\n"
+                          "import 1\n"
+                          "import 1\n",
+                      out),
+            0)
+      << out;
+  const char* expected =
+      "import from FSI db:  ratinglist-fsi.csv\n"
+      "search: fewer than 4 characters\n"
+      "found 1\n"
+      "1: BIANCHI ANNA;1850;;;SMR;;;   ;F\n"
+      "imported 1: name=BIANCHI ANNA country=ITA birthday=00.00.00 gender=m title=-- "
+      "titleCode=0 idfide=0 rtgfide=0 idnat=0 rtgnat=1850 kcoeff=30 status=1\n"
+      "players 1\n"
+      "import: nothing imported\n"
+      "players 1\n";
+  EXPECT_EQ(out, expected);
+  EXPECT_EQ(RunDriver(TempFolder(), "connect elo list.txt\n", out), 2);
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// The database browser as the arbiter uses it: type, pick a line, press Enter.
+#include "players/gui/databasebrowser.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "core/tournament.h"
+#include "support/norvtest.h"
+
+namespace {
+
+using DatabaseBrowserTest = NorvTest;
+
+TEST_F(DatabaseBrowserTest, TypeFourLettersPickTheLineAndPressEnter) {
+  theTournament.SetPairingSystem(7);
+  DatabaseBrowser browser;
+  int saves = 0;
+  browser.Database().SetSaveTournament([&] {
+    ++saves;
+    return true;
+  });
+  std::vector<int> imported;
+  QObject::connect(&browser, &DatabaseBrowser::playerImported,
+                   [&](int id) { imported.push_back(id); });
+  bool passedOn = false;
+  QObject::connect(browser.editSearch, &QLineEdit::returnPressed, [&] { passedOn = true; });
+  browser.OpenDatabase(QString::fromStdString(FixturePath("ratinglist-fsi.csv")),
+                       RatingListKind::FsiList);
+  browser.show();
+  EXPECT_FALSE(browser.btnFilter->isEnabled());
+
+  // Enter on an empty list does nothing and goes no further.
+  QTest::keyClick(browser.editSearch, Qt::Key_Return);
+  EXPECT_FALSE(passedOn);
+
+  QTest::keyClicks(browser.editSearch, "bian");
+  auto* model = browser.slist->model();
+  ASSERT_EQ(model->rowCount(), 1);
+  EXPECT_EQ(model->index(0, 0).data().toString().toStdString(), "BIANCHI ANNA;1850;;;SMR;;;   ;F");
+  const QRect cell = browser.slist->visualRect(model->index(0, 0));
+  QTest::mouseClick(browser.slist->viewport(), Qt::LeftButton, {}, cell.center());
+  QTest::keyClick(browser.slist, Qt::Key_Return);
+
+  EXPECT_EQ(imported, std::vector<int>{1});
+  EXPECT_EQ(theTournament.numplayers, 1);
+  EXPECT_EQ(thePlayers[1].name, "BIANCHI ANNA");
+  EXPECT_EQ(thePlayers[1].kcoeff, 30);
+  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(model->rowCount(), 0) << "the imported line leaves the list";
+  EXPECT_TRUE(browser.editSearch->text().isEmpty());
+  EXPECT_TRUE(browser.rt2->text().contains(QStringLiteral(">1<")));
+  EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+}  // namespace

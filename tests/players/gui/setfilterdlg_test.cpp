@@ -1,0 +1,86 @@
+// The column-filter dialog: its first state, the ruler mark, load, save, done, cancel.
+#include "players/gui/setfilterdlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <fstream>
+
+#include "players/columnfilter.h"
+#include "support/norvtest.h"
+
+namespace {
+
+class SetFilterDlgTest : public NorvTest {
+ protected:
+  void SetUp() override {
+    NorvTest::SetUp();
+    theColumnFilter = ColumnFilter{};
+  }
+  void TearDown() override {
+    theColumnFilter = ColumnFilter{};
+    NorvTest::TearDown();
+  }
+};
+
+TEST_F(SetFilterDlgTest, FirstUseTicksOnlyTheNameAndMarksTheRuler) {
+  SetFilterDlg dlg(QStringLiteral("\nline one\nline two\n\n"));
+  for (int i = 0; i < kColumnFilterFields; ++i) {
+    EXPECT_EQ(dlg.optField[i]->isChecked(), i == kColumnName) << i;
+    EXPECT_EQ(dlg.editStart[i]->text(), QStringLiteral("0")) << i;
+  }
+  EXPECT_FALSE(dlg.optField[kColumnName]->isEnabled());
+  const QString text = dlg.spyfilter->toPlainText();
+  EXPECT_EQ(text.left(142), QString(QStringLiteral("0123456789")).repeated(14) + "0\n");
+  EXPECT_EQ(text.mid(142), QStringLiteral("\nline one\nline two\n\n"));
+
+  // Birthday (length 4) from column 10 marks ruler columns 10 to 13.
+  dlg.editStart[kColumnBirthday]->clear();
+  QTest::keyClicks(dlg.editStart[kColumnBirthday], "10");
+  const QTextCursor mark = dlg.spyfilter->textCursor();
+  EXPECT_EQ(mark.selectionStart(), 10);
+  EXPECT_EQ(mark.selectionEnd(), 14);
+}
+
+TEST_F(SetFilterDlgTest, DoneSaveLoadAndCancel) {
+  {
+    SetFilterDlg dlg(QString{});
+    QTest::mouseClick(dlg.optField[kColumnRating], Qt::LeftButton);
+    dlg.editStart[kColumnRating]->setText("42");
+    dlg.editStart[kColumnName]->setText("9");
+    dlg.editStart[kColumnTitle]->setText("35");  // not ticked: not kept
+    dialogs.Answer(TempFolder() + "mine");
+    dlg.btnSave->click();
+    EXPECT_EQ(dlg.result(), 0) << "the dialog stays open";
+    EXPECT_EQ(ReadFileText(TempFolder() + "mine.flt"),
+              "1  9\r\n1  42\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n");
+    EXPECT_EQ(theColumnFilter[kColumnRating].startColumn, 42);
+    dlg.editStart[kColumnRating]->setText("43");
+    dlg.btnDone->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(theColumnFilter[kColumnRating].startColumn, 43);
+    EXPECT_EQ(theColumnFilter[kColumnTitle].enabled, 0);
+  }
+  {
+    // A file whose Name line says 0; loaded, then the dialog is cancelled.
+    const std::string path = TempFolder() + "noname.flt";
+    std::ofstream(path, std::ios::binary) << "0 0\r\n1   7\r\n";
+    SetFilterDlg dlg(QString{});
+    dialogs.Answer(path);
+    dlg.btnLoad->click();
+    EXPECT_FALSE(dlg.optField[kColumnName]->isChecked());
+    EXPECT_TRUE(dlg.optField[kColumnRating]->isChecked());
+    EXPECT_EQ(dlg.editStart[kColumnRating]->text(), QStringLiteral("7"));
+    dlg.btnClose->click();
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+  }
+  EXPECT_EQ(theColumnFilter[kColumnName].enabled, 0);
+  EXPECT_EQ(theColumnFilter[kColumnRating].startColumn, 7);
+  EXPECT_EQ(theColumnFilter[kColumnBirthday].enabled, 0) << "a short file reads 0 0";
+}
+
+}  // namespace

@@ -1,0 +1,220 @@
+// The database browser's commands: opening a list, the search rules, and the
+// import of a listed line with its save and flag copy.
+#include "players/playerdatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/tournament.h"
+#include "support/norvtest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PlayerDatabaseTest : public NorvTest {
+ protected:
+  void SetUp() override {
+    NorvTest::SetUp();
+    theTournament.programFolder = TempFolder() + "program";
+    fs::create_directories(theTournament.programFolder + "/flag");
+    database.SetImportSink([this](int id, const PlayerRecord& player) {
+      imported.push_back(id);
+      EXPECT_EQ(&player, &thePlayers[static_cast<size_t>(id)]);
+    });
+    database.SetSaveTournament([this] {
+      ++saves;
+      return true;
+    });
+  }
+  // A defined tournament with its web flag folder, as the tournament dialog leaves it.
+  void DefineTournament() {
+    theTournament.SetPairingSystem(7);
+    theTournament.webFlagFolder = TempFolder() + "www/flag/";
+    fs::create_directories(theTournament.webFlagFolder);
+  }
+  void WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  std::vector<std::string> Listed() const {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < database.ResultCount(); ++i) out.push_back(database.ResultLine(i));
+    return out;
+  }
+
+  PlayerDatabase database;
+  std::vector<int> imported;
+  int saves = 0;
+};
+
+TEST_F(PlayerDatabaseTest, SearchRules) {
+  database.OpenDatabase(FixturePath("ratinglist-fide.txt"), RatingListKind::FideList);
+  dialogs.Clear();
+  const std::string rossi = "90000011 Rossi, Marco              g  ITA 2512 1980";
+  const std::string tanaka = "90000099 Tanaka                       JPN";
+  struct Case {
+    const char* typed;
+    SearchOutcome outcome;
+    size_t count;
+    std::string first;
+  };
+  const std::vector<Case> cases = {
+      {"ROSS", SearchOutcome::Listed, 1, rossi},      // case ignored
+      {"ros", SearchOutcome::TooShort, 1, rossi},     // three characters: the list stays
+      {"   ros", SearchOutcome::TooShort, 1, rossi},  // leading blanks do not count
+      {"ka  ", SearchOutcome::Listed, 1, tanaka},     // trailing blanks count and are searched
+      {"****", SearchOutcome::Listed, 10, "ID       Name                      Ti Fed Rtng Born S"},
+      {"JÜRG", SearchOutcome::Listed, 1, "90000055 Müller, Jürgen             f AUT 2305 2001 M"},
+      {"zzzz", SearchOutcome::NotFound, 0, ""},
+      {"****x", SearchOutcome::NotFound, 0, ""},  // an ordinary search
+      {", ", SearchOutcome::TooShort, 0, ""},
+      {"ita ", SearchOutcome::Listed, 2, rossi},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(database.Search(c.typed), c.outcome);
+    ASSERT_EQ(database.ResultCount(), c.count);
+    if (c.count > 0) {
+      EXPECT_EQ(database.ResultLine(0), c.first);
+    }
+    EXPECT_EQ(MessageTexts(), c.outcome == SearchOutcome::NotFound
+                                  ? std::vector<std::string>{"not found"}
+                                  : std::vector<std::string>{});
+    dialogs.Clear();
+  }
+}
+
+TEST_F(PlayerDatabaseTest, SearchReadsTheFileAgainOnlyAfterItChanged) {
+  const std::string path = TempFolder() + "list.csv";
+  WriteFile(path, "ALFA BETA;1;;;;;;;m\n");
+  database.OpenDatabase(path, RatingListKind::FsiList);
+  EXPECT_EQ(database.Search("alfa"), SearchOutcome::Listed);
+  WriteFile(path, "GAMMA DELTA;1;;;;;;;m\nALFA OMEGA;2;;;;;;;m\n");
+  EXPECT_EQ(database.Search("alfa"), SearchOutcome::Listed);
+  EXPECT_EQ(Listed(), std::vector<std::string>{"ALFA OMEGA;2;;;;;;;m"});
+  // Listed lines of an earlier read are dropped, never read from the new text.
+  WriteFile(path, "ALFA OMEGA;2;;;;;;;m\nZETA;3;;;;;;;m\n");
+  EXPECT_EQ(database.FilterSample(), "\nALFA OMEGA;2;;;;;;;m\nZETA;3;;;;;;;m\n\n");
+  EXPECT_EQ(database.ResultCount(), 0u);
+  ASSERT_EQ(database.Search("alfa"), SearchOutcome::Listed);
+  database.OpenDatabase(FixturePath("ratinglist-fsi.csv"), RatingListKind::FsiList);
+  EXPECT_EQ(database.ResultCount(), 0u);
+  database.OpenDatabase(path, RatingListKind::FsiList);
+  fs::remove(path);
+  EXPECT_EQ(database.Search("alfa"), SearchOutcome::NotFound) << "a missing file reads as empty";
+  EXPECT_EQ(database.FilterSample(), "\n\n\n\n");
+}
+
+TEST_F(PlayerDatabaseTest, OpeningSetsTitleFilterButtonItaOptionAndDefaultFilter) {
+  ConnectChosenDatabase(database, RatingListKind::FsiList, FixturePath("ratinglist-fsi.csv"),
+                        "/lists/", true);
+  EXPECT_EQ(theTournament.useItaFederation, 1);
+  EXPECT_EQ(theTournament.databasePath, "/lists/");
+  EXPECT_FALSE(database.FilterEnabled());
+  EXPECT_EQ(database.TitleQtf(), "[s0;*@6;2 [*@0 import from FSI db`:  ]ratinglist`-fsi.csv]");
+  EXPECT_EQ(database.FilterSample(),
+            "\nCAPPELLO NICCOLÒ;2105;CM;20;ITA;12.03.80;90000011;123456;m"
+            "\nBIANCHI ANNA;1850;;;SMR;;;   ;F\nVERDI LUCA;1720;;0;;01.02.03;0;A77;f"
+            "\nNERI PAOLA;1500;2N;40;ITA;05.05.05;0;B12;f;");
+
+  // A FIDE list after it: the option is cleared, Set Filter is back, and the
+  // default filter of the program folder (created when missing) is in force.
+  ConnectChosenDatabase(database, RatingListKind::FideList, FixturePath("ratinglist-fide.txt"),
+                        "/lists/", true);
+  EXPECT_EQ(theTournament.useItaFederation, 0);
+  EXPECT_TRUE(database.FilterEnabled());
+  EXPECT_EQ(theColumnFilter[kColumnFederation].startColumn, 38);
+  EXPECT_TRUE(fs::exists(theTournament.programFolder + "/filter/fide.flt"));
+  EXPECT_TRUE(dialogs.Messages().empty());
+
+  theTournament.isClosed = 1;
+  database.OpenDatabase(FixturePath("ratinglist-fixed.txt"), RatingListKind::FixedLengthList);
+  EXPECT_TRUE(database.FilterEnabled());
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"Because the registration are closed & you "
+                                     "cannot import players & but only browse the DB"});
+}
+
+TEST_F(PlayerDatabaseTest, ImportAddsSavesAndCopiesTheFlag) {
+  DefineTournament();
+  WriteFile(theTournament.programFolder + "/flag/ita.png", "ita flag");
+  WriteFile(theTournament.webFlagFolder + "---.png", "already there");
+  database.OpenDatabase(FixturePath("ratinglist-fsi.csv"), RatingListKind::FsiList);
+  ASSERT_EQ(database.Search("****"), SearchOutcome::Listed);
+
+  // SMR has no flag: the host federation's flag is copied under its name.
+  ImportOutcome out = database.AddDatabasePlayer(1);
+  EXPECT_TRUE(out.handled && out.added);
+  EXPECT_EQ(imported, std::vector<int>{1});
+  EXPECT_EQ(thePlayers[1].name, "BIANCHI ANNA");
+  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(ReadFileText(theTournament.webFlagFolder + "smr.png"), "ita flag");
+  EXPECT_EQ(database.ResultCount(), 3u) << "the imported line leaves the list";
+
+  // An existing flag is not copied over; "---" from an empty federation.
+  out = database.AddDatabasePlayer(1);  // VERDI LUCA moved up to row 1
+  EXPECT_EQ(thePlayers[2].name, "VERDI LUCA");
+  EXPECT_EQ(ReadFileText(theTournament.webFlagFolder + "---.png"), "already there");
+
+  // A refused line still leaves the list and the file is saved; nobody joins.
+  out = database.AddDatabasePlayer(1);  // NERI PAOLA: ten fields
+  EXPECT_TRUE(out.handled);
+  EXPECT_FALSE(out.added);
+  EXPECT_EQ(imported, (std::vector<int>{1, 2}));
+  EXPECT_EQ(theTournament.numplayers, 2);
+  EXPECT_EQ(saves, 3);
+  EXPECT_EQ(database.ResultCount(), 1u);
+  EXPECT_EQ(PlayerDatabase::CountQtf(), "[s0;*@6;2 2]");
+
+  // No cursor line: nothing.
+  out = database.AddDatabasePlayer(-1);
+  EXPECT_FALSE(out.handled);
+  EXPECT_EQ(saves, 3);
+}
+
+TEST_F(PlayerDatabaseTest, ImportBeforeATournamentIsDefinedWritesNothing) {
+  WriteFile(theTournament.programFolder + "/flag/ita.png", "ita flag");
+  database.OpenDatabase(FixturePath("ratinglist-fsi.csv"), RatingListKind::FsiList);
+  ASSERT_EQ(database.Search("capp"), SearchOutcome::Listed);
+  const auto before = std::distance(fs::recursive_directory_iterator(TempFolder()), {});
+  EXPECT_TRUE(database.AddDatabasePlayer(0).added);
+  EXPECT_EQ(imported, std::vector<int>{1});
+  EXPECT_EQ(saves, 0);
+  EXPECT_EQ(std::distance(fs::recursive_directory_iterator(TempFolder()), {}), before);
+}
+
+TEST_F(PlayerDatabaseTest, ClosedRegistrationAndFullTableRefuseTheImport) {
+  struct Case {
+    int system;
+    bool closed;
+    int players;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {7, true, 4, "You cannot add player from the DB.&Insert it from Edit Mask"},
+      {2, true, 4, "Option not available for Round Robin tournament"},
+      {2, false, 23, "exceeded maximum number of players"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    ResetGlobals();
+    DefineTournament();
+    theTournament.SetPairingSystem(c.system);
+    theTournament.numplayers = c.players;
+    database.OpenDatabase(FixturePath("ratinglist-fsi.csv"), RatingListKind::FsiList);
+    theTournament.isClosed = c.closed ? 1 : 0;
+    ASSERT_EQ(database.Search("verdi"), SearchOutcome::Listed);
+    dialogs.Clear();
+    const ImportOutcome out = database.AddDatabasePlayer(0);
+    EXPECT_FALSE(out.handled || out.added);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(theTournament.numplayers, c.players);
+    EXPECT_EQ(database.ResultCount(), 1u);
+  }
+  EXPECT_TRUE(imported.empty());
+  EXPECT_EQ(saves, 0);
+}
+
+}  // namespace

@@ -1,0 +1,215 @@
+// The eight readers: each fixture line of a kind gives the record its field table
+// describes; wrong field counts and a full table change nothing.
+#include "players/ratinglistreader.h"
+
+#include <gtest/gtest.h>
+
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+#include "players/columnfilter.h"
+#include "players/ratinglistfile.h"
+#include "support/norvtest.h"
+
+namespace {
+
+struct Expected {
+  const char* name;
+  const char* country;
+  const char* birthday;
+  const char* gender;
+  int idfide;
+  int rtgfide;
+  const char* idnat;
+  int rtgnat;
+  int kcoeff;
+  const char* title;
+  int titleCode;
+};
+
+void ExpectRecord(const PlayerRecord& p, const Expected& e, const std::string& context) {
+  SCOPED_TRACE(context);
+  EXPECT_EQ(p.name, e.name);
+  EXPECT_EQ(p.country, e.country);
+  EXPECT_EQ(p.birthday, e.birthday);
+  EXPECT_EQ(p.gender, e.gender);
+  EXPECT_EQ(p.idfide, e.idfide);
+  EXPECT_EQ(p.rtgfide, e.rtgfide);
+  EXPECT_EQ(p.idnat, e.idnat);
+  EXPECT_EQ(p.rtgnat, e.rtgnat);
+  EXPECT_EQ(p.kcoeff, e.kcoeff);
+  EXPECT_EQ(p.title, e.title);
+  EXPECT_EQ(p.titleCode, e.titleCode);
+  EXPECT_EQ(p.status, "1");
+}
+
+// The lines of a fixture as the browser hands them over (decoded).
+std::string FixtureLine(const std::string& fixture, size_t index) {
+  RatingListFile file;
+  EXPECT_TRUE(file.Load(FixturePath(fixture)));
+  return std::string(file.Line(index));
+}
+
+class RatingListReaderTest : public NorvTest {
+ protected:
+  // Reads each line into the next slot and checks the record it gives.
+  void ExpectLines(RatingListKind kind, const std::string& fixture,
+                   const std::vector<std::pair<size_t, Expected>>& cases) {
+    for (const auto& [index, expected] : cases) {
+      const std::string line = FixtureLine(fixture, index);
+      const int before = theTournament.numplayers;
+      ASSERT_TRUE(ReadRatingListRecord(kind, line)) << line;
+      ASSERT_EQ(theTournament.numplayers, before + 1);
+      ExpectRecord(thePlayers[before + 1], expected, fixture + " line " + std::to_string(index));
+    }
+    EXPECT_TRUE(dialogs.Messages().empty());
+  }
+};
+
+TEST_F(RatingListReaderTest, FideListLines) {
+  ASSERT_TRUE(ReadFilterFile(FixturePath("ratinglist-fide.flt"), theColumnFilter));
+  ExpectLines(
+      RatingListKind::FideList, "ratinglist-fide.txt",
+      {
+          {1, {"Rossi Marco", "ITA", "1980", "m", 90000011, 2512, "0", 0, 0, "GM", 20}},
+          {2, {"Bianchi Anna", "ITA", "1992", "f", 90000022, 2301, "0", 0, 0, "WGM", 18}},
+          {3, {"Keller Jonas", "GER", "1975", "m", 90000033, 2415, "0", 0, 0, "IM", 16}},
+          {4, {"Novak Petra", "CZE", "1988", "f", 90000044, 2250, "0", 0, 0, "WIM", 14}},
+          // Latin-1 in the file; columns count characters.
+          {5, {"Müller Jürgen", "AUT", "2001", "m", 90000055, 2305, "0", 0, 0, "FM", 12}},
+          {6, {"Lopez Ana Maria", "ESP", "1999", "f", 90000066, 2102, "0", 0, 0, "WFM", 11}},
+          {7, {"Larsen Erik", "DEN", "1965", "m", 90000077, 2210, "0", 0, 0, "CM", 9}},
+          // "wc" is no title; gender "F" is not a FIDE letter.
+          {8, {"Ozturk Deniz", "TUR", "2005", "m", 90000088, 1890, "0", 0, 0, "--", 0}},
+          // Short line: cuts beyond its end are empty; no comma in the name.
+          {9, {"Tanaka", "JPN", "", "m", 90000099, 0, "0", 0, 0, "--", 0}},
+          // The header is read like any line.
+          {0, {"Name", "Fed", "Born", "m", 0, 0, "0", 0, 0, "--", 0}},
+      });
+}
+
+TEST_F(RatingListReaderTest, FideListWithOnlyTheNameReadsTheRestAsDefaults) {
+  // A filter of "1 0" and seven "0 0" lines; the slot held an earlier player.
+  theColumnFilter =
+      ParseFilterFileText("1  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n");
+  thePlayers[1].country = "XYZ";
+  thePlayers[1].birthday = "1.1.1";
+  ASSERT_TRUE(ReadFideRecord(FixtureLine("ratinglist-fide.txt", 1)));
+  ExpectRecord(thePlayers[1],
+               {"90000011 Rossi Marco", "---", "00.00.00", "m", 0, 0, "0", 0, 0, "--", 0},
+               "name only");
+}
+
+TEST_F(RatingListReaderTest, FixedLengthListLines) {
+  ASSERT_TRUE(ReadFilterFile(FixturePath("ratinglist-fixed.flt"), theColumnFilter));
+  ExpectLines(
+      RatingListKind::FixedLengthList, "ratinglist-fixed.txt",
+      {
+          {0, {"Verdi, Luca", "IT", "01.02.90", "m", 0, 0, "A1234567", 1850, 30, "--", 0}},
+          {1, {"Conti, Giulia", "IT", "15.11.85", "f", 0, 0, "B7654321", 2011, 20, "CM", 9}},
+          // Any title but two blanks stays as cut; a blank gender is "m".
+          {2, {"Ferrari, Paolo", "SM", "03.07.01", "m", 0, 0, "C0000042", 1720, 40, "m ", 0}},
+          {3, {"Galli, Sofía", "IT", "22.09.07", "f", 0, 0, "D1111111", 1605, 15, "1N", 8}},
+          {4, {"Short, Line", "", "", "m", 0, 0, "", 19, 0, "--", 0}},
+      });
+}
+
+TEST_F(RatingListReaderTest, NorvListLines) {
+  ExpectLines(
+      RatingListKind::NorvList, "ratinglist-norv.csv",
+      {
+          // The CSV header has enough fields and is read as a player.
+          {0, {"NAME", "COUNTRY", "BIRTHDAY", "G", 0, 0, "IDNAT", 0, 0, "TITLE", 0}},
+          // The padded name keeps its trailing blanks.
+          {1,
+           {"Rossi, Marco             ", "ITA", "12.03.80", "m", 90000011, 2512, "123456", 2400, 10,
+            "GM", 20}},
+          // Empty and non-numeric numbers read as 0.
+          {2, {"Bianchi, Anna", "ITA", "01.01.92", "f", 90000022, 2301, "", 0, 0, "WGM", 18}},
+      });
+}
+
+TEST_F(RatingListReaderTest, FsiListLines) {
+  ExpectLines(
+      RatingListKind::FsiList, "ratinglist-fsi.csv",
+      {
+          {0,
+           {"CAPPELLO NICCOLÒ", "ITA", "12.03.80", "m", 90000011, 0, "123456", 2105, 20, "CM", 9}},
+          // Empty K gives 30; blank id "0"; "F" becomes "m".
+          {1, {"BIANCHI ANNA", "SMR", "00.00.00", "m", 0, 0, "0", 1850, 30, "--", 0}},
+          // K 0: the national rating is the FIDE one; empty federation "---".
+          {2, {"VERDI LUCA", "---", "01.02.03", "f", 0, 1720, "A77", 1720, 0, "--", 0}},
+      });
+  theTournament.useItaFederation = 1;
+  ExpectLines(RatingListKind::FsiList, "ratinglist-fsi.csv",
+              {
+                  {1, {"BIANCHI ANNA", "ITA", "00.00.00", "m", 0, 0, "0", 1850, 30, "--", 0}},
+                  {2, {"VERDI LUCA", "ITA", "01.02.03", "f", 0, 1720, "A77", 1720, 0, "--", 0}},
+              });
+}
+
+TEST_F(RatingListReaderTest, UscfRegularAndQuickLines) {
+  ExpectLines(RatingListKind::UscfRegularList, "ratinglist-uscf.txt",
+              {
+                  {0, {"SMITH, JOHN", "NY", "000000", "m", 0, 0, "12345678", 1850, 0, "--", 0}},
+                  {1, {"DOE, JANE", "CA", "000000", "m", 0, 0, "87654321", 1850, 0, "--", 0}},
+                  {2, {"LEE, KIM", "TX", "000000", "m", 0, 0, "11112222", 0, 0, "--", 0}},
+              });
+  ExpectLines(RatingListKind::UscfQuickList, "ratinglist-uscf.txt",
+              {
+                  {0, {"SMITH, JOHN", "NY", "000000", "m", 0, 0, "12345678", 1790, 0, "--", 0}},
+                  {1, {"DOE, JANE", "CA", "000000", "m", 0, 0, "87654321", 1600, 0, "--", 0}},
+              });
+}
+
+TEST_F(RatingListReaderTest, EcfStandardAndRapidLines) {
+  ExpectLines(RatingListKind::EcfStandardList, "ratinglist-ecf.csv",
+              {
+                  {0, {"Smith, John", "ENG", "1970", "M", 90000055, 0, "123456A", 185, 0, "A", 0}},
+                  // Unquoted fields lose their first and last characters all the same.
+                  {1, {"rown, Mar", "ENG", "0", "M", 0, 0, "23457", 0, 0, "--", 0}},
+              });
+  ExpectLines(RatingListKind::EcfRapidList, "ratinglist-ecf.csv",
+              {
+                  {0, {"Smith, John", "ENG", "1970", "M", 90000055, 0, "123456A", 170, 0, "B", 0}},
+              });
+}
+
+TEST_F(RatingListReaderTest, WrongFieldCountsAreRefused) {
+  const std::vector<std::tuple<RatingListKind, std::string, size_t>> cases = {
+      {RatingListKind::NorvList, "ratinglist-norv.csv", 3},         // 9 fields
+      {RatingListKind::FsiList, "ratinglist-fsi.csv", 3},           // 10: trailing ';'
+      {RatingListKind::UscfRegularList, "ratinglist-uscf.txt", 3},  // 5
+      {RatingListKind::UscfQuickList, "ratinglist-uscf.txt", 3},
+      {RatingListKind::EcfStandardList, "ratinglist-ecf.csv", 2},  // 4
+      {RatingListKind::EcfRapidList, "ratinglist-ecf.csv", 2},
+  };
+  for (const auto& [kind, fixture, index] : cases) {
+    const std::string line = FixtureLine(fixture, index);
+    dialogs.Clear();
+    EXPECT_FALSE(ReadRatingListRecord(kind, line)) << line;
+    EXPECT_EQ(theTournament.numplayers, 0);
+    EXPECT_EQ(thePlayers[1].name, "BYE");
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{"record" + line + "& in the wrong format!&check the DB"});
+  }
+}
+
+TEST_F(RatingListReaderTest, CapacityMinusOneTakesOneMoreAndCapacityNone) {
+  const std::string line = FixtureLine("ratinglist-fsi.csv", 0);
+  for (int system : {7, 2}) {  // Swiss: 999 players; round robin: 23
+    ResetGlobals();
+    theTournament.SetPairingSystem(system);
+    const int capacity = theTournament.capacity;
+    ASSERT_EQ(capacity, system == 7 ? 999 : 23);
+    theTournament.numplayers = capacity - 1;
+    dialogs.Clear();
+    EXPECT_TRUE(ReadFsiRecord(line));
+    EXPECT_EQ(theTournament.numplayers, capacity);
+    EXPECT_EQ(thePlayers[capacity].name, "CAPPELLO NICCOLÒ");
+    EXPECT_FALSE(ReadFsiRecord(line));
+    EXPECT_EQ(theTournament.numplayers, capacity);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"exceeded maximum number of players"});
+  }
+}
+
+}  // namespace
