@@ -84,8 +84,8 @@ const std::vector<std::string>& TournamentDefinition::ScoreEntries() {
 
 int TournamentDefinition::SystemCode(const std::string& text) {
   static const std::pair<const char*, int> keys[] = {
-      {"Dubov", 1}, {"Robin S", 2}, {"Norv", 3},  {"USCF", 4},  {"Robin D", 5}, {"Lim", 7},
-      {"rating", 6}, {"color", 8},  {"Dutch", 10}, {"USER", 9}, {"GROUP", 11},
+      {"Dubov", 1},  {"Robin S", 2}, {"Norv", 3},   {"USCF", 4}, {"Robin D", 5}, {"Lim", 7},
+      {"rating", 6}, {"color", 8},   {"Dutch", 10}, {"USER", 9}, {"GROUP", 11},
   };
   for (const auto& [key, code] : keys)
     if (text.find(key) != std::string::npos) return code;
@@ -94,39 +94,61 @@ int TournamentDefinition::SystemCode(const std::string& text) {
 
 std::string TournamentDefinition::SystemTextFor(int system, const std::string& pluginName) {
   switch (system) {
-    case 1: return "Swiss Dubov FIDE";
-    case 2: return "Round Robin Single";
-    case 3: return "Swiss Norv";
-    case 4: return "Swiss USCF";
-    case 5: return "Round Robin Double";
-    case 6: return "Amalfi (rating)";
-    case 7: return "Swiss Lim FIDE";
-    case 8: return "Amalfi (color)";
-    case 9: return pluginName + " (USER)";
-    case 10: return "Swiss Dutch";  // no entry of its own; "Dutch" gives 10 back
-    case 11: return "Swiss GROUP";
-    default: return "Swiss Lim FIDE";  // a damaged code shows the default system openly
+    case 1:
+      return "Swiss Dubov FIDE";
+    case 2:
+      return "Round Robin Single";
+    case 3:
+      return "Swiss Norv";
+    case 4:
+      return "Swiss USCF";
+    case 5:
+      return "Round Robin Double";
+    case 6:
+      return "Amalfi (rating)";
+    case 7:
+      return "Swiss Lim FIDE";
+    case 8:
+      return "Amalfi (color)";
+    case 9:
+      return pluginName + " (USER)";
+    case 10:
+      return "Swiss Dutch";  // no entry of its own; "Dutch" gives 10 back
+    case 11:
+      return "Swiss GROUP";
+    default:
+      return "Swiss Lim FIDE";  // a damaged code shows the default system openly
   }
 }
 
 std::string TournamentDefinition::ScorePreset(double win, double draw) {
   if (static_cast<int>(draw * 100) == 45) return kScoreDraw045;
   switch (static_cast<int>(win)) {
-    case 1: return ScoreEntries()[1];
-    case 2: return ScoreEntries()[0];
-    case 3: return ScoreEntries()[2];
-    default: return ScoreEntries()[3];
+    case 1:
+      return ScoreEntries()[1];
+    case 2:
+      return ScoreEntries()[0];
+    case 3:
+      return ScoreEntries()[2];
+    default:
+      return ScoreEntries()[3];
   }
 }
 
 bool TournamentDefinition::ScorePoints(const std::string& text, double& win, double& draw) {
   const auto& e = ScoreEntries();
-  if (text == e[0]) win = 2, draw = 1;
-  else if (text == e[1]) win = 1, draw = 0.5;
-  else if (text == e[2]) win = 3, draw = 1;
-  else if (text == e[3]) win = 5, draw = 2;
-  else if (text == kScoreDraw045) win = 1, draw = 0.45;
-  else return false;
+  if (text == e[0])
+    win = 2, draw = 1;
+  else if (text == e[1])
+    win = 1, draw = 0.5;
+  else if (text == e[2])
+    win = 3, draw = 1;
+  else if (text == e[3])
+    win = 5, draw = 2;
+  else if (text == kScoreDraw045)
+    win = 1, draw = 0.45;
+  else
+    return false;
   return true;
 }
 

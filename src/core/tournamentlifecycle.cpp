@@ -57,9 +57,8 @@ std::string TournamentLifecycle::LanguageCode(int item) {
 }
 
 std::string TournamentLifecycle::AlreadyClosedText() {
-  const std::string status = theTournament.STATUS_ROUND != 0
-                                 ? Tr("waiting result of current round")
-                                 : Tr("waiting new pairing");
+  const std::string status = theTournament.STATUS_ROUND != 0 ? Tr("waiting result of current round")
+                                                             : Tr("waiting new pairing");
   return std::string(
              "[s0;=~~~3424;@(0.0.255)The registration were ALREADY closed!&][s0;=@6+117 [@0 "
              "current tournament status: ]") +
@@ -124,8 +123,8 @@ void TournamentLifecycle::OpenTournament() {
     if (choice == 3) return;
     if (choice == 1 && !SaveTournament()) return;
   }
-  const std::string path = Dialogs().ChooseOpenFile(
-      Tr("Open Tournament"), startFolder, "File norv (*.nrv);;Backup norv (*.bak)");
+  const std::string path = Dialogs().ChooseOpenFile(Tr("Open Tournament"), startFolder,
+                                                    "File norv (*.nrv);;Backup norv (*.bak)");
   if (path.empty()) return;
   const std::string oldFolder = t.tournamentFolder;
   // The folder is the chosen file's own, wherever the selector was left.

@@ -34,9 +34,7 @@ struct LifecycleHooks {
   std::function<void()> selectRoundManagerTab = [] {};
 
   // Tournament data of other parts.
-  std::function<bool(const std::string& path)> readFile = [](const std::string&) {
-    return false;
-  };
+  std::function<bool(const std::string& path)> readFile = [](const std::string&) { return false; };
   // Writes the tournament file (mode 50) or its backup (100); false after its message.
   std::function<bool(int mode)> saveFile;  // defaults to theTournament.SaveFile
   std::function<void(int first, int last)> cancelRounds = [](int, int) {};

@@ -143,7 +143,7 @@ TEST(PlayerIdOrders, FideRuleRatingThenTitleThenNameThenPlace) {
     const char* name;
   };
   // Positions 1..6 in the registration list.
-  const P list[] = {{2300, 0, "Able"},  {2400, 10, "Zed"}, {2400, 20, "Young"},
+  const P list[] = {{2300, 0, "Able"},   {2400, 10, "Zed"}, {2400, 20, "Young"},
                     {2400, 10, "Baker"}, {2300, 0, "Able"}, {0, 0, "Aaron"}};
   for (int i = 0; i < 6; ++i) {
     players[i + 1].pairingRating = list[i].rating;

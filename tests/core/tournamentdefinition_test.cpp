@@ -47,11 +47,20 @@ TEST(DefinitionLists, FederationsSystemsAndScores) {
 
 TEST(DefinitionLists, SystemTextGivesItsCode) {
   const std::pair<const char*, int> cases[] = {
-      {"Round Robin Single", 2}, {"Round Robin Double", 5}, {"Swiss Dubov FIDE", 1},
-      {"Swiss Lim FIDE", 7},     {"Swiss Norv", 3},         {"Swiss USCF", 4},
-      {"Amalfi (rating)", 6},    {"Amalfi (color)", 8},     {"Swiss GROUP", 11},
-      {"Kx (USER)", 9},          {"My Dutch pairer (USER)", 10},
-      {"Limbo (USER)", 7},       {" (USER)", 9},           {"", 9},
+      {"Round Robin Single", 2},
+      {"Round Robin Double", 5},
+      {"Swiss Dubov FIDE", 1},
+      {"Swiss Lim FIDE", 7},
+      {"Swiss Norv", 3},
+      {"Swiss USCF", 4},
+      {"Amalfi (rating)", 6},
+      {"Amalfi (color)", 8},
+      {"Swiss GROUP", 11},
+      {"Kx (USER)", 9},
+      {"My Dutch pairer (USER)", 10},
+      {"Limbo (USER)", 7},
+      {" (USER)", 9},
+      {"", 9},
       {"swiss gROUP", 9},  // keys are case-sensitive
   };
   for (const auto& [text, code] : cases)
@@ -82,8 +91,11 @@ TEST(DefinitionLists, ScorePresetsAndPoints) {
   for (const auto& c : presets)
     EXPECT_EQ(TournamentDefinition::ScorePreset(c.win, c.draw), c.preset) << c.win << " " << c.draw;
 
-  const Case points[] = {{2, 1, "0 - 1 - 2"}, {1, 0.5, "0 - \u00bd - 1"}, {3, 1, "0 - 1 - 3"},
-                         {5, 2, "0 - 2 - 5"}, {1, 0.45, "0 - 0.45 - 1"}};
+  const Case points[] = {{2, 1, "0 - 1 - 2"},
+                         {1, 0.5, "0 - \u00bd - 1"},
+                         {3, 1, "0 - 1 - 3"},
+                         {5, 2, "0 - 2 - 5"},
+                         {1, 0.45, "0 - 0.45 - 1"}};
   for (const auto& c : points) {
     double win = -1, draw = -1;
     EXPECT_TRUE(TournamentDefinition::ScorePoints(c.preset, win, draw)) << c.preset;
@@ -227,8 +239,8 @@ TEST_F(DefinitionTest, DoneRefusesInOrder) {
        },
        closedSwiss, K::Exclamation, "Change not permitted", F::None},
       {"file exists", [](auto&) {}, [this] { std::ofstream(folder + "/Open.nrv") << "x"; },
-       K::Exclamation, "A tournament with the same name already exist.&Please choose another folder",
-       F::None},
+       K::Exclamation,
+       "A tournament with the same name already exist.&Please choose another folder", F::None},
       {"no tie-break", [](auto& in) { in.tieBreakRows.clear(); }, none, K::Exclamation,
        "Please select at least one tie-break system", F::None},
   };

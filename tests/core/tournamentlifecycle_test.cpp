@@ -53,7 +53,9 @@ class LifecycleTest : public NorvTest {
     h.cancelRounds = [this](int a, int b) {
       calls.push_back("cancel " + std::to_string(a) + "-" + std::to_string(b));
     };
-    h.updateStandingsSwiss = [this](int r) { calls.push_back("standings swiss " + std::to_string(r)); };
+    h.updateStandingsSwiss = [this](int r) {
+      calls.push_back("standings swiss " + std::to_string(r));
+    };
     h.updateStandingsRoundRobin = [this](int r) {
       calls.push_back("standings rr " + std::to_string(r));
     };
@@ -129,10 +131,10 @@ TEST_F(LifecycleTest, NewCreatesTheTournamentThroughTheDialog) {
   dialogs.Answer("yes");
   dialogs.Answer("no");
   life.NewTournament();
-  EXPECT_EQ(calls, (Calls{"dialog 1", "clear list", "clear boards", "noteblank", "sort", "store",
-                          "save 50", "status Saved tournament data",
-                          "status Created new tournament", "title Open - Pellimora 0.01",
-                          "moving on"}));
+  EXPECT_EQ(calls,
+            (Calls{"dialog 1", "clear list", "clear boards", "noteblank", "sort", "store",
+                   "save 50", "status Saved tournament data", "status Created new tournament",
+                   "title Open - Pellimora 0.01", "moving on"}));
   EXPECT_EQ(dialogs.Messages().back().text,
             "Do you want to keep& the players currently registered?");
   EXPECT_EQ(theTournament.memoRound, 0);
@@ -165,9 +167,9 @@ TEST_F(LifecycleTest, OpenReadsTheChosenFileAndTakesItsFolder) {
   EXPECT_EQ(theTournament.currentRound, 0);
   EXPECT_EQ(theTournament.STATUS_ROUND, 0);
   EXPECT_EQ(theTournament.isDefined, 1);
-  EXPECT_EQ(calls, (Calls{"read " + other + "cup.nrv", "web settings", "fill", "moving on",
-                          "set round 0", "show round", "status Opened tournament cup",
-                          "title cup - Pellimora 0.01"}));
+  EXPECT_EQ(calls,
+            (Calls{"read " + other + "cup.nrv", "web settings", "fill", "moving on", "set round 0",
+                   "show round", "status Opened tournament cup", "title cup - Pellimora 0.01"}));
 
   // A closed tournament waiting for results: standings up to the previous round.
   calls.clear();
@@ -243,9 +245,9 @@ TEST_F(LifecycleTest, LoadRoundKeepsTheTournamentsFileAndRefusesOtherPlayers) {
   life.LoadRound();
   EXPECT_EQ(theTournament.fileName, "x");
   EXPECT_EQ(theTournament.currentRound, 3);
-  EXPECT_EQ(calls, (Calls{"read " + TempFolder() + "x-NRV-3.bak", "standings swiss 3",
-                          "set round 3", "show round",
-                          "status Read round file: " + TempFolder() + "x-NRV-3.bak"}));
+  EXPECT_EQ(calls,
+            (Calls{"read " + TempFolder() + "x-NRV-3.bak", "standings swiss 3", "set round 3",
+                   "show round", "status Read round file: " + TempFolder() + "x-NRV-3.bak"}));
 
   // Another tournament's round file is refused and everything goes back.
   theTournament.currentRound = 5;
@@ -275,22 +277,56 @@ TEST_F(LifecycleTest, DeleteRoundResetAndReopen) {
   const Case cases[] = {
       {"delete at 0", [](auto& l) { l.DeleteRound(); }, 0, {}, 0, {}, "Nothing to delete"},
       {"delete answered no", [](auto& l) { l.DeleteRound(); }, 3, {"no"}, 3, {}, nullptr},
-      {"delete round 1", [](auto& l) { l.DeleteRound(); }, 1, {"yes"}, 0,
-       {"cancel 1-1", "set round 0", "clear boards", "status Deleted Round 1"}, nullptr},
-      {"delete round 5", [](auto& l) { l.DeleteRound(); }, 5, {"yes"}, 4,
-       {"cancel 5-5", "set round 4", "show round", "status Deleted Round 5"}, nullptr},
+      {"delete round 1",
+       [](auto& l) { l.DeleteRound(); },
+       1,
+       {"yes"},
+       0,
+       {"cancel 1-1", "set round 0", "clear boards", "status Deleted Round 1"},
+       nullptr},
+      {"delete round 5",
+       [](auto& l) { l.DeleteRound(); },
+       5,
+       {"yes"},
+       4,
+       {"cancel 5-5", "set round 4", "show round", "status Deleted Round 5"},
+       nullptr},
       {"reset at 0", [](auto& l) { l.ResetTournament(); }, 0, {}, 0, {}, "Nothing to reset"},
-      {"reset, no at the last warning", [](auto& l) { l.ResetTournament(); }, 4, {"yes", "no"},
-       4, {}, nullptr},
-      {"reset", [](auto& l) { l.ResetTournament(); }, 4, {"yes", "yes"}, 0,
-       {"cancel 1-4", "clear boards", "set round 0", "status Reset tournament"}, nullptr},
-      {"reopen, no at the last warning", [](auto& l) { l.ReopenRegistration(); }, 2,
-       {"yes", "no"}, 2, {}, nullptr},
-      {"reopen", [](auto& l) { l.ReopenRegistration(); }, 2, {"yes", "yes"}, 0,
+      {"reset, no at the last warning",
+       [](auto& l) { l.ResetTournament(); },
+       4,
+       {"yes", "no"},
+       4,
+       {},
+       nullptr},
+      {"reset",
+       [](auto& l) { l.ResetTournament(); },
+       4,
+       {"yes", "yes"},
+       0,
+       {"cancel 1-4", "clear boards", "set round 0", "status Reset tournament"},
+       nullptr},
+      {"reopen, no at the last warning",
+       [](auto& l) { l.ReopenRegistration(); },
+       2,
+       {"yes", "no"},
+       2,
+       {},
+       nullptr},
+      {"reopen",
+       [](auto& l) { l.ReopenRegistration(); },
+       2,
+       {"yes", "yes"},
+       0,
        {"cancel 1-2", "set round 1", "clear boards", "moving on", "status Reopened registration"},
        nullptr},
-      {"reopen before any round", [](auto& l) { l.ReopenRegistration(); }, 0, {"yes", "yes"}, 0,
-       {"set round 1", "clear boards", "moving on", "status Reopened registration"}, nullptr},
+      {"reopen before any round",
+       [](auto& l) { l.ReopenRegistration(); },
+       0,
+       {"yes", "yes"},
+       0,
+       {"set round 1", "clear boards", "moving on", "status Reopened registration"},
+       nullptr},
   };
   for (const auto& c : cases) {
     ResetGlobals();
@@ -318,7 +354,8 @@ TEST_F(LifecycleTest, DeleteRoundResetAndReopen) {
 
 TEST_F(LifecycleTest, ExitClosesOnlyWhenAskedAndTheSaveWorked) {
   Defined();
-  const std::pair<const char*, bool> cases[] = {{"Cancel", false}, {"Exit", true}, {"Save-Exit", true}};
+  const std::pair<const char*, bool> cases[] = {
+      {"Cancel", false}, {"Exit", true}, {"Save-Exit", true}};
   for (const auto& [answer, closes] : cases) {
     dialogs.Answer(answer);
     EXPECT_EQ(life.Exit(), closes) << answer;

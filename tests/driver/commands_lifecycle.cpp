@@ -30,17 +30,28 @@ TournamentLifecycle& Lifecycle(DriverContext& ctx) {
 bool ApplyDefinitionKeys(int mode, const std::map<std::string, std::string>& keys) {
   TournamentDefinitionInput in = TournamentDefinition::FromHeader(theTournament, mode);
   for (const auto& [key, value] : keys) {
-    if (key == "name") in.name = value;
-    else if (key == "place") in.place = value;
-    else if (key == "fed") in.federation = value;
-    else if (key == "begin") in.beginDate = value;
-    else if (key == "end") in.endDate = value;
-    else if (key == "arbiter") in.arbiter = value;
-    else if (key == "system") in.systemText = value;
-    else if (key == "score") in.scoreText = value;
-    else if (key == "rounds") in.roundsText = value;
-    else if (key == "acc") in.accelerated = value == "1";
-    else if (key == "fide") in.fide = value == "1";
+    if (key == "name")
+      in.name = value;
+    else if (key == "place")
+      in.place = value;
+    else if (key == "fed")
+      in.federation = value;
+    else if (key == "begin")
+      in.beginDate = value;
+    else if (key == "end")
+      in.endDate = value;
+    else if (key == "arbiter")
+      in.arbiter = value;
+    else if (key == "system")
+      in.systemText = value;
+    else if (key == "score")
+      in.scoreText = value;
+    else if (key == "rounds")
+      in.roundsText = value;
+    else if (key == "acc")
+      in.accelerated = value == "1";
+    else if (key == "fide")
+      in.fide = value == "1";
     else if (key == "folder") {
       // As the folder selector gives it: a whole path, the folder made when missing.
       std::error_code ec;
@@ -83,8 +94,9 @@ bool NoArguments(const std::vector<std::string>& args) { return args.size() == 1
 
 }  // namespace
 
-NORV_DRIVER_COMMAND("new", "new [name=|place=|fed=|begin=|end=|arbiter=|system=|score=|rounds=|"
-                           "acc=0|1|fide=0|1|tiebreaks=1,2,...|folder=]...",
+NORV_DRIVER_COMMAND("new",
+                    "new [name=|place=|fed=|begin=|end=|arbiter=|system=|score=|rounds=|"
+                    "acc=0|1|fide=0|1|tiebreaks=1,2,...|folder=]...",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
                       return RunDefinitionCommand(ctx, args, TournamentDefinition::kModeNew);
                     });
@@ -94,12 +106,11 @@ NORV_DRIVER_COMMAND("modify", "modify [key=value]... (the keys of new)",
                       return RunDefinitionCommand(ctx, args, TournamentDefinition::kModeModify);
                     });
 
-NORV_DRIVER_COMMAND("close", "close",
-                    [](DriverContext& ctx, const std::vector<std::string>& args) {
-                      if (!NoArguments(args)) return false;
-                      Lifecycle(ctx).CloseRegistration();
-                      return true;
-                    });
+NORV_DRIVER_COMMAND("close", "close", [](DriverContext& ctx, const std::vector<std::string>& args) {
+  if (!NoArguments(args)) return false;
+  Lifecycle(ctx).CloseRegistration();
+  return true;
+});
 
 NORV_DRIVER_COMMAND("delete-round", "delete-round",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
@@ -108,12 +119,11 @@ NORV_DRIVER_COMMAND("delete-round", "delete-round",
                       return true;
                     });
 
-NORV_DRIVER_COMMAND("reset", "reset",
-                    [](DriverContext& ctx, const std::vector<std::string>& args) {
-                      if (!NoArguments(args)) return false;
-                      Lifecycle(ctx).ResetTournament();
-                      return true;
-                    });
+NORV_DRIVER_COMMAND("reset", "reset", [](DriverContext& ctx, const std::vector<std::string>& args) {
+  if (!NoArguments(args)) return false;
+  Lifecycle(ctx).ResetTournament();
+  return true;
+});
 
 NORV_DRIVER_COMMAND("reopen", "reopen",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {

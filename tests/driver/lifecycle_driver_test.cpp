@@ -45,8 +45,9 @@ TEST_F(LifecycleDriverTest, DefineModifyMemoAndRefusals) {
   EXPECT_TRUE(Has(out, "message: exclamation: Nothing to delete")) << out;
   EXPECT_TRUE(Has(out, "message: exclamation: The tournament is not closed!")) << out;
   EXPECT_TRUE(Has(out, "message: exclamation: Nothing to load")) << out;
-  EXPECT_TRUE(Has(out, "message: information: Please close and restart the program | to make "
-                       "active the change"))
+  EXPECT_TRUE(Has(out,
+                  "message: information: Please close and restart the program | to make "
+                  "active the change"))
       << out;
   EXPECT_TRUE(Has(out, "message: information: Set the tournament directory")) << out;
 }

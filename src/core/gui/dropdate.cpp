@@ -34,8 +34,8 @@ DropDate::DropDate(QWidget* parent) : QWidget(parent) {
   });
   connect(calendar_, &QCalendarWidget::clicked, this, [this, menu](QDate date) {
     menu->close();
-    edit_->setText(QString::fromStdString(
-        DateFormat::Format(date.year(), date.month(), date.day())));
+    edit_->setText(
+        QString::fromStdString(DateFormat::Format(date.year(), date.month(), date.day())));
     emit changed();
   });
   connect(menu, &QMenu::aboutToShow, this, [this] {

@@ -45,8 +45,9 @@ NewTournamentDlg::NewTournamentDlg(int mode, QWidget* parent) : QDialog(parent),
   editPlace->setMaxLength(20);
 
   editFed = new DropList;
-  editFed->setToolTip(Qtr("Federation FIDE code.\nEntering ENG you will use grades\nfor national "
-                          "tournament"));
+  editFed->setToolTip(
+      Qtr("Federation FIDE code.\nEntering ENG you will use grades\nfor national "
+          "tournament"));
   for (const auto& f : TournamentDefinition::Federations()) editFed->addItem(FromStd(f));
   editFed->SetValue(FromStd(in.federation));
 
@@ -75,8 +76,9 @@ NewTournamentDlg::NewTournamentDlg(int mode, QWidget* parent) : QDialog(parent),
   editAccRound->setToolTip(Qtr("check if there are accelerated rounds"));
   btnIsFIDE = new QCheckBox;
   btnIsFIDE->setChecked(in.fide);
-  btnIsFIDE->setToolTip(Qtr("Check it if pairing (swiss system)\nand rating calculation are made "
-                            "with\nthe FIDE rating"));
+  btnIsFIDE->setToolTip(
+      Qtr("Check it if pairing (swiss system)\nand rating calculation are made "
+          "with\nthe FIDE rating"));
   editArbiter = new QLineEdit(FromStd(in.arbiter));
   editArbiter->setMaxLength(40);
 
@@ -207,8 +209,8 @@ void NewTournamentDlg::FormatEndDate() { FormatDate(editEndDate); }
 
 void NewTournamentDlg::SystemChanged() {
   const QString text = editSystem->Value();
-  const bool roundRobin = text.contains(QStringLiteral("Robin S")) ||
-                          text.contains(QStringLiteral("Robin D"));
+  const bool roundRobin =
+      text.contains(QStringLiteral("Robin S")) || text.contains(QStringLiteral("Robin D"));
   editRound->setText(QString::number(theTournament.rounds));
   editRound->setEnabled(!roundRobin);
 }
@@ -250,15 +252,32 @@ void NewTournamentDlg::Done() {
   }
   QWidget* focus = nullptr;
   switch (outcome.focus) {
-    case DefinitionField::Name: focus = editTourn; break;
-    case DefinitionField::Place: focus = editPlace; break;
-    case DefinitionField::Federation: focus = editFed; break;
-    case DefinitionField::BeginDate: focus = editBeginDate; break;
-    case DefinitionField::EndDate: focus = editEndDate; break;
-    case DefinitionField::Arbiter: focus = editArbiter; break;
-    case DefinitionField::Rounds: focus = editRound; break;
-    case DefinitionField::FolderButton: focus = btnDir; break;
-    case DefinitionField::None: break;
+    case DefinitionField::Name:
+      focus = editTourn;
+      break;
+    case DefinitionField::Place:
+      focus = editPlace;
+      break;
+    case DefinitionField::Federation:
+      focus = editFed;
+      break;
+    case DefinitionField::BeginDate:
+      focus = editBeginDate;
+      break;
+    case DefinitionField::EndDate:
+      focus = editEndDate;
+      break;
+    case DefinitionField::Arbiter:
+      focus = editArbiter;
+      break;
+    case DefinitionField::Rounds:
+      focus = editRound;
+      break;
+    case DefinitionField::FolderButton:
+      focus = btnDir;
+      break;
+    case DefinitionField::None:
+      break;
   }
   if (focus) focus->setFocus();
 }

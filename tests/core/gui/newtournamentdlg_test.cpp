@@ -149,7 +149,9 @@ TEST_F(NewTournamentDlgTest, FolderSelectorLeftWithoutAChoice) {
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"You have not selected a directory"});
   QTest::mouseClick(dlg.btnDone, Qt::LeftButton);
   EXPECT_EQ(MessageTexts().back(), "Set the tournament directory");
-  dlg.folderChooser = [&](const QString&, const QString&) { return QString::fromStdString(folder); };
+  dlg.folderChooser = [&](const QString&, const QString&) {
+    return QString::fromStdString(folder);
+  };
   QTest::mouseClick(dlg.btnDir, Qt::LeftButton);
   QTest::mouseClick(dlg.btnDone, Qt::LeftButton);
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
