@@ -1,0 +1,54 @@
+#include "core/gui/memo.h"
+
+#include <QCalendarWidget>
+#include <QGridLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "core/gui/qtr.h"
+#include "core/memostore.h"
+#include "core/tournament.h"
+
+Memo::Memo(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(Qtr("Set memo message"));
+  resize(403, 362);
+  editline = new QPlainTextEdit;
+  editline->setPlainText(
+      QString::fromStdString(MemoStore::ReadText(theTournament.tournamentFolder)));
+  auto* label =
+      new QLabel(QtrLabel("Remind me the previous remark before to do the pairing of round:"));
+  label->setWordWrap(true);
+  edt = new QLineEdit;
+  edt->setMaxLength(2);
+  edt->setValidator(new QIntValidator(1, 99, edt));
+  edt->setFixedWidth(35);
+  if (theTournament.memoRound != 0) edt->setText(QString::number(theTournament.memoRound));
+  calendar = new QCalendarWidget;  // for reference only
+  btnClose = new QPushButton(QtrLabel("Cancel"));
+  btnDone = new QPushButton(QtrLabel("Done"));
+
+  auto* grid = new QGridLayout(this);
+  grid->addWidget(editline, 0, 0, 1, 3);
+  grid->addWidget(label, 1, 0, 1, 2);
+  grid->addWidget(edt, 1, 2);
+  grid->addWidget(calendar, 2, 0, 3, 1);
+  grid->addWidget(btnClose, 2, 2);
+  grid->addWidget(btnDone, 4, 2);
+  grid->setRowStretch(0, 1);
+
+  connect(btnClose, &QPushButton::clicked, this, [this] { done(kCancelled); });
+  connect(btnDone, &QPushButton::clicked, this, &Memo::Done);
+}
+
+void Memo::Done() {
+  const std::string round = edt->text().toStdString();
+  if (!MemoStore::IsValidRound(round)) {
+    edt->setFocus();
+    return;
+  }
+  if (MemoStore::Save(theTournament.tournamentFolder, editline->toPlainText().toStdString(), round))
+    accept();
+}

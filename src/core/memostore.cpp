@@ -1,0 +1,49 @@
+#include "core/memostore.h"
+
+#include "core/atomicfile.h"
+#include "core/paths.h"
+#include "core/textutil.h"
+#include "core/tournament.h"
+#include "core/translation.h"
+#include "core/userdialogs.h"
+
+std::string MemoStore::ReadText(const std::string& folder) {
+  std::string raw;
+  if (!ReadWholeFile(folder + kTextFile, raw)) return {};
+  std::string text;
+  text.reserve(raw.size());
+  for (size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') continue;
+    text += raw[i];
+  }
+  return text;
+}
+
+bool MemoStore::IsValidRound(const std::string& roundText) {
+  if (roundText.empty()) return true;
+  if (roundText.size() > 2) return false;
+  for (char c : roundText)
+    if (c < '0' || c > '9') return false;
+  return ParseIntLenient(roundText) >= 1;
+}
+
+bool MemoStore::Save(const std::string& folder, const std::string& text,
+                     const std::string& roundText) {
+  if (!IsValidRound(roundText)) return false;
+  std::string file;
+  for (char c : text) {
+    if (c == '\n') file += '\r';
+    file += c;
+  }
+  if (!WriteFileAtomic(folder + kTextFile, file) ||
+      !WriteFileAtomic(folder + kRoundFile, roundText)) {
+    Dialogs().Exclamation(Tr("Error writing the memo file"));
+    return false;
+  }
+  theTournament.memoRound = roundText.empty() ? 0 : ParseIntLenient(roundText);
+  return true;
+}
+
+bool MemoStore::IsDue() {
+  return theTournament.memoRound != 0 && theTournament.currentRound + 1 == theTournament.memoRound;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The arbiter's memo: its text in "memo.txt" (lines joined by CR LF, nothing
+// after the last) and its round in "memoround.txt", both in the tournament folder.
+#include <string>
+
+class MemoStore {
+ public:
+  static constexpr const char* kTextFile = "memo.txt";
+  static constexpr const char* kRoundFile = "memoround.txt";
+
+  // The memo text with '\n' between lines; empty when the file is missing.
+  static std::string ReadText(const std::string& folder);
+  // A round field is valid when empty or a number 1..99 of at most two digits.
+  static bool IsValidRound(const std::string& roundText);
+  // Writes both files and sets memoRound (0, due for no round, when the field is
+  // empty). False when the round is not valid or a file could not be written;
+  // a write failure is reported.
+  static bool Save(const std::string& folder, const std::string& text,
+                   const std::string& roundText);
+  // The memo is due before the pairing of its round.
+  static bool IsDue();
+};

@@ -1,0 +1,319 @@
+#include "core/tournamentdefinition.h"
+
+#include <filesystem>
+
+#include "core/dateformat.h"
+#include "core/gamecodes.h"
+#include "core/paths.h"
+#include "core/textutil.h"
+#include "core/tournament.h"
+#include "core/translation.h"
+#include "core/userdialogs.h"
+
+namespace {
+
+struct TieBreakTexts {
+  const char* box;
+  const char* opening;
+  const char* tick;
+};
+
+// Indexed by TieBreak code; the rows a tick appends keep their old spelling.
+const TieBreakTexts kTieBreakTexts[] = {
+    {"", "", ""},
+    {"Buchholz Cut 1", "1: Buchholz Cut 1", "1: Buccholz Cut 1"},
+    {"Buchholz Total", "2: Buchholz Total", "2: Buccholz Total"},
+    {"Buchholz Median", "3: Buchholz Median", "3: Buccholz Median"},
+    {"Sonneborn-Berger", "4: Sonneborn-Berger", "4: Sonneborn-Berger"},
+    {"Cumulative", "5: Cumulative", "5: Cumulative"},
+    {"Average Rating Opp.", "6: Average Rat. Opp.", "6: Average Rat. Opp."},
+    {"Most Blacks", "7: Most Blacks", "7: Most Blacks"},
+    {"Most Wins", "8: Most Wins", "8: Most Wins"},
+    {"Sum Diff. Partial", "9: Sum Diff. Partial", "9: Sum Diff. Partial"},
+};
+
+bool ValidBox(int code) {
+  return code >= TournamentDefinition::kFirstTieBreakBox &&
+         code <= TournamentDefinition::kLastTieBreakBox;
+}
+
+std::string WithoutClosingSeparator(std::string folder) {
+  while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+  return folder;
+}
+
+void CreateFolderQuietly(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::create_directory(path, ec);
+}
+
+}  // namespace
+
+const std::vector<std::string>& TournamentDefinition::Federations() {
+  static const std::vector<std::string> feds = [] {
+    const char* all =
+        "AFG AHO ALB ALG AND ANG ANT ARG ARM ARU AUS AUT AZE BAH BAN BAR BEL BER BIH BLR BLZ BOL "
+        "BOT BRA BRN BRU BUL CAN CHI CHN COL CRC CRO CUB CYP CZE DEN DOM ECU EGY ENG ESA ESP EST "
+        "ETH FAI FIJ FIN FRA GAM GBR GCI GEO GER GHA GRE GUA GUY HAI HKG HON HUN INA IND IRI IRL "
+        "IRQ ISL ISR ISV ITA JAM JCI JOR JPN KAZ KEN KGZ KUW LAT LBA LIB LIE LTU LUX MAC MAD MAR "
+        "MAS MAU MDA MEX MGL MKD MLI MLT MNC MNE MOZ MRI MYA NAM NCA NED NEP NGR NOR NZL PAK PAN "
+        "PAR PER PHI PLE PNG POL POR PUR QAT ROU RSA RUS RWA SAA SCO SEN SEY SIN SLO SMR SOM SRB "
+        "SRI SUD SUI SUR SVK SWE SYR TAN THA TJK TKM TOG TRI TUN TUR UAE UGA UKR URU USA UZB VEN "
+        "VIE WLS YEM ZAI ZAM ZIM";
+    return SplitBlanks(all);
+  }();
+  return feds;
+}
+
+std::vector<std::string> TournamentDefinition::SystemEntries(bool pluginActive,
+                                                             const std::string& pluginName) {
+  std::vector<std::string> entries = {
+      "Round Robin Single", "Round Robin Double", "Swiss Dubov FIDE",
+      "Swiss Lim FIDE",     "Swiss Norv",         "Swiss USCF",
+      "Amalfi (rating)",    "Amalfi (color)",     "Swiss GROUP",
+  };
+  if (pluginActive) entries.push_back(pluginName + " (USER)");
+  return entries;
+}
+
+const std::vector<std::string>& TournamentDefinition::ScoreEntries() {
+  static const std::vector<std::string> entries = {"0 - 1 - 2", "0 - \u00bd - 1", "0 - 1 - 3",
+                                                   "0 - 2 - 5"};
+  return entries;
+}
+
+int TournamentDefinition::SystemCode(const std::string& text) {
+  static const std::pair<const char*, int> keys[] = {
+      {"Dubov", 1},  {"Robin S", 2}, {"Norv", 3},   {"USCF", 4}, {"Robin D", 5}, {"Lim", 7},
+      {"rating", 6}, {"color", 8},   {"Dutch", 10}, {"USER", 9}, {"GROUP", 11},
+  };
+  for (const auto& [key, code] : keys)
+    if (text.find(key) != std::string::npos) return code;
+  return static_cast<int>(PairingSystem::ExternalEngine);
+}
+
+std::string TournamentDefinition::SystemTextFor(int system, const std::string& pluginName) {
+  switch (system) {
+    case 1:
+      return "Swiss Dubov FIDE";
+    case 2:
+      return "Round Robin Single";
+    case 3:
+      return "Swiss Norv";
+    case 4:
+      return "Swiss USCF";
+    case 5:
+      return "Round Robin Double";
+    case 6:
+      return "Amalfi (rating)";
+    case 7:
+      return "Swiss Lim FIDE";
+    case 8:
+      return "Amalfi (color)";
+    case 9:
+      return pluginName + " (USER)";
+    case 10:
+      return "Swiss Dutch";  // no entry of its own; "Dutch" gives 10 back
+    case 11:
+      return "Swiss GROUP";
+    default:
+      return "Swiss Lim FIDE";  // a damaged code shows the default system openly
+  }
+}
+
+std::string TournamentDefinition::ScorePreset(double win, double draw) {
+  if (static_cast<int>(draw * 100) == 45) return kScoreDraw045;
+  switch (static_cast<int>(win)) {
+    case 1:
+      return ScoreEntries()[1];
+    case 2:
+      return ScoreEntries()[0];
+    case 3:
+      return ScoreEntries()[2];
+    default:
+      return ScoreEntries()[3];
+  }
+}
+
+bool TournamentDefinition::ScorePoints(const std::string& text, double& win, double& draw) {
+  const auto& e = ScoreEntries();
+  if (text == e[0])
+    win = 2, draw = 1;
+  else if (text == e[1])
+    win = 1, draw = 0.5;
+  else if (text == e[2])
+    win = 3, draw = 1;
+  else if (text == e[3])
+    win = 5, draw = 2;
+  else if (text == kScoreDraw045)
+    win = 1, draw = 0.45;
+  else
+    return false;
+  return true;
+}
+
+std::string TournamentDefinition::TieBreakBoxText(int code) {
+  return ValidBox(code) ? kTieBreakTexts[code].box : "";
+}
+std::string TournamentDefinition::TieBreakOpeningRow(int code) {
+  return ValidBox(code) ? kTieBreakTexts[code].opening : "";
+}
+std::string TournamentDefinition::TieBreakTickRow(int code) {
+  return ValidBox(code) ? kTieBreakTexts[code].tick : "";
+}
+
+std::vector<std::string> TournamentDefinition::OpeningRows(const Tournament& t) {
+  std::vector<std::string> rows;
+  for (int slot = 1; slot <= kLastTieBreakBox; ++slot)
+    if (ValidBox(t.tieBreaks[slot])) rows.push_back(TieBreakOpeningRow(t.tieBreaks[slot]));
+  return rows;
+}
+
+void TournamentDefinition::ToggleTieBreak(std::vector<std::string>& rows, int code, bool ticked) {
+  if (!ValidBox(code)) return;
+  if (ticked) {
+    rows.push_back(TieBreakTickRow(code));
+    return;
+  }
+  const char digit = static_cast<char>('0' + code);
+  std::erase_if(rows, [digit](const std::string& r) { return r.find(digit) != std::string::npos; });
+}
+
+std::string TournamentDefinition::FolderField(const std::string& tournamentFolder) {
+  std::string folder = tournamentFolder;
+  if (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+  return (!folder.empty() && FolderExists(folder)) ? folder : std::string();
+}
+
+std::string TournamentDefinition::FolderFileName(const std::string& folder) {
+  const std::string f = WithoutClosingSeparator(folder);
+  const size_t slash = f.find_last_of('/');
+  return slash == std::string::npos ? f : f.substr(slash + 1);
+}
+
+bool TournamentDefinition::IsBlank(const std::string& text) {
+  return text.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
+}
+
+TournamentDefinitionInput TournamentDefinition::FromHeader(const Tournament& t, int mode) {
+  // Opening the dialog switches the program to day/month/year dates for good.
+  DateFormat::SetDayMonthYear();
+  TournamentDefinitionInput in;
+  in.mode = mode;
+  in.name = t.tournamentName;
+  in.place = t.city;
+  in.federation = t.hostfed;
+  auto dateField = [](const std::string& text) {
+    int d = 0, m = 0, y = 0;
+    Tournament::ParseDate(text, d, m, y);
+    return d != 0 ? DateFormat::Format(y, m, d) : text;
+  };
+  in.beginDate = dateField(t.begin);
+  in.endDate = dateField(t.end);
+  in.arbiter = t.arbiter;
+  in.systemText = SystemTextFor(t.system, t.pluginName);
+  in.scoreText = ScorePreset(t.win, t.draw);
+  in.roundsText = std::to_string(t.rounds);
+  in.accelerated = t.isaccelerated != 0;
+  in.fide = t.isfide != 0;
+  in.tieBreakRows = OpeningRows(t);
+  in.folder = FolderField(t.tournamentFolder);
+  return in;
+}
+
+DefinitionOutcome TournamentDefinition::Done(const TournamentDefinitionInput& in) {
+  Tournament& t = theTournament;
+  auto refuseInfo = [](const char* text, DefinitionField focus) {
+    Dialogs().Information(Tr(text));
+    return DefinitionOutcome{false, focus};
+  };
+  auto refuse = [](const char* text, DefinitionField focus) {
+    Dialogs().Exclamation(Tr(text));
+    return DefinitionOutcome{false, focus};
+  };
+  const bool modify = in.mode == kModeModify;
+  const bool closedModify = modify && t.isClosed;
+
+  if (IsBlank(in.name)) return refuseInfo("Set a name for the tournament", DefinitionField::Name);
+  if (IsBlank(in.place))
+    return refuseInfo("Set the place/city of the tournament", DefinitionField::Place);
+  if (IsBlank(in.federation))
+    return refuseInfo("Set the Federation FIDE code", DefinitionField::Federation);
+  if (IsBlank(in.beginDate)) return refuseInfo("Set the begin date", DefinitionField::BeginDate);
+  if (IsBlank(in.endDate)) return refuseInfo("Set the end date", DefinitionField::EndDate);
+  if (IsBlank(in.arbiter))
+    return refuseInfo("Set the name of the arbiter", DefinitionField::Arbiter);
+
+  const int a = SystemCode(in.systemText);
+  if (closedModify && (t.isSwissLayout ? IsRoundRobinSystem(a) : a != t.system))
+    return refuse("You cannot change Play system", DefinitionField::None);
+
+  // The rounds field counts only for a Swiss system (a round robin's length follows
+  // from its players); the planned rounds must fit the table columns and may not
+  // fall below a round already played.
+  int rounds = t.rounds;
+  const bool roundsRead = ParseIntStrict(in.roundsText, rounds);
+  if (!IsRoundRobinSystem(a) &&
+      (!roundsRead || rounds < 1 || rounds > kMaxSwissRound || (modify && rounds < t.currentRound)))
+    return refuse("Wrong number of rounds", DefinitionField::Rounds);
+  if (!roundsRead) rounds = t.rounds;
+
+  double win = t.win, draw = t.draw;
+  ScorePoints(in.scoreText, win, draw);
+
+  // A root folder has no name to give the tournament file.
+  const std::string folder = WithoutClosingSeparator(in.folder);
+  const std::string folderName = FolderFileName(folder);
+  if (IsBlank(folder) || !PlainFileNamePart(folderName))
+    return refuseInfo("Set the tournament directory", DefinitionField::FolderButton);
+
+  std::vector<int> codes;
+  for (const auto& row : in.tieBreakRows) codes.push_back(ParseIntLenient(row));
+
+  if (closedModify && in.fide != (t.isfide != 0))
+    return refuse("Change not permitted", DefinitionField::None);
+  if (closedModify && in.accelerated != (t.isaccelerated != 0))
+    return refuse("Change not permitted", DefinitionField::None);
+  if (!modify && FileExists(folder + "/" + folderName + ".nrv"))
+    return refuse("A tournament with the same name already exist.&Please choose another folder",
+                  DefinitionField::None);
+  if (codes.empty())
+    return refuse("Please select at least one tie-break system", DefinitionField::None);
+
+  t.system = a;
+  t.win = win;
+  t.draw = draw;
+  for (int slot = 1; slot <= kLastTieBreakBox; ++slot)
+    t.tieBreaks[slot] = slot <= static_cast<int>(codes.size()) ? codes[slot - 1] : 0;
+  t.isfide = in.fide ? 1 : 0;
+  t.isaccelerated = in.accelerated ? 1 : 0;
+  t.tournamentName = in.name;
+  t.city = in.place;
+  t.hostfed = in.federation;
+  t.isNationalGrades = ToLower(t.hostfed) == "eng" ? 1 : 0;
+  t.begin = in.beginDate;
+  t.end = in.endDate;
+  t.rounds = rounds;
+  t.tournamentFolder = folder + kPathSeparator;
+  if (!modify) t.fileName = folderName;
+  t.arbiter = in.arbiter;
+  t.isConfirmed = 1;
+
+  if (modify && t.fileName != folderName)
+    Dialogs().Information(
+        Tr("Please note that the current NRV file&is out of its natural folder,&i.e. the one "
+           "having the same name."));
+
+  const std::string web = t.tournamentFolder + "www" + t.fileName;
+  CreateFolderQuietly(web);
+  t.webFolder = web + kPathSeparator;
+  CreateFolderQuietly(t.webFolder + "flag");
+  t.webFlagFolder = t.webFolder + "flag" + kPathSeparator;
+
+  if (!modify) {
+    t.Reset();
+    t.system = a;
+  }
+  t.SetPairingSystem(a);
+  return {true, DefinitionField::None};
+}

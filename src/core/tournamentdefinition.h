@@ -1,0 +1,93 @@
+#pragma once
+// What the tournament dialog shows and what its Done does, apart from the
+// widgets: the lists, the conversions between texts and codes, the starting
+// values taken from the header, and Done's checks and writes. The dialog and
+// the test driver share it.
+#include <string>
+#include <vector>
+
+class Tournament;
+
+// The field that gets the focus after a refusal.
+enum class DefinitionField {
+  None,
+  Name,
+  Place,
+  Federation,
+  BeginDate,
+  EndDate,
+  Arbiter,
+  Rounds,
+  FolderButton,
+};
+
+// The dialog's values as Done reads them.
+struct TournamentDefinitionInput {
+  int mode = 1;  // 1 new, 0 modify
+  std::string name;
+  std::string place;
+  std::string federation;
+  std::string beginDate;
+  std::string endDate;
+  std::string arbiter;
+  std::string systemText;
+  std::string scoreText;
+  std::string roundsText;
+  bool accelerated = false;
+  bool fide = false;
+  std::vector<std::string> tieBreakRows;  // the selected list, top to bottom
+  std::string folder;                     // the folder field: no closing separator
+};
+
+struct DefinitionOutcome {
+  bool done = false;
+  DefinitionField focus = DefinitionField::None;
+};
+
+class TournamentDefinition {
+ public:
+  static constexpr int kModeModify = 0;
+  static constexpr int kModeNew = 1;
+  static constexpr int kFirstTieBreakBox = 1;
+  static constexpr int kLastTieBreakBox = 9;
+  static constexpr int kMaxRoundsField = 20;
+  // The score text that no entry offers: only shown for a tournament with draw 0.45.
+  static constexpr const char* kScoreDraw045 = "0 - 0.45 - 1";
+
+  static const std::vector<std::string>& Federations();
+  // The system entries in list order; the engine entry only while an engine is active.
+  static std::vector<std::string> SystemEntries(bool pluginActive, const std::string& pluginName);
+  static const std::vector<std::string>& ScoreEntries();
+
+  // The PairingSystem code of a system text: the first key it contains decides, 9 when none.
+  static int SystemCode(const std::string& text);
+  // The system value the dialog opens with. Codes without an entry of their own keep a
+  // text that gives the same code back, so Done never changes the system unasked.
+  static std::string SystemTextFor(int system, const std::string& pluginName);
+  static std::string ScorePreset(double win, double draw);
+  // Win and draw points of a score text; false (nothing set) for a text of none of the five.
+  static bool ScorePoints(const std::string& text, double& win, double& draw);
+
+  static std::string TieBreakBoxText(int code);
+  static std::string TieBreakOpeningRow(int code);
+  static std::string TieBreakTickRow(int code);
+  // The rows of the tournament's order at opening: slots 1..9 holding codes 1..9.
+  static std::vector<std::string> OpeningRows(const Tournament& t);
+  // A box ticked appends its row; unticked removes every row holding its digit.
+  static void ToggleTieBreak(std::vector<std::string>& rows, int code, bool ticked);
+
+  // The folder field at opening: the tournament folder without its closing
+  // separator, or empty when that folder does not exist.
+  static std::string FolderField(const std::string& tournamentFolder);
+  // The file name a folder gives: its last component ("" for a root).
+  static std::string FolderFileName(const std::string& folder);
+
+  // The values the dialog opens with for the tournament `t`.
+  static TournamentDefinitionInput FromHeader(const Tournament& t, int mode);
+  // Runs the checks in order (the first that fails shows its message and gives
+  // its focus) and then writes the header of theTournament and the web folders.
+  static DefinitionOutcome Done(const TournamentDefinitionInput& in);
+
+  // Empty or only blanks (space, tab, line feed, vertical tab, form feed, CR).
+  static bool IsBlank(const std::string& text);
+};

@@ -1,0 +1,347 @@
+#include "core/tournamentlifecycle.h"
+
+#include <cmath>
+#include <memory>
+
+#include "core/clock.h"
+#include "core/constants.h"
+#include "core/escape.h"
+#include "core/format.h"
+#include "core/memostore.h"
+#include "core/paths.h"
+#include "core/playeridorder.h"
+#include "core/playerrecord.h"
+#include "core/textutil.h"
+#include "core/tournament.h"
+#include "core/translation.h"
+#include "core/userdialogs.h"
+
+namespace {
+
+constexpr int kSaveTournamentFile = 50;
+constexpr int kSaveBackupFile = 100;
+constexpr int kMinSwissPlayers = 6;
+constexpr int kMinRoundRobinPlayers = 3;
+constexpr size_t kSavedNameLength = 30;  // the tournament file cuts names to this
+
+const char* const kLoseDataText =
+    "[s0;=*@6 All data not saved will be lost.&][s0;=*@6 Do you want to continue?]";
+
+bool NoTournament() { return !theTournament.isDefined && !theTournament.isClosed; }
+
+// A name as the tournament file gives it back: cut, trailing blanks dropped.
+std::string SavedName(const std::string& name) {
+  return TrimRight(Utf8Left(name, kSavedNameLength));
+}
+
+}  // namespace
+
+LifecycleHooks::LifecycleHooks()
+    : saveFile([](int mode) { return theTournament.SaveFile(mode); }) {}
+
+std::string TournamentLifecycle::WindowTitle() {
+  return theTournament.fileName + " - " + kVersionText;
+}
+
+std::string TournamentLifecycle::WorkingDirectory(const std::string& tournamentFolder) {
+  const size_t last = tournamentFolder.find_last_of('/');
+  if (last == std::string::npos) return tournamentFolder;
+  if (last == 0) return "/";  // the root stays whole
+  return tournamentFolder.substr(0, last);
+}
+
+std::string TournamentLifecycle::LanguageCode(int item) {
+  static const char* const codes[] = {"EN-US", "IT-IT", "DE-DE", "FR-FR",
+                                      "ES-ES", "RU-RU", "PT-PT", "DA-DK"};
+  return (item >= 1 && item <= 8) ? codes[item - 1] : "";
+}
+
+std::string TournamentLifecycle::AlreadyClosedText() {
+  const std::string status = theTournament.STATUS_ROUND != 0 ? Tr("waiting result of current round")
+                                                             : Tr("waiting new pairing");
+  return std::string(
+             "[s0;=~~~3424;@(0.0.255)The registration were ALREADY closed!&][s0;=@6+117 [@0 "
+             "current tournament status: ]") +
+         EscapeQtf(status) + "]";
+}
+
+void TournamentLifecycle::UpdateStandings(int round) {
+  if (theTournament.isSwissLayout)
+    hooks.updateStandingsSwiss(round);
+  else
+    hooks.updateStandingsRoundRobin(round);
+}
+
+bool TournamentLifecycle::SaveTournament() {
+  if (!theTournament.isDefined) return true;
+  hooks.sortPlayerListById();
+  hooks.storePlayerList();
+  if (!hooks.saveFile(kSaveTournamentFile)) return false;
+  hooks.updateStatus(Tr("Saved tournament data"));
+  return true;
+}
+
+void TournamentLifecycle::BackupFile() {
+  if (!theTournament.isClosed) {
+    Dialogs().Exclamation(Tr("Option available after the closure&of the registration"));
+    return;
+  }
+  hooks.sortPlayerListById();
+  if (hooks.saveFile(kSaveBackupFile)) Dialogs().Exclamation("Saved .BAK nrv file");
+}
+
+void TournamentLifecycle::NewTournament() {
+  Tournament& t = theTournament;
+  if (t.isDefined &&
+      !Dialogs().YesNo(Tr("[s0;=*@6 All data not saved will be lost &(but you can keep the "
+                          "players).&][s0;=*@6 Do you want to continue?]")))
+    return;
+  t.isConfirmed = 0;
+  hooks.runTournamentDialog(1);
+  if (!t.isConfirmed) return;
+  if (hooks.playerListRows() > 0 &&
+      !Dialogs().YesNo(Tr("Do you want to keep& the players currently registered?")))
+    hooks.clearPlayerList();
+  hooks.clearBoardList();
+  // The memo of the tournament left behind is not this one's.
+  t.memoRound = 0;
+  hooks.setMemoImage(false);
+  SaveTournament();
+  hooks.updateStatus(Tr("Created new tournament"));
+  hooks.setWindowTitle(WindowTitle());
+  hooks.setRowMoving(true);
+}
+
+void TournamentLifecycle::OpenTournament() {
+  Tournament& t = theTournament;
+  std::string startFolder = t.tournamentFolder;
+  if (!startFolder.empty() && (startFolder.back() == '/' || startFolder.back() == '\\'))
+    startFolder.pop_back();
+  if (t.isDefined) {
+    const int choice = Dialogs().Prompt(Tr("Open Tournament"), "opendoor", Tr(kLoseDataText),
+                                        {Tr("Save-Open"), Tr("Continue"), Tr("Cancel")});
+    if (choice == 3) return;
+    if (choice == 1 && !SaveTournament()) return;
+  }
+  const std::string path = Dialogs().ChooseOpenFile(Tr("Open Tournament"), startFolder,
+                                                    "File norv (*.nrv);;Backup norv (*.bak)");
+  if (path.empty()) return;
+  const std::string oldFolder = t.tournamentFolder;
+  // The folder is the chosen file's own, wherever the selector was left.
+  t.tournamentFolder = FolderOf(path);
+  if (!hooks.readFile(path)) {
+    t.tournamentFolder = oldFolder;
+    return;
+  }
+  hooks.loadWebSettings();
+  t.webFolder = t.tournamentFolder + "www" + t.fileName + kPathSeparator;
+  t.webFlagFolder = t.webFolder + "flag" + kPathSeparator;
+  hooks.fillPlayerList();
+  if (t.isClosed) {
+    hooks.setRowMoving(false);
+    UpdateStandings(t.STATUS_ROUND == 1 ? t.currentRound - 1 : t.currentRound);
+    if (t.STATUS_ROUND == 1) Dialogs().Exclamation(Tr("Insert missing result"));
+  } else {
+    hooks.setRowMoving(true);
+    t.currentRound = 0;
+    t.isClosed = 0;
+    t.STATUS_ROUND = 0;
+  }
+  t.isDefined = 1;
+  hooks.setRound(t.currentRound);
+  hooks.showRound();
+  hooks.updateStatus(Tr("Opened tournament ") + t.fileName);
+  hooks.setWindowTitle(WindowTitle());
+}
+
+void TournamentLifecycle::ModifyTournament() {
+  if (theTournament.isDefined)
+    hooks.runTournamentDialog(0);
+  else
+    Dialogs().Exclamation(Tr("Open or Create a tournament!"));
+}
+
+void TournamentLifecycle::LoadRound(const std::string& chosenPath) {
+  Tournament& t = theTournament;
+  if (!t.isClosed) {
+    Dialogs().Exclamation(Tr("Nothing to load"));
+    return;
+  }
+  if (!Dialogs().YesNo(Tr(kLoseDataText))) return;
+  const std::string path =
+      chosenPath.empty()
+          ? Dialogs().ChooseOpenFile(Tr("Load Round"), t.tournamentFolder, "File round (*.bak)")
+          : chosenPath;
+  if (path.empty()) return;
+
+  // A round file of another tournament would mix its pairings with these players:
+  // keep a copy to go back to.
+  auto before = std::make_unique<Tournament>(t);
+  auto playersBefore = std::make_unique<PlayerTable>(thePlayers);
+  if (!hooks.readFile(path)) return;
+  bool samePlayers = t.numplayers == before->numplayers;
+  for (int i = 1; samePlayers && i <= t.numplayers && i <= kMaxPlayerId; ++i)
+    samePlayers = SavedName(thePlayers[i].name) == SavedName((*playersBefore)[i].name);
+  if (!samePlayers) {
+    t = *before;
+    thePlayers = *playersBefore;
+    hooks.setMemoImage(MemoStore::IsDue());
+    Dialogs().Exclamation(Tr("The round file does not belong to this tournament"));
+    return;
+  }
+  // The reader names the tournament after the file it read; later saves must
+  // still go to the tournament's own file.
+  t.fileName = before->fileName;
+  UpdateStandings(t.currentRound);
+  hooks.setRound(t.currentRound);
+  hooks.showRound();
+  hooks.updateStatus(Tr("Read round file: ") + path);
+}
+
+void TournamentLifecycle::DeleteRound() {
+  Tournament& t = theTournament;
+  if (t.currentRound < 1) {
+    Dialogs().Exclamation(Tr("Nothing to delete"));
+    return;
+  }
+  if (!Dialogs().YesNo(Tr("Do you want to delete the current round?"))) return;
+  const int deleted = t.currentRound;
+  hooks.cancelRounds(deleted, deleted);
+  t.currentRound = deleted - 1;
+  t.STATUS_ROUND = 0;
+  hooks.setRound(t.currentRound);
+  if (t.currentRound < 1)
+    hooks.clearBoardList();
+  else
+    hooks.showRound();
+  hooks.updateStatus(Tr("Deleted Round ") + std::to_string(deleted));
+}
+
+void TournamentLifecycle::ResetTournament() {
+  Tournament& t = theTournament;
+  if (t.currentRound < 1) {
+    Dialogs().Exclamation(Tr("Nothing to reset"));
+    return;
+  }
+  if (!Dialogs().YesNo(Tr("[s0;=* Do you want to [@6 RESET] the Tournament at round 0?&][s0;=* "
+                          "The current data will be lost]")) ||
+      !Dialogs().YesNo(Tr("[s0;=* LAST WARNING!&][s0;=* Do you want to [@6 RESET] the "
+                          "Tournament at round 0?&][s0;=* The current data will be lost]")))
+    return;
+  t.STATUS_ROUND = 0;
+  hooks.cancelRounds(1, t.currentRound);
+  t.currentRound = 0;
+  hooks.clearBoardList();
+  hooks.setRound(0);
+  hooks.updateStatus(Tr("Reset tournament"));
+}
+
+void TournamentLifecycle::ReopenRegistration() {
+  Tournament& t = theTournament;
+  if (!t.isClosed) {
+    Dialogs().Exclamation(Tr("The tournament is not closed!"));
+    return;
+  }
+  if (!Dialogs().YesNo(Tr("[s0;=* Do you want to [@6 REOPEN] the Registration?&][s0;=* All "
+                          "your data will be lost]")) ||
+      !Dialogs().YesNo(Tr("[s0;=* LAST WARNING!&][s0;=* Do you want to [@6 REOPEN] the "
+                          "Registration?&][s0;=* All your data will be lost]")))
+    return;
+  t.isDefined = 1;
+  t.isClosed = 0;
+  t.STATUS_ROUND = 0;
+  if (t.currentRound >= 1) hooks.cancelRounds(1, t.currentRound);
+  t.currentRound = 0;
+  hooks.setRound(1);
+  hooks.clearBoardList();
+  hooks.setRowMoving(true);
+  hooks.updateStatus(Tr("Reopened registration"));
+}
+
+bool TournamentLifecycle::Exit() {
+  const int choice = Dialogs().Prompt(Tr("Closing Norv"), "exitprog", Tr(kLoseDataText),
+                                      {Tr("Save-Exit"), Tr("Exit"), Tr("Cancel")});
+  if (choice == 1) return SaveTournament();
+  return choice == 2;
+}
+
+void TournamentLifecycle::SetLanguage(int item) {
+  const std::string code = LanguageCode(item);
+  if (code.empty()) return;
+  theTournament.language = code;
+  Dialogs().Information(Tr("Please close and restart the program&to make active the change"));
+}
+
+void TournamentLifecycle::SetMemo() {
+  if (NoTournament()) {
+    Dialogs().Exclamation(Tr("Open or Create a tournament!"));
+    return;
+  }
+  hooks.runMemoDialog();
+  hooks.setMemoImage(MemoStore::IsDue());
+}
+
+void TournamentLifecycle::CloseRegistration() {
+  Tournament& t = theTournament;
+  if (NoTournament()) {
+    Dialogs().Exclamation(Tr("Open or Create a tournament!"));
+    return;
+  }
+  if (t.isClosed) {
+    Dialogs().Exclamation(AlreadyClosedText());
+    return;
+  }
+  if (t.isaccelerated && !t.issetaccelerated) {
+    Dialogs().Exclamation(
+        Tr("You have to define the groups&of the accelerated rounds to continue"));
+    hooks.storePlayerList();
+    hooks.setAcceleratedGroups();
+    return;
+  }
+  const int n = t.numplayers;
+  const int r = t.rounds;
+  if (t.isSwissLayout && n < kMinSwissPlayers) {
+    Dialogs().Exclamation(Tr("Add at least 6 players for a swiss system"));
+    return;
+  }
+  if (t.isSwissLayout && r >= n) {
+    Dialogs().Exclamation(Tr("Too many rounds"));
+    return;
+  }
+  if (!t.isSwissLayout && (n < kMinRoundRobinPlayers || n > kMaxRoundRobinPlayer)) {
+    Dialogs().Exclamation(Tr("wrong number of players"));
+    return;
+  }
+  // More players than rounds can separate: only a warning.
+  if (t.isSwissLayout && n >= std::ldexp(1.0, r + 1))
+    Dialogs().Exclamation(Tr("you could not get a clear winner... increase Rounds"));
+  hooks.findDuplicatePlayers();
+  if (!Dialogs().YesNo(Tr("Do you want to close the registration?"))) return;
+  hooks.setRowMoving(false);
+  hooks.storePlayerList();
+  AssignPlayerIds(t.numplayers);
+  t.isClosed = 1;
+  hooks.clearMask();
+  if (!t.isSwissLayout) hooks.buildRoundRobinSchedule(t.numplayers);
+  // A failed write has shown its message; the registration stays closed in memory.
+  if (!SaveTournament()) return;
+  hooks.selectRoundManagerTab();
+  hooks.updateStatus("Registration closed!");
+  Dialogs().Information(Tr("Please generate pairing for round 1"));
+}
+
+void TournamentLifecycle::AssignPlayerIds(int count) {
+  count = std::min(count, kMaxPlayerId);
+  const int choice = Dialogs().Prompt(Tr("Sort of the players"), "sort", Tr("Assign the ID by:"),
+                                      {Tr("FIDE rule"), Tr("Random"), Tr("no sort")});
+  std::vector<int> order;
+  if (choice == PlayerIdOrder::kFideRule)
+    order = PlayerIdOrder::FideRule(thePlayers, count);
+  else if (choice == PlayerIdOrder::kRandom)
+    order = PlayerIdOrder::Random(count, static_cast<unsigned>(NowLocal().tm_sec));
+  else
+    order = PlayerIdOrder::Identity(count);
+  std::vector<PlayerRecord> stored(thePlayers.begin(), thePlayers.begin() + count + 1);
+  for (int i = 1; i <= count; ++i) thePlayers[i] = stored[order[i]];
+  hooks.fillPlayerList();
+}

@@ -1,0 +1,181 @@
+// Closing the registration: the checks over layout, players and rounds, the
+// order of its steps, and the three orders of the player ids.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <set>
+
+#include "core/playeridorder.h"
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+#include "core/tournamentlifecycle.h"
+#include "support/norvtest.h"
+
+using Calls = std::vector<std::string>;
+
+class CloseTest : public NorvTest {
+ protected:
+  void SetUp() override {
+    NorvTest::SetUp();
+    auto& h = life.hooks;
+    auto rec = [this](std::string name) { return [this, name] { calls.push_back(name); }; };
+    h.setRowMoving = [this](bool on) { calls.push_back(on ? "moving on" : "moving off"); };
+    h.storePlayerList = rec("store");
+    h.fillPlayerList = rec("fill");
+    h.sortPlayerListById = rec("sort");
+    h.clearMask = rec("clear mask");
+    h.findDuplicatePlayers = rec("duplicates");
+    h.setAcceleratedGroups = rec("accelerated groups");
+    h.selectRoundManagerTab = rec("round manager tab");
+    h.buildRoundRobinSchedule = [this](int n) { calls.push_back("schedule " + std::to_string(n)); };
+    h.saveFile = [this](int mode) {
+      calls.push_back("save " + std::to_string(mode));
+      return true;
+    };
+    h.updateStatus = [this](const std::string& a) { calls.push_back("status " + a); };
+  }
+  void MakeTournament(int system, int players, int rounds) {
+    theTournament.system = system;
+    theTournament.SetPairingSystem(system);
+    theTournament.numplayers = players;
+    theTournament.rounds = rounds;
+    for (int i = 1; i <= players; ++i) thePlayers[i].name = "P" + std::to_string(i);
+  }
+  TournamentLifecycle life;
+  Calls calls;
+};
+
+TEST_F(CloseTest, ChecksOverLayoutPlayersAndRounds) {
+  const char* kWarning = "you could not get a clear winner... increase Rounds";
+  struct Case {
+    int system, players, rounds;
+    Calls messages;  // before the closing question
+    bool closes;
+  };
+  const Case cases[] = {
+      {7, 5, 4, {"Add at least 6 players for a swiss system"}, false},
+      {7, 6, 5, {}, true},
+      {7, 6, 6, {"Too many rounds"}, false},
+      {1, 64, 5, {kWarning}, true},
+      {1, 63, 5, {}, true},
+      {7, 8, 2, {kWarning}, true},  // 8 >= 2^3
+      {2, 2, 6, {"wrong number of players"}, false},
+      {2, 3, 6, {}, true},  // the planned rounds do not count for a round robin
+      {5, 23, 6, {}, true},
+      {2, 24, 6, {"wrong number of players"}, false},
+  };
+  for (const auto& c : cases) {
+    ResetGlobals();
+    dialogs.Clear();
+    MakeTournament(c.system, c.players, c.rounds);
+    dialogs.Answer("yes");
+    dialogs.Answer("no sort");
+    life.CloseRegistration();
+    Calls shown = MessageTexts();
+    if (c.closes) {
+      ASSERT_GE(shown.size(), 3u) << c.players;
+      EXPECT_EQ(shown[shown.size() - 3], "Do you want to close the registration?");
+      EXPECT_EQ(shown.back(), "Please generate pairing for round 1");
+      shown.resize(shown.size() - 3);
+    }
+    EXPECT_EQ(shown, c.messages) << c.system << " " << c.players << " " << c.rounds;
+    EXPECT_EQ(theTournament.isClosed, c.closes ? 1 : 0) << c.players;
+  }
+}
+
+TEST_F(CloseTest, StepsInOrderAndTheRoundRobinSchedule) {
+  MakeTournament(2, 4, 6);
+  theTournament.isDefined = 1;
+  dialogs.Answer("yes");
+  dialogs.Answer("no sort");
+  life.CloseRegistration();
+  EXPECT_EQ(calls, (Calls{"duplicates", "moving off", "store", "fill", "clear mask", "schedule 4",
+                          "sort", "store", "save 50", "status Saved tournament data",
+                          "round manager tab", "status Registration closed!"}));
+  const auto& prompt = dialogs.Messages()[1];
+  EXPECT_EQ(prompt.title, "Sort of the players");
+  EXPECT_EQ(prompt.text, "Assign the ID by:");
+  EXPECT_EQ(prompt.buttons, (Calls{"FIDE rule", "Random", "no sort"}));
+  // "no sort": the first row becomes id 1.
+  EXPECT_EQ(thePlayers[1].name, "P1");
+  EXPECT_EQ(thePlayers[4].name, "P4");
+}
+
+TEST_F(CloseTest, RefusalsThatChangeNothing) {
+  // No tournament.
+  life.CloseRegistration();
+  EXPECT_EQ(MessageTexts(), Calls{"Open or Create a tournament!"});
+  // No at the question.
+  MakeTournament(7, 10, 5);
+  dialogs.Clear();
+  dialogs.Answer("no");
+  life.CloseRegistration();
+  EXPECT_EQ(theTournament.isClosed, 0);
+  EXPECT_EQ(calls, Calls{"duplicates"});
+  // Accelerated rounds without their groups: the dialog instead of the closure.
+  calls.clear();
+  theTournament.isaccelerated = 1;
+  dialogs.Clear();
+  life.CloseRegistration();
+  EXPECT_EQ(MessageTexts(),
+            Calls{"You have to define the groups&of the accelerated rounds to continue"});
+  EXPECT_EQ(calls, (Calls{"store", "accelerated groups"}));
+  EXPECT_EQ(theTournament.isClosed, 0);
+  // Already closed: the round status in the box.
+  for (int status : {0, 1}) {
+    theTournament.isClosed = 1;
+    theTournament.STATUS_ROUND = status;
+    dialogs.Clear();
+    life.CloseRegistration();
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_EQ(dialogs.Messages()[0].text,
+              std::string("[s0;=~~~3424;@(0.0.255)The registration were ALREADY closed!&][s0;=@6+"
+                          "117 [@0 current tournament status: ]") +
+                  (status ? "waiting result of current round" : "waiting new pairing") + "]");
+  }
+}
+
+TEST(PlayerIdOrders, FideRuleRatingThenTitleThenNameThenPlace) {
+  PlayerTable players;
+  struct P {
+    int rating, title;
+    const char* name;
+  };
+  // Positions 1..6 in the registration list.
+  const P list[] = {{2300, 0, "Able"},   {2400, 10, "Zed"}, {2400, 20, "Young"},
+                    {2400, 10, "Baker"}, {2300, 0, "Able"}, {0, 0, "Aaron"}};
+  for (int i = 0; i < 6; ++i) {
+    players[i + 1].pairingRating = list[i].rating;
+    players[i + 1].titleCode = list[i].title;
+    players[i + 1].name = list[i].name;
+  }
+  EXPECT_EQ(PlayerIdOrder::FideRule(players, 6), (std::vector<int>{0, 3, 4, 2, 1, 5, 6}));
+  EXPECT_EQ(PlayerIdOrder::Identity(3), (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST(PlayerIdOrders, RandomIsAPermutation) {
+  bool moved = false;
+  for (int n : {1, 2, 7, 60}) {
+    for (unsigned seed = 0; seed < 60; ++seed) {
+      auto order = PlayerIdOrder::Random(n, seed);
+      ASSERT_EQ(order.size(), static_cast<size_t>(n) + 1);
+      std::vector<int> ids(order.begin() + 1, order.end());
+      std::sort(ids.begin(), ids.end());
+      std::vector<int> expected(n);
+      std::iota(expected.begin(), expected.end(), 1);
+      EXPECT_EQ(ids, expected) << n << " " << seed;
+      if (n == 60 && order != PlayerIdOrder::Identity(60)) moved = true;
+    }
+  }
+  EXPECT_TRUE(moved);
+}
+
+TEST_F(CloseTest, FideRuleRenumbersThePlayers) {
+  MakeTournament(7, 6, 3);
+  for (int i = 1; i <= 6; ++i) thePlayers[i].pairingRating = 2000 + 100 * i;
+  dialogs.Answer("yes");
+  dialogs.Answer("FIDE rule");
+  life.CloseRegistration();
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(thePlayers[i].name, "P" + std::to_string(7 - i));
+}

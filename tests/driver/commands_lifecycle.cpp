@@ -1,0 +1,174 @@
+// Driver commands of the tournament's life cycle: define, modify, close the
+// registration, delete and reset rounds, reopen, load a round, memo, language.
+// The parts of the main window that are not here yet keep their do-nothing hooks;
+// the status rows and the window title are printed.
+#include <filesystem>
+#include <map>
+#include <ostream>
+
+#include "core/memostore.h"
+#include "core/textutil.h"
+#include "core/tournament.h"
+#include "core/tournamentdefinition.h"
+#include "core/tournamentlifecycle.h"
+#include "driver/driver.h"
+
+namespace {
+
+TournamentLifecycle& Lifecycle(DriverContext& ctx) {
+  static TournamentLifecycle life;
+  life.hooks.updateStatus = [&ctx](const std::string& action) {
+    ctx.out << "status: " << action << "\n";
+  };
+  life.hooks.setWindowTitle = [&ctx](const std::string& title) {
+    ctx.out << "title: " << title << "\n";
+  };
+  return life;
+}
+
+// The dialog's values from the header, then the keys given, then Done as its button.
+bool ApplyDefinitionKeys(int mode, const std::map<std::string, std::string>& keys) {
+  TournamentDefinitionInput in = TournamentDefinition::FromHeader(theTournament, mode);
+  for (const auto& [key, value] : keys) {
+    if (key == "name")
+      in.name = value;
+    else if (key == "place")
+      in.place = value;
+    else if (key == "fed")
+      in.federation = value;
+    else if (key == "begin")
+      in.beginDate = value;
+    else if (key == "end")
+      in.endDate = value;
+    else if (key == "arbiter")
+      in.arbiter = value;
+    else if (key == "system")
+      in.systemText = value;
+    else if (key == "score")
+      in.scoreText = value;
+    else if (key == "rounds")
+      in.roundsText = value;
+    else if (key == "acc")
+      in.accelerated = value == "1";
+    else if (key == "fide")
+      in.fide = value == "1";
+    else if (key == "folder") {
+      // As the folder selector gives it: a whole path, the folder made when missing.
+      std::error_code ec;
+      std::filesystem::path p = std::filesystem::absolute(value, ec);
+      if (!value.empty() && value != "/") std::filesystem::create_directories(p, ec);
+      in.folder = value.empty() ? std::string() : p.string();
+    } else if (key == "tiebreaks") {
+      in.tieBreakRows.clear();
+      for (const auto& code : SplitKeepEmpty(value, ',')) {
+        int c = 0;
+        if (code.empty()) continue;
+        if (!ParseIntStrict(code, c) || c < TournamentDefinition::kFirstTieBreakBox ||
+            c > TournamentDefinition::kLastTieBreakBox)
+          return false;
+        in.tieBreakRows.push_back(TournamentDefinition::TieBreakTickRow(c));
+      }
+    } else {
+      return false;
+    }
+  }
+  TournamentDefinition::Done(in);
+  return true;
+}
+
+bool RunDefinitionCommand(DriverContext& ctx, const std::vector<std::string>& args, int mode) {
+  std::map<std::string, std::string> keys;
+  if (!ParseKeyValues(args, 1, keys)) return false;
+  auto& life = Lifecycle(ctx);
+  bool wellFormed = true;
+  life.hooks.runTournamentDialog = [&](int m) { wellFormed = ApplyDefinitionKeys(m, keys); };
+  if (mode == TournamentDefinition::kModeNew)
+    life.NewTournament();
+  else
+    life.ModifyTournament();
+  life.hooks.runTournamentDialog = [](int) {};
+  return wellFormed;
+}
+
+bool NoArguments(const std::vector<std::string>& args) { return args.size() == 1; }
+
+}  // namespace
+
+NORV_DRIVER_COMMAND("new",
+                    "new [name=|place=|fed=|begin=|end=|arbiter=|system=|score=|rounds=|"
+                    "acc=0|1|fide=0|1|tiebreaks=1,2,...|folder=]...",
+                    [](DriverContext& ctx, const std::vector<std::string>& args) {
+                      return RunDefinitionCommand(ctx, args, TournamentDefinition::kModeNew);
+                    });
+
+NORV_DRIVER_COMMAND("modify", "modify [key=value]... (the keys of new)",
+                    [](DriverContext& ctx, const std::vector<std::string>& args) {
+                      return RunDefinitionCommand(ctx, args, TournamentDefinition::kModeModify);
+                    });
+
+NORV_DRIVER_COMMAND("close", "close", [](DriverContext& ctx, const std::vector<std::string>& args) {
+  if (!NoArguments(args)) return false;
+  Lifecycle(ctx).CloseRegistration();
+  return true;
+});
+
+NORV_DRIVER_COMMAND("delete-round", "delete-round",
+                    [](DriverContext& ctx, const std::vector<std::string>& args) {
+                      if (!NoArguments(args)) return false;
+                      Lifecycle(ctx).DeleteRound();
+                      return true;
+                    });
+
+NORV_DRIVER_COMMAND("reset", "reset", [](DriverContext& ctx, const std::vector<std::string>& args) {
+  if (!NoArguments(args)) return false;
+  Lifecycle(ctx).ResetTournament();
+  return true;
+});
+
+NORV_DRIVER_COMMAND("reopen", "reopen",
+                    [](DriverContext& ctx, const std::vector<std::string>& args) {
+                      if (!NoArguments(args)) return false;
+                      Lifecycle(ctx).ReopenRegistration();
+                      return true;
+                    });
+
+NORV_DRIVER_COMMAND("load-round", "load-round PATH",
+                    [](DriverContext& ctx, const std::vector<std::string>& args) {
+                      if (args.size() != 2 || args[1].empty()) return false;
+                      Lifecycle(ctx).LoadRound(args[1]);
+                      return true;
+                    });
+
+NORV_DRIVER_COMMAND("memo", "memo ROUND|\"\" \"TEXT\" (\\n in TEXT breaks the line)",
+                    [](DriverContext& ctx, const std::vector<std::string>& args) {
+                      if (args.size() != 3 || !MemoStore::IsValidRound(args[1])) return false;
+                      std::string text;
+                      for (size_t i = 0; i < args[2].size(); ++i) {
+                        if (args[2][i] == '\\' && i + 1 < args[2].size() && args[2][i + 1] == 'n') {
+                          text += '\n';
+                          ++i;
+                        } else {
+                          text += args[2][i];
+                        }
+                      }
+                      auto& life = Lifecycle(ctx);
+                      life.hooks.runMemoDialog = [&] {
+                        MemoStore::Save(theTournament.tournamentFolder, text, args[1]);
+                      };
+                      life.SetMemo();
+                      life.hooks.runMemoDialog = [] {};
+                      return true;
+                    });
+
+NORV_DRIVER_COMMAND("language", "language 1..8|CODE",
+                    [](DriverContext& ctx, const std::vector<std::string>& args) {
+                      if (args.size() != 2) return false;
+                      int item = 0;
+                      if (!ParseIntStrict(args[1], item)) {
+                        for (int i = 1; i <= 8; ++i)
+                          if (TournamentLifecycle::LanguageCode(i) == args[1]) item = i;
+                      }
+                      if (TournamentLifecycle::LanguageCode(item).empty()) return false;
+                      Lifecycle(ctx).SetLanguage(item);
+                      return true;
+                    });
