@@ -51,6 +51,10 @@ class Tournament : public TournamentHeader {
   static void ParseDate(const std::string& date, int& day, int& month, int& year);
 
   // ---- tournament file
+  // Writes the tournament and thePlayers: mode 50 the .nrv file, 100 the .bak
+  // backup, a round 1..49 that round's backup. The old file stays intact when the
+  // write fails; then shows "Error while writing .nrv file" and gives false.
+  bool SaveFile(int mode);
 
   // ---- pairing
 
