@@ -105,8 +105,10 @@ void NumbersOf(std::string_view line, std::vector<int>& out) {
     }
     long long value = 0;
     const auto res = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (res.ec == std::errc::result_out_of_range) value = LLONG_MAX;
-    else if (res.ec != std::errc()) value = 0;
+    if (res.ec == std::errc::result_out_of_range)
+      value = LLONG_MAX;
+    else if (res.ec != std::errc())
+      value = 0;
     if (negative) value = value == LLONG_MAX ? LLONG_MIN : -value;
     out.push_back(static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)));
   }
@@ -114,10 +116,11 @@ void NumbersOf(std::string_view line, std::vector<int>& out) {
 
 // A text field as read: the file is UTF-8, but a field that is not (a file
 // edited as Latin-1) is taken as Latin-1, so that widths and cuts by characters
-// stay sound when it is written again.
+// stay sound when it is written again. A stray CR or ';' becomes the blank the
+// writer would make of it, before any trimming, so the text reads back the same.
 std::string TextField(std::string_view view) {
   std::string text(view);
-  return IsValidUtf8(text) ? text : Latin1ToUtf8(text);
+  return CleanField(IsValidUtf8(text) ? text : Latin1ToUtf8(text));
 }
 
 std::string Word(const std::vector<std::string>& words, size_t k) {
@@ -193,13 +196,15 @@ bool ReadBlocks(LineReader& in, Layout& l, int players, bool perPlayer, std::str
     }
     return true;
   };
-  if (perPlayer) {
-    if (!playerBlock(l.ColorTable, [](int v) { return v >= -1 && v <= 1; }, "colour")) return false;
-    if (!playerBlock(l.OpponentTable, [&](int v) { return v >= 0 && v <= players; }, "opponent"))
-      return false;
-    if (!playerBlock(l.FloaterTable, [](int) { return true; }, "floater")) return false;
-    if (!playerBlock(l.ResultTable, [](int v) { return v >= 0 && v <= 9; }, "result")) return false;
-  }
+  const auto colour = [](int v) { return v >= -1 && v <= 1; };
+  const auto opponent = [&](int v) { return v >= 0 && v <= players; };
+  const auto floater = [](int) { return true; };
+  const auto result = [](int v) { return v >= 0 && v <= 9; };
+  if (perPlayer && !(playerBlock(l.ColorTable, colour, "colour") &&
+                     playerBlock(l.OpponentTable, opponent, "opponent") &&
+                     playerBlock(l.FloaterTable, floater, "floater") &&
+                     playerBlock(l.ResultTable, result, "result")))
+    return false;
   in.Next();
   for (int b = 0; b <= BoardRowsFor(players); ++b) {
     NumbersOf(in.Next(), nums);
@@ -294,7 +299,16 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
   t.unratedEstimates.fill(0);
   for (int i = 1; i < kPlayerRecords; ++i) players[i] = PlayerRecord();
 
-  LineReader in(text);
+  // A NUL byte could never be written back (texts are written as C strings): a
+  // damaged file loses them before anything is read.
+  std::string withoutNul;
+  std::string_view view = text;
+  if (text.find('\0') != std::string::npos) {
+    withoutNul = text;
+    withoutNul.erase(std::remove(withoutNul.begin(), withoutNul.end(), '\0'), withoutNul.end());
+    view = withoutNul;
+  }
+  LineReader in(view);
   in.Next();  // version
   t.tournamentName = TextField(in.Next());
   t.city = TextField(in.Next());
@@ -365,17 +379,17 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
     const auto f = SplitKeepEmpty(std::string(in.Next()), ';');
     PlayerRecord& p = players[i];
     // The writer pads the name on the right: those blanks stay part of it.
-    p.name = TextField(TrimLeft(Word(f, 0)));
-    p.country = TextField(Trim(Word(f, 1)));
-    p.birthday = TextField(TrimLeft(Word(f, 2)));
-    p.gender = TextField(TrimLeft(Word(f, 3)));
-    p.title = TextField(TrimLeft(Word(f, 4)));
+    p.name = TrimLeft(TextField(Word(f, 0)));
+    p.country = Trim(TextField(Word(f, 1)));
+    p.birthday = TrimLeft(TextField(Word(f, 2)));
+    p.gender = TrimLeft(TextField(Word(f, 3)));
+    p.title = TrimLeft(TextField(Word(f, 4)));
     p.idfide = IntWord(f, 5);
     p.rtgfide = IntWord(f, 6);
-    p.idnat = TextField(TrimLeft(Word(f, 7)));
+    p.idnat = TrimLeft(TextField(Word(f, 7)));
     p.rtgnat = IntWord(f, 8);
     p.kcoeff = IntWord(f, 9);
-    p.status = TextField(TrimLeft(Word(f, 10)));
+    p.status = TrimLeft(TextField(Word(f, 10)));
     p.titleCode = p.TitleCode();
     p.pairingRating = PairingRatingOf(p, t.isfide);
   }
@@ -383,9 +397,12 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
   if (t.isaccelerated && t.issetaccelerated) {
     for (int i = 1; i <= t.numplayers; ++i) {
       PlayerRecord& p = players[i];
-      if (p.pairingRating >= t.acclimithigh) p.accelerationBonus = t.accpointshigh;
-      else if (p.pairingRating >= t.acclimitlow) p.accelerationBonus = t.accpointsmidlle;
-      else p.accelerationBonus = t.accpointslow;
+      if (p.pairingRating >= t.acclimithigh)
+        p.accelerationBonus = t.accpointshigh;
+      else if (p.pairingRating >= t.acclimitlow)
+        p.accelerationBonus = t.accpointsmidlle;
+      else
+        p.accelerationBonus = t.accpointslow;
     }
   }
 
@@ -432,8 +449,9 @@ bool ReadTournamentFile(const std::string& path) {
   tournament->fileName = FileStem(path);
   std::string memo;
   tournament->memoRound =
-      ReadWholeFile(WithTrailingSeparator(tournament->tournamentFolder) + "memoround.txt", memo) ? ParseIntLenient(memo)
-                                                                          : 0;
+      ReadWholeFile(WithTrailingSeparator(tournament->tournamentFolder) + "memoround.txt", memo)
+          ? ParseIntLenient(memo)
+          : 0;
   theTournament = std::move(*tournament);
   thePlayers = std::move(*players);
   return true;

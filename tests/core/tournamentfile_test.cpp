@@ -131,21 +131,31 @@ void BuildSwissRoundZero() {
 // Round 1: 1-4 1-0, 5-2 draw, 3-6 0-1, 7 has the BYE.
 // Round 2: 6-1 0-1, 7-2 draw, 4-5 0-1 by forfeit, 3 has the BYE.
 void BuildSwissRoundTwo() {
-  SetHeader("Autumn Swiss", "Como", "01/10/2023", "02/10/2023", "Neri, Paolo", 0.5, 1.0, {2, 1},
-            5, 2, 7, false, true);
+  SetHeader("Autumn Swiss", "Como", "01/10/2023", "02/10/2023", "Neri, Paolo", 0.5, 1.0, {2, 1}, 5,
+            2, 7, false, true);
   SetPlayers(kSeven, 7);
-  SetCells({{1, 1, 1, 4, 0, 1},  {2, 1, -1, 5, 0, 2}, {3, 1, 1, 6, 0, 0},  {4, 1, -1, 1, 0, 0},
-            {5, 1, 1, 2, 0, 2},  {6, 1, -1, 3, 1, 1}, {7, 1, 0, 0, 0, 3},  {1, 2, -1, 6, 0, 1},
-            {2, 2, -1, 7, 1, 2}, {3, 2, 0, 0, 0, 3},  {4, 2, 1, 5, 0, 4},  {5, 2, -1, 4, 0, 3},
-            {6, 2, 1, 1, 0, 0},  {7, 2, 1, 2, 0, 2}});
+  SetCells({{1, 1, 1, 4, 0, 1},
+            {2, 1, -1, 5, 0, 2},
+            {3, 1, 1, 6, 0, 0},
+            {4, 1, -1, 1, 0, 0},
+            {5, 1, 1, 2, 0, 2},
+            {6, 1, -1, 3, 1, 1},
+            {7, 1, 0, 0, 0, 3},
+            {1, 2, -1, 6, 0, 1},
+            {2, 2, -1, 7, 1, 2},
+            {3, 2, 0, 0, 0, 3},
+            {4, 2, 1, 5, 0, 4},
+            {5, 2, -1, 4, 0, 3},
+            {6, 2, 1, 1, 0, 0},
+            {7, 2, 1, 2, 0, 2}});
   SetRound(1, {4, 10041, 50025, 30060, 70003});
   SetRound(2, {4, 60010, 70025, 40054, 30003});
 }
 
 // Five players: one rests each round, paired with the dummy (black 0, digit 8).
 void BuildRoundRobinFive() {
-  SetHeader("Round Robin Five", "Bergamo", "01/06/2024", "05/06/2024", "Neri, Paolo", 1.0, 3.0,
-            {4}, 5, 0, 2, false, true);
+  SetHeader("Round Robin Five", "Bergamo", "01/06/2024", "05/06/2024", "Neri, Paolo", 1.0, 3.0, {4},
+            5, 0, 2, false, true);
   SetPlayers(kSeven, 5);
   SetRound(1, {3, 20059, 30049, 10008});
   SetRound(2, {3, 50039, 10029, 40008});
@@ -156,12 +166,21 @@ void BuildRoundRobinFive() {
 
 // Double round robin of four after three rounds; rounds 4..6 are the return games.
 void BuildDoubleRoundRobinFour() {
-  SetHeader("Club Match", "Torino", "02/02/2022", "16/02/2022", "Rossi, Maria", 0.5, 1.0, {4, 5},
-            6, 3, 5, false, true);
+  SetHeader("Club Match", "Torino", "02/02/2022", "16/02/2022", "Rossi, Maria", 0.5, 1.0, {4, 5}, 6,
+            3, 5, false, true);
   SetPlayers(kSeven, 4);
-  SetCells({{1, 1, 1, 4, 0, 1},   {2, 1, 1, 3, 0, 2},  {3, 1, -1, 2, 0, 2}, {4, 1, -1, 1, 0, 0},
-            {1, 2, 1, 2, 0, 2},   {2, 2, -1, 1, 0, 2}, {3, 2, -1, 4, 0, 1}, {4, 2, 1, 3, 0, 0},
-            {1, 3, -1, 3, 0, 0},  {2, 3, 1, 4, 0, 1},  {3, 3, 1, 1, 0, 1},  {4, 3, -1, 2, 0, 0}});
+  SetCells({{1, 1, 1, 4, 0, 1},
+            {2, 1, 1, 3, 0, 2},
+            {3, 1, -1, 2, 0, 2},
+            {4, 1, -1, 1, 0, 0},
+            {1, 2, 1, 2, 0, 2},
+            {2, 2, -1, 1, 0, 2},
+            {3, 2, -1, 4, 0, 1},
+            {4, 2, 1, 3, 0, 0},
+            {1, 3, -1, 3, 0, 0},
+            {2, 3, 1, 4, 0, 1},
+            {3, 3, 1, 1, 0, 1},
+            {4, 3, -1, 2, 0, 0}});
   SetRound(1, {2, 10041, 20035});
   SetRound(2, {2, 40030, 10025});
   SetRound(3, {2, 20041, 30011});
@@ -297,9 +316,8 @@ TEST_F(TournamentFileTest, ReaderDerivesFileNameRatingsTitlesAndAccelerationBonu
     double bonus;
   };
   for (const Expect& e : {Expect{1, 11, 2150, 1.0}, Expect{2, 9, 2050, 1.0},
-                          Expect{3, 0, 1900, 0.5}, Expect{4, 0, 1800, 0.5},
-                          Expect{5, 0, 1750, 0.0}, Expect{6, 8, 1600, 0.0},
-                          Expect{7, 0, 0, 0.0}}) {
+                          Expect{3, 0, 1900, 0.5}, Expect{4, 0, 1800, 0.5}, Expect{5, 0, 1750, 0.0},
+                          Expect{6, 8, 1600, 0.0}, Expect{7, 0, 0, 0.0}}) {
     EXPECT_EQ(thePlayers[e.id].titleCode, e.titleCode) << e.id;
     EXPECT_EQ(thePlayers[e.id].pairingRating, e.pairingRating) << e.id;
     EXPECT_EQ(thePlayers[e.id].accelerationBonus, e.bonus) << e.id;
@@ -397,6 +415,38 @@ TEST_F(TournamentFileTest, PointsNotExactAtOneDecimalKeepTwo) {
     EXPECT_EQ(theTournament.win, c.win);
     EXPECT_EQ(theTournament.accpointshigh, c.high);
     EXPECT_EQ(thePlayers[1].accelerationBonus, c.high);
+  }
+}
+
+TEST_F(TournamentFileTest, DamagedButReadableFilesWriteBackCleanlyAndStably) {
+  const std::string golden = ReadFileText(FixturePath("open3.nrv"));
+  std::string lfOnly;
+  for (char c : golden)
+    if (c != '\r') lfOnly += c;
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string firstWrite;  // what the first save gives
+  } cases[] = {
+      {"LF line ends", lfOnly, golden},
+      {"a Latin-1 name", Replaced(golden, "Müller, Jürgen", "M\xfcller, J\xfcrgen"), golden},
+      {"a NUL byte in a country", Replaced(golden, ";GER;", std::string(";G\0ER;", 7)), golden},
+      {"blanks around a country", Replaced(golden, ";GER;", "; GER  ;"), golden},
+      {"a CR inside the city", Replaced(golden, "Lecco\r\n", "Lec\rco\r\n"),
+       Replaced(golden, "Lecco\r\n", "Lec co\r\n")},
+      {"a ';' in a date", Replaced(golden, "05/03/2009,", "05/03;2009,"),
+       Replaced(golden, "05/03/2009,", "05/03 2009,")},
+  };
+  const std::string path = TempFolder() + "damaged.nrv";
+  for (const Case& c : cases) {
+    ResetGlobals();
+    WriteText(path, c.text);
+    ASSERT_TRUE(ReadTournamentFile(path)) << c.what;
+    const std::string first = Written();
+    EXPECT_EQ(first, c.firstWrite) << c.what;
+    WriteText(path, first);
+    ASSERT_TRUE(ReadTournamentFile(path)) << c.what;
+    EXPECT_EQ(Written(), first) << c.what;
   }
 }
 
