@@ -16,8 +16,9 @@ struct State {
   std::unique_ptr<PlayerTable> players = std::make_unique<PlayerTable>();
 };
 
+// Parse clears every table and record itself; the settings the file does not
+// carry may keep values of an earlier input, as they keep the open tournament's.
 bool ParseFresh(const std::string& text, State& s) {
-  *s.tournament = Tournament();
   return TournamentFile::Parse(text, *s.tournament, *s.players);
 }
 }  // namespace

@@ -468,6 +468,34 @@ TEST_F(TournamentFileTest, NationalGradesFollowTheHostFederation) {
   EXPECT_EQ(theTournament.isNationalGrades, 1);
 }
 
+TEST_F(TournamentFileTest, FullLayoutsComeBackToTheirLastBoardAndRound) {
+  // 999 players need board 500 (the BYE's); 23 players in a double round robin
+  // fill all 46 columns with 12 boards each.
+  struct Case {
+    int system, players, lastBoard, lastColumn;
+  } cases[] = {{7, 999, 500, 1}, {5, 23, 12, 46}};
+  for (const Case& c : cases) {
+    ResetGlobals();
+    Tournament& t = theTournament;
+    t.system = c.system;
+    t.SetPairingSystem(c.system);
+    t.numplayers = c.players;
+    t.isClosed = 1;
+    t.currentRound = 1;
+    t.SetPairCode(0, c.lastColumn, c.lastBoard);
+    t.SetPairCode(c.lastBoard, c.lastColumn, t.EncodePair(c.players, 0, 3));
+    t.SetResult(c.players, 1, 3);
+    const std::string path = TempFolder() + "full.nrv";
+    WriteText(path, Written());
+    ResetGlobals();
+    ASSERT_TRUE(ReadTournamentFile(path)) << c.players;
+    EXPECT_EQ(t.numplayers, c.players);
+    EXPECT_EQ(t.Boards(c.lastColumn), c.lastBoard);
+    EXPECT_EQ(t.PairCode(c.lastBoard, c.lastColumn), c.players * 10000 + 3);
+    EXPECT_EQ(t.Result(c.players, 1), 3);
+  }
+}
+
 TEST_F(TournamentFileTest, FilesTheTablesCannotHoldAreRefusedAndChangeNothing) {
   const std::string good = ReadFileText(FixturePath("swiss7-round2.nrv"));
   const std::string roundRobin = ReadFileText(FixturePath("rr4-round3.nrv"));
