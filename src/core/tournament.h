@@ -52,8 +52,9 @@ class Tournament : public TournamentHeader {
   static void ParseDate(const std::string& date, int& day, int& month, int& year);
 
   // ---- tournament file
-  // Writes the tournament file: mode 50 the .nrv file, 100 the .bak backup, 1..49 the
-  // backup of that round. False after its message when the file could not be written.
+  // Writes the tournament and thePlayers: mode 50 the .nrv file, 100 the .bak
+  // backup, a round 1..49 that round's backup. The old file stays intact when the
+  // write fails; then shows "Error while writing .nrv file" and gives false.
   bool SaveFile(int mode);
 
   // ---- pairing
