@@ -1,27 +1,25 @@
-// Driver commands of the tournament file: open, save, backup.
-#include "core/paths.h"
-#include "core/tournament.h"
-#include "core/tournamentfile.h"
+// Driver commands of the tournament file: File > Open, Save and Backup.
 #include "driver/driver.h"
+#include "driver/driverlifecycle.h"
 
-NORV_DRIVER_COMMAND("open", "open PATH", [](DriverContext&, const std::vector<std::string>& args) {
-  if (args.size() != 2) return false;
-  // Like File > Open: the tournament folder becomes the file's
-  // folder, and stays as it was when the file is refused.
-  const std::string previous = theTournament.tournamentFolder;
-  theTournament.tournamentFolder = FolderOf(args[1]);
-  if (!ReadTournamentFile(args[1])) theTournament.tournamentFolder = previous;
+// File > Open Tournament with PATH as the file chosen (answer the Save-Open /
+// Continue / Cancel prompt first when a tournament is open).
+NORV_DRIVER_COMMAND("open", "open PATH", [](DriverContext& ctx, const std::vector<std::string>& args) {
+  if (args.size() != 2 || args[1].empty()) return false;
+  ctx.dialogs.SetNextFileChoice(args[1]);
+  DriverLifecycle(ctx).OpenTournament();
+  ctx.dialogs.SetNextFileChoice({});
   return true;
 });
 
-NORV_DRIVER_COMMAND("save", "save", [](DriverContext&, const std::vector<std::string>& args) {
+NORV_DRIVER_COMMAND("save", "save", [](DriverContext& ctx, const std::vector<std::string>& args) {
   if (args.size() != 1) return false;
-  theTournament.SaveFile(50);
+  DriverLifecycle(ctx).SaveTournament();
   return true;
 });
 
-NORV_DRIVER_COMMAND("backup", "backup", [](DriverContext&, const std::vector<std::string>& args) {
+NORV_DRIVER_COMMAND("backup", "backup", [](DriverContext& ctx, const std::vector<std::string>& args) {
   if (args.size() != 1) return false;
-  theTournament.SaveFile(100);
+  DriverLifecycle(ctx).BackupFile();
   return true;
 });
