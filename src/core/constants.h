@@ -4,3 +4,5 @@ constexpr const char* kVersionText = "Pellimora 0.01";
 // The product's web address, printed in report footers.
 constexpr const char* ProductSiteAddress = "https://norv.example.org";
 constexpr const char* kAuthorLine = "The Norv developers";
+// Where the program asks users to report internal faults.
+constexpr const char* kSupportMailAddress = "support@norv.example.org";
