@@ -10,7 +10,6 @@ constexpr int kOuter = 0;  // even distance from an exposed vertex
 constexpr int kInner = 1;  // odd distance
 }  // namespace
 
-
 // The algorithm proper. Cost holds dual values and slacks; the caller picks a
 // type wide enough for the weights at hand.
 template <class Cost>
@@ -33,16 +32,19 @@ class BlossomSolver {
     int v = 0;  // end inside the second
   };
 
-  int64_t W(int u, int v) const { return weight_[static_cast<size_t>(u) * (n_ + 1) + v]; }
+  // Doubled weight of u-v (kAbsent when there is no edge).
+  Cost W2(int u, int v) const { return weight2_[static_cast<size_t>(u) * (n_ + 1) + v]; }
   EdgeRef& Ref(int a, int b) { return ref_[static_cast<size_t>(a) * stride_ + b]; }
   int& FlowerFrom(int b, int x) { return flowerFrom_[static_cast<size_t>(b) * (n_ + 1) + x]; }
-  Cost Delta(const EdgeRef& e) const {
-    return lab_[e.u] + lab_[e.v] - 2 * static_cast<Cost>(W(e.u, e.v));
-  }
+  Cost Delta(const EdgeRef& e) const { return lab_[e.u] + lab_[e.v] - W2(e.u, e.v); }
 
   void Prepare(const std::vector<int64_t>& input, Mode mode);
   bool Stage(Mode mode);
   void UpdateSlack(int u, int x);
+  void ClearSlack(int x) {
+    slack_[x] = 0;
+    slackDelta_[x] = kNoSlack;
+  }
   void SetSlack(int x);
   void QueuePush(int x);
   void SetTop(int x, int b);
@@ -53,14 +55,21 @@ class BlossomSolver {
   void AddBlossom(int u, int lca, int v);
   void ExpandBlossom(int b);
   bool OnTightEdge(const EdgeRef& e);
+  bool ScanOuterVertex(int u);
+
+  // Bounds chosen from the dual range each Cost is used for (see Solve): every
+  // real slack stays below kNoSlack, which stands for "no candidate edge yet",
+  // and a missing edge (weight kAbsent) always looks slacker than that.
+  static constexpr Cost kNoSlack = static_cast<Cost>(1) << (sizeof(Cost) > 8 ? 100 : 61);
+  static constexpr Cost kAbsent = -(static_cast<Cost>(1) << (sizeof(Cost) > 8 ? 110 : 62));
 
   int n_ = 0;
-  int nx_ = 0;      // highest vertex or blossom id in use
-  int stride_ = 0;  // 2n + 1
-  std::vector<int64_t> weight_;  // weights in use, kNoEdge when absent
-  std::vector<EdgeRef> ref_;     // best edge between two vertices/blossoms
-  std::vector<int> flowerFrom_;  // sub-blossom of b holding vertex x
-  std::vector<Cost> lab_;        // dual values (vertex duals doubled with the weights)
+  int nx_ = 0;                    // highest vertex or blossom id in use
+  int stride_ = 0;                // 2n + 1
+  std::vector<Cost> weight2_;     // doubled weights in use, kAbsent when there is no edge
+  std::vector<EdgeRef> ref_;      // best edge between two vertices/blossoms
+  std::vector<int> flowerFrom_;   // sub-blossom of b holding vertex x
+  std::vector<Cost> lab_;         // dual values (vertex duals doubled with the weights)
   std::vector<Cost> slackDelta_;  // slack of the edge slack_[x], kept in step with the duals
   std::vector<int> mate_, slack_, top_, parent_, label_, visit_;
   std::vector<std::vector<int>> flower_;
@@ -81,7 +90,6 @@ void BlossomMatcher::AddEdge(int u, int v, int64_t weight) {
   if (a == kNoEdge || weight > a) a = b = weight;
 }
 
-
 std::vector<int> BlossomMatcher::Solve(Mode mode) {
   // Duals of the cardinality-first form may drift to about n times the weight
   // range; 64-bit arithmetic is used whenever that cannot overflow.
@@ -99,40 +107,37 @@ std::vector<int> BlossomMatcher::Solve(Mode mode) {
 
 template <class Cost>
 void BlossomSolver<Cost>::Prepare(const std::vector<int64_t>& input, Mode mode) {
-  weight_ = input;
   // Max weight: an edge of weight 0 or less never raises the total, so it is
   // left out. Max cardinality: every edge counts, and shifting all weights by
   // one constant keeps the order of matchings of equal size.
   int64_t shift = 0;
   if (mode == Mode::MaxCardinality) {
     int64_t lowest = 1;
-    for (int64_t w : weight_)
+    for (int64_t w : input)
       if (w != kNoEdge) lowest = std::min(lowest, w);
     shift = 1 - lowest;
   }
   int64_t highest = 0;
-  for (int64_t& w : weight_) {
-    if (w == kNoEdge) continue;
-    if (mode == Mode::MaxWeight && w <= 0) {
-      w = kNoEdge;
-      continue;
-    }
-    w += shift;
-    highest = std::max(highest, w);
+  weight2_.assign(input.size(), kAbsent);
+  for (size_t i = 0; i < input.size(); ++i) {
+    const int64_t w = input[i];
+    if (w == kNoEdge || (mode == Mode::MaxWeight && w <= 0)) continue;
+    weight2_[i] = 2 * static_cast<Cost>(w + shift);
+    highest = std::max(highest, w + shift);
   }
 
   stride_ = 2 * n_ + 1;
   ref_.assign(static_cast<size_t>(stride_) * stride_, EdgeRef{});
   for (int u = 1; u <= n_; ++u)
     for (int v = 1; v <= n_; ++v)
-      if (W(u, v) != kNoEdge) Ref(u, v) = EdgeRef{u, v};
+      if (W2(u, v) != kAbsent) Ref(u, v) = EdgeRef{u, v};
   flowerFrom_.assign(static_cast<size_t>(stride_) * (n_ + 1), 0);
   for (int x = 1; x <= n_; ++x) FlowerFrom(x, x) = x;
   lab_.assign(stride_, 0);
   for (int u = 1; u <= n_; ++u) lab_[u] = highest;
   mate_.assign(stride_, 0);
   slack_.assign(stride_, 0);
-  slackDelta_.assign(stride_, 0);
+  slackDelta_.assign(stride_, kNoSlack);
   top_.assign(stride_, 0);
   parent_.assign(stride_, 0);
   label_.assign(stride_, kUnlabelled);
@@ -150,7 +155,7 @@ void BlossomSolver<Cost>::Prepare(const std::vector<int64_t>& input, Mode mode) 
 template <class Cost>
 void BlossomSolver<Cost>::UpdateSlack(int u, int x) {
   const Cost d = Delta(Ref(u, x));
-  if (slack_[x] == 0 || d < slackDelta_[x]) {
+  if (d < slackDelta_[x]) {
     slack_[x] = u;
     slackDelta_[x] = d;
   }
@@ -158,7 +163,7 @@ void BlossomSolver<Cost>::UpdateSlack(int u, int x) {
 
 template <class Cost>
 void BlossomSolver<Cost>::SetSlack(int x) {
-  slack_[x] = 0;
+  ClearSlack(x);
   for (int u = 1; u <= n_; ++u)
     if (Ref(u, x).u != 0 && top_[u] != x && label_[top_[u]] == kOuter) UpdateSlack(u, x);
 }
@@ -286,7 +291,7 @@ void BlossomSolver<Cost>::ExpandBlossom(int b) {
     parent_[xs] = Ref(xns, xs).u;
     label_[xs] = kInner;
     label_[xns] = kOuter;
-    slack_[xs] = 0;
+    ClearSlack(xs);
     SetSlack(xns);
     QueuePush(xns);
   }
@@ -309,7 +314,8 @@ bool BlossomSolver<Cost>::OnTightEdge(const EdgeRef& e) {
     parent_[v] = e.u;
     label_[v] = kInner;
     const int nu = top_[mate_[v]];
-    slack_[v] = slack_[nu] = 0;
+    ClearSlack(v);
+    ClearSlack(nu);
     label_[nu] = kOuter;
     QueuePush(nu);
   } else if (label_[v] == kOuter) {
@@ -324,11 +330,41 @@ bool BlossomSolver<Cost>::OnTightEdge(const EdgeRef& e) {
   return false;
 }
 
+// Records for every top-level vertex and blossom its least slack edge from u and
+// acts at once on tight edges to plain vertices. True when it augmented.
+// The hot loop of the algorithm: plain pointers, as the arrays keep their size.
+template <class Cost>
+bool BlossomSolver<Cost>::ScanOuterVertex(int u) {
+  if (label_[top_[u]] != kOuter) return false;
+  const Cost* row = &weight2_[static_cast<size_t>(u) * (n_ + 1)];
+  const Cost* lab = lab_.data();
+  const int* top = top_.data();
+  int* slack = slack_.data();
+  Cost* slackDelta = slackDelta_.data();
+  const Cost labU = lab[u];
+  for (int v = 1; v <= n_; ++v) {
+    if (top[v] != v) continue;
+    const Cost delta = labU + lab[v] - row[v];
+    if (delta >= slackDelta[v]) continue;
+    if (delta == 0 && label_[v] != kInner) {
+      if (OnTightEdge(EdgeRef{u, v})) return true;
+      continue;
+    }
+    slackDelta[v] = delta;
+    slack[v] = u;
+  }
+  const int topU = top_[u];
+  for (int b = n_ + 1; b <= nx_; ++b)
+    if (top_[b] == b && b != topU && Ref(u, b).u != 0) UpdateSlack(u, b);
+  return false;
+}
+
 // One augmentation: true when the matching grew by one pair.
 template <class Cost>
 bool BlossomSolver<Cost>::Stage(Mode mode) {
   std::fill(label_.begin(), label_.begin() + nx_ + 1, kUnlabelled);
   std::fill(slack_.begin(), slack_.begin() + nx_ + 1, 0);
+  std::fill(slackDelta_.begin(), slackDelta_.begin() + nx_ + 1, kNoSlack);
   queue_.clear();
   queueHead_ = 0;
   for (int x = 1; x <= nx_; ++x) {
@@ -340,28 +376,18 @@ bool BlossomSolver<Cost>::Stage(Mode mode) {
   }
   if (queue_.empty()) return false;
   for (;;) {
-    while (queueHead_ < queue_.size()) {
-      const int u = queue_[queueHead_++];
-      if (label_[top_[u]] == kInner) continue;
-      const int64_t* row = &weight_[static_cast<size_t>(u) * (n_ + 1)];
-      const Cost labU = lab_[u];
-      // top_[u] is read afresh: a blossom formed on the way swallows u.
-      for (int v = 1; v <= n_; ++v) {
-        if (row[v] == kNoEdge || top_[v] == top_[u]) continue;
-        const Cost delta = labU + lab_[v] - 2 * static_cast<Cost>(row[v]);
-        if (delta == 0) {
-          if (OnTightEdge(Ref(u, v))) return true;
+    for (bool progress = true; progress;) {
+      while (queueHead_ < queue_.size())
+        if (ScanOuterVertex(queue_[queueHead_++])) return true;
+      // Tight edges to blossoms and those left by a change of the duals grow the
+      // forest, form blossoms or augment; newly outer vertices are scanned in turn.
+      progress = false;
+      for (int x = 1; x <= nx_; ++x) {
+        if (top_[x] != x || slack_[x] == 0 || slackDelta_[x] != 0 || label_[x] == kInner ||
+            top_[slack_[x]] == x)
           continue;
-        }
-        const int x = top_[v];
-        if (x == v) {  // a plain vertex: the edge itself is the candidate
-          if (slack_[x] == 0 || delta < slackDelta_[x]) {
-            slack_[x] = u;
-            slackDelta_[x] = delta;
-          }
-        } else {
-          UpdateSlack(u, x);
-        }
+        if (OnTightEdge(Ref(slack_[x], x))) return true;
+        progress = true;
       }
     }
     bool bounded = false;
@@ -408,13 +434,6 @@ bool BlossomSolver<Cost>::Stage(Mode mode) {
         slackDelta_[x] -= d;
       else if (label_[x] == kOuter)
         slackDelta_[x] -= 2 * d;
-    }
-    queue_.clear();
-    queueHead_ = 0;
-    for (int x = 1; x <= nx_; ++x) {
-      if (top_[x] == x && slack_[x] != 0 && top_[slack_[x]] != x && slackDelta_[x] == 0) {
-        if (OnTightEdge(Ref(slack_[x], x))) return true;
-      }
     }
     for (int b = n_ + 1; b <= nx_; ++b)
       if (top_[b] == b && label_[b] == kInner && lab_[b] == 0) ExpandBlossom(b);

@@ -64,8 +64,8 @@ bool ManFile::Write(const std::string& path, const std::vector<ManPair>& pairs, 
 ManFile::ReadResult ManFile::Parse(const std::string& text, int numPlayers, int maxBoards,
                                    std::vector<ManPair>& pairs, std::string& error) {
   const std::vector<std::string> lines = SplitLines(text);
-  const std::vector<std::string> head = lines.empty() ? std::vector<std::string>{}
-                                                      : SplitAtSpaces(lines[0]);
+  const std::vector<std::string> head =
+      lines.empty() ? std::vector<std::string>{} : SplitAtSpaces(lines[0]);
   int count = 0;
   if (head.empty() || !ParseNumber(head[0], count) || count == 0) return ReadResult::NoPairs;
   if (count < 0 || count > maxBoards) {
@@ -73,8 +73,8 @@ ManFile::ReadResult ManFile::Parse(const std::string& text, int numPlayers, int 
     return ReadResult::Invalid;
   }
   if (static_cast<int>(lines.size()) - 1 < count) {
-    error = StrFormat("%d pairs announced, %d lines follow", count,
-                      static_cast<int>(lines.size()) - 1);
+    error =
+        StrFormat("%d pairs announced, %d lines follow", count, static_cast<int>(lines.size()) - 1);
     return ReadResult::Invalid;
   }
   std::vector<ManPair> read;

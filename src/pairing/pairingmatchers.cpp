@@ -90,8 +90,7 @@ int64_t AmalfiWeight(int64_t c) {
   return (c * c * c + 3 * c * c + 6 * c) / 6 + 100000;
 }
 
-int MatchFirstRound(int n, const std::vector<int>& ids, std::vector<PlayerPair>& pairs,
-                    int round) {
+int MatchFirstRound(int n, const std::vector<int>& ids, std::vector<PlayerPair>& pairs, int round) {
   n = ClampCount(n, ids);
   const WeightedGraph graph =
       BuildGraph(n, ids, round, [n](int i, int j) { return FirstRoundWeight(n, i, j); });
@@ -99,14 +98,13 @@ int MatchFirstRound(int n, const std::vector<int>& ids, std::vector<PlayerPair>&
                       nullptr);
 }
 
-int MatchScoreGroup(int n, int offset, const std::vector<int>& ids,
-                    std::vector<PlayerPair>& pairs, std::vector<int>& unpaired, int round) {
+int MatchScoreGroup(int n, int offset, const std::vector<int>& ids, std::vector<PlayerPair>& pairs,
+                    std::vector<int>& unpaired, int round) {
   n = ClampCount(n, ids);
   const WeightedGraph graph = BuildGraph(n, ids, round, [&](int i, int j) {
     return ScoreGroupWeight(n, offset, i, j, ids[i], ids[j]);
   });
-  return CollectPairs(n, ids, MaxWeightMatching(graph, MatchingMode::MaxWeight), pairs,
-                      &unpaired);
+  return CollectPairs(n, ids, MaxWeightMatching(graph, MatchingMode::MaxWeight), pairs, &unpaired);
 }
 
 int MatchAmalfi(int n, const std::vector<int>& ids, std::vector<PlayerPair>& pairs,

@@ -18,13 +18,12 @@ struct PlayerPair {
 // Round 1: position i prefers the player n/2 places below. Everybody is paired
 // when any complete pairing exists; the number of pairs, or 0 when someone stays
 // unmatched.
-int MatchFirstRound(int n, const std::vector<int>& ids, std::vector<PlayerPair>& pairs,
-                    int round);
+int MatchFirstRound(int n, const std::vector<int>& ids, std::vector<PlayerPair>& pairs, int round);
 // One score group (offset a is 0 for every caller). Plain maximum weight: the
 // players left over go to unpaired[1..], their number to unpaired[0]. Returns the
 // number of pairs.
-int MatchScoreGroup(int n, int offset, const std::vector<int>& ids,
-                    std::vector<PlayerPair>& pairs, std::vector<int>& unpaired, int round);
+int MatchScoreGroup(int n, int offset, const std::vector<int>& ids, std::vector<PlayerPair>& pairs,
+                    std::vector<int>& unpaired, int round);
 // The Amalfi engines' remaining players: `preferences` lists the wanted pairs,
 // best first, counted from 0; an earlier pair weighs more. The number of pairs,
 // or 0 when someone stays unmatched.

@@ -150,19 +150,33 @@ int CompareDueColourAscending(int a, int b) { return SecondFirst(DueColour(P(a),
 
 void ExchangeSortFloat(int type, int n, std::vector<int>& ids) {
   switch (type) {
-    case 0: Exchange(n, ids, CompareFloatRatingAscending); break;
-    case 1: Exchange(n, ids, CompareFloatDueColourDescending); break;
-    case 2: Exchange(n, ids, CompareFloatDueColourAscending); break;
-    default: break;
+    case 0:
+      Exchange(n, ids, CompareFloatRatingAscending);
+      break;
+    case 1:
+      Exchange(n, ids, CompareFloatDueColourDescending);
+      break;
+    case 2:
+      Exchange(n, ids, CompareFloatDueColourAscending);
+      break;
+    default:
+      break;
   }
 }
 
 void ExchangeSort(int type, int n, std::vector<int>& ids) {
   switch (type) {
-    case 0: Exchange(n, ids, CompareRatingAscending); break;
-    case 1: Exchange(n, ids, CompareDueColourDescending); break;
-    case 2: Exchange(n, ids, CompareDueColourAscending); break;
-    default: break;
+    case 0:
+      Exchange(n, ids, CompareRatingAscending);
+      break;
+    case 1:
+      Exchange(n, ids, CompareDueColourDescending);
+      break;
+    case 2:
+      Exchange(n, ids, CompareDueColourAscending);
+      break;
+    default:
+      break;
   }
 }
 

@@ -18,7 +18,7 @@ constexpr int kRoundDigitRests = 8;  // the player paired with the dummy sits ou
 int Tournament::GenerateRoundRobinRounds(int n, RoundRobinLayout& tables) {
   if (n < 2 || n > kMaxRoundRobinPlayer) return 0;
   const int m = n % 2 == 0 ? n : n + 1;  // the fixed player; a dummy for odd n
-  const int h = m / 2;                    // boards (slots) per round
+  const int h = m / 2;                   // boards (slots) per round
   const int rounds = m - 1;
   std::vector<int> white(h + 1), black(h + 1);
   int start = 1;

@@ -1,11 +1,12 @@
 // Pair-list files: both writers' forms, and a reader that refuses bad files.
+#include "pairing/manfile.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/tournament.h"
-#include "pairing/manfile.h"
 #include "support/norvtest.h"
 
 namespace {

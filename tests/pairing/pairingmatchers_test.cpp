@@ -1,4 +1,6 @@
 // The four matching steps on hand-worked examples.
+#include "pairing/pairingmatchers.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -6,7 +8,6 @@
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "pairing/pairingmatchers.h"
 #include "support/norvtest.h"
 
 namespace {
@@ -88,7 +89,7 @@ TEST_F(PairingMatchersTest, ScoreGroupWeightCountsDueColours) {
   EXPECT_EQ(ScoreGroupWeight(6, 0, 1, 2, 1, 2), 9999964);
   // 1-3: 1 + 40 off, 1.5 on: 9999960.5 truncated.
   EXPECT_EQ(ScoreGroupWeight(6, 0, 1, 3, 1, 3), 9999960);
-  EXPECT_EQ(ScoreGroupWeight(6, 0, 1, 4, 1, 4), 10000000 - 0 - 50);      // 4 has none
+  EXPECT_EQ(ScoreGroupWeight(6, 0, 1, 4, 1, 4), 10000000 - 0 - 50);  // 4 has none
 }
 
 TEST_F(PairingMatchersTest, OddScoreGroupLeavesOnePlayerUnpaired) {
@@ -110,11 +111,8 @@ TEST_F(PairingMatchersTest, AmalfiWeightsGrowWithThePreference) {
   struct Case {
     int64_t c, weight;
   };
-  for (const auto& [c, weight] : std::vector<Case>{{1, 100001},
-                                                   {2, 100005},
-                                                   {3, 100012},
-                                                   {6, 100060},
-                                                   {100000, 166671666866666}}) {
+  for (const auto& [c, weight] : std::vector<Case>{
+           {1, 100001}, {2, 100005}, {3, 100012}, {6, 100060}, {100000, 166671666866666}}) {
     EXPECT_EQ(AmalfiWeight(c), weight) << "c " << c;
   }
 }
@@ -122,8 +120,7 @@ TEST_F(PairingMatchersTest, AmalfiWeightsGrowWithThePreference) {
 TEST_F(PairingMatchersTest, AmalfiTakesTheFirstPreferenceThatLeavesACompletePairing) {
   Pairs pairs;
   // Weights 60 + 38 for 1-2/3-4 beat 22 + 12 and 5 + 1 (all on top of 100000).
-  EXPECT_EQ(MatchAmalfi(4, Ids(4), pairs, {{1, 2}, {3, 4}, {1, 3}, {2, 4}, {1, 4}, {2, 3}}, 1),
-            2);
+  EXPECT_EQ(MatchAmalfi(4, Ids(4), pairs, {{1, 2}, {3, 4}, {1, 3}, {2, 4}, {1, 4}, {2, 3}}, 1), 2);
   EXPECT_EQ(pairs, (Pairs{{}, {1, 2}, {3, 4}}));
   // 3 and 4 have met: 1-2 would leave them over, so 1-3 and 2-4 it is.
   Met(3, 4);

@@ -1,4 +1,6 @@
 // Player lists, compatibility tests, list orders, exchange sorts and board order.
+#include "pairing/pairingorder.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "pairing/pairingorder.h"
 #include "pairing/playerqueue.h"
 #include "pairing/sortedplayerlist.h"
 #include "support/norvtest.h"
@@ -105,9 +106,25 @@ TEST_F(PairingOrderTest, ListsKeepTheOrderOfTheirSystem) {
   };
   const std::vector<Case> cases = {
       {4, 1, 0, {1, 1, 1}, {2000, 2200, 2100}, {0, 0, 0}, {0, 0, 0}, {2, 3, 1}, "rating down"},
-      {1, 0, 0, {1, 1, 1}, {2000, 2200, 2100}, {0, 0, 0}, {0, 0, 0}, {2, 3, 1}, "black: rating down"},
+      {1,
+       0,
+       0,
+       {1, 1, 1},
+       {2000, 2200, 2100},
+       {0, 0, 0},
+       {0, 0, 0},
+       {2, 3, 1},
+       "black: rating down"},
       {1, 1, 0, {1, 1, 1}, {0, 0, 0}, {1900, 1800, 1850}, {0, 0, 0}, {2, 3, 1}, "white: aro up"},
-      {1, 1, 1, {1, 2, 1}, {0, 0, 0}, {1900, 1950, 1800}, {0, 0, 0}, {2, 3, 1}, "merged: score first"},
+      {1,
+       1,
+       1,
+       {1, 2, 1},
+       {0, 0, 0},
+       {1900, 1950, 1800},
+       {0, 0, 0},
+       {2, 3, 1},
+       "merged: score first"},
       {1, 0, 1, {1, 2, 1}, {2000, 1000, 2100}, {0, 0, 0}, {0, 0, 0}, {2, 3, 1}, "merged black"},
       {3, 1, 0, {2, 1, 2}, {30, 10, 20}, {0, 0, 0}, {0, 0, 0}, {3, 1, 2}, "score down, key up"},
       {3, 0, 0, {1, 1, 1}, {20, 20, 30}, {0, 0, 0}, {0, 0, 0}, {3, 1, 2}, "alike keep insertion"},
@@ -151,7 +168,8 @@ TEST_F(PairingOrderTest, ListRemoveKeepsTheTailAndReportsAMissingId) {
   list.Remove(7);
   EXPECT_EQ(Listed(list), (std::vector<int>{1, 3}));
   ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_EQ(MessageTexts()[0].rfind("Player 7 to remove not found!&Report this problem to ", 0), 0u);
+  EXPECT_EQ(MessageTexts()[0].rfind("Player 7 to remove not found!&Report this problem to ", 0),
+            0u);
   EXPECT_EQ(list.Find(9), nullptr);
   EXPECT_EQ(MessageTexts().back(), "(2) Name not found!");
   list.Clear();

@@ -75,9 +75,14 @@ TEST(WeightedMatching, MatchesExhaustiveSearchOnRandomGraphs) {
   std::mt19937_64 rng(20240611);
   // Weight ranges: small with many ties, zero and negative mixed in, large (the
   // last one needs the wide arithmetic).
-  const std::vector<std::pair<int64_t, int64_t>> ranges = {
-      {0, 3}, {-5, 5}, {-100, 100}, {1, 1000000}, {-(int64_t{1} << 40), int64_t{1} << 40},
-      {9990000, 10000000}, {0, 0}, {-(int64_t{1} << 60), int64_t{1} << 60}};
+  const std::vector<std::pair<int64_t, int64_t>> ranges = {{0, 3},
+                                                           {-5, 5},
+                                                           {-100, 100},
+                                                           {1, 1000000},
+                                                           {-(int64_t{1} << 40), int64_t{1} << 40},
+                                                           {9990000, 10000000},
+                                                           {0, 0},
+                                                           {-(int64_t{1} << 60), int64_t{1} << 60}};
   int graphs = 0;
   for (int round = 0; round < 300; ++round) {
     for (int n = 1; n <= 12; ++n) {
