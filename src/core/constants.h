@@ -6,3 +6,5 @@ constexpr const char* ProductSiteAddress = "https://norv.example.org";
 constexpr const char* kAuthorLine = "The Norv developers";
 // The FIDE ratings server; player pages link a player's rating card there.
 constexpr const char* kFideRatingsServer = "https://ratings.fide.com/";
+// Where the program asks users to report internal faults.
+constexpr const char* kSupportMailAddress = "support@norv.example.org";

@@ -24,6 +24,7 @@ void WireLifecycleToLogic(LifecycleHooks& h) {
     theTournament.UpdateStandingsRoundRobin(rounds);
   };
   h.loadWebSettings = [] { FtpWebSite().LoadSettings(); };
+  h.buildRoundRobinSchedule = [](int players) { theTournament.BuildRoundRobinSchedule(players); };
 }
 
 void WireDatabaseToRegistration(PlayerDatabase& database) {
