@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/activitylog.h"
 #include "core/clock.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
@@ -21,6 +22,7 @@ void ResetGlobals() {
   theTournament = Tournament();
   for (auto& p : thePlayers) p = PlayerRecord();
   SetLanguage(Language::English);
+  TheActivityLog().Clear();
 }
 
 void NorvTest::SetUp() {
