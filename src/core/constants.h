@@ -4,3 +4,6 @@ constexpr const char* kVersionText = "Pellimora 0.01";
 // The product's web address, printed in report footers.
 constexpr const char* ProductSiteAddress = "https://norv.example.org";
 constexpr const char* kAuthorLine = "The Norv developers";
+constexpr const char* kAuthorEmail = "norv@example.org";
+// The web address of the framework Norv is built on, named in Help > About.
+constexpr const char* kFrameworkSiteAddress = "https://www.qt.io";
