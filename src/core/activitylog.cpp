@@ -31,7 +31,7 @@ std::string ActivityTimeText(const std::tm& when) {
 }
 
 ActivityLogRow GreetingRow() {
-  return {ActivityTimeText(NowLocal()), "...", "...", "0", "  0,  0,  0", Tr("Hello!"),
+  return {ActivityTimeText(NowLocal()),      "...", "...", "0", "  0,  0,  0", Tr("Hello!"),
           Tr("Open or Create a tournament!")};
 }
 

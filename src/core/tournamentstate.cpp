@@ -12,8 +12,8 @@ int RoundRobinScheduleLength(int players, bool doubleRoundRobin) {
 
 int TournamentRounds(const TournamentHeader& header) {
   if (header.isSwissLayout) return header.rounds;
-  return RoundRobinScheduleLength(header.numplayers,
-                                  header.system == static_cast<int>(PairingSystem::DoubleRoundRobin));
+  return RoundRobinScheduleLength(
+      header.numplayers, header.system == static_cast<int>(PairingSystem::DoubleRoundRobin));
 }
 
 TournamentState StateOf(const TournamentHeader& header) {
@@ -27,11 +27,16 @@ TournamentState StateOf(const TournamentHeader& header) {
 
 std::string StateKey(TournamentState state) {
   switch (state) {
-    case TournamentState::NoTournament: return "Open or Create a tournament!";
-    case TournamentState::RegistrationOpen: return "Registration of players";
-    case TournamentState::WaitingResults: return "Waiting insert results!";
-    case TournamentState::WaitingPairing: return "Waiting new pairing";
-    case TournamentState::TournamentFinished: return "Tournament finished!";
+    case TournamentState::NoTournament:
+      return "Open or Create a tournament!";
+    case TournamentState::RegistrationOpen:
+      return "Registration of players";
+    case TournamentState::WaitingResults:
+      return "Waiting insert results!";
+    case TournamentState::WaitingPairing:
+      return "Waiting new pairing";
+    case TournamentState::TournamentFinished:
+      return "Tournament finished!";
   }
   return {};
 }
@@ -43,18 +48,30 @@ std::string StatusText(const TournamentHeader& header) {
 
 std::string PairingSystemLabel(const TournamentHeader& header) {
   switch (header.system) {
-    case 1: return Tr("swiss Dubov");
-    case 2: return Tr("single RR");
-    case 3: return Tr("swiss norv");
-    case 4: return Tr("swiss USCF");
-    case 5: return Tr("double RR");
-    case 6: return Tr("Amalfi (rating)");
-    case 7: return Tr("swiss Lim");
-    case 8: return Tr("Amalfi (color)");
-    case 9: return header.pluginName;
-    case 10: return Tr("swiss Dutch");
-    case 11: return Tr("swiss GROUP");
-    default: return {};
+    case 1:
+      return Tr("swiss Dubov");
+    case 2:
+      return Tr("single RR");
+    case 3:
+      return Tr("swiss norv");
+    case 4:
+      return Tr("swiss USCF");
+    case 5:
+      return Tr("double RR");
+    case 6:
+      return Tr("Amalfi (rating)");
+    case 7:
+      return Tr("swiss Lim");
+    case 8:
+      return Tr("Amalfi (color)");
+    case 9:
+      return header.pluginName;
+    case 10:
+      return Tr("swiss Dutch");
+    case 11:
+      return Tr("swiss GROUP");
+    default:
+      return {};
   }
 }
 
@@ -64,8 +81,10 @@ RegistrationCounts CountsOfPlayers(const PlayerTable& players, int numplayers) {
   if (numplayers > kMaxPlayerId) numplayers = kMaxPlayerId;
   counts.rows = numplayers;
   for (int id = 1; id <= numplayers; ++id) {
-    if (players[id].status.empty()) counts.countStatus += 1000;
-    else if (players[id].status == "0") counts.countStatus += 1;
+    if (players[id].status.empty())
+      counts.countStatus += 1000;
+    else if (players[id].status == "0")
+      counts.countStatus += 1;
   }
   return counts;
 }

@@ -10,9 +10,9 @@ struct BoardListRow {
   int board = 0;
   std::string white;  // "%-20.20s  (%4.1f)": name and score
   std::string black;
-  std::string ids;    // "%3d - %3d"
-  std::string total;  // the result's text; " ... " while the board is open
-  std::string code;   // the PairCode as decimal text
+  std::string ids;      // "%3d - %3d"
+  std::string total;    // the result's text; " ... " while the board is open
+  std::string code;     // the PairCode as decimal text
   int whitePoints = 0;  // the players' FloaterTable entries of the round
   int blackPoints = 0;
 };

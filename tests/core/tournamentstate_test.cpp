@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/activitylog.h"
 #include "core/charfilter.h"
 #include "core/clock.h"
+#include "core/paths.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "support/norvtest.h"
@@ -51,8 +55,8 @@ TEST_F(TournamentStateTest, StateTextFollowsTheHeaderFlags) {
     t.isDefined = c.defined;
     t.numplayers = c.players;
     EXPECT_EQ(StatusText(t), c.text)
-        << "defined " << c.defined << " closed " << c.closed << " status " << c.status
-        << " round " << c.round << "/" << c.rounds << " system " << c.system;
+        << "defined " << c.defined << " closed " << c.closed << " status " << c.status << " round "
+        << c.round << "/" << c.rounds << " system " << c.system;
   }
 }
 
@@ -65,9 +69,19 @@ TEST_F(TournamentStateTest, RoundRobinScheduleLength) {
 }
 
 TEST_F(TournamentStateTest, SystemLabels) {
-  const char* labels[] = {"",          "swiss Dubov",     "single RR", "swiss norv",
-                          "swiss USCF", "double RR",      "Amalfi (rating)", "swiss Lim",
-                          "Amalfi (color)", "",           "swiss Dutch", "swiss GROUP", ""};
+  const char* labels[] = {"",
+                          "swiss Dubov",
+                          "single RR",
+                          "swiss norv",
+                          "swiss USCF",
+                          "double RR",
+                          "Amalfi (rating)",
+                          "swiss Lim",
+                          "Amalfi (color)",
+                          "",
+                          "swiss Dutch",
+                          "swiss GROUP",
+                          ""};
   Tournament t;
   for (int code = 0; code <= 12; ++code) {
     t.system = code;
@@ -143,9 +157,12 @@ TEST_F(TournamentStateTest, StringContainsAndCharFilters) {
     const char* text;
     const char* part;
     bool found;
-  } cases[] = {{"swiss Dutch", "swiss", true}, {"swiss Dutch", "s D", true},
-               {"swiss Dutch", "Dutch", true}, {"Lim", "swiss Lim", false},
-               {"", "", true},                {"abc", "", true},
+  } cases[] = {{"swiss Dutch", "swiss", true},
+               {"swiss Dutch", "s D", true},
+               {"swiss Dutch", "Dutch", true},
+               {"Lim", "swiss Lim", false},
+               {"", "", true},
+               {"abc", "", true},
                {"swiss Lim", "LIM", false}};
   for (const auto& c : cases)
     EXPECT_EQ(StringContains(c.text, c.part), c.found) << c.text << " / " << c.part;
@@ -162,4 +179,22 @@ TEST_F(TournamentStateTest, StringContainsAndCharFilters) {
       const bool rejected = std::string(f.rejected).find(ch) != std::string::npos;
       EXPECT_EQ(f.filter(ch), rejected ? 0 : ch) << "'" << ch << "' rejected: " << f.rejected;
     }
+}
+
+TEST_F(TournamentStateTest, FolderForBrowserGivesOnlyExistingFolders) {
+  const std::string temp = TempFolder();  // ends with '/'
+  std::filesystem::create_directory(temp + "tour");
+  { std::ofstream(temp + "tour/run.sh") << "echo\n"; }
+  const std::string tempFolder = temp.substr(0, temp.size() - 1);
+  struct Case {
+    std::string text, folder;
+  } cases[] = {
+      {temp + "tour/", temp + "tour"},        // the folder without its separator
+      {temp + "tour/run.sh", temp + "tour"},  // a file: its folder, never the file
+      {temp + "missing/", ""},                // nothing that does not exist
+      {"", ""},
+      {"/", "/"},
+      {tempFolder, tempFolder.substr(0, tempFolder.find_last_of('/'))},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FolderForBrowser(c.text), c.folder) << c.text;
 }

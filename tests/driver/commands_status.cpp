@@ -15,8 +15,8 @@ void PrintStatus(DriverContext& ctx) {
   if (gRowsPrinted > rows.size()) gRowsPrinted = 0;  // the log was cleared
   for (; gRowsPrinted < rows.size(); ++gRowsPrinted) {
     const ActivityLogRow& r = rows[gRowsPrinted];
-    ctx.out << "log: " << r.tournament << " | " << r.system << " | " << r.round << " | "
-            << r.counts << " | " << r.action << " | " << r.status << "\n";
+    ctx.out << "log: " << r.tournament << " | " << r.system << " | " << r.round << " | " << r.counts
+            << " | " << r.action << " | " << r.status << "\n";
   }
   ctx.out << "state: " << StatusText(theTournament) << "\n";
 }
@@ -27,9 +27,8 @@ void PrintStatus(DriverContext& ctx) {
 }();
 }  // namespace
 
-NORV_DRIVER_COMMAND("log", "log ACTION",
-                    [](DriverContext&, const std::vector<std::string>& args) {
-                      if (args.size() != 2) return false;
-                      UpdateStatus(args[1], CountsOfPlayers(thePlayers, theTournament.numplayers));
-                      return true;
-                    });
+NORV_DRIVER_COMMAND("log", "log ACTION", [](DriverContext&, const std::vector<std::string>& args) {
+  if (args.size() != 2) return false;
+  UpdateStatus(args[1], CountsOfPlayers(thePlayers, theTournament.numplayers));
+  return true;
+});

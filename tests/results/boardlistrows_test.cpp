@@ -49,5 +49,7 @@ TEST_F(BoardListRowsTest, OddRoundRobinHidesTheDummyBoardAndNonStandardShowsBoth
   t.SetResult(2, 1, 6);
   const auto rows = BoardListRows(t, thePlayers, 1);
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].total, "0F-\xC2\xBD" "F");
+  EXPECT_EQ(rows[0].total,
+            "0F-\xC2\xBD"
+            "F");
 }

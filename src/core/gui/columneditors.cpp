@@ -33,8 +33,10 @@ class CharFilterValidator : public QValidator {
     int newPos = pos;
     for (int i = 0; i < input.size(); ++i) {
       const QChar c = input.at(i);
-      if (filter_(c.unicode()) != 0) kept += c;
-      else if (i < pos) --newPos;
+      if (filter_(c.unicode()) != 0)
+        kept += c;
+      else if (i < pos)
+        --newPos;
     }
     input = kept;
     pos = newPos;

@@ -6,16 +6,15 @@ static void EnsureNorvResources();
 
 namespace {
 constexpr std::array<const char*, Norv5Img::kCount> kNames = {
-    "imgMaybe",   "imgNo",     "imgYes",   "newTourn",   "printsel", "registered", "bu",
-    "ok",         "accept",    "cancel",   "male",       "female",   "sort",       "danger",
-    "add",        "remove",    "question", "modify",     "manual",   "start",      "computer",
-    "verbose",    "modifypair", "colors",  "whiteY",     "blackY",   "neutral",    "whiteN",
-    "blackN",     "opendoor",  "exitprog", "fide",       "uscf",     "ita",        "ecf",
-    "note",       "noteblank", "r10",      "r12",        "r01",      "r01f",       "r10f",
-    "r00f",       "rns",       "updaterBIS", "updater",  "rad",      "import",     "pairing",
-    "result",     "crosstable", "rlist",   "elovar",     "pcard",    "sgroup",     "bcard",
-    "verbose2",   "open",      "rtf",      "pdf"};
-
+    "imgMaybe", "imgNo",      "imgYes",     "newTourn", "printsel", "registered", "bu",
+    "ok",       "accept",     "cancel",     "male",     "female",   "sort",       "danger",
+    "add",      "remove",     "question",   "modify",   "manual",   "start",      "computer",
+    "verbose",  "modifypair", "colors",     "whiteY",   "blackY",   "neutral",    "whiteN",
+    "blackN",   "opendoor",   "exitprog",   "fide",     "uscf",     "ita",        "ecf",
+    "note",     "noteblank",  "r10",        "r12",      "r01",      "r01f",       "r10f",
+    "r00f",     "rns",        "updaterBIS", "updater",  "rad",      "import",     "pairing",
+    "result",   "crosstable", "rlist",      "elovar",   "pcard",    "sgroup",     "bcard",
+    "verbose2", "open",       "rtf",        "pdf"};
 
 std::array<QIcon, Norv5Img::kCount>& Icons() {
   static std::array<QIcon, Norv5Img::kCount> icons = [] {

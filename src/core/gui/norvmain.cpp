@@ -108,14 +108,14 @@ void NorvMain::MainMenu() {
                       {"Rating Report", "RatingReportMenu", 'R', &NorvMain::RatingReportMenu, true},
                       {"Help", "HelpMenu", 'H', &NorvMain::HelpMenu, true}};
   for (const Top& top : tops) {
-    QMenu* menu = menuBar()->addMenu(top.translated ? QtrLabel(top.label) : Untranslated(top.label));
+    QMenu* menu =
+        menuBar()->addMenu(top.translated ? QtrLabel(top.label) : Untranslated(top.label));
     menu->setObjectName(QString::fromLatin1(top.name));
     (this->*top.build)(menu);
     if (top.key) {
       auto* shortcut = new QShortcut(Ctrl(top.key), this);
-      connect(shortcut, &QShortcut::activated, this, [this, menu] {
-        menuBar()->setActiveAction(menu->menuAction());
-      });
+      connect(shortcut, &QShortcut::activated, this,
+              [this, menu] { menuBar()->setActiveAction(menu->menuAction()); });
     }
   }
 }
@@ -158,8 +158,9 @@ void NorvMain::ConnectDatabaseMenu(QMenu* m) {
                            {"archive NORV", QIcon(), 2},
                            {"national archive with Fixed Length", QIcon(), 3}};
   for (const Entry& e : entries)
-    Item(m, QtrLabel(e.label), "ConnectDatabase", [this, kind = e.kind] { ConnectDatabase(kind); },
-         Ready::Later, {}, e.icon);
+    Item(
+        m, QtrLabel(e.label), "ConnectDatabase", [this, kind = e.kind] { ConnectDatabase(kind); },
+        Ready::Later, {}, e.icon);
 }
 
 void NorvMain::DangerousMenu(QMenu* m) {
@@ -188,8 +189,8 @@ void NorvMain::ExtrasMenu(QMenu* m) {
   Item(m, QtrLabel("Set Groups for multisection tournament"), NORV_COMMAND(SetMultisectionGroups),
        Ready::Later);
   m->addSeparator();
-  Item(m, QtrLabel("Print registered players"), NORV_COMMAND(PrintRegisteredPlayers),
-       Ready::Later, {}, Norv5Img::CtrlPrint());
+  Item(m, QtrLabel("Print registered players"), NORV_COMMAND(PrintRegisteredPlayers), Ready::Later,
+       {}, Norv5Img::CtrlPrint());
   Item(m, QtrLabel("Backup *.nrv file"), NORV_COMMAND(BackupFile), Ready::Later);
   Item(m, QtrLabel("Find Duplicate Player"), NORV_COMMAND(FindDuplicatePlayers), Ready::Later);
   LanguageMenu(Submenu(m, QtrLabel("Select Language"), "LanguageMenu"));
@@ -219,11 +220,11 @@ void NorvMain::UpdateExtrasStates() {
 }
 
 void NorvMain::LanguageMenu(QMenu* m) {
-  const char* languages[] = {"English", "Italian",    "German", "French",
+  const char* languages[] = {"English", "Italian", "German",     "French",
                              "Spanish", "Russian", "Portuguese", "Danish"};
   for (int n = 1; n <= 8; ++n)
-    Item(m, QtrLabel(languages[n - 1]), "SetLanguage", [this, n] { SetLanguage(n); },
-         Ready::Later);
+    Item(
+        m, QtrLabel(languages[n - 1]), "SetLanguage", [this, n] { SetLanguage(n); }, Ready::Later);
 }
 
 void NorvMain::RatingReportMenu(QMenu* m) {
@@ -370,8 +371,7 @@ void NorvMain::About() {
   const std::string qtf = std::string("[s0;=*@(0.0.255)5 ") + EscapeQtf(kVersionText) + "&]" +
                           "[s0;= " + EscapeQtf(ProductSiteAddress) + "&]" +
                           "[s0;= " + EscapeQtf(kAuthorLine) + "&]" +
-                          "[s0;= " + EscapeQtf(kAuthorEmail) + "&]" +
-                          "[s0;=5 &]" +
+                          "[s0;= " + EscapeQtf(kAuthorEmail) + "&]" + "[s0;=5 &]" +
                           "[s0;= Norv uses the Crossplatform GUI library Qt&]" +
                           "[s0;= " + EscapeQtf(kFrameworkSiteAddress) + "]";
   Dialogs().Information(qtf);

@@ -121,9 +121,8 @@ class NorvMain : public QMainWindow {
 
  private:
   enum class Ready { Now, Later };
-  QAction* Item(QMenu* menu, const QString& label, const char* name,
-                std::function<void()> command, Ready ready, const QKeySequence& key = {},
-                const QIcon& icon = {});
+  QAction* Item(QMenu* menu, const QString& label, const char* name, std::function<void()> command,
+                Ready ready, const QKeySequence& key = {}, const QIcon& icon = {});
   QMenu* Submenu(QMenu* menu, const QString& label, const char* name, const QIcon& icon = {});
   void SetupMenuBar();
   void MainMenu();

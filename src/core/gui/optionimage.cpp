@@ -19,15 +19,17 @@ OptionImage::OptionImage(QWidget* parent, const QString& label) : QCheckBox(labe
 
 std::string OptionImage::Value() const {
   switch (checkState()) {
-    case Qt::Checked: return "1";
-    case Qt::Unchecked: return "0";
-    default: return "";
+    case Qt::Checked:
+      return "1";
+    case Qt::Unchecked:
+      return "0";
+    default:
+      return "";
   }
 }
 
 void OptionImage::SetValue(const std::string& value) {
-  setCheckState(value.empty() ? Qt::PartiallyChecked
-                              : value == "1" ? Qt::Checked : Qt::Unchecked);
+  setCheckState(value.empty() ? Qt::PartiallyChecked : value == "1" ? Qt::Checked : Qt::Unchecked);
 }
 
 QSize OptionImage::sizeHint() const {
@@ -38,16 +40,21 @@ QSize OptionImage::sizeHint() const {
 
 void OptionImage::nextCheckState() {
   switch (checkState()) {
-    case Qt::Checked: setCheckState(Qt::Unchecked); break;
-    case Qt::Unchecked: setCheckState(Qt::PartiallyChecked); break;
-    default: setCheckState(Qt::Checked); break;
+    case Qt::Checked:
+      setCheckState(Qt::Unchecked);
+      break;
+    case Qt::Unchecked:
+      setCheckState(Qt::PartiallyChecked);
+      break;
+    default:
+      setCheckState(Qt::Checked);
+      break;
   }
 }
 
 void OptionImage::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  if (!testAttribute(Qt::WA_TranslucentBackground))
-    p.fillRect(rect(), palette().window());
+  if (!testAttribute(Qt::WA_TranslucentBackground)) p.fillRect(rect(), palette().window());
   QIcon picture;
   if (checkState() == Qt::PartiallyChecked)
     picture = isEnabled() && isDown() ? Norv5Img::imgYes() : Norv5Img::imgMaybe();

@@ -1,8 +1,8 @@
 #include "core/gui/relativecolumnwidths.h"
 
 #include <QEvent>
-#include <algorithm>
 #include <QTableView>
+#include <algorithm>
 
 RelativeColumnWidths::RelativeColumnWidths(QTableView* table, std::vector<int> widths)
     : QObject(table), table_(table), widths_(std::move(widths)), minimums_(widths_.size(), 0) {

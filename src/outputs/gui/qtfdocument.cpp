@@ -60,7 +60,9 @@ class QtfReader {
         continue;
       }
       switch (c) {
-        case '[': OpenBlock(); break;
+        case '[':
+          OpenBlock();
+          break;
         case ']':
           Flush();
           if (stack_.size() > 1) stack_.pop_back();  // a stray ']' is ignored
@@ -111,9 +113,12 @@ class QtfReader {
   void AppendCharacterAt(size_t at) {
     size_t n = 1;
     const auto lead = static_cast<unsigned char>(s_[at]);
-    if (lead >= 0xF0) n = 4;
-    else if (lead >= 0xE0) n = 3;
-    else if (lead >= 0xC0) n = 2;
+    if (lead >= 0xF0)
+      n = 4;
+    else if (lead >= 0xE0)
+      n = 3;
+    else if (lead >= 0xC0)
+      n = 2;
     n = std::min(n, s_.size() - at);
     if (lead >= 0x20 || lead >= 0x80) text_.append(s_, at, n);
     pos_ = at + n;
@@ -190,10 +195,18 @@ class QtfReader {
       if (c == '\0') return;
       ++pos_;
       switch (c) {
-        case '*': f.setFontWeight(f.fontWeight() > QFont::Normal ? QFont::Normal : QFont::Bold); break;
-        case '/': f.setFontItalic(!f.fontItalic()); break;
-        case '_': f.setFontUnderline(!f.fontUnderline()); break;
-        case '-': f.setFontStrikeOut(!f.fontStrikeOut()); break;
+        case '*':
+          f.setFontWeight(f.fontWeight() > QFont::Normal ? QFont::Normal : QFont::Bold);
+          break;
+        case '/':
+          f.setFontItalic(!f.fontItalic());
+          break;
+        case '_':
+          f.setFontUnderline(!f.fontUnderline());
+          break;
+        case '-':
+          f.setFontStrikeOut(!f.fontStrikeOut());
+          break;
         case '`':
           f.setVerticalAlignment(f.verticalAlignment() == QTextCharFormat::AlignSuperScript
                                      ? QTextCharFormat::AlignNormal
@@ -209,7 +222,9 @@ class QtfReader {
           if (dots > 0) f.setFontPointSize(DotsToPoints(dots));
           break;
         }
-        case 'A': f.setFontFamilies({QStringLiteral("Arial"), QStringLiteral("Sans Serif")}); break;
+        case 'A':
+          f.setFontFamilies({QStringLiteral("Arial"), QStringLiteral("Sans Serif")});
+          break;
         case 'R':
           f.setFontFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Serif")});
           break;
@@ -221,7 +236,8 @@ class QtfReader {
           if (end == std::string::npos) {
             pos_ = s_.size();
           } else {
-            if (end > pos_) f.setFontFamilies({QString::fromStdString(s_.substr(pos_, end - pos_))});
+            if (end > pos_)
+              f.setFontFamilies({QString::fromStdString(s_.substr(pos_, end - pos_))});
             pos_ = end + 1;
           }
           break;
@@ -233,13 +249,16 @@ class QtfReader {
         }
         case '$': {
           const QColor color = ReadQtfColor(s_, pos_);
-          if (color.isValid()) f.setBackground(color);
-          else f.clearBackground();
+          if (color.isValid())
+            f.setBackground(color);
+          else
+            f.clearBackground();
           break;
         }
         case '^': {
           const size_t end = s_.find('^', pos_);
-          const std::string url = s_.substr(pos_, end == std::string::npos ? std::string::npos : end - pos_);
+          const std::string url =
+              s_.substr(pos_, end == std::string::npos ? std::string::npos : end - pos_);
           pos_ = end == std::string::npos ? s_.size() : end + 1;
           f.setAnchor(true);
           f.setAnchorHref(QString::fromStdString(url));
@@ -259,16 +278,45 @@ class QtfReader {
           pos_ = end == std::string::npos ? s_.size() : end + 1;
           break;
         }
-        case '<': b.setAlignment(Qt::AlignLeft); paragraphChanged = true; break;
-        case '=': b.setAlignment(Qt::AlignHCenter); paragraphChanged = true; break;
-        case '>': b.setAlignment(Qt::AlignRight); paragraphChanged = true; break;
-        case '#': b.setAlignment(Qt::AlignJustify); paragraphChanged = true; break;
-        case 'l': b.setLeftMargin(DotsToPixels(ReadNumber(s_, pos_))); paragraphChanged = true; break;
-        case 'r': b.setRightMargin(DotsToPixels(ReadNumber(s_, pos_))); paragraphChanged = true; break;
-        case 'i': b.setTextIndent(DotsToPixels(ReadNumber(s_, pos_))); paragraphChanged = true; break;
-        case 'b': b.setTopMargin(DotsToPixels(ReadNumber(s_, pos_))); paragraphChanged = true; break;
-        case 'a': b.setBottomMargin(DotsToPixels(ReadNumber(s_, pos_))); paragraphChanged = true; break;
-        case 't': ReadNumber(s_, pos_); break;  // tab size
+        case '<':
+          b.setAlignment(Qt::AlignLeft);
+          paragraphChanged = true;
+          break;
+        case '=':
+          b.setAlignment(Qt::AlignHCenter);
+          paragraphChanged = true;
+          break;
+        case '>':
+          b.setAlignment(Qt::AlignRight);
+          paragraphChanged = true;
+          break;
+        case '#':
+          b.setAlignment(Qt::AlignJustify);
+          paragraphChanged = true;
+          break;
+        case 'l':
+          b.setLeftMargin(DotsToPixels(ReadNumber(s_, pos_)));
+          paragraphChanged = true;
+          break;
+        case 'r':
+          b.setRightMargin(DotsToPixels(ReadNumber(s_, pos_)));
+          paragraphChanged = true;
+          break;
+        case 'i':
+          b.setTextIndent(DotsToPixels(ReadNumber(s_, pos_)));
+          paragraphChanged = true;
+          break;
+        case 'b':
+          b.setTopMargin(DotsToPixels(ReadNumber(s_, pos_)));
+          paragraphChanged = true;
+          break;
+        case 'a':
+          b.setBottomMargin(DotsToPixels(ReadNumber(s_, pos_)));
+          paragraphChanged = true;
+          break;
+        case 't':
+          ReadNumber(s_, pos_);
+          break;  // tab size
         case 'p':
           if (pos_ < s_.size()) {
             const char k = s_[pos_++];
@@ -281,8 +329,13 @@ class QtfReader {
           b.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
           paragraphChanged = true;
           break;
-        case 'H': case 'L': ReadNumber(s_, pos_); break;  // rules are not drawn
-        case 'h': ReadQtfColor(s_, pos_); break;
+        case 'H':
+        case 'L':
+          ReadNumber(s_, pos_);
+          break;  // rules are not drawn
+        case 'h':
+          ReadQtfColor(s_, pos_);
+          break;
         case 's':  // paragraph style: only the default style exists here
           if (pos_ < s_.size() && s_[pos_] == '"') {
             const size_t end = s_.find('"', pos_ + 1);
@@ -327,8 +380,10 @@ QColor ReadQtfColor(const std::string& s, size_t& pos) {
     int n = 0;
     while (pos < s.size() && s[pos] != ')' && n < 3) {
       parts[n++] = std::clamp(ReadNumber(s, pos), 0, 255);
-      if (pos < s.size() && s[pos] == '.') ++pos;
-      else break;
+      if (pos < s.size() && s[pos] == '.')
+        ++pos;
+      else
+        break;
     }
     while (pos < s.size() && s[pos] != ')' && s[pos] != ' ' && s[pos] != ']') ++pos;
     if (pos < s.size() && s[pos] == ')') ++pos;
@@ -336,26 +391,47 @@ QColor ReadQtfColor(const std::string& s, size_t& pos) {
     return QColor(parts[0], parts[1], parts[2]);
   }
   switch (c) {
-    case 'N': return {};
-    case 'b': return QColor(0, 0, 128);
-    case 'c': return QColor(0, 128, 128);
-    case 'g': return QColor(0, 128, 0);
-    case 'k': return QColor(0, 0, 0);
-    case 'l': return QColor(192, 192, 192);
-    case 'm': return QColor(128, 0, 128);
-    case 'o': return QColor(128, 64, 0);
-    case 'r': return QColor(128, 0, 0);
-    case 'y': return QColor(128, 128, 0);
-    case 'B': return QColor(0, 0, 255);
-    case 'C': return QColor(0, 255, 255);
-    case 'G': return QColor(0, 255, 0);
-    case 'K': return QColor(128, 128, 128);
-    case 'L': return QColor(240, 240, 240);
-    case 'M': return QColor(255, 0, 255);
-    case 'W': return QColor(255, 255, 255);
-    case 'R': return QColor(255, 0, 0);
-    case 'Y': return QColor(255, 255, 0);
-    default: --pos; return {};  // not a colour: leave the byte to the caller
+    case 'N':
+      return {};
+    case 'b':
+      return QColor(0, 0, 128);
+    case 'c':
+      return QColor(0, 128, 128);
+    case 'g':
+      return QColor(0, 128, 0);
+    case 'k':
+      return QColor(0, 0, 0);
+    case 'l':
+      return QColor(192, 192, 192);
+    case 'm':
+      return QColor(128, 0, 128);
+    case 'o':
+      return QColor(128, 64, 0);
+    case 'r':
+      return QColor(128, 0, 0);
+    case 'y':
+      return QColor(128, 128, 0);
+    case 'B':
+      return QColor(0, 0, 255);
+    case 'C':
+      return QColor(0, 255, 255);
+    case 'G':
+      return QColor(0, 255, 0);
+    case 'K':
+      return QColor(128, 128, 128);
+    case 'L':
+      return QColor(240, 240, 240);
+    case 'M':
+      return QColor(255, 0, 255);
+    case 'W':
+      return QColor(255, 255, 255);
+    case 'R':
+      return QColor(255, 0, 0);
+    case 'Y':
+      return QColor(255, 255, 0);
+    default:
+      --pos;
+      return {};  // not a colour: leave the byte to the caller
   }
 }
 

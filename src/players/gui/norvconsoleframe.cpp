@@ -20,8 +20,8 @@ struct LogColumn {
   const char* header;
   int width;  // relative
 };
-constexpr LogColumn kLogColumns[] = {{"Time", 8},  {"Tournament", 5},         {"System", 5},
-                                     {"Round", 3}, {" Total, Avail, Bye", 9}, {"Action", 13},
+constexpr LogColumn kLogColumns[] = {{"Time", 8},   {"Tournament", 5},         {"System", 5},
+                                     {"Round", 3},  {" Total, Avail, Bye", 9}, {"Action", 13},
                                      {"Status", 13}};
 constexpr int kTotalColumn = 4;
 

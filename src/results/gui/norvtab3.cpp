@@ -29,9 +29,9 @@ struct BoardColumn {
   int width;  // relative
 };
 constexpr BoardColumn kBoardColumns[] = {
-    {"Bo.", true, 3},     {"White Player", true, 18}, {"Black Player", true, 18},
-    {"IDW-IDB", true, 5}, {"Partial", false, 7},      {"Total", true, 5},
-    {"code pairing", false, 5}, {"W Pts", true, 4},   {"B Pts", true, 4}};
+    {"Bo.", true, 3},           {"White Player", true, 18}, {"Black Player", true, 18},
+    {"IDW-IDB", true, 5},       {"Partial", false, 7},      {"Total", true, 5},
+    {"code pairing", false, 5}, {"W Pts", true, 4},         {"B Pts", true, 4}};
 constexpr int kCodeColumn = 6;
 
 QPushButton* ImageButton(const QIcon& icon, const char* label, QWidget* parent) {
@@ -170,10 +170,19 @@ void NorvTab3::FillBoardList() {
 
 void NorvTab3::OptionChanged(int n) {
   switch (n) {
-    case 1: theTournament.verbose = optVerbose->isChecked(); break;
-    case 2: theTournament.isAcceptThree = optThree->isChecked(); break;
-    case 3: theTournament.isDanubian = optDanubian->isChecked(); break;
-    case 4: theTournament.isAvoidSameFederation = optAvoid->isChecked(); break;
-    default: break;
+    case 1:
+      theTournament.verbose = optVerbose->isChecked();
+      break;
+    case 2:
+      theTournament.isAcceptThree = optThree->isChecked();
+      break;
+    case 3:
+      theTournament.isDanubian = optDanubian->isChecked();
+      break;
+    case 4:
+      theTournament.isAvoidSameFederation = optAvoid->isChecked();
+      break;
+    default:
+      break;
   }
 }
