@@ -8,3 +8,6 @@ constexpr const char* kAuthorLine = "The Norv developers";
 constexpr const char* kFideRatingsServer = "https://ratings.fide.com/";
 // Where the program asks users to report internal faults.
 constexpr const char* kSupportMailAddress = "support@norv.example.org";
+constexpr const char* kAuthorEmail = "norv@example.org";
+// The web address of the framework Norv is built on, named in Help > About.
+constexpr const char* kFrameworkSiteAddress = "https://www.qt.io";

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/activitylog.h"
 #include "core/clock.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
@@ -23,6 +24,7 @@ void ResetGlobals() {
   for (auto& p : thePlayers) p = PlayerRecord();
   theRegistration = PlayerRegistration();
   SetLanguage(Language::English);
+  TheActivityLog().Clear();
 }
 
 void NorvTest::SetUp() {
