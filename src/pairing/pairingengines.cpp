@@ -4,6 +4,7 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "pairing/swisslimengine.h"
 #include "pairing/swissuscfengine.h"
 
 namespace {
@@ -28,8 +29,11 @@ int PairWithEngine(int system, int round) {
       SwissUSCFEngine engine;
       return engine.PairRound(theTournament.numplayers, round);
     }
+    case PairingSystem::SwissLim: {
+      SwissLimEngine engine;
+      return engine.PairRound(theTournament.numplayers, round);
+    }
     case PairingSystem::AmalfiRating:
-    case PairingSystem::SwissLim:
     case PairingSystem::AmalfiColor:
     case PairingSystem::SwissDutch:
     case PairingSystem::SwissGroup:
