@@ -130,8 +130,8 @@ TEST_F(SwissEngineTest, MaxPairsCountsWhatTheDueColoursAllow) {
   };
   const Case cases[] = {
       {{{1, 0}, {0, 0}, {1, 0}, {0, 0}}, 2},
-      {{{1, 0}, {1, 0}, {1, 0}, {0, 0}}, 1},          // excess 2
-      {{{1, 0}, {1, 0}, {1, 0}, {1, 1}}, 1},          // a flexible one helps one
+      {{{1, 0}, {1, 0}, {1, 0}, {0, 0}}, 1},                  // excess 2
+      {{{1, 0}, {1, 0}, {1, 0}, {1, 1}}, 1},                  // a flexible one helps one
       {{{1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {0, 0}}, 1},  // excess 4
       {{{1, 0}, {1, 0}, {-1, 1}, {-1, 1}}, 2},
       {{{1, 0}, {1, 0}, {1, 0}}, 0},

@@ -1,13 +1,14 @@
 // The USCF engine on small hand-made rounds: its BYE, the downfloater of an odd
 // group, a group with too many players due one colour, the colour equalisation,
 // a field whose players have all met, and the layouts of its logs.
+#include "pairing/swissuscfengine.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "core/tournament.h"
 #include "pairing/pairingtesthelpers.h"
-#include "pairing/swissuscfengine.h"
 #include "support/norvtest.h"
 
 namespace {
@@ -73,7 +74,8 @@ TEST_F(SwissUscfEngineTest, TheByeGoesToTheLowestRatedEligiblePlayerOfTheLowestG
       EXPECT_EQ(engine.GroupSize(1) + engine.GroupSize(2), 6) << c.what;
       EXPECT_TRUE(MessageTexts().empty()) << c.what;
     } else {
-      EXPECT_EQ(MessageTexts(), std::vector<std::string>{"I cannot assign the BYE.&Do it manually"});
+      EXPECT_EQ(MessageTexts(),
+                std::vector<std::string>{"I cannot assign the BYE.&Do it manually"});
     }
   }
 }
@@ -86,8 +88,11 @@ TEST_F(SwissUscfEngineTest, TheDownfloaterOfAnOddGroupIsTriedAroundTheUnratedPla
     std::set<int> metSix;
     int chosen;
   };
-  const Case cases[] = {{{}, 2},           {{2}, 1},          {{1, 2}, 5},
-                        {{1, 2, 5}, 4},    {{1, 2, 4, 5}, 3},
+  const Case cases[] = {{{}, 2},
+                        {{2}, 1},
+                        {{1, 2}, 5},
+                        {{1, 2, 5}, 4},
+                        {{1, 2, 4, 5}, 3},
                         // Nobody can meet him: the first tried stays the choice.
                         {{1, 2, 3, 4, 5}, 2}};
   for (const Case& c : cases) {
@@ -150,15 +155,33 @@ TEST_F(SwissUscfEngineTest, ColourEqualisationSwapsWithinTheRatingLimits) {
     std::string log;
   };
   const Case cases[] = {
-      {"R80, transposition", 0, 0, false, 1, {1, 4}, {3, 2},
+      {"R80, transposition",
+       0,
+       0,
+       false,
+       1,
+       {1, 4},
+       {3, 2},
        "Done Transposition between pairs 1, 2\n"
        "[1] R80 = 1, R200 = 0: D_trans = 20, D_inter_1 = 100, D_inter_0 = 30\n\n"},
-      {"R200, transposition", -1, 1, false, 1, {1, 4}, {3, 2},
+      {"R200, transposition",
+       -1,
+       1,
+       false,
+       1,
+       {1, 4},
+       {3, 2},
        "Done Transposition between pairs 1, 2\n"
        "[1] R80 = 0, R200 = 1: D_trans = 20, D_inter_1 = 100, D_inter_0 = 30\n\n"},
       {"refused: D's score is neither A's nor B's", 0, 0, false, 0.5f, {1, 2}, {3, 4}, ""},
       // A has met D: only the interchange of kind 0 fits, and it is done as an interchange.
-      {"interchange at the cost of kind 0", 0, 0, true, 1, {1, 3}, {2, 4},
+      {"interchange at the cost of kind 0",
+       0,
+       0,
+       true,
+       1,
+       {1, 3},
+       {2, 4},
        "Done Interchange between pairs 1, 2\n"
        "[6] R80 = 1, R200 = 0: D_trans = 100000, D_inter_1 = 100, D_inter_0 = 30\n\n"},
   };

@@ -75,8 +75,7 @@ bool AnyPairingExists(const std::set<int>& available, int round) {
     while (i < n && (used >> i & 1)) ++i;
     if (i == n) return true;
     for (int j = i + 1; j < n; ++j)
-      if (!(used >> j & 1) && CanPair(ids[i], ids[j], round) &&
-          pairAll(used | 1u << i | 1u << j))
+      if (!(used >> j & 1) && CanPair(ids[i], ids[j], round) && pairAll(used | 1u << i | 1u << j))
         return true;
     return false;
   };
@@ -208,8 +207,11 @@ class UscfSimulationTest : public NorvTest {
       for (int b = 1; b <= t.Boards(round); ++b) {
         if (!IsOpenBoard(round, b)) continue;
         const unsigned roll = rng() % 100;
-        const char* cell = roll < 35 ? "2 0" : roll < 70 ? "0 2" : roll < 94 ? "1 1"
-                           : roll < 97 ? "1 0" : "0 1";
+        const char* cell = roll < 35   ? "2 0"
+                           : roll < 70 ? "0 2"
+                           : roll < 94 ? "1 1"
+                           : roll < 97 ? "1 0"
+                                       : "0 1";
         EnterBoardResult(round, b, cell);
       }
       EXPECT_EQ(t.STATUS_ROUND, 0) << where << "results not applied";
@@ -223,7 +225,7 @@ TEST_F(UscfSimulationTest, TournamentsOfManySizesPairEveryRound) {
   struct Size {
     int players, rounds;
   };
-  const Size sizes[] = {{6, 5}, {7, 6}, {8, 7}, {9, 7}, {12, 9}, {15, 9},
+  const Size sizes[] = {{6, 5},  {7, 6},  {8, 7},  {9, 7},  {12, 9}, {15, 9},
                         {20, 9}, {25, 9}, {30, 9}, {31, 9}, {64, 9}};
   int total = 0, complete = 0;
   for (const Size& s : sizes) {
