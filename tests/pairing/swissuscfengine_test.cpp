@@ -299,3 +299,20 @@ TEST_F(SwissUscfEngineTest, VerboseLogAndScoreGroupReportOfASmallRound) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SwissUscfEngineTest, AnOddFieldWithoutAByeCandidateFailsInsteadOfLeavingAPlayerOut) {
+  // Five players, none of whom may have the BYE: group 2's odd player has nowhere
+  // to go, group 2 merges into group 1, which is odd with nobody below.
+  Field({2000, 1900, 1800, 1700, 1600}, {1, 1, 0, 0, 0}, 2);
+  for (int i = 1; i <= 5; ++i) thePlayers[i].byeState = 0;
+  SwissUSCFEngine engine;
+  EXPECT_EQ(engine.PairRound(5, 2), 0);
+  EXPECT_EQ(MessageTexts(),
+            (std::vector<std::string>{"I cannot assign the BYE.&Do it manually",
+                                      "The pairing is impossible.&Try a manual pairing"}));
+  EXPECT_EQ(theTournament.Boards(2), 0);
+}
+
+}  // namespace
