@@ -46,8 +46,7 @@ std::vector<int> SwissEngine::AvailableInStandingsOrder(int numplayers) {
   std::vector<int> ids;
   for (int id = 1; id <= std::min(numplayers, kMaxPlayerId); ++id)
     if (thePlayers[id].status == "1") ids.push_back(id);
-  std::stable_sort(ids.begin(), ids.end(),
-                   [](int a, int b) { return CompareStandings(a, b) < 0; });
+  std::stable_sort(ids.begin(), ids.end(), [](int a, int b) { return CompareStandings(a, b) < 0; });
   return ids;
 }
 
@@ -95,7 +94,8 @@ int SwissEngine::BuildScoreGroups(int numplayers, int& groups) {
       p.listColour = 0;
     }
   }
-  const bool dubovOrNorv = IsSystem(PairingSystem::SwissDubov) || IsSystem(PairingSystem::SwissNorv);
+  const bool dubovOrNorv =
+      IsSystem(PairingSystem::SwissDubov) || IsSystem(PairingSystem::SwissNorv);
   if (dubovOrNorv && theTournament.currentRound == 2) {
     // Round 2: players without a colour in round 1 even out a Black-heavy group.
     for (int g = 1; g <= groups; ++g) {
@@ -390,9 +390,10 @@ int SwissEngine::PairRound(int numplayers, int round) {
   loop.mergeGroup = [this](int g) { return MergeGroup(g); };
   loop.ladder.push_back([&] {
     Log("\n\n", std::string(56, '+'), "\n",
-        "I can't do pairing!\n Trying to set all upfloater ON and restart\n",
-        std::string(56, '+'), "\n\n");
-    Dialogs().Exclamation(Tr("I cannot do the pairing!&Trying to set all upfloater ON and restart"));
+        "I can't do pairing!\n Trying to set all upfloater ON and restart\n", std::string(56, '+'),
+        "\n\n");
+    Dialogs().Exclamation(
+        Tr("I cannot do the pairing!&Trying to set all upfloater ON and restart"));
     for (int id = 1; id <= std::min(numplayers, kMaxPlayerId); ++id) {
       PlayerRecord& p = thePlayers[id];
       p.mayFloatUp = 1;
@@ -409,7 +410,8 @@ int SwissEngine::PairRound(int numplayers, int round) {
     Log("\n\n", std::string(61, '+'), "\n",
         "  I can't do pairing!\n  Trying to merge all the group and restart\n",
         std::string(63, '+'), "\n\n");
-    Dialogs().Exclamation(Tr("I cannot do the pairing!&Trying to merge all the groups and restart"));
+    Dialogs().Exclamation(
+        Tr("I cannot do the pairing!&Trying to merge all the groups and restart"));
     ClearGroups(round);
     t.allGroupsMerged = 1;
     int rebuilt = 0;

@@ -116,8 +116,7 @@ void SwissUSCFEngine::QueueOpponent(int player, int from, int to) {
 
 int SwissUSCFEngine::MergeGroup(int g) {
   int p = g - 1;
-  while (p >= 1 &&
-         whiteList[p].Count() + carriedList[p].Count() + opponentQueue[p].Count() == 0)
+  while (p >= 1 && whiteList[p].Count() + carriedList[p].Count() + opponentQueue[p].Count() == 0)
     --p;
   if (p < 1) return 1;
   Log("   >>> I am going to merge group ", g, " with group ", p, "\n");
@@ -403,7 +402,8 @@ void SwissUSCFEngine::WriteGroupReport(int groups, int phase) {
   out << "Score groups of the round " << t.currentRound << "\n";
   std::vector<int> ids;
   for (int g = 1; g <= groups && g <= kMaxGroups; ++g) {
-    out << "\n" << std::string(42, '-') << "\n"
+    out << "\n"
+        << std::string(42, '-') << "\n"
         << " Group " << g << ", score = " << ScoreText(groupScore[g]) << "\n"
         << std::string(42, '-') << "\n";
     const int n = whiteList[g].Count();
@@ -448,7 +448,8 @@ int SwissUSCFEngine::PairRound(int numplayers, int round) {
     Log("\n\n", std::string(61, '+'), "\n",
         "  I can't do pairing!\n  Trying to merge all the group and restart\n",
         std::string(63, '+'), "\n", "\n");
-    Dialogs().Exclamation(Tr("I cannot do the pairing!&Trying to merge all the groups and restart"));
+    Dialogs().Exclamation(
+        Tr("I cannot do the pairing!&Trying to merge all the groups and restart"));
     ClearGroups(round);
     int rebuilt = 0;
     BuildScoreGroups(numplayers, rebuilt);
@@ -558,9 +559,8 @@ void SwissUSCFEngine::EqualizeColors() {
         swap = 1, tag = 6;
       }
       if (ApplySwap(i, j, a, b, p, q, swap) && colourLog)
-        colourLog << "[" << tag << "] R80 = " << r80 << ", R200 = " << r200
-                  << ": D_trans = " << dt << ", D_inter_1 = " << di1 << ", D_inter_0 = " << di0
-                  << "\n\n";
+        colourLog << "[" << tag << "] R80 = " << r80 << ", R200 = " << r200 << ": D_trans = " << dt
+                  << ", D_inter_1 = " << di1 << ", D_inter_0 = " << di0 << "\n\n";
       break;
     }
   }

@@ -1,6 +1,8 @@
 // The backtracking pairer: the order in which it tries pairs, partial answers,
 // the first-half pairing, the dead-end limit, and agreement with an exhaustive
 // search on small lists.
+#include "pairing/backtrackpairer.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,7 +10,6 @@
 #include <set>
 #include <utility>
 
-#include "pairing/backtrackpairer.h"
 #include "pairing/pairingorder.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
@@ -131,7 +132,8 @@ TEST_F(BacktrackPairerTest, TheDeadEndLimitGivesTheBestPartialAnswerAndOneMessag
     EXPECT_TRUE(seen.insert(pairs[k].first).second);
     EXPECT_TRUE(seen.insert(pairs[k].second).second);
   }
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{" The iteration limit has been reached.&I am going out..."});
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{" The iteration limit has been reached.&I am going out..."});
 
   // A second search of the same pairing stays silent; the next pairing may speak again.
   BacktrackPairer again;
