@@ -1,5 +1,6 @@
 #include "core/programwiring.h"
 
+#include "core/activitylog.h"
 #include "core/tournament.h"
 #include "core/tournamentfile.h"
 #include "core/tournamentlifecycle.h"
@@ -8,8 +9,14 @@
 #include "players/playerregistration.h"
 #include "results/standingshooks.h"
 
+void UpdateStatusFromRegistration(const std::string& action) {
+  const PlayerRegistration& reg = theRegistration;
+  UpdateStatus(action, RegistrationCounts{reg.RowCount(), reg.CountStatus()});
+}
+
 void WireLifecycleToLogic(LifecycleHooks& h) {
   PlayerRegistration& reg = theRegistration;
+  h.updateStatus = [](const std::string& action) { UpdateStatusFromRegistration(action); };
   h.playerListRows = [&reg] { return reg.RowCount(); };
   h.clearPlayerList = [&reg] { reg.Clear(); };
   h.sortPlayerListById = [&reg] { reg.SortByColumn(0); };
@@ -36,4 +43,7 @@ void WireDatabaseToRegistration(PlayerDatabase& database) {
 void InstallLogicHooks() {
   StandingsHooks& h = TheStandingsHooks();
   h.saveFile = [](int mode) { theTournament.SaveFile(mode); };
+  theRegistration.statusSink = [](const std::string& action) {
+    UpdateStatusFromRegistration(action);
+  };
 }
