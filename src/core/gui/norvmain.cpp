@@ -12,6 +12,7 @@
 #include "core/activitylog.h"
 #include "core/constants.h"
 #include "core/escape.h"
+#include "core/gui/memo.h"
 #include "core/gui/norv5img.h"
 #include "core/gui/qtr.h"
 #include "core/paths.h"
@@ -19,6 +20,9 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "pairing/gui/enginewaitdialog.h"
+#include "pairing/gui/pluginpairing.h"
+#include "pairing/pairingcommands.h"
 #include "players/gui/norvconsoleframe.h"
 #include "results/gui/norvtab3.h"
 
@@ -197,8 +201,8 @@ void NorvMain::ExtrasMenu(QMenu* m) {
   Item(m, QtrLabel("Make badge"), NORV_COMMAND(MakeBadge), Ready::Later);
   Item(m, QtrLabel("Make large badge"), NORV_COMMAND(MakeLargeBadge), Ready::Later);
   Item(m, QtrLabel("Set memo message"), NORV_COMMAND(SetMemo), Ready::Later);
-  Item(m, QtrLabel("Round Robin Calendar"), NORV_COMMAND(RoundRobinCalendar), Ready::Later);
-  Item(m, QtrLabel("Add External Pairing Engine"), NORV_COMMAND(AddExternalEngine), Ready::Later);
+  Item(m, QtrLabel("Round Robin Calendar"), NORV_COMMAND(RoundRobinCalendar), Ready::Now);
+  Item(m, QtrLabel("Add External Pairing Engine"), NORV_COMMAND(AddExternalEngine), Ready::Now);
   m->addSeparator();
   openWorkingDirectory_ =
       Item(m, QtrLabel("Open working directory"), NORV_COMMAND(OpenWorkingDirectory), Ready::Now);
@@ -294,15 +298,13 @@ void NorvMain::WirePanels() {
     connect(button, &QPushButton::clicked, this, [this, command] { (this->*command)(); });
     button->setEnabled(ready == Ready::Now);
   };
-  wire(tab3->btnAuto, &NorvMain::AutomaticPairing, Ready::Later);
+  wire(tab3->btnAuto, &NorvMain::AutomaticPairing, Ready::Now);
   wire(tab3->btnManual, &NorvMain::ManualPairing, Ready::Later);
   wire(tab3->btnModify, &NorvMain::ModifyPairing, Ready::Later);
   wire(tab3->btnPrint, &NorvMain::PrintPairing, Ready::Later);
   wire(tab3->btnnotes, &NorvMain::SetMemo, Ready::Later);
   wire(console->btnClose, &NorvMain::CloseDatabase, Ready::Later);
-  // The round manager's own buttons whose work comes with result entry and the
-  // pairing logs.
-  tab3->btnVerbose->setEnabled(false);
+  // The round manager's own button whose work comes with result entry.
   tab3->btnImprove->setEnabled(false);
 }
 
@@ -393,6 +395,39 @@ bool NorvMain::SaveTournament() {
   return true;
 }
 
+// ---- pairing
+
+void NorvMain::AutomaticPairing() {
+  PairingWindow window;
+  window.runMemoDialog = [this] {
+    Memo memo(this);
+    memo.exec();
+  };
+  window.showRound = [this](int round) {
+    tab3->SetRound(round);
+    tab3->ShowRound();
+  };
+  window.updateStatus = [this](const std::string& action) { UpdateStatus(action); };
+  window.saveTournament = [this] { SaveTournament(); };
+  // The output tab's editor is emptied here once the output tab is in place.
+  EngineWaitDialog waiter(this);
+  SetProcessWaiter(&waiter);
+  ::AutomaticPairing(window);
+  SetProcessWaiter(nullptr);
+}
+
+void NorvMain::RoundRobinCalendar() {
+  const std::string path = ::RoundRobinCalendar();
+  if (path.empty()) return;
+  // The output tab shows the file (NorvTab4::ShowTextFile) once it is in place.
+  tabs->setCurrentIndex(2);
+}
+
+void NorvMain::AddExternalEngine() {
+  PluginPairing dialog(this);
+  dialog.exec();
+}
+
 // ---- commands whose work comes with the later parts of the program; their
 // items and buttons are disabled until the bodies are filled.
 
@@ -424,8 +459,6 @@ void NorvMain::SetLanguage(int) {}
 void NorvMain::MakeBadge() {}
 void NorvMain::MakeLargeBadge() {}
 void NorvMain::SetMemo() {}
-void NorvMain::RoundRobinCalendar() {}
-void NorvMain::AddExternalEngine() {}
 void NorvMain::WwwSiteManager() {}
 void NorvMain::RatingReportToFide() {}
 void NorvMain::RatingVariation() {}
@@ -450,7 +483,6 @@ void NorvMain::ModifyPlayer() {}
 void NorvMain::RemovePlayer() {}
 void NorvMain::CloseRegistration() {}
 void NorvMain::PlayerStatusChanged() {}
-void NorvMain::AutomaticPairing() {}
 void NorvMain::ManualPairing() {}
 void NorvMain::ModifyPairing() {}
 void NorvMain::PrintPairing() {}

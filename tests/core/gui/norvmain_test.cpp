@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 
 #include "core/activitylog.h"
@@ -195,20 +196,33 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
       enabled << a->objectName();
       const size_t messages = dialogs.Messages().size();
       const qsizetype opens = opened.size();
+      bool dialogShown = false;
+      // A command that opens a dialog of its own: the dialog closed by its close box.
+      QTimer closer;
+      closer.setInterval(5);
+      QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+          dialogShown = true;
+          modal->close();
+        }
+      });
+      closer.start();
       dialogs.Answer("3");  // the exit prompt's Cancel
       a->trigger();
       dialogs.ClearAnswers();
-      EXPECT_TRUE(dialogs.Messages().size() > messages || opened.size() > opens)
+      EXPECT_TRUE(dialogs.Messages().size() > messages || opened.size() > opens || dialogShown)
           << a->objectName().toStdString() << " did nothing";
     });
   }
   EXPECT_TRUE(w.isVisible()) << "Cancel keeps the window";
-  EXPECT_EQ(enabled, QStringList({"Exit", "OpenWorkingDirectory", "OpenWwwDirectory", "HelpContent",
-                                  "About"}));
+  EXPECT_EQ(enabled,
+            QStringList({"Exit", "RoundRobinCalendar", "AddExternalEngine", "OpenWorkingDirectory",
+                         "OpenWwwDirectory", "HelpContent", "About"}));
   EXPECT_EQ(opened, QStringList({TempFolder().substr(0, TempFolder().size() - 1).c_str(),
                                  (TempFolder() + "wwwmine").c_str()}));
-  EXPECT_EQ(dialogs.Messages()[1].text, "Please refer to the user manual");
-  const std::string about = dialogs.Messages()[2].text;
+  EXPECT_EQ(dialogs.Messages()[1].text, "Option available after the closure&of the registration");
+  EXPECT_EQ(dialogs.Messages()[2].text, "Please refer to the user manual");
+  const std::string about = dialogs.Messages()[3].text;
   EXPECT_NE(about.find("[s0;=*@(0.0.255)5 Pellimora 0.01"), std::string::npos);
   EXPECT_NE(about.find("Norv uses the Crossplatform GUI library Qt"), std::string::npos);
   EXPECT_NE(about.find("https`://www.qt.io"), std::string::npos) << "escaped address";
