@@ -5,6 +5,7 @@
 #include "core/tournamentfile.h"
 #include "core/tournamentlifecycle.h"
 #include "outputs/ftpwebsite.h"
+#include "pairing/pairinghooks.h"
 #include "players/playerdatabase.h"
 #include "players/playerregistration.h"
 #include "results/standingshooks.h"
@@ -27,17 +28,14 @@ void WireLifecycleToLogic(LifecycleHooks& h) {
   h.readFile = [](const std::string& path) { return ReadTournamentFile(path); };
   h.cancelRounds = [](int first, int last) { theTournament.CancelRounds(first, last); };
   h.updateStandingsSwiss = [](int rounds) { theTournament.UpdateStandingsSwiss(rounds); };
-  h.updateStandingsRoundRobin = [](int rounds) {
-    theTournament.UpdateStandingsRoundRobin(rounds);
-  };
+  h.updateStandingsRoundRobin = [](int rounds) { theTournament.UpdateStandingsRoundRobin(rounds); };
   h.loadWebSettings = [] { FtpWebSite().LoadSettings(); };
   h.buildRoundRobinSchedule = [](int players) { theTournament.BuildRoundRobinSchedule(players); };
 }
 
 void WireDatabaseToRegistration(PlayerDatabase& database) {
-  database.SetImportSink([](int id, const PlayerRecord&) {
-    theRegistration.AppendPlayerRows(id, id);
-  });
+  database.SetImportSink(
+      [](int id, const PlayerRecord&) { theRegistration.AppendPlayerRows(id, id); });
 }
 
 void InstallLogicHooks() {
@@ -46,4 +44,9 @@ void InstallLogicHooks() {
   theRegistration.statusSink = [](const std::string& action) {
     UpdateStatusFromRegistration(action);
   };
+  h.applyAccelerationBonus = [] { theTournament.ApplyAccelerationBonus(); };
+  // The pairing's outputs after a round is paired: the pairing list
+  // (Tournament::WritePairingList) and the rating preview (Tournament::WriteEloPreview)
+  // are connected here once their writers exist.
+  [[maybe_unused]] PairingHooks& pairing = ThePairingHooks();
 }

@@ -70,6 +70,41 @@ class Tournament : public TournamentHeader {
   // The calendar's path in the tournament folder.
   std::string RoundRobinCalendarPath() const;
 
+  // Pairs the next round of a Swiss-layout tournament: round 1 by a first-round
+  // method, later rounds by the engine of the system, then the colours and the
+  // board order. 1 when paired; 0 after the method's message, and then every
+  // per-round table and the round counter are as they were before the call.
+  int PairNextRound();
+  // The pairing fields of players 1..numplayers from rounds 1..roundsPlayed.
+  void PreparePairingData(int roundsPlayed);
+  // accelerationBonus of players 1..numplayers from their rating group and score.
+  void ApplyAccelerationBonus();
+  // The most colours in a row or of difference the round about to be paired allows.
+  int ColourLimit(int roundsPlayed) const;
+  // Round 1 (currentRound is 1): each method asks the WHITE question and gives
+  // the colours and the board order itself. 1 when paired, 0 after a message.
+  int PairFirstRound();
+  int PairFirstRoundByMatching();
+  int PairFirstRoundAmalfi();
+  int PairFirstRoundAccelerated();
+  // Colours of every board of the round by the system's rule.
+  void AllocateColors(int round);
+  // Colour rules for first player a and second player b in the round being
+  // paired: 0 or 1 a decides, -1 b decides, above 1 a finished PairCode.
+  int ChooseColors(int a, int b, int round) const;
+  int ChooseColorsLim(int a, int b, int round) const;
+  int ChooseColorsAmalfi(int a, int b, int round) const;
+  // Every available player on exactly one board of the round (or its BYE),
+  // nobody else, no id twice, the board count within the table. `problem`
+  // says what is wrong.
+  bool IsCompleteRound(int round, std::string& problem) const;
+  // The exchange file for the external engine: fileName + ".kxf" in the tournament folder.
+  void WriteKxfFile();
+  std::string KxfFileText() const;
+  std::string KxfFilePath() const;
+  // Runs the external engine on the round being paired (currentRound) and stores its answer.
+  int RunExternalEngine();
+
   // ---- results and standings
   // Short text of a BoardResult digit; `code` and `round` serve digit 8 only.
   std::string BoardResultText(int digit, int code, int round) const;

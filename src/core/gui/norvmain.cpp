@@ -12,6 +12,7 @@
 #include "core/activitylog.h"
 #include "core/constants.h"
 #include "core/escape.h"
+#include "core/gui/memo.h"
 #include "core/gui/norv5img.h"
 #include "core/gui/qtr.h"
 #include "core/paths.h"
@@ -24,6 +25,9 @@
 #include "core/programwiring.h"
 #include "players/gui/connectdatabase.h"
 #include "players/gui/databasebrowser.h"
+#include "pairing/gui/enginewaitdialog.h"
+#include "pairing/gui/pluginpairing.h"
+#include "pairing/pairingcommands.h"
 #include "players/gui/norvconsoleframe.h"
 #include "players/gui/norvtab1.h"
 #include "players/gui/printtabledlg.h"
@@ -205,8 +209,8 @@ void NorvMain::ExtrasMenu(QMenu* m) {
   Item(m, QtrLabel("Make badge"), NORV_COMMAND(MakeBadge), Ready::Later);
   Item(m, QtrLabel("Make large badge"), NORV_COMMAND(MakeLargeBadge), Ready::Later);
   Item(m, QtrLabel("Set memo message"), NORV_COMMAND(SetMemo), Ready::Now);
-  Item(m, QtrLabel("Round Robin Calendar"), NORV_COMMAND(RoundRobinCalendar), Ready::Later);
-  Item(m, QtrLabel("Add External Pairing Engine"), NORV_COMMAND(AddExternalEngine), Ready::Later);
+  Item(m, QtrLabel("Round Robin Calendar"), NORV_COMMAND(RoundRobinCalendar), Ready::Now);
+  Item(m, QtrLabel("Add External Pairing Engine"), NORV_COMMAND(AddExternalEngine), Ready::Now);
   m->addSeparator();
   openWorkingDirectory_ =
       Item(m, QtrLabel("Open working directory"), NORV_COMMAND(OpenWorkingDirectory), Ready::Now);
@@ -303,7 +307,7 @@ void NorvMain::WirePanels() {
     connect(button, &QPushButton::clicked, this, [this, command] { (this->*command)(); });
     button->setEnabled(ready == Ready::Now);
   };
-  wire(tab3->btnAuto, &NorvMain::AutomaticPairing, Ready::Later);
+  wire(tab3->btnAuto, &NorvMain::AutomaticPairing, Ready::Now);
   wire(tab3->btnManual, &NorvMain::ManualPairing, Ready::Later);
   wire(tab3->btnModify, &NorvMain::ModifyPairing, Ready::Later);
   wire(tab3->btnPrint, &NorvMain::PrintPairing, Ready::Later);
@@ -316,9 +320,7 @@ void NorvMain::WirePanels() {
   // Every status row of the registration also refreshes the count in the panel.
   theRegistration.statusSink = [this](const std::string& action) { UpdateStatus(action); };
   WireLifecycle();
-  // The round manager's own buttons whose work comes with result entry and the
-  // pairing logs.
-  tab3->btnVerbose->setEnabled(false);
+  // The round manager's own button whose work comes with result entry.
   tab3->btnImprove->setEnabled(false);
 }
 
@@ -481,6 +483,39 @@ void NorvMain::CloseDatabase() { console->ShowLog(); }
 
 void NorvMain::AddDatabasePlayers() { console->browser->HandleEnter(); }
 
+// ---- pairing
+
+void NorvMain::AutomaticPairing() {
+  PairingWindow window;
+  window.runMemoDialog = [this] {
+    Memo memo(this);
+    memo.exec();
+  };
+  window.showRound = [this](int round) {
+    tab3->SetRound(round);
+    tab3->ShowRound();
+  };
+  window.updateStatus = [this](const std::string& action) { UpdateStatus(action); };
+  window.saveTournament = [this] { SaveTournament(); };
+  // The output tab's editor is emptied here once the output tab is in place.
+  EngineWaitDialog waiter(this);
+  SetProcessWaiter(&waiter);
+  ::AutomaticPairing(window);
+  SetProcessWaiter(nullptr);
+}
+
+void NorvMain::RoundRobinCalendar() {
+  const std::string path = ::RoundRobinCalendar();
+  if (path.empty()) return;
+  // The output tab shows the file (NorvTab4::ShowTextFile) once it is in place.
+  tabs->setCurrentIndex(2);
+}
+
+void NorvMain::AddExternalEngine() {
+  PluginPairing dialog(this);
+  dialog.exec();
+}
+
 // ---- commands whose work comes with the later parts of the program; their
 // items and buttons are disabled until the bodies are filled.
 
@@ -499,8 +534,6 @@ void NorvMain::SetAcceleratedGroups() {}
 void NorvMain::SetMultisectionGroups() {}
 void NorvMain::MakeBadge() {}
 void NorvMain::MakeLargeBadge() {}
-void NorvMain::RoundRobinCalendar() {}
-void NorvMain::AddExternalEngine() {}
 void NorvMain::WwwSiteManager() {}
 void NorvMain::RatingReportToFide() {}
 void NorvMain::RatingVariation() {}
@@ -521,7 +554,6 @@ void NorvMain::UscfAllSectionsReport() {}
 void NorvMain::EcfProcessSection() {}
 void NorvMain::EcfGradeConversion() {}
 void NorvMain::PlayerStatusChanged() {}
-void NorvMain::AutomaticPairing() {}
 void NorvMain::ManualPairing() {}
 void NorvMain::ModifyPairing() {}
 void NorvMain::PrintPairing() {}

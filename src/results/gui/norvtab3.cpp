@@ -20,6 +20,7 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "pairing/gui/showverbosedlg.h"
 #include "results/boardlistrows.h"
 
 namespace {
@@ -129,6 +130,15 @@ NorvTab3::NorvTab3(QWidget* parent) : QWidget(parent) {
       {optVerbose, 1}, {optThree, 2}, {optDanubian, 3}, {optAvoid, 4}};
   for (const auto& [box, n] : options)
     connect(box, &QCheckBox::toggled, this, [this, n = n] { OptionChanged(n); });
+  verboseDlg = new ShowVerboseDlg(this);
+  connect(btnVerbose, &QPushButton::clicked, this, &NorvTab3::ShowVerbose);
+}
+
+void NorvTab3::ShowVerbose() {
+  if (verboseDlg->isVisible()) return;
+  verboseDlg->LoadLogs();
+  verboseDlg->setWindowFlags(verboseDlg->windowFlags() | Qt::WindowMinMaxButtonsHint);
+  verboseDlg->show();
 }
 
 void NorvTab3::ShowRound() {

@@ -7,6 +7,7 @@ class QCheckBox;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
+class ShowVerboseDlg;
 
 class NorvTab3 : public QWidget {
   Q_OBJECT
@@ -25,6 +26,9 @@ class NorvTab3 : public QWidget {
   // federation) into the tournament's flag.
   void OptionChanged(int n);
   int ShownRound() const { return shownRound_; }
+  // "Verbose": opens the pairing-log viewer of the current round without
+  // blocking; nothing while it is open.
+  void ShowVerbose();
 
   QTableWidget* arrp = nullptr;
   QSpinBox* spinRound = nullptr;
@@ -39,6 +43,7 @@ class NorvTab3 : public QWidget {
   QPushButton* btnModify = nullptr;
   QPushButton* btnImprove = nullptr;
   QPushButton* btnnotes = nullptr;
+  ShowVerboseDlg* verboseDlg = nullptr;
 
  private:
   int shownRound_ = 0;

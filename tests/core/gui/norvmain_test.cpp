@@ -229,7 +229,7 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
            << "ReopenRegistration" << "Exit" << "PrintRegisteredPlayers" << "BackupFile"
            << "FindDuplicatePlayers";
   for (int i = 0; i < 8; ++i) expected << "SetLanguage";
-  expected << "SetMemo" << "OpenWorkingDirectory" << "OpenWwwDirectory" << "HelpContent"
+  expected << "SetMemo" << "RoundRobinCalendar" << "AddExternalEngine" << "OpenWorkingDirectory" << "OpenWwwDirectory" << "HelpContent"
            << "About";
   EXPECT_EQ(enabled, expected);
   EXPECT_EQ(opened, QStringList({TempFolder().substr(0, TempFolder().size() - 1).c_str(),

@@ -1,0 +1,83 @@
+#include "pairing/childprocess.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstring>
+
+extern char** environ;
+
+namespace {
+class BlockingWaiter : public ProcessWaiter {
+ public:
+  bool Wait(ChildProcess& child, const std::string&) override {
+    child.Wait();
+    return true;
+  }
+};
+
+BlockingWaiter gBlocking;
+ProcessWaiter* gWaiter = nullptr;
+}  // namespace
+
+ProcessWaiter& TheProcessWaiter() { return gWaiter ? *gWaiter : gBlocking; }
+void SetProcessWaiter(ProcessWaiter* waiter) { gWaiter = waiter; }
+
+ChildProcess::~ChildProcess() { Kill(); }
+
+bool ChildProcess::Start(const std::string& program, const std::vector<std::string>& arguments,
+                         std::string& error) {
+  if (pid_ > 0) {
+    error = "already running";
+    return false;
+  }
+  std::vector<std::string> words;
+  words.push_back(program);
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (auto& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  // Nothing of the program's own files (the tournament file, sockets) reaches the engine.
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+  pid_t pid = 0;
+  const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) {
+    error = std::strerror(rc);
+    return false;
+  }
+  pid_ = pid;
+  status_ = 0;
+  return true;
+}
+
+bool ChildProcess::Finished() {
+  if (pid_ <= 0) return true;
+  int status = 0;
+  const pid_t r = waitpid(pid_, &status, WNOHANG);
+  if (r == 0) return false;
+  if (r == pid_) status_ = status;
+  pid_ = 0;
+  return true;
+}
+
+void ChildProcess::Wait() {
+  while (pid_ > 0) {
+    int status = 0;
+    const pid_t r = waitpid(pid_, &status, 0);
+    if (r == -1 && errno == EINTR) continue;
+    if (r == pid_) status_ = status;
+    pid_ = 0;
+  }
+}
+
+void ChildProcess::Kill() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGKILL);
+  Wait();
+}

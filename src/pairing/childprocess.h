@@ -1,0 +1,49 @@
+#pragma once
+// A program run as a child process from an argument list: no shell reads the
+// arguments, so blanks, quotes or ">" in them reach the program unchanged. The
+// child inherits only the standard input, output and error.
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+class ChildProcess {
+ public:
+  ChildProcess() = default;
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+  // A child still running when its owner goes is stopped, never left behind.
+  ~ChildProcess();
+
+  // Starts `program` (a path, not searched in PATH) with `arguments` after it.
+  // False when it cannot be started; `error` then says why.
+  bool Start(const std::string& program, const std::vector<std::string>& arguments,
+             std::string& error);
+  bool Running() const { return pid_ > 0; }
+  // True once the child has ended (it is then reaped); does not block.
+  bool Finished();
+  // Blocks until the child ends.
+  void Wait();
+  // Stops the child and reaps it.
+  void Kill();
+  // The exit status as waitpid gave it (meaningful once finished).
+  int Status() const { return status_; }
+
+ private:
+  pid_t pid_ = 0;
+  int status_ = 0;
+};
+
+// How the pairing waits for an engine. The program's window shows a dialog
+// with Cancel; the default waits without any time limit.
+class ProcessWaiter {
+ public:
+  virtual ~ProcessWaiter() = default;
+  // Returns when the child has ended (true) or the person gave up (false; the
+  // child is then still running and the caller stops it).
+  virtual bool Wait(ChildProcess& child, const std::string& what) = 0;
+};
+
+ProcessWaiter& TheProcessWaiter();
+// Installs `waiter` (not owned); null restores the default.
+void SetProcessWaiter(ProcessWaiter* waiter);

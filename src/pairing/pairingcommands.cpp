@@ -1,0 +1,73 @@
+#include "pairing/pairingcommands.h"
+
+#include "core/gamecodes.h"
+#include "core/tournament.h"
+#include "core/translation.h"
+#include "core/userdialogs.h"
+#include "pairing/pairinghooks.h"
+
+namespace {
+constexpr int kSaveTournamentFile = 50;
+}
+
+PairingWindow::PairingWindow()
+    : saveTournament([] { theTournament.SaveFile(kSaveTournamentFile); }) {}
+
+bool IsTournamentFinished() {
+  const Tournament& t = theTournament;
+  if (t.isSwissLayout) return t.currentRound >= t.rounds;
+  const int n = t.numplayers;
+  int last = n % 2 == 0 ? n - 1 : n;
+  if (t.system == static_cast<int>(PairingSystem::DoubleRoundRobin)) last *= 2;
+  return t.currentRound >= last;
+}
+
+bool AutomaticPairing(const PairingWindow& window) {
+  Tournament& t = theTournament;
+  if (t.STATUS_ROUND == 1) {
+    Dialogs().Exclamation(Tr("Please insert the result of the current round"));
+    return false;
+  }
+  if (!t.isClosed) {
+    Dialogs().Exclamation(Tr("You cannot generate a new pairing. First close the Registration"));
+    return false;
+  }
+  if (IsTournamentFinished()) {
+    Dialogs().Exclamation(Tr("The Tournament is finished"));
+    return false;
+  }
+  if (t.currentRound + 1 == t.memoRound) window.runMemoDialog();
+
+  if (t.isSwissLayout) {
+    // A failure has shown its message and left every table as it was.
+    if (!t.PairNextRound()) return false;
+  } else {
+    // The whole schedule was stored when the registration closed.
+    ++t.currentRound;
+  }
+  t.STATUS_ROUND = 1;
+  window.updateStatus("Done Pairing");
+
+  window.showRound(t.currentRound);
+  const PairingHooks& hooks = ThePairingHooks();
+  if (hooks.writePairingList) hooks.writePairingList(t.currentRound);
+  if (t.isSwissLayout) window.saveTournament();
+  if (!t.isNationalGrades && hooks.writeEloPreview)
+    hooks.writeEloPreview(t.numplayers, t.currentRound);
+  window.clearOutput();
+  return true;
+}
+
+std::string RoundRobinCalendar() {
+  Tournament& t = theTournament;
+  if (!t.isClosed) {
+    Dialogs().Exclamation(Tr("Option available after the closure&of the registration"));
+    return "";
+  }
+  if (t.isSwissLayout) {
+    Dialogs().Exclamation(Tr("Option available only for Round Robin system!"));
+    return "";
+  }
+  t.WriteRoundRobinCalendar();
+  return t.RoundRobinCalendarPath();
+}

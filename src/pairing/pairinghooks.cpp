@@ -1,0 +1,6 @@
+#include "pairing/pairinghooks.h"
+
+PairingHooks& ThePairingHooks() {
+  static PairingHooks hooks;
+  return hooks;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// What the pairing calls in other parts of the program after a round is paired.
+// Each hook does nothing until the part that owns it is connected (see
+// core/programwiring.cpp).
+#include <functional>
+
+struct PairingHooks {
+  // Tournament::WritePairingList(round): the pairing list files of the round.
+  std::function<void(int round)> writePairingList;
+  // Tournament::WriteEloPreview(players, round): the rating preview of the round.
+  std::function<void(int players, int round)> writeEloPreview;
+};
+
+// The hooks in force (one set for the whole run).
+PairingHooks& ThePairingHooks();

@@ -1,0 +1,296 @@
+// Tournament methods of the pairing's dispatch: the next round by the first-round
+// method or the engine of the system, the players' pairing data before an engine
+// runs, and the bonus points of accelerated rounds.
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "core/format.h"
+#include "core/gamecodes.h"
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+#include "core/translation.h"
+#include "core/userdialogs.h"
+#include "pairing/manfile.h"
+#include "pairing/pairingengines.h"
+#include "pairing/pairingorder.h"
+
+namespace {
+
+constexpr int kWhite = 1;
+constexpr int kBlack = -1;
+constexpr int kDueWhite = 1;
+constexpr int kDueBlack = 0;
+constexpr int kNoDue = -1;
+
+bool IsSystem(int system, PairingSystem s) { return system == static_cast<int>(s); }
+
+// Round 1 starts from clean pairing fields: values left by a tournament opened
+// earlier must not forbid pairs.
+void ResetPairingFields(const Tournament& t) {
+  const bool groupsFromFile = IsSystem(t.system, PairingSystem::SwissGroup);
+  for (int i = 1; i <= t.numplayers && i <= kMaxPlayerId; ++i) {
+    PlayerRecord& p = thePlayers[i];
+    p.aroPlayed = 0;
+    p.score = 0;
+    p.byeState = 1;
+    p.colourFlexible = 1;
+    p.dueColour = kNoDue;
+    p.listColour = kNoDue;
+    p.colourDifference = 0;
+    p.sameColourRun = 0;
+    p.mayFloatUp = 1;
+    p.floaterOpponentTaken = 0;
+    p.sortKey = p.pairingRating;
+    p.sortValue = 0;
+    // The GROUP system takes each player's group from "groups.txt".
+    if (!groupsFromFile) p.group = 1;
+  }
+  thePlayers[0].dueColour = kNoDue;
+  thePlayers[0].colourFlexible = 1;
+}
+
+}  // namespace
+
+int Tournament::ColourLimit(int roundsPlayed) const {
+  const bool lastRound = roundsPlayed + 1 == rounds;
+  const bool lastRoundAllowsThree =
+      IsSystem(system, PairingSystem::AmalfiRating) || IsSystem(system, PairingSystem::SwissLim) ||
+      IsSystem(system, PairingSystem::AmalfiColor) || IsSystem(system, PairingSystem::SwissDutch);
+  if (lastRound && lastRoundAllowsThree) return 3;
+  return isAcceptThree ? 3 : 2;
+}
+
+void Tournament::ApplyAccelerationBonus() {
+  for (int i = 1; i <= numplayers && i <= kMaxPlayerId; ++i) {
+    PlayerRecord& p = thePlayers[i];
+    const float score = p.score;
+    double bonus = 0;
+    if (p.pairingRating >= acclimithigh) {
+      bonus = accpointshigh;
+    } else if (p.pairingRating >= acclimitlow) {
+      bonus = accpointsmidlle;
+      if (isDecreasingAcceleration) {
+        if (score >= 1.5f) bonus += 0.5;
+        if (score >= 3.0f) bonus += 0.5;
+      }
+    } else {
+      bonus = accpointslow;
+      if (isDecreasingAcceleration) {
+        if (score >= 1.5f) bonus += 0.5;
+        if (score >= 3.0f) bonus += 0.5;
+        if (score >= 4.5f) bonus += 0.5;
+        if (static_cast<int>(10 * score) == 5 * rounds) bonus += 0.5;
+      }
+    }
+    p.accelerationBonus = bonus;
+  }
+}
+
+void Tournament::PreparePairingData(int r) {
+  r = std::clamp(r, 0, MaxRound());
+  const int e = ColourLimit(r);
+  const bool bonus = isaccelerated && r < accrounds;
+  if (bonus) ApplyAccelerationBonus();
+  const bool uscf = IsSystem(system, PairingSystem::SwissUSCF);
+  const bool norv = IsSystem(system, PairingSystem::SwissNorv);
+  for (int i = 1; i <= numplayers && i <= kMaxPlayerId; ++i) {
+    PlayerRecord& p = thePlayers[i];
+    int difference = 0;
+    for (int k = 1; k <= r; ++k) difference += Color(i, k);
+    p.colourDifference = difference;
+
+    int due = kNoDue;
+    if (difference > 0) {
+      due = kDueBlack;
+    } else if (difference < 0) {
+      due = kDueWhite;
+    } else {
+      for (int k = r; k >= 1; --k) {
+        const int c = Color(i, k);
+        if (c == kBlack) {
+          due = kDueWhite;
+          break;
+        }
+        if (c == kWhite) {
+          due = kDueBlack;
+          break;
+        }
+      }
+    }
+    p.dueColour = due;
+    p.listColour = due;
+
+    // Blacks since the last White and Whites since the last Black; rounds
+    // without a colour do not break a run.
+    int blacksSinceWhite = 0, whitesSinceBlack = 0;
+    for (int k = r; k >= 1; --k) {
+      const int c = Color(i, k);
+      if (c == kBlack) ++blacksSinceWhite;
+      if (c == kWhite) break;
+    }
+    for (int k = r; k >= 1; --k) {
+      const int c = Color(i, k);
+      if (c == kWhite) ++whitesSinceBlack;
+      if (c == kBlack) break;
+    }
+    p.colourFlexible = (difference == e || difference == -e) ? 0 : 1;
+    if (due == kDueWhite && blacksSinceWhite == e) p.colourFlexible = 0;
+    if (due == kDueBlack && whitesSinceBlack == e) p.colourFlexible = 0;
+
+    if (uscf) {
+      if (blacksSinceWhite == 0 && whitesSinceBlack == 0)
+        p.dueColour = kNoDue;
+      else
+        p.sameColourRun = blacksSinceWhite > 0 ? blacksSinceWhite : whitesSinceBlack;
+    }
+
+    long double ratings = 0;
+    int games = 0;
+    for (int k = 1; k <= r; ++k) {
+      const int o = Opponent(i, k);
+      const int res = Result(i, k);
+      if (o != 0 && res >= 0 && res <= 2) {
+        ratings += thePlayers[o].pairingRating;
+        ++games;
+      }
+    }
+    p.aroPlayed = games > 0 ? static_cast<float>(ratings / games) : 0.0f;
+    p.sortValue = p.aroPlayed;
+
+    long double points = 0;
+    for (int k = 1; k <= r; ++k) {
+      const int res = Result(i, k);
+      if (PlayerResultIsWin(res)) points += win;
+      if (PlayerResultIsDraw(res)) points += draw;
+    }
+    p.score = static_cast<float>(points);
+    if (bonus) p.score += static_cast<float>(p.accelerationBonus);
+
+    p.mayFloatUp = 1;
+    bool fullBye = false, halfBye = false;
+    for (int k = 1; k <= r; ++k) {
+      const int res = Result(i, k);
+      if (res == static_cast<int>(PlayerResult::WinForfeit)) fullBye = true;
+      if (res == static_cast<int>(PlayerResult::HalfNoGame) ||
+          res == static_cast<int>(PlayerResult::HalfNoTieBreak))
+        halfBye = true;
+    }
+    p.byeState = fullBye ? 0 : (halfBye ? 2 : 1);
+    p.floaterOpponentTaken = 0;
+
+    if (norv) {
+      // Opponents with a lower id already carry this pass's score.
+      double sum = 0;
+      for (int k = 1; k <= r; ++k) {
+        const int o = Opponent(i, k);
+        const int res = Result(i, k);
+        if (o != 0 && res >= 0 && res <= 2)
+          sum += thePlayers[o].score;
+        else if (res == static_cast<int>(PlayerResult::WinForfeit) ||
+                 res == static_cast<int>(PlayerResult::LossForfeit) ||
+                 res == static_cast<int>(PlayerResult::HalfNoGame))
+          sum += p.score;
+      }
+      p.sortKey = static_cast<int>(10 * sum);
+      p.sortValue = static_cast<float>(10 * sum);
+    } else {
+      p.sortKey = p.pairingRating;
+    }
+  }
+  thePlayers[0].dueColour = kNoDue;
+  thePlayers[0].colourFlexible = 1;
+}
+
+bool Tournament::IsCompleteRound(int round, std::string& problem) const {
+  const int boards = Boards(round);
+  if (boards < 0 || boards > MaxBoard()) {
+    problem = StrFormat("%d boards do not fit the table", boards);
+    return false;
+  }
+  const int n = std::min(numplayers, kMaxPlayerId);
+  std::vector<int> seen(n + 1, 0);
+  for (int b = 1; b <= boards; ++b) {
+    int white = 0, black = 0, digit = 0;
+    DecodePair(PairCode(b, round), white, black, digit);
+    if (white == black || white == 0) {
+      problem = StrFormat("board %d holds no pair", b);
+      return false;
+    }
+    for (int id : {white, black}) {
+      if (id == 0) continue;
+      if (id < 0 || id > n || thePlayers[id].status != "1") {
+        problem = StrFormat("board %d: player %d is not available", b, id);
+        return false;
+      }
+      if (++seen[id] > 1) {
+        problem = StrFormat("player %d is on two boards", id);
+        return false;
+      }
+    }
+  }
+  for (int id = 1; id <= n; ++id) {
+    if (thePlayers[id].status == "1" && seen[id] == 0) {
+      problem = StrFormat("player %d is not paired", id);
+      return false;
+    }
+  }
+  return true;
+}
+
+int Tournament::PairNextRound() {
+  if (!isSwissLayout) return 0;
+  WriteKxfFile();
+  // Whatever a failing method or engine wrote goes back: a failed pairing
+  // leaves every table and the round counter as they were.
+  const auto before = std::make_unique<SwissLayout>(swiss);
+  const int roundBefore = currentRound;
+  auto fail = [&] {
+    swiss = *before;
+    currentRound = roundBefore;
+    return 0;
+  };
+
+  int paired = 0;
+  if (currentRound == 0) {
+    if (!isClosed) return 0;
+    ResetPairingFields(*this);
+    currentRound = 1;
+    swiss.ClearRound(1);
+    if (isaccelerated) {
+      paired = PairFirstRoundAccelerated();
+      PreparePairingData(1);
+    } else if (IsSystem(system, PairingSystem::AmalfiRating) ||
+               IsSystem(system, PairingSystem::AmalfiColor)) {
+      paired = PairFirstRoundAmalfi();
+    } else {
+      paired = PairFirstRound();
+    }
+  } else {
+    if (currentRound >= MaxRound()) return 0;
+    PreparePairingData(currentRound);
+    ++currentRound;
+    // Nothing of an earlier attempt at this round may pass for the engine's work.
+    swiss.ClearRound(currentRound);
+    paired = PairWithEngine(system, currentRound);
+  }
+  if (!paired) return fail();
+
+  // One check before the round is kept, whoever paired it.
+  std::string problem;
+  if (!IsCompleteRound(currentRound, problem)) {
+    Dialogs().Exclamation(Tr("The pairing is impossible.&Try a manual pairing"));
+    return fail();
+  }
+  if (currentRound == 1) return 1;  // the first-round methods give colours and order
+
+  if (IsSystem(system, PairingSystem::SwissUSCF)) {
+    ManFile::Write(tournamentFolder + "natpair" + std::to_string(currentRound) + ".man",
+                   PairsOfRound(currentRound), ManFile::Style::Plain);
+    EqualizeUscfColors(currentRound);
+  }
+  if (!IsSystem(system, PairingSystem::ExternalEngine)) AllocateColors(currentRound);
+  SortBoards(currentRound);
+  return 1;
+}

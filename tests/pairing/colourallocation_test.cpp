@@ -1,0 +1,95 @@
+// Who plays White on a board after an engine paired it: the three colour rules.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "pairing/pairingtesthelpers.h"
+#include "support/norvtest.h"
+
+namespace {
+
+struct ColourCase {
+  const char* what;
+  int system;
+  std::string coloursOf1, coloursOf2;  // rounds 1..r
+  int first, second;                   // the engine's order on the board
+  int expectedWhite;
+  std::function<void()> adjust;  // fields set after the pairing data
+};
+
+class ColourAllocationTest : public NorvTest {};
+
+TEST_F(ColourAllocationTest, RulesDecideWhite) {
+  const auto scores = [](float s1, float s2) {
+    return [=] {
+      thePlayers[1].score = s1;
+      thePlayers[2].score = s2;
+    };
+  };
+  const ColourCase cases[] = {
+      {"due White against due Black, engine order reversed", 1, "W", "B", 1, 2, 2, nullptr},
+      {"no due colour against due White (default rule)", 1, "--", "WB", 1, 2, 2, nullptr},
+      {"no due colour against due White (Lim rule)", 7, "--", "WB", 1, 2, 2, nullptr},
+      {"no due colour against due White (Amalfi rule)", 6, "--", "WB", 1, 2, 2, nullptr},
+      {"the inflexible one of two due White decides", 1, "WB", "BB", 1, 2, 2, nullptr},
+      {"the larger colour difference decides", 1, "-W", "BW", 2, 1, 2, nullptr},
+      // Rounds 4 and 3 agree; in round 2 player 1 had Black, so he keeps his due White.
+      {"history: latest round of different colours", 1, "WBWB", "BWWB", 2, 1, 1, nullptr},
+      {"system 10, same histories: higher average opponents' rating White", 10, "WBW", "WBW", 1, 2,
+       2,
+       [] {
+         thePlayers[1].sortValue = 1800;
+         thePlayers[2].sortValue = 1900;
+       }},
+      {"default rule, same values: the lower rating White", 1, "B", "B", 1, 2, 2, nullptr},
+      {"USCF: same histories, the higher score decides", 4, "B", "B", 1, 2, 2, scores(0, 1)},
+      {"Amalfi: same histories, the higher rating decides", 6, "WB", "WB", 2, 1, 1, nullptr},
+      // Lim, round 4, win 1: half-score limit 1.5.
+      {"Lim: the leader above the limit keeps his due", 7, "BWB", "BWB", 2, 1, 1, scores(2, 1.5)},
+      {"Lim: below the limit the lower-ranked decides", 7, "BWB", "BWB", 1, 2, 2, scores(1, 0.5)},
+      // Round 2 of system 6: player 1 had the BYE in round 1, player 2 White.
+      {"Amalfi round 2: after the BYE against due Black", 6, "-", "W", 2, 1, 1, nullptr},
+  };
+  for (const ColourCase& c : cases) {
+    ResetGlobals();
+    MakeSwiss(c.system, 9, {2000, 1800});
+    SetColours(1, c.coloursOf1);
+    SetColours(2, c.coloursOf2);
+    const int played = static_cast<int>(c.coloursOf1.size());
+    theTournament.PreparePairingData(played);
+    if (c.adjust) c.adjust();
+    const int round = played + 1;
+    theTournament.currentRound = round;
+    theTournament.SetPairCode(0, round, 1);
+    theTournament.SetPairCode(1, round, c.first * 10000 + c.second * 10 + 9);
+    theTournament.AllocateColors(round);
+    const int other = c.expectedWhite == 1 ? 2 : 1;
+    EXPECT_EQ(theTournament.PairCode(1, round), c.expectedWhite * 10000 + other * 10 + 9) << c.what;
+  }
+}
+
+TEST_F(ColourAllocationTest, ByeBoardStaysWithItsPlayer) {
+  MakeSwiss(1, 9, {2000, 1800, 1700});
+  theTournament.PreparePairingData(0);
+  theTournament.SetPairCode(0, 2, 2);
+  theTournament.SetPairCode(1, 2, 10000 + 2 * 10 + 9);
+  theTournament.SetPairCode(2, 2, 0 * 10000 + 3 * 10 + 9);  // the engine put the BYE first
+  theTournament.AllocateColors(2);
+  EXPECT_EQ(theTournament.PairCode(2, 2), 30003);
+}
+
+TEST_F(ColourAllocationTest, LimLimitRoundsDownWhenAWinIsWorthMore) {
+  // Win 3, round 4: half of 9 points is 4.5, taken as 4, so a leader with 4 keeps his due.
+  MakeSwiss(7, 9, {2000, 1800});
+  theTournament.win = 3;
+  theTournament.draw = 1;
+  SetColours(1, "BWB");
+  SetColours(2, "BWB");
+  theTournament.PreparePairingData(3);
+  thePlayers[1].score = 4;
+  thePlayers[2].score = 3;
+  theTournament.currentRound = 4;
+  EXPECT_EQ(theTournament.ChooseColorsLim(2, 1, 4), -1);  // the second (the leader) decides
+}
+
+}  // namespace

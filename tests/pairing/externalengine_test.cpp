@@ -1,0 +1,221 @@
+// The external engine: the exchange file it reads, its run as a child process
+// and the check of its answer before anything is stored.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/paths.h"
+#include "pairing/pairingcommands.h"
+#include "pairing/pairinghooks.h"
+#include "pairing/pairingtesthelpers.h"
+#include "support/norvtest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ExternalEngineTest : public NorvTest {
+ protected:
+  void SetUp() override {
+    NorvTest::SetUp();
+    // A folder whose name a shell would split or unquote.
+    folder_ = TempFolder() + "my \"club\" 's folder/";
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    ThePairingHooks() = PairingHooks();
+    NorvTest::TearDown();
+  }
+
+  // A script engine that records its arguments and answers with `answer`
+  // (nothing when empty) as the answer file of round `round`.
+  void WriteEngine(const std::string& answer, int round) {
+    {
+      std::ofstream a(folder_ + "answer.txt", std::ios::binary);
+      a << answer;
+    }
+    const std::string script = folder_ + "engine.sh";
+    std::ofstream s(script, std::ios::binary);
+    s << "#!/bin/sh\n"
+         "here=$(dirname \"$0\")\n"
+         "printf '%s\\n' \"$@\" > \"$here/args.txt\"\n";
+    if (!answer.empty()) s << "cp \"$here/answer.txt\" \"$1engine" << round << ".man\"\n";
+    s.close();
+    fs::permissions(script, fs::perms::owner_all);
+    theTournament.pluginPath = script;
+    theTournament.pluginName = "script";
+  }
+
+  // Six players, system 9, four rounds paired and played.
+  void FourRoundsPlayed() {
+    MakeSwiss(9, 7, {2400, 2300, 2200, 2100, 2000, 1900});
+    Tournament& t = theTournament;
+    t.tournamentFolder = folder_;
+    t.fileName = "t";
+    for (int r = 1; r <= 4; ++r) {
+      t.SetPairCode(0, r, 3);
+      t.SetPairCode(1, r, 10021);  // 1-2, white won
+      t.SetPairCode(2, r, 30041);
+      t.SetPairCode(3, r, 50061);
+      for (int w : {1, 3, 5}) {
+        t.SetResult(w, r, 1);
+        t.SetColor(w, r, 1);
+        t.SetOpponent(w, r, w + 1);
+        t.SetColor(w + 1, r, -1);
+        t.SetOpponent(w + 1, r, w);
+      }
+    }
+    t.currentRound = 4;
+  }
+
+  std::string folder_;
+};
+
+TEST_F(ExternalEngineTest, ExchangeFileOfThreeRounds) {
+  Tournament& t = theTournament;
+  MakeSwiss(9, 3, {2400, 2300, 0, 2100, 1500});
+  t.tournamentName = "Kxf Open";
+  t.city = "Pisa";
+  t.hostfed = "ITA";
+  t.begin = "01/03/2026";
+  t.end = "03/03/2026";
+  t.arbiter = "Arb";
+  t.tournamentFolder = folder_;
+  t.fileName = "kxf";
+  struct P {
+    const char *name, *gender;
+    int titleCode;
+    const char* country;
+    int idfide;
+    const char* birthday;
+    float score;
+    const char* status;
+  };
+  const P players[] = {{"Alpha, Ann", "f", 18, "ITA", 12345, "01.02.90", 1.0f, "1"},
+                       {"Bravo, Bob", "m", 16, "GER", 2222, "03.04.85", 1.5f, "1"},
+                       {"Charlie", "m", 12, "ITA", 0, "00.00.00", 0.5f, ""},
+                       {"Delta", "M", 0, "FRA", 444, "05.06.01", 2.0f, "1"},
+                       {"Echo", "f", 0, "ITA", 5, "07.08.99", 0.0f, "0"}};
+  for (int i = 1; i <= 5; ++i) {
+    const P& p = players[i - 1];
+    PlayerRecord& r = thePlayers[i];
+    r.name = p.name;
+    r.gender = p.gender;
+    r.titleCode = p.titleCode;
+    r.country = p.country;
+    r.idfide = p.idfide;
+    r.birthday = p.birthday;
+    r.score = p.score;
+    r.status = p.status;
+  }
+  // Round 1: 1 wins by forfeit against 5, 2-3 drawn, 4 has the BYE.
+  // Round 2: 4 beats 1, 2 (Black) beats 3, 5 absent.
+  struct Entry {
+    int player, round, opponent, colour, result;
+  };
+  const Entry entries[] = {{1, 1, 5, 1, 3},  {5, 1, 1, -1, 4}, {2, 1, 3, 1, 2},
+                           {3, 1, 2, -1, 2}, {4, 1, 0, 0, 3},  {4, 2, 1, 1, 1},
+                           {1, 2, 4, -1, 0}, {3, 2, 2, 1, 0},  {2, 2, 3, -1, 1}};
+  for (const Entry& e : entries) {
+    t.SetOpponent(e.player, e.round, e.opponent);
+    t.SetColor(e.player, e.round, e.colour);
+    t.SetResult(e.player, e.round, e.result);
+  }
+  t.SetPairCode(0, 1, 3);
+  t.SetPairCode(1, 1, 10053);
+  t.SetPairCode(2, 1, 20035);
+  t.SetPairCode(3, 1, 40003);
+  t.SetPairCode(0, 2, 2);
+  t.SetPairCode(1, 2, 40011);
+  t.SetPairCode(2, 2, 30020);
+  t.currentRound = 2;
+  t.WriteKxfFile();
+  EXPECT_EQ(ReadFileText(folder_ + "kxf.kxf"), ReadFileText(FixturePath("kxf-3rounds.kxf")));
+}
+
+TEST_F(ExternalEngineTest, EnginePairsRoundFiveEndToEnd) {
+  FourRoundsPlayed();
+  thePlayers[6].status = "0";
+  WriteEngine("3\n2 1\n0   5\n  3    4\n", 5);
+  std::vector<int> lists;
+  ThePairingHooks().writePairingList = [&](int r) { lists.push_back(r); };
+  ASSERT_TRUE(AutomaticPairing(PairingWindow()));
+  Tournament& t = theTournament;
+  EXPECT_EQ(t.currentRound, 5);
+  EXPECT_EQ(t.STATUS_ROUND, 1);
+  EXPECT_EQ(lists, std::vector<int>{5});
+  // The engine's colours stand; the BYE board keeps its place.
+  EXPECT_EQ(t.Boards(5), 3);
+  EXPECT_EQ(t.PairCode(1, 5), 20019);
+  EXPECT_EQ(t.PairCode(2, 5), 50003);
+  EXPECT_EQ(t.PairCode(3, 5), 30049);
+  // Four arguments, each whole: no shell split or unquoted the folder.
+  std::string args;
+  ASSERT_TRUE(ReadWholeFile(folder_ + "args.txt", args));
+  EXPECT_EQ(args, folder_ + "\nt.kxf\n>\n" + folder_ + "verbose5.txt\n");
+  EXPECT_TRUE(FileExists(folder_ + "t.kxf"));
+  EXPECT_TRUE(FileExists(folder_ + "t.nrv"));  // saved after the pairing
+}
+
+TEST_F(ExternalEngineTest, BadAnswersAreRefusedAndChangeNothing) {
+  struct Case {
+    const char* what;
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"no answer", ""},
+      {"not a number", "x\n1 2\n"},
+      {"no pairs", "0\n"},
+      {"fewer lines than boards", "3\n1 2\n3 4\n"},
+      {"one number on a line", "3\n1 2\n3\n5 6\n"},
+      {"out of range", "3\n1 2\n3 9\n5 6\n"},
+      {"a player twice", "3\n1 2\n1 3\n5 6\n"},
+      {"an unavailable player", "3\n1 2\n3 4\n5 6\n"},
+      {"a player missing", "2\n1 2\n3 4\n"},
+      {"more boards than the table", "501\n1 2\n"},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    dialogs.Clear();
+    FourRoundsPlayed();
+    if (std::string(c.what) == "an unavailable player") thePlayers[6].status = "0";
+    if (std::string(c.what) == "a player missing") thePlayers[6].status = "1";
+    WriteEngine(c.answer, 5);
+    const SwissLayout before = theTournament.swiss;
+    int lists = 0;
+    ThePairingHooks().writePairingList = [&](int) { ++lists; };
+    EXPECT_FALSE(AutomaticPairing(PairingWindow())) << c.what;
+    const Tournament& t = theTournament;
+    EXPECT_EQ(t.currentRound, 4) << c.what;
+    EXPECT_EQ(t.STATUS_ROUND, 0) << c.what;
+    EXPECT_EQ(t.swiss.PairCodeTable.cells, before.PairCodeTable.cells) << c.what;
+    EXPECT_EQ(t.swiss.ResultTable.cells, before.ResultTable.cells) << c.what;
+    EXPECT_EQ(lists, 0) << c.what;
+    EXPECT_FALSE(FileExists(folder_ + "t.nrv")) << c.what;
+    ASSERT_FALSE(MessageTexts().empty()) << c.what;
+    EXPECT_EQ(MessageTexts().back().rfind("The pairing is impossible.&Try a manual pairing", 0), 0u)
+        << c.what << ": " << MessageTexts().back();
+  }
+}
+
+TEST_F(ExternalEngineTest, EngineThatCannotStartSaysSo) {
+  FourRoundsPlayed();
+  theTournament.pluginPath = folder_ + "no such engine";
+  EXPECT_FALSE(AutomaticPairing(PairingWindow()));
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_EQ(MessageTexts()[0].rfind("The pairing engine cannot be started:", 0), 0u)
+      << MessageTexts()[0];
+  EXPECT_EQ(theTournament.currentRound, 4);
+}
+
+TEST_F(ExternalEngineTest, FirstRoundIsPairedWithoutTheEngine) {
+  MakeSwiss(9, 5, {2400, 2300, 2200, 2100, 2000, 1900});
+  theTournament.tournamentFolder = folder_;
+  theTournament.pluginPath = folder_ + "never run";
+  dialogs.Answer("yes");
+  ASSERT_TRUE(AutomaticPairing(PairingWindow()));
+  EXPECT_EQ(BoardPlayers(1, 1), std::make_pair(1, 4));
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+// Round 1: the four methods, the WHITE question, the BYE and the half-point byes.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "pairing/pairingcommands.h"
+#include "pairing/pairingtesthelpers.h"
+#include "support/norvtest.h"
+
+namespace {
+
+using Boards = std::vector<std::pair<int, int>>;
+
+Boards RoundBoards(int round) {
+  Boards boards;
+  for (int b = 1; b <= theTournament.Boards(round); ++b) boards.push_back(BoardPlayers(b, round));
+  return boards;
+}
+
+class FirstRoundTest : public NorvTest {
+ protected:
+  void SetUp() override {
+    NorvTest::SetUp();
+    theTournament.tournamentFolder = TempFolder();
+  }
+  // The dispatcher's round 1 with the answer to the WHITE question.
+  int Pair(const char* white) {
+    dialogs.Answer(white);
+    return theTournament.PairNextRound();
+  }
+};
+
+TEST_F(FirstRoundTest, MethodsAndWhiteChoice) {
+  struct Case {
+    const char* what;
+    int system, rounds;
+    std::vector<int> ratings;
+    const char* white;
+    Boards boards;
+  };
+  const std::vector<int> seven = {2400, 2300, 2200, 2100, 2000, 1900, 1800};
+  const std::vector<int> ten(10, 2000), eight(8, 2000);
+  const Case cases[] = {
+      {"top half against bottom half", 1, 5, seven, "yes", {{1, 4}, {5, 2}, {3, 6}, {7, 0}}},
+      {"WHITE no: odd boards to the lower", 1, 5, seven, "no", {{4, 1}, {2, 5}, {6, 3}, {7, 0}}},
+      // USCF: the lowest rating has the BYE, the unrated counting as 10000, the higher id of
+      // equals.
+      {"USCF BYE",
+       4,
+       5,
+       {2000, 1900, 0, 1800, 1700, 1600, 1600},
+       "yes",
+       {{1, 4}, {5, 2}, {3, 6}, {7, 0}}},
+      {"Amalfi 10 players 5 rounds", 6, 5, ten, "yes", {{1, 6}, {7, 2}, {3, 8}, {9, 4}, {5, 10}}},
+      {"Amalfi 8 players 5 rounds", 8, 5, eight, "yes", {{1, 6}, {7, 2}, {3, 8}, {5, 4}}},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    MakeSwiss(c.system, c.rounds, c.ratings);
+    theTournament.tournamentFolder = TempFolder();
+    ASSERT_EQ(Pair(c.white), 1) << c.what;
+    EXPECT_EQ(theTournament.currentRound, 1) << c.what;
+    EXPECT_EQ(RoundBoards(1), c.boards) << c.what;
+    const int lastDigit = theTournament.PairCode(theTournament.Boards(1), 1) % 10;
+    EXPECT_EQ(lastDigit, c.boards.back().second == 0 ? 3 : 9) << c.what;
+  }
+}
+
+TEST_F(FirstRoundTest, AbsentAndHalfPointByePlayers) {
+  MakeSwiss(7, 5, {2400, 2300, 2200, 2100, 2000, 1900, 1800});
+  thePlayers[2].status = "0";
+  thePlayers[6].status = "";
+  ASSERT_EQ(Pair("yes"), 1);
+  // Available 1, 3, 4, 5, 7: player 7 has the BYE, then 1-4 and 5-3.
+  EXPECT_EQ(RoundBoards(1), (Boards{{1, 4}, {5, 3}, {7, 0}}));
+  const Tournament& t = theTournament;
+  EXPECT_EQ(t.Result(6, 1), 6);
+  EXPECT_EQ(t.Opponent(6, 1), 0);
+  EXPECT_EQ(t.Color(6, 1), 0);
+  EXPECT_EQ(t.Result(2, 1), 0);
+}
+
+TEST_F(FirstRoundTest, AcceleratedGroups) {
+  struct Case {
+    const char* what;
+    std::vector<int> ratings;
+    Boards boards;
+  };
+  // High from 2000, middle from 1600.
+  const Case cases[] = {
+      // High 1..5, middle 6..9, low 10..12: high takes 6, middle 7..9 takes 10; no BYE.
+      {"groups 5, 4, 3",
+       {2400, 2300, 2200, 2100, 2000, 1900, 1800, 1700, 1600, 1500, 1400, 1300},
+       {{1, 4}, {5, 2}, {3, 6}, {9, 7}, {8, 10}, {12, 11}}},
+      // Everybody high and an odd count: the last has the BYE.
+      {"all high, odd", {2400, 2300, 2200, 2100, 2000}, {{1, 3}, {4, 2}, {5, 0}}},
+      // Middle odd without a low group: its last moves down and has the BYE.
+      {"middle odd, no low", {2400, 2300, 1800, 1700, 1650}, {{1, 2}, {4, 3}, {5, 0}}},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    MakeSwiss(1, 5, c.ratings);
+    Tournament& t = theTournament;
+    t.tournamentFolder = TempFolder();
+    t.isaccelerated = 1;
+    t.acclimithigh = 2000;
+    t.acclimitlow = 1600;
+    t.accrounds = 2;
+    ASSERT_EQ(Pair("yes"), 1) << c.what;
+    EXPECT_EQ(RoundBoards(1), c.boards) << c.what;
+  }
+}
+
+TEST_F(FirstRoundTest, LargestFieldFitsItsByeBoard) {
+  MakeSwiss(1, 9, std::vector<int>(999, 1500));
+  theTournament.isaccelerated = 1;
+  theTournament.acclimithigh = 1000;  // everybody high
+  ASSERT_EQ(Pair("yes"), 1);
+  EXPECT_EQ(theTournament.Boards(1), 500);
+  EXPECT_EQ(BoardPlayers(500, 1), std::make_pair(999, 0));
+}
+
+TEST_F(FirstRoundTest, AvoidSameFederationAndStaleFields) {
+  MakeSwiss(1, 5, {2400, 2300, 2200, 2100});
+  theTournament.isAvoidSameFederation = 1;
+  const char* feds[] = {"ITA", "ITA", "GER", "GER"};
+  for (int i = 1; i <= 4; ++i) {
+    thePlayers[i].country = feds[i - 1];
+    // Left from another tournament: would keep everybody apart.
+    thePlayers[i].group = i;
+    thePlayers[i].dueColour = 1;
+    thePlayers[i].colourFlexible = 0;
+  }
+  ASSERT_EQ(Pair("yes"), 1);
+  // 1-3 and 2-4 are the pairs a place apart that keep each federation apart.
+  EXPECT_EQ(RoundBoards(1), (Boards{{1, 3}, {4, 2}}));
+
+  ResetGlobals();
+  MakeSwiss(1, 5, {2400, 2300, 2200, 2100});
+  theTournament.tournamentFolder = TempFolder();
+  theTournament.isAvoidSameFederation = 1;
+  for (int i = 1; i <= 4; ++i) thePlayers[i].country = "ITA";
+  dialogs.Answer("yes");
+  EXPECT_FALSE(AutomaticPairing(PairingWindow()));
+  EXPECT_EQ(MessageTexts().back(), "The pairing is impossible.&Try a manual pairing");
+  EXPECT_EQ(theTournament.currentRound, 0);
+  EXPECT_EQ(theTournament.STATUS_ROUND, 0);
+  EXPECT_EQ(theTournament.Boards(1), 0);
+}
+
+}  // namespace

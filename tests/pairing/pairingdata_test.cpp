@@ -1,0 +1,139 @@
+// The players' pairing fields before an engine runs, and the bonus of accelerated rounds.
+#include <gtest/gtest.h>
+
+#include "core/gamecodes.h"
+#include "pairing/pairingtesthelpers.h"
+#include "support/norvtest.h"
+
+namespace {
+
+class PairingDataTest : public NorvTest {};
+
+TEST_F(PairingDataTest, DueColourDifferenceAndFlexibility) {
+  struct Case {
+    const char* colours;
+    bool acceptThree;  // e = 3 instead of 2
+    int difference, due, flexible;
+  };
+  const Case cases[] = {
+      {"--", false, 0, -1, 1},   // byes and absences only
+      {"WW", false, 2, 0, 0},    // the difference reaches e
+      {"WWW", false, 3, 0, 1},   // neither count equals e = 2
+      {"WWW", true, 3, 0, 0},    // e = 3
+      {"WBB", false, -1, 1, 0},  // two Blacks since the last White
+      {"WBB", true, -1, 1, 1},
+      {"WB-", false, 0, 1, 1},     // equal: the opposite of the latest colour
+      {"W-B-BB", true, -2, 1, 0},  // rounds without a colour do not break the run
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    MakeSwiss(1, 9, {2000});
+    theTournament.isAcceptThree = c.acceptThree;
+    SetColours(1, c.colours);
+    theTournament.PreparePairingData(static_cast<int>(std::string(c.colours).size()));
+    const PlayerRecord& p = thePlayers[1];
+    EXPECT_EQ(p.colourDifference, c.difference) << c.colours;
+    EXPECT_EQ(p.dueColour, c.due) << c.colours;
+    EXPECT_EQ(p.listColour, c.due) << c.colours;
+    EXPECT_EQ(p.colourFlexible, c.flexible) << c.colours << " e=" << (c.acceptThree ? 3 : 2);
+  }
+}
+
+TEST_F(PairingDataTest, LastPlannedRoundAllowsThreeInSomeSystems) {
+  for (int system : {6, 7, 8, 10, 1, 3}) {
+    ResetGlobals();
+    MakeSwiss(system, 4, {2000});
+    const bool three = system == 6 || system == 7 || system == 8 || system == 10;
+    EXPECT_EQ(theTournament.ColourLimit(3), three ? 3 : 2) << system;
+    EXPECT_EQ(theTournament.ColourLimit(2), 2) << system;
+  }
+}
+
+TEST_F(PairingDataTest, ScoreAroByeStateAndNorvKey) {
+  MakeSwiss(3, 9, {2000, 1800, 1600, 1400});
+  Tournament& t = theTournament;
+  // Player 1: round 1 full-point bye, round 2 beat player 3, round 3 half-point bye.
+  t.SetResult(1, 1, 3);
+  t.SetOpponent(1, 2, 3);
+  t.SetResult(1, 2, 1);
+  t.SetResult(1, 3, 6);
+  // Player 3 lost to 1, drew with 4, lost by forfeit to 2.
+  t.SetOpponent(3, 2, 1);
+  t.SetResult(3, 2, 0);
+  t.SetOpponent(3, 3, 4);
+  t.SetResult(3, 3, 2);
+  t.SetOpponent(3, 1, 2);
+  t.SetResult(3, 1, 4);
+  // Old scores, not yet refreshed when a lower id reads them.
+  thePlayers[3].score = 9;
+  thePlayers[4].score = 7;
+  t.PreparePairingData(3);
+  const PlayerRecord& p1 = thePlayers[1];
+  EXPECT_FLOAT_EQ(p1.score, 2.5f);
+  EXPECT_EQ(p1.byeState, 0);
+  EXPECT_FLOAT_EQ(p1.aroPlayed, 1600);
+  // Own 2.5 for each bye round (1, 3), opponent 3's old 9 for round 2.
+  EXPECT_EQ(p1.sortKey, 140);
+  const PlayerRecord& p3 = thePlayers[3];
+  EXPECT_FLOAT_EQ(p3.aroPlayed, (2000 + 1400) / 2.0f);
+  EXPECT_EQ(p3.byeState, 1);
+  // Player 1's new 2.5, player 4's old 7, own 0.5 for the forfeit.
+  EXPECT_EQ(p3.sortKey, 100);
+  EXPECT_EQ(thePlayers[0].dueColour, -1);
+  EXPECT_EQ(thePlayers[0].colourFlexible, 1);
+}
+
+TEST_F(PairingDataTest, UscfRunOfOneColour) {
+  MakeSwiss(4, 9, {2000, 1800});
+  SetColours(1, "WBB");
+  thePlayers[2].sameColourRun = 5;
+  theTournament.PreparePairingData(3);
+  EXPECT_EQ(thePlayers[1].sameColourRun, 2);
+  EXPECT_EQ(thePlayers[2].dueColour, -1);
+  EXPECT_EQ(thePlayers[2].sameColourRun, 5);  // no colour: kept as it was
+}
+
+TEST_F(PairingDataTest, AccelerationBonus) {
+  struct Case {
+    int rating;
+    float score;
+    bool decreasing;
+    double bonus;
+  };
+  // Groups: high from 2000 (1 point), middle from 1600 (0.5), low below (0.25); 7 rounds.
+  const Case cases[] = {
+      {2100, 4.0f, true, 1.0},  {1700, 1.0f, true, 0.5},  {1700, 3.0f, true, 1.5},
+      {1700, 3.0f, false, 0.5}, {1500, 3.5f, true, 1.75}, {1500, 4.5f, true, 1.75},
+      {1500, 1.5f, true, 0.75}, {1500, 0.0f, true, 0.25},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    MakeSwiss(1, 7, {c.rating});
+    Tournament& t = theTournament;
+    t.acclimithigh = 2000;
+    t.acclimitlow = 1600;
+    t.accpointshigh = 1;
+    t.accpointsmidlle = 0.5;
+    t.accpointslow = 0.25;
+    t.isDecreasingAcceleration = c.decreasing;
+    thePlayers[1].score = c.score;
+    t.ApplyAccelerationBonus();
+    EXPECT_DOUBLE_EQ(thePlayers[1].accelerationBonus, c.bonus) << c.rating << " " << c.score;
+  }
+}
+
+TEST_F(PairingDataTest, BonusJoinsTheScoreDuringAcceleratedRounds) {
+  MakeSwiss(1, 7, {2100});
+  Tournament& t = theTournament;
+  t.isaccelerated = 1;
+  t.accrounds = 2;
+  t.acclimithigh = 2000;
+  t.accpointshigh = 1;
+  t.SetResult(1, 1, 1);
+  t.PreparePairingData(1);
+  EXPECT_FLOAT_EQ(thePlayers[1].score, 2.0f);
+  t.PreparePairingData(2);  // the accelerated rounds are over
+  EXPECT_FLOAT_EQ(thePlayers[1].score, 1.0f);
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+// Small tournaments in memory for the pairing tests.
+#include <string>
+#include <vector>
+
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+
+// Players 1..ratings.size() with these pairing ratings, available, named "P<id>";
+// a closed Swiss tournament of `system` over `rounds` rounds, 1 for a win, 0.5 a draw.
+inline void MakeSwiss(int system, int rounds, const std::vector<int>& ratings) {
+  Tournament& t = theTournament;
+  t.SetPairingSystem(system);
+  t.system = system;
+  t.rounds = rounds;
+  t.win = 1.0;
+  t.draw = 0.5;
+  t.isClosed = 1;
+  t.isDefined = 1;
+  t.numplayers = static_cast<int>(ratings.size());
+  for (int i = 1; i <= t.numplayers; ++i) {
+    PlayerRecord& p = thePlayers[i];
+    p.name = "P" + std::to_string(i);
+    p.pairingRating = ratings[i - 1];
+    p.rtgfide = ratings[i - 1];
+    p.status = "1";
+  }
+}
+
+// Colours of a player over rounds 1..: 'W', 'B' or '-' (no colour).
+inline void SetColours(int player, const std::string& colours) {
+  for (size_t k = 0; k < colours.size(); ++k)
+    theTournament.SetColor(player, static_cast<int>(k) + 1,
+                           colours[k] == 'W' ? 1 : (colours[k] == 'B' ? -1 : 0));
+}
+
+// (white, black) of a board.
+inline std::pair<int, int> BoardPlayers(int board, int round) {
+  int w = 0, b = 0, d = 0;
+  Tournament::DecodePair(theTournament.PairCode(board, round), w, b, d);
+  return {w, b};
+}
