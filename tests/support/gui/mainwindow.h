@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -120,4 +121,10 @@ inline QStringList Column(const QTableWidget* table, int column) {
   for (int r = 0; r < table->rowCount(); ++r)
     cells << (table->item(r, column) ? table->item(r, column)->text() : QString());
   return cells;
+}
+
+// File > New Tournament with the dialog filled from `entry` and Done pressed.
+inline void DefineTournament(QMainWindow& window, const TournamentEntry& entry) {
+  WhenShown<NewTournamentDlg>([entry](NewTournamentDlg* dlg) { FillTournamentDialog(dlg, entry); });
+  Choose(window, "NewTournament");
 }
