@@ -486,7 +486,10 @@ void NorvMain::ConnectDatabase(int kind) {
   ::ConnectDatabase(this, *console->browser, static_cast<RatingListKind>(kind));
 }
 
-void NorvMain::CloseDatabase() { console->ShowLog(); }
+void NorvMain::CloseDatabase() {
+  console->ShowLog();
+  UpdateStatus(theRegistration.SelectedPlayerText());
+}
 
 void NorvMain::AddDatabasePlayers() { console->browser->HandleEnter(); }
 

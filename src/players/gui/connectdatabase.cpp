@@ -1,5 +1,6 @@
 #include "players/gui/connectdatabase.h"
 
+#include <QFileInfo>
 #include <QMenu>
 
 #include "core/gui/qtr.h"
@@ -17,8 +18,10 @@ bool ConnectDatabase(QWidget* parent, DatabaseBrowser& browser, RatingListKind k
   selector.setDirectory(QString::fromStdString(theTournament.databasePath));
   if (selector.exec() != QDialog::Accepted || selector.selectedFiles().isEmpty()) return false;
   const QString path = selector.selectedFiles().first();
+  // The next selector starts in the folder of this list, also when its path was
+  // typed whole into the name field.
   ConnectChosenDatabase(browser.Database(), kind, path.toStdString(),
-                        selector.directory().absolutePath().toStdString(), selector.ItaChosen());
+                        QFileInfo(path).absolutePath().toStdString(), selector.ItaChosen());
   browser.ShowOpenedDatabase();
   return true;
 }
