@@ -112,6 +112,28 @@ TEST_F(DatabaseWindowTest, AnFsiPlayerFoundAndTakenWithEnterJoinsTheListAndTheFi
   EXPECT_EQ(window->console->console->item(rows, 5)->text(), "VERDI LUCA is available");
 }
 
+TEST_F(DatabaseWindowTest, BeforeATournamentExistsAnImportJoinsTheListOnly) {
+  ConnectFsiList(false);
+  Retype(window->tab1->editName, "Rossi, Mario");
+  QTest::mouseClick(window->tab1->btnAdd, Qt::LeftButton);
+  ImportFirstMatch("verdi");
+  EXPECT_EQ(Column(window->tab1->arr, PlayerRegistration::kColName),
+            (QStringList{"Rossi, Mario", "VERDI LUCA"}));
+  EXPECT_TRUE(fs::is_empty(TempFolder())) << "no file and no flag without a tournament";
+  EXPECT_TRUE(dialogs.Messages().empty());
+
+  // The new tournament keeps both.
+  const std::string folder = TempFolder() + "Club";
+  fs::create_directory(folder);
+  dialogs.Answer("yes");
+  DefineTournament(*window, {.name = "Club", .folder = QString::fromStdString(folder)});
+  const std::vector<std::string> lines = SplitLines(ReadFileText(folder + "/Club.nrv"));
+  ASSERT_GE(lines.size(), 15u);
+  EXPECT_EQ(lines[11], "2");
+  EXPECT_EQ(lines[13].substr(0, 12), "Rossi, Mario");
+  EXPECT_EQ(lines[14].substr(0, 10), "VERDI LUCA");
+}
+
 TEST_F(DatabaseWindowTest, TheItaOptionAndAClosedRegistration) {
   const std::string folder = TempFolder() + "club";
   fs::create_directory(folder);
