@@ -15,7 +15,10 @@ bool ConnectDatabase(QWidget* parent, DatabaseBrowser& browser, RatingListKind k
   QString mask = QString::fromUtf8(entry.mask);
   mask.replace(';', ' ');
   selector.setNameFilter(Qtr(entry.fileType) + QStringLiteral(" (") + mask + QStringLiteral(")"));
-  selector.setDirectory(QString::fromStdString(theTournament.databasePath));
+  // Before any list was opened the selector starts in the working folder, not
+  // at the top of the file system.
+  if (!theTournament.databasePath.empty())
+    selector.setDirectory(QString::fromStdString(theTournament.databasePath));
   if (selector.exec() != QDialog::Accepted || selector.selectedFiles().isEmpty()) return false;
   const QString path = selector.selectedFiles().first();
   // The next selector starts in the folder of this list, also when its path was

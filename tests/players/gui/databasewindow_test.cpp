@@ -47,6 +47,7 @@ class DatabaseWindowTest : public NorvTest {
     bool offered = false;
     WhenShown<FileSelectNew>([&](FileSelectNew* selector) {
       offered = selector->optIta != nullptr;
+      startFolder = selector->directory().absolutePath().toStdString() + "/";
       if (itaOption) selector->optIta->setChecked(true);
       AnswerFileDialog(selector, QString::fromStdString(FixturePath("ratinglist-fsi.csv")));
     });
@@ -65,6 +66,7 @@ class DatabaseWindowTest : public NorvTest {
   }
 
   std::unique_ptr<NorvMain> window;
+  std::string startFolder;  // where the last file selector started
 };
 
 TEST_F(DatabaseWindowTest, AnFsiPlayerFoundAndTakenWithEnterJoinsTheListAndTheFile) {
@@ -74,6 +76,7 @@ TEST_F(DatabaseWindowTest, AnFsiPlayerFoundAndTakenWithEnterJoinsTheListAndTheFi
   const std::string file = folder + "/Club.nrv";
 
   ConnectFsiList(false);
+  EXPECT_EQ(startFolder, TempFolder()) << "the working folder, before any list was opened";
   EXPECT_TRUE(window->console->IsBrowserShown());
   EXPECT_TRUE(Browser().rt->text().contains("ratinglist-fsi.csv"));
   EXPECT_EQ(theTournament.databasePath + "/", std::string(NORV_FIXTURES) + "/");
@@ -103,6 +106,10 @@ TEST_F(DatabaseWindowTest, AnFsiPlayerFoundAndTakenWithEnterJoinsTheListAndTheFi
   EXPECT_EQ(lines[11], "3");
   EXPECT_EQ(lines[15].substr(0, 10), "VERDI LUCA");
   EXPECT_TRUE(dialogs.Messages().empty());
+
+  // The next selector starts in the list's folder.
+  ConnectFsiList(false);
+  EXPECT_EQ(startFolder, std::string(NORV_FIXTURES) + "/");
 
   // Close shows the log again, with a row for the player under the cursor.
   const int rows = window->console->console->rowCount();
