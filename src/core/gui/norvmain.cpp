@@ -8,11 +8,13 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include "core/activitylog.h"
 #include "core/constants.h"
 #include "core/escape.h"
 #include "core/gui/memo.h"
+#include "core/memostore.h"
 #include "core/gui/norv5img.h"
 #include "core/gui/qtr.h"
 #include "core/paths.h"
@@ -440,7 +442,14 @@ void NorvMain::WireLifecycle() {
   h.setMemoImage = [this](bool due) {
     tab3->btnnotes->setIcon(due ? Norv5Img::note() : Norv5Img::noteblank());
   };
-  h.clearBoardList = [this] { tab3->SetRound(0), tab3->FillBoardList(); };
+  // A file read brings its memo round: the button shows whether the memo is due.
+  h.readFile = [this, read = h.readFile](const std::string& path) {
+    const bool ok = read(path);
+    if (ok) life_.hooks.setMemoImage(MemoStore::IsDue());
+    return ok;
+  };
+  // Only the list: the round selector is set by each command (Reopen shows 1).
+  h.clearBoardList = [this] { tab3->arrp->setRowCount(0); };
   h.setRound = [this](int round) { tab3->SetRound(round); };
   h.showRound = [this] { tab3->ShowRound(); };
   h.selectRoundManagerTab = [this] { tabs->setCurrentIndex(1); };
@@ -479,7 +488,10 @@ void NorvMain::ConnectDatabase(int kind) {
   ::ConnectDatabase(this, *console->browser, static_cast<RatingListKind>(kind));
 }
 
-void NorvMain::CloseDatabase() { console->ShowLog(); }
+void NorvMain::CloseDatabase() {
+  console->ShowLog();
+  UpdateStatus(theRegistration.SelectedPlayerText());
+}
 
 void NorvMain::AddDatabasePlayers() { console->browser->HandleEnter(); }
 
