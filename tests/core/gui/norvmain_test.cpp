@@ -22,6 +22,7 @@
 #include "core/activitylog.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "core/translation.h"
 #include "players/gui/norvconsoleframe.h"
 #include "players/playerregistration.h"
 #include "players/gui/databasebrowser.h"
@@ -96,6 +97,18 @@ TEST_F(NorvMainTest, WindowLayoutTabsAndTitle) {
   for (QShortcut* s : w.findChildren<QShortcut*>())
     if (s->key() == QKeySequence("Ctrl+X")) ++ctrlX;
   EXPECT_EQ(ctrlX, 1);
+}
+
+TEST_F(NorvMainTest, InItalianTheTabsAndMenusAreItalian) {
+  SetLanguage(Language::Italian);
+  NorvMain w;
+  EXPECT_EQ(w.tabs->tabText(0), "  Giocatori  ");
+  EXPECT_EQ(w.tabs->tabText(2), "  Stampe  ");
+  QStringList bar;
+  for (QAction* a : w.menuBar()->actions()) bar << a->text();
+  EXPECT_EQ(bar.front(), QString::fromStdString(Tr("File")));
+  EXPECT_EQ(bar[2], "Extra");
+  SetLanguage(Language::English);
 }
 
 TEST_F(NorvMainTest, MenuTreeWithLabelsKeysPicturesAndSeparators) {
