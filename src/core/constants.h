@@ -6,3 +6,8 @@ constexpr const char* ProductSiteAddress = "https://norv.example.org";
 constexpr const char* kAuthorLine = "The Norv developers";
 // The FIDE ratings server; player pages link a player's rating card there.
 constexpr const char* kFideRatingsServer = "https://ratings.fide.com/";
+// Where the program asks users to report internal faults.
+constexpr const char* kSupportMailAddress = "support@norv.example.org";
+constexpr const char* kAuthorEmail = "norv@example.org";
+// The web address of the framework Norv is built on, named in Help > About.
+constexpr const char* kFrameworkSiteAddress = "https://www.qt.io";

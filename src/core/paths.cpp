@@ -1,5 +1,6 @@
 #include "core/paths.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 
@@ -55,4 +56,18 @@ bool ReadWholeFile(const std::string& path, std::string& contents) {
   if (in.bad()) return false;
   contents = std::move(text);
   return true;
+}
+
+std::string FolderForBrowser(const std::string& folderText) {
+  std::string folder;
+  const bool driveRoot = folderText.size() == 3 && std::isalpha(static_cast<unsigned char>(folderText[0])) &&
+                         folderText[1] == ':' && (folderText[2] == '\\' || folderText[2] == '/');
+  if (driveRoot || folderText == "/") {
+    folder = folderText;
+  } else {
+    const size_t cut = folderText.find_last_of("/\\:");
+    if (cut == std::string::npos) return {};
+    folder = cut == 0 ? std::string("/") : folderText.substr(0, cut);
+  }
+  return FolderExists(folder) ? folder : std::string();
 }

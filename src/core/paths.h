@@ -21,3 +21,7 @@ bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
 // Reads a whole file; false when it cannot be read.
 bool ReadWholeFile(const std::string& path, std::string& contents);
+// The folder a "show this folder" command hands to the file browser: the text
+// before the last '/', '\' or ':' ("/" and a drive root like "C:\" stay whole),
+// or "" when that is not an existing folder, so nothing else is ever opened.
+std::string FolderForBrowser(const std::string& folderText);

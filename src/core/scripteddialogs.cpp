@@ -9,6 +9,15 @@ bool ScriptedDialogs::NextAnswer(std::string& answer) {
   return true;
 }
 
+bool ScriptedDialogs::NextFile(std::string& path) {
+  if (!nextFile_.empty()) {
+    path = nextFile_;
+    nextFile_.clear();
+    return true;
+  }
+  return NextAnswer(path);
+}
+
 std::vector<ScriptedDialogs::Message> ScriptedDialogs::TakeMessages() {
   std::vector<Message> out(messages_.begin() + static_cast<long>(taken_), messages_.end());
   taken_ = messages_.size();
@@ -66,7 +75,7 @@ std::string ScriptedDialogs::ChooseOpenFile(const std::string& title, const std:
                                             const std::string&) {
   Message m{Kind::OpenFile, title, title, {}, false};
   std::string a;
-  if (!NextAnswer(a)) m.unanswered = true;
+  if (!NextFile(a)) m.unanswered = true;
   messages_.push_back(m);
   return a;
 }
@@ -75,7 +84,7 @@ std::string ScriptedDialogs::ChooseSaveFile(const std::string& title, const std:
                                             const std::string&) {
   Message m{Kind::SaveFile, title, title, {}, false};
   std::string a;
-  if (!NextAnswer(a)) m.unanswered = true;
+  if (!NextFile(a)) m.unanswered = true;
   messages_.push_back(m);
   return a;
 }

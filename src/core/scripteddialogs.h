@@ -21,6 +21,8 @@ class ScriptedDialogs : public UserDialogs {
   // Queues the answer to the next question: "yes", "no", a button number, or a
   // text (a file name for the file choosers, a button label for prompts).
   void Answer(const std::string& answer) { answers_.push_back(answer); }
+  // The file the next file chooser picks, taken before the answer queue.
+  void SetNextFileChoice(const std::string& path) { nextFile_ = path; }
   bool HasPendingAnswers() const { return !answers_.empty(); }
   void ClearAnswers() { answers_.clear(); }
 
@@ -43,7 +45,9 @@ class ScriptedDialogs : public UserDialogs {
 
  private:
   bool NextAnswer(std::string& answer);
+  bool NextFile(std::string& path);
   std::deque<std::string> answers_;
+  std::string nextFile_;
   std::vector<Message> messages_;
   size_t taken_ = 0;
 };

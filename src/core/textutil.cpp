@@ -115,3 +115,7 @@ std::string ToUpper(const std::string& text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return out;
 }
+
+bool StringContains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}

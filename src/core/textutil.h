@@ -21,3 +21,6 @@ double ParseDoubleLenient(const std::string& text);
 bool ParseIntStrict(const std::string& text, int& value);
 std::string ToLower(const std::string& text);
 std::string ToUpper(const std::string& text);
+// Whether `part` occurs in `text`, byte by byte (case-sensitive); an empty part
+// occurs in every text.
+bool StringContains(const std::string& text, const std::string& part);

@@ -52,11 +52,23 @@ class Tournament : public TournamentHeader {
   static void ParseDate(const std::string& date, int& day, int& month, int& year);
 
   // ---- tournament file
-  // Writes the tournament file: mode 50 the .nrv file, 100 the .bak backup, 1..49 the
-  // backup of that round. False after its message when the file could not be written.
+  // Writes the tournament and thePlayers: mode 50 the .nrv file, 100 the .bak
+  // backup, a round 1..49 that round's backup. The old file stays intact when the
+  // write fails; then shows "Error while writing .nrv file" and gives false.
   bool SaveFile(int mode);
 
   // ---- pairing
+  // Round robin: the whole schedule of N players (2..23) into the round-robin
+  // PairCodeTable; system 2 writes rounds 1..R, system 5 also R+1..2R with the
+  // colours exchanged, any other system nothing.
+  void BuildRoundRobinSchedule(int n);
+  // The rotation around the fixed player (a dummy completes an odd N) into
+  // `tables`; gives the number of rounds R (0 when N is outside 2..23).
+  int GenerateRoundRobinRounds(int n, RoundRobinLayout& tables);
+  // Writes "pairsRR.txt" in the tournament folder; false when it cannot be written.
+  bool WriteRoundRobinCalendar();
+  // The calendar's path in the tournament folder.
+  std::string RoundRobinCalendarPath() const;
 
   // ---- results and standings
   // Short text of a BoardResult digit; `code` and `round` serve digit 8 only.

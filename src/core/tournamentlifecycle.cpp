@@ -319,8 +319,9 @@ void TournamentLifecycle::CloseRegistration() {
   if (!Dialogs().YesNo(Tr("Do you want to close the registration?"))) return;
   hooks.setRowMoving(false);
   hooks.storePlayerList();
-  AssignPlayerIds(t.numplayers);
+  // Closed before the ids are given, so the rebuilt list shows them in its ID column.
   t.isClosed = 1;
+  AssignPlayerIds(t.numplayers);
   hooks.clearMask();
   if (!t.isSwissLayout) hooks.buildRoundRobinSchedule(t.numplayers);
   // A failed write has shown its message; the registration stays closed in memory.

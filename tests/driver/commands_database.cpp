@@ -7,7 +7,9 @@
 #include "core/qtfplain.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
+#include "core/programwiring.h"
 #include "driver/driver.h"
+#include "players/playerregistration.h"
 #include "players/playerdatabase.h"
 
 namespace {
@@ -54,9 +56,12 @@ NORV_DRIVER_COMMAND(
       RatingListKind kind = RatingListKind::None;
       if (args.size() < 3 || args.size() > 4 || !KindFromWord(args[1], kind)) return false;
       if (args.size() == 4 && args[3] != "ita") return false;
-      // Until the registration list is wired in, an import prints the record read.
-      Database().SetImportSink(
-          [&out = ctx.out](int id, const PlayerRecord& player) { PrintRecord(out, id, player); });
+      // An import joins the registration list, as in the program, and is printed.
+      WireDatabaseToRegistration(Database());
+      Database().SetImportSink([&out = ctx.out](int id, const PlayerRecord& player) {
+        theRegistration.AppendPlayerRows(id, id);
+        PrintRecord(out, id, player);
+      });
       ConnectChosenDatabase(Database(), kind, args[2], FolderOf(args[2]), args.size() == 4);
       ctx.out << QtfPlainText(Database().TitleQtf()) << "\n";
       return true;

@@ -7,16 +7,21 @@
 #include <ostream>
 
 #include "core/memostore.h"
+#include "core/programwiring.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/tournamentdefinition.h"
 #include "core/tournamentlifecycle.h"
 #include "driver/driver.h"
+#include "driver/driverlifecycle.h"
 
-namespace {
-
-TournamentLifecycle& Lifecycle(DriverContext& ctx) {
+TournamentLifecycle& DriverLifecycle(DriverContext& ctx) {
   static TournamentLifecycle life;
+  static bool wired = false;
+  if (!wired) {
+    WireLifecycleToLogic(life.hooks);
+    wired = true;
+  }
   life.hooks.updateStatus = [&ctx](const std::string& action) {
     ctx.out << "status: " << action << "\n";
   };
@@ -26,9 +31,40 @@ TournamentLifecycle& Lifecycle(DriverContext& ctx) {
   return life;
 }
 
+namespace {
+
+TournamentLifecycle& Lifecycle(DriverContext& ctx) { return DriverLifecycle(ctx); }
+
 // The dialog's values from the header, then the keys given, then Done as its button.
-bool ApplyDefinitionKeys(int mode, const std::map<std::string, std::string>& keys) {
+bool ApplyDefinitionKeys(int mode, const std::map<std::string, std::string>& given) {
   TournamentDefinitionInput in = TournamentDefinition::FromHeader(theTournament, mode);
+  // The header's own field names are accepted beside the dialog's short ones.
+  static const std::map<std::string, std::string> kFieldNames = {
+      {"tournamentName", "name"}, {"city", "place"},     {"hostfed", "fed"},
+      {"isfide", "fide"},         {"isaccelerated", "acc"}, {"tieBreaks", "tiebreaks"},
+      {"tournamentFolder", "folder"}};
+  std::map<std::string, std::string> keys;
+  double win = -1, draw = -1;
+  for (const auto& [key, value] : given) {
+    auto alias = kFieldNames.find(key);
+    if (key == "win") {
+      win = ParseDoubleLenient(value);
+    } else if (key == "draw") {
+      draw = ParseDoubleLenient(value);
+    } else if (key == "system" && !value.empty() && value.find_first_not_of("0123456789") == std::string::npos) {
+      // A system code: the list's text for it.
+      keys["system"] = TournamentDefinition::SystemTextFor(ParseIntLenient(value), theTournament.pluginName);
+    } else {
+      keys[alias == kFieldNames.end() ? key : alias->second] = value;
+    }
+  }
+  if (win >= 0 || draw >= 0) {
+    if (win < 0) win = theTournament.win;
+    if (draw < 0) draw = theTournament.draw;
+    const std::string preset = TournamentDefinition::ScorePreset(win, draw);
+    if (preset.empty()) return false;
+    keys["score"] = preset;
+  }
   for (const auto& [key, value] : keys) {
     if (key == "name")
       in.name = value;

@@ -69,6 +69,9 @@ bool ParseKeyValues(const std::vector<std::string>& args, size_t first,
 namespace {
 void PrintMessages(DriverContext& ctx) {
   for (const auto& m : ctx.dialogs.TakeMessages()) {
+    // File choosers are answered by the commands' own arguments.
+    if (m.kind == ScriptedDialogs::Kind::OpenFile || m.kind == ScriptedDialogs::Kind::SaveFile)
+      continue;
     ctx.out << "message: " << ScriptedDialogs::KindName(m.kind) << ": "
             << QtfPlainText(m.text, " | ") << "\n";
     if (m.unanswered) {

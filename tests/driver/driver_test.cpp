@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 
 #include "support/norvtest.h"
 
@@ -44,4 +45,22 @@ TEST_F(DriverTest, QuotedArgumentsKeepTheirBlanks) {
   std::string out;
   EXPECT_EQ(RunDriver(TempFolder(), "config save \"my cfg.txt\"\n", out), 0) << out;
   EXPECT_TRUE(std::filesystem::exists(TempFolder() + "my cfg.txt"));
+}
+
+TEST_F(DriverTest, EveryCommandIsFollowedByTheStateAndTheNewLogRows) {
+  std::string out;
+  EXPECT_EQ(RunDriver(TempFolder(), "config show\nlog \"Created new tournament\"\nlog Again\n", out),
+            0)
+      << out;
+  EXPECT_NE(out.find("state: Open or Create a tournament!\n"
+                     "log: myFile | swiss Lim | 0 |   0,  0,  0 | Created new tournament | "
+                     "Open or Create a tournament!\n"
+                     "state: Open or Create a tournament!\n"
+                     "log: myFile | swiss Lim | 0 |   0,  0,  0 | Again | "
+                     "Open or Create a tournament!\n"
+                     "state: Open or Create a tournament!\n"),
+            std::string::npos)
+      << out;
+  EXPECT_FALSE(std::regex_search(out, std::regex("[0-9][0-9]:[0-9][0-9]:[0-9][0-9]")))
+      << "no clock time printed";
 }

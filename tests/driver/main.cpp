@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "core/programwiring.h"
 #include "core/tournament.h"
 #include "driver/driver.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   // Like the program, the driver takes the current folder as the program folder.
   theTournament.programFolder = std::filesystem::current_path().string();
+  InstallLogicHooks();
   if (argc > 2) {
     std::cerr << "usage: norv-driver [SCRIPT]\n";
     return 2;

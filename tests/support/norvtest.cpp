@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/activitylog.h"
 #include "core/clock.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
@@ -23,6 +24,7 @@ void ResetGlobals() {
   for (auto& p : thePlayers) p = PlayerRecord();
   theRegistration = PlayerRegistration();
   SetLanguage(Language::English);
+  TheActivityLog().Clear();
 }
 
 void NorvTest::SetUp() {
@@ -32,12 +34,16 @@ void NorvTest::SetUp() {
   char* made = mkdtemp(pattern.data());
   ASSERT_NE(made, nullptr);
   temp_ = std::string(made) + "/";
+  // Work inside the test's folder, so a relative path never writes into the build tree.
+  previous_ = fs::current_path().string();
+  fs::current_path(temp_);
 }
 
 void NorvTest::TearDown() {
   SetDialogs(nullptr);
   SetClockForTesting(nullptr);
   std::error_code ec;
+  fs::current_path(previous_, ec);
   fs::remove_all(temp_, ec);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The fixture every test of the program's state derives from: fresh globals,
-// scripted dialogs, English, and a temporary folder to work in.
+// scripted dialogs, English, and a temporary folder to work in (the current
+// folder while the test runs).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +22,7 @@ class NorvTest : public ::testing::Test {
 
  private:
   std::string temp_;
+  std::string previous_;
 };
 
 // Resets theTournament and thePlayers to freshly built objects.

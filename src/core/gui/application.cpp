@@ -5,6 +5,7 @@
 #include <clocale>
 
 #include "core/config.h"
+#include "core/programwiring.h"
 #include "core/gui/norvmain.h"
 #include "core/gui/norvtranslator.h"
 #include "core/gui/qtdialogs.h"
@@ -22,6 +23,7 @@ int RunNorv(QApplication& app) {
   QtDialogs dialogs;
   SetDialogs(&dialogs);
   theTournament.programFolder = QDir::currentPath().toStdString();
+  InstallLogicHooks();
   LoadConfig();
   NorvTranslator translator;
   app.installTranslator(&translator);

@@ -1,8 +1,458 @@
 #include "core/gui/norvmain.h"
 
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTabWidget>
+
+#include "core/activitylog.h"
 #include "core/constants.h"
+#include "core/escape.h"
+#include "core/gui/norv5img.h"
+#include "core/gui/qtr.h"
+#include "core/paths.h"
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+#include "core/translation.h"
+#include "core/userdialogs.h"
+#include "players/gui/norvconsoleframe.h"
+#include "results/gui/norvtab3.h"
+
+// The menu item's object name is the command's name.
+#define NORV_COMMAND(name) #name, [this] { name(); }
+
+namespace {
+QString Untranslated(const char* text) {
+  QString label = QString::fromUtf8(text);
+  label.replace(QLatin1Char('&'), QStringLiteral("&&"));
+  return label;
+}
+
+QKeySequence Ctrl(char letter) {
+  return QKeySequence(QKeyCombination(Qt::ControlModifier, static_cast<Qt::Key>(letter)));
+}
+
+// The untranslated prompt of File > Exit and of the close box.
+constexpr const char* kDataLostQuestion =
+    "[s0;=*@6 All data not saved will be lost.&][s0;=*@6 Do you want to continue?]";
+}  // namespace
 
 NorvMain::NorvMain(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QString::fromUtf8(kVersionText));
   resize(1000, 700);
+  spls = new QSplitter(Qt::Vertical, this);
+  spls->setObjectName(QStringLiteral("spls"));
+  spls->setChildrenCollapsible(false);
+  tabs = new QTabWidget(spls);
+  console = new NorvConsoleFrame(spls);
+  spls->addWidget(tabs);
+  spls->addWidget(console);
+  spls->setStretchFactor(0, 83);
+  spls->setStretchFactor(1, 17);
+  spls->setSizes({8300, 1700});
+  setCentralWidget(spls);
+  SetupMenuBar();
+  SetupTabs();
+  WirePanels();
 }
+
+NorvMain::~NorvMain() = default;
+
+std::function<void(const QUrl&)>& NorvMain::FolderOpener() {
+  static std::function<void(const QUrl&)> opener = [](const QUrl& url) {
+    QDesktopServices::openUrl(url);
+  };
+  return opener;
+}
+
+// ---- layout and menus
+
+QAction* NorvMain::Item(QMenu* menu, const QString& label, const char* name,
+                        std::function<void()> command, Ready ready, const QKeySequence& key,
+                        const QIcon& icon) {
+  QAction* action = menu->addAction(icon, label);
+  action->setObjectName(QString::fromLatin1(name));
+  if (!key.isEmpty()) action->setShortcut(key);
+  connect(action, &QAction::triggered, this, [command = std::move(command)] { command(); });
+  // A command whose work is not built yet stays visible but disabled.
+  action->setEnabled(ready == Ready::Now);
+  action->setProperty("ready", ready == Ready::Now);
+  return action;
+}
+
+QMenu* NorvMain::Submenu(QMenu* menu, const QString& label, const char* name, const QIcon& icon) {
+  QMenu* sub = menu->addMenu(icon, label);
+  sub->setObjectName(QString::fromLatin1(name));
+  sub->menuAction()->setObjectName(QString::fromLatin1(name));
+  return sub;
+}
+
+void NorvMain::SetupMenuBar() { MainMenu(); }
+
+void NorvMain::MainMenu() {
+  struct Top {
+    const char* label;
+    const char* name;
+    char key;
+    void (NorvMain::*build)(QMenu*);
+    bool translated;
+  };
+  // Ctrl+X opens Standing only: a key bound twice fires neither in Qt.
+  const Top tops[] = {{"File", "FileMenu", 'F', &NorvMain::FileMenu, true},
+                      {"Standing", "StandingMenu", 'X', &NorvMain::StandingMenu, true},
+                      {"Extras", "ExtrasMenu", 0, &NorvMain::ExtrasMenu, true},
+                      {"Rating Report", "RatingReportMenu", 'R', &NorvMain::RatingReportMenu, true},
+                      {"Help", "HelpMenu", 'H', &NorvMain::HelpMenu, true}};
+  for (const Top& top : tops) {
+    QMenu* menu =
+        menuBar()->addMenu(top.translated ? QtrLabel(top.label) : Untranslated(top.label));
+    menu->setObjectName(QString::fromLatin1(top.name));
+    (this->*top.build)(menu);
+    if (top.key) {
+      auto* shortcut = new QShortcut(Ctrl(top.key), this);
+      connect(shortcut, &QShortcut::activated, this,
+              [this, menu] { menuBar()->setActiveAction(menu->menuAction()); });
+    }
+  }
+}
+
+void NorvMain::FileMenu(QMenu* m) {
+  Item(m, QtrLabel("New Tournament"), NORV_COMMAND(NewTournament), Ready::Later, Ctrl('N'),
+       Norv5Img::newTourn());
+  Item(m, QtrLabel("Open Tournament"), NORV_COMMAND(OpenTournament), Ready::Later, Ctrl('O'),
+       Norv5Img::CtrlOpen());
+  Item(m, QtrLabel("Save Tournament"), NORV_COMMAND(SaveTournament), Ready::Later, Ctrl('S'),
+       Norv5Img::CtrlSave());
+  m->addSeparator();
+  ExportMenu(Submenu(m, QtrLabel("Export"), "ExportMenu"));
+  ConnectDatabaseMenu(
+      Submenu(m, QtrLabel("Connect Database"), "ConnectDatabaseMenu", Norv5Img::registered()));
+  m->addSeparator();
+  DangerousMenu(Submenu(m, QtrLabel("Dangerous Stuff!"), "DangerousMenu", Norv5Img::danger()));
+  m->addSeparator();
+  Item(m, QtrLabel("Exit"), NORV_COMMAND(Exit), Ready::Now, Ctrl('E'));
+}
+
+void NorvMain::ExportMenu(QMenu* m) {
+  Item(m, QtrLabel("All Players"), NORV_COMMAND(ExportPlayersCsv), Ready::Later);
+  Item(m, QtrLabel("Tournament"), NORV_COMMAND(ExportTournament), Ready::Later);
+  Item(m, QtrLabel("Selected Player"), NORV_COMMAND(ExportSelectedPlayer), Ready::Later);
+}
+
+void NorvMain::ConnectDatabaseMenu(QMenu* m) {
+  struct Entry {
+    const char* label;
+    QIcon icon;
+    int kind;
+  };
+  const Entry entries[] = {{"archive FIDE", Norv5Img::fide(), 1},
+                           {"archive FSI Italy", Norv5Img::ita(), 4},
+                           {"archive USCF Regular", Norv5Img::uscf(), 5},
+                           {"archive USCF Quick", Norv5Img::uscf(), 6},
+                           {"archive ECF Standard", Norv5Img::ecf(), 7},
+                           {"archive ECF Rapid", Norv5Img::ecf(), 8},
+                           {"archive NORV", QIcon(), 2},
+                           {"national archive with Fixed Length", QIcon(), 3}};
+  for (const Entry& e : entries)
+    Item(
+        m, QtrLabel(e.label), "ConnectDatabase", [this, kind = e.kind] { ConnectDatabase(kind); },
+        Ready::Later, {}, e.icon);
+}
+
+void NorvMain::DangerousMenu(QMenu* m) {
+  Item(m, QtrLabel("Modify Tournament"), NORV_COMMAND(ModifyTournament), Ready::Later);
+  Item(m, QtrLabel("Load Round"), NORV_COMMAND(LoadRound), Ready::Later);
+  Item(m, QtrLabel("Reset Tournament"), NORV_COMMAND(ResetTournament), Ready::Later);
+  Item(m, QtrLabel("Delete Round"), NORV_COMMAND(DeleteRound), Ready::Later);
+  Item(m, QtrLabel("Reopen Registration"), NORV_COMMAND(ReopenRegistration), Ready::Later);
+}
+
+void NorvMain::StandingMenu(QMenu* m) {
+  Item(m, QtrLabel("Sorted Cross Table"), NORV_COMMAND(SortedCrossTable), Ready::Later);
+  Item(m, QtrLabel("Rank Rating Group"), NORV_COMMAND(RankByRatingGroup), Ready::Later);
+  Item(m, QtrLabel("Rank Date Group"), NORV_COMMAND(RankByDateGroup), Ready::Later);
+  Item(m, QtrLabel("Missing Point Score system"), NORV_COMMAND(MissingPointScore), Ready::Later);
+  Item(m, QtrLabel("Assign Prizes (Hort system)"), NORV_COMMAND(AssignPrizes), Ready::Later);
+  Item(m, QtrLabel("Rank Federations"), NORV_COMMAND(RankFederations), Ready::Later);
+  Item(m, QtrLabel("Rank Categories"), NORV_COMMAND(RankCategories), Ready::Later);
+  Item(m, QtrLabel("Rank Groups"), NORV_COMMAND(RankGroups), Ready::Later);
+}
+
+void NorvMain::ExtrasMenu(QMenu* m) {
+  Item(m, QtrLabel("Set Groups for accelerated pairing"), NORV_COMMAND(SetAcceleratedGroups),
+       Ready::Later);
+  m->addSeparator();
+  Item(m, QtrLabel("Set Groups for multisection tournament"), NORV_COMMAND(SetMultisectionGroups),
+       Ready::Later);
+  m->addSeparator();
+  Item(m, QtrLabel("Print registered players"), NORV_COMMAND(PrintRegisteredPlayers), Ready::Later,
+       {}, Norv5Img::CtrlPrint());
+  Item(m, QtrLabel("Backup *.nrv file"), NORV_COMMAND(BackupFile), Ready::Later);
+  Item(m, QtrLabel("Find Duplicate Player"), NORV_COMMAND(FindDuplicatePlayers), Ready::Later);
+  LanguageMenu(Submenu(m, QtrLabel("Select Language"), "LanguageMenu"));
+  Item(m, QtrLabel("Make badge"), NORV_COMMAND(MakeBadge), Ready::Later);
+  Item(m, QtrLabel("Make large badge"), NORV_COMMAND(MakeLargeBadge), Ready::Later);
+  Item(m, QtrLabel("Set memo message"), NORV_COMMAND(SetMemo), Ready::Later);
+  Item(m, QtrLabel("Round Robin Calendar"), NORV_COMMAND(RoundRobinCalendar), Ready::Later);
+  Item(m, QtrLabel("Add External Pairing Engine"), NORV_COMMAND(AddExternalEngine), Ready::Later);
+  m->addSeparator();
+  openWorkingDirectory_ =
+      Item(m, QtrLabel("Open working directory"), NORV_COMMAND(OpenWorkingDirectory), Ready::Now);
+  openWwwDirectory_ =
+      Item(m, QtrLabel("Open WWW directory"), NORV_COMMAND(OpenWwwDirectory), Ready::Now);
+  wwwSiteManager_ =
+      Item(m, QtrLabel("WWW site manager"), NORV_COMMAND(WwwSiteManager), Ready::Later);
+  connect(m, &QMenu::aboutToShow, this, &NorvMain::UpdateExtrasStates);
+  UpdateExtrasStates();
+}
+
+void NorvMain::UpdateExtrasStates() {
+  const auto follow = [](QAction* action, const std::string& folder) {
+    action->setEnabled(action->property("ready").toBool() && !folder.empty());
+  };
+  follow(openWorkingDirectory_, theTournament.tournamentFolder);
+  follow(openWwwDirectory_, theTournament.webFolder);
+  follow(wwwSiteManager_, theTournament.webFolder);
+}
+
+void NorvMain::LanguageMenu(QMenu* m) {
+  const char* languages[] = {"English", "Italian", "German",     "French",
+                             "Spanish", "Russian", "Portuguese", "Danish"};
+  for (int n = 1; n <= 8; ++n)
+    Item(
+        m, QtrLabel(languages[n - 1]), "SetLanguage", [this, n] { SetLanguage(n); }, Ready::Later);
+}
+
+void NorvMain::RatingReportMenu(QMenu* m) {
+  FideMenu(Submenu(m, Untranslated("FIDE"), "FideMenu", Norv5Img::fide()));
+  FsiMenu(Submenu(m, Untranslated("FSI"), "FsiMenu", Norv5Img::ita()));
+  UscfMenu(Submenu(m, Untranslated("USCF"), "UscfMenu", Norv5Img::uscf()));
+  EcfMenu(Submenu(m, Untranslated("ECF"), "EcfMenu", Norv5Img::ecf()));
+}
+
+void NorvMain::FideMenu(QMenu* m) {
+  Item(m, QtrLabel("Rating Report to FIDE"), NORV_COMMAND(RatingReportToFide), Ready::Later);
+  Item(m, QtrLabel("Rating variation"), NORV_COMMAND(RatingVariation), Ready::Later);
+  Item(m, QtrLabel("History card"), NORV_COMMAND(HistoryCard), Ready::Later);
+  Item(m, QtrLabel("Find Norm"), NORV_COMMAND(FindNorm), Ready::Later);
+  Item(m, QtrLabel("FIDE norm certificate"), NORV_COMMAND(FideNormCertificate), Ready::Later);
+  Item(m, QtrLabel("Statistics"), NORV_COMMAND(Statistics), Ready::Later);
+}
+
+void NorvMain::FsiMenu(QMenu* m) {
+  // The Italian federation's items are shown as written, in Italian.
+  Item(m, Untranslated("Genera file ELO"), NORV_COMMAND(GenerateEloFile), Ready::Later);
+  m->addSeparator();
+  Item(m, Untranslated("Verbale FSI"), NORV_COMMAND(FsiArbiterReport), Ready::Later);
+  Item(m, Untranslated("Certificato di norma di Maestro"), NORV_COMMAND(MasterNormCertificate),
+       Ready::Later);
+  Item(m, Untranslated("Liste Campionato Provinciale"), NORV_COMMAND(ProvincialLists),
+       Ready::Later);
+  Item(m, Untranslated("Liste Campionato Regionale"), NORV_COMMAND(RegionalLists), Ready::Later);
+  m->addSeparator();
+  Item(m, Untranslated("Controllo Tesseramento"), NORV_COMMAND(MembershipCheck), Ready::Later);
+  Item(m, Untranslated("Elenco nuovi iscritti"), NORV_COMMAND(NewMembersList), Ready::Later);
+  Item(m, Untranslated("previsioni Elo"), NORV_COMMAND(EloForecast), Ready::Later);
+}
+
+void NorvMain::UscfMenu(QMenu* m) {
+  Item(m, QtrLabel("Process current section"), NORV_COMMAND(UscfProcessSection), Ready::Later);
+  Item(m, QtrLabel("Tournament Report (all sections) "), NORV_COMMAND(UscfAllSectionsReport),
+       Ready::Later);
+}
+
+void NorvMain::EcfMenu(QMenu* m) {
+  Item(m, QtrLabel("Process current section"), NORV_COMMAND(EcfProcessSection), Ready::Later);
+  Item(m, QtrLabel("Grades-EloFIDE conversion utility"), NORV_COMMAND(EcfGradeConversion),
+       Ready::Later);
+}
+
+void NorvMain::HelpMenu(QMenu* m) {
+  Item(m, QtrLabel("Content"), NORV_COMMAND(HelpContent), Ready::Now);
+  m->addSeparator();
+  Item(m, QtrLabel("About"), NORV_COMMAND(About), Ready::Now);
+}
+
+void NorvMain::SetupTabs() {
+  tab1 = new QWidget(tabs);
+  tab1->setObjectName(QStringLiteral("NorvTab1"));
+  tab3 = new NorvTab3(tabs);
+  tab4 = new QWidget(tabs);
+  tab4->setObjectName(QStringLiteral("NorvTab4"));
+  // The labels keep their blanks: they are the translation keys.
+  tabs->addTab(tab1, Qtr("  Players Archive  "));
+  tabs->addTab(tab3, Qtr("  Round Manager "));
+  tabs->addTab(tab4, Qtr("  Output  "));
+}
+
+void NorvMain::WirePanels() {
+  const auto wire = [this](QPushButton* button, void (NorvMain::*command)(), Ready ready) {
+    connect(button, &QPushButton::clicked, this, [this, command] { (this->*command)(); });
+    button->setEnabled(ready == Ready::Now);
+  };
+  wire(tab3->btnAuto, &NorvMain::AutomaticPairing, Ready::Later);
+  wire(tab3->btnManual, &NorvMain::ManualPairing, Ready::Later);
+  wire(tab3->btnModify, &NorvMain::ModifyPairing, Ready::Later);
+  wire(tab3->btnPrint, &NorvMain::PrintPairing, Ready::Later);
+  wire(tab3->btnnotes, &NorvMain::SetMemo, Ready::Later);
+  wire(console->btnClose, &NorvMain::CloseDatabase, Ready::Later);
+  // The round manager's own buttons whose work comes with result entry and the
+  // pairing logs.
+  tab3->btnVerbose->setEnabled(false);
+  tab3->btnImprove->setEnabled(false);
+}
+
+// ---- status
+
+RegistrationCounts NorvMain::RegistrationListCounts() const {
+  // Until the registration tab keeps its own list, the players table is the list.
+  return CountsOfPlayers(thePlayers, theTournament.numplayers);
+}
+
+void NorvMain::UpdateStatus(const std::string& action) {
+  const RegistrationCounts counts = RegistrationListCounts();
+  ::UpdateStatus(action, counts);
+  console->ShowPlayerCount(counts.rows);
+}
+
+// ---- closing
+
+bool NorvMain::ConfirmExit() {
+  const int answer = Dialogs().Prompt(Tr("Closing Norv"), "exitprog", Tr(kDataLostQuestion),
+                                      {Tr("Save-Exit"), Tr("Exit"), Tr("Cancel")});
+  if (answer == 1) return SaveTournament();  // a failed save keeps the window
+  return answer == 2;
+}
+
+void NorvMain::Exit() {
+  if (!ConfirmExit()) return;
+  exitAgreed_ = true;
+  close();
+}
+
+void NorvMain::closeEvent(QCloseEvent* event) {
+  if (exitAgreed_ || ConfirmExit()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+  exitAgreed_ = false;
+}
+
+// ---- keyboard
+
+bool NorvMain::EnterAddsDatabasePlayer() const {
+  // Only Enter typed in the database browser itself: an edit field, a list or
+  // a button elsewhere keeps its own use of the key.
+  const QWidget* focus = focusWidget();
+  return console->IsBrowserShown() && console->HasSelectedLine() && focus &&
+         console->isAncestorOf(focus);
+}
+
+void NorvMain::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && EnterAddsDatabasePlayer()) {
+    AddDatabasePlayers();
+    event->accept();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+// ---- commands built here
+
+void NorvMain::HelpContent() { Dialogs().Information("Please refer to the user manual"); }
+
+void NorvMain::About() {
+  const std::string qtf = std::string("[s0;=*@(0.0.255)5 ") + EscapeQtf(kVersionText) + "&]" +
+                          "[s0;= " + EscapeQtf(ProductSiteAddress) + "&]" +
+                          "[s0;= " + EscapeQtf(kAuthorLine) + "&]" +
+                          "[s0;= " + EscapeQtf(kAuthorEmail) + "&]" + "[s0;=5 &]" +
+                          "[s0;= Norv uses the Crossplatform GUI library Qt&]" +
+                          "[s0;= " + EscapeQtf(kFrameworkSiteAddress) + "]";
+  Dialogs().Information(qtf);
+}
+
+void NorvMain::OpenFolderInBrowser(const std::string& folderText) {
+  const std::string folder = FolderForBrowser(folderText);
+  if (folder.empty()) return;
+  FolderOpener()(QUrl::fromLocalFile(QString::fromStdString(folder)));
+}
+
+void NorvMain::OpenWorkingDirectory() { OpenFolderInBrowser(theTournament.tournamentFolder); }
+
+void NorvMain::OpenWwwDirectory() { OpenFolderInBrowser(theTournament.webFolder); }
+
+bool NorvMain::SaveTournament() {
+  if (!theTournament.isDefined) return true;
+  // Writing the tournament file plugs in here.
+  return true;
+}
+
+// ---- commands whose work comes with the later parts of the program; their
+// items and buttons are disabled until the bodies are filled.
+
+void NorvMain::NewTournament() {}
+void NorvMain::OpenTournament() {}
+void NorvMain::ExportPlayersCsv() {}
+void NorvMain::ExportTournament() {}
+void NorvMain::ExportSelectedPlayer() {}
+void NorvMain::ConnectDatabase(int) {}
+void NorvMain::ModifyTournament() {}
+void NorvMain::LoadRound() {}
+void NorvMain::ResetTournament() {}
+void NorvMain::DeleteRound() {}
+void NorvMain::ReopenRegistration() {}
+void NorvMain::SortedCrossTable() {}
+void NorvMain::RankByRatingGroup() {}
+void NorvMain::RankByDateGroup() {}
+void NorvMain::MissingPointScore() {}
+void NorvMain::AssignPrizes() {}
+void NorvMain::RankFederations() {}
+void NorvMain::RankCategories() {}
+void NorvMain::RankGroups() {}
+void NorvMain::SetAcceleratedGroups() {}
+void NorvMain::SetMultisectionGroups() {}
+void NorvMain::PrintRegisteredPlayers() {}
+void NorvMain::BackupFile() {}
+void NorvMain::FindDuplicatePlayers() {}
+void NorvMain::SetLanguage(int) {}
+void NorvMain::MakeBadge() {}
+void NorvMain::MakeLargeBadge() {}
+void NorvMain::SetMemo() {}
+void NorvMain::RoundRobinCalendar() {}
+void NorvMain::AddExternalEngine() {}
+void NorvMain::WwwSiteManager() {}
+void NorvMain::RatingReportToFide() {}
+void NorvMain::RatingVariation() {}
+void NorvMain::HistoryCard() {}
+void NorvMain::FindNorm() {}
+void NorvMain::FideNormCertificate() {}
+void NorvMain::Statistics() {}
+void NorvMain::GenerateEloFile() {}
+void NorvMain::FsiArbiterReport() {}
+void NorvMain::MasterNormCertificate() {}
+void NorvMain::ProvincialLists() {}
+void NorvMain::RegionalLists() {}
+void NorvMain::MembershipCheck() {}
+void NorvMain::NewMembersList() {}
+void NorvMain::EloForecast() {}
+void NorvMain::UscfProcessSection() {}
+void NorvMain::UscfAllSectionsReport() {}
+void NorvMain::EcfProcessSection() {}
+void NorvMain::EcfGradeConversion() {}
+void NorvMain::AddPlayer() {}
+void NorvMain::ModifyPlayer() {}
+void NorvMain::RemovePlayer() {}
+void NorvMain::CloseRegistration() {}
+void NorvMain::PlayerStatusChanged() {}
+void NorvMain::AutomaticPairing() {}
+void NorvMain::ManualPairing() {}
+void NorvMain::ModifyPairing() {}
+void NorvMain::PrintPairing() {}
+void NorvMain::CloseDatabase() {}
+void NorvMain::AddDatabasePlayers() {}

@@ -1,9 +1,156 @@
 #pragma once
-// The main window.
+// The main window: the three tabs above the database and activity-log frame in
+// a vertical splitter, and the menu bar. Every command of the program is a
+// method here named as the program names it; the methods stay thin and call the
+// logic. A command whose work is not built yet keeps its menu item and button
+// disabled (see the Ready marks in norvmain.cpp).
 #include <QMainWindow>
+#include <QUrl>
+#include <functional>
+#include <string>
+
+#include "core/tournamentstate.h"
+
+class QMenu;
+class QSplitter;
+class QTabWidget;
+class NorvConsoleFrame;
+class NorvTab3;
 
 class NorvMain : public QMainWindow {
   Q_OBJECT
  public:
   explicit NorvMain(QWidget* parent = nullptr);
+  ~NorvMain() override;
+
+  // The player count refreshed from the registration list, shown large in the
+  // frame's panel, and one activity-log row with the action text (translated
+  // by the caller where the program translates it).
+  void UpdateStatus(const std::string& action);
+
+  // How a folder reaches the system's file browser; tests replace it.
+  static std::function<void(const QUrl&)>& FolderOpener();
+
+  // ---- File
+  void NewTournament();
+  void OpenTournament();
+  // Nothing while no tournament is defined. False when a save failed.
+  bool SaveTournament();
+  void ExportPlayersCsv();
+  void ExportTournament();
+  void ExportSelectedPlayer();
+  void ConnectDatabase(int kind);
+  void ModifyTournament();
+  void LoadRound();
+  void ResetTournament();
+  void DeleteRound();
+  void ReopenRegistration();
+  // Asks "Save-Exit", "Exit" or "Cancel" and closes the window accordingly.
+  void Exit();
+  // ---- Standing
+  void SortedCrossTable();
+  void RankByRatingGroup();
+  void RankByDateGroup();
+  void MissingPointScore();
+  void AssignPrizes();
+  void RankFederations();
+  void RankCategories();
+  void RankGroups();
+  // ---- Extras
+  void SetAcceleratedGroups();
+  void SetMultisectionGroups();
+  void PrintRegisteredPlayers();
+  void BackupFile();
+  void FindDuplicatePlayers();
+  void SetLanguage(int n);
+  void MakeBadge();
+  void MakeLargeBadge();
+  void SetMemo();
+  void RoundRobinCalendar();
+  void AddExternalEngine();
+  void OpenWorkingDirectory();
+  void OpenWwwDirectory();
+  void WwwSiteManager();
+  // ---- Rating Report
+  void RatingReportToFide();
+  void RatingVariation();
+  void HistoryCard();
+  void FindNorm();
+  void FideNormCertificate();
+  void Statistics();
+  void GenerateEloFile();
+  void FsiArbiterReport();
+  void MasterNormCertificate();
+  void ProvincialLists();
+  void RegionalLists();
+  void MembershipCheck();
+  void NewMembersList();
+  void EloForecast();
+  void UscfProcessSection();
+  void UscfAllSectionsReport();
+  void EcfProcessSection();
+  void EcfGradeConversion();
+  // ---- Help
+  void HelpContent();
+  void About();
+  // ---- buttons of the panels
+  void AddPlayer();
+  void ModifyPlayer();
+  void RemovePlayer();
+  void CloseRegistration();
+  void PlayerStatusChanged();
+  void AutomaticPairing();
+  void ManualPairing();
+  void ModifyPairing();
+  void PrintPairing();
+  void CloseDatabase();
+  void AddDatabasePlayers();
+
+  // The parts of the window.
+  QSplitter* spls = nullptr;
+  QTabWidget* tabs = nullptr;
+  QWidget* tab1 = nullptr;  // "  Players Archive  ": the registration tab's place
+  NorvTab3* tab3 = nullptr;
+  QWidget* tab4 = nullptr;  // "  Output  ": the output tab's place
+  NorvConsoleFrame* console = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  // Enter adds the selected database line while the database browser has it.
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  enum class Ready { Now, Later };
+  QAction* Item(QMenu* menu, const QString& label, const char* name, std::function<void()> command,
+                Ready ready, const QKeySequence& key = {}, const QIcon& icon = {});
+  QMenu* Submenu(QMenu* menu, const QString& label, const char* name, const QIcon& icon = {});
+  void SetupMenuBar();
+  void MainMenu();
+  void FileMenu(QMenu* menu);
+  void ExportMenu(QMenu* menu);
+  void ConnectDatabaseMenu(QMenu* menu);
+  void DangerousMenu(QMenu* menu);
+  void StandingMenu(QMenu* menu);
+  void ExtrasMenu(QMenu* menu);
+  void LanguageMenu(QMenu* menu);
+  void RatingReportMenu(QMenu* menu);
+  void FideMenu(QMenu* menu);
+  void FsiMenu(QMenu* menu);
+  void UscfMenu(QMenu* menu);
+  void EcfMenu(QMenu* menu);
+  void HelpMenu(QMenu* menu);
+  void SetupTabs();
+  void WirePanels();
+  // The Extras items that follow the tournament's folders, checked each time
+  // the menu opens.
+  void UpdateExtrasStates();
+  bool ConfirmExit();
+  bool EnterAddsDatabasePlayer() const;
+  RegistrationCounts RegistrationListCounts() const;
+  void OpenFolderInBrowser(const std::string& folderText);
+
+  QAction* openWorkingDirectory_ = nullptr;
+  QAction* openWwwDirectory_ = nullptr;
+  QAction* wwwSiteManager_ = nullptr;
+  bool exitAgreed_ = false;
 };

@@ -1,45 +1,53 @@
 #include "core/gui/qtdialogs.h"
 
+#include <QApplication>
 #include <QFileDialog>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QStyle>
 
-#include "core/qtfplain.h"
+#include "core/gui/norv5img.h"
+#include "core/gui/norvmessagebox.h"
+#include "core/gui/qtr.h"
 
 namespace {
-// Until the rich-text renderer lands, messages show as plain lines.
-QString PlainText(const std::string& qtf) {
-  return QString::fromStdString(QtfPlainText(qtf)).trimmed();
+// Message texts arrive translated; the box renders their QTF.
+int Show(QWidget* parent, const QString& title, const QIcon& picture, const std::string& qtf,
+         const std::vector<QString>& buttons) {
+  NorvMessageBox box(parent, title, picture, qtf, buttons);
+  return box.Run();
 }
+
+QIcon StandardPicture(QStyle::StandardPixmap which) {
+  return QApplication::style()->standardIcon(which);
+}
+
+QString BoxTitle() { return QStringLiteral("Norv"); }
 }  // namespace
 
 void QtDialogs::Exclamation(const std::string& qtf) {
-  QMessageBox::warning(parent_, QStringLiteral("Norv"), PlainText(qtf));
+  Show(parent_, BoxTitle(), Norv5Img::danger(), qtf, {QtrLabel("OK")});
 }
 
 void QtDialogs::Information(const std::string& qtf) {
-  QMessageBox::information(parent_, QStringLiteral("Norv"), PlainText(qtf));
+  Show(parent_, BoxTitle(), StandardPicture(QStyle::SP_MessageBoxInformation), qtf,
+       {QtrLabel("OK")});
 }
 
 bool QtDialogs::YesNo(const std::string& qtf) {
-  return QMessageBox::question(parent_, QStringLiteral("Norv"), PlainText(qtf),
-                               QMessageBox::Yes | QMessageBox::No,
-                               QMessageBox::No) == QMessageBox::Yes;
+  return Show(parent_, BoxTitle(), Norv5Img::question(), qtf, {QtrLabel("Yes"), QtrLabel("No")}) ==
+         1;
 }
 
-int QtDialogs::Prompt(const std::string& title, const std::string&, const std::string& qtf,
+int QtDialogs::Prompt(const std::string& title, const std::string& image, const std::string& qtf,
                       const std::vector<std::string>& buttons) {
-  QMessageBox box(parent_);
-  box.setWindowTitle(QString::fromStdString(title));
-  box.setText(PlainText(qtf));
-  std::vector<QAbstractButton*> made;
-  for (const auto& b : buttons)
-    made.push_back(box.addButton(QString::fromStdString(b), QMessageBox::ActionRole));
-  if (!made.empty()) box.setEscapeButton(made.back());
-  box.exec();
-  for (size_t i = 0; i < made.size(); ++i)
-    if (box.clickedButton() == made[i]) return static_cast<int>(i) + 1;
-  return static_cast<int>(buttons.size());
+  std::vector<QString> labels;
+  for (const auto& b : buttons) {
+    QString label = QString::fromStdString(b);
+    label.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    labels.push_back(label);
+  }
+  QIcon picture = Norv5Img::Get(QString::fromStdString(image));
+  if (picture.isNull()) picture = Norv5Img::question();
+  return Show(parent_, QString::fromStdString(title), picture, qtf, labels);
 }
 
 std::string QtDialogs::ChooseOpenFile(const std::string& title, const std::string& folder,

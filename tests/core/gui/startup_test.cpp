@@ -18,11 +18,11 @@ TEST_F(StartupTest, StartsInAnEmptyFolderAndWritesTheConfigurationAtExit) {
   QString title;
   // Close the main window once the event loop runs; closing asks first, and the
   // scripted dialogs are replaced by the program's own while it runs, so close
-  // by quitting the loop.
+  // by ending the loop (quit() would close the windows, and closing asks).
   QTimer::singleShot(0, [&] {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible() && w->inherits("QMainWindow")) title = w->windowTitle();
-    QApplication::quit();
+    QApplication::exit(0);
   });
   RunNorv(*qApp);
   QDir::setCurrent(before);

@@ -1,0 +1,62 @@
+// Speed of the maximum-weight matching: a complete graph of 999 vertices, and a
+// score group of 999 players through the pairing step that builds its graph.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+#include "pairing/pairingmatchers.h"
+#include "pairing/weightedgraph.h"
+
+namespace {
+
+constexpr int kVertices = 999;
+
+void BM_CompleteGraphRandomWeights(benchmark::State& state) {
+  const auto mode = state.range(0) ? MatchingMode::MaxCardinality : MatchingMode::MaxWeight;
+  std::mt19937_64 rng(7);
+  WeightedGraph graph = NewWeightedGraph(kVertices);
+  for (int u = 1; u <= kVertices; ++u)
+    for (int v = u + 1; v <= kVertices; ++v)
+      AddWeightedEdge(graph, u, v, static_cast<int64_t>(rng() % 1000000));
+  for (auto _ : state) benchmark::DoNotOptimize(MaxWeightMatching(graph, mode));
+}
+BENCHMARK(BM_CompleteGraphRandomWeights)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_CompleteGraphFirstRoundWeights(benchmark::State& state) {
+  WeightedGraph graph = NewWeightedGraph(kVertices);
+  for (int u = 1; u <= kVertices; ++u)
+    for (int v = u + 1; v <= kVertices; ++v)
+      AddWeightedEdge(graph, u, v, FirstRoundWeight(kVertices, u, v));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(MaxWeightMatching(graph, MatchingMode::MaxCardinality));
+}
+BENCHMARK(BM_CompleteGraphFirstRoundWeights)->Unit(benchmark::kMillisecond);
+
+// 999 players of a late round: scores 0..6 in half points, due colours mixed, a
+// few earlier opponents each, so the group's graph is nearly complete.
+void BM_ScoreGroup999(benchmark::State& state) {
+  std::mt19937 rng(11);
+  theTournament = Tournament();
+  theTournament.numplayers = kVertices;
+  for (int id = 1; id <= kVertices; ++id) {
+    PlayerRecord& p = thePlayers[id];
+    p.score = static_cast<float>(rng() % 13) / 2.0f;
+    p.dueColour = static_cast<int>(rng() % 3) - 1;
+    p.colourFlexible = rng() % 4 != 0;
+    p.pairingRating = 1200 + static_cast<int>(rng() % 1400);
+    for (int r = 1; r <= 6; ++r) theTournament.SetOpponent(id, r, 1 + rng() % kVertices);
+  }
+  std::vector<int> ids(kVertices + 1);
+  for (int i = 0; i <= kVertices; ++i) ids[i] = i;
+  std::vector<PlayerPair> pairs;
+  std::vector<int> unpaired;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(MatchScoreGroup(kVertices, 0, ids, pairs, unpaired, 7));
+  state.counters["pairs"] = static_cast<double>(pairs.size() - 1);
+}
+BENCHMARK(BM_ScoreGroup999)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,7 @@
+#include "core/charfilter.h"
+
+int CharFilterNoSemicolon(int c) { return c == ';' ? 0 : c; }
+
+int CharFilterNoSemicolonBackslash(int c) { return c == ';' || c == '\\' ? 0 : c; }
+
+int CharFilterNoSeparator(int c) { return c == ' ' || c == ',' || c == '.' || c == ';' ? 0 : c; }

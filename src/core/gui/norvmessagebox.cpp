@@ -1,0 +1,54 @@
+#include "core/gui/norvmessagebox.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "outputs/gui/qtfdocument.h"
+
+NorvMessageBox::NorvMessageBox(QWidget* parent, const QString& title, const QIcon& picture,
+                               const std::string& qtf, const std::vector<QString>& buttons)
+    : QDialog(parent) {
+  setObjectName(QStringLiteral("NorvMessageBox"));
+  setWindowTitle(title);
+  setModal(true);
+  auto* top = new QHBoxLayout;
+  auto* pictureLabel = new QLabel(this);
+  pictureLabel->setObjectName(QStringLiteral("picture"));
+  pictureLabel->setPixmap(picture.pixmap(48, 48));
+  pictureLabel->setAlignment(Qt::AlignTop);
+  top->addWidget(pictureLabel);
+  message_ = new QLabel(this);
+  message_->setObjectName(QStringLiteral("message"));
+  message_->setTextFormat(Qt::RichText);
+  message_->setText(QtfToHtml(qtf));
+  message_->setWordWrap(true);
+  message_->setMinimumWidth(280);
+  message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  top->addWidget(message_, 1);
+
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    auto* button = new QPushButton(buttons[i], this);
+    const int number = static_cast<int>(i) + 1;
+    connect(button, &QPushButton::clicked, this, [this, number] { done(number); });
+    row->addWidget(button);
+    buttons_.push_back(button);
+  }
+  if (!buttons_.empty()) {
+    buttons_.front()->setDefault(true);
+    buttons_.front()->setFocus();
+  }
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top, 1);
+  layout->addLayout(row);
+}
+
+int NorvMessageBox::Run() {
+  const int answer = exec();
+  return answer >= 1 ? answer : static_cast<int>(buttons_.size());
+}
+
+void NorvMessageBox::reject() { done(static_cast<int>(buttons_.size())); }

@@ -1,0 +1,39 @@
+#include "core/programwiring.h"
+
+#include "core/tournament.h"
+#include "core/tournamentfile.h"
+#include "core/tournamentlifecycle.h"
+#include "outputs/ftpwebsite.h"
+#include "players/playerdatabase.h"
+#include "players/playerregistration.h"
+#include "results/standingshooks.h"
+
+void WireLifecycleToLogic(LifecycleHooks& h) {
+  PlayerRegistration& reg = theRegistration;
+  h.playerListRows = [&reg] { return reg.RowCount(); };
+  h.clearPlayerList = [&reg] { reg.Clear(); };
+  h.sortPlayerListById = [&reg] { reg.SortByColumn(0); };
+  h.storePlayerList = [&reg] { reg.StorePlayerList(); };
+  h.fillPlayerList = [&reg] { reg.FillPlayerList(); };
+  h.setRowMoving = [&reg](bool on) { reg.SetRowMoving(on); };
+  h.findDuplicatePlayers = [&reg] { reg.FindDuplicatePlayers(); };
+  h.readFile = [](const std::string& path) { return ReadTournamentFile(path); };
+  h.cancelRounds = [](int first, int last) { theTournament.CancelRounds(first, last); };
+  h.updateStandingsSwiss = [](int rounds) { theTournament.UpdateStandingsSwiss(rounds); };
+  h.updateStandingsRoundRobin = [](int rounds) {
+    theTournament.UpdateStandingsRoundRobin(rounds);
+  };
+  h.loadWebSettings = [] { FtpWebSite().LoadSettings(); };
+  h.buildRoundRobinSchedule = [](int players) { theTournament.BuildRoundRobinSchedule(players); };
+}
+
+void WireDatabaseToRegistration(PlayerDatabase& database) {
+  database.SetImportSink([](int id, const PlayerRecord&) {
+    theRegistration.AppendPlayerRows(id, id);
+  });
+}
+
+void InstallLogicHooks() {
+  StandingsHooks& h = TheStandingsHooks();
+  h.saveFile = [](int mode) { theTournament.SaveFile(mode); };
+}

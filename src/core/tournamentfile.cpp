@@ -1,0 +1,458 @@
+#include "core/tournamentfile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "core/atomicfile.h"
+#include "core/constants.h"
+#include "core/escape.h"
+#include "core/format.h"
+#include "core/gamecodes.h"
+#include "core/paths.h"
+#include "core/textutil.h"
+#include "core/translation.h"
+#include "core/userdialogs.h"
+
+namespace {
+
+constexpr const char* kEol = "\r\n";
+constexpr const char* kPlayerHeader =
+    "NAME;                 COUNTRY;BIRTHDAY;G;TITLE;IDFIDE;ELOFIDE; IDNAT;ELONAT;K;ISAVAL";
+constexpr const char* kSwissColorHeader = "# players color: -1 = black,  1 = white,  0 = nocolor";
+constexpr const char* kRoundRobinColorHeader = "# players color";
+constexpr const char* kOpponentHeader = "# players opponent";
+constexpr const char* kFloaterHeader = "# players floater: 0 = no floater, 1 = floater";
+constexpr const char* kResultHeader = "# round results";
+constexpr const char* kPairCodeHeader = "# code pairing";
+constexpr int kTieBreaksOnFile = 10;
+constexpr int kModeTournamentFile = 50;
+constexpr int kModeBackupFile = 100;
+constexpr int kLastRoundBackupMode = 49;
+
+// Board rows of a round: half the players, the BYE's board included.
+int BoardRowsFor(int players) { return (players + 1) / 2; }
+
+// Columns of the whole round-robin schedule: N - 1 rounds for even N, N for odd
+// N (one player rests each round), twice over for the double round robin.
+int ScheduleColumns(int players, int system) {
+  const int once = std::max(0, players % 2 == 0 ? players - 1 : players);
+  return system == static_cast<int>(PairingSystem::DoubleRoundRobin) ? 2 * once : once;
+}
+
+// A point value with one decimal like "%3.1f", unless one decimal would not give
+// the value back (a draw worth 0.45): then two decimals, and full precision for
+// a value that even two decimals cannot hold.
+std::string PointsText(double value, int width) {
+  for (int decimals = 1; decimals <= 2; ++decimals) {
+    std::string text = StrFormat("%*.*f", width, decimals, value);
+    if (ParseDoubleLenient(text) == value) return text;
+  }
+  return StrFormat("%*.17g", width, value);
+}
+
+// The same text as "%*d". The round blocks of a full tournament hold about
+// 100000 numbers, too many for a printf layout each.
+void AppendNumber(std::string& out, int value, int width) {
+  char buf[16];
+  const auto res = std::to_chars(buf, buf + sizeof buf, value);
+  const int len = static_cast<int>(res.ptr - buf);
+  if (len < width) out.append(static_cast<size_t>(width - len), ' ');
+  out.append(buf, res.ptr);
+}
+
+// Splits text into lines; CR LF and LF both end a line; past the end every line is empty.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view text) : text_(text) {}
+  std::string_view Next() {
+    if (pos_ >= text_.size()) return {};
+    const size_t end = text_.find('\n', pos_);
+    std::string_view line =
+        text_.substr(pos_, end == std::string_view::npos ? std::string_view::npos : end - pos_);
+    pos_ = end == std::string_view::npos ? text_.size() : end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+  }
+
+ private:
+  std::string_view text_;
+  size_t pos_ = 0;
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The blank-separated words of a line read as ParseIntLenient reads them (0 for
+// a word without digits, clamped to int). Works on the view without copies: the
+// round blocks are the bulk of a large file.
+void NumbersOf(std::string_view line, std::vector<int>& out) {
+  out.clear();
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    if (i >= line.size()) break;
+    const size_t start = i;
+    while (i < line.size() && !IsBlank(line[i])) ++i;
+    std::string_view word = line.substr(start, i - start);
+    bool negative = false;
+    if (word.front() == '+' || word.front() == '-') {
+      negative = word.front() == '-';
+      word.remove_prefix(1);
+    }
+    long long value = 0;
+    const auto res = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (res.ec == std::errc::result_out_of_range)
+      value = LLONG_MAX;
+    else if (res.ec != std::errc())
+      value = 0;
+    if (negative) value = value == LLONG_MAX ? LLONG_MIN : -value;
+    out.push_back(static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)));
+  }
+}
+
+// A text field as read: the file is UTF-8, but a field that is not (a file
+// edited as Latin-1) is taken as Latin-1, so that widths and cuts by characters
+// stay sound when it is written again. A stray CR or ';' becomes the blank the
+// writer would make of it, before any trimming, so the text reads back the same.
+std::string TextField(std::string_view view) {
+  std::string text(view);
+  return CleanField(IsValidUtf8(text) ? text : Latin1ToUtf8(text));
+}
+
+std::string Word(const std::vector<std::string>& words, size_t k) {
+  return k < words.size() ? words[k] : std::string();
+}
+int IntWord(const std::vector<std::string>& words, size_t k) {
+  return k < words.size() ? ParseIntLenient(words[k]) : 0;
+}
+double DoubleWord(const std::vector<std::string>& words, size_t k) {
+  return k < words.size() ? ParseDoubleLenient(words[k]) : 0.0;
+}
+
+template <class Layout>
+void WriteBlocks(std::string& out, const Layout& l, int players, int rounds, bool perPlayer,
+                 const char* colorHeader, int codeColumns) {
+  auto playerBlock = [&](const char* header, const auto& table, int width) {
+    out += header;
+    out += kEol;
+    for (int i = 1; i <= players; ++i) {
+      AppendNumber(out, i, 3);
+      out += "  ";
+      for (int r = 1; r <= rounds; ++r) {
+        AppendNumber(out, table.Get(i, r), width);
+        out += ' ';
+      }
+      out += kEol;
+    }
+  };
+  if (perPlayer) {
+    playerBlock(colorHeader, l.ColorTable, 3);
+    playerBlock(kOpponentHeader, l.OpponentTable, 3);
+    playerBlock(kFloaterHeader, l.FloaterTable, 4);
+    playerBlock(kResultHeader, l.ResultTable, 0);
+  }
+  out += kPairCodeHeader;
+  out += kEol;
+  for (int b = 0; b <= BoardRowsFor(players); ++b) {
+    for (int c = 1; c <= codeColumns; ++c) {
+      AppendNumber(out, l.PairCodeTable.Get(b, c), 7);
+      out += ' ';
+    }
+    out += kEol;
+  }
+}
+
+// Reads the per-round blocks of one layout; false with a reason when a value
+// does not fit the tables.
+template <class Layout>
+bool ReadBlocks(LineReader& in, Layout& l, int players, bool perPlayer, std::string& why) {
+  constexpr int kMaxColumn = Layout::kMaxRound;
+  std::vector<int> nums;
+  nums.reserve(kMaxColumn + 2);
+  // One header line, then one row per player; each row starts with the player's
+  // number, which is skipped: row i belongs to the i-th player.
+  auto playerBlock = [&](auto& table, auto valid, const char* what) {
+    in.Next();
+    for (int i = 1; i <= players; ++i) {
+      NumbersOf(in.Next(), nums);
+      const int values = nums.empty() ? 0 : static_cast<int>(nums.size()) - 1;
+      if (values > kMaxColumn) {
+        why = std::string(what) + " of player " + std::to_string(i) + " holds more rounds than " +
+              std::to_string(kMaxColumn);
+        return false;
+      }
+      for (int r = 1; r <= values; ++r) {
+        if (!valid(nums[r])) {
+          why = std::string(what) + " " + std::to_string(nums[r]) + " of player " +
+                std::to_string(i) + " is out of range";
+          return false;
+        }
+        table.cells[i][r] = nums[r];
+      }
+    }
+    return true;
+  };
+  const auto colour = [](int v) { return v >= -1 && v <= 1; };
+  const auto opponent = [&](int v) { return v >= 0 && v <= players; };
+  const auto floater = [](int) { return true; };
+  const auto result = [](int v) { return v >= 0 && v <= 9; };
+  if (perPlayer && !(playerBlock(l.ColorTable, colour, "colour") &&
+                     playerBlock(l.OpponentTable, opponent, "opponent") &&
+                     playerBlock(l.FloaterTable, floater, "floater") &&
+                     playerBlock(l.ResultTable, result, "result")))
+    return false;
+  in.Next();
+  for (int b = 0; b <= BoardRowsFor(players); ++b) {
+    NumbersOf(in.Next(), nums);
+    if (static_cast<int>(nums.size()) > kMaxColumn) {
+      why = "pairing row " + std::to_string(b) + " holds more rounds than " +
+            std::to_string(kMaxColumn);
+      return false;
+    }
+    for (size_t c = 0; c < nums.size(); ++c) {
+      const int v = nums[c];
+      bool ok;
+      if (b == 0) {
+        ok = v >= 0 && v <= Layout::kMaxBoard;
+      } else {
+        int white = 0, black = 0, digit = 0;
+        Tournament::DecodePair(v, white, black, digit);
+        ok = v >= 0 && white <= players && black <= players;
+      }
+      if (!ok) {
+        why = (b == 0 ? "board count " : "pairing code ") + std::to_string(v) + " in row " +
+              std::to_string(b) + " is out of range";
+        return false;
+      }
+      l.PairCodeTable.cells[b][c + 1] = v;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string TournamentFile::Write(const Tournament& t, const PlayerTable& players) {
+  const int n = std::clamp(t.numplayers, 0, kMaxPlayerId);
+  std::string out;
+  out.reserve(static_cast<size_t>(1024 + n * 100 + (t.isClosed ? n * 1000 : 0)));
+  out += kVersionText;
+  out += " # Do not edit this file!";
+  out += kEol;
+  for (const std::string* s : {&t.tournamentName, &t.city, &t.hostfed}) {
+    out += CleanField(*s);
+    out += kEol;
+  }
+  out += CleanField(t.begin) + ", " + CleanField(t.end) + kEol;
+  out += CleanField(t.arbiter) + kEol;
+  out += PointsText(t.draw, 3) + "  " + PointsText(t.win, 3) + kEol;
+  for (int slot = 1; slot <= kTieBreaksOnFile; ++slot) out += StrFormat(" %d", t.tieBreaks[slot]);
+  out += kEol;
+  out += StrFormat("%d  %d  %d  %d  %d  %d", t.rounds, t.currentRound, t.system, t.isfide,
+                   t.isClosed, t.STATUS_ROUND);
+  out += kEol;
+  out += StrFormat("%d  %d  %d  %d  %3d  %3d   ", t.isaccelerated, t.issetaccelerated,
+                   t.isDecreasingAcceleration, t.accrounds, t.acclimithigh, t.acclimitlow);
+  out += PointsText(t.accpointshigh, 4) + "  " + PointsText(t.accpointsmidlle, 4) + "  " +
+         PointsText(t.accpointslow, 4) + "  " + kEol;
+  out += " 1  # not used";
+  out += kEol;
+  out += StrFormat("%d", n) + kEol;
+  out += kPlayerHeader;
+  out += kEol;
+  for (int i = 1; i <= n; ++i) {
+    const PlayerRecord& p = players[i];
+    out += StrFormat("%-30.30s;%s;%8.8s;%s;%3.3s;%8d;%5d;%8.8s;%5d;%2d;%2s",
+                     CleanField(p.name).c_str(), CleanField(p.country).c_str(),
+                     CleanField(p.birthday).c_str(), CleanField(p.gender).c_str(),
+                     CleanField(p.title).c_str(), p.idfide, p.rtgfide, CleanField(p.idnat).c_str(),
+                     p.rtgnat, p.kcoeff, CleanField(p.status).c_str());
+    out += kEol;
+  }
+  if (!t.isClosed) return out;
+  if (t.isSwissLayout) {
+    const int r = std::clamp(t.currentRound, 0, kMaxSwissRound);
+    WriteBlocks(out, t.swiss, n, r, true, kSwissColorHeader, r);
+  } else {
+    const int r = std::clamp(t.currentRound, 0, kMaxRoundRobinRound);
+    const int columns = std::min(ScheduleColumns(n, t.system), kMaxRoundRobinRound);
+    WriteBlocks(out, t.roundRobin, std::min(n, kMaxRoundRobinPlayer), r, r > 0,
+                kRoundRobinColorHeader, columns);
+  }
+  return out;
+}
+
+bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& players,
+                           std::string* reason) {
+  std::string why;
+  auto fail = [&](const std::string& what) {
+    if (reason) *reason = what;
+    return false;
+  };
+  // Nothing of what the objects held before may reach the tournament read.
+  t.swiss.Clear();
+  t.roundRobin.Clear();
+  t.unratedEstimates.fill(0);
+  for (int i = 1; i < kPlayerRecords; ++i) players[i] = PlayerRecord();
+
+  // A NUL byte could never be written back (texts are written as C strings): a
+  // damaged file loses them before anything is read.
+  std::string withoutNul;
+  std::string_view view = text;
+  if (text.find('\0') != std::string::npos) {
+    withoutNul = text;
+    withoutNul.erase(std::remove(withoutNul.begin(), withoutNul.end(), '\0'), withoutNul.end());
+    view = withoutNul;
+  }
+  LineReader in(view);
+  in.Next();  // version
+  t.tournamentName = TextField(in.Next());
+  t.city = TextField(in.Next());
+  t.hostfed = TextField(in.Next());
+  t.isNationalGrades = ToLower(t.hostfed) == "eng";
+  {
+    const auto dates = SplitKeepEmpty(TextField(in.Next()), ',');
+    t.begin = TrimLeft(Word(dates, 0));
+    t.end = TrimLeft(Word(dates, 1));
+  }
+  t.arbiter = TextField(in.Next());
+
+  const auto points = SplitBlanks(std::string(in.Next()));
+  t.draw = DoubleWord(points, 0);
+  t.win = DoubleWord(points, 1);
+  if (!std::isfinite(t.draw) || !std::isfinite(t.win)) return fail("points are not numbers");
+
+  // Slots the line holds no number for keep their values.
+  const auto tieBreaks = SplitBlanks(std::string(in.Next()));
+  for (size_t k = 0; k < tieBreaks.size() && k < kTieBreaksOnFile; ++k) {
+    const int code = ParseIntLenient(tieBreaks[k]);
+    if (code < 0 || code > kTieBreakLast) return fail("tie-break " + std::to_string(code));
+    t.tieBreaks[k + 1] = code;
+  }
+
+  const auto run = SplitBlanks(std::string(in.Next()));
+  t.rounds = IntWord(run, 0);
+  t.currentRound = IntWord(run, 1);
+  t.system = IntWord(run, 2);
+  if (t.system < static_cast<int>(PairingSystem::SwissDubov) ||
+      t.system > static_cast<int>(PairingSystem::SwissGroup))
+    return fail("pairing system " + std::to_string(t.system));
+  t.SetPairingSystem(t.system);
+  t.isfide = IntWord(run, 3) != 0;
+  t.isClosed = IntWord(run, 4) != 0;
+  t.STATUS_ROUND = IntWord(run, 5);
+  if (t.STATUS_ROUND != 0 && t.STATUS_ROUND != 1)
+    return fail("round status " + std::to_string(t.STATUS_ROUND));
+  if (t.rounds < 0 || t.rounds > t.MaxRound()) return fail("rounds " + std::to_string(t.rounds));
+  if (t.currentRound < 0 || t.currentRound > t.MaxRound())
+    return fail("current round " + std::to_string(t.currentRound));
+
+  const auto acc = SplitBlanks(std::string(in.Next()));
+  const bool accelerated = IntWord(acc, 0) != 0;
+  // Without acceleration all nine fields are 0, whatever the line holds.
+  auto accInt = [&](size_t k) { return accelerated ? IntWord(acc, k) : 0; };
+  auto accPoints = [&](size_t k) { return accelerated ? DoubleWord(acc, k) : 0.0; };
+  t.isaccelerated = accelerated;
+  t.issetaccelerated = accInt(1) != 0;
+  t.isDecreasingAcceleration = accInt(2) != 0;
+  t.accrounds = accInt(3);
+  t.acclimithigh = accInt(4);
+  t.acclimitlow = accInt(5);
+  t.accpointshigh = accPoints(6);
+  t.accpointsmidlle = accPoints(7);
+  t.accpointslow = accPoints(8);
+  if (!std::isfinite(t.accpointshigh) || !std::isfinite(t.accpointsmidlle) ||
+      !std::isfinite(t.accpointslow))
+    return fail("acceleration points are not numbers");
+
+  in.Next();  // reserved
+  t.numplayers = ParseIntLenient(std::string(in.Next()));
+  if (t.numplayers < 0 || t.numplayers > t.capacity)
+    return fail(std::to_string(t.numplayers) + " players");
+  in.Next();  // column header
+
+  for (int i = 1; i <= t.numplayers; ++i) {
+    const auto f = SplitKeepEmpty(std::string(in.Next()), ';');
+    PlayerRecord& p = players[i];
+    // The writer pads the name on the right: those blanks stay part of it.
+    p.name = TrimLeft(TextField(Word(f, 0)));
+    p.country = Trim(TextField(Word(f, 1)));
+    p.birthday = TrimLeft(TextField(Word(f, 2)));
+    p.gender = TrimLeft(TextField(Word(f, 3)));
+    p.title = TrimLeft(TextField(Word(f, 4)));
+    p.idfide = IntWord(f, 5);
+    p.rtgfide = IntWord(f, 6);
+    p.idnat = TrimLeft(TextField(Word(f, 7)));
+    p.rtgnat = IntWord(f, 8);
+    p.kcoeff = IntWord(f, 9);
+    p.status = TrimLeft(TextField(Word(f, 10)));
+    p.titleCode = p.TitleCode();
+    p.pairingRating = PairingRatingOf(p, t.isfide);
+  }
+
+  if (t.isaccelerated && t.issetaccelerated) {
+    for (int i = 1; i <= t.numplayers; ++i) {
+      PlayerRecord& p = players[i];
+      if (p.pairingRating >= t.acclimithigh)
+        p.accelerationBonus = t.accpointshigh;
+      else if (p.pairingRating >= t.acclimitlow)
+        p.accelerationBonus = t.accpointsmidlle;
+      else
+        p.accelerationBonus = t.accpointslow;
+    }
+  }
+
+  if (t.isClosed) {
+    const bool ok = t.isSwissLayout
+                        ? ReadBlocks(in, t.swiss, t.numplayers, true, why)
+                        : ReadBlocks(in, t.roundRobin, t.numplayers, t.currentRound > 0, why);
+    if (!ok) return fail(why);
+  }
+  return true;
+}
+
+std::string TournamentFile::PathForMode(const Tournament& t, int mode) {
+  const auto name = PlainFileNamePart(t.fileName);
+  if (!name) return {};
+  const std::string folder = WithTrailingSeparator(t.tournamentFolder);
+  if (mode == kModeTournamentFile) return folder + *name + ".nrv";
+  if (mode == kModeBackupFile) return folder + *name + ".bak";
+  if (mode >= 1 && mode <= kLastRoundBackupMode)
+    return folder + *name + "-NRV-" + std::to_string(mode) + ".bak";
+  return {};
+}
+
+bool Tournament::SaveFile(int mode) {
+  const std::string path = TournamentFile::PathForMode(*this, mode);
+  if (path.empty() || !WriteFileAtomic(path, TournamentFile::Write(*this, thePlayers))) {
+    Dialogs().Exclamation(Tr("Error while writing .nrv file"));
+    return false;
+  }
+  return true;
+}
+
+bool ReadTournamentFile(const std::string& path) {
+  // Parsed into copies: the open tournament changes only when the whole file is good.
+  auto tournament = std::make_unique<Tournament>(theTournament);
+  auto players = std::make_unique<PlayerTable>();
+  (*players)[0] = thePlayers[0];
+  std::string text;
+  if (!FileExists(path) || !ReadWholeFile(path, text) ||
+      !TournamentFile::Parse(text, *tournament, *players)) {
+    Dialogs().Exclamation(Tr("Error reading the .nrv FILE"));
+    return false;
+  }
+  tournament->fileName = FileStem(path);
+  std::string memo;
+  tournament->memoRound =
+      ReadWholeFile(WithTrailingSeparator(tournament->tournamentFolder) + "memoround.txt", memo)
+          ? ParseIntLenient(memo)
+          : 0;
+  theTournament = std::move(*tournament);
+  thePlayers = std::move(*players);
+  return true;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The tournament file: the whole tournament (settings, players, per-round tables)
+// as CR LF text lines. The same text serves for the .nrv file, the backup and the
+// round backups. Writing and reading sit here, apart from the commands that use them.
+#include <string>
+
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+
+class TournamentFile {
+ public:
+  // The file's text for a tournament and its players (ids 1..numplayers).
+  static std::string Write(const Tournament& tournament, const PlayerTable& players);
+
+  // Reads `text` into `tournament` and `players`, which the caller hands over as
+  // fresh objects: the settings the file does not carry keep what `tournament`
+  // holds, every per-round cell and every record above the file's players is
+  // cleared, record 0 is left alone. Gives false, with a reason, when the text holds
+  // something the tables cannot hold; the objects are then half filled and must be
+  // thrown away. A short text is read as far as it goes.
+  static bool Parse(const std::string& text, Tournament& tournament, PlayerTable& players,
+                    std::string* reason = nullptr);
+
+  // The file name of a save mode: 50 the tournament file, 100 the backup, a round
+  // 1..49 that round's backup. Empty for any other mode or an unusable fileName.
+  static std::string PathForMode(const Tournament& tournament, int mode);
+};
+
+// Reads the tournament file at `path` into theTournament and thePlayers, and
+// "memoround.txt" of theTournament.tournamentFolder into memoRound (the caller
+// sets the folder first when it opens a file of another folder). Nothing changes
+// unless the whole file is valid; otherwise shows "Error reading the .nrv FILE"
+// and gives false.
+bool ReadTournamentFile(const std::string& path);
+
+// The memo button shows its "note" image (rather than "noteblank") when the next
+// round to pair is the memo's round.
+inline bool MemoIsDueNextRound(const Tournament& tournament) {
+  return tournament.currentRound + 1 == tournament.memoRound;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Maximum-weight matching on a general graph: Edmonds' blossom algorithm in its
+// primal-dual form, O(n^3) on a dense edge matrix. It knows vertices 1..n and
+// 64-bit integer weights, nothing else.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Weights are kept within +-kMaxMatchingWeight (larger ones are clamped), so
+// shifted and doubled weights and the dual values never overflow.
+constexpr int64_t kMaxMatchingWeight = int64_t{1} << 60;
+
+class BlossomMatcher {
+ public:
+  enum class Mode {
+    // Largest total weight; vertices may stay unmatched.
+    MaxWeight,
+    // As many pairs as the graph allows, and among those the largest total
+    // weight: a maximum-weight perfect matching whenever one exists.
+    MaxCardinality,
+  };
+
+  explicit BlossomMatcher(int n);
+
+  int VertexCount() const { return n_; }
+  // Adds the edge u-v (1..n, u != v); of parallel edges the heavier one counts.
+  void AddEdge(int u, int v, int64_t weight);
+  // The partner of every vertex: result[i] for i = 1..n, 0 when unmatched
+  // (result[0] is 0).
+  std::vector<int> Solve(Mode mode);
+
+ private:
+  int n_ = 0;
+  std::vector<int64_t> input_;  // (n+1)^2 weights as given, INT64_MIN when absent
+};

@@ -1,0 +1,41 @@
+#pragma once
+// The pair lists "*.man": line 1 the number of pairs, then one pair a line, the
+// white id and the black id separated by blanks (0 as the black id: the BYE).
+#include <string>
+#include <vector>
+
+struct ManPair {
+  int white = 0;
+  int black = 0;
+  bool operator==(const ManPair&) const = default;
+};
+
+class ManFile {
+ public:
+  enum class Style {
+    Plain,   // "%d    %d", lines ended by LF (natpair, pairs<round>.man)
+    Manual,  // "%3d  %3d", lines ended by CR LF (the manual pairing dialog)
+  };
+  enum class ReadResult {
+    Pairs,    // the file held pairs; they are in `pairs`
+    NoPairs,  // count 0 or not a number: the file holds no pairs
+    Missing,  // the file cannot be read
+    Invalid,  // refused with a message; `pairs` untouched
+  };
+
+  static std::string Text(const std::vector<ManPair>& pairs, Style style);
+  static bool Write(const std::string& path, const std::vector<ManPair>& pairs, Style style);
+
+  // Reads and checks a pair list for a tournament of `numPlayers` players whose
+  // table holds `maxBoards` boards: every id within 0..numPlayers, no player
+  // twice, nobody paired with himself, the count within the table and matched by
+  // its lines. A bad file shows a message and leaves `pairs` as it was.
+  static ReadResult Read(const std::string& path, int numPlayers, int maxBoards,
+                         std::vector<ManPair>& pairs);
+  // The same on a text; `error` says what is wrong when the result is Invalid.
+  static ReadResult Parse(const std::string& text, int numPlayers, int maxBoards,
+                          std::vector<ManPair>& pairs, std::string& error);
+};
+
+// The boards of a round of the table in use, as stored now, in board order.
+std::vector<ManPair> PairsOfRound(int round);

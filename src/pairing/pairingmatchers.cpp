@@ -1,0 +1,155 @@
+#include "pairing/pairingmatchers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <utility>
+
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+#include "pairing/pairingorder.h"
+#include "pairing/weightedgraph.h"
+
+namespace {
+
+constexpr int64_t kBaseWeight = 10000000;
+
+int ClampCount(int n, const std::vector<int>& ids) {
+  return std::clamp(n, 0, static_cast<int>(ids.size()) - 1);
+}
+
+// Builds the graph over positions 1..n with an edge for every pair CanPair allows.
+template <class WeightOf>
+WeightedGraph BuildGraph(int n, const std::vector<int>& ids, int round, WeightOf weightOf) {
+  WeightedGraph graph = NewWeightedGraph(n);
+  for (int i = 1; i <= n; ++i)
+    for (int j = i + 1; j <= n; ++j)
+      if (CanPair(ids[i], ids[j], round)) AddWeightedEdge(graph, i, j, weightOf(i, j));
+  return graph;
+}
+
+// Reads the pairs back in input order. With `unpaired` null an unmatched
+// position fails the whole step (result 0).
+int CollectPairs(int n, const std::vector<int>& ids, const std::vector<int>& mate,
+                 std::vector<PlayerPair>& pairs, std::vector<int>* unpaired) {
+  pairs.assign(1, PlayerPair{});
+  if (unpaired) unpaired->assign(1, 0);
+  std::vector<bool> taken(n + 1, false);
+  for (int i = 1; i <= n; ++i) {
+    if (taken[i]) continue;
+    const int m = mate[i];
+    if (m == 0) {
+      if (!unpaired) return 0;
+      unpaired->push_back(ids[i]);
+      ++(*unpaired)[0];
+      continue;
+    }
+    pairs.push_back({ids[i], ids[m]});
+    taken[m] = true;
+  }
+  return static_cast<int>(pairs.size()) - 1;
+}
+
+int DueColourSign(const PlayerRecord& a, const PlayerRecord& b) {
+  if (a.dueColour == -1 || b.dueColour == -1) return 0;
+  return a.dueColour == b.dueColour ? 1 : -1;
+}
+
+const PlayerRecord& Record(int id) {
+  static const PlayerRecord kNobody;
+  return (id >= 0 && id < kPlayerRecords) ? thePlayers[id] : kNobody;
+}
+
+}  // namespace
+
+int64_t FirstRoundWeight(int n, int i, int j) {
+  const int64_t off = j - i - n / 2;
+  return kBaseWeight - off * off;
+}
+
+int64_t ScoreGroupWeight(int n, int offset, int i, int j, int firstId, int secondId) {
+  const PlayerRecord& x = Record(firstId);
+  const PlayerRecord& y = Record(secondId);
+  const double h = n / 2 - offset;
+  const double k = j - i;
+  const int sx = static_cast<int>(x.score * 100);
+  const int sy = static_cast<int>(y.score * 100);
+  const double colour = 0.5 * h * DueColourSign(x, y);
+  const double position = 10.0 * (i + j);
+  double w = 0;
+  if (sx == sy)
+    w = kBaseWeight - (h - k) * (h - k) - colour - position;
+  else
+    w = kBaseWeight - (25.0 * k * std::abs(sx - sy) - 500) - colour - position;
+  return static_cast<int64_t>(w);  // truncated towards zero
+}
+
+int64_t AmalfiWeight(int64_t c) {
+  // c^3/6 + c^2/2 + c truncated, computed exactly in whole numbers.
+  return (c * c * c + 3 * c * c + 6 * c) / 6 + 100000;
+}
+
+int MatchFirstRound(int n, const std::vector<int>& ids, std::vector<PlayerPair>& pairs, int round) {
+  n = ClampCount(n, ids);
+  const WeightedGraph graph =
+      BuildGraph(n, ids, round, [n](int i, int j) { return FirstRoundWeight(n, i, j); });
+  return CollectPairs(n, ids, MaxWeightMatching(graph, MatchingMode::MaxCardinality), pairs,
+                      nullptr);
+}
+
+int MatchScoreGroup(int n, int offset, const std::vector<int>& ids, std::vector<PlayerPair>& pairs,
+                    std::vector<int>& unpaired, int round) {
+  n = ClampCount(n, ids);
+  const WeightedGraph graph = BuildGraph(n, ids, round, [&](int i, int j) {
+    return ScoreGroupWeight(n, offset, i, j, ids[i], ids[j]);
+  });
+  return CollectPairs(n, ids, MaxWeightMatching(graph, MatchingMode::MaxWeight), pairs, &unpaired);
+}
+
+int MatchAmalfi(int n, const std::vector<int>& ids, std::vector<PlayerPair>& pairs,
+                const std::vector<PlayerPair>& preferences, int round) {
+  n = ClampCount(n, ids);
+  std::map<std::pair<int, int>, int64_t> position;  // either order of the two ids
+  for (size_t p = 0; p < preferences.size(); ++p) {
+    const auto& pr = preferences[p];
+    position.emplace(std::minmax(pr.first, pr.second), static_cast<int64_t>(p));
+  }
+  const int64_t length = static_cast<int64_t>(preferences.size());
+  const WeightedGraph graph = BuildGraph(n, ids, round, [&](int i, int j) {
+    const auto found = position.find(std::minmax(ids[i], ids[j]));
+    const int64_t p = found == position.end() ? -1 : found->second;
+    return AmalfiWeight(length - p);
+  });
+  return CollectPairs(n, ids, MaxWeightMatching(graph, MatchingMode::MaxCardinality), pairs,
+                      nullptr);
+}
+
+int MatchRoommatesFallback(int n, const std::vector<int>& ids, std::vector<PlayerPair>& pairs,
+                           int round) {
+  n = ClampCount(n, ids);
+  const int rounds = theTournament.rounds;
+  // The preference set over places: from the place as many rounds below as remain
+  // after this one, upwards to the next place, then further down.
+  std::vector<std::pair<int, int>> wanted;
+  for (int i = 1; i <= n; ++i) {
+    const int t = i + rounds - round + 1;
+    auto add = [&](int k) {
+      if (k > i && k <= n && CanPair(ids[i], ids[k], round)) wanted.emplace_back(i, k);
+    };
+    if (t > n) {
+      for (int k = n; k > i; --k) add(k);
+    } else {
+      for (int k = t; k > i; --k) add(k);
+      for (int k = std::max(t + 1, i + 1); k <= n; ++k) add(k);
+    }
+  }
+  const int64_t length = static_cast<int64_t>(wanted.size());
+  WeightedGraph graph = NewWeightedGraph(n);
+  for (size_t p = 0; p < wanted.size(); ++p) {
+    const int64_t rest = length - static_cast<int64_t>(p);
+    AddWeightedEdge(graph, wanted[p].first, wanted[p].second, (rest + 1) * rest);
+  }
+  return CollectPairs(n, ids, MaxWeightMatching(graph, MatchingMode::MaxCardinality), pairs,
+                      nullptr);
+}

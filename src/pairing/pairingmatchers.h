@@ -1,0 +1,41 @@
+#pragma once
+// The four pairing steps that hand a list of players to the maximum-weight
+// matching: each builds the graph of the pairs that may meet (CanPair) with its
+// own weights, runs the matcher and reads the pairs back.
+//
+// Input ids are indexed from 1 (ids[0] unused), in the list's pairing order.
+// Output pairs go to pairs[1..count] (pairs[0] is empty), each in the order of
+// its first member in the input, the earlier member first.
+#include <cstdint>
+#include <vector>
+
+struct PlayerPair {
+  int first = 0;
+  int second = 0;
+  bool operator==(const PlayerPair&) const = default;
+};
+
+// Round 1: position i prefers the player n/2 places below. Everybody is paired
+// when any complete pairing exists; the number of pairs, or 0 when someone stays
+// unmatched.
+int MatchFirstRound(int n, const std::vector<int>& ids, std::vector<PlayerPair>& pairs, int round);
+// One score group (offset a is 0 for every caller). Plain maximum weight: the
+// players left over go to unpaired[1..], their number to unpaired[0]. Returns the
+// number of pairs.
+int MatchScoreGroup(int n, int offset, const std::vector<int>& ids, std::vector<PlayerPair>& pairs,
+                    std::vector<int>& unpaired, int round);
+// The Amalfi engines' remaining players: `preferences` lists the wanted pairs,
+// best first, counted from 0; an earlier pair weighs more. The number of pairs,
+// or 0 when someone stays unmatched.
+int MatchAmalfi(int n, const std::vector<int>& ids, std::vector<PlayerPair>& pairs,
+                const std::vector<PlayerPair>& preferences, int round);
+// The stable-roommates route's last resort: its own preference order by places
+// (rounds still to play after this one). The number of pairs, or 0.
+int MatchRoommatesFallback(int n, const std::vector<int>& ids, std::vector<PlayerPair>& pairs,
+                           int round);
+
+// The weights, for the reports and the tests. Positions i < j are 1-based.
+int64_t FirstRoundWeight(int n, int i, int j);
+int64_t ScoreGroupWeight(int n, int offset, int i, int j, int firstId, int secondId);
+// c = L - p for the pair at position p of a preference set of length L.
+int64_t AmalfiWeight(int64_t c);

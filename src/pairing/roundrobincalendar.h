@@ -1,0 +1,8 @@
+#pragma once
+// Extras > Round Robin Calendar, without its widgets: the checks and the file.
+#include <string>
+
+// Refuses with a message before the registration is closed and on the Swiss
+// layout; otherwise writes "pairsRR.txt" and gives its path for the output tab
+// to show. "" when refused or when the file cannot be written (also told).
+std::string RoundRobinCalendar();

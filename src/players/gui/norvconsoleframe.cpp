@@ -1,0 +1,105 @@
+#include "players/gui/norvconsoleframe.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/format.h"
+#include "core/gui/fontdisplay.h"
+#include "core/gui/qtr.h"
+#include "core/gui/relativecolumnwidths.h"
+#include "outputs/gui/qtfdocument.h"
+
+namespace {
+struct LogColumn {
+  const char* header;
+  int width;  // relative
+};
+constexpr LogColumn kLogColumns[] = {{"Time", 8},   {"Tournament", 5},         {"System", 5},
+                                     {"Round", 3},  {" Total, Avail, Bye", 9}, {"Action", 13},
+                                     {"Status", 13}};
+constexpr int kTotalColumn = 4;
+
+}  // namespace
+
+NorvConsoleFrame::NorvConsoleFrame(QWidget* parent) : QWidget(parent) {
+  faces_ = new QStackedLayout(this);
+  faces_->setContentsMargins(4, 4, 4, 4);
+
+  console = new QTableWidget(0, static_cast<int>(std::size(kLogColumns)), this);
+  console->setObjectName(QStringLiteral("console"));
+  QStringList headers;
+  for (const auto& c : kLogColumns) headers << Qtr(c.header);
+  console->setHorizontalHeaderLabels(headers);
+  console->verticalHeader()->hide();
+  console->verticalHeader()->setDefaultSectionSize(console->fontMetrics().height() + 4);
+  console->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  console->setSelectionBehavior(QAbstractItemView::SelectRows);
+  console->setSelectionMode(QAbstractItemView::SingleSelection);
+  console->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  console->setItemDelegateForColumn(kTotalColumn, new FontDisplay(console));
+  std::vector<int> widths;
+  for (const auto& c : kLogColumns) widths.push_back(c.width);
+  new RelativeColumnWidths(console, widths);
+  faces_->addWidget(console);
+
+  browser = new QWidget(this);
+  browser->setObjectName(QStringLiteral("browser"));
+  auto* top = new QHBoxLayout;
+  rt = new QLabel(browser);
+  rt->setTextFormat(Qt::RichText);
+  rt2 = new QLabel(browser);
+  rt2->setObjectName(QStringLiteral("rt2"));
+  rt2->setTextFormat(Qt::RichText);
+  rt2->setMinimumWidth(51);
+  btnClose = new QPushButton(QtrLabel("Close"), browser);
+  btnFilter = new QPushButton(QtrLabel("Set Filter"), browser);
+  editSearch = new QLineEdit(browser);
+  editSearch->setFixedWidth(84);
+  top->addWidget(rt, 1);
+  top->addWidget(rt2);
+  top->addWidget(btnClose);
+  top->addWidget(btnFilter);
+  top->addWidget(editSearch);
+  auto* browserLayout = new QVBoxLayout(browser);
+  browserLayout->setContentsMargins(4, 0, 2, 1);
+  browserLayout->addLayout(top);
+  browserLayout->addStretch(1);  // the result list goes here
+  faces_->addWidget(browser);
+  faces_->setCurrentWidget(console);
+
+  AppendLogRow(GreetingRow());
+  ShowPlayerCount(0);
+  subscription_ =
+      TheActivityLog().Subscribe([this](const ActivityLogRow& row) { AppendLogRow(row); });
+}
+
+NorvConsoleFrame::~NorvConsoleFrame() { TheActivityLog().Unsubscribe(subscription_); }
+
+void NorvConsoleFrame::ShowPlayerCount(int players) {
+  rt2->setText(QtfToHtml(StrFormat("[s0;*@6;2 %d]", players)));
+}
+
+void NorvConsoleFrame::AppendLogRow(const ActivityLogRow& row) {
+  const int r = console->rowCount();
+  console->insertRow(r);
+  const std::string cells[] = {row.time,   row.tournament, row.system, row.round,
+                               row.counts, row.action,     row.status};
+  for (int c = 0; c < console->columnCount(); ++c)
+    console->setItem(r, c, new QTableWidgetItem(QString::fromStdString(cells[c])));
+  console->scrollToBottom();
+}
+
+bool NorvConsoleFrame::IsBrowserShown() const { return faces_->currentWidget() == browser; }
+
+// The result list comes with the rating-list readers; until then nothing is
+// ever selected.
+bool NorvConsoleFrame::HasSelectedLine() const { return false; }
+
+void NorvConsoleFrame::ShowLog() { faces_->setCurrentWidget(console); }
+void NorvConsoleFrame::ShowBrowser() { faces_->setCurrentWidget(browser); }

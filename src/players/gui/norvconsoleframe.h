@@ -1,0 +1,45 @@
+#pragma once
+// The panel below the main window's tabs. Its log face lists one row per main
+// action of the run; its browser face (the open rating-list database: title,
+// player count, "Close", "Set Filter", search field and the matching lines)
+// lies behind the log until a database is opened.
+#include <QWidget>
+
+#include "core/activitylog.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedLayout;
+class QTableWidget;
+
+class NorvConsoleFrame : public QWidget {
+  Q_OBJECT
+ public:
+  explicit NorvConsoleFrame(QWidget* parent = nullptr);
+  ~NorvConsoleFrame() override;
+
+  // The player count, large, in `rt2`.
+  void ShowPlayerCount(int players);
+  // Appends a row to the log's list and scrolls to it.
+  void AppendLogRow(const ActivityLogRow& row);
+
+  // Whether the browser face is shown and a line of its results is selected:
+  // only then does Enter in the main window add a player.
+  bool IsBrowserShown() const;
+  bool HasSelectedLine() const;
+  void ShowLog();
+  void ShowBrowser();
+
+  QTableWidget* console = nullptr;  // the activity log
+  QWidget* browser = nullptr;       // the browser face
+  QLabel* rt = nullptr;             // import title and file name
+  QLabel* rt2 = nullptr;            // player count
+  QPushButton* btnClose = nullptr;
+  QPushButton* btnFilter = nullptr;
+  QLineEdit* editSearch = nullptr;
+
+ private:
+  QStackedLayout* faces_ = nullptr;
+  int subscription_ = 0;
+};

@@ -1,0 +1,188 @@
+#include "results/gui/norvtab3.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/gui/fontdisplay.h"
+#include "core/gui/norv5img.h"
+#include "core/gui/qtr.h"
+#include "core/gui/relativecolumnwidths.h"
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+#include "core/translation.h"
+#include "core/userdialogs.h"
+#include "results/boardlistrows.h"
+
+namespace {
+struct BoardColumn {
+  const char* header;
+  bool translated;
+  int width;  // relative
+};
+constexpr BoardColumn kBoardColumns[] = {
+    {"Bo.", true, 3},           {"White Player", true, 18}, {"Black Player", true, 18},
+    {"IDW-IDB", true, 5},       {"Partial", false, 7},      {"Total", true, 5},
+    {"code pairing", false, 5}, {"W Pts", true, 4},         {"B Pts", true, 4}};
+constexpr int kCodeColumn = 6;
+
+QPushButton* ImageButton(const QIcon& icon, const char* label, QWidget* parent) {
+  auto* button = new QPushButton(icon, QtrLabel(label), parent);
+  button->setIconSize(QSize(16, 16));
+  return button;
+}
+}  // namespace
+
+NorvTab3::NorvTab3(QWidget* parent) : QWidget(parent) {
+  arrp = new QTableWidget(0, static_cast<int>(std::size(kBoardColumns)), this);
+  arrp->setObjectName(QStringLiteral("arrp"));
+  QStringList headers;
+  for (const auto& c : kBoardColumns)
+    headers << (c.translated ? Qtr(c.header) : QString::fromLatin1(c.header));
+  arrp->setHorizontalHeaderLabels(headers);
+  arrp->setToolTip(Qtr("Double click to exchange the colors"));
+  arrp->verticalHeader()->hide();
+  arrp->setAlternatingRowColors(true);
+  arrp->setSelectionBehavior(QAbstractItemView::SelectRows);
+  arrp->setSelectionMode(QAbstractItemView::SingleSelection);
+  arrp->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  auto* playerDisplay = new FontDisplay2(arrp);
+  arrp->setItemDelegateForColumn(1, playerDisplay);
+  arrp->setItemDelegateForColumn(2, playerDisplay);
+  arrp->verticalHeader()->setDefaultSectionSize(QFontMetrics(playerDisplay->Font()).height() + 6);
+  arrp->setColumnHidden(kCodeColumn, true);
+  std::vector<int> widths;
+  for (const auto& c : kBoardColumns) widths.push_back(c.width);
+  auto* columnWidths = new RelativeColumnWidths(arrp, widths);
+  // The player cells are fixed-width texts: "%-20.20s  (%4.1f)" is 28 characters.
+  const int playerWidth =
+      QFontMetrics(playerDisplay->Font()).horizontalAdvance(QString(28, QLatin1Char('M'))) + 6;
+  columnWidths->SetMinimum(1, playerWidth);
+  columnWidths->SetMinimum(2, playerWidth);
+
+  auto* roundLabel = new QLabel(QtrLabel("Round"), this);
+  roundLabel->setStyleSheet(QStringLiteral("color: rgb(0, 128, 255); font-weight: bold;"));
+  spinRound = new QSpinBox(this);
+  spinRound->setObjectName(QStringLiteral("spinRound"));
+  spinRound->setRange(0, kMaxRoundRobinRound);
+  spinRound->setValue(1);
+  QFont spinFont = spinRound->font();
+  spinFont.setBold(true);
+  spinFont.setPixelSize(16);
+  spinRound->setFont(spinFont);
+
+  optVerbose = new QCheckBox(QtrLabel("Verbose output"), this);
+  optVerbose->setToolTip(Qtr("Save the explanation pairing file"));
+  optVerbose->setChecked(true);
+  optThree = new QCheckBox(QtrLabel("Accept WWW/BBB"), this);
+  optThree->setToolTip(Qtr("Permit the same color\nthree time in a row"));
+  optDanubian = new QCheckBox(QtrLabel("Danubian Variant (Dubov)"), this);
+  optDanubian->setToolTip(Qtr("Enable the Danubian variant\nfor the dubov system"));
+  optAvoid = new QCheckBox(QtrLabel("Avoid same Federation"), this);
+  optAvoid->setToolTip(Qtr("Avoid match between players\nof the same federation"));
+
+  btnAuto = ImageButton(Norv5Img::computer(), "Automatic", this);
+  btnManual = ImageButton(Norv5Img::manual(), "Manual", this);
+  btnVerbose = ImageButton(Norv5Img::verbose(), "Verbose", this);
+  btnPrint = ImageButton(Norv5Img::CtrlPrint(), "Print Pairing", this);
+  btnModify = ImageButton(Norv5Img::modifypair(), "Modify Pairing", this);
+  btnImprove = ImageButton(Norv5Img::updater(), "Update results", this);
+  btnnotes = new QPushButton(Norv5Img::noteblank(), QString(), this);
+  btnnotes->setObjectName(QStringLiteral("btnnotes"));
+  btnnotes->setIconSize(QSize(24, 24));
+  btnnotes->setToolTip(Qtr("Memo"));
+
+  auto* pairingBox = new QGroupBox(QtrLabel("New Pairing"), this);
+  auto* pairingLayout = new QVBoxLayout(pairingBox);
+  for (QWidget* w : std::initializer_list<QWidget*>{optVerbose, optThree, optDanubian, optAvoid,
+                                                    btnAuto, btnManual, btnVerbose})
+    pairingLayout->addWidget(w);
+
+  auto* roundRow = new QHBoxLayout;
+  roundRow->addWidget(roundLabel);
+  roundRow->addWidget(spinRound, 1);
+  roundRow->addWidget(btnnotes);
+
+  auto* side = new QVBoxLayout;
+  side->addLayout(roundRow);
+  side->addWidget(pairingBox);
+  side->addWidget(btnPrint);
+  side->addWidget(btnModify);
+  side->addWidget(btnImprove);
+  side->addStretch(1);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(arrp, 1);
+  layout->addLayout(side);
+
+  shownRound_ = theTournament.currentRound;
+  connect(spinRound, &QSpinBox::valueChanged, this, [this] { ShowRound(); });
+  const std::pair<QCheckBox*, int> options[] = {
+      {optVerbose, 1}, {optThree, 2}, {optDanubian, 3}, {optAvoid, 4}};
+  for (const auto& [box, n] : options)
+    connect(box, &QCheckBox::toggled, this, [this, n = n] { OptionChanged(n); });
+}
+
+void NorvTab3::ShowRound() {
+  shownRound_ = spinRound->value();
+  if (shownRound_ <= 0 || shownRound_ > theTournament.currentRound) {
+    if (theTournament.isClosed) Dialogs().Exclamation(Tr("Round not valid"));
+    SetRound(theTournament.currentRound);
+  }
+  FillBoardList();
+}
+
+void NorvTab3::SetRound(int round) {
+  shownRound_ = round;
+  // The selector's own signal would refill the list.
+  const QSignalBlocker quiet(spinRound);
+  spinRound->setValue(round);
+}
+
+void NorvTab3::FillBoardList() {
+  arrp->setRowCount(0);
+  const auto rows = BoardListRows(theTournament, thePlayers, shownRound_);
+  arrp->setRowCount(static_cast<int>(rows.size()));
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    const BoardListRow& b = rows[r];
+    const QString cells[] = {QString::number(b.board),
+                             QString::fromStdString(b.white),
+                             QString::fromStdString(b.black),
+                             QString::fromStdString(b.ids),
+                             QString(),
+                             QString::fromStdString(b.total),
+                             QString::fromStdString(b.code),
+                             QString::number(b.whitePoints),
+                             QString::number(b.blackPoints)};
+    for (int c = 0; c < arrp->columnCount(); ++c)
+      arrp->setItem(r, c, new QTableWidgetItem(cells[c]));
+  }
+  if (!rows.empty()) arrp->setCurrentCell(0, 0);
+}
+
+void NorvTab3::OptionChanged(int n) {
+  switch (n) {
+    case 1:
+      theTournament.verbose = optVerbose->isChecked();
+      break;
+    case 2:
+      theTournament.isAcceptThree = optThree->isChecked();
+      break;
+    case 3:
+      theTournament.isDanubian = optDanubian->isChecked();
+      break;
+    case 4:
+      theTournament.isAvoidSameFederation = optAvoid->isChecked();
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The round manager tab: the boards of one round, the round selector, the four
+// pairing options and the pairing buttons (which the main window wires).
+#include <QWidget>
+
+class QCheckBox;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+class NorvTab3 : public QWidget {
+  Q_OBJECT
+ public:
+  explicit NorvTab3(QWidget* parent = nullptr);
+
+  // Shows the round of the selector; a round outside 1..currentRound is
+  // replaced by the current round ("Round not valid" first once the
+  // registration is closed).
+  void ShowRound();
+  // The shown round and the selector, without refilling the list.
+  void SetRound(int round);
+  // Fills the list with the boards of the shown round.
+  void FillBoardList();
+  // Copies option n (1 verbose, 2 accept three, 3 Danubian, 4 avoid the same
+  // federation) into the tournament's flag.
+  void OptionChanged(int n);
+  int ShownRound() const { return shownRound_; }
+
+  QTableWidget* arrp = nullptr;
+  QSpinBox* spinRound = nullptr;
+  QCheckBox* optVerbose = nullptr;
+  QCheckBox* optThree = nullptr;
+  QCheckBox* optDanubian = nullptr;
+  QCheckBox* optAvoid = nullptr;
+  QPushButton* btnAuto = nullptr;
+  QPushButton* btnManual = nullptr;
+  QPushButton* btnVerbose = nullptr;
+  QPushButton* btnPrint = nullptr;
+  QPushButton* btnModify = nullptr;
+  QPushButton* btnImprove = nullptr;
+  QPushButton* btnnotes = nullptr;
+
+ private:
+  int shownRound_ = 0;
+};

@@ -1,0 +1,66 @@
+// The program's message boxes as a person answers them: buttons in the given
+// order, Enter for the first, Esc and the close box for the last.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/gui/norvmessagebox.h"
+#include "core/gui/qtdialogs.h"
+#include "support/gui/modal.h"
+#include "support/norvtest.h"
+
+namespace {
+QPushButton* ButtonOf(QWidget* box, int n) {
+  return static_cast<NorvMessageBox*>(box)->Buttons().at(static_cast<size_t>(n - 1));
+}
+}  // namespace
+
+TEST(MessageBoxTest, PromptKeepsTheButtonOrderAndEscOrCloseTakeTheLast) {
+  QtDialogs dialogs;
+  const std::vector<std::string> buttons = {"Save-Exit", "Exit", "Cancel"};
+  struct Case {
+    const char* how;
+    std::function<void(QWidget*)> act;
+    int answer;
+  } cases[] = {
+      {"click 1", [](QWidget* b) { QTest::mouseClick(ButtonOf(b, 1), Qt::LeftButton); }, 1},
+      {"click 2", [](QWidget* b) { QTest::mouseClick(ButtonOf(b, 2), Qt::LeftButton); }, 2},
+      {"click 3", [](QWidget* b) { QTest::mouseClick(ButtonOf(b, 3), Qt::LeftButton); }, 3},
+      {"Enter", [](QWidget* b) { QTest::keyClick(b, Qt::Key_Return); }, 1},
+      {"Esc", [](QWidget* b) { QTest::keyClick(b, Qt::Key_Escape); }, 3},
+      {"close box", [](QWidget* b) { b->close(); }, 3},
+  };
+  for (const auto& c : cases) {
+    QStringList shown;
+    QString title;
+    WhenModalShows([&](QWidget* box) {
+      title = box->windowTitle();
+      for (QPushButton* b : static_cast<NorvMessageBox*>(box)->Buttons()) shown << b->text();
+      c.act(box);
+    });
+    EXPECT_EQ(dialogs.Prompt("Closing Norv", "exitprog", "[s0;=*@6 Sure?]", buttons), c.answer)
+        << c.how;
+    EXPECT_EQ(shown, QStringList({"Save-Exit", "Exit", "Cancel"})) << c.how;
+    EXPECT_EQ(title, "Closing Norv");
+  }
+}
+
+TEST(MessageBoxTest, YesNoAndTheMessageRenderedFromItsMarkup) {
+  QtDialogs dialogs;
+  QString text;
+  WhenModalShows([&](QWidget* box) {
+    text = static_cast<NorvMessageBox*>(box)->Message()->text();
+    QTest::mouseClick(ButtonOf(box, 1), Qt::LeftButton);
+  });
+  EXPECT_TRUE(dialogs.YesNo("[s0;=* Do you want to [@6 RESET] it?]"));
+  EXPECT_TRUE(text.contains("RESET"));
+  EXPECT_FALSE(text.contains("[@6")) << "the markup is rendered, not shown";
+  WhenModalShows([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+  EXPECT_FALSE(dialogs.YesNo("Sure?")) << "Esc is No";
+  WhenModalShows([](QWidget* box) { box->close(); });
+  EXPECT_FALSE(dialogs.YesNo("Sure?")) << "the close box is No";
+  WhenModalShows([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+  dialogs.Exclamation("Option available after the closure&of the registration");
+}

@@ -1,0 +1,336 @@
+// The main window as a person meets it: its layout, its menus and what their
+// items do, the exit prompt, the status update.
+#include "core/gui/norvmain.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <filesystem>
+
+#include "core/activitylog.h"
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+#include "players/gui/norvconsoleframe.h"
+#include "results/gui/norvtab3.h"
+#include "support/norvtest.h"
+
+namespace {
+class NorvMainTest : public NorvTest {
+ protected:
+  void SetUp() override {
+    NorvTest::SetUp();
+    NorvMain::FolderOpener() = [this](const QUrl& url) { opened.push_back(url.toLocalFile()); };
+  }
+  void TearDown() override {
+    NorvMain::FolderOpener() = [](const QUrl&) {};
+    NorvTest::TearDown();
+  }
+  QStringList opened;
+};
+
+QMenu* TopMenu(NorvMain& w, const char* name) { return w.findChild<QMenu*>(name); }
+
+// One line per entry: "-" a separator, ">label" a submenu (its entries follow
+// indented), "label|key|picture" an item.
+void Describe(QMenu* menu, const QString& indent, QStringList& out) {
+  emit menu->aboutToShow();
+  for (QAction* a : menu->actions()) {
+    if (a->isSeparator()) {
+      out << indent + "-";
+    } else if (a->menu()) {
+      out << indent + ">" + a->text() + (a->icon().isNull() ? "" : "|img");
+      Describe(a->menu(), indent + "  ", out);
+    } else {
+      out << indent + a->text() + "|" + a->shortcut().toString() +
+                 (a->icon().isNull() ? "" : "|img");
+    }
+  }
+}
+
+void ForEachItem(QMenu* menu, const std::function<void(QAction*)>& f) {
+  emit menu->aboutToShow();
+  for (QAction* a : menu->actions()) {
+    if (a->menu())
+      ForEachItem(a->menu(), f);
+    else if (!a->isSeparator())
+      f(a);
+  }
+}
+}  // namespace
+
+TEST_F(NorvMainTest, WindowLayoutTabsAndTitle) {
+  NorvMain w;
+  EXPECT_EQ(w.windowTitle(), "Pellimora 0.01");
+  ASSERT_EQ(w.tabs->count(), 3);
+  EXPECT_EQ(w.tabs->tabText(0), "  Players Archive  ");
+  EXPECT_EQ(w.tabs->tabText(1), "  Round Manager ");
+  EXPECT_EQ(w.tabs->tabText(2), "  Output  ");
+  EXPECT_EQ(w.tabs->widget(1), w.tab3);
+  EXPECT_EQ(w.spls->orientation(), Qt::Vertical);
+  EXPECT_EQ(w.spls->widget(0), w.tabs);
+  EXPECT_EQ(w.spls->widget(1), w.console);
+  w.resize(716, 572);
+  w.show();
+  QApplication::processEvents();
+  const QList<int> sizes = w.spls->sizes();
+  EXPECT_NEAR(sizes[0] * 100.0 / (sizes[0] + sizes[1]), 83, 3);
+  QStringList bar;
+  for (QAction* a : w.menuBar()->actions()) bar << a->text();
+  EXPECT_EQ(bar, QStringList({"File", "Standing", "Extras", "Rating Report", "Help"}));
+  // Ctrl+X belongs to Standing alone: bound twice it would open neither.
+  int ctrlX = 0;
+  for (QShortcut* s : w.findChildren<QShortcut*>())
+    if (s->key() == QKeySequence("Ctrl+X")) ++ctrlX;
+  EXPECT_EQ(ctrlX, 1);
+}
+
+TEST_F(NorvMainTest, MenuTreeWithLabelsKeysPicturesAndSeparators) {
+  NorvMain w;
+  QStringList file, standing, extras, rating, help;
+  Describe(TopMenu(w, "FileMenu"), "", file);
+  Describe(TopMenu(w, "StandingMenu"), "", standing);
+  Describe(TopMenu(w, "ExtrasMenu"), "", extras);
+  Describe(TopMenu(w, "RatingReportMenu"), "", rating);
+  Describe(TopMenu(w, "HelpMenu"), "", help);
+  EXPECT_EQ(file, QStringList({"New Tournament|Ctrl+N|img",
+                               "Open Tournament|Ctrl+O|img",
+                               "Save Tournament|Ctrl+S|img",
+                               "-",
+                               ">Export",
+                               "  All Players|",
+                               "  Tournament|",
+                               "  Selected Player|",
+                               ">Connect Database|img",
+                               "  archive FIDE||img",
+                               "  archive FSI Italy||img",
+                               "  archive USCF Regular||img",
+                               "  archive USCF Quick||img",
+                               "  archive ECF Standard||img",
+                               "  archive ECF Rapid||img",
+                               "  archive NORV|",
+                               "  national archive with Fixed Length|",
+                               "-",
+                               ">Dangerous Stuff!|img",
+                               "  Modify Tournament|",
+                               "  Load Round|",
+                               "  Reset Tournament|",
+                               "  Delete Round|",
+                               "  Reopen Registration|",
+                               "-",
+                               "Exit|Ctrl+E"}));
+  EXPECT_EQ(standing, QStringList({"Sorted Cross Table|", "Rank Rating Group|", "Rank Date Group|",
+                                   "Missing Point Score system|", "Assign Prizes (Hort system)|",
+                                   "Rank Federations|", "Rank Categories|", "Rank Groups|"}));
+  EXPECT_EQ(extras, QStringList({"Set Groups for accelerated pairing|",
+                                 "-",
+                                 "Set Groups for multisection tournament|",
+                                 "-",
+                                 "Print registered players||img",
+                                 "Backup *.nrv file|",
+                                 "Find Duplicate Player|",
+                                 ">Select Language",
+                                 "  English|",
+                                 "  Italian|",
+                                 "  German|",
+                                 "  French|",
+                                 "  Spanish|",
+                                 "  Russian|",
+                                 "  Portuguese|",
+                                 "  Danish|",
+                                 "Make badge|",
+                                 "Make large badge|",
+                                 "Set memo message|",
+                                 "Round Robin Calendar|",
+                                 "Add External Pairing Engine|",
+                                 "-",
+                                 "Open working directory|",
+                                 "Open WWW directory|",
+                                 "WWW site manager|"}));
+  EXPECT_EQ(rating, QStringList({">FIDE|img",
+                                 "  Rating Report to FIDE|",
+                                 "  Rating variation|",
+                                 "  History card|",
+                                 "  Find Norm|",
+                                 "  FIDE norm certificate|",
+                                 "  Statistics|",
+                                 ">FSI|img",
+                                 "  Genera file ELO|",
+                                 "  -",
+                                 "  Verbale FSI|",
+                                 "  Certificato di norma di Maestro|",
+                                 "  Liste Campionato Provinciale|",
+                                 "  Liste Campionato Regionale|",
+                                 "  -",
+                                 "  Controllo Tesseramento|",
+                                 "  Elenco nuovi iscritti|",
+                                 "  previsioni Elo|",
+                                 ">USCF|img",
+                                 "  Process current section|",
+                                 "  Tournament Report (all sections) |",
+                                 ">ECF|img",
+                                 "  Process current section|",
+                                 "  Grades-EloFIDE conversion utility|"}));
+  EXPECT_EQ(help, QStringList({"Content|", "-", "About|"}));
+}
+
+TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
+  std::filesystem::create_directory(TempFolder() + "wwwmine");
+  theTournament.tournamentFolder = TempFolder();
+  theTournament.webFolder = TempFolder() + "wwwmine/";
+  NorvMain w;
+  w.show();
+  QStringList enabled;
+  for (QAction* top : w.menuBar()->actions()) {
+    ForEachItem(top->menu(), [&](QAction* a) {
+      if (!a->isEnabled()) return;
+      enabled << a->objectName();
+      const size_t messages = dialogs.Messages().size();
+      const qsizetype opens = opened.size();
+      dialogs.Answer("3");  // the exit prompt's Cancel
+      a->trigger();
+      dialogs.ClearAnswers();
+      EXPECT_TRUE(dialogs.Messages().size() > messages || opened.size() > opens)
+          << a->objectName().toStdString() << " did nothing";
+    });
+  }
+  EXPECT_TRUE(w.isVisible()) << "Cancel keeps the window";
+  EXPECT_EQ(enabled, QStringList({"Exit", "OpenWorkingDirectory", "OpenWwwDirectory", "HelpContent",
+                                  "About"}));
+  EXPECT_EQ(opened, QStringList({TempFolder().substr(0, TempFolder().size() - 1).c_str(),
+                                 (TempFolder() + "wwwmine").c_str()}));
+  EXPECT_EQ(dialogs.Messages()[1].text, "Please refer to the user manual");
+  const std::string about = dialogs.Messages()[2].text;
+  EXPECT_NE(about.find("[s0;=*@(0.0.255)5 Pellimora 0.01"), std::string::npos);
+  EXPECT_NE(about.find("Norv uses the Crossplatform GUI library Qt"), std::string::npos);
+  EXPECT_NE(about.find("https`://www.qt.io"), std::string::npos) << "escaped address";
+}
+
+TEST_F(NorvMainTest, ExtrasItemsFollowTheFoldersEachTimeTheMenuOpens) {
+  NorvMain w;
+  QMenu* extras = TopMenu(w, "ExtrasMenu");
+  auto item = [&](const char* name) { return extras->findChild<QAction*>(name); };
+  emit extras->aboutToShow();
+  EXPECT_FALSE(item("OpenWorkingDirectory")->isEnabled());
+  EXPECT_FALSE(item("OpenWwwDirectory")->isEnabled());
+  theTournament.tournamentFolder = TempFolder();
+  emit extras->aboutToShow();
+  EXPECT_TRUE(item("OpenWorkingDirectory")->isEnabled());
+  EXPECT_FALSE(item("OpenWwwDirectory")->isEnabled());
+  theTournament.webFolder = TempFolder() + "wwwgone/";
+  emit extras->aboutToShow();
+  EXPECT_TRUE(item("OpenWwwDirectory")->isEnabled());
+  EXPECT_FALSE(item("WwwSiteManager")->isEnabled()) << "the site manager is not built yet";
+  // A folder that does not exist is never handed on.
+  item("OpenWwwDirectory")->trigger();
+  EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(NorvMainTest, ExitPromptsAndItsThreeAnswers) {
+  struct Case {
+    const char* answer;
+    bool closes;
+  } cases[] = {{"1", true}, {"2", true}, {"3", false}};
+  for (const auto& c : cases) {
+    for (bool useMenu : {false, true}) {
+      NorvMain w;
+      w.show();
+      dialogs.Clear();
+      dialogs.Answer(c.answer);
+      if (useMenu)
+        TopMenu(w, "FileMenu")->findChild<QAction*>("Exit")->trigger();
+      else
+        w.close();  // the close box
+      EXPECT_EQ(w.isVisible(), !c.closes) << c.answer << (useMenu ? " menu" : " close box");
+      ASSERT_EQ(dialogs.Messages().size(), 1u);
+      const auto& m = dialogs.Messages()[0];
+      EXPECT_EQ(m.title, "Closing Norv");
+      EXPECT_EQ(m.buttons, std::vector<std::string>({"Save-Exit", "Exit", "Cancel"}));
+      EXPECT_EQ(m.text,
+                "[s0;=*@6 All data not saved will be lost.&][s0;=*@6 Do you want to continue?]");
+    }
+  }
+}
+
+TEST_F(NorvMainTest, UpdateStatusShowsTheCountAndAppendsALogRow) {
+  NorvMain w;
+  const int rowsBefore = w.console->console->rowCount();
+  EXPECT_EQ(w.console->console->item(0, 5)->text(), "Hello!");
+  EXPECT_EQ(w.console->console->item(0, 4)->text(), "  0,  0,  0");
+  for (int id = 1; id <= 4; ++id) thePlayers[id].status = id == 4 ? "" : "1";
+  theTournament.numplayers = 4;
+  theTournament.fileName = "club";
+  w.UpdateStatus("Saved tournament data");
+  ASSERT_EQ(w.console->console->rowCount(), rowsBefore + 1);
+  QStringList row;
+  for (int c = 1; c < 7; ++c) row << w.console->console->item(rowsBefore, c)->text();
+  EXPECT_EQ(row, QStringList({"club", "swiss Lim", "0", "  4,  4,  1", "Saved tournament data",
+                              "Open or Create a tournament!"}));
+  EXPECT_TRUE(w.console->rt2->text().contains(">4<"));
+  // Enter in the log face adds nobody and shows nothing.
+  w.show();
+  QTest::keyClick(&w, Qt::Key_Return);
+  EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+TEST_F(NorvMainTest, RoundManagerShowsAnyRoundAndSetRoundDoesNotRefill) {
+  NorvMain w;
+  NorvTab3& tab = *w.tab3;
+  EXPECT_EQ(tab.spinRound->value(), 1) << "no tournament: the selector shows 1";
+  thePlayers[1].name = "Anna";
+  thePlayers[2].name = "Bert";
+  theTournament.isClosed = 1;
+  theTournament.currentRound = 2;
+  theTournament.numplayers = 2;
+  theTournament.SetPairCode(0, 1, 1);
+  theTournament.SetPairCode(1, 1, 10021);
+  theTournament.SetPairCode(0, 2, 1);
+  theTournament.SetPairCode(1, 2, 20019);
+  tab.SetRound(1);
+  EXPECT_EQ(tab.spinRound->value(), 1);
+  EXPECT_EQ(tab.arrp->rowCount(), 0) << "SetRound leaves the list";
+  tab.ShowRound();
+  ASSERT_EQ(tab.arrp->rowCount(), 1);
+  EXPECT_EQ(tab.arrp->item(0, 3)->text(), "  1 -   2");
+  EXPECT_EQ(tab.arrp->item(0, 5)->text(), "1 - 0");
+  // The person steps the selector: round 2 shows.
+  tab.spinRound->setFocus();
+  QTest::keyClick(tab.spinRound, Qt::Key_Up);
+  EXPECT_EQ(tab.ShownRound(), 2);
+  EXPECT_EQ(tab.arrp->item(0, 3)->text(), "  2 -   1");
+  EXPECT_EQ(tab.arrp->item(0, 5)->text(), " ... ");
+  EXPECT_TRUE(dialogs.Messages().empty());
+  // A round past the current one is refused and the current round shown.
+  QTest::keyClick(tab.spinRound, Qt::Key_Up);
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_EQ(dialogs.Messages()[0].text, "Round not valid");
+  EXPECT_EQ(tab.spinRound->value(), 2);
+  EXPECT_EQ(tab.ShownRound(), 2);
+  // Before the closure the same goes by without a word.
+  theTournament.isClosed = 0;
+  tab.spinRound->setValue(5);
+  EXPECT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_EQ(tab.spinRound->value(), 2);
+}
+
+TEST_F(NorvMainTest, RoundManagerOptionsSetTheTournamentFlags) {
+  NorvMain w;
+  NorvTab3& tab = *w.tab3;
+  EXPECT_TRUE(tab.optVerbose->isChecked());
+  QTest::mouseClick(tab.optVerbose, Qt::LeftButton, {}, QPoint(4, tab.optVerbose->height() / 2));
+  QTest::mouseClick(tab.optThree, Qt::LeftButton, {}, QPoint(4, tab.optThree->height() / 2));
+  QTest::mouseClick(tab.optDanubian, Qt::LeftButton, {}, QPoint(4, tab.optDanubian->height() / 2));
+  QTest::mouseClick(tab.optAvoid, Qt::LeftButton, {}, QPoint(4, tab.optAvoid->height() / 2));
+  EXPECT_EQ(theTournament.verbose, 0);
+  EXPECT_EQ(theTournament.isAcceptThree, 1);
+  EXPECT_EQ(theTournament.isDanubian, 1);
+  EXPECT_EQ(theTournament.isAvoidSameFederation, 1);
+}

@@ -1,0 +1,121 @@
+// The image list and the small shared widgets, used as a person uses them.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QSpinBox>
+#include <QTest>
+
+#include "core/charfilter.h"
+#include "core/gui/columneditors.h"
+#include "core/gui/norv5img.h"
+#include "core/gui/optionimage.h"
+
+namespace {
+QImage At16(const QIcon& icon, const QColor& paper = Qt::white) {
+  QImage image(16, 16, QImage::Format_ARGB32);
+  image.fill(paper);
+  QPainter p(&image);
+  icon.paint(&p, QRect(0, 0, 16, 16));
+  return image;
+}
+
+// Share of pixels that differ clearly between two pictures.
+double Difference(const QImage& a, const QImage& b) {
+  int differ = 0;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const QColor ca = a.pixelColor(x, y), cb = b.pixelColor(x, y);
+      if (std::abs(ca.red() - cb.red()) + std::abs(ca.green() - cb.green()) +
+              std::abs(ca.blue() - cb.blue()) >
+          120)
+        ++differ;
+    }
+  return differ / 256.0;
+}
+}  // namespace
+
+TEST(Norv5ImgTest, SixtyNamedPicturesInIndexOrder) {
+  const std::pair<int, const char*> probes[] = {
+      {0, "imgMaybe"},    {1, "imgNo"},     {2, "imgYes"}, {3, "newTourn"}, {13, "danger"},
+      {29, "opendoor"},   {30, "exitprog"}, {33, "ita"},   {35, "note"},    {36, "noteblank"},
+      {44, "updaterBIS"}, {45, "updater"},  {57, "open"},  {59, "pdf"}};
+  for (const auto& [index, name] : probes) {
+    EXPECT_EQ(Norv5Img::Find(name), index) << name;
+    EXPECT_EQ(Norv5Img::Name(index), name);
+  }
+  EXPECT_EQ(Norv5Img::Find("nothing"), -1);
+  EXPECT_EQ(Norv5Img::Find("ImgYes"), -1) << "names are case-sensitive";
+  EXPECT_TRUE(Norv5Img::Get(60).isNull());
+  EXPECT_TRUE(Norv5Img::Get("nothing").isNull());
+  for (int i = 0; i < Norv5Img::kCount; ++i) {
+    const QImage drawn = At16(Norv5Img::Get(i));
+    EXPECT_GT(Difference(drawn, At16(QIcon())), 0.1)
+        << Norv5Img::Name(i).toStdString() << " draws something at 16 px";
+  }
+  for (const QIcon& common : {Norv5Img::CtrlOpen(), Norv5Img::CtrlSave(), Norv5Img::CtrlPrint()})
+    EXPECT_GT(Difference(At16(common), At16(QIcon())), 0.1);
+}
+
+TEST(Norv5ImgTest, PicturesThatMustBeToldApartAt16Pixels) {
+  const std::pair<const char*, const char*> pairs[] = {
+      {"imgYes", "imgNo"}, {"imgYes", "imgMaybe"}, {"imgNo", "imgMaybe"}, {"note", "noteblank"}};
+  for (const auto& [a, b] : pairs)
+    EXPECT_GT(Difference(At16(Norv5Img::Get(a)), At16(Norv5Img::Get(b))), 0.25) << a << " " << b;
+  // Set replaces a picture; an unknown name changes nothing.
+  const QIcon saved = Norv5Img::Get("bu");
+  Norv5Img::Set("bu", Norv5Img::imgYes());
+  EXPECT_EQ(Difference(At16(Norv5Img::Get(6)), At16(Norv5Img::imgYes())), 0.0);
+  Norv5Img::Set("bu", saved);
+  Norv5Img::Set("nothing", Norv5Img::imgYes());
+}
+
+TEST(OptionImageTest, ShowsThreeStatesAndAClickCyclesThem) {
+  OptionImage option(nullptr, "Status");
+  option.resize(option.sizeHint());
+  option.show();
+  const QColor paper = option.palette().window().color();
+  auto picture = [&] {
+    const QImage shot = option.grab().toImage();
+    const int top = (option.height() - 16) / 2;
+    return shot.copy(0, top, 16, 16).convertToFormat(QImage::Format_ARGB32);
+  };
+  struct Case {
+    const char* value;
+    QIcon shown;
+  } cases[] = {{"1", Norv5Img::imgYes()}, {"0", Norv5Img::imgNo()}, {"", Norv5Img::imgMaybe()}};
+  for (const auto& c : cases) {
+    option.SetValue(c.value);
+    EXPECT_EQ(option.Value(), c.value);
+    EXPECT_LT(Difference(picture(), At16(c.shown, paper)), 0.05) << "value '" << c.value << "'";
+  }
+  option.SetValue("1");
+  std::vector<std::string> seen;
+  for (int i = 0; i < 3; ++i) {
+    QTest::mouseClick(&option, Qt::LeftButton, {}, QPoint(8, option.height() / 2));
+    seen.push_back(option.Value());
+  }
+  EXPECT_EQ(seen, std::vector<std::string>({"0", "", "1"}));
+}
+
+TEST(ColumnEditorsTest, FiltersAndLimitsApplyToTyping) {
+  struct Case {
+    int (*filter)(int);
+    const char* typed;
+    const char* kept;
+  } cases[] = {{CharFilterNoSemicolon, "Rossi;Mario\\x", "RossiMario\\x"},
+               {CharFilterNoSemicolonBackslash, "Rossi;Mario\\x", "RossiMariox"},
+               {CharFilterNoSeparator, "a b,c.d;e-f", "abcde-f"}};
+  for (const auto& c : cases) {
+    QLineEdit edit;
+    SetCharFilter(&edit, c.filter);
+    QTest::keyClicks(&edit, c.typed);
+    EXPECT_EQ(edit.text().toStdString(), c.kept);
+  }
+  std::unique_ptr<QLineEdit> partial(CreateEditString9Ctrl(nullptr));
+  QTest::keyClicks(partial.get(), "1 0 extra text");
+  EXPECT_EQ(partial->text(), "1 0 extra");
+  std::unique_ptr<QSpinBox> prize(CreateEditIntCtrl(nullptr));
+  prize->setValue(-5);
+  EXPECT_EQ(prize->value(), 0);
+}

@@ -1,0 +1,669 @@
+// The tournament file: exact layout of both table layouts, reading back, refusal
+// of files the tables cannot hold, and saving without ever losing the old file.
+#include "core/tournamentfile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+#include "support/norvtest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct PlayerRow {
+  const char* name;
+  const char* country;
+  const char* birthday;
+  const char* gender;
+  const char* title;
+  int idfide;
+  int rtgfide;
+  const char* idnat;
+  int rtgnat;
+  int kcoeff;
+  const char* status;
+};
+
+// The seven players the Swiss and round-robin files share.
+const PlayerRow kSeven[] = {
+    {"Alfa, Anna", "ITA", "01.02.90", "f", "WFM", 800001, 2150, "1001", 2100, 20, "1"},
+    {"Bravo, Bruno", "ITA", "15.06.85", "m", "CM", 800002, 2050, "1002", 2000, 20, "1"},
+    {"Conti, Carla", "SUI", "03.03.03", "f", "--", 800003, 1900, "1003", 1850, 40, "1"},
+    {"Delta, Dario", "ITA", "00.00.00", "m", "--", 0, 0, "1004", 1800, 40, "1"},
+    {"Esposito, Elena", "ITA", "21.12.99", "f", "--", 800005, 1750, "1005", 1700, 40, "0"},
+    {"Ferri, Fabio", "FRA", "07.07.77", "m", "A", 800006, 1600, "1006", 1620, 40, "1"},
+    {"Gallo, Gina", "ITA", "11.11.11", "f", "--", 0, 0, "1007", 0, 0, "1"},
+};
+
+void SetPlayers(const PlayerRow* rows, int count) {
+  theTournament.numplayers = count;
+  for (int i = 1; i <= count; ++i) {
+    const PlayerRow& r = rows[i - 1];
+    PlayerRecord& p = thePlayers[i];
+    p.name = r.name;
+    p.country = r.country;
+    p.birthday = r.birthday;
+    p.gender = r.gender;
+    p.title = r.title;
+    p.idfide = r.idfide;
+    p.rtgfide = r.rtgfide;
+    p.idnat = r.idnat;
+    p.rtgnat = r.rtgnat;
+    p.kcoeff = r.kcoeff;
+    p.status = r.status;
+  }
+}
+
+void SetHeader(const char* name, const char* city, const char* begin, const char* end,
+               const char* arbiter, double draw, double win, std::initializer_list<int> tieBreaks,
+               int rounds, int currentRound, int system, bool isfide, bool closed) {
+  Tournament& t = theTournament;
+  t.tournamentName = name;
+  t.city = city;
+  t.hostfed = "ITA";
+  t.begin = begin;
+  t.end = end;
+  t.arbiter = arbiter;
+  t.draw = draw;
+  t.win = win;
+  int slot = 1;
+  for (int code : tieBreaks) t.tieBreaks[slot++] = code;
+  while (slot <= 10) t.tieBreaks[slot++] = 0;
+  t.system = system;
+  t.SetPairingSystem(system);
+  t.rounds = rounds;
+  t.currentRound = currentRound;
+  t.isfide = isfide;
+  t.isClosed = closed;
+}
+
+// Per player and round: colour, opponent, floater, result.
+struct Cells {
+  int player, round, color, opponent, floater, result;
+};
+void SetCells(std::initializer_list<Cells> cells) {
+  for (const Cells& c : cells) {
+    theTournament.SetColor(c.player, c.round, c.color);
+    theTournament.SetOpponent(c.player, c.round, c.opponent);
+    theTournament.SetFloater(c.player, c.round, c.floater);
+    theTournament.SetResult(c.player, c.round, c.result);
+  }
+}
+// Board rows 0.. of one round.
+void SetRound(int round, std::initializer_list<int> rows) {
+  int board = 0;
+  for (int code : rows) theTournament.SetPairCode(board++, round, code);
+}
+
+void BuildOpenThree() {
+  SetHeader("Spring Open", "Lecco", "05/03/2009", "08/03/2009", "Bianchi, Anna", 0.5, 1.0, {1, 2},
+            7, 0, 7, true, false);
+  const PlayerRow rows[] = {
+      {"Müller, Jürgen", "GER", "12.05.80", "m", "FM", 4612345, 2310, "0", 0, 20, "1"},
+      {"Rossi, Mario", "", "01.01.95", "m", "--", 0, 0, "A12345", 1650, 40, "1"},
+      {"Verdi, Lucia", "ITA", "00.00.00", "f", "WIM", 812345, 2205, "99", 2150, 10, ""},
+  };
+  SetPlayers(rows, 3);
+}
+
+void BuildSwissRoundZero() {
+  SetHeader("Club Championship", "Milano", "10/01/2024", "20/01/2024", "Neri, Paolo", 0.5, 1.0,
+            {1, 2, 4, 5}, 5, 0, 10, true, true);
+  Tournament& t = theTournament;
+  t.isaccelerated = 1;
+  t.issetaccelerated = 1;
+  t.accrounds = 2;
+  t.acclimithigh = 2000;
+  t.acclimitlow = 1800;
+  t.accpointshigh = 1.0;
+  t.accpointsmidlle = 0.5;
+  t.accpointslow = 0.0;
+  SetPlayers(kSeven, 7);
+}
+
+// Round 1: 1-4 1-0, 5-2 draw, 3-6 0-1, 7 has the BYE.
+// Round 2: 6-1 0-1, 7-2 draw, 4-5 0-1 by forfeit, 3 has the BYE.
+void BuildSwissRoundTwo() {
+  SetHeader("Autumn Swiss", "Como", "01/10/2023", "02/10/2023", "Neri, Paolo", 0.5, 1.0, {2, 1}, 5,
+            2, 7, false, true);
+  SetPlayers(kSeven, 7);
+  SetCells({{1, 1, 1, 4, 0, 1},
+            {2, 1, -1, 5, 0, 2},
+            {3, 1, 1, 6, 0, 0},
+            {4, 1, -1, 1, 0, 0},
+            {5, 1, 1, 2, 0, 2},
+            {6, 1, -1, 3, 1, 1},
+            {7, 1, 0, 0, 0, 3},
+            {1, 2, -1, 6, 0, 1},
+            {2, 2, -1, 7, 1, 2},
+            {3, 2, 0, 0, 0, 3},
+            {4, 2, 1, 5, 0, 4},
+            {5, 2, -1, 4, 0, 3},
+            {6, 2, 1, 1, 0, 0},
+            {7, 2, 1, 2, 0, 2}});
+  SetRound(1, {4, 10041, 50025, 30060, 70003});
+  SetRound(2, {4, 60010, 70025, 40054, 30003});
+}
+
+// Five players: one rests each round, paired with the dummy (black 0, digit 8).
+void BuildRoundRobinFive() {
+  SetHeader("Round Robin Five", "Bergamo", "01/06/2024", "05/06/2024", "Neri, Paolo", 1.0, 3.0, {4},
+            5, 0, 2, false, true);
+  SetPlayers(kSeven, 5);
+  SetRound(1, {3, 20059, 30049, 10008});
+  SetRound(2, {3, 50039, 10029, 40008});
+  SetRound(3, {3, 30019, 40059, 20008});
+  SetRound(4, {3, 10049, 20039, 50008});
+  SetRound(5, {3, 40029, 50019, 30008});
+}
+
+// Double round robin of four after three rounds; rounds 4..6 are the return games.
+void BuildDoubleRoundRobinFour() {
+  SetHeader("Club Match", "Torino", "02/02/2022", "16/02/2022", "Rossi, Maria", 0.5, 1.0, {4, 5}, 6,
+            3, 5, false, true);
+  SetPlayers(kSeven, 4);
+  SetCells({{1, 1, 1, 4, 0, 1},
+            {2, 1, 1, 3, 0, 2},
+            {3, 1, -1, 2, 0, 2},
+            {4, 1, -1, 1, 0, 0},
+            {1, 2, 1, 2, 0, 2},
+            {2, 2, -1, 1, 0, 2},
+            {3, 2, -1, 4, 0, 1},
+            {4, 2, 1, 3, 0, 0},
+            {1, 3, -1, 3, 0, 0},
+            {2, 3, 1, 4, 0, 1},
+            {3, 3, 1, 1, 0, 1},
+            {4, 3, -1, 2, 0, 0}});
+  SetRound(1, {2, 10041, 20035});
+  SetRound(2, {2, 40030, 10025});
+  SetRound(3, {2, 20041, 30011});
+  SetRound(4, {2, 40019, 30029});
+  SetRound(5, {2, 30049, 20019});
+  SetRound(6, {2, 40029, 10039});
+}
+
+struct Golden {
+  const char* file;
+  std::function<void()> build;
+};
+const Golden kGolden[] = {
+    {"open3.nrv", BuildOpenThree},
+    {"swiss7-round0.nrv", BuildSwissRoundZero},
+    {"swiss7-round2.nrv", BuildSwissRoundTwo},
+    {"rr5-round0.nrv", BuildRoundRobinFive},
+    {"rr4-round3.nrv", BuildDoubleRoundRobinFour},
+};
+
+std::string Written() { return TournamentFile::Write(theTournament, thePlayers); }
+
+void WriteText(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+// Replaces the first `from` of a text (which must be there).
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// `count` times " 0".
+std::string Zeros(int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += " 0";
+  return out;
+}
+
+// The line `index` (0-based) of a CR LF text.
+std::string LineOf(const std::string& text, int index) {
+  size_t start = 0;
+  for (int i = 0; i < index; ++i) start = text.find("\r\n", start) + 2;
+  return text.substr(start, text.find("\r\n", start) - start);
+}
+
+void ExpectSameTables(const Tournament& a, const Tournament& b) {
+  EXPECT_TRUE(a.swiss.PairCodeTable.cells == b.swiss.PairCodeTable.cells);
+  EXPECT_TRUE(a.swiss.ResultTable.cells == b.swiss.ResultTable.cells);
+  EXPECT_TRUE(a.swiss.ColorTable.cells == b.swiss.ColorTable.cells);
+  EXPECT_TRUE(a.swiss.OpponentTable.cells == b.swiss.OpponentTable.cells);
+  EXPECT_TRUE(a.swiss.FloaterTable.cells == b.swiss.FloaterTable.cells);
+  EXPECT_TRUE(a.roundRobin.PairCodeTable.cells == b.roundRobin.PairCodeTable.cells);
+  EXPECT_TRUE(a.roundRobin.ResultTable.cells == b.roundRobin.ResultTable.cells);
+  EXPECT_TRUE(a.roundRobin.ColorTable.cells == b.roundRobin.ColorTable.cells);
+  EXPECT_TRUE(a.roundRobin.OpponentTable.cells == b.roundRobin.OpponentTable.cells);
+  EXPECT_TRUE(a.roundRobin.FloaterTable.cells == b.roundRobin.FloaterTable.cells);
+}
+
+class TournamentFileTest : public NorvTest {};
+
+TEST_F(TournamentFileTest, WritesEachLayoutExactlyAsTheHandWrittenFile) {
+  for (const Golden& g : kGolden) {
+    ResetGlobals();
+    g.build();
+    EXPECT_EQ(Written(), ReadFileText(FixturePath(g.file))) << g.file;
+  }
+}
+
+TEST_F(TournamentFileTest, ReadingGivesTheTournamentThatWroteTheFileAndTheSameBytesAgain) {
+  for (const Golden& g : kGolden) {
+    ResetGlobals();
+    g.build();
+    const auto built = std::make_unique<Tournament>(theTournament);
+    const auto builtPlayers = std::make_unique<PlayerTable>(thePlayers);
+
+    ResetGlobals();
+    ASSERT_TRUE(ReadTournamentFile(FixturePath(g.file))) << g.file;
+    const Tournament& t = theTournament;
+    EXPECT_EQ(t.tournamentName, built->tournamentName) << g.file;
+    EXPECT_EQ(t.city, built->city);
+    EXPECT_EQ(t.begin, built->begin);
+    EXPECT_EQ(t.end, built->end);
+    EXPECT_EQ(t.arbiter, built->arbiter);
+    EXPECT_EQ(t.draw, built->draw);
+    EXPECT_EQ(t.win, built->win);
+    EXPECT_TRUE(t.tieBreaks == built->tieBreaks) << g.file;
+    EXPECT_EQ(t.rounds, built->rounds);
+    EXPECT_EQ(t.currentRound, built->currentRound);
+    EXPECT_EQ(t.system, built->system);
+    EXPECT_EQ(t.isSwissLayout, built->isSwissLayout);
+    EXPECT_EQ(t.capacity, built->capacity);
+    EXPECT_EQ(t.isDefined, 1);
+    EXPECT_EQ(t.isfide, built->isfide);
+    EXPECT_EQ(t.isClosed, built->isClosed);
+    EXPECT_EQ(t.accrounds, built->accrounds);
+    EXPECT_EQ(t.acclimitlow, built->acclimitlow);
+    EXPECT_EQ(t.accpointsmidlle, built->accpointsmidlle);
+    EXPECT_EQ(t.numplayers, built->numplayers);
+    for (int i = 1; i <= t.numplayers; ++i) {
+      const PlayerRecord& p = thePlayers[i];
+      const PlayerRecord& q = (*builtPlayers)[i];
+      // The name comes back padded to its 30 characters.
+      EXPECT_EQ(p.name.substr(0, q.name.size()), q.name) << g.file << " " << i;
+      EXPECT_EQ(p.name.find_first_not_of(' ', q.name.size()), std::string::npos);
+      EXPECT_EQ(p.country, q.country);
+      EXPECT_EQ(p.birthday, q.birthday);
+      EXPECT_EQ(p.gender, q.gender);
+      EXPECT_EQ(p.title, q.title);
+      EXPECT_EQ(p.idfide, q.idfide);
+      EXPECT_EQ(p.rtgfide, q.rtgfide);
+      EXPECT_EQ(p.idnat, q.idnat);
+      EXPECT_EQ(p.rtgnat, q.rtgnat);
+      EXPECT_EQ(p.kcoeff, q.kcoeff);
+      EXPECT_EQ(p.status, q.status);
+    }
+    ExpectSameTables(t, *built);
+    EXPECT_EQ(Written(), ReadFileText(FixturePath(g.file))) << g.file;
+  }
+}
+
+TEST_F(TournamentFileTest, ReaderDerivesFileNameRatingsTitlesAndAccelerationBonus) {
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round0.nrv")));
+  EXPECT_EQ(theTournament.fileName, "swiss7-round0");
+  EXPECT_EQ(theTournament.isNationalGrades, 0);
+  // isfide is set: FIDE rating, the national one when the FIDE one is 0.
+  // Acceleration: from 2000 one point, from 1800 half a point, below nothing.
+  struct Expect {
+    int id, titleCode, pairingRating;
+    double bonus;
+  };
+  for (const Expect& e : {Expect{1, 11, 2150, 1.0}, Expect{2, 9, 2050, 1.0},
+                          Expect{3, 0, 1900, 0.5}, Expect{4, 0, 1800, 0.5}, Expect{5, 0, 1750, 0.0},
+                          Expect{6, 8, 1600, 0.0}, Expect{7, 0, 0, 0.0}}) {
+    EXPECT_EQ(thePlayers[e.id].titleCode, e.titleCode) << e.id;
+    EXPECT_EQ(thePlayers[e.id].pairingRating, e.pairingRating) << e.id;
+    EXPECT_EQ(thePlayers[e.id].accelerationBonus, e.bonus) << e.id;
+  }
+  // Without isfide the national rating leads.
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv")));
+  EXPECT_EQ(thePlayers[1].pairingRating, 2100);
+  EXPECT_EQ(thePlayers[7].pairingRating, 0);
+  EXPECT_EQ(thePlayers[1].accelerationBonus, 0.0);
+}
+
+TEST_F(TournamentFileTest, EmptyCountryAndEmptyStatusKeepTheColumns) {
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv")));
+  EXPECT_EQ(thePlayers[2].country, "");
+  EXPECT_EQ(thePlayers[2].birthday, "01.01.95");
+  EXPECT_EQ(thePlayers[2].idnat, "A12345");
+  EXPECT_EQ(thePlayers[2].rtgnat, 1650);
+  EXPECT_EQ(thePlayers[2].status, "1");
+  EXPECT_EQ(thePlayers[3].status, "") << "half-point bye wanted";
+  EXPECT_EQ(thePlayers[3].kcoeff, 10);
+  EXPECT_EQ(thePlayers[1].name, "Müller, Jürgen                ");
+  EXPECT_EQ(thePlayers[0].name, "BYE");
+}
+
+TEST_F(TournamentFileTest, NamesAreCutToThirtyCharactersNeverInsideALetter) {
+  const std::string cyrillic30 = "Абвгдеёжзийклмнопрстуфхцчшщъыь";
+  ASSERT_EQ(cyrillic30.size(), 60u);
+  struct Case {
+    std::string name, field;
+  } cases[] = {
+      {"Abcdefghijklmnopqrstuvwxyz12345", "Abcdefghijklmnopqrstuvwxyz1234"},
+      {cyrillic30, cyrillic30},
+      {cyrillic30 + "я", cyrillic30},
+      {"Ørsted, Åse", "Ørsted, Åse                   "},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    const PlayerRow row{"", "NOR", "00.00.00", "f", "--", 0, 0, "0", 0, 0, "1"};
+    SetPlayers(&row, 1);
+    thePlayers[1].name = c.name;
+    const std::string line = LineOf(Written(), 13);
+    EXPECT_EQ(line.substr(0, line.find(';')), c.field) << c.name;
+    const std::string path = TempFolder() + "names.nrv";
+    WriteText(path, Written());
+    ASSERT_TRUE(ReadTournamentFile(path));
+    EXPECT_EQ(thePlayers[1].name.rfind(c.field, 0), 0u) << c.name;
+    EXPECT_EQ(thePlayers[1].country, "NOR");
+  }
+}
+
+TEST_F(TournamentFileTest, SeparatorsAndLineEndsInsideTextsBecomeBlanks) {
+  BuildOpenThree();
+  theTournament.tournamentName = "Open\r\nA";
+  theTournament.city = "Lecco;Como";
+  thePlayers[1].country = "G;R";
+  thePlayers[2].name = "Rossi;\nMario";
+  const std::string text = Written();
+  EXPECT_EQ(LineOf(text, 1), "Open  A");
+  EXPECT_EQ(LineOf(text, 2), "Lecco Como");
+  EXPECT_EQ(LineOf(text, 13).substr(0, 37), "Müller, Jürgen                ;G R;");
+  EXPECT_EQ(LineOf(text, 14).substr(0, 32), "Rossi  Mario                  ;;");
+  const std::string path = TempFolder() + "t.nrv";
+  WriteText(path, text);
+  ASSERT_TRUE(ReadTournamentFile(path));
+  EXPECT_EQ(theTournament.numplayers, 3);
+  EXPECT_EQ(thePlayers[3].status, "");
+  EXPECT_EQ(thePlayers[3].title, "WIM");
+}
+
+TEST_F(TournamentFileTest, PointsNotExactAtOneDecimalKeepTwo) {
+  struct Case {
+    double draw, win, high;
+    const char* points;
+    const char* accelerationTail;
+  } cases[] = {
+      {0.5, 1.0, 1.0, "0.5  1.0", " 1.0   0.5   0.0  "},
+      {1.0, 3.0, 2.0, "1.0  3.0", " 2.0   0.5   0.0  "},
+      {0.45, 1.0, 0.75, "0.45  1.0", "0.75   0.5   0.0  "},
+      {0.25, 2.5, 1.25, "0.25  2.5", "1.25   0.5   0.0  "},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    BuildSwissRoundZero();
+    theTournament.draw = c.draw;
+    theTournament.win = c.win;
+    theTournament.accpointshigh = c.high;
+    const std::string text = Written();
+    EXPECT_EQ(LineOf(text, 6), c.points);
+    EXPECT_EQ(LineOf(text, 9), std::string("1  1  0  2  2000  1800   ") + c.accelerationTail);
+    const std::string path = TempFolder() + "p.nrv";
+    WriteText(path, text);
+    ResetGlobals();
+    ASSERT_TRUE(ReadTournamentFile(path));
+    EXPECT_EQ(theTournament.draw, c.draw);
+    EXPECT_EQ(theTournament.win, c.win);
+    EXPECT_EQ(theTournament.accpointshigh, c.high);
+    EXPECT_EQ(thePlayers[1].accelerationBonus, c.high);
+  }
+}
+
+TEST_F(TournamentFileTest, DamagedButReadableFilesWriteBackCleanlyAndStably) {
+  const std::string golden = ReadFileText(FixturePath("open3.nrv"));
+  std::string lfOnly;
+  for (char c : golden)
+    if (c != '\r') lfOnly += c;
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string firstWrite;  // what the first save gives
+  } cases[] = {
+      {"LF line ends", lfOnly, golden},
+      {"a Latin-1 name", Replaced(golden, "Müller, Jürgen", "M\xfcller, J\xfcrgen"), golden},
+      {"a NUL byte in a country", Replaced(golden, ";GER;", std::string(";G\0ER;", 7)), golden},
+      {"blanks around a country", Replaced(golden, ";GER;", "; GER  ;"), golden},
+      {"a CR inside the city", Replaced(golden, "Lecco\r\n", "Lec\rco\r\n"),
+       Replaced(golden, "Lecco\r\n", "Lec co\r\n")},
+      {"a ';' in a date", Replaced(golden, "05/03/2009,", "05/03;2009,"),
+       Replaced(golden, "05/03/2009,", "05/03 2009,")},
+  };
+  const std::string path = TempFolder() + "damaged.nrv";
+  for (const Case& c : cases) {
+    ResetGlobals();
+    WriteText(path, c.text);
+    ASSERT_TRUE(ReadTournamentFile(path)) << c.what;
+    const std::string first = Written();
+    EXPECT_EQ(first, c.firstWrite) << c.what;
+    WriteText(path, first);
+    ASSERT_TRUE(ReadTournamentFile(path)) << c.what;
+    EXPECT_EQ(Written(), first) << c.what;
+  }
+}
+
+TEST_F(TournamentFileTest, ShortTieBreakLineLeavesTheOtherSlots) {
+  const std::string path = TempFolder() + "short.nrv";
+  WriteText(path, Replaced(ReadFileText(FixturePath("open3.nrv")), " 1 2 0 0 0 0 0 0 0 0\r\n",
+                           " 4 5\r\n"));
+  for (int slot = 1; slot <= 10; ++slot) theTournament.tieBreaks[slot] = slot == 10 ? 0 : 9 - slot;
+  ASSERT_TRUE(ReadTournamentFile(path));
+  const int expected[] = {0, 4, 5, 6, 5, 4, 3, 2, 1, 0, 0};
+  for (int slot = 1; slot <= 10; ++slot) EXPECT_EQ(theTournament.tieBreaks[slot], expected[slot]);
+}
+
+TEST_F(TournamentFileTest, NationalGradesFollowTheHostFederation) {
+  const std::string path = TempFolder() + "eng.nrv";
+  WriteText(path, Replaced(ReadFileText(FixturePath("open3.nrv")), "Lecco\r\nITA", "York\r\nEng"));
+  ASSERT_TRUE(ReadTournamentFile(path));
+  EXPECT_EQ(theTournament.hostfed, "Eng");
+  EXPECT_EQ(theTournament.isNationalGrades, 1);
+}
+
+TEST_F(TournamentFileTest, FullLayoutsComeBackToTheirLastBoardAndRound) {
+  // 999 players need board 500 (the BYE's); 23 players in a double round robin
+  // fill all 46 columns with 12 boards each.
+  struct Case {
+    int system, players, lastBoard, lastColumn;
+  } cases[] = {{7, 999, 500, 1}, {5, 23, 12, 46}};
+  for (const Case& c : cases) {
+    ResetGlobals();
+    Tournament& t = theTournament;
+    t.system = c.system;
+    t.SetPairingSystem(c.system);
+    t.numplayers = c.players;
+    t.isClosed = 1;
+    t.currentRound = 1;
+    t.SetPairCode(0, c.lastColumn, c.lastBoard);
+    t.SetPairCode(c.lastBoard, c.lastColumn, t.EncodePair(c.players, 0, 3));
+    t.SetResult(c.players, 1, 3);
+    const std::string path = TempFolder() + "full.nrv";
+    WriteText(path, Written());
+    ResetGlobals();
+    ASSERT_TRUE(ReadTournamentFile(path)) << c.players;
+    EXPECT_EQ(t.numplayers, c.players);
+    EXPECT_EQ(t.Boards(c.lastColumn), c.lastBoard);
+    EXPECT_EQ(t.PairCode(c.lastBoard, c.lastColumn), c.players * 10000 + 3);
+    EXPECT_EQ(t.Result(c.players, 1), 3);
+  }
+}
+
+TEST_F(TournamentFileTest, FilesTheTablesCannotHoldAreRefusedAndChangeNothing) {
+  const std::string good = ReadFileText(FixturePath("swiss7-round2.nrv"));
+  const std::string roundRobin = ReadFileText(FixturePath("rr4-round3.nrv"));
+  std::string binary;
+  for (int i = 0; i < 3000; ++i) binary += static_cast<char>((i * 7919 + 13) % 256);
+  struct Case {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"5000 players", Replaced(good, "\r\n7\r\n", "\r\n5000\r\n")},
+      {"negative players", Replaced(good, "\r\n7\r\n", "\r\n-1\r\n")},
+      {"40 rounds", Replaced(good, "5  2  7  0  1  0", "40  2  7  0  1  0")},
+      {"round 40", Replaced(good, "5  2  7  0  1  0", "5  40  7  0  1  0")},
+      {"system 42", Replaced(good, "5  2  7  0  1  0", "5  2  42  0  1  0")},
+      {"no system", Replaced(good, "5  2  7  0  1  0", "5  2")},
+      {"tie-break 99", Replaced(good, " 2 1 0 0", " 2 99 0 0")},
+      {"tie-break -1", Replaced(good, " 2 1 0 0", " 2 -1 0 0")},
+      {"round status 2", Replaced(good, "5  2  7  0  1  0", "5  2  7  0  1  2")},
+      {"600 boards", Replaced(good, "      4       4 ", "    600       4 ")},
+      {"row of 26 rounds", Replaced(good, "  1  1 1 ", "  1  1 1" + Zeros(24) + " ")},
+      {"opponent 8", Replaced(good, "  1    4   6 ", "  1    4   8 ")},
+      {"colour 5", Replaced(good, "  3    1   0 ", "  3    1   5 ")},
+      {"result -3", Replaced(good, "  4  0 4 ", "  4  0 -3 ")},
+      {"pairing code of player 9", Replaced(good, "  10041   60010 ", "  90041   60010 ")},
+      {"negative pairing code", Replaced(good, "  10041   60010 ", " -10041   60010 ")},
+      {"points not a number", Replaced(good, "0.5  1.0", "nan  1.0")},
+      {"24 players in a round robin", Replaced(roundRobin, "\r\n4\r\n", "\r\n24\r\n")},
+      {"round robin row of 47 rounds",
+       Replaced(roundRobin, "      2       2       2       2       2       2 ",
+                "      2       2       2       2       2       2" + Zeros(41) + " ")},
+      {"a binary file", binary},
+      {"an empty file", ""},
+  };
+  const std::string path = TempFolder() + "bad.nrv";
+  for (const Case& c : cases) {
+    ResetGlobals();
+    ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv")));
+    const std::string before = Written();
+    const PlayerRecord eighth = thePlayers[8];
+    WriteText(path, c.text);
+    dialogs.Clear();
+    EXPECT_FALSE(ReadTournamentFile(path)) << c.what;
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error reading the .nrv FILE"}) << c.what;
+    EXPECT_EQ(Written(), before) << c.what;
+    EXPECT_EQ(theTournament.fileName, "swiss7-round2") << c.what;
+    EXPECT_EQ(thePlayers[8].name, eighth.name);
+  }
+  dialogs.Clear();
+  EXPECT_FALSE(ReadTournamentFile(TempFolder() + "missing.nrv"));
+  EXPECT_FALSE(ReadTournamentFile(TempFolder()));
+  EXPECT_EQ(MessageTexts().size(), 2u);
+  EXPECT_EQ(theTournament.fileName, "swiss7-round2");
+}
+
+TEST_F(TournamentFileTest, AFileCutAnywhereIsReadWithoutACrashAsFarAsItGoes) {
+  const std::string text = ReadFileText(FixturePath("swiss7-round2.nrv"));
+  auto t = std::make_unique<Tournament>();
+  auto players = std::make_unique<PlayerTable>();
+  for (size_t length = 0; length <= text.size(); ++length)
+    TournamentFile::Parse(text.substr(0, length), *t, *players);
+
+  // Cut before the pairing codes: everything up to there is read, the codes are empty.
+  const std::string path = TempFolder() + "cut.nrv";
+  WriteText(path, text.substr(0, text.find("# code pairing")));
+  ASSERT_TRUE(ReadTournamentFile(path));
+  EXPECT_EQ(theTournament.Result(7, 1), 3);
+  EXPECT_EQ(theTournament.Opponent(5, 2), 4);
+  EXPECT_EQ(theTournament.Boards(1), 0);
+  EXPECT_EQ(theTournament.PairCode(1, 1), 0);
+
+  // Cut inside the player lines: the missing players read as empty lines.
+  WriteText(path, text.substr(0, text.find("Esposito")));
+  ASSERT_TRUE(ReadTournamentFile(path));
+  EXPECT_EQ(theTournament.numplayers, 7);
+  EXPECT_EQ(thePlayers[4].rtgnat, 1800);
+  EXPECT_EQ(thePlayers[5].name, "");
+  EXPECT_EQ(thePlayers[5].rtgnat, 0);
+  EXPECT_EQ(theTournament.Color(1, 1), 0);
+}
+
+TEST_F(TournamentFileTest, NothingOfThePreviousTournamentReachesTheNextOne) {
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv")));
+  theTournament.swiss.ResultTable.Set(3, 20, 1);  // a cell beyond the file's rounds
+  theTournament.unratedEstimates[2] = 1999;
+  thePlayers[6].score = 4.5f;
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round0.nrv")));
+  const auto fresh = std::make_unique<Tournament>();
+  ExpectSameTables(theTournament, *fresh);
+  EXPECT_EQ(theTournament.unratedEstimates[2], 0);
+  EXPECT_EQ(thePlayers[6].score, 0.0f);
+
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("rr4-round3.nrv")));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv")));
+  ExpectSameTables(theTournament, *fresh);
+  for (int id : {4, 5, 7, 999}) {
+    EXPECT_EQ(thePlayers[id].name, "BYE") << id;
+    EXPECT_EQ(thePlayers[id].rtgnat, 0) << id;
+  }
+}
+
+TEST_F(TournamentFileTest, SettingsTheFileDoesNotCarryKeepTheirValues) {
+  Tournament& t = theTournament;
+  t.tournamentFolder = TempFolder();
+  t.webFolder = "web/";
+  t.pluginPath = "engine";
+  t.isDanubian = 1;
+  t.isAvoidSameFederation = 1;
+  t.isAcceptThree = 1;
+  t.verbose = 0;
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("rr4-round3.nrv")));
+  EXPECT_EQ(t.tournamentFolder, TempFolder());
+  EXPECT_EQ(t.webFolder, "web/");
+  EXPECT_EQ(t.pluginPath, "engine");
+  EXPECT_EQ(t.isDanubian, 1);
+  EXPECT_EQ(t.isAvoidSameFederation, 1);
+  EXPECT_EQ(t.isAcceptThree, 1);
+  EXPECT_EQ(t.verbose, 0);
+}
+
+TEST_F(TournamentFileTest, MemoRoundComesFromTheTournamentFolder) {
+  theTournament.tournamentFolder = TempFolder();
+  WriteText(TempFolder() + "memoround.txt", "4\r\n");
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("rr4-round3.nrv")));
+  EXPECT_EQ(theTournament.memoRound, 4);
+  EXPECT_TRUE(MemoIsDueNextRound(theTournament)) << "round 3 played, the memo is for round 4";
+  fs::remove(TempFolder() + "memoround.txt");
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("rr4-round3.nrv")));
+  EXPECT_EQ(theTournament.memoRound, 0);
+  EXPECT_FALSE(MemoIsDueNextRound(theTournament));
+}
+
+TEST_F(TournamentFileTest, SaveModesNameTheirFilesAndRoundBackupsReopenUnderTheirOwnName) {
+  BuildSwissRoundTwo();
+  theTournament.fileName = "x";
+  theTournament.tournamentFolder = TempFolder();
+  const std::string text = Written();
+  struct Case {
+    int mode;
+    const char* file;
+  } cases[] = {{50, "x.nrv"}, {100, "x.bak"}, {3, "x-NRV-3.bak"}, {49, "x-NRV-49.bak"}};
+  for (const Case& c : cases) {
+    EXPECT_TRUE(theTournament.SaveFile(c.mode)) << c.mode;
+    EXPECT_EQ(ReadFileText(TempFolder() + c.file), text) << c.file;
+  }
+  EXPECT_TRUE(MessageTexts().empty());
+  EXPECT_FALSE(fs::exists(TempFolder() + "x.nrv.tmp"));
+
+  ASSERT_TRUE(ReadTournamentFile(TempFolder() + "x-NRV-3.bak"));
+  EXPECT_EQ(theTournament.fileName, "x-NRV-3");
+  EXPECT_EQ(Written(), text);
+}
+
+TEST_F(TournamentFileTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
+  BuildOpenThree();
+  theTournament.fileName = "club";
+  theTournament.tournamentFolder = TempFolder();
+  WriteText(TempFolder() + "club.nrv", "old bytes");
+  fs::create_directory(TempFolder() + "club.nrv.tmp");
+  EXPECT_FALSE(theTournament.SaveFile(50));
+  EXPECT_EQ(ReadFileText(TempFolder() + "club.nrv"), "old bytes");
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error while writing .nrv file"});
+
+  dialogs.Clear();
+  theTournament.fileName = "../elsewhere";
+  EXPECT_FALSE(theTournament.SaveFile(50)) << "a file name is never a path";
+  theTournament.fileName = "club";
+  EXPECT_FALSE(theTournament.SaveFile(0)) << "no such mode";
+  EXPECT_EQ(MessageTexts().size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+// The state text and the activity log, printed after every command so scripts
+// can check them. The clock's time is left out: it would differ at every run.
+#include <ostream>
+
+#include "core/activitylog.h"
+#include "core/tournament.h"
+#include "core/tournamentstate.h"
+#include "driver/driver.h"
+
+namespace {
+size_t gRowsPrinted = 0;
+
+void PrintStatus(DriverContext& ctx) {
+  const auto& rows = TheActivityLog().Rows();
+  if (gRowsPrinted > rows.size()) gRowsPrinted = 0;  // the log was cleared
+  for (; gRowsPrinted < rows.size(); ++gRowsPrinted) {
+    const ActivityLogRow& r = rows[gRowsPrinted];
+    ctx.out << "log: " << r.tournament << " | " << r.system << " | " << r.round << " | " << r.counts
+            << " | " << r.action << " | " << r.status << "\n";
+  }
+  ctx.out << "state: " << StatusText(theTournament) << "\n";
+}
+
+[[maybe_unused]] const bool gHooked = [] {
+  DriverAfterCommandHooks().push_back(PrintStatus);
+  return true;
+}();
+}  // namespace
+
+NORV_DRIVER_COMMAND("log", "log ACTION", [](DriverContext&, const std::vector<std::string>& args) {
+  if (args.size() != 2) return false;
+  UpdateStatus(args[1], CountsOfPlayers(thePlayers, theTournament.numplayers));
+  return true;
+});

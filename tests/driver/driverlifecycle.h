@@ -1,0 +1,7 @@
+#pragma once
+// The life-cycle commands' object shared by the driver's commands, wired to the
+// logic of every area as the program wires it.
+#include "core/tournamentlifecycle.h"
+#include "driver/driver.h"
+
+TournamentLifecycle& DriverLifecycle(DriverContext& ctx);

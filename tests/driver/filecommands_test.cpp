@@ -1,0 +1,40 @@
+// The driver's tournament-file commands: open any file and write it again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/norvtest.h"
+
+namespace fs = std::filesystem;
+
+using FileCommandsTest = NorvTest;
+
+TEST_F(FileCommandsTest, OpenSaveAndBackupWriteTheSameBytesInTheFilesFolder) {
+  fs::create_directory(TempFolder() + "club");
+  const std::string golden = ReadFileText(FixturePath("swiss7-round2.nrv"));
+  fs::copy_file(FixturePath("swiss7-round2.nrv"), TempFolder() + "club/autumn.nrv");
+  std::string out;
+  EXPECT_EQ(RunDriver(TempFolder(), "open club/autumn.nrv\nsave\nbackup\n", out), 0) << out;
+  EXPECT_EQ(out,
+            "status: Opened tournament autumn\ntitle: autumn - Pellimora 0.01\n"
+            "status: Saved tournament data\nmessage: exclamation: Saved .BAK nrv file\n");
+  EXPECT_EQ(ReadFileText(TempFolder() + "club/autumn.nrv"), golden);
+  EXPECT_EQ(ReadFileText(TempFolder() + "club/autumn.bak"), golden);
+  EXPECT_FALSE(fs::exists(TempFolder() + "autumn.nrv"));
+  EXPECT_FALSE(fs::exists(TempFolder() + "autumn.bak"));
+}
+
+TEST_F(FileCommandsTest, ARefusedFileKeepsTheOpenTournamentAndItsFolder) {
+  fs::copy_file(FixturePath("rr4-round3.nrv"), TempFolder() + "match.nrv");
+  fs::create_directory(TempFolder() + "other");
+  std::string out;
+  EXPECT_EQ(RunDriver(TempFolder(),
+                      "open match.nrv\nanswer Continue\nopen other/missing.nrv\nbackup\n", out),
+            0);
+  EXPECT_NE(out.find("message: prompt: All data not saved will be lost. | Do you want to "
+                     "continue?\nmessage: exclamation: Error reading the .nrv FILE\n"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(ReadFileText(TempFolder() + "match.bak"), ReadFileText(FixturePath("rr4-round3.nrv")));
+  EXPECT_EQ(RunDriver(TempFolder(), "open\n", out), 2);
+}

@@ -1,0 +1,146 @@
+// The four matching steps on hand-worked examples.
+#include "pairing/pairingmatchers.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+#include "support/norvtest.h"
+
+namespace {
+
+using Pairs = std::vector<PlayerPair>;
+
+class PairingMatchersTest : public NorvTest {
+ protected:
+  static std::vector<int> Ids(int n) {
+    std::vector<int> ids(n + 1);
+    for (int i = 0; i <= n; ++i) ids[i] = i;
+    return ids;
+  }
+  // Makes a and b opponents in round 1 (so they may not meet in round 2).
+  static void Met(int a, int b) {
+    theTournament.SetOpponent(a, 1, b);
+    theTournament.SetOpponent(b, 1, a);
+  }
+};
+
+TEST_F(PairingMatchersTest, FirstRoundPairsTopHalfAgainstBottomHalf) {
+  Pairs pairs;
+  EXPECT_EQ(MatchFirstRound(6, Ids(6), pairs, 1), 3);
+  EXPECT_EQ(pairs, (Pairs{{}, {1, 4}, {2, 5}, {3, 6}}));
+}
+
+TEST_F(PairingMatchersTest, FirstRoundAvoidsAForbiddenPairAndStillPairsEverybody) {
+  Met(1, 4);
+  Pairs pairs;
+  ASSERT_EQ(MatchFirstRound(6, Ids(6), pairs, 2), 3);
+  // Sum of (j - i - 3)^2 is 2 for both, the least without 1-4.
+  EXPECT_TRUE(pairs == (Pairs{{}, {1, 5}, {2, 4}, {3, 6}}) ||
+              pairs == (Pairs{{}, {1, 3}, {2, 5}, {4, 6}}));
+}
+
+TEST_F(PairingMatchersTest, FirstRoundFailsWhenSomeoneCanMeetNobody) {
+  thePlayers[3].group = 2;
+  Pairs pairs;
+  EXPECT_EQ(MatchFirstRound(4, Ids(4), pairs, 1), 0);
+}
+
+TEST_F(PairingMatchersTest, FirstRoundPairsEverybodyWhereOnlyOnePairingIsComplete) {
+  // Positions 1..4 with 1-3, 2-4 and 1-4 forbidden: only 1-2 with 3-4 is complete.
+  Met(1, 3);
+  Met(2, 4);
+  theTournament.SetOpponent(1, 2, 4);
+  theTournament.SetOpponent(4, 2, 1);
+  Pairs pairs;
+  EXPECT_EQ(MatchFirstRound(4, Ids(4), pairs, 3), 2);
+  EXPECT_EQ(pairs, (Pairs{{}, {1, 2}, {3, 4}}));
+}
+
+TEST_F(PairingMatchersTest, ScoreGroupOfEqualScoresPairsHalfwayDown) {
+  // Weights 10000000 - 40 (1-3) and - 60 (2-4) beat 1-2/3-4 (-31, -71).
+  Pairs pairs;
+  std::vector<int> unpaired;
+  EXPECT_EQ(MatchScoreGroup(4, 0, Ids(4), pairs, unpaired, 1), 2);
+  EXPECT_EQ(pairs, (Pairs{{}, {1, 3}, {2, 4}}));
+  EXPECT_EQ(unpaired, (std::vector<int>{0}));
+}
+
+TEST_F(PairingMatchersTest, ScoreGroupKeepsEqualScoresTogether) {
+  // Players 1, 2 on 2 points, 3, 4 on 1: 1-2 and 3-4 cost 31 + 71; crossing the
+  // scores costs 25 * k * 100 - 500 a pair (4540 + 4560 or 7050 + 2050).
+  thePlayers[1].score = thePlayers[2].score = 2;
+  thePlayers[3].score = thePlayers[4].score = 1;
+  Pairs pairs;
+  std::vector<int> unpaired;
+  EXPECT_EQ(MatchScoreGroup(4, 0, Ids(4), pairs, unpaired, 1), 2);
+  EXPECT_EQ(pairs, (Pairs{{}, {1, 2}, {3, 4}}));
+  EXPECT_EQ(ScoreGroupWeight(4, 0, 1, 3, 1, 3), 10000000 - 4500 - 40);
+}
+
+TEST_F(PairingMatchersTest, ScoreGroupWeightCountsDueColours) {
+  // h = 3; both due White: half h off; opposite colours: half h on (truncated).
+  thePlayers[1].dueColour = thePlayers[2].dueColour = 1;
+  thePlayers[3].dueColour = 0;
+  // 1-2: 4 + 1.5 + 30 off, 9999964.5 truncated.
+  EXPECT_EQ(ScoreGroupWeight(6, 0, 1, 2, 1, 2), 9999964);
+  // 1-3: 1 + 40 off, 1.5 on: 9999960.5 truncated.
+  EXPECT_EQ(ScoreGroupWeight(6, 0, 1, 3, 1, 3), 9999960);
+  EXPECT_EQ(ScoreGroupWeight(6, 0, 1, 4, 1, 4), 10000000 - 0 - 50);  // 4 has none
+}
+
+TEST_F(PairingMatchersTest, OddScoreGroupLeavesOnePlayerUnpaired) {
+  Pairs pairs;
+  std::vector<int> unpaired;
+  EXPECT_EQ(MatchScoreGroup(5, 0, Ids(5), pairs, unpaired, 1), 2);
+  ASSERT_EQ(unpaired.size(), 2u);
+  EXPECT_EQ(unpaired[0], 1);
+  std::set<int> seen = {unpaired[1]};
+  for (size_t i = 1; i < pairs.size(); ++i) {
+    seen.insert(pairs[i].first);
+    seen.insert(pairs[i].second);
+  }
+  EXPECT_EQ(seen, (std::set<int>{1, 2, 3, 4, 5}));
+}
+
+TEST_F(PairingMatchersTest, AmalfiWeightsGrowWithThePreference) {
+  // c^3/6 + c^2/2 + c truncated, plus 100000.
+  struct Case {
+    int64_t c, weight;
+  };
+  for (const auto& [c, weight] : std::vector<Case>{
+           {1, 100001}, {2, 100005}, {3, 100012}, {6, 100060}, {100000, 166671666866666}}) {
+    EXPECT_EQ(AmalfiWeight(c), weight) << "c " << c;
+  }
+}
+
+TEST_F(PairingMatchersTest, AmalfiTakesTheFirstPreferenceThatLeavesACompletePairing) {
+  Pairs pairs;
+  // Weights 60 + 38 for 1-2/3-4 beat 22 + 12 and 5 + 1 (all on top of 100000).
+  EXPECT_EQ(MatchAmalfi(4, Ids(4), pairs, {{1, 2}, {3, 4}, {1, 3}, {2, 4}, {1, 4}, {2, 3}}, 1), 2);
+  EXPECT_EQ(pairs, (Pairs{{}, {1, 2}, {3, 4}}));
+  // 3 and 4 have met: 1-2 would leave them over, so 1-3 and 2-4 it is.
+  Met(3, 4);
+  EXPECT_EQ(MatchAmalfi(4, Ids(4), pairs, {{1, 2}, {1, 3}, {2, 4}, {1, 4}, {2, 3}}, 2), 2);
+  EXPECT_EQ(pairs, (Pairs{{}, {1, 3}, {2, 4}}));
+}
+
+TEST_F(PairingMatchersTest, RoommatesFallbackFollowsItsPlaceOrder) {
+  // Last of 3 rounds: each place prefers the next one down, weights
+  // (L - p + 1)(L - p): 42, 30, 20, 12, 6, 2 for 1-2, 1-3, 1-4, 2-3, 2-4, 3-4.
+  theTournament.rounds = 3;
+  Pairs pairs;
+  EXPECT_EQ(MatchRoommatesFallback(4, Ids(4), pairs, 3), 2);
+  EXPECT_EQ(pairs, (Pairs{{}, {1, 2}, {3, 4}}));
+  // Without 1-2: 30 + 6 for 1-3/2-4 beat 20 + 12.
+  theTournament.SetOpponent(1, 2, 2);
+  theTournament.SetOpponent(2, 2, 1);
+  EXPECT_EQ(MatchRoommatesFallback(4, Ids(4), pairs, 3), 2);
+  EXPECT_EQ(pairs, (Pairs{{}, {1, 3}, {2, 4}}));
+  EXPECT_EQ(MatchRoommatesFallback(3, Ids(3), pairs, 3), 0);
+}
+
+}  // namespace

@@ -1,0 +1,313 @@
+// Player lists, compatibility tests, list orders, exchange sorts and board order.
+#include "pairing/pairingorder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+#include "pairing/playerqueue.h"
+#include "pairing/sortedplayerlist.h"
+#include "support/norvtest.h"
+
+namespace {
+
+class PairingOrderTest : public NorvTest {
+ protected:
+  static std::vector<int> Listed(const SortedPlayerList& list) {
+    std::vector<int> out;
+    list.CopyTo(out);
+    return std::vector<int>(out.begin() + 1, out.end());
+  }
+  // ids 1..n with the given names, all else default.
+  static void Name(std::initializer_list<const char*> names) {
+    int id = 1;
+    for (const char* n : names) thePlayers[id++].name = n;
+  }
+};
+
+TEST_F(PairingOrderTest, CanPairFollowsItsSevenSteps) {
+  theTournament.swiss.OpponentTable.Set(2, 1, 3);  // 2 met 3 in round 1
+  auto& p = thePlayers;
+  p[1].dueColour = p[2].dueColour = 1;  // both due White
+  p[1].colourFlexible = 0;
+  p[2].colourFlexible = 1;
+  p[4].dueColour = p[5].dueColour = 1;
+  p[4].colourFlexible = p[5].colourFlexible = 0;
+  p[3].dueColour = 0;
+  p[7].group = 2;
+  p[8].country = p[9].country = "ITA";
+  p[10].byeState = 0;  // a forfeit win, and real opponents in rounds 1 and 2
+  theTournament.swiss.OpponentTable.Set(10, 1, 4);
+  theTournament.swiss.OpponentTable.Set(10, 2, 5);
+  p[6].byeState = 2;  // round 2 without opponent (the table's 0)
+  theTournament.swiss.OpponentTable.Set(6, 1, 4);
+  p[11].byeState = 1;
+  theTournament.swiss.OpponentTable.Set(11, 1, 0);
+  struct Case {
+    int x, y, round, avoid, want;
+    const char* why;
+  };
+  const std::vector<Case> cases = {
+      {4, 4, 3, 0, 0, "himself"},
+      {4, -1, 3, 0, 1, "anybody"},
+      {-1, 4, 3, 0, 1, "anybody first"},
+      {7, 3, 3, 0, 0, "other group"},
+      {8, 9, 3, 1, 0, "same federation, option on"},
+      {8, 9, 3, 0, 1, "same federation, option off"},
+      {3, 2, 3, 0, 0, "met in round 1"},
+      {3, 2, 1, 0, 1, "round 1: no earlier rounds"},
+      {1, 2, 3, 0, 1, "both due White, second flexible"},
+      {2, 1, 3, 0, 1, "both due White, first flexible"},
+      {4, 5, 3, 0, 0, "both due White, neither flexible"},
+      {4, 3, 3, 0, 1, "White against Black"},
+      {0, 10, 3, 0, 1, "BYE, forfeit win, flexible BYE record"},
+      {10, 0, 3, 0, 1, "same the other way round"},
+      {0, 6, 3, 0, 0, "BYE for one who already sat out"},
+      {0, 11, 3, 0, 1, "byeState 1 decides before the opponents"},
+  };
+  for (const auto& c : cases) {
+    theTournament.isAvoidSameFederation = c.avoid;
+    EXPECT_EQ(CanPair(c.x, c.y, c.round), c.want) << c.why;
+  }
+}
+
+TEST_F(PairingOrderTest, CanPairWithAllStopsAtTheFirstPlayerThatSettlesIt) {
+  auto& p = thePlayers;
+  p[1].country = p[3].country = "FRA";
+  p[1].dueColour = p[2].dueColour = p[3].dueColour = p[4].dueColour = 1;
+  p[1].colourFlexible = p[2].colourFlexible = p[3].colourFlexible = 0;
+  p[5].dueColour = 0;
+  theTournament.swiss.OpponentTable.Set(1, 1, 2);  // 1 met 2
+  theTournament.isAvoidSameFederation = 1;
+  // 2 is skipped (met), 3 is French: no, though 5 would fit.
+  EXPECT_EQ(CanPairWithAll(1, {0, 2, 3, 5}, 3, 2), 0);
+  // 4: same due colour, flexible: yes.
+  EXPECT_EQ(CanPairWithAll(1, {0, 2, 4, 3}, 3, 2), 1);
+  theTournament.isAvoidSameFederation = 0;
+  // 3 inflexible and due White as well: go on; 5 due Black: yes.
+  EXPECT_EQ(CanPairWithAll(1, {0, 3, 5}, 2, 2), 1);
+  EXPECT_EQ(CanPairWithAll(1, {0, 3, 2}, 2, 2), 0);
+  p[6].group = 3;
+  EXPECT_EQ(CanPairWithAll(1, {0, 6, 5}, 2, 2), 0);
+}
+
+TEST_F(PairingOrderTest, ListsKeepTheOrderOfTheirSystem) {
+  struct Case {
+    int system, flag, merged;
+    std::vector<float> score;
+    std::vector<int> sortKey;
+    std::vector<float> sortValue;
+    std::vector<int> title;
+    std::vector<int> want;  // ids after inserting 1, 2, 3
+    const char* why;
+  };
+  const std::vector<Case> cases = {
+      {4, 1, 0, {1, 1, 1}, {2000, 2200, 2100}, {0, 0, 0}, {0, 0, 0}, {2, 3, 1}, "rating down"},
+      {1,
+       0,
+       0,
+       {1, 1, 1},
+       {2000, 2200, 2100},
+       {0, 0, 0},
+       {0, 0, 0},
+       {2, 3, 1},
+       "black: rating down"},
+      {1, 1, 0, {1, 1, 1}, {0, 0, 0}, {1900, 1800, 1850}, {0, 0, 0}, {2, 3, 1}, "white: aro up"},
+      {1,
+       1,
+       1,
+       {1, 2, 1},
+       {0, 0, 0},
+       {1900, 1950, 1800},
+       {0, 0, 0},
+       {2, 3, 1},
+       "merged: score first"},
+      {1, 0, 1, {1, 2, 1}, {2000, 1000, 2100}, {0, 0, 0}, {0, 0, 0}, {2, 3, 1}, "merged black"},
+      {3, 1, 0, {2, 1, 2}, {30, 10, 20}, {0, 0, 0}, {0, 0, 0}, {3, 1, 2}, "score down, key up"},
+      {3, 0, 0, {1, 1, 1}, {20, 20, 30}, {0, 0, 0}, {0, 0, 0}, {3, 1, 2}, "alike keep insertion"},
+      {7, 1, 0, {1, 1, 1}, {2000, 2000, 2000}, {0, 0, 0}, {5, 12, 9}, {2, 3, 1}, "title down"},
+      {10, 1, 0, {1, 1, 1}, {2000, 2000, 2000}, {0, 0, 0}, {0, 0, 0}, {1, 2, 3}, "names up"},
+      {4, 1, 0, {1, 1, 1}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {3, 2, 1}, "alike: later first"},
+      {1, 0, 0, {1, 1, 1}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {3, 2, 1}, "black alike: later first"},
+  };
+  for (const auto& c : cases) {
+    ResetGlobals();
+    theTournament.system = c.system;
+    theTournament.allGroupsMerged = c.merged;
+    for (int i = 0; i < 3; ++i) {
+      auto& p = thePlayers[i + 1];
+      p.score = c.score[i];
+      p.sortKey = c.sortKey[i];
+      p.sortValue = c.sortValue[i];
+      p.titleCode = c.title[i];
+    }
+    // Names only matter where everything else is alike: the "names up" case.
+    Name({"Adams", "Baker", "Clark"});
+    if (c.want == std::vector<int>{3, 2, 1}) Name({"Same", "Same", "Same"});
+    SortedPlayerList list;
+    for (int id = 1; id <= 3; ++id) list.Insert(id, c.flag);
+    EXPECT_EQ(Listed(list), c.want) << c.why;
+    EXPECT_EQ(list.Count(), 3);
+  }
+}
+
+TEST_F(PairingOrderTest, ListRemoveKeepsTheTailAndReportsAMissingId) {
+  theTournament.system = 4;
+  SortedPlayerList list;
+  thePlayers[1].sortKey = 3;
+  thePlayers[2].sortKey = 2;
+  thePlayers[3].sortKey = 1;
+  list.Insert(1, 1);
+  list.Insert(2, 1);
+  list.Remove(2);  // the tail
+  list.Insert(3, 1);
+  EXPECT_EQ(Listed(list), (std::vector<int>{1, 3}));
+  list.Remove(7);
+  EXPECT_EQ(Listed(list), (std::vector<int>{1, 3}));
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_EQ(MessageTexts()[0].rfind("Player 7 to remove not found!&Report this problem to ", 0),
+            0u);
+  EXPECT_EQ(list.Find(9), nullptr);
+  EXPECT_EQ(MessageTexts().back(), "(2) Name not found!");
+  list.Clear();
+  EXPECT_EQ(list.Count(), 0);
+  list.Insert(2, 1);
+  EXPECT_EQ(Listed(list), (std::vector<int>{2}));
+}
+
+TEST_F(PairingOrderTest, QueueIsFirstInFirstOut) {
+  PlayerQueue q;
+  EXPECT_EQ(q.PopFront(), 0);
+  q.Append(5);
+  q.Append(3);
+  q.Append(8);
+  EXPECT_EQ(q.PopFront(), 5);
+  q.Append(1);
+  std::vector<int> out;
+  q.CopyTo(out);
+  EXPECT_EQ(out, (std::vector<int>{0, 3, 8, 1}));
+  EXPECT_EQ(q.Count(), 3);
+  q.Clear();
+  EXPECT_EQ(q.PopFront(), 0);
+  q.Append(4);
+  EXPECT_EQ(q.PopFront(), 4);
+}
+
+TEST_F(PairingOrderTest, ExchangeSortsOrderByTheirComparator) {
+  // id: mayFloatUp, dueColour, rating, sortValue, name
+  struct P {
+    int mayFloat, due, rating;
+    float sortValue;
+    const char* name;
+  };
+  const std::vector<P> players = {
+      {0, 1, 1800, 10, "Dora"},   // 1
+      {1, 0, 2000, 10, "Emil"},   // 2
+      {1, -1, 1800, 20, "Finn"},  // 3
+      {0, 0, 1800, 10, "Anna"},   // 4
+      {1, 1, 2000, 10, "Bert"},   // 5
+  };
+  for (size_t i = 0; i < players.size(); ++i) {
+    auto& r = thePlayers[i + 1];
+    r.mayFloatUp = players[i].mayFloat;
+    r.dueColour = players[i].due;
+    r.pairingRating = players[i].rating;
+    r.sortValue = players[i].sortValue;
+    r.name = players[i].name;
+  }
+  struct Case {
+    bool floating;
+    int type;
+    std::vector<int> want;
+  };
+  const std::vector<Case> cases = {
+      // rating up, sortValue down, name up
+      {false, 0, {3, 4, 1, 5, 2}},
+      // due colour down, then rating down, sortValue down, name up
+      {false, 1, {5, 1, 2, 4, 3}},
+      {false, 2, {3, 2, 4, 5, 1}},
+      // the same with the players who may float up first
+      {true, 0, {3, 5, 2, 4, 1}},
+      {true, 1, {5, 2, 3, 1, 4}},
+      {true, 2, {3, 2, 5, 4, 1}},
+      {false, 7, {1, 2, 3, 4, 5}},
+      {true, -1, {1, 2, 3, 4, 5}},
+  };
+  for (const auto& c : cases) {
+    std::vector<int> ids = {0, 1, 2, 3, 4, 5};
+    if (c.floating)
+      ExchangeSortFloat(c.type, 5, ids);
+    else
+      ExchangeSort(c.type, 5, ids);
+    EXPECT_EQ(std::vector<int>(ids.begin() + 1, ids.end()), c.want)
+        << (c.floating ? "float " : "") << "type " << c.type;
+  }
+}
+
+TEST_F(PairingOrderTest, QuickSortOrders) {
+  struct P {
+    float score;
+    int rating, title;
+    const char* name;
+  };
+  const std::vector<P> players = {
+      {1.5f, 2100, 0, "Carl"},   // 1
+      {1.0f, 2300, 16, "Bob"},   // 2
+      {1.5f, 2100, 12, "Zed"},   // 3
+      {1.5f, 2100, 0, "Abel"},   // 4
+      {1.49f, 2400, 20, "Ivo"},  // 5: 149 hundredths, below 150
+      {1.5f, 2100, 0, "Carl"},   // 6: same as 1
+  };
+  for (size_t i = 0; i < players.size(); ++i) {
+    auto& r = thePlayers[i + 1];
+    r.score = players[i].score;
+    r.pairingRating = players[i].rating;
+    r.titleCode = players[i].title;
+    r.name = players[i].name;
+  }
+  std::vector<int> ids = {6, 5, 4, 3, 2, 1};
+  SortIdsBy(ids.begin(), ids.end(), ComparePlayersByRating);
+  EXPECT_EQ(ids, (std::vector<int>{5, 2, 3, 4, 1, 6}));
+  SortIdsBy(ids.begin(), ids.end(), CompareAmalfiOrder);
+  EXPECT_EQ(ids, (std::vector<int>{3, 4, 1, 6, 5, 2}));
+  EXPECT_EQ(ComparePlayersByRating(1, 6), 1);  // equal names count as +1
+}
+
+TEST_F(PairingOrderTest, SortBoardsOrdersByTheBetterPlayerAndStopsAtTheBye) {
+  // Better player of each board (score, rating): board 1: player 2 (1.0, 1500);
+  // board 2: player 3 (2.0, 1400); board 3: player 6 (1.0, 1600); board 4: BYE.
+  const std::vector<std::pair<float, int>> rec = {
+      {0.0f, 1900}, {1.0f, 1500}, {2.0f, 1400}, {1.0f, 1000}, {0.5f, 2000}, {1.0f, 1600}, {0, 0}};
+  for (size_t i = 0; i < rec.size(); ++i) {
+    thePlayers[i + 1].score = rec[i].first;
+    thePlayers[i + 1].pairingRating = rec[i].second;
+  }
+  auto setRound = [](const std::vector<int>& codes) {
+    theTournament.SetPairCode(0, 4, static_cast<int>(codes.size()));
+    for (size_t b = 0; b < codes.size(); ++b)
+      theTournament.SetPairCode(static_cast<int>(b) + 1, 4, codes[b]);
+  };
+  auto round = [](int n) {
+    std::vector<int> out;
+    for (int b = 1; b <= n; ++b) out.push_back(theTournament.PairCode(b, 4));
+    return out;
+  };
+  setRound({10029, 30049, 50069, 70003});
+  SortBoards(4);
+  EXPECT_EQ(round(4), (std::vector<int>{30049, 50069, 10029, 70003}));
+  EXPECT_EQ(CompareBoards(1, 2, 4), 1);
+  // The BYE in the middle: nothing crosses it.
+  setRound({10029, 70003, 30049});
+  SortBoards(4);
+  EXPECT_EQ(round(3), (std::vector<int>{10029, 70003, 30049}));
+  // Equal better players keep their boards.
+  thePlayers[6].pairingRating = 1500;
+  setRound({50069, 10029});
+  SortBoards(4);
+  EXPECT_EQ(round(2), (std::vector<int>{50069, 10029}));
+}
+
+}  // namespace

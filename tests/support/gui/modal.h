@@ -1,0 +1,20 @@
+#pragma once
+// Acting on a modal dialog from a widget test: the action runs once the
+// dialog is shown and its event loop runs.
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+inline void WhenModalShows(std::function<void(QWidget*)> act) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      timer->stop();
+      timer->deleteLater();
+      act(modal);
+    }
+  });
+  timer->start();
+}
