@@ -8,70 +8,22 @@
 #include "core/escape.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "outputs/lakeside.h"
 #include "support/norvtest.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Player {
-  const char* name;
-  int rating;
-  const char* country;
-  const char* title;
-  const char* status;
-  float score;
-};
-
-void Register(const std::vector<Player>& players) {
-  int id = 0;
-  for (const Player& p : players) {
-    PlayerRecord& r = thePlayers[++id];
-    r.name = p.name;
-    r.pairingRating = p.rating;
-    r.country = p.country;
-    r.title = p.title;
-    r.status = p.status;
-    r.score = p.score;
-  }
-  theTournament.numplayers = id;
-  theTournament.isDefined = theTournament.isClosed = 1;
-  theTournament.win = 1.0;
-  theTournament.draw = 0.5;
-}
-
 std::string Golden(const std::string& name) { return ReadFileText(FixturePath(name)); }
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
-// A Swiss tournament at round 3 whose pairing waits for results: board 1 Rossi
-// against Adams, board 2 Müller-Lüdenscheidt with the bye; Nakamura asked for a
-// half-point bye and Olsen withdrew.
 class LakesideTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    SetClockForTesting([] { return std::time_t{1713096000}; });  // 14 April 2024, noon UTC
-    Register({{"Adams Michael", 2450, "ENG", "GM", "1", 2.0f},
-              {"Müller-Lüdenscheidt Friedrich", 2210, "GER", "FM", "1", 0.5f},
-              {"Rossi Paolo", 2050, "ITA", "--", "1", 1.5f},
-              {"Nakamura Ken", 1980, "JPN", "--", "", 1.0f},
-              {"Olsen Kari", 1800, "---", "--", "0", 0.0f}});
-    Tournament& t = theTournament;
-    t.tournamentName = "Lakeside Open";
-    t.city = "Lakeside";
-    t.begin = "12/04/2024";
-    t.end = "14/04/2024";
-    t.isaccelerated = 1;
-    t.accrounds = 3;
-    t.tournamentFolder = TempFolder();
-    t.webFolder = TempFolder() + "wwwlake/";
-    fs::create_directories(t.webFolder);
-    t.SetPairCode(0, 3, 2);
-    t.SetPairCode(1, 3, 30019);
-    t.SetPairCode(2, 3, 20003);
-    t.currentRound = 3;
-    t.STATUS_ROUND = 1;
+    SetUpLakeside(TempFolder());
   }
   std::string Folder() const { return theTournament.tournamentFolder; }
   std::string Web() const { return theTournament.webFolder; }
@@ -187,9 +139,9 @@ using RoundRobinPapersTest = NorvTest;
 TEST_F(RoundRobinPapersTest, OddRoundRobinPairingAndResults) {
   Tournament& t = theTournament;
   t.SetPairingSystem(2);
-  Register({{"Ann Lee", 1500, "ENG", "--", "1", 0.0f},
-            {"Bo Kim", 1400, "ENG", "--", "1", 0.0f},
-            {"Cy Ray", 1300, "ENG", "--", "1", 0.0f}});
+  RegisterTestPlayers({{"Ann Lee", 1500, "ENG", "--", "1", 0.0f},
+                       {"Bo Kim", 1400, "ENG", "--", "1", 0.0f},
+                       {"Cy Ray", 1300, "ENG", "--", "1", 0.0f}});
   t.tournamentName = "Odd Club";
   t.tournamentFolder = TempFolder();
   t.SetPairCode(0, 1, 2);
