@@ -3,8 +3,7 @@
 #include "core/tournament.h"
 
 StandingsHooks::StandingsHooks()
-    : saveFile([](int mode) { theTournament.SaveFile(mode); }),
-      writeRoundResults([](int round) { theTournament.WriteRoundResults(round); }),
+    : writeRoundResults([](int round) { theTournament.WriteRoundResults(round); }),
       writeNavBar([] { theTournament.WriteNavBar(); }),
       writeStandings([](int players) { theTournament.WriteStandings(players); }) {}
 

@@ -1,9 +1,9 @@
 #pragma once
 // What the results code calls in other parts of the program: the tournament
 // file, the report writers and the acceleration bonus of the pairing. The
-// tournament file, the navigation script, the round's results and the standings
-// report are in place from the start; every other hook does nothing until the
-// part that owns it installs itself at start-up.
+// navigation script, the round's results and the standings report are in place
+// from the start; every other hook does nothing until the part that owns it
+// installs itself at start-up (InstallLogicHooks).
 #include <functional>
 
 struct StandingsHooks {

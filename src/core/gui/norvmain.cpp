@@ -300,10 +300,8 @@ void NorvMain::WirePanels() {
   wire(tab3->btnPrint, &NorvMain::PrintPairing, Ready::Later);
   wire(tab3->btnnotes, &NorvMain::SetMemo, Ready::Later);
   wire(console->btnClose, &NorvMain::CloseDatabase, Ready::Later);
-  // The round manager's own buttons whose work comes with result entry and the
-  // pairing logs.
+  // The round manager's pairing-log window comes with the pairing logs.
   tab3->btnVerbose->setEnabled(false);
-  tab3->btnImprove->setEnabled(false);
 }
 
 // ---- status
