@@ -45,8 +45,8 @@ void InstallLogicHooks() {
     UpdateStatusFromRegistration(action);
   };
   h.applyAccelerationBonus = [] { theTournament.ApplyAccelerationBonus(); };
-  // The pairing's outputs after a round is paired: the pairing list
-  // (Tournament::WritePairingList) and the rating preview (Tournament::WriteEloPreview)
-  // are connected here once their writers exist.
-  [[maybe_unused]] PairingHooks& pairing = ThePairingHooks();
+  // The pairing's outputs after a round is paired: the pairing list; the rating
+  // preview (Tournament::WriteEloPreview) is connected here once its writer exists.
+  PairingHooks& pairing = ThePairingHooks();
+  pairing.writePairingList = [](int round) { theTournament.WritePairingList(round); };
 }
