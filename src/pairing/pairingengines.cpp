@@ -4,6 +4,7 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "pairing/swissuscfengine.h"
 
 namespace {
 // What a system without an engine of its own yet reports.
@@ -14,7 +15,6 @@ int NoEngine() {
 }  // namespace
 
 int PairWithEngine(int system, int round) {
-  (void)round;
   switch (static_cast<PairingSystem>(system)) {
     case PairingSystem::ExternalEngine:
       return theTournament.RunExternalEngine();
@@ -24,7 +24,10 @@ int PairWithEngine(int system, int round) {
     // SwissDutchEngine (10), SwissGroupEngine (11).
     case PairingSystem::SwissDubov:
     case PairingSystem::SwissNorv:
-    case PairingSystem::SwissUSCF:
+    case PairingSystem::SwissUSCF: {
+      SwissUSCFEngine engine;
+      return engine.PairRound(theTournament.numplayers, round);
+    }
     case PairingSystem::AmalfiRating:
     case PairingSystem::SwissLim:
     case PairingSystem::AmalfiColor:
@@ -38,8 +41,10 @@ int PairWithEngine(int system, int round) {
 }
 
 void EqualizeUscfColors(int round) {
-  // SwissUSCFEngine::EqualizeColors plugs in here.
+  // The equalisation reads only the stored round: a fresh engine does it.
   (void)round;
+  SwissUSCFEngine engine;
+  engine.EqualizeColors();
 }
 
 int PairFirstRoundWithGroupEngine(int players, int round) {

@@ -1,0 +1,179 @@
+// The frame of the Swiss engines: score groups, the round-2 colour rule, merging
+// a group into the one above, the colour bound on the number of pairs, and the
+// limits on the number of groups.
+#include <gtest/gtest.h>
+
+#include "core/tournament.h"
+#include "pairing/pairingtesthelpers.h"
+#include "pairing/swissuscfengine.h"
+#include "support/norvtest.h"
+
+namespace {
+
+class SwissEngineTest : public NorvTest {
+ protected:
+  void Field(int system, const std::vector<float>& scores, int round) {
+    MakeSwiss(system, 9, std::vector<int>(scores.size(), 1500));
+    Tournament& t = theTournament;
+    t.currentRound = round;
+    t.tournamentFolder = TempFolder();
+    for (int i = 1; i <= t.numplayers; ++i) {
+      PlayerRecord& p = thePlayers[i];
+      p.score = scores[i - 1];
+      p.pairingRating = p.sortKey = 2000 - 10 * i;
+      p.byeState = 1;
+      p.dueColour = -1;
+      p.colourFlexible = 1;
+    }
+  }
+  static std::vector<int> List(const SortedPlayerList& list) {
+    std::vector<int> out;
+    for (const auto* n = list.Head(); n; n = n->next.get()) out.push_back(n->id);
+    return out;
+  }
+};
+
+TEST_F(SwissEngineTest, ScoreGroupsByScoreWithHalfPointByesAndAbsentPlayersLeftOut) {
+  Field(4, {1, 2, 1, 0.5f, 2, 1, 0, 1.5f}, 3);
+  thePlayers[6].status = "0";  // withdrawn: nothing at all
+  thePlayers[8].status = "";   // asked for a half-point bye
+  Tournament& t = theTournament;
+  SwissUSCFEngine engine;
+  int groups = 0;
+  EXPECT_EQ(engine.BuildScoreGroups(8, groups), 6);
+  ASSERT_EQ(groups, 4);
+  const std::vector<std::vector<int>> members = {{2, 5}, {1, 3}, {4}, {7}};
+  const double scores[] = {2, 1, 0.5, 0};
+  for (int g = 1; g <= groups; ++g) {
+    EXPECT_EQ(List(engine.whiteList[g]), members[g - 1]) << g;
+    EXPECT_EQ(engine.groupScore[g], scores[g - 1]) << g;
+    for (int id : members[g - 1]) {
+      EXPECT_EQ(thePlayers[id].scoreGroup, g);
+      EXPECT_EQ(thePlayers[id].firstScoreGroup, g);
+    }
+  }
+  EXPECT_EQ(t.Result(8, 3), 6);
+  EXPECT_EQ(t.Opponent(8, 3), 0);
+  EXPECT_EQ(t.Color(8, 3), 0);
+  EXPECT_EQ(t.Result(6, 3), 0);
+  EXPECT_EQ(t.Boards(3), 0);  // even: no BYE
+}
+
+TEST_F(SwissEngineTest, RoundTwoEvensOutABlackHeavyGroupWithPlayersWithoutAColour) {
+  // System 3, one group: player 1 due White; 2..6 due Black or colourless, and 4
+  // and 6 had no colour in round 1.
+  Field(3, {1, 1, 1, 1, 1, 1}, 2);
+  Tournament& t = theTournament;
+  const int colours[] = {-1, 1, 1, 0, 1, 0};
+  for (int i = 1; i <= 6; ++i) {
+    t.SetColor(i, 1, colours[i - 1]);
+    thePlayers[i].dueColour = i == 1 ? 1 : (colours[i - 1] == 0 ? -1 : 0);
+  }
+  SwissEngine engine;
+  int groups = 0;
+  EXPECT_EQ(engine.BuildScoreGroups(6, groups), 6);
+  EXPECT_EQ(engine.whiteList[1].Count(), 3);
+  EXPECT_EQ(engine.blackList[1].Count(), 3);
+  for (int i : {1, 4, 6}) EXPECT_EQ(thePlayers[i].dueColour, 1) << i;
+  for (int i : {2, 3, 5}) {
+    EXPECT_EQ(thePlayers[i].dueColour, 0) << i;
+    EXPECT_EQ(thePlayers[i].listColour, 0) << i;
+  }
+}
+
+TEST_F(SwissEngineTest, MergingMovesAGroupIntoTheNearestNonEmptyGroupAbove) {
+  Field(3, {2, 2, 1, 0, 0, 0}, 4);
+  thePlayers[4].dueColour = 1;
+  thePlayers[5].dueColour = 0;
+  thePlayers[6].dueColour = -1;
+  SwissEngine engine;
+  engine.whiteList[1].Insert(1, 1);
+  engine.blackList[1].Insert(2, 0);
+  // Group 2 is empty; group 3 holds the three players and a queued pair.
+  engine.whiteList[3].Insert(4, 1);
+  engine.blackList[3].Insert(5, 0);
+  engine.floaterQueue[3].Append(6);
+  engine.opponentQueue[3].Append(3);
+  thePlayers[3].dueColour = 0;
+  EXPECT_EQ(engine.MergeGroup(3), 1);
+  EXPECT_EQ(engine.GroupSize(3), 0);
+  // Due White or colourless to the White list, due Black to the Black list.
+  EXPECT_EQ(engine.whiteList[1].Count() + engine.blackList[1].Count(), 6);
+  for (int id : {4, 6}) EXPECT_EQ(thePlayers[id].listColour, 1) << id;
+  for (int id : {3, 5}) EXPECT_EQ(thePlayers[id].listColour, 0) << id;
+  for (int id : {3, 4, 5, 6}) {
+    EXPECT_EQ(thePlayers[id].scoreGroup, 1) << id;
+    EXPECT_EQ(thePlayers[id].mayFloatUp, 1) << id;
+  }
+  // Nothing above group 1: nothing moves.
+  EXPECT_EQ(engine.MergeGroup(1), 1);
+
+  // The USCF form: the list, the carried players and the queued opponents of both groups.
+  SwissUSCFEngine uscf;
+  uscf.whiteList[1].Insert(1, 1);
+  uscf.opponentQueue[1].Append(2);
+  uscf.carriedList[1].Insert(3, 1);
+  uscf.whiteList[4].Insert(4, 1);
+  uscf.carriedList[4].Insert(5, 1);
+  uscf.opponentQueue[4].Append(6);
+  EXPECT_EQ(uscf.MergeGroup(4), 1);
+  EXPECT_EQ(List(uscf.whiteList[1]).size(), 6u);
+  EXPECT_EQ(uscf.GroupSize(1), 6);
+  EXPECT_EQ(uscf.carriedList[1].Count() + uscf.opponentQueue[1].Count(), 0);
+  EXPECT_EQ(uscf.GroupSize(4), 0);
+}
+
+TEST_F(SwissEngineTest, MaxPairsCountsWhatTheDueColoursAllow) {
+  struct Case {
+    std::vector<std::pair<int, int>> players;  // due colour, flexible
+    int pairs;
+  };
+  const Case cases[] = {
+      {{{1, 0}, {0, 0}, {1, 0}, {0, 0}}, 2},
+      {{{1, 0}, {1, 0}, {1, 0}, {0, 0}}, 1},                  // excess 2
+      {{{1, 0}, {1, 0}, {1, 0}, {1, 1}}, 1},                  // a flexible one helps one
+      {{{1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {0, 0}}, 1},  // excess 4
+      {{{1, 0}, {1, 0}, {-1, 1}, {-1, 1}}, 2},
+      {{{1, 0}, {1, 0}, {1, 0}}, 0},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    Field(3, std::vector<float>(c.players.size(), 1), 3);
+    std::vector<int> ids(1, 0);
+    for (size_t k = 0; k < c.players.size(); ++k) {
+      const int id = static_cast<int>(k) + 1;
+      thePlayers[id].dueColour = c.players[k].first;
+      thePlayers[id].colourFlexible = c.players[k].second;
+      ids.push_back(id);
+    }
+    EXPECT_EQ(SwissEngine::MaxPairs(static_cast<int>(c.players.size()), ids), c.pairs);
+  }
+  // The placeholder counts as flexible.
+  EXPECT_EQ(SwissEngine::MaxPairs(2, {0, 1, -1}), 1);
+}
+
+TEST_F(SwissEngineTest, MoreThanAHundredScoresAreRefusedAndEveryUsedGroupIsCleared) {
+  // 101 distinct scores: no group is filled, the pairing fails with its message.
+  std::vector<float> scores;
+  for (int i = 0; i < 101; ++i) scores.push_back(static_cast<float>(i) / 4);
+  Field(4, scores, 2);
+  SwissUSCFEngine engine;
+  int groups = 0;
+  EXPECT_EQ(engine.BuildScoreGroups(101, groups), -1);
+  EXPECT_EQ(engine.PairRound(101, 2), 0);
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"The pairing is impossible.&Try a manual pairing"});
+
+  // 60 scores in round 2: groups up to 60 are in use and all of them are emptied.
+  ResetGlobals();
+  scores.resize(60);
+  Field(4, scores, 2);
+  SwissUSCFEngine again;
+  EXPECT_EQ(again.BuildScoreGroups(60, groups), 60);
+  EXPECT_EQ(groups, 60);
+  again.carriedList[60].Insert(1, 1);
+  again.ClearGroups(2);
+  for (int g = 1; g <= 60; ++g) EXPECT_EQ(again.GroupSize(g), 0) << g;
+}
+
+}  // namespace

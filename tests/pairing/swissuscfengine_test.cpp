@@ -1,0 +1,318 @@
+// The USCF engine on small hand-made rounds: its BYE, the downfloater of an odd
+// group, a group with too many players due one colour, the colour equalisation,
+// a field whose players have all met, and the layouts of its logs.
+#include "pairing/swissuscfengine.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/tournament.h"
+#include "pairing/pairingtesthelpers.h"
+#include "support/norvtest.h"
+
+namespace {
+
+constexpr int kUscf = 4;
+
+class SwissUscfEngineTest : public NorvTest {
+ protected:
+  // Available players 1..n with these ratings and scores, flexible, no due colour.
+  void Field(const std::vector<int>& ratings, const std::vector<float>& scores, int round) {
+    MakeSwiss(kUscf, 9, ratings);
+    Tournament& t = theTournament;
+    t.currentRound = round;
+    t.tournamentFolder = TempFolder();
+    for (int i = 1; i <= t.numplayers; ++i) {
+      PlayerRecord& p = thePlayers[i];
+      p.score = scores[i - 1];
+      p.sortKey = p.pairingRating;
+      p.byeState = 1;
+      p.dueColour = -1;
+      p.colourFlexible = 1;
+    }
+  }
+  static std::vector<int> List(const SortedPlayerList& list) {
+    std::vector<int> out;
+    for (const auto* n = list.Head(); n; n = n->next.get()) out.push_back(n->id);
+    return out;
+  }
+};
+
+TEST_F(SwissUscfEngineTest, TheByeGoesToTheLowestRatedEligiblePlayerOfTheLowestGroup) {
+  struct Case {
+    const char* what;
+    std::vector<int> ratings;
+    std::vector<int> byeStates;
+    int bye;  // 0: nobody may have it
+  };
+  const std::vector<int> base = {2000, 1900, 1800, 1700, 1600, 1500, 1400};
+  const std::vector<int> all = {1, 1, 1, 1, 1, 1, 1};
+  const Case cases[] = {
+      {"lowest rating of the bottom group", base, all, 7},
+      {"an unrated player counts as 10000", {2000, 1900, 1800, 1700, 1600, 1500, 0}, all, 6},
+      {"equal ratings: the lowest in the list", {2000, 1900, 1800, 1700, 1600, 1500, 1500}, all, 7},
+      {"all unrated: the lowest in the list", {2000, 1900, 1800, 0, 0, 0, 0}, all, 7},
+      {"a half point unplayed bars him too", base, {1, 1, 1, 1, 1, 1, 2}, 6},
+      {"nobody below: the group above", base, {1, 1, 1, 0, 0, 2, 0}, 3},
+      {"nobody at all", base, {0, 0, 0, 0, 2, 0, 0}, 0},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    dialogs.Clear();
+    Field(c.ratings, {1, 1, 1, 0, 0, 0, 0}, 2);
+    for (int i = 1; i <= 7; ++i) thePlayers[i].byeState = c.byeStates[i - 1];
+    SwissUSCFEngine engine;
+    int groups = 0;
+    EXPECT_EQ(engine.BuildScoreGroups(7, groups), 7) << c.what;
+    EXPECT_EQ(groups, 2) << c.what;
+    const auto [player, black] = BoardPlayers(4, 2);
+    EXPECT_EQ(player, c.bye) << c.what;
+    EXPECT_EQ(black, 0) << c.what;
+    if (c.bye) {
+      EXPECT_EQ(theTournament.PairCode(4, 2) % 10, 3) << c.what;
+      EXPECT_EQ(engine.GroupSize(1) + engine.GroupSize(2), 6) << c.what;
+      EXPECT_TRUE(MessageTexts().empty()) << c.what;
+    } else {
+      EXPECT_EQ(MessageTexts(),
+                std::vector<std::string>{"I cannot assign the BYE.&Do it manually"});
+    }
+  }
+}
+
+TEST_F(SwissUscfEngineTest, TheDownfloaterOfAnOddGroupIsTriedAroundTheUnratedPlayer) {
+  // Group 1 after a merge: scores 2, 2, 2, 1.5, 1.5, so the unrated player stands
+  // third; the order of trial is 2, 1, 5, 4, 3. Each of the others can still pair
+  // the rest, so the first who can also meet the group below (player 6) goes.
+  struct Case {
+    std::set<int> metSix;
+    int chosen;
+  };
+  const Case cases[] = {{{}, 2},
+                        {{2}, 1},
+                        {{1, 2}, 5},
+                        {{1, 2, 5}, 4},
+                        {{1, 2, 4, 5}, 3},
+                        // Nobody can meet him: the first tried stays the choice.
+                        {{1, 2, 3, 4, 5}, 2}};
+  for (const Case& c : cases) {
+    ResetGlobals();
+    Field({2000, 1900, 0, 1800, 1700, 1600}, {2, 2, 2, 1.5f, 1.5f, 1}, 7);
+    Tournament& t = theTournament;
+    for (int x : c.metSix) {
+      t.SetOpponent(x, 1, 6);
+      t.SetOpponent(6, x + 1, x);
+    }
+    SwissUSCFEngine engine;
+    for (int i = 1; i <= 5; ++i) {
+      engine.whiteList[1].Insert(i, 1);
+      thePlayers[i].scoreGroup = 1;
+    }
+    engine.whiteList[2].Insert(6, 1);
+    thePlayers[6].scoreGroup = 2;
+    ASSERT_EQ(List(engine.whiteList[1]), (std::vector<int>{1, 2, 3, 4, 5}));
+    engine.ChooseDownfloater(1, 7);
+    EXPECT_EQ(List(engine.carriedList[2]), std::vector<int>{c.chosen});
+    EXPECT_EQ(engine.whiteList[1].Count(), 4);
+    EXPECT_EQ(thePlayers[c.chosen].scoreGroup, 2);
+  }
+}
+
+TEST_F(SwissUscfEngineTest, AGroupWithTooManyPlayersDueOneColourPairsWhatItCanAndCarriesTheRest) {
+  // Five due White and one due Black, nobody flexible: excess 4, so the group
+  // asks for 3 - 2 = 1 pair and carries four players down.
+  Field({2000, 1950, 1900, 1850, 1800, 1750, 1500, 1490, 1480, 1470, 1460, 1450},
+        {1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0}, 3);
+  for (int i = 1; i <= 6; ++i) {
+    thePlayers[i].dueColour = i == 6 ? 0 : 1;
+    thePlayers[i].colourFlexible = 0;
+  }
+  SwissUSCFEngine engine;
+  int groups = 0;
+  ASSERT_EQ(engine.BuildScoreGroups(12, groups), 12);
+  std::vector<PlayerPair> pairs;
+  ASSERT_EQ(engine.PairGroup(1, 3, groups, pairs), 1);
+  EXPECT_EQ(pairs, (std::vector<PlayerPair>{{}, {1, 6}}));
+  EXPECT_EQ(List(engine.carriedList[2]), (std::vector<int>{2, 3, 4, 5}));
+  // Group 2 pairs the four carried players against its own.
+  ASSERT_EQ(engine.PairGroup(2, 3, groups, pairs), 1);
+  ASSERT_EQ(pairs.size(), 6u);
+  std::set<int> seen;
+  for (size_t k = 1; k < pairs.size(); ++k) seen.insert({pairs[k].first, pairs[k].second});
+  EXPECT_EQ(seen.size(), 10u);
+}
+
+TEST_F(SwissUscfEngineTest, ColourEqualisationSwapsWithinTheRatingLimits) {
+  // Board 1: A (2000) and B (1950), both due White; board 2: C (1980) and D (1900),
+  // both due Black. Transposition A-D, C-B costs min(20, 50) = 20; interchange
+  // A-C, B-D costs |2000 - 1900| = 100 (kind 1) or |1950 - 1980| = 30 (kind 0).
+  struct Case {
+    const char* what;
+    int differenceW, differenceB;  // colourDifference of the White-due and Black-due players
+    bool aMetD;
+    float scoreD;
+    std::pair<int, int> board1, board2;
+    std::string log;
+  };
+  const Case cases[] = {
+      {"R80, transposition",
+       0,
+       0,
+       false,
+       1,
+       {1, 4},
+       {3, 2},
+       "Done Transposition between pairs 1, 2\n"
+       "[1] R80 = 1, R200 = 0: D_trans = 20, D_inter_1 = 100, D_inter_0 = 30\n\n"},
+      {"R200, transposition",
+       -1,
+       1,
+       false,
+       1,
+       {1, 4},
+       {3, 2},
+       "Done Transposition between pairs 1, 2\n"
+       "[1] R80 = 0, R200 = 1: D_trans = 20, D_inter_1 = 100, D_inter_0 = 30\n\n"},
+      {"refused: D's score is neither A's nor B's", 0, 0, false, 0.5f, {1, 2}, {3, 4}, ""},
+      // A has met D: only the interchange of kind 0 fits, and it is done as an interchange.
+      {"interchange at the cost of kind 0",
+       0,
+       0,
+       true,
+       1,
+       {1, 3},
+       {2, 4},
+       "Done Interchange between pairs 1, 2\n"
+       "[6] R80 = 1, R200 = 0: D_trans = 100000, D_inter_1 = 100, D_inter_0 = 30\n\n"},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    Field({2000, 1950, 1980, 1900}, {1, 1, 1, c.scoreD}, 3);
+    Tournament& t = theTournament;
+    for (int i = 1; i <= 4; ++i) {
+      thePlayers[i].dueColour = i <= 2 ? 1 : 0;
+      thePlayers[i].colourDifference = i <= 2 ? c.differenceW : c.differenceB;
+    }
+    if (c.aMetD) {
+      t.SetOpponent(1, 1, 4);
+      t.SetOpponent(4, 1, 1);
+    }
+    t.SetPairCode(0, 3, 2);
+    t.SetPairCode(1, 3, t.EncodePair(1, 2, 9));
+    t.SetPairCode(2, 3, t.EncodePair(3, 4, 9));
+    SwissUSCFEngine().EqualizeColors();
+    EXPECT_EQ(BoardPlayers(1, 3), c.board1) << c.what;
+    EXPECT_EQ(BoardPlayers(2, 3), c.board2) << c.what;
+    EXPECT_EQ(ReadFileText(TempFolder() + "colorlog3.txt"), c.log) << c.what;
+  }
+}
+
+TEST_F(SwissUscfEngineTest, BoardsOfOneColourClassAndTheByeBoardAreLeftAlone) {
+  // Boards 1 and 2 hold four players due White; board 3 the BYE.
+  Field({2000, 1950, 1980, 1900, 1700}, {1, 1, 1, 1, 1}, 3);
+  Tournament& t = theTournament;
+  for (int i = 1; i <= 4; ++i) thePlayers[i].dueColour = 1;
+  thePlayers[5].dueColour = 0;
+  t.SetPairCode(0, 3, 3);
+  t.SetPairCode(1, 3, t.EncodePair(1, 2, 9));
+  t.SetPairCode(2, 3, t.EncodePair(3, 4, 9));
+  t.SetPairCode(3, 3, t.EncodePair(5, 0, 3));
+  SwissUSCFEngine().EqualizeColors();
+  EXPECT_EQ(BoardPlayers(1, 3), std::make_pair(1, 2));
+  EXPECT_EQ(BoardPlayers(2, 3), std::make_pair(3, 4));
+  EXPECT_EQ(BoardPlayers(3, 3), std::make_pair(5, 0));
+  EXPECT_EQ(ReadFileText(TempFolder() + "colorlog3.txt"), "");
+}
+
+TEST_F(SwissUscfEngineTest, AFieldWhosePlayersHaveAllMetCannotBePairedAndNothingChanges) {
+  // Six players, five rounds of a round robin (circle method), then round 6.
+  struct Case {
+    const char* what;
+    bool allDraws;
+    std::vector<std::string> messages;  // the last ones shown
+  };
+  const std::string impossible = "The pairing is impossible.&Try a manual pairing";
+  const Case cases[] = {
+      // One score group: all six are islands with nobody below, group 1 fails at once.
+      {"all drawn", true, {impossible}},
+      {"decided games", false, {impossible}},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    dialogs.Clear();
+    MakeSwiss(kUscf, 9, {2000, 1900, 1800, 1700, 1600, 1500});
+    Tournament& t = theTournament;
+    t.tournamentFolder = TempFolder();
+    for (int r = 1; r <= 5; ++r) {
+      // Player 6 fixed, the others turn around him.
+      std::vector<int> ring;
+      for (int k = 0; k < 5; ++k) ring.push_back((k + r - 1) % 5 + 1);
+      const int pairs[3][2] = {{6, ring[0]}, {ring[1], ring[4]}, {ring[2], ring[3]}};
+      t.SetPairCode(0, r, 3);
+      for (int b = 0; b < 3; ++b)
+        t.SetPairCode(b + 1, r, t.EncodePair(pairs[b][0], pairs[b][1], c.allDraws ? 5 : 1));
+      t.ApplyRoundResults(r);
+    }
+    t.currentRound = 5;
+    std::string before;
+    for (int r = 1; r <= 6; ++r)
+      for (int b = 0; b <= 3; ++b) before += std::to_string(t.PairCode(b, r)) + " ";
+    EXPECT_EQ(t.PairNextRound(), 0) << c.what;
+    EXPECT_EQ(t.currentRound, 5) << c.what;
+    std::string after;
+    for (int r = 1; r <= 6; ++r)
+      for (int b = 0; b <= 3; ++b) after += std::to_string(t.PairCode(b, r)) + " ";
+    EXPECT_EQ(after, before) << c.what;
+    const auto shown = MessageTexts();
+    ASSERT_FALSE(shown.empty()) << c.what;
+    if (c.allDraws)
+      EXPECT_EQ(shown, c.messages) << c.what;
+    else
+      EXPECT_EQ(shown.back(), impossible) << c.what;
+  }
+}
+
+TEST_F(SwissUscfEngineTest, VerboseLogAndScoreGroupReportOfASmallRound) {
+  // Round 1: 1 beat 3, 2 (Black) beat 4, 5 had the BYE. Round 2: group 1 holds 1,
+  // 2 and 5 (odd, 5 floats down), group 2 holds 3 and 4; 4 gets the BYE.
+  MakeSwiss(kUscf, 5, {2000, 1900, 1800, 1700, 1600});
+  Tournament& t = theTournament;
+  t.tournamentFolder = TempFolder();
+  t.verbose = 1;
+  t.SetPairCode(0, 1, 3);
+  t.SetPairCode(1, 1, t.EncodePair(1, 3, 1));
+  t.SetPairCode(2, 1, t.EncodePair(4, 2, 0));
+  t.SetPairCode(3, 1, t.EncodePair(5, 0, 3));
+  t.ApplyRoundResults(1);
+  t.currentRound = 1;
+  ASSERT_EQ(t.PairNextRound(), 1) << ::testing::PrintToString(MessageTexts());
+  EXPECT_EQ(ReadFileText(TempFolder() + "verbose2.txt"),
+            ReadFileText(FixturePath("uscf/verbose2.txt")));
+  EXPECT_EQ(ReadFileText(TempFolder() + "scgr2-0.txt"),
+            ReadFileText(FixturePath("uscf/scgr2-0.txt")));
+  EXPECT_EQ(ReadFileText(TempFolder() + "colorlog2.txt"), "");
+  // Colours by due colour, boards by their better player, the BYE last.
+  EXPECT_EQ(t.Boards(2), 3);
+  EXPECT_EQ(BoardPlayers(1, 2), std::make_pair(2, 1));
+  EXPECT_EQ(BoardPlayers(2, 2), std::make_pair(3, 5));
+  EXPECT_EQ(BoardPlayers(3, 2), std::make_pair(4, 0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SwissUscfEngineTest, AnOddFieldWithoutAByeCandidateFailsInsteadOfLeavingAPlayerOut) {
+  // Five players, none of whom may have the BYE: group 2's odd player has nowhere
+  // to go, group 2 merges into group 1, which is odd with nobody below.
+  Field({2000, 1900, 1800, 1700, 1600}, {1, 1, 0, 0, 0}, 2);
+  for (int i = 1; i <= 5; ++i) thePlayers[i].byeState = 0;
+  SwissUSCFEngine engine;
+  EXPECT_EQ(engine.PairRound(5, 2), 0);
+  EXPECT_EQ(MessageTexts(),
+            (std::vector<std::string>{"I cannot assign the BYE.&Do it manually",
+                                      "The pairing is impossible.&Try a manual pairing"}));
+  EXPECT_EQ(theTournament.Boards(2), 0);
+}
+
+}  // namespace

@@ -1,0 +1,247 @@
+// Whole tournaments paired by the USCF system, round after round, with results
+// typed board by board as the round manager takes them: draws, forfeits,
+// half-point byes and withdrawals. After every pairing the round must hold
+// every available player once, no rematch, the BYE only for a player who may
+// have it, the colour limits, boards in order; the same input must give the same
+// pairing, and a pairing that fails must change nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <random>
+#include <set>
+
+#include "core/tournament.h"
+#include "pairing/pairingorder.h"
+#include "pairing/pairingtesthelpers.h"
+#include "results/resultentry.h"
+#include "support/norvtest.h"
+
+namespace {
+
+constexpr int kUscf = 4;
+
+std::string TablesText(int players);
+
+struct Snapshot {
+  std::unique_ptr<SwissLayout> swiss;
+  int currentRound = 0;
+  std::vector<PlayerRecord> players;
+  std::string tables;
+  static Snapshot Take(int n) {
+    Snapshot s;
+    s.tables = TablesText(n);
+    s.swiss = std::make_unique<SwissLayout>(theTournament.swiss);
+    s.currentRound = theTournament.currentRound;
+    s.players.assign(thePlayers.begin(), thePlayers.begin() + n + 1);
+    return s;
+  }
+  void Restore() const {
+    theTournament.swiss = *swiss;
+    theTournament.currentRound = currentRound;
+    std::copy(players.begin(), players.end(), thePlayers.begin());
+  }
+};
+
+// Every per-round table of the Swiss layout, as text.
+std::string TablesText(int players) {
+  const Tournament& t = theTournament;
+  std::string out;
+  for (int r = 1; r <= kMaxSwissRound; ++r) {
+    for (int b = 0; b <= SwissLayout::kMaxBoard; ++b) out += std::to_string(t.PairCode(b, r)) + ",";
+    for (int id = 0; id <= players; ++id)
+      out += std::to_string(t.Result(id, r)) + "/" + std::to_string(t.Color(id, r)) + "/" +
+             std::to_string(t.Opponent(id, r)) + "/" + std::to_string(t.Floater(id, r)) + ",";
+    out += "\n";
+  }
+  return out;
+}
+
+std::vector<int> RoundColumn(int round) {
+  std::vector<int> codes;
+  for (int b = 0; b <= std::max(theTournament.Boards(round), 0); ++b)
+    codes.push_back(theTournament.PairCode(b, round));
+  return codes;
+}
+
+// Is there any complete pairing of an even number of available players for
+// `round`, every pair allowed by CanPair? Exhaustive; for small fields.
+bool AnyPairingExists(const std::set<int>& available, int round) {
+  const std::vector<int> ids(available.begin(), available.end());
+  const int n = static_cast<int>(ids.size());
+  std::function<bool(unsigned)> pairAll = [&](unsigned used) -> bool {
+    int i = 0;
+    while (i < n && (used >> i & 1)) ++i;
+    if (i == n) return true;
+    for (int j = i + 1; j < n; ++j)
+      if (!(used >> j & 1) && CanPair(ids[i], ids[j], round) && pairAll(used | 1u << i | 1u << j))
+        return true;
+    return false;
+  };
+  return pairAll(0);
+}
+
+class UscfSimulationTest : public NorvTest {
+ protected:
+  // Checks the round just paired; `available` are the players with status "1".
+  void CheckRound(int round, const std::set<int>& available, const std::string& where) {
+    const Tournament& t = theTournament;
+    std::string problem;
+    ASSERT_TRUE(t.IsCompleteRound(round, problem)) << where << problem;
+    const int boards = t.Boards(round);
+    ASSERT_EQ(boards, static_cast<int>((available.size() + 1) / 2)) << where;
+    for (int b = 1; b <= boards; ++b) {
+      const auto [w, k] = BoardPlayers(b, round);
+      if (k == 0) {
+        // The BYE: the last board of an odd round, to a player without an unplayed point.
+        EXPECT_EQ(b, boards) << where;
+        EXPECT_EQ(available.size() % 2, 1u) << where;
+        for (int r = 1; r < round; ++r) {
+          const int res = t.Result(w, r);
+          EXPECT_TRUE(res != 3 && res != 6 && res != 8) << where << "BYE to " << w;
+        }
+        continue;
+      }
+      for (int r = 1; r < round; ++r) EXPECT_NE(t.Opponent(w, r), k) << where << "rematch";
+      // Who may not change colour gets his due colour.
+      const PlayerRecord& pw = thePlayers[w];
+      const PlayerRecord& pk = thePlayers[k];
+      EXPECT_TRUE(pw.colourFlexible || pw.dueColour != 0) << where << "colour of " << w;
+      EXPECT_TRUE(pk.colourFlexible || pk.dueColour != 1) << where << "colour of " << k;
+      // Round 1 keeps the order of the first-round method.
+      if (round > 1 && b > 1 && BoardPlayers(b - 1, round).second != 0) {
+        EXPECT_NE(CompareBoards(b - 1, b, round), -1) << where << "board order at " << b;
+      }
+    }
+    // The colour limits: a difference of at most 2 and no three alike in a row
+    // (rounds without a colour do not count), counting the colours just given.
+    for (int id : available) {
+      int sum = 0, run = 0, last = 0;
+      for (int r = 1; r <= round; ++r) {
+        int c = t.Color(id, r);
+        if (r == round) {
+          c = 0;
+          for (int b = 1; b <= boards; ++b) {
+            const auto [w, k] = BoardPlayers(b, round);
+            if (k != 0 && w == id) c = 1;
+            if (k != 0 && k == id) c = -1;
+          }
+        }
+        if (c == 0) continue;
+        sum += c;
+        run = c == last ? run + 1 : 1;
+        last = c;
+        EXPECT_LE(run, 2) << where << "colours of " << id;
+      }
+      EXPECT_LE(std::abs(sum), 2) << where << "colour difference of " << id;
+    }
+  }
+
+  // Plays one tournament; gives the number of rounds paired.
+  int Play(int players, int rounds, unsigned seed) {
+    ResetGlobals();
+    std::mt19937 rng(seed);
+    std::vector<int> ratings;
+    for (int i = 0; i < players; ++i)
+      ratings.push_back(rng() % 8 == 0 ? 0 : 1200 + static_cast<int>(rng() % 1200));
+    MakeSwiss(kUscf, rounds, ratings);
+    Tournament& t = theTournament;
+    t.tournamentFolder = TempFolder();
+    t.verbose = seed % 2;
+    std::set<int> withdrawn;
+    int paired = 0;
+    for (int round = 1; round <= rounds; ++round) {
+      const std::string where = "players " + std::to_string(players) + " seed " +
+                                std::to_string(seed) + " round " + std::to_string(round) + ": ";
+      std::set<int> halfBye;
+      if (round > 1) {
+        for (int id = 1; id <= players; ++id) {
+          if (withdrawn.count(id)) continue;
+          const unsigned roll = rng() % 100;
+          if (roll < 2)
+            withdrawn.insert(id);
+          else if (roll < 6)
+            halfBye.insert(id);
+        }
+      }
+      std::set<int> available;
+      for (int id = 1; id <= players; ++id) {
+        thePlayers[id].status = withdrawn.count(id) ? "0" : (halfBye.count(id) ? "" : "1");
+        if (thePlayers[id].status == "1") available.insert(id);
+      }
+      if (available.size() < 2) break;
+      if (round == 1) dialogs.Answer("yes");
+
+      const Snapshot before = Snapshot::Take(players);
+      const size_t messages = MessageTexts().size();
+      if (!t.PairNextRound()) {
+        // A failure says so and leaves every table as it was.
+        EXPECT_GT(MessageTexts().size(), messages) << where;
+        EXPECT_EQ(t.currentRound, before.currentRound) << where;
+        EXPECT_EQ(TablesText(players), before.tables) << where;
+        // In a small even field the engine gives up only when no pairing exists at
+        // all (an odd one has its BYE fixed before the pairs are sought).
+        if (available.size() <= 10 && available.size() % 2 == 0) {
+          EXPECT_FALSE(AnyPairingExists(available, round)) << where << "gave up too early";
+        }
+        break;
+      }
+      ++paired;
+      CheckRound(round, available, where);
+      if (HasFailure()) return paired;
+
+      // The same input gives the same pairing.
+      if (round > 1) {
+        const std::vector<int> first = RoundColumn(round);
+        const Snapshot after = Snapshot::Take(players);
+        before.Restore();
+        if (round == 1) dialogs.Answer("yes");
+        EXPECT_EQ(t.PairNextRound(), 1) << where;
+        EXPECT_EQ(RoundColumn(round), first) << where;
+        after.Restore();
+      }
+
+      // Results typed into the "Partial" cells: the last one applies the round.
+      t.STATUS_ROUND = 1;
+      for (int b = 1; b <= t.Boards(round); ++b) {
+        if (!IsOpenBoard(round, b)) continue;
+        const unsigned roll = rng() % 100;
+        const char* cell = roll < 35   ? "2 0"
+                           : roll < 70 ? "0 2"
+                           : roll < 94 ? "1 1"
+                           : roll < 97 ? "1 0"
+                                       : "0 1";
+        EnterBoardResult(round, b, cell);
+      }
+      EXPECT_EQ(t.STATUS_ROUND, 0) << where << "results not applied";
+      for (int id : halfBye) thePlayers[id].status = "1";
+    }
+    return paired;
+  }
+};
+
+TEST_F(UscfSimulationTest, TournamentsOfManySizesPairEveryRound) {
+  struct Size {
+    int players, rounds;
+  };
+  const Size sizes[] = {{6, 5},  {7, 6},  {8, 7},  {9, 7},  {12, 9}, {15, 9},
+                        {20, 9}, {25, 9}, {30, 9}, {31, 9}, {64, 9}};
+  int total = 0, complete = 0;
+  for (const Size& s : sizes) {
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+      const int paired = Play(s.players, s.rounds, seed * 7919 + s.players);
+      ASSERT_FALSE(HasFailure()) << "players " << s.players << " seed " << seed;
+      ++total;
+      dialogs.Clear();
+      if (paired == s.rounds) ++complete;
+      // A field of more than twice the rounds never runs out of pairings.
+      if (s.players > 2 * s.rounds) {
+        EXPECT_EQ(paired, s.rounds) << "players " << s.players;
+      }
+    }
+  }
+  EXPECT_GT(complete, total / 2);
+}
+
+}  // namespace
