@@ -1,5 +1,6 @@
 #include "core/programwiring.h"
 
+#include "core/activitylog.h"
 #include "core/tournament.h"
 #include "core/tournamentfile.h"
 #include "core/tournamentlifecycle.h"
@@ -9,8 +10,14 @@
 #include "players/playerregistration.h"
 #include "results/standingshooks.h"
 
+void UpdateStatusFromRegistration(const std::string& action) {
+  const PlayerRegistration& reg = theRegistration;
+  UpdateStatus(action, RegistrationCounts{reg.RowCount(), reg.CountStatus()});
+}
+
 void WireLifecycleToLogic(LifecycleHooks& h) {
   PlayerRegistration& reg = theRegistration;
+  h.updateStatus = [](const std::string& action) { UpdateStatusFromRegistration(action); };
   h.playerListRows = [&reg] { return reg.RowCount(); };
   h.clearPlayerList = [&reg] { reg.Clear(); };
   h.sortPlayerListById = [&reg] { reg.SortByColumn(0); };
@@ -34,9 +41,12 @@ void WireDatabaseToRegistration(PlayerDatabase& database) {
 void InstallLogicHooks() {
   StandingsHooks& h = TheStandingsHooks();
   h.saveFile = [](int mode) { theTournament.SaveFile(mode); };
+  theRegistration.statusSink = [](const std::string& action) {
+    UpdateStatusFromRegistration(action);
+  };
   h.applyAccelerationBonus = [] { theTournament.ApplyAccelerationBonus(); };
-  // The pairing's outputs after a round is paired: the pairing list
-  // (Tournament::WritePairingList) and the rating preview (Tournament::WriteEloPreview)
-  // are connected here once their writers exist.
-  [[maybe_unused]] PairingHooks& pairing = ThePairingHooks();
+  // The pairing's outputs after a round is paired: the pairing list; the rating
+  // preview (Tournament::WriteEloPreview) is connected here once its writer exists.
+  PairingHooks& pairing = ThePairingHooks();
+  pairing.writePairingList = [](int round) { theTournament.WritePairingList(round); };
 }

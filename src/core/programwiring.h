@@ -3,6 +3,8 @@
 // hooks through which one area calls another are filled here, for the program
 // and for the headless driver alike. The main window then fills the hooks that
 // reach its widgets.
+#include <string>
+
 struct LifecycleHooks;
 class PlayerDatabase;
 
@@ -11,5 +13,9 @@ class PlayerDatabase;
 void WireLifecycleToLogic(LifecycleHooks& hooks);
 // Imports from a rating list join the registration list.
 void WireDatabaseToRegistration(PlayerDatabase& database);
-// The hooks of the results code: the tournament file and the report writers.
+// The hooks of the results code: the tournament file and the report writers;
+// and the registration list's status updates go to the activity log.
 void InstallLogicHooks();
+// NorvMain::UpdateStatus without the widgets: numplayers and the counts from the
+// registration list, one row appended to the activity log.
+void UpdateStatusFromRegistration(const std::string& action);

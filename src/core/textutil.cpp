@@ -19,6 +19,13 @@ std::vector<std::string> SplitKeepEmpty(const std::string& text, char sep) {
   return out;
 }
 
+std::vector<std::string> SplitSkipEmpty(const std::string& text, char sep) {
+  std::vector<std::string> out;
+  for (std::string& part : SplitKeepEmpty(text, sep))
+    if (!part.empty()) out.push_back(std::move(part));
+  return out;
+}
+
 std::vector<std::string> SplitBlanks(const std::string& text) {
   std::vector<std::string> out;
   std::string field;

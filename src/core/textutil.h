@@ -5,6 +5,8 @@
 
 // Splits at `sep`, keeping empty fields.
 std::vector<std::string> SplitKeepEmpty(const std::string& text, char sep);
+// Splits at `sep`, dropping empty parts.
+std::vector<std::string> SplitSkipEmpty(const std::string& text, char sep);
 // Splits at blanks and tabs, ignoring repeated ones.
 std::vector<std::string> SplitBlanks(const std::string& text);
 std::string TrimLeft(const std::string& text);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/textutil.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
 
@@ -66,21 +67,7 @@ void Tournament::DecodePair(int code, int& white, int& black, int& digit) {
 }
 
 namespace {
-// Splits at '/', dropping empty parts.
-std::vector<std::string> DateParts(const std::string& date) {
-  std::vector<std::string> parts;
-  std::string part;
-  for (char c : date) {
-    if (c == '/') {
-      if (!part.empty()) parts.push_back(part);
-      part.clear();
-    } else {
-      part += c;
-    }
-  }
-  if (!part.empty()) parts.push_back(part);
-  return parts;
-}
+std::vector<std::string> DateParts(const std::string& date) { return SplitSkipEmpty(date, '/'); }
 }  // namespace
 
 std::string Tournament::FormatDate(const std::string& date, int style) {

@@ -132,6 +132,9 @@ class Tournament : public TournamentHeader {
   int PerformanceRating(int player) const;
   // Norm performance for a NormType; ratings[k] gets the rating counted in round k.
   int NormPerformance(int a, int normType, RoundInts& ratings) const;
+  // "tblscore.txt", "tblscore.qtf" and the site's "index.html" for players 1..players
+  // in standings order. False, after one message, when a file could not be written.
+  bool WriteStandings(int players);
 
   // ---- outputs and web site
   // The head every page of the web site begins with; it ends inside an open centred
@@ -140,6 +143,15 @@ class Tournament : public TournamentHeader {
   // Writes the site's navigation script "navbar.js" into the web folder and gives
   // its text. Nothing is written while there is no web folder.
   std::string WriteNavBar() const;
+  // Every form of the round's pairing: "pairs<r>.txt", ".qtf", ".man" (Swiss layout),
+  // the site's "pairs<r>.html" (with "navbar.js") and "games<r>.pgn", then
+  // "SortedPairs<r>.txt". False, after one message, when a file could not be written.
+  bool WritePairingList(int round);
+  // "SortedPairs<r>.txt": both players of every board, sorted by name.
+  bool WriteSortedPairs(int round);
+  // "result<r>.txt" and the round's page with its results, for a paired round
+  // 1..current round. False, after one message, when a file could not be written.
+  bool WriteRoundResults(int round);
 
   // ---- federation reports
 

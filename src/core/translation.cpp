@@ -20,7 +20,7 @@ Language LanguageFromCode(const std::string& code) {
 void SetLanguage(Language language) { gLanguage = language; }
 Language CurrentLanguage() { return gLanguage; }
 
-const std::string& Tr(const std::string& key) {
+std::string Tr(const std::string& key) {
   if (gLanguage == Language::English) return key;
   return TranslationTable::Lookup(key, gLanguage);
 }

@@ -14,4 +14,5 @@ void SetLanguage(Language language);
 Language CurrentLanguage();
 
 // Looks the key up in the current language.
-const std::string& Tr(const std::string& key);
+// A copy: the key may be a temporary.
+std::string Tr(const std::string& key);

@@ -40,7 +40,7 @@ struct Index {
 
 const std::vector<TranslationRow>& TranslationTable::Rows() { return kRows; }
 
-const std::string& TranslationTable::Lookup(const std::string& key, Language language) {
+std::string TranslationTable::Lookup(const std::string& key, Language language) {
   static const Index index;
   auto it = index.map.find(key);
   if (it == index.map.end()) return key;

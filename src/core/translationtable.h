@@ -21,5 +21,5 @@ class TranslationTable {
   // Every row in table order.
   static const std::vector<TranslationRow>& Rows();
   // Exact match; the key itself where the language's text is empty or the key unknown.
-  static const std::string& Lookup(const std::string& key, Language language);
+  static std::string Lookup(const std::string& key, Language language);
 };

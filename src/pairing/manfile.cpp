@@ -15,20 +15,7 @@
 namespace {
 
 // Parts of a line split at blanks; tabs are not separators.
-std::vector<std::string> SplitAtSpaces(const std::string& line) {
-  std::vector<std::string> parts;
-  std::string part;
-  for (char c : line) {
-    if (c == ' ') {
-      if (!part.empty()) parts.push_back(part);
-      part.clear();
-    } else {
-      part += c;
-    }
-  }
-  if (!part.empty()) parts.push_back(part);
-  return parts;
-}
+std::vector<std::string> SplitAtSpaces(const std::string& line) { return SplitSkipEmpty(line, ' '); }
 
 // A whole part of decimal digits with an optional minus; false otherwise or when
 // it does not fit an int.

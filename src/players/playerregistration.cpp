@@ -255,7 +255,7 @@ void PlayerRegistration::UpdateStatus(const std::string& action) {
 }
 
 std::string PlayerRegistration::SelectedPlayerText() const {
-  if (cursor_ < 0) return "";
+  if (cursor_ < 0) return "--";
   const RegistrationRow& r = rows_[cursor_];
   return TrimRight(r.name) + StatusPhrase(r.status);
 }

@@ -93,7 +93,7 @@ class PlayerRegistration {
   // Sorts by ID, stores the list and writes the tournament file; nothing while no
   // tournament is defined. False when the file could not be written.
   bool SaveTournament();
-  // The cursor row's name and the phrase of its status ("" without a cursor row).
+  // The cursor row's name and the phrase of its status ("--" without a cursor row).
   std::string SelectedPlayerText() const;
 
   // The main window's status update (activity-log row and player count). Empty

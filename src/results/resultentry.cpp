@@ -95,6 +95,8 @@ EnterOutcome EnterBoardResult(int round, int board, const std::string& cell) {
   int white, black, digit;
   Tournament::DecodePair(t.PairCode(board, round), white, black, digit);
   if (!IsLayoutPlayer(t, white) || !IsLayoutPlayer(t, black)) return outcome;
+  // A bye keeps its result: a typed one would make it a game against the BYE.
+  if (white == 0 || black == 0) return outcome;
   const int code = t.EncodePair(white, black, parsed.digit);
   // A bye board writes black's points into the BYE's row.
   t.SetFloater(white, round, parsed.white);
@@ -113,7 +115,8 @@ bool UpdateRoundResults(int round) {
     return false;
   }
   if (RefusePreviousRound(round)) return false;
-  if (round < 1 || round > std::min(t.currentRound, t.MaxRound())) {
+  // Only a paired round has boards to apply (never a list of empty boards).
+  if (round < 1 || round > std::min(t.currentRound, t.MaxRound()) || t.Boards(round) < 1) {
     Dialogs().Exclamation(Tr("Round not valid"));
     return false;
   }
@@ -131,5 +134,63 @@ bool UpdateRoundResults(int round) {
   CallHook(hooks.writeRoundResults, round);
   t.UpdateStandings();
   Dialogs().Exclamation(Tr("[s0;= All results have been inserted"));
+  return true;
+}
+
+int MirrorResult(int digit) {
+  switch (digit) {
+    case 0:
+      return 1;
+    case 1:
+      return 0;
+    case 3:
+      return 4;
+    case 4:
+      return 3;
+    case 8:
+      return 9;
+    default:
+      return digit;
+  }
+}
+
+bool ExchangeBoardColors(int round, int board) {
+  Tournament& t = theTournament;
+  if (RefusePreviousRound(round)) return false;
+  if (!t.isSwissLayout) {
+    Dialogs().Exclamation(Tr("Option not available for Round Robin"));
+    return false;
+  }
+  if (round < 1 || round > std::min(t.currentRound, t.MaxRound())) return false;
+  if (board < 1 || board > ListedBoards(round)) return false;
+  int white, black, digit;
+  Tournament::DecodePair(t.PairCode(board, round), white, black, digit);
+  if (!IsLayoutPlayer(t, white) || !IsLayoutPlayer(t, black)) return false;
+  const bool permitted =
+      (thePlayers[white].colourFlexible && thePlayers[black].colourFlexible) || round == 1;
+  const char* question =
+      permitted ? "Do you want to exchange the colors&of the selected players?"
+                : "The exchange is not permitted!&Do you want to continue in any case?";
+  if (!Dialogs().YesNo(Tr(question))) return false;
+  t.SetPairCode(board, round, t.EncodePair(black, white, MirrorResult(digit)));
+
+  const StandingsHooks& hooks = TheStandingsHooks();
+  const bool pending = t.STATUS_ROUND == 1 && round == t.currentRound;
+  if (!pending) {
+    // The round's results are in the per-player tables: bring them in line with
+    // the boards again. The colours move first, for a board that applying leaves
+    // alone (a non-standard result, now open).
+    const int whiteColour = t.Color(white, round);
+    t.SetColor(white, round, t.Color(black, round));
+    t.SetColor(black, round, whiteColour);
+    t.ApplyRoundResults(round);
+  }
+  CallHook(hooks.saveFile, 50);
+  if (pending) {
+    t.WritePairingList(t.currentRound);
+  } else {
+    CallHook(hooks.writeRoundResults, round);
+    t.UpdateStandings();
+  }
   return true;
 }

@@ -1,5 +1,12 @@
 #include "results/standingshooks.h"
 
+#include "core/tournament.h"
+
+StandingsHooks::StandingsHooks()
+    : writeRoundResults([](int round) { theTournament.WriteRoundResults(round); }),
+      writeNavBar([] { theTournament.WriteNavBar(); }),
+      writeStandings([](int players) { theTournament.WriteStandings(players); }) {}
+
 StandingsHooks& TheStandingsHooks() {
   static StandingsHooks hooks;
   return hooks;

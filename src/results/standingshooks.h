@@ -1,10 +1,14 @@
 #pragma once
 // What the results code calls in other parts of the program: the tournament
-// file, the report writers and the acceleration bonus of the pairing. Each
-// hook does nothing until the part that owns it installs itself at start-up.
+// file, the report writers and the acceleration bonus of the pairing. The
+// navigation script, the round's results and the standings report are in place
+// from the start; every other hook does nothing until the part that owns it
+// installs itself at start-up (InstallLogicHooks).
 #include <functional>
 
 struct StandingsHooks {
+  StandingsHooks();
+
   // Tournament::SaveFile(mode): 50 the tournament file, 1..49 the backup of that round.
   std::function<void(int mode)> saveFile;
   // Tournament::WriteRoundResults(round).
@@ -17,6 +21,10 @@ struct StandingsHooks {
   std::function<void(int players)> writePlayerCards;
   // Tournament::WriteStandings(players).
   std::function<void(int players)> writeStandings;
+  // Tournament::WriteRatingVariation() and WriteNationalEloVariation(), run by the
+  // standings report while their web options are on.
+  std::function<void()> writeRatingVariation;
+  std::function<void()> writeNationalEloVariation;
   // Tournament::WriteCrossTableSwiss().
   std::function<void()> writeCrossTableSwiss;
   // Tournament::WriteCrossTableRoundRobin(players).

@@ -22,9 +22,6 @@ TournamentLifecycle& DriverLifecycle(DriverContext& ctx) {
     WireLifecycleToLogic(life.hooks);
     wired = true;
   }
-  life.hooks.updateStatus = [&ctx](const std::string& action) {
-    ctx.out << "status: " << action << "\n";
-  };
   life.hooks.setWindowTitle = [&ctx](const std::string& title) {
     ctx.out << "title: " << title << "\n";
   };

@@ -63,3 +63,21 @@ NORV_DRIVER_COMMAND("engine", "engine add NAME PATH | engine enable NAME",
                               << "\n";
                       return true;
                     });
+
+NORV_DRIVER_COMMAND("option", "option verbose|three|danubian|avoid 0|1",
+                    [](DriverContext&, const std::vector<std::string>& args) {
+                      if (args.size() != 3 || (args[2] != "0" && args[2] != "1")) return false;
+                      const unsigned char on = args[2] == "1" ? 1 : 0;
+                      Tournament& t = theTournament;
+                      if (args[1] == "verbose")
+                        t.verbose = on;
+                      else if (args[1] == "three")
+                        t.isAcceptThree = on;
+                      else if (args[1] == "danubian")
+                        t.isDanubian = on;
+                      else if (args[1] == "avoid")
+                        t.isAvoidSameFederation = on;
+                      else
+                        return false;
+                      return true;
+                    });

@@ -8,24 +8,6 @@
 #include "players/playerregistration.h"
 
 namespace {
-// While a command runs, activity-log rows print as "log: <action>" unless the
-// main window's status update is installed.
-class LogScope {
- public:
-  explicit LogScope(DriverContext& ctx) : installed_(!theRegistration.statusSink) {
-    if (installed_)
-      theRegistration.statusSink = [&ctx](const std::string& a) {
-        ctx.out << "log: " << a << "\n";
-      };
-  }
-  ~LogScope() {
-    if (installed_) theRegistration.statusSink = nullptr;
-  }
-
- private:
-  bool installed_;
-};
-
 // The form fields named by `key=value` arguments; false for an unknown key.
 bool FillForm(const std::map<std::string, std::string>& values, RegistrationForm& form) {
   for (const auto& [key, value] : values) {
@@ -82,7 +64,7 @@ void ChangeStatus(int row, const std::string& status) {
 NORV_DRIVER_COMMAND("add",
                     "add name=NAME [country=|birthday=|gender=m|f|title=|idfide=|rtgfide=|"
                     "idnat=|rtgnat=|kcoeff=|status=1|0|bye]...",
-                    [](DriverContext& ctx, const std::vector<std::string>& args) {
+                    [](DriverContext&, const std::vector<std::string>& args) {
                       std::map<std::string, std::string> values;
                       if (!ParseKeyValues(args, 1, values)) return false;
                       RegistrationForm form;
@@ -91,7 +73,6 @@ NORV_DRIVER_COMMAND("add",
                       std::string status = "1";
                       if (values.count("status") && !StatusValue(values["status"], status))
                         return false;
-                      LogScope log(ctx);
                       const int before = theRegistration.RowCount();
                       theRegistration.AddPlayer(form);
                       if (theRegistration.RowCount() > before && status != "1")
@@ -100,7 +81,7 @@ NORV_DRIVER_COMMAND("add",
                     });
 
 NORV_DRIVER_COMMAND("modify-player", "modify-player ID key=value...",
-                    [](DriverContext& ctx, const std::vector<std::string>& args) {
+                    [](DriverContext&, const std::vector<std::string>& args) {
                       int row = 0;
                       std::map<std::string, std::string> values;
                       if (args.size() < 2 || !RowArgument(args[1], row) ||
@@ -109,17 +90,15 @@ NORV_DRIVER_COMMAND("modify-player", "modify-player ID key=value...",
                       RegistrationForm form;
                       theRegistration.ShowPlayer(row, form);  // as a click on the row does
                       if (!FillForm(values, form)) return false;
-                      LogScope log(ctx);
                       theRegistration.SetCursor(row);
                       theRegistration.ModifyPlayer(form);
                       return true;
                     });
 
 NORV_DRIVER_COMMAND("remove", "remove ID",
-                    [](DriverContext& ctx, const std::vector<std::string>& args) {
+                    [](DriverContext&, const std::vector<std::string>& args) {
                       int row = 0;
                       if (args.size() != 2 || !RowArgument(args[1], row)) return false;
-                      LogScope log(ctx);
                       RegistrationForm form;
                       theRegistration.SetCursor(row);
                       theRegistration.RemovePlayer(form);
@@ -127,13 +106,12 @@ NORV_DRIVER_COMMAND("remove", "remove ID",
                     });
 
 NORV_DRIVER_COMMAND("status", "status ID 1|0|bye",
-                    [](DriverContext& ctx, const std::vector<std::string>& args) {
+                    [](DriverContext&, const std::vector<std::string>& args) {
                       int row = 0;
                       std::string status;
                       if (args.size() != 3 || !RowArgument(args[1], row) ||
                           !StatusValue(args[2], status))
                         return false;
-                      LogScope log(ctx);
                       ChangeStatus(row, status);
                       return true;
                     });

@@ -1,5 +1,5 @@
 // Driver commands of the round manager: show a round, type a result, update the
-// results, print the standings.
+// results, exchange the colours of a board, print the standings.
 #include <ostream>
 
 #include "core/format.h"
@@ -77,6 +77,15 @@ NORV_DRIVER_COMMAND("update", "update", [](DriverContext&, const std::vector<std
   UpdateRoundResults(shownRound);
   return true;
 });
+
+NORV_DRIVER_COMMAND("exchange", "exchange BOARD",
+                    [](DriverContext& ctx, const std::vector<std::string>& args) {
+                      int board = 0;
+                      if (args.size() != 2 || !ParseIntStrict(args[1], board)) return false;
+                      if (ExchangeBoardColors(shownRound, board))
+                        ctx.out << "exchanged board " << board << "\n";
+                      return true;
+                    });
 
 NORV_DRIVER_COMMAND("standings", "standings",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {

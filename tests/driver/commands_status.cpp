@@ -1,5 +1,5 @@
-// The state text and the activity log, printed after every command so scripts
-// can check them. The clock's time is left out: it would differ at every run.
+// The state text and the activity log, printed after every command (the state
+// when it changed) so scripts can check them. The clock's time is left out: it would differ at every run.
 #include <ostream>
 
 #include "core/activitylog.h"
@@ -9,6 +9,7 @@
 
 namespace {
 size_t gRowsPrinted = 0;
+std::string gStatePrinted;
 
 void PrintStatus(DriverContext& ctx) {
   const auto& rows = TheActivityLog().Rows();
@@ -18,7 +19,10 @@ void PrintStatus(DriverContext& ctx) {
     ctx.out << "log: " << r.tournament << " | " << r.system << " | " << r.round << " | " << r.counts
             << " | " << r.action << " | " << r.status << "\n";
   }
-  ctx.out << "state: " << StatusText(theTournament) << "\n";
+  // The state is printed when it changes, so scripts read each step once.
+  const std::string state = StatusText(theTournament);
+  if (state != gStatePrinted) ctx.out << "state: " << state << "\n";
+  gStatePrinted = state;
 }
 
 [[maybe_unused]] const bool gHooked = [] {

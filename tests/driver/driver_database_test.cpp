@@ -21,6 +21,7 @@ TEST_F(DriverDatabaseTest, ConnectSearchAndImportAListedLine) {
       << out;
   const char* expected =
       "import from FSI db:  ratinglist-fsi.csv\n"
+      "state: Open or Create a tournament!\n"
       "search: fewer than 4 characters\n"
       "found 1\n"
       "1: BIANCHI ANNA;1850;;;SMR;;;   ;F\n"

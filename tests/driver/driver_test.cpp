@@ -47,7 +47,7 @@ TEST_F(DriverTest, QuotedArgumentsKeepTheirBlanks) {
   EXPECT_TRUE(std::filesystem::exists(TempFolder() + "my cfg.txt"));
 }
 
-TEST_F(DriverTest, EveryCommandIsFollowedByTheStateAndTheNewLogRows) {
+TEST_F(DriverTest, EveryCommandIsFollowedByItsNewLogRowsAndTheStateWhenItChanged) {
   std::string out;
   EXPECT_EQ(RunDriver(TempFolder(), "config show\nlog \"Created new tournament\"\nlog Again\n", out),
             0)
@@ -55,10 +55,8 @@ TEST_F(DriverTest, EveryCommandIsFollowedByTheStateAndTheNewLogRows) {
   EXPECT_NE(out.find("state: Open or Create a tournament!\n"
                      "log: myFile | swiss Lim | 0 |   0,  0,  0 | Created new tournament | "
                      "Open or Create a tournament!\n"
-                     "state: Open or Create a tournament!\n"
                      "log: myFile | swiss Lim | 0 |   0,  0,  0 | Again | "
-                     "Open or Create a tournament!\n"
-                     "state: Open or Create a tournament!\n"),
+                     "Open or Create a tournament!\n"),
             std::string::npos)
       << out;
   EXPECT_FALSE(std::regex_search(out, std::regex("[0-9][0-9]:[0-9][0-9]:[0-9][0-9]")))

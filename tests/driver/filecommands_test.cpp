@@ -16,8 +16,13 @@ TEST_F(FileCommandsTest, OpenSaveAndBackupWriteTheSameBytesInTheFilesFolder) {
   std::string out;
   EXPECT_EQ(RunDriver(TempFolder(), "open club/autumn.nrv\nsave\nbackup\n", out), 0) << out;
   EXPECT_EQ(out,
-            "status: Opened tournament autumn\ntitle: autumn - Pellimora 0.01\n"
-            "status: Saved tournament data\nmessage: exclamation: Saved .BAK nrv file\n");
+            "title: autumn - Pellimora 0.01\n"
+            "log: autumn | swiss Lim | 2 |   7,  6,  0 | Opened tournament autumn | "
+            "Waiting new pairing\n"
+            "state: Waiting new pairing\n"
+            "log: autumn | swiss Lim | 2 |   7,  6,  0 | Saved tournament data | "
+            "Waiting new pairing\n"
+            "message: exclamation: Saved .BAK nrv file\n");
   EXPECT_EQ(ReadFileText(TempFolder() + "club/autumn.nrv"), golden);
   EXPECT_EQ(ReadFileText(TempFolder() + "club/autumn.bak"), golden);
   EXPECT_FALSE(fs::exists(TempFolder() + "autumn.nrv"));

@@ -34,8 +34,8 @@ TEST_F(LifecycleDriverTest, DefineModifyMemoAndRefusals) {
             0)
       << out;
   EXPECT_TRUE(Has(out, "message: exclamation: Open or Create a tournament!")) << out;
-  EXPECT_TRUE(Has(out, "status: Saved tournament data")) << out;
-  EXPECT_TRUE(Has(out, "status: Created new tournament")) << out;
+  EXPECT_TRUE(Has(out, "| Saved tournament data | Registration of players")) << out;
+  EXPECT_TRUE(Has(out, "| Created new tournament | Registration of players")) << out;
   EXPECT_TRUE(Has(out, "title: Open - Pellimora 0.01")) << out;
   EXPECT_TRUE(fs::is_directory(TempFolder() + "Open/wwwOpen/flag"));
   EXPECT_TRUE(Has(out, "message: exclamation: Wrong number of rounds")) << out;

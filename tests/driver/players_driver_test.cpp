@@ -22,12 +22,19 @@ TEST_F(PlayersDriverTest, AddModifyStatusRemoveAndList) {
                       out),
             0)
       << out;
+  // Activity-log rows: file | system | round | rows, available, byes | action | state.
   EXPECT_EQ(out,
-            "log: Rossi Mario is available\n"
-            "log: Bianchi is available\n"
-            "log: Bianchi got a half point BYE!\n"
-            "log: Verdi is available\n"
-            "log: Verdi is NOT available!\n"
+            "log: myFile | swiss Lim | 0 |   1,  1,  0 | Rossi Mario is available | "
+            "Open or Create a tournament!\n"
+            "state: Open or Create a tournament!\n"
+            "log: myFile | swiss Lim | 0 |   2,  2,  0 | Bianchi is available | "
+            "Open or Create a tournament!\n"
+            "log: myFile | swiss Lim | 0 |   2,  2,  1 | Bianchi got a half point BYE! | "
+            "Open or Create a tournament!\n"
+            "log: myFile | swiss Lim | 0 |   3,  3,  1 | Verdi is available | "
+            "Open or Create a tournament!\n"
+            "log: myFile | swiss Lim | 0 |   3,  2,  1 | Verdi is NOT available! | "
+            "Open or Create a tournament!\n"
             "message: question: Do you want to remove the player | Bianchi\n"
             "player: 1;Rossi Mario;ITA;00.00.00;m;FM;0;2310;0;2290;20;1\n"
             "player: 1;Verdi;---;00.00.00;m;--;0;0;0;0;30;0\n");

@@ -35,8 +35,8 @@ TEST_F(ColourAllocationTest, RulesDecideWhite) {
       {"the larger colour difference decides", 1, "-W", "BW", 2, 1, 2, nullptr},
       // Rounds 4 and 3 agree; in round 2 player 1 had Black, so he keeps his due White.
       {"history: latest round of different colours", 1, "WBWB", "BWWB", 2, 1, 1, nullptr},
-      {"system 10, same histories: higher average opponents' rating White", 10, "WBW", "WBW", 1,
-       2, 2,
+      {"system 10, same histories: higher average opponents' rating White", 10, "WBW", "WBW", 1, 2,
+       2,
        [] {
          thePlayers[1].sortValue = 1800;
          thePlayers[2].sortValue = 1900;

@@ -40,8 +40,7 @@ class ExternalEngineTest : public NorvTest {
     s << "#!/bin/sh\n"
          "here=$(dirname \"$0\")\n"
          "printf '%s\\n' \"$@\" > \"$here/args.txt\"\n";
-    if (!answer.empty())
-      s << "cp \"$here/answer.txt\" \"$1engine" << round << ".man\"\n";
+    if (!answer.empty()) s << "cp \"$here/answer.txt\" \"$1engine" << round << ".man\"\n";
     s.close();
     fs::permissions(script, fs::perms::owner_all);
     theTournament.pluginPath = script;
@@ -115,9 +114,9 @@ TEST_F(ExternalEngineTest, ExchangeFileOfThreeRounds) {
   struct Entry {
     int player, round, opponent, colour, result;
   };
-  const Entry entries[] = {{1, 1, 5, 1, 3},  {5, 1, 1, -1, 4}, {2, 1, 3, 1, 2}, {3, 1, 2, -1, 2},
-                           {4, 1, 0, 0, 3},  {4, 2, 1, 1, 1},  {1, 2, 4, -1, 0}, {3, 2, 2, 1, 0},
-                           {2, 2, 3, -1, 1}};
+  const Entry entries[] = {{1, 1, 5, 1, 3},  {5, 1, 1, -1, 4}, {2, 1, 3, 1, 2},
+                           {3, 1, 2, -1, 2}, {4, 1, 0, 0, 3},  {4, 2, 1, 1, 1},
+                           {1, 2, 4, -1, 0}, {3, 2, 2, 1, 0},  {2, 2, 3, -1, 1}};
   for (const Entry& e : entries) {
     t.SetOpponent(e.player, e.round, e.opponent);
     t.SetColor(e.player, e.round, e.colour);

@@ -44,8 +44,13 @@ TEST_F(FirstRoundTest, MethodsAndWhiteChoice) {
   const Case cases[] = {
       {"top half against bottom half", 1, 5, seven, "yes", {{1, 4}, {5, 2}, {3, 6}, {7, 0}}},
       {"WHITE no: odd boards to the lower", 1, 5, seven, "no", {{4, 1}, {2, 5}, {6, 3}, {7, 0}}},
-      // USCF: the lowest rating has the BYE, the unrated counting as 10000, the higher id of equals.
-      {"USCF BYE", 4, 5, {2000, 1900, 0, 1800, 1700, 1600, 1600}, "yes",
+      // USCF: the lowest rating has the BYE, the unrated counting as 10000, the higher id of
+      // equals.
+      {"USCF BYE",
+       4,
+       5,
+       {2000, 1900, 0, 1800, 1700, 1600, 1600},
+       "yes",
        {{1, 4}, {5, 2}, {3, 6}, {7, 0}}},
       {"Amalfi 10 players 5 rounds", 6, 5, ten, "yes", {{1, 6}, {7, 2}, {3, 8}, {9, 4}, {5, 10}}},
       {"Amalfi 8 players 5 rounds", 8, 5, eight, "yes", {{1, 6}, {7, 2}, {3, 8}, {5, 4}}},

@@ -22,7 +22,7 @@ TEST_F(PairingDataTest, DueColourDifferenceAndFlexibility) {
       {"WWW", true, 3, 0, 0},    // e = 3
       {"WBB", false, -1, 1, 0},  // two Blacks since the last White
       {"WBB", true, -1, 1, 1},
-      {"WB-", false, 0, 1, 1},   // equal: the opposite of the latest colour
+      {"WB-", false, 0, 1, 1},     // equal: the opposite of the latest colour
       {"W-B-BB", true, -2, 1, 0},  // rounds without a colour do not break the run
   };
   for (const Case& c : cases) {
@@ -102,9 +102,9 @@ TEST_F(PairingDataTest, AccelerationBonus) {
   };
   // Groups: high from 2000 (1 point), middle from 1600 (0.5), low below (0.25); 7 rounds.
   const Case cases[] = {
-      {2100, 4.0f, true, 1.0},   {1700, 1.0f, true, 0.5},    {1700, 3.0f, true, 1.5},
-      {1700, 3.0f, false, 0.5},  {1500, 3.5f, true, 1.75},  {1500, 4.5f, true, 1.75},
-      {1500, 1.5f, true, 0.75},  {1500, 0.0f, true, 0.25},
+      {2100, 4.0f, true, 1.0},  {1700, 1.0f, true, 0.5},  {1700, 3.0f, true, 1.5},
+      {1700, 3.0f, false, 0.5}, {1500, 3.5f, true, 1.75}, {1500, 4.5f, true, 1.75},
+      {1500, 1.5f, true, 0.75}, {1500, 0.0f, true, 0.25},
   };
   for (const Case& c : cases) {
     ResetGlobals();

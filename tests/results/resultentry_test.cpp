@@ -101,7 +101,7 @@ TEST_F(ResultEntryTest, RetypingReplacesTheResultAndUpdatesAgain) {
   EXPECT_EQ(hooks.calls.front(), "save 2");
 }
 
-TEST_F(ResultEntryTest, ByeBoardWritesTheBlackPointsIntoTheByeRow) {
+TEST_F(ResultEntryTest, TheByeBoardKeepsItsResult) {
   RegisterPlayers({2000, 1900, 1800});
   StoreRound(1, {{1, 2, 9}, {3, 0, 3}});
   theTournament.currentRound = 1;
@@ -109,12 +109,15 @@ TEST_F(ResultEntryTest, ByeBoardWritesTheBlackPointsIntoTheByeRow) {
   EnterOutcome out = EnterBoardResult(1, 1, "1 1");
   EXPECT_EQ(out.nextOpenBoard, 0) << "a bye board is never open";
   EXPECT_TRUE(out.updated);
-  EnterBoardResult(1, 2, "1 0");
-  EXPECT_EQ(theTournament.Floater(3, 1), 1);
+  // Typed results would turn the bye into a game against the BYE.
+  for (const char* cell : {"1 0", "2 5", "1 1", "0 1"}) {
+    EXPECT_FALSE(EnterBoardResult(1, 2, cell).entered) << cell;
+    EXPECT_EQ(theTournament.PairCode(2, 1), 30003) << cell;
+  }
+  EXPECT_EQ(theTournament.Floater(3, 1), 0);
   EXPECT_EQ(theTournament.Floater(0, 1), 0);
-  EnterBoardResult(1, 2, "2 5");
-  EXPECT_EQ(theTournament.Floater(0, 1), 5);
-  EXPECT_EQ(theTournament.PairCode(2, 1), 30000);
+  EXPECT_EQ(theTournament.Result(3, 1), 3);
+  EXPECT_EQ(theTournament.Opponent(3, 1), 0);
 }
 
 TEST_F(ResultEntryTest, RefusalsChangeNothing) {
@@ -207,4 +210,93 @@ TEST_F(ResultEntryTest, AccelerationBonusComesFirstDuringTheAcceleratedRounds) {
     EXPECT_EQ(hooks.calls.front() == "bonus", c.bonus) << c.current;
     EXPECT_EQ(hooks.calls.front() == "navbar", !c.bonus) << c.current;
   }
+}
+
+TEST_F(ResultEntryTest, UpdateRefusesARoundThatWasNeverPaired) {
+  TwoRoundSwiss();
+  EnterBoardResult(2, 1, "2 0");
+  EnterBoardResult(2, 2, "2 0");
+  theTournament.currentRound = 3;  // counted, but no board stored
+  RecordingHooks hooks;
+  dialogs.Clear();
+  for (int round : {0, 3, 4}) EXPECT_FALSE(UpdateRoundResults(round)) << round;
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>(3, "Round not valid"));
+  EXPECT_TRUE(hooks.calls.empty());
+}
+
+TEST(MirrorResult, Table) {
+  const int mirrored[10] = {1, 0, 2, 4, 3, 5, 6, 7, 9, 9};
+  for (int digit = 0; digit <= 9; ++digit) EXPECT_EQ(MirrorResult(digit), mirrored[digit]) << digit;
+}
+
+TEST_F(ResultEntryTest, ExchangingColorsOfThePendingRound) {
+  TwoRoundSwiss();
+  StoreRound(2, {{1, 2, 9}, {4, 3, 8}, {3, 0, 3}});
+  thePlayers[4].colourFlexible = 0;
+  RecordingHooks hooks;
+  struct Case {
+    int board;
+    const char* answer;
+    int code;  // the board afterwards
+    const char* question;
+  };
+  const char* const permitted = "Do you want to exchange the colors&of the selected players?";
+  const char* const notPermitted =
+      "The exchange is not permitted!&Do you want to continue in any case?";
+  const Case cases[] = {
+      {1, "no", 10029, permitted},
+      {1, "yes", 20019, permitted},
+      {2, "yes", 30049, notPermitted},  // a non-standard result becomes open again
+      {3, "yes", 34, permitted},        // the BYE is white and the player wins by forfeit
+  };
+  for (const Case& c : cases) {
+    dialogs.Clear();
+    dialogs.Answer(c.answer);
+    EXPECT_EQ(ExchangeBoardColors(2, c.board), std::string(c.answer) == "yes") << c.board;
+    EXPECT_EQ(theTournament.PairCode(c.board, 2), c.code) << c.board;
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.question}) << c.board;
+  }
+  // Saved each time; the pairing lists follow (no folder here), the tables wait.
+  EXPECT_EQ(hooks.calls, std::vector<std::string>(3, "save 50"));
+  EXPECT_EQ(theTournament.Color(1, 2), 0);
+  EXPECT_EQ(theTournament.Opponent(1, 2), 0);
+}
+
+TEST_F(ResultEntryTest, ExchangingColorsOfAnAppliedRoundAppliesItAgain) {
+  TwoRoundSwiss();
+  EnterBoardResult(2, 1, "2 0");
+  EnterBoardResult(2, 2, "0 2");
+  thePlayers[1].colourFlexible = thePlayers[3].colourFlexible = 0;  // round 1: always permitted
+  RecordingHooks hooks;
+  dialogs.Clear();
+  dialogs.Answer("yes");
+  EXPECT_TRUE(ExchangeBoardColors(1, 1));
+  EXPECT_EQ(theTournament.PairCode(1, 1), 30010);  // 3 white, 1 black, black won
+  EXPECT_EQ(theTournament.Color(3, 1), 1);
+  EXPECT_EQ(theTournament.Color(1, 1), -1);
+  EXPECT_EQ(theTournament.Result(1, 1), 1);
+  EXPECT_EQ(theTournament.Result(3, 1), 0);
+  EXPECT_EQ(theTournament.Opponent(3, 1), 1);
+  EXPECT_FLOAT_EQ(thePlayers[1].score, 2.0f);
+  // The standings see the new colours: 1 black in round 1 now, 3 white.
+  EXPECT_FLOAT_EQ(thePlayers[1].mostBlacks, 1.0f);
+  EXPECT_FLOAT_EQ(thePlayers[3].mostBlacks, 1.0f);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{
+                                "Do you want to exchange the colors&of the selected players?"});
+  const std::vector<std::string> order = {"save 50",     "results 1", "navbar",      "cards 4",
+                                          "standings 4", "cross",     "categories 4"};
+  EXPECT_EQ(hooks.calls, order);
+}
+
+TEST_F(ResultEntryTest, ExchangeRefusals) {
+  TwoRoundSwiss();
+  RecordingHooks hooks;
+  EXPECT_FALSE(ExchangeBoardColors(1, 1));  // the current round waits for results
+  EXPECT_FALSE(ExchangeBoardColors(2, 3));  // no such board
+  EXPECT_FALSE(ExchangeBoardColors(2, 0));
+  theTournament.SetPairingSystem(2);
+  EXPECT_FALSE(ExchangeBoardColors(2, 1));
+  EXPECT_EQ(MessageTexts(),
+            (std::vector<std::string>{kPreviousRound, "Option not available for Round Robin"}));
+  EXPECT_TRUE(hooks.calls.empty());
 }

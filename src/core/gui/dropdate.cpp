@@ -11,6 +11,9 @@
 
 DropDate::DropDate(QWidget* parent) : QWidget(parent) {
   edit_ = new QLineEdit(this);
+  // Wide enough for a whole day/month/year date and its text margins.
+  edit_->setMinimumWidth(edit_->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) +
+                         2 * edit_->fontMetrics().averageCharWidth() + 8);
   button_ = new QToolButton(this);
   button_->setArrowType(Qt::DownArrow);
   button_->setPopupMode(QToolButton::InstantPopup);

@@ -8,10 +8,13 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include "core/activitylog.h"
 #include "core/constants.h"
 #include "core/escape.h"
+#include "core/gui/memo.h"
+#include "core/memostore.h"
 #include "core/gui/norv5img.h"
 #include "core/gui/qtr.h"
 #include "core/paths.h"
@@ -19,7 +22,18 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "core/gui/memo.h"
+#include "core/gui/newtournamentdlg.h"
+#include "core/programwiring.h"
+#include "players/gui/connectdatabase.h"
+#include "players/gui/databasebrowser.h"
+#include "pairing/gui/enginewaitdialog.h"
+#include "pairing/gui/pluginpairing.h"
+#include "pairing/pairingcommands.h"
 #include "players/gui/norvconsoleframe.h"
+#include "players/gui/norvtab1.h"
+#include "players/gui/printtabledlg.h"
+#include "players/playerregistration.h"
 #include "results/gui/norvtab3.h"
 
 // The menu item's object name is the command's name.
@@ -121,11 +135,11 @@ void NorvMain::MainMenu() {
 }
 
 void NorvMain::FileMenu(QMenu* m) {
-  Item(m, QtrLabel("New Tournament"), NORV_COMMAND(NewTournament), Ready::Later, Ctrl('N'),
+  Item(m, QtrLabel("New Tournament"), NORV_COMMAND(NewTournament), Ready::Now, Ctrl('N'),
        Norv5Img::newTourn());
-  Item(m, QtrLabel("Open Tournament"), NORV_COMMAND(OpenTournament), Ready::Later, Ctrl('O'),
+  Item(m, QtrLabel("Open Tournament"), NORV_COMMAND(OpenTournament), Ready::Now, Ctrl('O'),
        Norv5Img::CtrlOpen());
-  Item(m, QtrLabel("Save Tournament"), NORV_COMMAND(SaveTournament), Ready::Later, Ctrl('S'),
+  Item(m, QtrLabel("Save Tournament"), NORV_COMMAND(SaveTournament), Ready::Now, Ctrl('S'),
        Norv5Img::CtrlSave());
   m->addSeparator();
   ExportMenu(Submenu(m, QtrLabel("Export"), "ExportMenu"));
@@ -160,15 +174,15 @@ void NorvMain::ConnectDatabaseMenu(QMenu* m) {
   for (const Entry& e : entries)
     Item(
         m, QtrLabel(e.label), "ConnectDatabase", [this, kind = e.kind] { ConnectDatabase(kind); },
-        Ready::Later, {}, e.icon);
+        Ready::Now, {}, e.icon);
 }
 
 void NorvMain::DangerousMenu(QMenu* m) {
-  Item(m, QtrLabel("Modify Tournament"), NORV_COMMAND(ModifyTournament), Ready::Later);
-  Item(m, QtrLabel("Load Round"), NORV_COMMAND(LoadRound), Ready::Later);
-  Item(m, QtrLabel("Reset Tournament"), NORV_COMMAND(ResetTournament), Ready::Later);
-  Item(m, QtrLabel("Delete Round"), NORV_COMMAND(DeleteRound), Ready::Later);
-  Item(m, QtrLabel("Reopen Registration"), NORV_COMMAND(ReopenRegistration), Ready::Later);
+  Item(m, QtrLabel("Modify Tournament"), NORV_COMMAND(ModifyTournament), Ready::Now);
+  Item(m, QtrLabel("Load Round"), NORV_COMMAND(LoadRound), Ready::Now);
+  Item(m, QtrLabel("Reset Tournament"), NORV_COMMAND(ResetTournament), Ready::Now);
+  Item(m, QtrLabel("Delete Round"), NORV_COMMAND(DeleteRound), Ready::Now);
+  Item(m, QtrLabel("Reopen Registration"), NORV_COMMAND(ReopenRegistration), Ready::Now);
 }
 
 void NorvMain::StandingMenu(QMenu* m) {
@@ -189,16 +203,16 @@ void NorvMain::ExtrasMenu(QMenu* m) {
   Item(m, QtrLabel("Set Groups for multisection tournament"), NORV_COMMAND(SetMultisectionGroups),
        Ready::Later);
   m->addSeparator();
-  Item(m, QtrLabel("Print registered players"), NORV_COMMAND(PrintRegisteredPlayers), Ready::Later,
+  Item(m, QtrLabel("Print registered players"), NORV_COMMAND(PrintRegisteredPlayers), Ready::Now,
        {}, Norv5Img::CtrlPrint());
-  Item(m, QtrLabel("Backup *.nrv file"), NORV_COMMAND(BackupFile), Ready::Later);
-  Item(m, QtrLabel("Find Duplicate Player"), NORV_COMMAND(FindDuplicatePlayers), Ready::Later);
+  Item(m, QtrLabel("Backup *.nrv file"), NORV_COMMAND(BackupFile), Ready::Now);
+  Item(m, QtrLabel("Find Duplicate Player"), NORV_COMMAND(FindDuplicatePlayers), Ready::Now);
   LanguageMenu(Submenu(m, QtrLabel("Select Language"), "LanguageMenu"));
   Item(m, QtrLabel("Make badge"), NORV_COMMAND(MakeBadge), Ready::Later);
   Item(m, QtrLabel("Make large badge"), NORV_COMMAND(MakeLargeBadge), Ready::Later);
-  Item(m, QtrLabel("Set memo message"), NORV_COMMAND(SetMemo), Ready::Later);
-  Item(m, QtrLabel("Round Robin Calendar"), NORV_COMMAND(RoundRobinCalendar), Ready::Later);
-  Item(m, QtrLabel("Add External Pairing Engine"), NORV_COMMAND(AddExternalEngine), Ready::Later);
+  Item(m, QtrLabel("Set memo message"), NORV_COMMAND(SetMemo), Ready::Now);
+  Item(m, QtrLabel("Round Robin Calendar"), NORV_COMMAND(RoundRobinCalendar), Ready::Now);
+  Item(m, QtrLabel("Add External Pairing Engine"), NORV_COMMAND(AddExternalEngine), Ready::Now);
   m->addSeparator();
   openWorkingDirectory_ =
       Item(m, QtrLabel("Open working directory"), NORV_COMMAND(OpenWorkingDirectory), Ready::Now);
@@ -224,7 +238,7 @@ void NorvMain::LanguageMenu(QMenu* m) {
                              "Spanish", "Russian", "Portuguese", "Danish"};
   for (int n = 1; n <= 8; ++n)
     Item(
-        m, QtrLabel(languages[n - 1]), "SetLanguage", [this, n] { SetLanguage(n); }, Ready::Later);
+        m, QtrLabel(languages[n - 1]), "SetLanguage", [this, n] { SetLanguage(n); }, Ready::Now);
 }
 
 void NorvMain::RatingReportMenu(QMenu* m) {
@@ -278,7 +292,8 @@ void NorvMain::HelpMenu(QMenu* m) {
 }
 
 void NorvMain::SetupTabs() {
-  tab1 = new QWidget(tabs);
+  NorvTab1::SetImageProvider([](const QString& name) { return Norv5Img::Get(name); });
+  tab1 = new NorvTab1(theRegistration, tabs);
   tab1->setObjectName(QStringLiteral("NorvTab1"));
   tab3 = new NorvTab3(tabs);
   tab4 = new QWidget(tabs);
@@ -294,23 +309,27 @@ void NorvMain::WirePanels() {
     connect(button, &QPushButton::clicked, this, [this, command] { (this->*command)(); });
     button->setEnabled(ready == Ready::Now);
   };
-  wire(tab3->btnAuto, &NorvMain::AutomaticPairing, Ready::Later);
+  wire(tab3->btnAuto, &NorvMain::AutomaticPairing, Ready::Now);
   wire(tab3->btnManual, &NorvMain::ManualPairing, Ready::Later);
   wire(tab3->btnModify, &NorvMain::ModifyPairing, Ready::Later);
   wire(tab3->btnPrint, &NorvMain::PrintPairing, Ready::Later);
-  wire(tab3->btnnotes, &NorvMain::SetMemo, Ready::Later);
-  wire(console->btnClose, &NorvMain::CloseDatabase, Ready::Later);
-  // The round manager's own buttons whose work comes with result entry and the
-  // pairing logs.
-  tab3->btnVerbose->setEnabled(false);
+  wire(tab3->btnnotes, &NorvMain::SetMemo, Ready::Now);
+  wire(tab1->btnClose, &NorvMain::CloseRegistration, Ready::Now);
+  connect(console->browser, &DatabaseBrowser::closeRequested, this, [this] { CloseDatabase(); });
+  connect(console->browser, &DatabaseBrowser::playerImported, this, [this](int id) {
+    tab1->AppendPlayerRows(id, id);
+  });
+  // Every status row of the registration also refreshes the count in the panel.
+  theRegistration.statusSink = [this](const std::string& action) { UpdateStatus(action); };
+  WireLifecycle();
+  // The round manager's own button whose work comes with result entry.
   tab3->btnImprove->setEnabled(false);
 }
 
 // ---- status
 
 RegistrationCounts NorvMain::RegistrationListCounts() const {
-  // Until the registration tab keeps its own list, the players table is the list.
-  return CountsOfPlayers(thePlayers, theTournament.numplayers);
+  return RegistrationCounts{theRegistration.RowCount(), theRegistration.CountStatus()};
 }
 
 void NorvMain::UpdateStatus(const std::string& action) {
@@ -389,24 +408,132 @@ void NorvMain::OpenWwwDirectory() { OpenFolderInBrowser(theTournament.webFolder)
 
 bool NorvMain::SaveTournament() {
   if (!theTournament.isDefined) return true;
-  // Writing the tournament file plugs in here.
-  return true;
+  const bool saved = life_.SaveTournament();
+  tab1->Refresh();
+  return saved;
+}
+
+// ---- life cycle
+
+void NorvMain::WireLifecycle() {
+  LifecycleHooks& h = life_.hooks;
+  WireLifecycleToLogic(h);
+  // What the logic's hooks leave to the widgets: the list shown again after it
+  // changed, the dialogs, the round manager, the title and the panel.
+  const auto refreshAfter = [this](std::function<void()> change) {
+    return [this, change] {
+      change();
+      tab1->Refresh();
+    };
+  };
+  h.clearPlayerList = refreshAfter(h.clearPlayerList);
+  h.sortPlayerListById = refreshAfter(h.sortPlayerListById);
+  h.fillPlayerList = refreshAfter(h.fillPlayerList);
+  h.storePlayerList = refreshAfter(h.storePlayerList);
+  h.clearMask = [this] { tab1->ClearMask(); };
+  h.runTournamentDialog = [this](int mode) {
+    NewTournamentDlg dialog(mode, this);
+    dialog.exec();
+  };
+  h.runMemoDialog = [this] {
+    Memo dialog(this);
+    dialog.exec();
+  };
+  h.setMemoImage = [this](bool due) {
+    tab3->btnnotes->setIcon(due ? Norv5Img::note() : Norv5Img::noteblank());
+  };
+  // A file read brings its memo round: the button shows whether the memo is due.
+  h.readFile = [this, read = h.readFile](const std::string& path) {
+    const bool ok = read(path);
+    if (ok) life_.hooks.setMemoImage(MemoStore::IsDue());
+    return ok;
+  };
+  // Only the list: the round selector is set by each command (Reopen shows 1).
+  h.clearBoardList = [this] { tab3->arrp->setRowCount(0); };
+  h.setRound = [this](int round) { tab3->SetRound(round); };
+  h.showRound = [this] { tab3->ShowRound(); };
+  h.selectRoundManagerTab = [this] { tabs->setCurrentIndex(1); };
+  h.updateStatus = [this](const std::string& action) { UpdateStatus(action); };
+  h.setWindowTitle = [this](const std::string& title) {
+    setWindowTitle(QString::fromStdString(title));
+  };
+}
+
+void NorvMain::NewTournament() { life_.NewTournament(); }
+void NorvMain::OpenTournament() { life_.OpenTournament(); }
+void NorvMain::ModifyTournament() { life_.ModifyTournament(); }
+void NorvMain::LoadRound() { life_.LoadRound(); }
+void NorvMain::ResetTournament() { life_.ResetTournament(); }
+void NorvMain::DeleteRound() { life_.DeleteRound(); }
+void NorvMain::ReopenRegistration() { life_.ReopenRegistration(); }
+void NorvMain::BackupFile() { life_.BackupFile(); }
+void NorvMain::SetMemo() { life_.SetMemo(); }
+void NorvMain::SetLanguage(int item) { life_.SetLanguage(item); }
+void NorvMain::CloseRegistration() { life_.CloseRegistration(); }
+
+// ---- registration and rating lists
+
+void NorvMain::PrintRegisteredPlayers() {
+  PrintTableDlg dialog(theRegistration, this);
+  dialog.exec();
+}
+
+void NorvMain::FindDuplicatePlayers() { tab1->FindDuplicatePlayers(); }
+void NorvMain::AddPlayer() { tab1->AddPlayer(); }
+void NorvMain::ModifyPlayer() { tab1->ModifyPlayer(); }
+void NorvMain::RemovePlayer() { tab1->RemovePlayer(); }
+
+void NorvMain::ConnectDatabase(int kind) {
+  if (kind < 1 || kind > kRatingListKinds) return;
+  ::ConnectDatabase(this, *console->browser, static_cast<RatingListKind>(kind));
+}
+
+void NorvMain::CloseDatabase() {
+  console->ShowLog();
+  UpdateStatus(theRegistration.SelectedPlayerText());
+}
+
+void NorvMain::AddDatabasePlayers() { console->browser->HandleEnter(); }
+
+// ---- pairing
+
+void NorvMain::AutomaticPairing() {
+  PairingWindow window;
+  window.runMemoDialog = [this] {
+    Memo memo(this);
+    memo.exec();
+  };
+  window.showRound = [this](int round) {
+    tab3->SetRound(round);
+    tab3->ShowRound();
+  };
+  window.updateStatus = [this](const std::string& action) { UpdateStatus(action); };
+  window.saveTournament = [this] { SaveTournament(); };
+  // The output tab's editor is emptied here once the output tab is in place.
+  EngineWaitDialog waiter(this);
+  SetProcessWaiter(&waiter);
+  ::AutomaticPairing(window);
+  SetProcessWaiter(nullptr);
+}
+
+void NorvMain::RoundRobinCalendar() {
+  const std::string path = ::RoundRobinCalendar();
+  if (path.empty()) return;
+  // The output tab shows the file (NorvTab4::ShowTextFile) once it is in place.
+  tabs->setCurrentIndex(2);
+}
+
+void NorvMain::AddExternalEngine() {
+  PluginPairing dialog(this);
+  dialog.exec();
 }
 
 // ---- commands whose work comes with the later parts of the program; their
 // items and buttons are disabled until the bodies are filled.
 
-void NorvMain::NewTournament() {}
-void NorvMain::OpenTournament() {}
 void NorvMain::ExportPlayersCsv() {}
 void NorvMain::ExportTournament() {}
 void NorvMain::ExportSelectedPlayer() {}
-void NorvMain::ConnectDatabase(int) {}
-void NorvMain::ModifyTournament() {}
-void NorvMain::LoadRound() {}
-void NorvMain::ResetTournament() {}
-void NorvMain::DeleteRound() {}
-void NorvMain::ReopenRegistration() {}
 void NorvMain::SortedCrossTable() {}
 void NorvMain::RankByRatingGroup() {}
 void NorvMain::RankByDateGroup() {}
@@ -417,15 +544,8 @@ void NorvMain::RankCategories() {}
 void NorvMain::RankGroups() {}
 void NorvMain::SetAcceleratedGroups() {}
 void NorvMain::SetMultisectionGroups() {}
-void NorvMain::PrintRegisteredPlayers() {}
-void NorvMain::BackupFile() {}
-void NorvMain::FindDuplicatePlayers() {}
-void NorvMain::SetLanguage(int) {}
 void NorvMain::MakeBadge() {}
 void NorvMain::MakeLargeBadge() {}
-void NorvMain::SetMemo() {}
-void NorvMain::RoundRobinCalendar() {}
-void NorvMain::AddExternalEngine() {}
 void NorvMain::WwwSiteManager() {}
 void NorvMain::RatingReportToFide() {}
 void NorvMain::RatingVariation() {}
@@ -445,14 +565,7 @@ void NorvMain::UscfProcessSection() {}
 void NorvMain::UscfAllSectionsReport() {}
 void NorvMain::EcfProcessSection() {}
 void NorvMain::EcfGradeConversion() {}
-void NorvMain::AddPlayer() {}
-void NorvMain::ModifyPlayer() {}
-void NorvMain::RemovePlayer() {}
-void NorvMain::CloseRegistration() {}
 void NorvMain::PlayerStatusChanged() {}
-void NorvMain::AutomaticPairing() {}
 void NorvMain::ManualPairing() {}
 void NorvMain::ModifyPairing() {}
 void NorvMain::PrintPairing() {}
-void NorvMain::CloseDatabase() {}
-void NorvMain::AddDatabasePlayers() {}

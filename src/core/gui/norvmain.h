@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "core/tournamentlifecycle.h"
 #include "core/tournamentstate.h"
 
 class QMenu;
@@ -16,6 +17,8 @@ class QSplitter;
 class QTabWidget;
 class NorvConsoleFrame;
 class NorvTab3;
+
+class NorvTab1;
 
 class NorvMain : public QMainWindow {
   Q_OBJECT
@@ -109,7 +112,7 @@ class NorvMain : public QMainWindow {
   // The parts of the window.
   QSplitter* spls = nullptr;
   QTabWidget* tabs = nullptr;
-  QWidget* tab1 = nullptr;  // "  Players Archive  ": the registration tab's place
+  NorvTab1* tab1 = nullptr;  // "  Players Archive  "
   NorvTab3* tab3 = nullptr;
   QWidget* tab4 = nullptr;  // "  Output  ": the output tab's place
   NorvConsoleFrame* console = nullptr;
@@ -120,6 +123,9 @@ class NorvMain : public QMainWindow {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // The bodies of the life-cycle commands; its hooks reach this window.
+  TournamentLifecycle life_;
+  void WireLifecycle();
   enum class Ready { Now, Later };
   QAction* Item(QMenu* menu, const QString& label, const char* name, std::function<void()> command,
                 Ready ready, const QKeySequence& key = {}, const QIcon& icon = {});

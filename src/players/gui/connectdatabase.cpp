@@ -1,5 +1,6 @@
 #include "players/gui/connectdatabase.h"
 
+#include <QFileInfo>
 #include <QMenu>
 
 #include "core/gui/qtr.h"
@@ -14,11 +15,16 @@ bool ConnectDatabase(QWidget* parent, DatabaseBrowser& browser, RatingListKind k
   QString mask = QString::fromUtf8(entry.mask);
   mask.replace(';', ' ');
   selector.setNameFilter(Qtr(entry.fileType) + QStringLiteral(" (") + mask + QStringLiteral(")"));
-  selector.setDirectory(QString::fromStdString(theTournament.databasePath));
+  // Before any list was opened the selector starts in the working folder, not
+  // at the top of the file system.
+  if (!theTournament.databasePath.empty())
+    selector.setDirectory(QString::fromStdString(theTournament.databasePath));
   if (selector.exec() != QDialog::Accepted || selector.selectedFiles().isEmpty()) return false;
   const QString path = selector.selectedFiles().first();
+  // The next selector starts in the folder of this list, also when its path was
+  // typed whole into the name field.
   ConnectChosenDatabase(browser.Database(), kind, path.toStdString(),
-                        selector.directory().absolutePath().toStdString(), selector.ItaChosen());
+                        QFileInfo(path).absolutePath().toStdString(), selector.ItaChosen());
   browser.ShowOpenedDatabase();
   return true;
 }

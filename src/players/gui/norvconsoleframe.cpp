@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedLayout>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -14,6 +16,7 @@
 #include "core/gui/qtr.h"
 #include "core/gui/relativecolumnwidths.h"
 #include "outputs/gui/qtfdocument.h"
+#include "players/gui/databasebrowser.h"
 
 namespace {
 struct LogColumn {
@@ -48,29 +51,10 @@ NorvConsoleFrame::NorvConsoleFrame(QWidget* parent) : QWidget(parent) {
   new RelativeColumnWidths(console, widths);
   faces_->addWidget(console);
 
-  browser = new QWidget(this);
+  browser = new DatabaseBrowser(this);
   browser->setObjectName(QStringLiteral("browser"));
-  auto* top = new QHBoxLayout;
-  rt = new QLabel(browser);
-  rt->setTextFormat(Qt::RichText);
-  rt2 = new QLabel(browser);
-  rt2->setObjectName(QStringLiteral("rt2"));
-  rt2->setTextFormat(Qt::RichText);
-  rt2->setMinimumWidth(51);
-  btnClose = new QPushButton(QtrLabel("Close"), browser);
-  btnFilter = new QPushButton(QtrLabel("Set Filter"), browser);
-  editSearch = new QLineEdit(browser);
-  editSearch->setFixedWidth(84);
-  top->addWidget(rt, 1);
-  top->addWidget(rt2);
-  top->addWidget(btnClose);
-  top->addWidget(btnFilter);
-  top->addWidget(editSearch);
-  auto* browserLayout = new QVBoxLayout(browser);
-  browserLayout->setContentsMargins(4, 0, 2, 1);
-  browserLayout->addLayout(top);
-  browserLayout->addStretch(1);  // the result list goes here
   faces_->addWidget(browser);
+  connect(browser, &DatabaseBrowser::databaseOpened, this, &NorvConsoleFrame::ShowBrowser);
   faces_->setCurrentWidget(console);
 
   AppendLogRow(GreetingRow());
@@ -82,7 +66,7 @@ NorvConsoleFrame::NorvConsoleFrame(QWidget* parent) : QWidget(parent) {
 NorvConsoleFrame::~NorvConsoleFrame() { TheActivityLog().Unsubscribe(subscription_); }
 
 void NorvConsoleFrame::ShowPlayerCount(int players) {
-  rt2->setText(QtfToHtml(StrFormat("[s0;*@6;2 %d]", players)));
+  browser->rt2->setText(QtfToHtml(StrFormat("[s0;*@6;2 %d]", players)));
 }
 
 void NorvConsoleFrame::AppendLogRow(const ActivityLogRow& row) {
@@ -97,9 +81,9 @@ void NorvConsoleFrame::AppendLogRow(const ActivityLogRow& row) {
 
 bool NorvConsoleFrame::IsBrowserShown() const { return faces_->currentWidget() == browser; }
 
-// The result list comes with the rating-list readers; until then nothing is
-// ever selected.
-bool NorvConsoleFrame::HasSelectedLine() const { return false; }
+bool NorvConsoleFrame::HasSelectedLine() const {
+  return browser->slist->selectionModel() && browser->slist->selectionModel()->hasSelection();
+}
 
 void NorvConsoleFrame::ShowLog() { faces_->setCurrentWidget(console); }
 void NorvConsoleFrame::ShowBrowser() { faces_->setCurrentWidget(browser); }

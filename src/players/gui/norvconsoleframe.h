@@ -7,9 +7,7 @@
 
 #include "core/activitylog.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
+class DatabaseBrowser;
 class QStackedLayout;
 class QTableWidget;
 
@@ -19,7 +17,7 @@ class NorvConsoleFrame : public QWidget {
   explicit NorvConsoleFrame(QWidget* parent = nullptr);
   ~NorvConsoleFrame() override;
 
-  // The player count, large, in `rt2`.
+  // The player count, large, in the browser's `rt2`.
   void ShowPlayerCount(int players);
   // Appends a row to the log's list and scrolls to it.
   void AppendLogRow(const ActivityLogRow& row);
@@ -31,13 +29,8 @@ class NorvConsoleFrame : public QWidget {
   void ShowLog();
   void ShowBrowser();
 
-  QTableWidget* console = nullptr;  // the activity log
-  QWidget* browser = nullptr;       // the browser face
-  QLabel* rt = nullptr;             // import title and file name
-  QLabel* rt2 = nullptr;            // player count
-  QPushButton* btnClose = nullptr;
-  QPushButton* btnFilter = nullptr;
-  QLineEdit* editSearch = nullptr;
+  QTableWidget* console = nullptr;     // the activity log
+  DatabaseBrowser* browser = nullptr;  // the browser face, with the player count `rt2`
 
  private:
   QStackedLayout* faces_ = nullptr;

@@ -5,12 +5,17 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cstdlib>
+#include <functional>
 
 #include "core/gui/fontdisplay.h"
 #include "core/gui/norv5img.h"
@@ -20,7 +25,9 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "pairing/gui/showverbosedlg.h"
 #include "results/boardlistrows.h"
+#include "results/resultentry.h"
 
 namespace {
 struct BoardColumn {
@@ -32,7 +39,54 @@ constexpr BoardColumn kBoardColumns[] = {
     {"Bo.", true, 3},           {"White Player", true, 18}, {"Black Player", true, 18},
     {"IDW-IDB", true, 5},       {"Partial", false, 7},      {"Total", true, 5},
     {"code pairing", false, 5}, {"W Pts", true, 4},         {"B Pts", true, 4}};
+constexpr int kPartialColumn = 4;
+constexpr int kTotalColumn = 5;
 constexpr int kCodeColumn = 6;
+constexpr int kWhitePointsColumn = 7;
+constexpr int kBlackPointsColumn = 8;
+constexpr int kPartialLength = 9;
+
+bool IsEnterKey(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<const QKeyEvent*>(event)->key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// The editor of a "Partial" cell: at most nine characters; Enter stores the text
+// and enters the result.
+class PartialCellDelegate : public QStyledItemDelegate {
+ public:
+  PartialCellDelegate(QObject* parent, std::function<void()> onEnter)
+      : QStyledItemDelegate(parent), onEnter_(std::move(onEnter)) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                        const QModelIndex&) const override {
+    auto* edit = new QLineEdit(parent);
+    edit->setMaxLength(kPartialLength);
+    edit->setFrame(false);
+    return edit;
+  }
+
+ protected:
+  bool eventFilter(QObject* editor, QEvent* event) override {
+    if (!IsEnterKey(event)) return QStyledItemDelegate::eventFilter(editor, event);
+    auto* widget = qobject_cast<QWidget*>(editor);
+    emit commitData(widget);
+    emit closeEditor(widget, QAbstractItemDelegate::NoHint);
+    onEnter_();
+    return true;
+  }
+
+ private:
+  std::function<void()> onEnter_;
+};
+
+// The bye's result is fixed: its cell takes no text.
+bool IsByeCode(const std::string& code) {
+  int white = 0, black = 0, digit = 0;
+  Tournament::DecodePair(std::atoi(code.c_str()), white, black, digit);
+  return white == 0 || black == 0;
+}
 
 QPushButton* ImageButton(const QIcon& icon, const char* label, QWidget* parent) {
   auto* button = new QPushButton(icon, QtrLabel(label), parent);
@@ -53,7 +107,11 @@ NorvTab3::NorvTab3(QWidget* parent) : QWidget(parent) {
   arrp->setAlternatingRowColors(true);
   arrp->setSelectionBehavior(QAbstractItemView::SelectRows);
   arrp->setSelectionMode(QAbstractItemView::SingleSelection);
-  arrp->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Typing on a row goes into its "Partial" cell, the only one that takes text.
+  arrp->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+  arrp->setItemDelegateForColumn(kPartialColumn,
+                                 new PartialCellDelegate(arrp, [this] { EnterResult(); }));
+  arrp->installEventFilter(this);
   auto* playerDisplay = new FontDisplay2(arrp);
   arrp->setItemDelegateForColumn(1, playerDisplay);
   arrp->setItemDelegateForColumn(2, playerDisplay);
@@ -129,6 +187,30 @@ NorvTab3::NorvTab3(QWidget* parent) : QWidget(parent) {
       {optVerbose, 1}, {optThree, 2}, {optDanubian, 3}, {optAvoid, 4}};
   for (const auto& [box, n] : options)
     connect(box, &QCheckBox::toggled, this, [this, n = n] { OptionChanged(n); });
+  verboseDlg = new ShowVerboseDlg(this);
+  connect(btnVerbose, &QPushButton::clicked, this, &NorvTab3::ShowVerbose);
+  connect(arrp, &QTableWidget::cellDoubleClicked, this, [this] { ExchangeColors(); });
+  connect(arrp, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
+    if (row >= 0 && column != kPartialColumn) arrp->setCurrentCell(row, kPartialColumn);
+  });
+  connect(btnImprove, &QPushButton::clicked, this, [this] { UpdateResults(); });
+}
+
+void NorvTab3::ShowVerbose() {
+  if (verboseDlg->isVisible()) return;
+  verboseDlg->LoadLogs();
+  verboseDlg->setWindowFlags(verboseDlg->windowFlags() | Qt::WindowMinMaxButtonsHint);
+  verboseDlg->show();
+}
+
+bool NorvTab3::eventFilter(QObject* watched, QEvent* event) {
+  // Enter on the list itself (an open editor takes its own keys): the cell's text,
+  // as typed before, is entered.
+  if (watched == arrp && IsEnterKey(event)) {
+    EnterResult();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void NorvTab3::ShowRound() {
@@ -162,10 +244,60 @@ void NorvTab3::FillBoardList() {
                              QString::fromStdString(b.code),
                              QString::number(b.whitePoints),
                              QString::number(b.blackPoints)};
-    for (int c = 0; c < arrp->columnCount(); ++c)
-      arrp->setItem(r, c, new QTableWidgetItem(cells[c]));
+    for (int c = 0; c < arrp->columnCount(); ++c) {
+      auto* item = new QTableWidgetItem(cells[c]);
+      if (c != kPartialColumn || IsByeCode(b.code))
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+      arrp->setItem(r, c, item);
+    }
   }
-  if (!rows.empty()) arrp->setCurrentCell(0, 0);
+  if (!rows.empty()) arrp->setCurrentCell(0, kPartialColumn);
+}
+
+void NorvTab3::RefreshRow(int row, bool names) {
+  const auto rows = BoardListRows(theTournament, thePlayers, shownRound_);
+  if (row < 0 || row >= static_cast<int>(rows.size()) || row >= arrp->rowCount()) return;
+  const BoardListRow& b = rows[row];
+  auto set = [this, row](int column, const QString& text) {
+    if (QTableWidgetItem* item = arrp->item(row, column)) item->setText(text);
+  };
+  if (names) {
+    set(1, QString::fromStdString(b.white));
+    set(2, QString::fromStdString(b.black));
+    set(3, QString::fromStdString(b.ids));
+  }
+  set(kPartialColumn, QString());
+  set(kTotalColumn, QString::fromStdString(b.total));
+  set(kCodeColumn, QString::fromStdString(b.code));
+  set(kWhitePointsColumn, QString::number(b.whitePoints));
+  set(kBlackPointsColumn, QString::number(b.blackPoints));
+}
+
+void NorvTab3::EnterResult() {
+  const int row = arrp->currentRow();
+  if (row < 0) return;
+  const QTableWidgetItem* cell = arrp->item(row, kPartialColumn);
+  const std::string text = cell ? cell->text().toStdString() : std::string();
+  const EnterOutcome outcome = EnterBoardResult(shownRound_, row + 1, text);
+  if (!outcome.entered) return;
+  RefreshRow(row, false);
+  if (outcome.nextOpenBoard != 0) arrp->setCurrentCell(outcome.nextOpenBoard - 1, kPartialColumn);
+  if (outcome.updated) ShowMemoState();
+}
+
+void NorvTab3::ExchangeColors() {
+  const int row = arrp->currentRow();
+  if (ExchangeBoardColors(shownRound_, row + 1)) RefreshRow(row, true);
+}
+
+void NorvTab3::UpdateResults() {
+  shownRound_ = spinRound->value();
+  if (UpdateRoundResults(shownRound_)) ShowMemoState();
+}
+
+void NorvTab3::ShowMemoState() {
+  const Tournament& t = theTournament;
+  btnnotes->setIcon(t.currentRound + 1 == t.memoRound ? Norv5Img::note() : Norv5Img::noteblank());
 }
 
 void NorvTab3::OptionChanged(int n) {

@@ -1,12 +1,15 @@
 #pragma once
-// The round manager tab: the boards of one round, the round selector, the four
-// pairing options and the pairing buttons (which the main window wires).
+// The round manager tab: the boards of one round with their results typed into
+// the "Partial" cells, "Update results", the colour exchange of a board, the round
+// selector, the four pairing options and the pairing buttons (which the main
+// window wires).
 #include <QWidget>
 
 class QCheckBox;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
+class ShowVerboseDlg;
 
 class NorvTab3 : public QWidget {
   Q_OBJECT
@@ -24,7 +27,18 @@ class NorvTab3 : public QWidget {
   // Copies option n (1 verbose, 2 accept three, 3 Danubian, 4 avoid the same
   // federation) into the tournament's flag.
   void OptionChanged(int n);
+  // Enter in the list: the cursor row's "Partial" cell becomes the board's result
+  // and the cursor moves to the next open board; with none left the round's
+  // results are updated.
+  void EnterResult();
+  // Double click: exchanges the colours of the cursor row's board.
+  void ExchangeColors();
+  // "Update results" of the round of the selector.
+  void UpdateResults();
   int ShownRound() const { return shownRound_; }
+  // "Verbose": opens the pairing-log viewer of the current round without
+  // blocking; nothing while it is open.
+  void ShowVerbose();
 
   QTableWidget* arrp = nullptr;
   QSpinBox* spinRound = nullptr;
@@ -39,7 +53,16 @@ class NorvTab3 : public QWidget {
   QPushButton* btnModify = nullptr;
   QPushButton* btnImprove = nullptr;
   QPushButton* btnnotes = nullptr;
+  ShowVerboseDlg* verboseDlg = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Rewrites the row's cells from the board; the name cells too when `names`.
+  void RefreshRow(int row, bool names);
+  // The memo button tells whether a memo waits for the next pairing.
+  void ShowMemoState();
+
   int shownRound_ = 0;
 };

@@ -13,13 +13,19 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QApplication>
+#include <QDialog>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 
 #include "core/activitylog.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "core/translation.h"
 #include "players/gui/norvconsoleframe.h"
+#include "players/playerregistration.h"
+#include "players/gui/databasebrowser.h"
 #include "results/gui/norvtab3.h"
 #include "support/norvtest.h"
 
@@ -91,6 +97,18 @@ TEST_F(NorvMainTest, WindowLayoutTabsAndTitle) {
   for (QShortcut* s : w.findChildren<QShortcut*>())
     if (s->key() == QKeySequence("Ctrl+X")) ++ctrlX;
   EXPECT_EQ(ctrlX, 1);
+}
+
+TEST_F(NorvMainTest, InItalianTheTabsAndMenusAreItalian) {
+  SetLanguage(Language::Italian);
+  NorvMain w;
+  EXPECT_EQ(w.tabs->tabText(0), "  Giocatori  ");
+  EXPECT_EQ(w.tabs->tabText(2), "  Stampe  ");
+  QStringList bar;
+  for (QAction* a : w.menuBar()->actions()) bar << a->text();
+  EXPECT_EQ(bar.front(), QString::fromStdString(Tr("File")));
+  EXPECT_EQ(bar[2], "Extra");
+  SetLanguage(Language::English);
 }
 
 TEST_F(NorvMainTest, MenuTreeWithLabelsKeysPicturesAndSeparators) {
@@ -188,6 +206,16 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
   theTournament.webFolder = TempFolder() + "wwwmine/";
   NorvMain w;
   w.show();
+  // A modal dialog an item opens is counted and closed, as a person would.
+  int dialogsShown = 0;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      ++dialogsShown;
+      modal->reject();
+    }
+  });
+  closer.start(10);
   QStringList enabled;
   for (QAction* top : w.menuBar()->actions()) {
     ForEachItem(top->menu(), [&](QAction* a) {
@@ -195,20 +223,34 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
       enabled << a->objectName();
       const size_t messages = dialogs.Messages().size();
       const qsizetype opens = opened.size();
+      const int shown = dialogsShown;
       dialogs.Answer("3");  // the exit prompt's Cancel
       a->trigger();
       dialogs.ClearAnswers();
-      EXPECT_TRUE(dialogs.Messages().size() > messages || opened.size() > opens)
+      // Save does nothing while no tournament is defined, and the duplicate scan
+      // is silent when it finds none.
+      if (a->objectName() == "SaveTournament" || a->objectName() == "FindDuplicatePlayers") return;
+      EXPECT_TRUE(dialogs.Messages().size() > messages || opened.size() > opens ||
+                  dialogsShown > shown)
           << a->objectName().toStdString() << " did nothing";
     });
   }
   EXPECT_TRUE(w.isVisible()) << "Cancel keeps the window";
-  EXPECT_EQ(enabled, QStringList({"Exit", "OpenWorkingDirectory", "OpenWwwDirectory", "HelpContent",
-                                  "About"}));
+  QStringList expected = {"NewTournament", "OpenTournament", "SaveTournament"};
+  for (int i = 0; i < 8; ++i) expected << "ConnectDatabase";
+  expected << "ModifyTournament" << "LoadRound" << "ResetTournament" << "DeleteRound"
+           << "ReopenRegistration" << "Exit" << "PrintRegisteredPlayers" << "BackupFile"
+           << "FindDuplicatePlayers";
+  for (int i = 0; i < 8; ++i) expected << "SetLanguage";
+  expected << "SetMemo" << "RoundRobinCalendar" << "AddExternalEngine" << "OpenWorkingDirectory" << "OpenWwwDirectory" << "HelpContent"
+           << "About";
+  EXPECT_EQ(enabled, expected);
   EXPECT_EQ(opened, QStringList({TempFolder().substr(0, TempFolder().size() - 1).c_str(),
                                  (TempFolder() + "wwwmine").c_str()}));
-  EXPECT_EQ(dialogs.Messages()[1].text, "Please refer to the user manual");
-  const std::string about = dialogs.Messages()[2].text;
+  std::vector<std::string> texts;
+  for (const auto& m : dialogs.Messages()) texts.push_back(m.text);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Please refer to the user manual"), texts.end());
+  const std::string about = texts.back();
   EXPECT_NE(about.find("[s0;=*@(0.0.255)5 Pellimora 0.01"), std::string::npos);
   EXPECT_NE(about.find("Norv uses the Crossplatform GUI library Qt"), std::string::npos);
   EXPECT_NE(about.find("https`://www.qt.io"), std::string::npos) << "escaped address";
@@ -267,6 +309,7 @@ TEST_F(NorvMainTest, UpdateStatusShowsTheCountAndAppendsALogRow) {
   EXPECT_EQ(w.console->console->item(0, 4)->text(), "  0,  0,  0");
   for (int id = 1; id <= 4; ++id) thePlayers[id].status = id == 4 ? "" : "1";
   theTournament.numplayers = 4;
+  theRegistration.FillPlayerList();  // the counts are the registration list's
   theTournament.fileName = "club";
   w.UpdateStatus("Saved tournament data");
   ASSERT_EQ(w.console->console->rowCount(), rowsBefore + 1);
@@ -274,7 +317,7 @@ TEST_F(NorvMainTest, UpdateStatusShowsTheCountAndAppendsALogRow) {
   for (int c = 1; c < 7; ++c) row << w.console->console->item(rowsBefore, c)->text();
   EXPECT_EQ(row, QStringList({"club", "swiss Lim", "0", "  4,  4,  1", "Saved tournament data",
                               "Open or Create a tournament!"}));
-  EXPECT_TRUE(w.console->rt2->text().contains(">4<"));
+  EXPECT_TRUE(w.console->browser->rt2->text().contains(">4<"));
   // Enter in the log face adds nobody and shows nothing.
   w.show();
   QTest::keyClick(&w, Qt::Key_Return);

@@ -84,7 +84,7 @@ TEST_F(TranslatorTest, TheProgramTranslatesThroughTheTableWhileItRuns) {
   QString cancel;
   QTimer::singleShot(0, [&] {
     cancel = QCoreApplication::translate("NorvMain", "Cancel");
-    QApplication::quit();
+    QApplication::exit(0);  // quit() would close the window, and closing asks
   });
   RunNorv(*qApp);
   QDir::setCurrent(before);

@@ -1,0 +1,23 @@
+#include "outputs/reportfiles.h"
+
+#include "core/atomicfile.h"
+#include "core/escape.h"
+#include "core/paths.h"
+#include "core/translation.h"
+#include "core/userdialogs.h"
+
+bool ReportFiles::FolderReady(const std::string& folder) {
+  return !folder.empty() && FolderExists(folder);
+}
+
+void ReportFiles::Write(const std::string& path, const std::string& text) {
+  if (!WriteFileAtomic(path, text)) failed_.push_back(path);
+}
+
+bool ReportFiles::Report() const {
+  if (failed_.empty()) return true;
+  std::string text = Tr("Error while writing the file&");
+  for (size_t i = 0; i < failed_.size(); ++i) text += (i > 0 ? "&" : "") + EscapeQtf(failed_[i]);
+  Dialogs().Exclamation(text);
+  return false;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The files one report writer produces in a run. Each file is written whole or not
+// at all; the writer then says once which of its files could not be written.
+#include <string>
+#include <vector>
+
+class ReportFiles {
+ public:
+  // True when the folder is given and exists. A report whose folder is not there
+  // (no tournament folder yet, a site never made) is left out without a message.
+  static bool FolderReady(const std::string& folder);
+
+  // Writes the file; a failed write is remembered for Report().
+  void Write(const std::string& path, const std::string& text);
+  // One message naming every file that could not be written; false after it.
+  bool Report() const;
+
+ private:
+  std::vector<std::string> failed_;
+};

@@ -1,0 +1,262 @@
+// The papers of one round: the pairing lists in every form (text, QTF, web page,
+// PGN game headers, pair list, list sorted by name) and the round's results.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/clock.h"
+#include "core/escape.h"
+#include "core/format.h"
+#include "core/playerrecord.h"
+#include "core/textutil.h"
+#include "core/tournament.h"
+#include "core/translation.h"
+#include "outputs/reportfiles.h"
+#include "outputs/reportfooter.h"
+
+namespace {
+
+constexpr size_t kQtfNameLength = 18;
+constexpr int kPgnDateStyle = 4;  // year.month.day
+
+struct RoundBoard {
+  int number, white, black, digit, code;
+};
+
+// The stored boards of a round in board order. A code whose ids fall outside the
+// player table is left out rather than read past it.
+std::vector<RoundBoard> BoardsOf(const Tournament& t, int round) {
+  std::vector<RoundBoard> boards;
+  if (round < 1 || round > t.MaxRound()) return boards;
+  const int n = std::clamp(t.Boards(round), 0, t.MaxBoard());
+  for (int b = 1; b <= n; ++b) {
+    RoundBoard board{b, 0, 0, 0, t.PairCode(b, round)};
+    Tournament::DecodePair(board.code, board.white, board.black, board.digit);
+    if (board.white < 0 || board.white > kMaxPlayerId || board.black < 0 ||
+        board.black > kMaxPlayerId)
+      continue;
+    boards.push_back(board);
+  }
+  return boards;
+}
+
+const PlayerRecord& P(int id) { return thePlayers[id]; }
+const char* Name(int id) { return thePlayers[id].name.c_str(); }
+double Score(int id) { return thePlayers[id].score; }
+
+std::string Rule(int length, char c) { return std::string(static_cast<size_t>(length), c) + "\n"; }
+
+// "name" on the first line, "place - begin, end" on an h2 line of its own.
+std::string HtmlTitles(const Tournament& t) {
+  return "<h2>" + EscapeHtml(t.tournamentName) + "</h2>\n" + "<h2>" + EscapeHtml(t.city) + " - " +
+         EscapeHtml(t.begin) + ", " + EscapeHtml(t.end) + "</h2>\n";
+}
+
+std::string RowColour(int number) {
+  return number % 2 == 1 ? "<tr bgcolor=#e2e2f8> " : "<tr bgcolor=#ffffff> ";
+}
+
+std::string PageEnd() {
+  return "</tbody>\n</table>\n" + ReportFooterHtml(true) + "</DIV></body>\n</html>\n";
+}
+
+std::string PairingText(const Tournament& t, int round, const std::vector<RoundBoard>& boards) {
+  std::string text = t.tournamentName + ": " + Tr("Pairing of round ") + std::to_string(round);
+  if (t.isaccelerated && round <= t.accrounds) text += Tr(" (accelerated)");
+  text += "\n\n" + Rule(81, '=');
+  for (const RoundBoard& b : boards) {
+    text +=
+        StrFormat("%3d = %-20.20s (%4.1f) - %-20.20s (%4.1f) = %3d - %3d = ...\n", b.number,
+                  Name(b.white), Score(b.white), Name(b.black), Score(b.black), b.white, b.black);
+    text += Rule(81, '-');
+  }
+  const int players = std::clamp(t.numplayers, 0, kMaxPlayerId);
+  // Players who asked for a half-point bye, then those who withdrew.
+  auto block = [&](const char* heading, const char* status) {
+    std::string lines;
+    for (int id = 1; id <= players; ++id)
+      if (P(id).status == status) lines += StrFormat(" %3d - %-20.20s\n", id, Name(id));
+    if (!lines.empty()) text += Tr(heading) + lines;
+  };
+  block("\n The following player(s) got a BYE:\n", "");
+  block("\n The following player(s) withdrew:\n", "0");
+  return text + ReportFooterText();
+}
+
+// A score in its shortest decimal form: 1, 1.5, 0.5, 0.
+std::string PlainNumber(double value) { return StrFormat("%.10g", value); }
+
+std::string QtfName(int id) { return EscapeQtf(Utf8Left(TrimRight(P(id).name), kQtfNameLength)); }
+
+std::string PairingQtf(const Tournament& t, int round, const std::vector<RoundBoard>& boards) {
+  std::string q = "[ $$0,0#00000000000000000000000000000000:Default]\n[{_}\n [s0;=*R+117 " +
+                  EscapeQtf(t.tournamentName) + "&]\n";
+  q += "[s0;=*R+117 " + EscapeQtf(t.city) + " (" + EscapeQtf(t.begin) + ", " + EscapeQtf(t.end) +
+       ")&]\n";
+  q += "[s0;=*R+117 " + EscapeQtf(Tr("Pairing of round ")) + std::to_string(round) +
+       "&]\n[s0;R &]\n[ {{488:4000:4000:900:700h1; \n";
+  q += "[s0;=*R+92 Bo.]\n:: [s0;=*R+92 WHITE]\n:: [s0;=*R+92 BLACK]\n:: [s0;=*R+92 IdW`-IdB]\n:: "
+       "[s0;=*R+92 RES]\n";
+  for (const RoundBoard& b : boards) {
+    q += ":: [s0;=R+92 " + std::to_string(b.number) + "]\n";
+    q += ":: [s0;*R+92 [* " + QtfName(b.white) + ": ]" + PlainNumber(Score(b.white)) + "]\n";
+    q += ":: [s0;*R+92 [* " + QtfName(b.black) + ": ]" + PlainNumber(Score(b.black)) + "]\n";
+    q += ":: [s0;=R+92 " + std::to_string(b.white) + " `- " + std::to_string(b.black) + "]\n";
+    q += ":: [s0;=*R+92 ]";
+  }
+  return q + "}}&]\n[s0;*+75 [R  ] &]\n" + ReportFooterQtf();
+}
+
+std::string PlayerLink(int id) {
+  return "<a href=\"playercard.html#" + std::to_string(id) + "\"> " + EscapeHtml(P(id).name) +
+         " </a>";
+}
+
+std::string PairingPage(const Tournament& t, int round, const std::vector<RoundBoard>& boards) {
+  std::string html = t.HtmlHead();
+  html += HtmlTitles(t);
+  html += "<h3> Pairing at round " + std::to_string(round) + "</h3>\n";
+  html += "<table bgcolor=#efefef cellpadding=4 cellspacing=2 border=0> \n<tbody>\n";
+  html +=
+      "<tr><th>Brd</th> <th width=220>White</th> <th width=220>Black</th> <th>result</th></tr>\n";
+  for (const RoundBoard& b : boards) {
+    html += RowColour(b.number);
+    html += StrFormat(" <td align=center>%3d</td> <td>  ", b.number) + PlayerLink(b.white) +
+            StrFormat(" (%.1f)</td> ", Score(b.white));
+    html += " <td> " + PlayerLink(b.black) +
+            StrFormat(" (%.1f)</td> <td>...</td></tr>\n", Score(b.black));
+  }
+  return html + PageEnd();
+}
+
+// The stored name with a comma after its first word ("Surname Given" becomes
+// "Surname, Given"); a name starting with a blank or of one word stays.
+std::string PgnName(const std::string& name) {
+  const size_t blank = name.find(' ');
+  if (blank == std::string::npos || blank == 0) return name;
+  return name.substr(0, blank) + "," + name.substr(blank);
+}
+
+std::string PgnTag(const char* tag, const std::string& value) {
+  return std::string("[") + tag + " \"" + EscapePgnTag(value) + "\"]\n";
+}
+
+std::string PairingPgn(const Tournament& t, int round, const std::vector<RoundBoard>& boards) {
+  const std::tm now = NowLocal();
+  const std::string today =
+      StrFormat("%04d.%02d.%02d", now.tm_year + 1900, now.tm_mon + 1, now.tm_mday);
+  std::string pgn;
+  for (const RoundBoard& b : boards) {
+    pgn += PgnTag("Event", t.tournamentName);
+    pgn += PgnTag("Site", "?");
+    pgn += PgnTag("Date", today);
+    pgn += PgnTag("Round", std::to_string(round));
+    pgn += PgnTag("White", PgnName(P(b.white).name));
+    pgn += PgnTag("Black", PgnName(P(b.black).name));
+    pgn += PgnTag("Result", "*");
+    pgn += PgnTag("WhiteElo", std::to_string(P(b.white).pairingRating));
+    pgn += PgnTag("BlackElo", std::to_string(P(b.black).pairingRating));
+    pgn += PgnTag("PlyCount", "0");
+    pgn += PgnTag("EventDate", Tournament::FormatDate(t.begin, kPgnDateStyle));
+    pgn += PgnTag("SourceDate", "");
+    pgn += " * \n\n";
+  }
+  return pgn;
+}
+
+std::string PairList(const std::vector<RoundBoard>& boards) {
+  std::string man = std::to_string(boards.size()) + "\n";
+  for (const RoundBoard& b : boards) man += StrFormat("%d    %d\n", b.white, b.black);
+  return man;
+}
+
+std::string SortedPairsText(const Tournament& t, int round, const std::vector<RoundBoard>& boards) {
+  std::string text = t.tournamentName + ": " + Tr("Pairing of round ") + std::to_string(round) +
+                     Tr(" sorted by name") + "\n\n" + Rule(84, '=');
+  const char* const format = "%-20.20s  %s   %-20.20s   %s  %3d\n";
+  const std::string withWhite = Tr("plays with white VS ");
+  const std::string withBlack = Tr("plays with black VS ");
+  const std::string inBoard = Tr("in board");
+  std::vector<std::string> lines;
+  for (const RoundBoard& b : boards) {
+    lines.push_back(StrFormat(format, Name(b.white), withWhite.c_str(), Name(b.black),
+                              inBoard.c_str(), b.number));
+    lines.push_back(StrFormat(format, Name(b.black), withBlack.c_str(), Name(b.white),
+                              inBoard.c_str(), b.number));
+  }
+  std::sort(lines.begin(), lines.end());  // byte order of the whole line
+  for (const std::string& line : lines) text += line;
+  return text + ReportFooterText();
+}
+
+std::string ResultsText(const Tournament& t, int round, const std::vector<RoundBoard>& boards) {
+  std::string text =
+      t.tournamentName + Tr(": Results of round ") + std::to_string(round) + "\n\n" + Rule(85, '=');
+  for (const RoundBoard& b : boards) {
+    text += StrFormat("%3d = %-20.20s (%4.1f) - %-20.20s (%4.1f) = %3d - %3d = %s\n", b.number,
+                      Name(b.white), Score(b.white), Name(b.black), Score(b.black), b.white,
+                      b.black, t.BoardResultText(b.digit, b.code, round).c_str());
+    text += Rule(85, '-');
+  }
+  return text + ReportFooterText();
+}
+
+std::string ResultsPage(const Tournament& t, int round, const std::vector<RoundBoard>& boards) {
+  std::string html = t.HtmlHead();
+  html += HtmlTitles(t);
+  html += "<h3> Result at round " + std::to_string(round) + "</h3>\n";
+  html += "<table bgcolor=#efefef cellpadding=4 cellspacing=2 border=0> \n<tbody>\n";
+  html +=
+      "<tr> <th>Brd</th> <th width=220 >White</th> <th width=220>Black</th> "
+      "<th>result</th></tr>\n";
+  for (const RoundBoard& b : boards) {
+    html += RowColour(b.number);
+    html += StrFormat(" <td align=center >%3d</td> <td> ", b.number) + PlayerLink(b.white) +
+            " </td> <td>" + PlayerLink(b.black) + "</td> <td align=\"center\">" +
+            EscapeHtml(t.BoardResultText(b.digit, b.code, round)) + "</td></tr>\n";
+  }
+  return html + PageEnd();
+}
+
+}  // namespace
+
+bool Tournament::WritePairingList(int round) {
+  // No tournament folder: there is no tournament to write papers for.
+  if (tournamentFolder.empty() || round < 1 || round > MaxRound()) return true;
+  const std::vector<RoundBoard> boards = BoardsOf(*this, round);
+  const std::string r = std::to_string(round);
+  ReportFiles files;
+  files.Write(tournamentFolder + "pairs" + r + ".txt", PairingText(*this, round, boards));
+  files.Write(tournamentFolder + "pairs" + r + ".qtf", PairingQtf(*this, round, boards));
+  if (ReportFiles::FolderReady(webFolder)) {
+    const std::string page = PairingPage(*this, round, boards);
+    WriteNavBar();
+    files.Write(webFolder + "pairs" + r + ".html", page);
+    files.Write(webFolder + "games" + r + ".pgn", PairingPgn(*this, round, boards));
+  }
+  if (isSwissLayout) files.Write(tournamentFolder + "pairs" + r + ".man", PairList(boards));
+  files.Write(tournamentFolder + "SortedPairs" + r + ".txt", SortedPairsText(*this, round, boards));
+  return files.Report();
+}
+
+bool Tournament::WriteSortedPairs(int round) {
+  if (tournamentFolder.empty() || round < 1 || round > MaxRound()) return true;
+  ReportFiles files;
+  files.Write(tournamentFolder + "SortedPairs" + std::to_string(round) + ".txt",
+              SortedPairsText(*this, round, BoardsOf(*this, round)));
+  return files.Report();
+}
+
+bool Tournament::WriteRoundResults(int round) {
+  // Only a paired round has results to show.
+  if (tournamentFolder.empty() || round < 1 || round > std::min(currentRound, MaxRound()) ||
+      Boards(round) < 1)
+    return true;
+  const std::vector<RoundBoard> boards = BoardsOf(*this, round);
+  const std::string r = std::to_string(round);
+  ReportFiles files;
+  files.Write(tournamentFolder + "result" + r + ".txt", ResultsText(*this, round, boards));
+  if (ReportFiles::FolderReady(webFolder))
+    files.Write(webFolder + "pairs" + r + ".html", ResultsPage(*this, round, boards));
+  return files.Report();
+}

@@ -1,0 +1,15 @@
+#pragma once
+// While the external engine runs, a small window with Cancel: the wait has no
+// time limit, but the arbiter can stop an engine that hangs.
+#include "pairing/childprocess.h"
+
+class QWidget;
+
+class EngineWaitDialog : public ProcessWaiter {
+ public:
+  explicit EngineWaitDialog(QWidget* parent) : parent_(parent) {}
+  bool Wait(ChildProcess& child, const std::string& what) override;
+
+ private:
+  QWidget* parent_;
+};

@@ -1,0 +1,41 @@
+#pragma once
+// "Set external pairing engine parameters": the list of external engines, one
+// of which the arbiter enables as the tournament's pairing engine.
+#include <QDialog>
+
+#include "pairing/pluginlist.h"
+
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+class PluginPairing : public QDialog {
+  Q_OBJECT
+ public:
+  explicit PluginPairing(QWidget* parent = nullptr);
+
+  void LoadList();
+  void SaveList();
+  // "Done": the first enabled row becomes the active engine, the list is saved.
+  void Done();
+
+  QLineEdit* editName = nullptr;
+  QLineEdit* editPlugin = nullptr;
+  QPushButton* btnDir = nullptr;
+  QTableWidget* arr = nullptr;
+  QPushButton* btnAdd = nullptr;
+  QPushButton* btnActivate = nullptr;
+  QPushButton* btnRemove = nullptr;
+  QPushButton* btnDone = nullptr;
+  QPushButton* btnClose = nullptr;
+
+ private:
+  void ChooseEngine();
+  void AddEngine();
+  // Only this button enables an engine; the window becoming active does not.
+  void EnableEngine();
+  void RemoveEngine();
+  void FillRows();
+
+  PluginList list_;
+};

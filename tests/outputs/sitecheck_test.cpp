@@ -1,0 +1,93 @@
+// The round's pages open in a real browser with their navigation script, and its
+// game file reads in a PGN reader. Each check is skipped where the program is not
+// installed.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "core/tournament.h"
+#include "outputs/lakeside.h"
+#include "support/norvtest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kChromium = "/usr/bin/chromium";
+const char* const kPgnExtract = "/usr/games/pgn-extract";
+
+// Runs a command line of the test's own making; gives its standard output.
+std::string Output(const std::string& command, int* status = nullptr) {
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return out;
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+  const int rc = pclose(pipe);
+  if (status) *status = rc;
+  return out;
+}
+
+class SiteCheckTest : public NorvTest {
+ protected:
+  void SetUp() override {
+    NorvTest::SetUp();
+    SetUpLakeside(TempFolder());
+    thePlayers[3].name = "Evil <b>\"x\"</b> & [y]\\";
+  }
+  // The page as the browser built it, after its scripts ran.
+  std::string Dom(const std::string& page) {
+    const std::string profile = TempFolder() + "chromium-profile";
+    return Output(std::string("timeout 120 ") + kChromium +
+                  " --headless --no-sandbox --disable-gpu --disable-background-networking"
+                  " --disable-component-update --no-first-run --user-data-dir='" +
+                  profile + "' --dump-dom 'file://" + theTournament.webFolder + page +
+                  "' 2>/dev/null");
+  }
+};
+
+}  // namespace
+
+TEST_F(SiteCheckTest, PagesOpenInChromiumWithTheirNavigation) {
+  if (!fs::exists(kChromium)) GTEST_SKIP() << "chromium is not installed";
+  Tournament& t = theTournament;
+  t.optpgn = 1;
+  t.WritePairingList(3);
+  t.WriteStandings(5);
+  const std::string pairs = Dom("pairs3.html");
+  ASSERT_NE(pairs.find("<h3> Pairing at round 3</h3>"), std::string::npos) << pairs;
+  // What the navigation script writes, links to pages still to come included.
+  for (const char* link :
+       {"<a href=\"crosstbl.html\"> Cross Table :: </a>",
+        "<a href=\"index.html\"> Standing :: </a>", "<a href=\"playercard.html\"> Player Card</a>",
+        "<a href=\"pairs1.html\"> [1]</a>", "<a href=\"pairs3.html\"> [3]</a>",
+        "<a href=\"games3.pgn\"> [3]</a>"})
+    EXPECT_NE(pairs.find(link), std::string::npos) << link << "\n" << pairs;
+  // The name stays text: no element of its own.
+  EXPECT_NE(pairs.find("Evil &lt;b&gt;\"x\"&lt;/b&gt; &amp; [y]\\"), std::string::npos) << pairs;
+  EXPECT_EQ(pairs.find("<b>\"x\"</b>"), std::string::npos);
+
+  const std::string standings = Dom("index.html");
+  EXPECT_NE(standings.find("<a href=\"pairs3.html\"> [3]</a>"), std::string::npos) << standings;
+  // Cut to twenty characters before it is escaped.
+  EXPECT_NE(standings.find("> Evil &lt;b&gt;\"x\"&lt;/b&gt; &amp; [y </a>"), std::string::npos)
+      << standings;
+  EXPECT_NE(standings.find("<img src=\"./flag/ger.png\" alt=\"GER\">"), std::string::npos);
+}
+
+TEST_F(SiteCheckTest, GameFileReadsInPgnExtract) {
+  if (!fs::exists(kPgnExtract)) GTEST_SKIP() << "pgn-extract is not installed";
+  theTournament.tournamentName = "Open \"Spring\" \\ 2024";
+  theTournament.WritePairingList(3);
+  const std::string pgn = "'" + theTournament.webFolder + "games3.pgn'";
+  int status = -1;
+  // -r reports every fault of the file on standard error and extracts nothing.
+  const std::string faults = Output(std::string(kPgnExtract) + " -r -s " + pgn + " 2>&1", &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(faults, "");
+  const std::string games = Output(std::string(kPgnExtract) + " -s " + pgn + " 2>/dev/null");
+  EXPECT_NE(games.find("[White \"Evil, <b>\\\"x\\\"</b> & [y]\\\\\"]"), std::string::npos) << games;
+  EXPECT_NE(games.find("[Event \"Open \\\"Spring\\\" \\\\ 2024\"]"), std::string::npos) << games;
+  EXPECT_NE(games.find("[Black \"BYE\"]"), std::string::npos) << games;
+}

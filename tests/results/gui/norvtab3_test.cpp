@@ -1,0 +1,164 @@
+// The round manager as the arbiter uses it: typing the results of a round into
+// the board list, the colour exchange and "Update results".
+#include "results/gui/norvtab3.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <filesystem>
+
+#include "core/playerrecord.h"
+#include "core/programwiring.h"
+#include "core/tournament.h"
+#include "results/standingshooks.h"
+#include "support/norvtest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kPartial = 4;
+constexpr int kTotal = 5;
+
+// Five players; round 1 paired: 1-3, 4-2 and the bye of 5.
+class RoundManagerTest : public NorvTest {
+ protected:
+  void SetUp() override {
+    NorvTest::SetUp();
+    saved_ = TheStandingsHooks();
+    InstallLogicHooks();  // the tournament file as the program saves it
+    const char* names[] = {"Anna", "Bert", "Carla", "Dino", "Elsa"};
+    for (int id = 1; id <= 5; ++id) {
+      thePlayers[id].name = names[id - 1];
+      thePlayers[id].pairingRating = 2100 - 100 * id;
+    }
+    Tournament& t = theTournament;
+    t.numplayers = 5;
+    t.isDefined = t.isClosed = 1;
+    t.win = 1.0;
+    t.draw = 0.5;
+    t.tieBreaks = {0, 1, 4};
+    t.tournamentName = "Club Swiss";
+    t.fileName = "club";
+    t.tournamentFolder = TempFolder();
+    t.webFolder = TempFolder() + "wwwclub/";
+    fs::create_directories(t.webFolder);
+    t.SetPairCode(0, 1, 3);
+    t.SetPairCode(1, 1, 10039);
+    t.SetPairCode(2, 1, 40029);
+    t.SetPairCode(3, 1, 50003);
+    t.currentRound = 1;
+    t.STATUS_ROUND = 1;
+    tab = std::make_unique<NorvTab3>();
+    tab->resize(1000, 500);
+    tab->show();
+    QApplication::setActiveWindow(tab.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tab.get()));
+    tab->spinRound->setValue(1);
+    tab->ShowRound();
+    tab->arrp->setFocus();
+  }
+  void TearDown() override {
+    tab.reset();
+    TheStandingsHooks() = saved_;
+    NorvTest::TearDown();
+  }
+
+  // Types into the list as a person does: the first key opens the cell's editor,
+  // the rest go to it; then Enter.
+  void Type(const QString& text) {
+    for (const QChar c : text) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }
+  QString Cell(int row, int column) const { return tab->arrp->item(row, column)->text(); }
+
+  std::unique_ptr<NorvTab3> tab;
+
+ private:
+  StandingsHooks saved_;
+};
+
+}  // namespace
+
+TEST_F(RoundManagerTest, TypingTheResultsOfARoundUpdatesEverything) {
+  ASSERT_EQ(tab->arrp->rowCount(), 3);
+  EXPECT_EQ(tab->arrp->currentRow(), 0);
+  EXPECT_EQ(tab->arrp->currentColumn(), kPartial);
+
+  Type("2 0");
+  EXPECT_EQ(Cell(0, kTotal), "1 - 0");
+  EXPECT_EQ(Cell(0, kPartial), "");
+  EXPECT_EQ(tab->arrp->currentRow(), 1) << "on to the next open board";
+  EXPECT_TRUE(dialogs.Messages().empty());
+
+  Type("3");  // one number only
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Invalid result!"});
+  EXPECT_EQ(Cell(1, kTotal), " ... ");
+  EXPECT_EQ(tab->arrp->currentRow(), 1);
+
+  // The bye's cell takes nothing.
+  tab->arrp->setCurrentCell(2, kPartial);
+  QTest::keyClicks(tab->arrp, "1");
+  EXPECT_EQ(QApplication::focusWidget(), tab->arrp);
+  EXPECT_EQ(Cell(2, kPartial), "");
+
+  // The last open board: the round is applied, saved and published at once.
+  tab->arrp->setCurrentCell(1, kPartial);
+  dialogs.Clear();
+  Type("1 1");
+  EXPECT_EQ(Cell(1, kTotal), QString::fromUtf8("½ - ½"));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"[s0;= All results have been inserted"});
+  EXPECT_EQ(theTournament.STATUS_ROUND, 0);
+  EXPECT_FLOAT_EQ(thePlayers[1].score, 1.0f);
+  EXPECT_FLOAT_EQ(thePlayers[5].score, 1.0f);
+  const std::string folder = TempFolder();
+  EXPECT_TRUE(fs::exists(folder + "club-NRV-1.bak"));
+  EXPECT_TRUE(fs::exists(folder + "club.nrv"));
+  // The results are written before the standings are recomputed.
+  const std::string results = ReadFileText(folder + "result1.txt");
+  EXPECT_NE(
+      results.find("  1 = Anna                 ( 0.0) - Carla                ( 0.0) =   1 -   3 "
+                   "= 1 - 0\n"),
+      std::string::npos)
+      << results;
+  const std::string standings = ReadFileText(folder + "tblscore.txt");
+  EXPECT_NE(standings.find("Standing at round 1\n"), std::string::npos) << standings;
+  // Elsa's bye gives her Sonneborn-Berger a quarter point: she leads.
+  EXPECT_NE(standings.find("  2  1.0   1  -- Anna                 | 2000    0 --- |    0.00    "
+                           "0.00 \n"),
+            std::string::npos)
+      << standings;
+  EXPECT_TRUE(fs::exists(theTournament.webFolder + "index.html"));
+  EXPECT_TRUE(fs::exists(theTournament.webFolder + "pairs1.html"));
+}
+
+TEST_F(RoundManagerTest, DoubleClickExchangesTheColoursOfABoard) {
+  tab->arrp->setCurrentCell(1, kPartial);
+  dialogs.Answer("yes");
+  const QRect cell = tab->arrp->visualItemRect(tab->arrp->item(1, 1));
+  // A double click: the press of its first click, then the second.
+  QTest::mousePress(tab->arrp->viewport(), Qt::LeftButton, {}, cell.center());
+  QTest::mouseRelease(tab->arrp->viewport(), Qt::LeftButton, {}, cell.center());
+  QTest::mouseDClick(tab->arrp->viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{
+                                "Do you want to exchange the colors&of the selected players?"});
+  EXPECT_EQ(theTournament.PairCode(2, 1), 20049);
+  EXPECT_EQ(Cell(1, 3), "  2 -   4");
+  EXPECT_TRUE(Cell(1, 1).startsWith("Bert"));
+  // The pairing lists follow the new colours.
+  EXPECT_NE(ReadFileText(TempFolder() + "pairs1.txt").find("  2 = Bert "), std::string::npos);
+}
+
+TEST_F(RoundManagerTest, UpdateResultsRefusesWhileABoardIsOpen) {
+  tab->btnImprove->click();
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"[s0;= There are still pairs without result. &] [s0;= "
+                                     "Please insert all results or you will be not able to "
+                                     "continue]"});
+  EXPECT_EQ(theTournament.STATUS_ROUND, 1);
+  EXPECT_FALSE(fs::exists(TempFolder() + "result1.txt"));
+}
