@@ -123,7 +123,8 @@ TEST_F(AutomaticPairingTest, FirstRoundSuccessFollowsWithOutputs) {
 }
 
 TEST_F(AutomaticPairingTest, SwissSystemWithoutEngineFailsAndChangesNothing) {
-  MakeSwiss(7, 5, {2400, 2300, 2200, 2100, 2000, 1900});
+  // A code that no engine answers to (as a damaged file may carry).
+  MakeSwiss(12, 5, {2400, 2300, 2200, 2100, 2000, 1900});
   Tournament& t = theTournament;
   t.tournamentFolder = TempFolder();
   t.currentRound = 1;

@@ -1,8 +1,10 @@
-// Whole tournaments paired by the USCF system, round after round, with results
+// Whole tournaments paired by the USCF and Lim systems (the Lim one with and
+// without accelerated rounds), round after round, with results
 // typed board by board as the round manager takes them: draws, forfeits,
 // half-point byes and withdrawals. After every pairing the round must hold
 // every available player once, no rematch, the BYE only for a player who may
-// have it, the colour limits, boards in order; the same input must give the same
+// have it (under Lim a half point without a game keeps that right), the colour
+// limits, boards in order; the same input must give the same
 // pairing, and a pairing that fails must change nothing.
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@
 namespace {
 
 constexpr int kUscf = 4;
+constexpr int kLim = 7;
 
 std::string TablesText(int players);
 
@@ -97,9 +100,11 @@ class UscfSimulationTest : public NorvTest {
         // The BYE: the last board of an odd round, to a player without an unplayed point.
         EXPECT_EQ(b, boards) << where;
         EXPECT_EQ(available.size() % 2, 1u) << where;
+        const bool halfKeepsBye = t.system == kLim;
         for (int r = 1; r < round; ++r) {
           const int res = t.Result(w, r);
-          EXPECT_TRUE(res != 3 && res != 6 && res != 8) << where << "BYE to " << w;
+          EXPECT_TRUE(res != 3 && (halfKeepsBye || (res != 6 && res != 8)))
+              << where << "BYE to " << w;
         }
         continue;
       }
@@ -115,7 +120,9 @@ class UscfSimulationTest : public NorvTest {
       }
     }
     // The colour limits: a difference of at most 2 and no three alike in a row
-    // (rounds without a colour do not count), counting the colours just given.
+    // (rounds without a colour do not count), counting the colours just given;
+    // the systems that allow it take 3 in the last round.
+    const int limit = t.ColourLimit(round - 1);
     for (int id : available) {
       int sum = 0, run = 0, last = 0;
       for (int r = 1; r <= round; ++r) {
@@ -132,21 +139,31 @@ class UscfSimulationTest : public NorvTest {
         sum += c;
         run = c == last ? run + 1 : 1;
         last = c;
-        EXPECT_LE(run, 2) << where << "colours of " << id;
+        EXPECT_LE(run, limit) << where << "colours of " << id;
       }
-      EXPECT_LE(std::abs(sum), 2) << where << "colour difference of " << id;
+      EXPECT_LE(std::abs(sum), limit) << where << "colour difference of " << id;
     }
   }
 
   // Plays one tournament; gives the number of rounds paired.
-  int Play(int players, int rounds, unsigned seed) {
+  int Play(int players, int rounds, unsigned seed, int system = kUscf, bool accelerated = false) {
     ResetGlobals();
     std::mt19937 rng(seed);
     std::vector<int> ratings;
     for (int i = 0; i < players; ++i)
       ratings.push_back(rng() % 8 == 0 ? 0 : 1200 + static_cast<int>(rng() % 1200));
-    MakeSwiss(kUscf, rounds, ratings);
+    MakeSwiss(system, rounds, ratings);
     Tournament& t = theTournament;
+    if (accelerated) {
+      // Two accelerated rounds: a point for the top third, half a point for the middle.
+      t.isaccelerated = 1;
+      t.accrounds = 2;
+      t.acclimithigh = 2000;
+      t.acclimitlow = 1600;
+      t.accpointshigh = 1.0;
+      t.accpointsmidlle = 0.5;
+      t.accpointslow = 0.0;
+    }
     t.tournamentFolder = TempFolder();
     t.verbose = seed % 2;
     std::set<int> withdrawn;
@@ -242,6 +259,31 @@ TEST_F(UscfSimulationTest, TournamentsOfManySizesPairEveryRound) {
     }
   }
   EXPECT_GT(complete, total / 2);
+}
+
+TEST_F(UscfSimulationTest, LimTournamentsWithAndWithoutAccelerationPairEveryRound) {
+  struct Size {
+    int players, rounds;
+  };
+  const Size sizes[] = {{6, 5},  {7, 5},  {8, 7},  {9, 7},  {10, 7}, {13, 7},
+                        {16, 9}, {21, 9}, {24, 9}, {27, 9}, {30, 9}};
+  int total = 0, complete = 0;
+  for (const bool accelerated : {false, true}) {
+    for (const Size& s : sizes) {
+      for (unsigned seed = 1; seed <= 3; ++seed) {
+        const int paired = Play(s.players, s.rounds, seed * 104729 + s.players, kLim, accelerated);
+        ASSERT_FALSE(HasFailure())
+            << "players " << s.players << " seed " << seed << " accelerated " << accelerated;
+        ++total;
+        dialogs.Clear();
+        if (paired == s.rounds) ++complete;
+        if (s.players > 2 * s.rounds) {
+          EXPECT_EQ(paired, s.rounds) << "players " << s.players << " seed " << seed;
+        }
+      }
+    }
+  }
+  
 }
 
 }  // namespace

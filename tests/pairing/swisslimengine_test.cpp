@@ -1,0 +1,272 @@
+// The Lim engine on small hand-made rounds: the median score, the median group
+// (empty or not), the BYE, the round-2 rule, floaters on both sides of the
+// median with their marks and the score-group report, and a field whose players
+// have all met.
+#include "pairing/swisslimengine.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/tournament.h"
+#include "pairing/pairingtesthelpers.h"
+#include "support/norvtest.h"
+
+namespace {
+
+constexpr int kLim = 7;
+const char* const kImpossible = "The pairing is impossible.&Try a manual pairing";
+
+class SwissLimEngineTest : public NorvTest {
+ protected:
+  // Available players 1..n with these ratings and scores, flexible, no due colour.
+  void Field(const std::vector<int>& ratings, const std::vector<float>& scores, int round) {
+    MakeSwiss(kLim, 9, ratings);
+    Tournament& t = theTournament;
+    t.currentRound = round;
+    t.tournamentFolder = TempFolder();
+    for (int i = 1; i <= t.numplayers; ++i) {
+      PlayerRecord& p = thePlayers[i];
+      p.score = scores[i - 1];
+      p.sortKey = p.pairingRating;
+      p.byeState = 1;
+      p.dueColour = -1;
+      p.colourFlexible = 1;
+      p.mayFloatUp = 1;
+    }
+  }
+  static void Met(int a, int b, int round) {
+    theTournament.SetOpponent(a, round, b);
+    theTournament.SetOpponent(b, round, a);
+  }
+  static std::vector<std::pair<int, int>> Boards(int round) {
+    std::vector<std::pair<int, int>> out;
+    for (int b = 1; b <= theTournament.Boards(round); ++b) out.push_back(BoardPlayers(b, round));
+    return out;
+  }
+  static std::set<std::set<int>> PairSets(int round) {
+    std::set<std::set<int>> out;
+    for (const auto& [a, b] : Boards(round)) out.insert({a, b});
+    return out;
+  }
+  SwissLimEngine engine;
+};
+
+TEST_F(SwissLimEngineTest, MedianScore) {
+  struct Case {
+    int round;
+    double win, draw;
+    int accrounds;
+    float median;
+  };
+  const Case cases[] = {
+      {3, 1, 0.5, 0, 1.0f},  // W x 2 x 0.5
+      {3, 3, 1, 0, 3.0f},
+      {4, 1, 0.5, 0, 1.5f},  // not rounded: W is not above 1
+      {4, 3, 1, 0, 4.0f},    // 4.5 rounded down
+      {2, 1, 0.5, 0, 0.5f},  // round 2: the draw value
+      {2, 3, 1, 0, 1.0f},
+      {2, 1, 0.5, 3, 1.0f},  // accelerated: (1 x 1 + 1) x 0.5
+      {3, 1, 0.5, 3, 1.5f},  // (2 x 1 + 1) x 0.5
+      {4, 1, 0.5, 3, 1.5f},  // past the accelerated rounds
+  };
+  for (const Case& c : cases) {
+    Tournament& t = theTournament;
+    t.currentRound = c.round;
+    t.win = c.win;
+    t.draw = c.draw;
+    t.isaccelerated = c.accrounds > 0;
+    t.accrounds = c.accrounds;
+    t.accpointshigh = 1.0;
+    EXPECT_EQ(SwissLimEngine::MedianScore(), c.median) << c.round << " " << c.win;
+  }
+}
+
+TEST_F(SwissLimEngineTest, MedianGroupIsMarkedEvenWhenNobodyHasTheMedianScore) {
+  struct Case {
+    std::vector<float> scores;
+    int groups, median;
+    std::vector<int> counts;
+  };
+  const Case cases[] = {
+      {{2, 2, 1, 1, 0, 0}, 3, 2, {2, 2, 2}},
+      {{2, 2, 0, 0}, 3, 2, {2, 0, 2}},  // the marker opens a group of its own
+      {{1, 1, 1, 1}, 1, 1, {4}},
+      {{2, 2, 2, 2}, 2, 2, {4, 0}},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    Field(std::vector<int>(c.scores.size(), 1500), c.scores, 3);
+    SwissLimEngine e;
+    int groups = 0, median = 0;
+    bool byeMissing = true;
+    EXPECT_EQ(e.BuildScoreGroups(theTournament.numplayers, groups, median, byeMissing),
+              static_cast<int>(c.scores.size()));
+    EXPECT_FALSE(byeMissing);
+    EXPECT_EQ(groups, c.groups);
+    EXPECT_EQ(median, c.median);
+    EXPECT_EQ(thePlayers[0].score, 1.0f);
+    for (int g = 1; g <= groups; ++g) EXPECT_EQ(e.whiteList[g].Count(), c.counts[g - 1]);
+  }
+}
+
+TEST_F(SwissLimEngineTest, EmptyMedianGroupTakesNoPartAndTheRoundPairs) {
+  Field({1900, 1800, 1700, 1600}, {2, 2, 0, 0}, 3);
+  ASSERT_EQ(engine.PairRound(4, 3), 1);
+  // Group 1 from the top, group 3 from the bottom.
+  EXPECT_EQ(Boards(3), (std::vector<std::pair<int, int>>{{1, 2}, {4, 3}}));
+  EXPECT_EQ(theTournament.Boards(3), 2);
+  EXPECT_EQ(thePlayers[0].score, 0.0f);
+  const std::string report = ReadFileText(TempFolder() + "scgr3-0.txt");
+  EXPECT_NE(report.find("   Group 2, score = 1, players = 0\n-----------------------------\n\n"),
+            std::string::npos)
+      << report;
+}
+
+TEST_F(SwissLimEngineTest, ByeGoesToTheLowestRatedEligiblePlayerOfTheLowestGroup) {
+  struct Case {
+    std::vector<int> ratings;    // players 1, 2 have 2 points, 3..5 none
+    std::vector<int> byeStates;  // of players 1..5
+    int bye;
+  };
+  const Case cases[] = {
+      {{1700, 1800, 1600, 1500, 1550}, {1, 1, 1, 1, 1}, 4},
+      {{1700, 1800, 1600, 1500, 1550}, {1, 1, 1, 0, 1}, 5},  // had a full point unplayed
+      {{1700, 1800, 1600, 1500, 1550}, {1, 1, 1, 2, 1}, 4},  // a half point keeps the right
+      {{1700, 1800, 1500, 1500, 1500}, {1, 1, 1, 1, 1}, 5},  // equal ratings: the lowest placed
+      {{1700, 1800, 1600, 1500, 1550}, {1, 1, 0, 0, 0}, 1},  // nobody below: the group above
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    Field(c.ratings, {2, 2, 0, 0, 0}, 3);
+    for (int i = 1; i <= 5; ++i) thePlayers[i].byeState = c.byeStates[i - 1];
+    SwissLimEngine e;
+    ASSERT_EQ(e.PairRound(5, 3), 1) << c.bye;
+    EXPECT_EQ(theTournament.Boards(3), 3);
+    EXPECT_EQ(theTournament.PairCode(3, 3), theTournament.EncodePair(c.bye, 0, 3)) << c.bye;
+    EXPECT_TRUE(MessageTexts().empty());
+  }
+}
+
+TEST_F(SwissLimEngineTest, NobodyToTakeTheByeFailsThePairing) {
+  Field({1700, 1800, 1600}, {2, 0, 0}, 3);
+  for (int i = 1; i <= 3; ++i) thePlayers[i].byeState = 0;
+  EXPECT_EQ(engine.PairRound(3, 3), 0);
+  EXPECT_EQ(MessageTexts(),
+            (std::vector<std::string>{"I cannot assign the BYE.&Do it manually", kImpossible}));
+  EXPECT_EQ(thePlayers[0].score, 0.0f);
+}
+
+TEST_F(SwissLimEngineTest, RoundTwoRuleBringsTwoPlayersIntoABlockedGroupTwo) {
+  struct Case {
+    const char* what;
+    int players;
+    bool met;
+    std::vector<int> group2;
+  };
+  // 1, 2 won; 3, 4 drew; the rest lost (5 players: the BYE empties group 3).
+  const Case cases[] = {
+      {"blocked", 6, true, {3, 4, 5, 6}},
+      {"may meet", 6, false, {3, 4}},
+      {"group 3 empty after the BYE", 5, true, {3, 4}},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    const std::vector<float> scores = {1, 1, 0.5f, 0.5f, 0, 0};
+    Field({2000, 1900, 1800, 1700, 1600, 1500}, scores, 2);
+    theTournament.numplayers = c.players;
+    if (c.met) Met(3, 4, 1);
+    SwissLimEngine e;
+    int groups = 0, median = 0;
+    bool byeMissing = false;
+    e.BuildScoreGroups(c.players, groups, median, byeMissing);
+    std::vector<int> ids(1, 0);
+    for (const auto* n = e.whiteList[2].Head(); n; n = n->next.get()) ids.push_back(n->id);
+    EXPECT_EQ(std::vector<int>(ids.begin() + 1, ids.end()), c.group2) << c.what;
+    EXPECT_EQ(median, 2) << c.what;
+  }
+  // The blocked field pairs: 3 and 4 are kept apart.
+  ResetGlobals();
+  Field({2000, 1900, 1800, 1700, 1600, 1500}, {1, 1, 0.5f, 0.5f, 0, 0}, 2);
+  Met(3, 4, 1);
+  ASSERT_EQ(engine.PairRound(6, 2), 1);
+  EXPECT_EQ(PairSets(2), (std::set<std::set<int>>{{1, 2}, {3, 5}, {4, 6}}));
+}
+
+TEST_F(SwissLimEngineTest, FloatersOnBothSidesAreMarkedAndReported) {
+  // Round 3, median 1: group 1 (2 points) has five players and sends its lowest
+  // down; group 3 (no point) sends its only player up; both join the median group.
+  Field({1990, 1980, 1970, 1960, 1950, 1940, 1930, 1920, 1910, 1900},
+        {2, 2, 2, 2, 2, 1, 1, 1, 1, 0}, 3);
+  thePlayers[7].dueColour = 1;
+  thePlayers[7].colourFlexible = 0;
+  thePlayers[8].dueColour = 0;
+  thePlayers[8].mayFloatUp = 0;
+  ASSERT_EQ(engine.PairRound(10, 3), 1);
+  EXPECT_EQ(Boards(3),
+            (std::vector<std::pair<int, int>>{{1, 3}, {2, 4}, {5, 6}, {10, 9}, {7, 8}}));
+  for (int id = 1; id <= 10; ++id)
+    EXPECT_EQ(theTournament.Floater(id, 3), id == 5 || id == 10 ? 1 : 0) << id;
+
+  const std::string head = "   ID  dueC   Rtg  cd   f\n  -------------------------\n";
+  const std::string rule = "\n-----------------------------\n";
+  EXPECT_EQ(ReadFileText(TempFolder() + "scgr3-0.txt"),
+            "Score groups of the round 3\n" + rule + "   Group 1, score = 2, players = 5" + rule +
+                head +
+                "    1    N   1990        \n"
+                "    2    N   1980        \n"
+                "    3    N   1970        \n"
+                "    4    N   1960        \n"
+                "    5    N   1950        \n" +
+                rule + "   Group 2, score = 1, players = 4" + rule + head +
+                "    6    N   1940        \n"
+                "    7   W    1930   F    \n"
+                "    8     B  1920       n\n"
+                "    9    N   1910        \n" +
+                rule + "   Group 3, score = 0, players = 1" + rule + head +
+                "   10    N   1900        \n");
+
+  const std::string log = ReadFileText(TempFolder() + "verbose3.txt");
+  for (const char* line : {"***** Pairing round 3\nThe colors are not yet assigned\n",
+                           " The MEDIAN group is group 2 with 1 points\n",
+                           "      Process the groups DOWNWARD up to the median group\n",
+                           " The group is odd:     > moving player 5 from group 1 to group 2\n",
+                           "\n Standard pairing with 4 players\n   1 -   3\n   2 -   4\n",
+                           " The group is odd:     > moving player 10 from group 3 to group 2\n",
+                           "      Process the MEDIAN group\n",
+                           "   5 -   6\n  10 -   9\n   7 -   8\n"})
+    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+}
+
+TEST_F(SwissLimEngineTest, HalfPointByesAreWrittenAndNotPaired) {
+  Field({1900, 1800, 1700, 1600, 1500}, {1, 1, 1, 1, 1}, 3);
+  thePlayers[5].status = "";
+  theTournament.SetOpponent(5, 3, 2);
+  ASSERT_EQ(engine.PairRound(5, 3), 1);
+  EXPECT_EQ(theTournament.Boards(3), 2);
+  EXPECT_EQ(theTournament.Result(5, 3), 6);
+  EXPECT_EQ(theTournament.Color(5, 3), 0);
+  EXPECT_EQ(theTournament.Opponent(5, 3), 0);
+}
+
+TEST_F(SwissLimEngineTest, FieldWhosePlayersHaveAllMetEndsWithTheMessage) {
+  Field({1900, 1800, 1700, 1600}, {1.5f, 1.5f, 1.5f, 1.5f}, 4);
+  Met(1, 2, 1), Met(3, 4, 1);
+  Met(1, 3, 2), Met(2, 4, 2);
+  Met(1, 4, 3), Met(2, 3, 3);
+  EXPECT_EQ(engine.PairRound(4, 4), 0);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{kImpossible});
+  EXPECT_EQ(theTournament.Boards(4), 0);
+  // With mixed scores every group hands its players on to the median group, which
+  // takes in every neighbour and still cannot pair.
+  ResetGlobals();
+  Field({1900, 1800, 1700, 1600}, {3, 2, 1, 0}, 4);
+  Met(1, 2, 1), Met(3, 4, 1);
+  Met(1, 3, 2), Met(2, 4, 2);
+  Met(1, 4, 3), Met(2, 3, 3);
+  SwissLimEngine again;
+  EXPECT_EQ(again.PairRound(4, 4), 0);
+  EXPECT_EQ(theTournament.Boards(4), 0);
+}
+
+}  // namespace
