@@ -184,7 +184,8 @@ void SwissLimEngine::WriteGroupReport(int groups, int phase) {
   std::vector<int> ids;
   for (int g = 1; g <= groups && g <= kMaxGroups; ++g) {
     const int n = ListIds(g, ids);
-    out << "\n" << kReportRule << "\n"
+    out << "\n"
+        << kReportRule << "\n"
         << "   Group " << g << ", score = " << ScoreText(groupScore[g]) << ", players = " << n
         << "\n"
         << kReportRule << "\n";
@@ -250,9 +251,9 @@ void SwissLimEngine::ProcessGroup(int g, int round, int lim, int median, bool do
       std::vector<PlayerPair> pairs;
       std::vector<int> left;
       std::string trace;
-      const int found = std::abs(solver.PairGroup(n, std::min(n - floaters, floaters), ids, pairs,
-                                                  left, round, currentGroupScore, medianScore,
-                                                  trace));
+      const int found =
+          std::abs(solver.PairGroup(n, std::min(n - floaters, floaters), ids, pairs, left, round,
+                                    currentGroupScore, medianScore, trace));
       Log(trace);
       for (int s = 1; s <= found; ++s) {
         floaterQueue[g].Append(pairs[s].first);
@@ -541,12 +542,9 @@ int SwissLimEngine::PairRound(int numplayers, int round) {
   // With an odd number of players and nobody to take the BYE, someone would be
   // left without a board.
   if (byeMissing) return fail();
-  Log(" The MEDIAN group is group ", median, " with ", ScoreText(groupScore[median]),
-      " points\n");
+  Log(" The MEDIAN group is group ", median, " with ", ScoreText(groupScore[median]), " points\n");
 
-  auto banner = [this](const char* title) {
-    Log("\n", kPhaseRule, "\n", title, kPhaseRule, "\n");
-  };
+  auto banner = [this](const char* title) { Log("\n", kPhaseRule, "\n", title, kPhaseRule, "\n"); };
   auto logEmpty = [this](int g) {
     Log("\n", kGroupRule, "\n", "Group ", g, " without players\n", kGroupRule, "\n");
   };

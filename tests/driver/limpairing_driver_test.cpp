@@ -56,8 +56,7 @@ TEST_F(LimPairingDriverTest, DefaultSystemRunsFromTheFirstRoundToTheLast) {
     if (line.rfind("paired round ", 0) == 0) round = std::stoi(line.substr(13));
     std::smatch m;
     if (round && std::regex_search(line, m, board))
-      rounds[round].push_back(
-          {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])});
+      rounds[round].push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])});
   }
   ASSERT_EQ(rounds.size(), static_cast<size_t>(kRounds)) << out;
   std::set<std::pair<int, int>> met;

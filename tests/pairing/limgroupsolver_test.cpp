@@ -1,11 +1,12 @@
 // The Lim group solver: the order in which a row tries the others, where each
 // step starts, the colour preference, leftovers and the dead-end limit.
+#include "pairing/limgroupsolver.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "pairing/limgroupsolver.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
 

@@ -60,15 +60,13 @@ TEST_F(SwissLimEngineTest, MedianScore) {
     float median;
   };
   const Case cases[] = {
-      {3, 1, 0.5, 0, 1.0f},  // W x 2 x 0.5
-      {3, 3, 1, 0, 3.0f},
-      {4, 1, 0.5, 0, 1.5f},  // not rounded: W is not above 1
-      {4, 3, 1, 0, 4.0f},    // 4.5 rounded down
-      {2, 1, 0.5, 0, 0.5f},  // round 2: the draw value
-      {2, 3, 1, 0, 1.0f},
-      {2, 1, 0.5, 3, 1.0f},  // accelerated: (1 x 1 + 1) x 0.5
-      {3, 1, 0.5, 3, 1.5f},  // (2 x 1 + 1) x 0.5
-      {4, 1, 0.5, 3, 1.5f},  // past the accelerated rounds
+      {3, 1, 0.5, 0, 1.0f},                        // W x 2 x 0.5
+      {3, 3, 1, 0, 3.0f},   {4, 1, 0.5, 0, 1.5f},  // not rounded: W is not above 1
+      {4, 3, 1, 0, 4.0f},                          // 4.5 rounded down
+      {2, 1, 0.5, 0, 0.5f},                        // round 2: the draw value
+      {2, 3, 1, 0, 1.0f},   {2, 1, 0.5, 3, 1.0f},  // accelerated: (1 x 1 + 1) x 0.5
+      {3, 1, 0.5, 3, 1.5f},                        // (2 x 1 + 1) x 0.5
+      {4, 1, 0.5, 3, 1.5f},                        // past the accelerated rounds
   };
   for (const Case& c : cases) {
     Tournament& t = theTournament;
@@ -203,8 +201,7 @@ TEST_F(SwissLimEngineTest, FloatersOnBothSidesAreMarkedAndReported) {
   thePlayers[8].dueColour = 0;
   thePlayers[8].mayFloatUp = 0;
   ASSERT_EQ(engine.PairRound(10, 3), 1);
-  EXPECT_EQ(Boards(3),
-            (std::vector<std::pair<int, int>>{{1, 3}, {2, 4}, {5, 6}, {10, 9}, {7, 8}}));
+  EXPECT_EQ(Boards(3), (std::vector<std::pair<int, int>>{{1, 3}, {2, 4}, {5, 6}, {10, 9}, {7, 8}}));
   for (int id = 1; id <= 10; ++id)
     EXPECT_EQ(theTournament.Floater(id, 3), id == 5 || id == 10 ? 1 : 0) << id;
 
@@ -227,14 +224,14 @@ TEST_F(SwissLimEngineTest, FloatersOnBothSidesAreMarkedAndReported) {
                 "   10    N   1900        \n");
 
   const std::string log = ReadFileText(TempFolder() + "verbose3.txt");
-  for (const char* line : {"***** Pairing round 3\nThe colors are not yet assigned\n",
-                           " The MEDIAN group is group 2 with 1 points\n",
-                           "      Process the groups DOWNWARD up to the median group\n",
-                           " The group is odd:     > moving player 5 from group 1 to group 2\n",
-                           "\n Standard pairing with 4 players\n   1 -   3\n   2 -   4\n",
-                           " The group is odd:     > moving player 10 from group 3 to group 2\n",
-                           "      Process the MEDIAN group\n",
-                           "   5 -   6\n  10 -   9\n   7 -   8\n"})
+  for (const char* line :
+       {"***** Pairing round 3\nThe colors are not yet assigned\n",
+        " The MEDIAN group is group 2 with 1 points\n",
+        "      Process the groups DOWNWARD up to the median group\n",
+        " The group is odd:     > moving player 5 from group 1 to group 2\n",
+        "\n Standard pairing with 4 players\n   1 -   3\n   2 -   4\n",
+        " The group is odd:     > moving player 10 from group 3 to group 2\n",
+        "      Process the MEDIAN group\n", "   5 -   6\n  10 -   9\n   7 -   8\n"})
     EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
 }
 

@@ -283,7 +283,7 @@ TEST_F(UscfSimulationTest, LimTournamentsWithAndWithoutAccelerationPairEveryRoun
       }
     }
   }
-  
+  EXPECT_GT(complete, total / 2);
 }
 
 }  // namespace

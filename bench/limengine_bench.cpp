@@ -1,0 +1,90 @@
+// Speed of the Lim engine (system 7): round 6 of a 151- and a 999-player tournament,
+// paired through the dispatcher (pairing data, engine, colours, board order), with
+// the verbose option off and on (its log and the trial pairings' traces written).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+
+namespace {
+
+constexpr int kRoundsBefore = 5;
+
+// Random results for every open board of the round, then applied.
+void PlayRound(int round, std::mt19937& rng) {
+  Tournament& t = theTournament;
+  for (int b = 1; b <= t.Boards(round); ++b) {
+    int white = 0, black = 0, digit = 0;
+    Tournament::DecodePair(t.PairCode(b, round), white, black, digit);
+    if (black == 0) continue;
+    const unsigned roll = rng() % 100;
+    digit = roll < 40 ? 1 : roll < 75 ? 0 : 5;
+    t.SetPairCode(b, round, t.EncodePair(white, black, digit));
+  }
+  t.ApplyRoundResults(round);
+}
+
+// False when a round before the measured one could not be paired.
+bool SetUpTournament(int players, unsigned seed, bool verbose) {
+  Tournament& t = theTournament;
+  t = Tournament();
+  for (auto& p : thePlayers) p = PlayerRecord();
+  const std::string folder =
+      (std::filesystem::temp_directory_path() / "norv-lim-bench").string() + "/";
+  std::filesystem::create_directories(folder);
+  t.SetPairingSystem(7);
+  t.system = 7;
+  t.rounds = 9;
+  t.win = 1.0;
+  t.draw = 0.5;
+  t.isClosed = 1;
+  t.isDefined = 1;
+  t.verbose = 0;
+  t.tournamentFolder = folder;
+  t.numplayers = players;
+  std::mt19937 rng(seed);
+  for (int i = 1; i <= players; ++i) {
+    PlayerRecord& p = thePlayers[i];
+    p.name = "Player " + std::to_string(i);
+    p.pairingRating = p.rtgfide = rng() % 10 == 0 ? 0 : 1000 + static_cast<int>(rng() % 1700);
+    p.status = "1";
+  }
+  for (int round = 1; round <= kRoundsBefore; ++round) {
+    if (!t.PairNextRound()) return false;
+    PlayRound(round, rng);
+  }
+  t.verbose = verbose ? 1 : 0;
+  return true;
+}
+
+void BM_LimRound6(benchmark::State& state) {
+  if (!SetUpTournament(static_cast<int>(state.range(0)), 11, state.range(1) != 0)) {
+    state.SkipWithError("an earlier round could not be paired");
+    return;
+  }
+  Tournament& t = theTournament;
+  const auto tables = std::make_unique<SwissLayout>(t.swiss);
+  const int round = t.currentRound;
+  int paired = 0;
+  for (auto _ : state) {
+    t.swiss = *tables;
+    t.currentRound = round;
+    paired = t.PairNextRound();
+    benchmark::DoNotOptimize(paired);
+  }
+  state.counters["round"] = round + 1;
+  state.counters["paired"] = paired;
+}
+BENCHMARK(BM_LimRound6)
+    ->ArgNames({"players", "verbose"})
+    ->Args({151, 0})
+    ->Args({999, 0})
+    ->Args({999, 1})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
