@@ -1,11 +1,15 @@
 // Speed of the Lim engine (system 7): round 6 of a 151- and a 999-player tournament,
 // paired through the dispatcher (pairing data, engine, colours, board order), with
-// the verbose option off and on (its log and the trial pairings' traces written).
+// the verbose option off and on (its log and the trial pairings' traces written);
+// and whole large tournaments, with and without acceleration, counting the rounds
+// paired and any rematch or broken colour limit.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 
 #include "core/playerrecord.h"
@@ -30,7 +34,8 @@ void PlayRound(int round, std::mt19937& rng) {
 }
 
 // False when a round before the measured one could not be paired.
-bool SetUpTournament(int players, unsigned seed, bool verbose) {
+bool SetUpTournament(int players, unsigned seed, bool verbose, int roundsBefore = kRoundsBefore,
+                     bool accelerated = false) {
   Tournament& t = theTournament;
   t = Tournament();
   for (auto& p : thePlayers) p = PlayerRecord();
@@ -47,6 +52,14 @@ bool SetUpTournament(int players, unsigned seed, bool verbose) {
   t.verbose = 0;
   t.tournamentFolder = folder;
   t.numplayers = players;
+  if (accelerated) {
+    t.isaccelerated = 1;
+    t.accrounds = 2;
+    t.acclimithigh = 2000;
+    t.acclimitlow = 1500;
+    t.accpointshigh = 1.0;
+    t.accpointsmidlle = 0.5;
+  }
   std::mt19937 rng(seed);
   for (int i = 1; i <= players; ++i) {
     PlayerRecord& p = thePlayers[i];
@@ -54,7 +67,7 @@ bool SetUpTournament(int players, unsigned seed, bool verbose) {
     p.pairingRating = p.rtgfide = rng() % 10 == 0 ? 0 : 1000 + static_cast<int>(rng() % 1700);
     p.status = "1";
   }
-  for (int round = 1; round <= kRoundsBefore; ++round) {
+  for (int round = 1; round <= roundsBefore; ++round) {
     if (!t.PairNextRound()) return false;
     PlayRound(round, rng);
   }
@@ -85,6 +98,53 @@ BENCHMARK(BM_LimRound6)
     ->Args({151, 0})
     ->Args({999, 0})
     ->Args({999, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// Rematches and broken colour limits (difference or run above the round's limit)
+// among the rounds played so far.
+void CountFaults(int players, int& rematches, int& colourFaults) {
+  const Tournament& t = theTournament;
+  for (int id = 1; id <= players; ++id) {
+    std::set<int> met;
+    int sum = 0, run = 0, last = 0;
+    for (int r = 1; r <= t.currentRound; ++r) {
+      const int o = t.Opponent(id, r);
+      if (o != 0 && !met.insert(o).second) ++rematches;
+      const int c = t.Color(id, r);
+      if (c == 0) continue;
+      sum += c;
+      run = c == last ? run + 1 : 1;
+      last = c;
+      if (run > t.ColourLimit(r - 1)) ++colourFaults;
+    }
+    if (std::abs(sum) > t.ColourLimit(t.currentRound - 1)) ++colourFaults;
+  }
+}
+
+void BM_LimWholeTournament(benchmark::State& state) {
+  const int players = static_cast<int>(state.range(0));
+  const bool accelerated = state.range(1) != 0;
+  int paired = 0, rematches = 0, colourFaults = 0;
+  unsigned seed = 1;
+  for (auto _ : state) {
+    SetUpTournament(players, seed++, false, 0, accelerated);
+    Tournament& t = theTournament;
+    t.rounds = 11;
+    std::mt19937 rng(seed);
+    while (t.currentRound < t.rounds && t.PairNextRound()) PlayRound(t.currentRound, rng);
+    paired += t.currentRound;
+    CountFaults(players, rematches, colourFaults);
+  }
+  state.counters["rounds"] = benchmark::Counter(paired, benchmark::Counter::kAvgIterations);
+  state.counters["rematches"] = rematches;
+  state.counters["colour_faults"] = colourFaults;
+}
+BENCHMARK(BM_LimWholeTournament)
+    ->ArgNames({"players", "accelerated"})
+    ->Args({999, 0})
+    ->Args({999, 1})
+    ->Args({151, 0})
+    ->Args({151, 1})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -266,4 +266,35 @@ TEST_F(SwissLimEngineTest, FieldWhosePlayersHaveAllMetEndsWithTheMessage) {
   EXPECT_EQ(theTournament.Boards(4), 0);
 }
 
+TEST_F(SwissLimEngineTest, FinalPairingOfAGroupHandsItsLeftoversDownOrFails) {
+  // Round 3, median 1: group 1 {1, 2} (with the marker), group 2 {3, 4}.
+  struct Case {
+    int group;
+    std::pair<int, int> met;
+    int result;
+    std::vector<int> counts;  // of groups 1 and 2 afterwards
+    size_t pairs;
+  };
+  const Case cases[] = {
+      {1, {1, 2}, 1, {0, 4}, 0},  // both go down to group 2
+      {2, {3, 4}, 0, {2, 2}, 0},  // the last group: nobody below, nothing changes
+      {2, {1, 2}, 1, {2, 2}, 1},  // paired: the lists stay as they are
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    Field({1900, 1800, 1700, 1600}, {1, 1, 0, 0}, 3);
+    Met(c.met.first, c.met.second, 1);
+    SwissLimEngine e;
+    int groups = 0, median = 0;
+    bool byeMissing = false;
+    e.BuildScoreGroups(4, groups, median, byeMissing);
+    ASSERT_EQ(groups, 2);
+    std::vector<PlayerPair> pairs;
+    EXPECT_EQ(e.PairGroup(c.group, median, 3, groups, pairs), c.result) << c.group;
+    EXPECT_EQ(e.whiteList[1].Count(), c.counts[0]) << c.group;
+    EXPECT_EQ(e.whiteList[2].Count(), c.counts[1]) << c.group;
+    EXPECT_EQ(pairs.size(), c.pairs) << c.group;
+  }
+}
+
 }  // namespace
