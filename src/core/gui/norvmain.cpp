@@ -14,22 +14,21 @@
 #include "core/constants.h"
 #include "core/escape.h"
 #include "core/gui/memo.h"
-#include "core/memostore.h"
+#include "core/gui/newtournamentdlg.h"
 #include "core/gui/norv5img.h"
 #include "core/gui/qtr.h"
+#include "core/memostore.h"
 #include "core/paths.h"
 #include "core/playerrecord.h"
+#include "core/programwiring.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
-#include "core/gui/memo.h"
-#include "core/gui/newtournamentdlg.h"
-#include "core/programwiring.h"
-#include "players/gui/connectdatabase.h"
-#include "players/gui/databasebrowser.h"
 #include "pairing/gui/enginewaitdialog.h"
 #include "pairing/gui/pluginpairing.h"
 #include "pairing/pairingcommands.h"
+#include "players/gui/connectdatabase.h"
+#include "players/gui/databasebrowser.h"
 #include "players/gui/norvconsoleframe.h"
 #include "players/gui/norvtab1.h"
 #include "players/gui/printtabledlg.h"
@@ -316,14 +315,11 @@ void NorvMain::WirePanels() {
   wire(tab3->btnnotes, &NorvMain::SetMemo, Ready::Now);
   wire(tab1->btnClose, &NorvMain::CloseRegistration, Ready::Now);
   connect(console->browser, &DatabaseBrowser::closeRequested, this, [this] { CloseDatabase(); });
-  connect(console->browser, &DatabaseBrowser::playerImported, this, [this](int id) {
-    tab1->AppendPlayerRows(id, id);
-  });
+  connect(console->browser, &DatabaseBrowser::playerImported, this,
+          [this](int id) { tab1->AppendPlayerRows(id, id); });
   // Every status row of the registration also refreshes the count in the panel.
   theRegistration.statusSink = [this](const std::string& action) { UpdateStatus(action); };
   WireLifecycle();
-  // The round manager's own button whose work comes with result entry.
-  tab3->btnImprove->setEnabled(false);
 }
 
 // ---- status
