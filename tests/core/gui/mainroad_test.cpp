@@ -27,13 +27,6 @@
 
 namespace fs = std::filesystem;
 
-// Readable failures for the texts of the window.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
-
 namespace {
 
 constexpr int kPartial = 4;
@@ -201,22 +194,41 @@ TEST_F(MainRoadTest, SwissTwoRoundsSavedAndOpenedAgain) {
   const QStringList totals2 = Shown(kTotal);
   const QStringList names = Column(window->tab1->arr, PlayerRegistration::kColName);
   Choose(*window, "SaveTournament");
+  // Round 3 paired: the pairing saves the file itself.
+  Automatic();
+  ASSERT_EQ(theTournament.currentRound, 3);
+  const QStringList round3 = PairsShown();
+  ASSERT_EQ(round3.size(), 4);
+
   dialogs.Clear();
-  dialogs.Answer("2");  // Continue: nothing unsaved
+  dialogs.Answer("2");  // Continue: nothing is unsaved
   dialogs.SetNextFileChoice(folder + "Lecco.nrv");
   Choose(*window, "OpenTournament");
-  EXPECT_EQ(theTournament.currentRound, 2);
-  EXPECT_EQ(window->tab3->spinRound->value(), 2);
-  EXPECT_EQ(PairsShown(), round2);
-  EXPECT_EQ(Shown(kTotal), totals2);
+  EXPECT_EQ(MessageTexts().back(), "Insert missing result");
+  EXPECT_EQ(theTournament.currentRound, 3);
+  EXPECT_EQ(theTournament.STATUS_ROUND, 1);
+  EXPECT_EQ(window->tab3->spinRound->value(), 3);
+  EXPECT_EQ(PairsShown(), round3);
+  EXPECT_EQ(Shown(kTotal), QStringList(4, " ... "));
   // The name read back keeps the blanks that pad it in the file.
   QStringList namesRead = Column(window->tab1->arr, PlayerRegistration::kColName);
   for (QString& name : namesRead) name = name.trimmed();
   EXPECT_EQ(namesRead, names);
   EXPECT_EQ(Column(window->tab1->arr, PlayerRegistration::kColId),
             (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
+  window->tab3->spinRound->setValue(2);
+  EXPECT_EQ(PairsShown(), round2);
+  EXPECT_EQ(Shown(kTotal), totals2);
   window->tab3->spinRound->setValue(1);
   EXPECT_EQ(Shown(kTotal), (QStringList{"1 - 0", "0 - 1", QString::fromUtf8("½ - ½"), "0 - 1"}));
+
+  // What the file gave back pairs round 3 again exactly as before.
+  dialogs.Answer("yes");
+  Choose(*window, "DeleteRound");
+  ASSERT_EQ(theTournament.currentRound, 2);
+  Automatic();
+  EXPECT_EQ(window->tab3->spinRound->value(), 3);
+  EXPECT_EQ(PairsShown(), round3);
 }
 
 TEST_F(MainRoadTest, RoundRobinOfFivePlayersOverTwoRounds) {
@@ -261,8 +273,11 @@ TEST_F(MainRoadTest, RoundRobinOfFivePlayersOverTwoRounds) {
     }
   const QStringList totals2 = Shown(kTotal);
   Choose(*window, "SaveTournament");
+  Automatic();
+  ASSERT_EQ(theTournament.currentRound, 3);
+  const QStringList pairs3 = PairsShown();
   dialogs.Clear();
-  dialogs.Answer("2");
+  dialogs.Answer("2");  // Continue: round 3 is dropped
   dialogs.SetNextFileChoice(folder + "Como.nrv");
   Choose(*window, "OpenTournament");
   EXPECT_EQ(theTournament.currentRound, 2);
@@ -270,6 +285,9 @@ TEST_F(MainRoadTest, RoundRobinOfFivePlayersOverTwoRounds) {
   EXPECT_EQ(PairsShown(), pairs2);
   EXPECT_EQ(Shown(kTotal), totals2);
   EXPECT_EQ(window->tab1->arr->rowCount(), 5);
+  // The schedule comes back with the file.
+  Automatic();
+  EXPECT_EQ(PairsShown(), pairs3);
 }
 
 }  // namespace
