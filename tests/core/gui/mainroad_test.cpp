@@ -159,7 +159,9 @@ TEST_F(MainRoadTest, SwissTwoRoundsSavedAndOpenedAgain) {
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"[s0;= All results have been inserted"});
   EXPECT_EQ(theTournament.STATUS_ROUND, 0);
   EXPECT_TRUE(fs::exists(folder + "Lecco-NRV-1.bak"));
-  EXPECT_TRUE(Has(Read(folder + "result1.txt"), "= 1 - 0"));
+  EXPECT_TRUE(
+      Has(Read(folder + "result1.txt"),
+          "  1 = Alfa, Anna           ( 0.0) - Epsilon, Ugo         ( 0.0) =   1 -   5 = 1 - 0\n"));
   EXPECT_TRUE(Has(Read(folder + "tblscore.txt"), "Standing at round 1"));
   // "Update results" once more applies the complete round again without harm.
   dialogs.Clear();
@@ -245,13 +247,14 @@ TEST_F(MainRoadTest, RoundRobinOfFivePlayersOverTwoRounds) {
   Automatic();
   ASSERT_EQ(theTournament.currentRound, 1) << ::testing::PrintToString(MessageTexts());
   // Two boards: the player who sits out has no row.
+  // Berger's table of six with the sixth as the rest: 1 sits out round 1, 4 round 2.
   const QStringList pairs1 = PairsShown();
-  ASSERT_EQ(pairs1.size(), 2);
+  ASSERT_EQ(pairs1, (QStringList{"2-5", "3-4"}));
   EXPECT_TRUE(fs::exists(folder + "pairs1.txt"));
   TypeResults({"2 0", "1 1"});
   EXPECT_EQ(theTournament.STATUS_ROUND, 0);
   EXPECT_TRUE(Has(Read(folder + "tblscore.txt"), "Standing at round 1"));
-  EXPECT_TRUE(fs::exists(folder + "result1.txt"));
+  EXPECT_TRUE(Has(Read(folder + "result1.txt"), "=   1 -   0 =  null \n"));
 
   dialogs.Clear();
   Automatic();
@@ -263,7 +266,7 @@ TEST_F(MainRoadTest, RoundRobinOfFivePlayersOverTwoRounds) {
   EXPECT_TRUE(Has(Read(folder + "tblscore.txt"), "Standing at round 2"));
 
   const QStringList pairs2 = PairsShown();
-  ASSERT_EQ(pairs2.size(), 2);
+  ASSERT_EQ(pairs2, (QStringList{"5-3", "1-2"}));
   std::set<QString> met;
   for (const QStringList& round : {pairs1, pairs2})
     for (const QString& pair : round) {
