@@ -73,7 +73,12 @@ NorvMain::NorvMain(QWidget* parent) : QMainWindow(parent) {
   WirePanels();
 }
 
-NorvMain::~NorvMain() = default;
+NorvMain::~NorvMain() {
+  // The registration outlives the window: its rows go back to the log alone.
+  theRegistration.statusSink = [](const std::string& action) {
+    UpdateStatusFromRegistration(action);
+  };
+}
 
 std::function<void(const QUrl&)>& NorvMain::FolderOpener() {
   static std::function<void(const QUrl&)> opener = [](const QUrl& url) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 
+#include "core/activitylog.h"
 #include "core/dateformat.h"
 #include "core/gui/norvmain.h"
 #include "core/programwiring.h"
@@ -291,6 +292,12 @@ TEST_F(MainRoadTest, RoundRobinOfFivePlayersOverTwoRounds) {
   // The schedule comes back with the file.
   Automatic();
   EXPECT_EQ(PairsShown(), pairs3);
+
+  // With the window gone, a change in the registration still reaches the log only.
+  window.reset();
+  theRegistration.PlayerStatusChanged(0);
+  ASSERT_FALSE(TheActivityLog().Rows().empty());
+  EXPECT_EQ(TheActivityLog().Rows().back().action, "Uno, Ugo is available");
 }
 
 }  // namespace
