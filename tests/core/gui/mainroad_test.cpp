@@ -164,6 +164,7 @@ TEST_F(MainRoadTest, SwissTwoRoundsSavedAndOpenedAgain) {
       Has(Read(folder + "result1.txt"),
           "  1 = Alfa, Anna           ( 0.0) - Epsilon, Ugo         ( 0.0) =   1 -   5 = 1 - 0\n"));
   EXPECT_TRUE(Has(Read(folder + "tblscore.txt"), "Standing at round 1"));
+  EXPECT_TRUE(fs::exists(folder + "wwwLecco/index.html")) << "the standings page";
   // "Update results" once more applies the complete round again without harm.
   dialogs.Clear();
   QTest::mouseClick(window->tab3->btnImprove, Qt::LeftButton);
@@ -256,6 +257,7 @@ TEST_F(MainRoadTest, RoundRobinOfFivePlayersOverTwoRounds) {
   EXPECT_EQ(theTournament.STATUS_ROUND, 0);
   EXPECT_TRUE(Has(Read(folder + "tblscore.txt"), "Standing at round 1"));
   EXPECT_TRUE(Has(Read(folder + "result1.txt"), "=   1 -   0 =  null \n"));
+  EXPECT_TRUE(fs::exists(folder + "Como-NRV-1.bak"));
 
   dialogs.Clear();
   Automatic();
