@@ -15,11 +15,16 @@ void LoadConfig(const std::string& path) {
       if (eq == std::string::npos) continue;
       const std::string key = Trim(line.substr(0, eq));
       const std::string value = line.substr(eq + 1);
-      if (key == "RECENTDIR") theTournament.tournamentFolder = value;
-      else if (key == "LANGUAGE") theTournament.language = value;
-      else if (key == "PATHDB") theTournament.databasePath = value;
-      else if (key == "NAMEPLUGIN") theTournament.pluginName = value;
-      else if (key == "EXEPLUGIN") theTournament.pluginPath = value;
+      if (key == "RECENTDIR")
+        theTournament.tournamentFolder = value;
+      else if (key == "LANGUAGE")
+        theTournament.language = value;
+      else if (key == "PATHDB")
+        theTournament.databasePath = value;
+      else if (key == "NAMEPLUGIN")
+        theTournament.pluginName = value;
+      else if (key == "EXEPLUGIN")
+        theTournament.pluginPath = value;
       else if (key == "ACTIVEPLUGIN" && !Trim(value).empty())
         theTournament.pluginActive = ParseIntLenient(value) != 0 ? 1 : 0;
     }
@@ -40,8 +45,7 @@ std::string OneLine(const std::string& value) {
 std::string ConfigText() {
   const Tournament& t = theTournament;
   return "RECENTDIR=" + OneLine(t.tournamentFolder) + "\nLANGUAGE=" + OneLine(t.language) +
-         "\nPATHDB=" + OneLine(t.databasePath) +
-         "\nACTIVEPLUGIN=" + (t.pluginActive ? "1" : "0") +
+         "\nPATHDB=" + OneLine(t.databasePath) + "\nACTIVEPLUGIN=" + (t.pluginActive ? "1" : "0") +
          "\nNAMEPLUGIN=" + OneLine(t.pluginName) + "\nEXEPLUGIN=" + OneLine(t.pluginPath) + "\n";
 }
 

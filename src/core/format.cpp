@@ -152,21 +152,43 @@ std::string StrFormat(const char* fmt, ...) {
         if (left) out.append(pad, ' ');
         break;
       }
-      case 'd': case 'i': case 'c':
-        if (length == "l") AppendFormatted(out, spec.c_str(), va_arg(ap, long));
-        else if (length == "ll" || length == "j" || length == "q") AppendFormatted(out, spec.c_str(), va_arg(ap, long long));
-        else if (length == "z" || length == "t") AppendFormatted(out, spec.c_str(), va_arg(ap, long));
-        else AppendFormatted(out, spec.c_str(), va_arg(ap, int));
+      case 'd':
+      case 'i':
+      case 'c':
+        if (length == "l")
+          AppendFormatted(out, spec.c_str(), va_arg(ap, long));
+        else if (length == "ll" || length == "j" || length == "q")
+          AppendFormatted(out, spec.c_str(), va_arg(ap, long long));
+        else if (length == "z" || length == "t")
+          AppendFormatted(out, spec.c_str(), va_arg(ap, long));
+        else
+          AppendFormatted(out, spec.c_str(), va_arg(ap, int));
         break;
-      case 'u': case 'x': case 'X': case 'o':
-        if (length == "l") AppendFormatted(out, spec.c_str(), va_arg(ap, unsigned long));
-        else if (length == "ll" || length == "j" || length == "q") AppendFormatted(out, spec.c_str(), va_arg(ap, unsigned long long));
-        else if (length == "z" || length == "t") AppendFormatted(out, spec.c_str(), va_arg(ap, size_t));
-        else AppendFormatted(out, spec.c_str(), va_arg(ap, unsigned));
+      case 'u':
+      case 'x':
+      case 'X':
+      case 'o':
+        if (length == "l")
+          AppendFormatted(out, spec.c_str(), va_arg(ap, unsigned long));
+        else if (length == "ll" || length == "j" || length == "q")
+          AppendFormatted(out, spec.c_str(), va_arg(ap, unsigned long long));
+        else if (length == "z" || length == "t")
+          AppendFormatted(out, spec.c_str(), va_arg(ap, size_t));
+        else
+          AppendFormatted(out, spec.c_str(), va_arg(ap, unsigned));
         break;
-      case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
-        if (length == "L") AppendFormatted(out, spec.c_str(), va_arg(ap, long double));
-        else AppendFormatted(out, spec.c_str(), va_arg(ap, double));
+      case 'f':
+      case 'F':
+      case 'e':
+      case 'E':
+      case 'g':
+      case 'G':
+      case 'a':
+      case 'A':
+        if (length == "L")
+          AppendFormatted(out, spec.c_str(), va_arg(ap, long double));
+        else
+          AppendFormatted(out, spec.c_str(), va_arg(ap, double));
         break;
       case 'p':
         AppendFormatted(out, spec.c_str(), va_arg(ap, void*));

@@ -7,40 +7,66 @@
 
 std::string BoardResultDigitText(int digit) {
   switch (digit) {
-    case 0: return "0 - 1";
-    case 1: return "1 - 0";
-    case 2: return "0F-0F";
-    case 3: return "1F- 0";
-    case 4: return "0 -1F";
-    case 5: return "\xC2\xBD - \xC2\xBD";
-    case 7: return " adj ";
-    default: return " ... ";
+    case 0:
+      return "0 - 1";
+    case 1:
+      return "1 - 0";
+    case 2:
+      return "0F-0F";
+    case 3:
+      return "1F- 0";
+    case 4:
+      return "0 -1F";
+    case 5:
+      return "\xC2\xBD - \xC2\xBD";
+    case 7:
+      return " adj ";
+    default:
+      return " ... ";
   }
 }
 
 std::string PlayerResultWhiteText(int code) {
   switch (code) {
-    case 0: return "0 -";
-    case 1: return "1 -";
-    case 2: return "\xC2\xBD -";
-    case 3: return "1F-";
-    case 4: return "0F-";
-    case 6: return "\xC2\xBD" "F-";
-    case 8: return "\xC2\xBDT-";
-    default: return "";
+    case 0:
+      return "0 -";
+    case 1:
+      return "1 -";
+    case 2:
+      return "\xC2\xBD -";
+    case 3:
+      return "1F-";
+    case 4:
+      return "0F-";
+    case 6:
+      return "\xC2\xBD"
+             "F-";
+    case 8:
+      return "\xC2\xBDT-";
+    default:
+      return "";
   }
 }
 
 std::string PlayerResultBlackText(int code) {
   switch (code) {
-    case 0: return " 0";
-    case 1: return " 1";
-    case 2: return " \xC2\xBD";
-    case 3: return "1F";
-    case 4: return "0F";
-    case 6: return "\xC2\xBD" "F";
-    case 8: return "\xC2\xBDT";
-    default: return "";
+    case 0:
+      return " 0";
+    case 1:
+      return " 1";
+    case 2:
+      return " \xC2\xBD";
+    case 3:
+      return "1F";
+    case 4:
+      return "0F";
+    case 6:
+      return "\xC2\xBD"
+             "F";
+    case 8:
+      return "\xC2\xBDT";
+    default:
+      return "";
   }
 }
 

@@ -39,8 +39,8 @@ enum class PlayerResult : int {
   Draw = 2,
   WinForfeit = 3,  // also the full-point bye
   LossForfeit = 4,
-  Rests = 5,        // round robin: paired with the dummy
-  HalfNoGame = 6,   // half point by forfeit, half-point bye or adjourned game
+  Rests = 5,       // round robin: paired with the dummy
+  HalfNoGame = 6,  // half point by forfeit, half-point bye or adjourned game
   HalfNoTieBreak = 8,
 };
 
@@ -59,8 +59,8 @@ enum class TieBreak : int {
 };
 
 enum class DateStyle : int {
-  DotsDayFirst = 1,  // dd.mm.yyyy
-  Compact = 2,       // yyyymmdd
+  DotsDayFirst = 1,     // dd.mm.yyyy
+  Compact = 2,          // yyyymmdd
   CompactDayFirst = 3,  // ddmmyyyy
   DotsYearFirst = 4,    // yyyy.mm.dd
 };

@@ -60,7 +60,8 @@ bool ReadWholeFile(const std::string& path, std::string& contents) {
 
 std::string FolderForBrowser(const std::string& folderText) {
   std::string folder;
-  const bool driveRoot = folderText.size() == 3 && std::isalpha(static_cast<unsigned char>(folderText[0])) &&
+  const bool driveRoot = folderText.size() == 3 &&
+                         std::isalpha(static_cast<unsigned char>(folderText[0])) &&
                          folderText[1] == ':' && (folderText[2] == '\\' || folderText[2] == '/');
   if (driveRoot || folderText == "/") {
     folder = folderText;

@@ -8,14 +8,13 @@ int PlayerRecord::TitleCode() const { return TitleCode(title); }
 
 int PlayerRecord::TitleCode(const std::string& title) {
   static const std::pair<int, const char*> kTitles[] = {
-      {20, "GM"},  {20, "IGM"}, {18, "WGM"}, {16, " IM"}, {16, "IM"}, {14, "WIM"},
-      {12, " FM"}, {12, "FM"},  {11, "WFM"}, {10, "  M"}, {10, "M"},  {10, "-M"},
-      {9, " CM"},  {9, "CM"},   {8, "  A"},  {8, "A"},    {8, "AX"},  {8, " 1N"},
-      {8, "1N"},   {7, "  B"},  {7, "B"},    {7, "BX"},   {7, " 2N"}, {7, "2N"},
-      {6, "  C"},  {6, "C"},    {6, "CX"},   {6, " 3N"},  {6, "3N"},  {5, "  D"},
-      {5, "D"},    {5, "DX"},   {4, "  E"},  {4, "E"},    {4, "EX"},  {3, "  F"},
-      {3, "F"},    {3, "FX"},   {2, "  G"},  {2, "G"},    {2, "GX"},  {1, "  H"},
-      {1, "H"},    {1, "HX"},
+      {20, "GM"}, {20, "IGM"}, {18, "WGM"}, {16, " IM"}, {16, "IM"}, {14, "WIM"}, {12, " FM"},
+      {12, "FM"}, {11, "WFM"}, {10, "  M"}, {10, "M"},   {10, "-M"}, {9, " CM"},  {9, "CM"},
+      {8, "  A"}, {8, "A"},    {8, "AX"},   {8, " 1N"},  {8, "1N"},  {7, "  B"},  {7, "B"},
+      {7, "BX"},  {7, " 2N"},  {7, "2N"},   {6, "  C"},  {6, "C"},   {6, "CX"},   {6, " 3N"},
+      {6, "3N"},  {5, "  D"},  {5, "D"},    {5, "DX"},   {4, "  E"}, {4, "E"},    {4, "EX"},
+      {3, "  F"}, {3, "F"},    {3, "FX"},   {2, "  G"},  {2, "G"},   {2, "GX"},   {1, "  H"},
+      {1, "H"},   {1, "HX"},
   };
   for (const auto& [code, text] : kTitles)
     if (title == text) return code;

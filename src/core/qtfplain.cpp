@@ -16,8 +16,10 @@ std::string QtfPlainText(const std::string& qtf, const std::string& lineBreak) {
       continue;
     }
     if (inCodes) {
-      if (c == ' ') inCodes = false;
-      else if (c == ']') inCodes = false;  // "[codes]" without text
+      if (c == ' ')
+        inCodes = false;
+      else if (c == ']')
+        inCodes = false;  // "[codes]" without text
       continue;
     }
     if (static_cast<unsigned char>(c) < 0x20) continue;
@@ -25,11 +27,19 @@ std::string QtfPlainText(const std::string& qtf, const std::string& lineBreak) {
       case '`':
         if (i + 1 < qtf.size()) out += qtf[++i];
         break;
-      case '[': inCodes = true; break;
-      case ']': break;
-      case '&': out += lineBreak; break;
-      case '_': out += ' '; break;
-      default: out += c;
+      case '[':
+        inCodes = true;
+        break;
+      case ']':
+        break;
+      case '&':
+        out += lineBreak;
+        break;
+      case '_':
+        out += ' ';
+        break;
+      default:
+        out += c;
     }
   }
   return out;

@@ -91,12 +91,18 @@ std::string ScriptedDialogs::ChooseSaveFile(const std::string& title, const std:
 
 const char* ScriptedDialogs::KindName(Kind kind) {
   switch (kind) {
-    case Kind::Exclamation: return "exclamation";
-    case Kind::Information: return "information";
-    case Kind::Question: return "question";
-    case Kind::Prompt: return "prompt";
-    case Kind::OpenFile: return "open-file";
-    case Kind::SaveFile: return "save-file";
+    case Kind::Exclamation:
+      return "exclamation";
+    case Kind::Information:
+      return "information";
+    case Kind::Question:
+      return "question";
+    case Kind::Prompt:
+      return "prompt";
+    case Kind::OpenFile:
+      return "open-file";
+    case Kind::SaveFile:
+      return "save-file";
   }
   return "?";
 }

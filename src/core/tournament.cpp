@@ -36,12 +36,12 @@ void Tournament::SetPairingSystem(int sys) {
   capacity = isSwissLayout ? 999 : 23;
 }
 
-#define NORV_LAYOUT_CELL(Getter, Setter, Table)                                          \
-  int Tournament::Getter(int row, int round) const {                                   \
-    return WithLayout([&](const auto& l) { return l.Table.Get(row, round); });          \
-  }                                                                                     \
-  bool Tournament::Setter(int row, int round, int value) {                              \
-    return WithLayout([&](auto& l) { return l.Table.Set(row, round, value); });         \
+#define NORV_LAYOUT_CELL(Getter, Setter, Table)                                 \
+  int Tournament::Getter(int row, int round) const {                            \
+    return WithLayout([&](const auto& l) { return l.Table.Get(row, round); });  \
+  }                                                                             \
+  bool Tournament::Setter(int row, int round, int value) {                      \
+    return WithLayout([&](auto& l) { return l.Table.Set(row, round, value); }); \
   }
 NORV_LAYOUT_CELL(PairCode, SetPairCode, PairCodeTable)
 NORV_LAYOUT_CELL(Result, SetResult, ResultTable)
@@ -74,11 +74,16 @@ std::string Tournament::FormatDate(const std::string& date, int style) {
   const auto p = DateParts(date);
   if (p.size() != 3) return date;
   switch (style) {
-    case 1: return p[0] + "." + p[1] + "." + p[2];
-    case 2: return p[2] + p[1] + p[0];
-    case 3: return p[0] + p[1] + p[2];
-    case 4: return p[2] + "." + p[1] + "." + p[0];
-    default: return date;
+    case 1:
+      return p[0] + "." + p[1] + "." + p[2];
+    case 2:
+      return p[2] + p[1] + p[0];
+    case 3:
+      return p[0] + p[1] + p[2];
+    case 4:
+      return p[2] + "." + p[1] + "." + p[0];
+    default:
+      return date;
   }
 }
 

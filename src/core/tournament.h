@@ -8,8 +8,8 @@
 #include "core/tournamentheader.h"
 #include "results/ratingtables.h"
 
-constexpr int kMaxSwissRound = SwissLayout::kMaxRound;            // 25
-constexpr int kMaxRoundRobinRound = RoundRobinLayout::kMaxRound;  // 46
+constexpr int kMaxSwissRound = SwissLayout::kMaxRound;              // 25
+constexpr int kMaxRoundRobinRound = RoundRobinLayout::kMaxRound;    // 46
 constexpr int kMaxRoundRobinPlayer = RoundRobinLayout::kMaxPlayer;  // 23
 
 class Tournament : public TournamentHeader {
@@ -22,7 +22,9 @@ class Tournament : public TournamentHeader {
   // The highest round the layout in use can hold (25 or 46).
   int MaxRound() const { return isSwissLayout ? kMaxSwissRound : kMaxRoundRobinRound; }
   // The highest board row of the layout in use (500 or 12).
-  int MaxBoard() const { return isSwissLayout ? SwissLayout::kMaxBoard : RoundRobinLayout::kMaxBoard; }
+  int MaxBoard() const {
+    return isSwissLayout ? SwissLayout::kMaxBoard : RoundRobinLayout::kMaxBoard;
+  }
 
   // Cells of the layout in use; reads outside it give 0, writes outside it are refused.
   int PairCode(int board, int round) const;
@@ -37,10 +39,12 @@ class Tournament : public TournamentHeader {
   int Floater(int player, int round) const;
   bool SetFloater(int player, int round, int value);
   // Calls f with the tables of the layout in use (SwissLayout& or RoundRobinLayout&).
-  template <class F> decltype(auto) WithLayout(F&& f) {
+  template <class F>
+  decltype(auto) WithLayout(F&& f) {
     return isSwissLayout ? f(swiss) : f(roundRobin);
   }
-  template <class F> decltype(auto) WithLayout(F&& f) const {
+  template <class F>
+  decltype(auto) WithLayout(F&& f) const {
     return isSwissLayout ? f(swiss) : f(roundRobin);
   }
 

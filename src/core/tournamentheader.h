@@ -22,7 +22,7 @@ class TournamentHeader {
   std::string webFolder;         // tournamentFolder + "www" + fileName + separator
   std::string programFolder;     // no closing separator
   std::string databasePath;
-  std::string webFlagFolder;     // webFolder + "flag" + separator
+  std::string webFlagFolder;  // webFolder + "flag" + separator
   std::string language;
   int memoRound = 0;
   double win = 1.0;

@@ -11,14 +11,22 @@ const std::vector<TranslationRow> kRows = {
 
 const char* Column(const TranslationRow& row, Language language) {
   switch (language) {
-    case Language::Danish: return row.danish;
-    case Language::German: return row.german;
-    case Language::Spanish: return row.spanish;
-    case Language::French: return row.french;
-    case Language::Italian: return row.italian;
-    case Language::Portuguese: return row.portuguese;
-    case Language::Russian: return row.russian;
-    case Language::English: break;
+    case Language::Danish:
+      return row.danish;
+    case Language::German:
+      return row.german;
+    case Language::Spanish:
+      return row.spanish;
+    case Language::French:
+      return row.french;
+    case Language::Italian:
+      return row.italian;
+    case Language::Portuguese:
+      return row.portuguese;
+    case Language::Russian:
+      return row.russian;
+    case Language::English:
+      break;
   }
   return "";
 }

@@ -15,7 +15,9 @@
 namespace {
 
 // Parts of a line split at blanks; tabs are not separators.
-std::vector<std::string> SplitAtSpaces(const std::string& line) { return SplitSkipEmpty(line, ' '); }
+std::vector<std::string> SplitAtSpaces(const std::string& line) {
+  return SplitSkipEmpty(line, ' ');
+}
 
 // A whole part of decimal digits with an optional minus; false otherwise or when
 // it does not fit an int.

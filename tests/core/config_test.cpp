@@ -1,10 +1,11 @@
 // The settings file norv.cfg.
+#include "core/config.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "core/config.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "support/norvtest.h"
@@ -47,12 +48,10 @@ TEST_F(ConfigTest, ReadsEveryKeyAndWritesThemBackInOrder) {
 
 TEST_F(ConfigTest, LanguageCodesAreComparedExactly) {
   const std::pair<const char*, Language> cases[] = {
-      {"IT-IT", Language::Italian},    {"DE-DE", Language::German},
-      {"FR-FR", Language::French},     {"ES-ES", Language::Spanish},
-      {"PT-PT", Language::Portuguese}, {"RU-RU", Language::Russian},
-      {"DA-DK", Language::Danish},     {"EN-US", Language::English},
-      {"de-de", Language::English},    {"XX", Language::English},
-      {"", Language::English},
+      {"IT-IT", Language::Italian}, {"DE-DE", Language::German},     {"FR-FR", Language::French},
+      {"ES-ES", Language::Spanish}, {"PT-PT", Language::Portuguese}, {"RU-RU", Language::Russian},
+      {"DA-DK", Language::Danish},  {"EN-US", Language::English},    {"de-de", Language::English},
+      {"XX", Language::English},    {"", Language::English},
   };
   for (const auto& [code, language] : cases) {
     const std::string path = TempFolder() + "lang.cfg";

@@ -1,7 +1,8 @@
 // Pair codes, result texts, dates and rounding.
+#include "core/gamecodes.h"
+
 #include <gtest/gtest.h>
 
-#include "core/gamecodes.h"
 #include "core/tournament.h"
 #include "support/norvtest.h"
 
@@ -38,7 +39,9 @@ TEST_F(GameCodesTest, ResultTexts) {
   EXPECT_EQ(BoardResultDigitText(7), " adj ");
   EXPECT_EQ(BoardResultDigitText(9), " ... ");
   EXPECT_EQ(BoardResultDigitText(6), " ... ") << "unknown digits show as open";
-  EXPECT_EQ(PlayerResultWhiteText(6) + " " + PlayerResultBlackText(0), "\xC2\xBD" "F-  0");
+  EXPECT_EQ(PlayerResultWhiteText(6) + " " + PlayerResultBlackText(0),
+            "\xC2\xBD"
+            "F-  0");
   EXPECT_EQ(PlayerResultWhiteText(5), "");
   EXPECT_EQ(PlayerResultBlackText(8), "\xC2\xBDT");
 }
@@ -50,16 +53,23 @@ TEST_F(GameCodesTest, FormatDateInEveryStyle) {
     const char* expected;
   };
   const Case cases[] = {
-      {"05/03/2009", 1, "05.03.2009"}, {"05/03/2009", 2, "20090305"},
-      {"05/03/2009", 3, "05032009"},   {"05/03/2009", 4, "2009.03.05"},
-      {"5/3/2009", 1, "5.3.2009"},     {"5/3/2009", 4, "2009.3.5"},
-      {"00.00.0000", 1, "00.00.0000"}, {"00.00.0000", 2, "00.00.0000"},
-      {"00.00.0000", 3, "00.00.0000"}, {"00.00.0000", 4, "00.00.0000"},
-      {"05//03/2009", 1, "05.03.2009"}, {"05/03/2009", 7, "05/03/2009"},
+      {"05/03/2009", 1, "05.03.2009"},
+      {"05/03/2009", 2, "20090305"},
+      {"05/03/2009", 3, "05032009"},
+      {"05/03/2009", 4, "2009.03.05"},
+      {"5/3/2009", 1, "5.3.2009"},
+      {"5/3/2009", 4, "2009.3.5"},
+      {"00.00.0000", 1, "00.00.0000"},
+      {"00.00.0000", 2, "00.00.0000"},
+      {"00.00.0000", 3, "00.00.0000"},
+      {"00.00.0000", 4, "00.00.0000"},
+      {"05//03/2009", 1, "05.03.2009"},
+      {"05/03/2009", 7, "05/03/2009"},
       {"05/03", 1, "05/03"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(Tournament::FormatDate(c.date, c.style), c.expected) << c.date << " style " << c.style;
+    EXPECT_EQ(Tournament::FormatDate(c.date, c.style), c.expected)
+        << c.date << " style " << c.style;
 }
 
 TEST_F(GameCodesTest, ParseDate) {
@@ -95,9 +105,9 @@ TEST_F(GameCodesTest, SplitDateNumber) {
 
 TEST_F(GameCodesTest, RoundToIntRoundsTwice) {
   const std::pair<double, int> cases[] = {
-      {2.46, 3},    {2.44, 2},     {1.45, 1},   {2.45, 3},    {1999.96, 2000}, {0.0, 0},
-      {0.5, 1},     {0.49, 1},     {0.44, 0}, {9999.9, 10000}, {10000.0, 10000}, {12345.67, 12345},
-      {-2.46, -3},  {-12.7, -13},  {-2.44, -2},
+      {2.46, 3},        {2.44, 2},         {1.45, 1},   {2.45, 3},    {1999.96, 2000},
+      {0.0, 0},         {0.5, 1},          {0.49, 1},   {0.44, 0},    {9999.9, 10000},
+      {10000.0, 10000}, {12345.67, 12345}, {-2.46, -3}, {-12.7, -13}, {-2.44, -2},
   };
   for (const auto& [value, expected] : cases) EXPECT_EQ(RoundToInt(value), expected) << value;
 }

@@ -83,8 +83,10 @@ TEST(EscapeTest, EachFormatGetsItsOwnEscapes) {
 }
 
 TEST(QtfPlainTest, MarkupIsRemoved) {
-  EXPECT_EQ(QtfPlainText("[s0;=*@6 All data not saved will be lost.&][s0;=*@6 Do you want to continue?]", " | "),
-            "All data not saved will be lost. | Do you want to continue?");
+  EXPECT_EQ(
+      QtfPlainText("[s0;=*@6 All data not saved will be lost.&][s0;=*@6 Do you want to continue?]",
+                   " | "),
+      "All data not saved will be lost. | Do you want to continue?");
   EXPECT_EQ(QtfPlainText("Option available after the closure&of the registration", " | "),
             "Option available after the closure | of the registration");
   EXPECT_EQ(QtfPlainText("[* bold `[x`] and unclosed"), "bold [x] and unclosed");

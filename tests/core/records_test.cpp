@@ -113,13 +113,14 @@ TEST_F(RecordsTest, PlayerRecordDefaults) {
 
 TEST_F(RecordsTest, TitleCodeIsAnExactCaseSensitiveMatch) {
   const std::pair<const char*, int> cases[] = {
-      {"GM", 20}, {"IGM", 20}, {" GM", 0},  {"gm", 0},  {"WGM", 18}, {" IM", 16}, {"IM", 16},
-      {"WIM", 14}, {" FM", 12}, {"FM", 12}, {"WFM", 11}, {"  M", 10}, {"M", 10},  {"-M", 10},
-      {" CM", 9},  {"CM", 9},   {"CM ", 0}, {"WCM", 0}, {"  A", 8},  {"AX", 8},  {" 1N", 8},
-      {"2N", 7},   {"3N", 6},   {"DX", 5},  {"E", 4},   {"FX", 3},   {"  G", 2},  {"HX", 1},
-      {"H", 1},    {"--", 0},   {" --", 0}, {"  ", 0},  {"not", 0},  {"NC", 0},   {"", 0},
+      {"GM", 20},  {"IGM", 20}, {" GM", 0}, {"gm", 0},   {"WGM", 18}, {" IM", 16}, {"IM", 16},
+      {"WIM", 14}, {" FM", 12}, {"FM", 12}, {"WFM", 11}, {"  M", 10}, {"M", 10},   {"-M", 10},
+      {" CM", 9},  {"CM", 9},   {"CM ", 0}, {"WCM", 0},  {"  A", 8},  {"AX", 8},   {" 1N", 8},
+      {"2N", 7},   {"3N", 6},   {"DX", 5},  {"E", 4},    {"FX", 3},   {"  G", 2},  {"HX", 1},
+      {"H", 1},    {"--", 0},   {" --", 0}, {"  ", 0},   {"not", 0},  {"NC", 0},   {"", 0},
   };
-  for (const auto& [title, code] : cases) EXPECT_EQ(PlayerRecord::TitleCode(title), code) << '"' << title << '"';
+  for (const auto& [title, code] : cases)
+    EXPECT_EQ(PlayerRecord::TitleCode(title), code) << '"' << title << '"';
 }
 
 TEST_F(RecordsTest, PairingRatingFallsBackToTheOtherRating) {
@@ -128,13 +129,14 @@ TEST_F(RecordsTest, PairingRatingFallsBackToTheOtherRating) {
     int fide, nat, expected;
   };
   const Case cases[] = {
-      {true, 2100, 1900, 2100}, {true, 0, 1900, 1900}, {true, 0, 0, 0},
+      {true, 2100, 1900, 2100},  {true, 0, 1900, 1900},  {true, 0, 0, 0},
       {false, 2100, 1900, 1900}, {false, 2100, 0, 2100}, {false, 0, 0, 0},
   };
   for (const auto& c : cases) {
     PlayerRecord p;
     p.rtgfide = c.fide;
     p.rtgnat = c.nat;
-    EXPECT_EQ(PairingRatingOf(p, c.isfide), c.expected) << c.isfide << " " << c.fide << " " << c.nat;
+    EXPECT_EQ(PairingRatingOf(p, c.isfide), c.expected)
+        << c.isfide << " " << c.fide << " " << c.nat;
   }
 }

@@ -4,13 +4,13 @@
 
 #include "core/paths.h"
 #include "core/playerrecord.h"
+#include "core/programwiring.h"
 #include "core/qtfplain.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
-#include "core/programwiring.h"
 #include "driver/driver.h"
-#include "players/playerregistration.h"
 #include "players/playerdatabase.h"
+#include "players/playerregistration.h"
 
 namespace {
 

@@ -4,13 +4,14 @@
 
 // File > Open Tournament with PATH as the file chosen (answer the Save-Open /
 // Continue / Cancel prompt first when a tournament is open).
-NORV_DRIVER_COMMAND("open", "open PATH", [](DriverContext& ctx, const std::vector<std::string>& args) {
-  if (args.size() != 2 || args[1].empty()) return false;
-  ctx.dialogs.SetNextFileChoice(args[1]);
-  DriverLifecycle(ctx).OpenTournament();
-  ctx.dialogs.SetNextFileChoice({});
-  return true;
-});
+NORV_DRIVER_COMMAND("open", "open PATH",
+                    [](DriverContext& ctx, const std::vector<std::string>& args) {
+                      if (args.size() != 2 || args[1].empty()) return false;
+                      ctx.dialogs.SetNextFileChoice(args[1]);
+                      DriverLifecycle(ctx).OpenTournament();
+                      ctx.dialogs.SetNextFileChoice({});
+                      return true;
+                    });
 
 NORV_DRIVER_COMMAND("save", "save", [](DriverContext& ctx, const std::vector<std::string>& args) {
   if (args.size() != 1) return false;
@@ -18,8 +19,9 @@ NORV_DRIVER_COMMAND("save", "save", [](DriverContext& ctx, const std::vector<std
   return true;
 });
 
-NORV_DRIVER_COMMAND("backup", "backup", [](DriverContext& ctx, const std::vector<std::string>& args) {
-  if (args.size() != 1) return false;
-  DriverLifecycle(ctx).BackupFile();
-  return true;
-});
+NORV_DRIVER_COMMAND("backup", "backup",
+                    [](DriverContext& ctx, const std::vector<std::string>& args) {
+                      if (args.size() != 1) return false;
+                      DriverLifecycle(ctx).BackupFile();
+                      return true;
+                    });

@@ -36,10 +36,13 @@ TournamentLifecycle& Lifecycle(DriverContext& ctx) { return DriverLifecycle(ctx)
 bool ApplyDefinitionKeys(int mode, const std::map<std::string, std::string>& given) {
   TournamentDefinitionInput in = TournamentDefinition::FromHeader(theTournament, mode);
   // The header's own field names are accepted beside the dialog's short ones.
-  static const std::map<std::string, std::string> kFieldNames = {
-      {"tournamentName", "name"}, {"city", "place"},     {"hostfed", "fed"},
-      {"isfide", "fide"},         {"isaccelerated", "acc"}, {"tieBreaks", "tiebreaks"},
-      {"tournamentFolder", "folder"}};
+  static const std::map<std::string, std::string> kFieldNames = {{"tournamentName", "name"},
+                                                                 {"city", "place"},
+                                                                 {"hostfed", "fed"},
+                                                                 {"isfide", "fide"},
+                                                                 {"isaccelerated", "acc"},
+                                                                 {"tieBreaks", "tiebreaks"},
+                                                                 {"tournamentFolder", "folder"}};
   std::map<std::string, std::string> keys;
   double win = -1, draw = -1;
   for (const auto& [key, value] : given) {
@@ -48,9 +51,11 @@ bool ApplyDefinitionKeys(int mode, const std::map<std::string, std::string>& giv
       win = ParseDoubleLenient(value);
     } else if (key == "draw") {
       draw = ParseDoubleLenient(value);
-    } else if (key == "system" && !value.empty() && value.find_first_not_of("0123456789") == std::string::npos) {
+    } else if (key == "system" && !value.empty() &&
+               value.find_first_not_of("0123456789") == std::string::npos) {
       // A system code: the list's text for it.
-      keys["system"] = TournamentDefinition::SystemTextFor(ParseIntLenient(value), theTournament.pluginName);
+      keys["system"] =
+          TournamentDefinition::SystemTextFor(ParseIntLenient(value), theTournament.pluginName);
     } else {
       keys[alias == kFieldNames.end() ? key : alias->second] = value;
     }

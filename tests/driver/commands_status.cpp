@@ -1,5 +1,6 @@
 // The state text and the activity log, printed after every command (the state
-// when it changed) so scripts can check them. The clock's time is left out: it would differ at every run.
+// when it changed) so scripts can check them. The clock's time is left out: it would differ at
+// every run.
 #include <ostream>
 
 #include "core/activitylog.h"

@@ -49,8 +49,8 @@ TEST_F(DriverTest, QuotedArgumentsKeepTheirBlanks) {
 
 TEST_F(DriverTest, EveryCommandIsFollowedByItsNewLogRowsAndTheStateWhenItChanged) {
   std::string out;
-  EXPECT_EQ(RunDriver(TempFolder(), "config show\nlog \"Created new tournament\"\nlog Again\n", out),
-            0)
+  EXPECT_EQ(
+      RunDriver(TempFolder(), "config show\nlog \"Created new tournament\"\nlog Again\n", out), 0)
       << out;
   EXPECT_NE(out.find("state: Open or Create a tournament!\n"
                      "log: myFile | swiss Lim | 0 |   0,  0,  0 | Created new tournament | "

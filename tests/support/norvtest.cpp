@@ -69,8 +69,8 @@ int RunDriver(const std::string& folder, const std::string& script, std::string&
     std::ofstream s(scriptPath, std::ios::binary);
     s << script;
   }
-  const std::string cmd = "cd '" + folder + "' && '" + NORV_DRIVER + "' '" + scriptPath +
-                          "' > '" + outPath + "' 2>&1";
+  const std::string cmd =
+      "cd '" + folder + "' && '" + NORV_DRIVER + "' '" + scriptPath + "' > '" + outPath + "' 2>&1";
   const int status = std::system(cmd.c_str());
   output = ReadFileText(outPath);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -5,10 +5,10 @@
 #include <clocale>
 
 #include "core/config.h"
-#include "core/programwiring.h"
 #include "core/gui/norvmain.h"
 #include "core/gui/norvtranslator.h"
 #include "core/gui/qtdialogs.h"
+#include "core/programwiring.h"
 #include "core/tournament.h"
 
 void ApplyNorvStyle(QApplication& app) {

@@ -2,12 +2,12 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QStackedLayout>
-#include <QItemSelectionModel>
-#include <QListView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 

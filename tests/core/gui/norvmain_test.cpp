@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,8 +15,6 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QApplication>
-#include <QDialog>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -23,9 +23,9 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
+#include "players/gui/databasebrowser.h"
 #include "players/gui/norvconsoleframe.h"
 #include "players/playerregistration.h"
-#include "players/gui/databasebrowser.h"
 #include "results/gui/norvtab3.h"
 #include "support/norvtest.h"
 
@@ -238,11 +238,22 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
   EXPECT_TRUE(w.isVisible()) << "Cancel keeps the window";
   QStringList expected = {"NewTournament", "OpenTournament", "SaveTournament"};
   for (int i = 0; i < 8; ++i) expected << "ConnectDatabase";
-  expected << "ModifyTournament" << "LoadRound" << "ResetTournament" << "DeleteRound"
-           << "ReopenRegistration" << "Exit" << "PrintRegisteredPlayers" << "BackupFile"
+  expected << "ModifyTournament"
+           << "LoadRound"
+           << "ResetTournament"
+           << "DeleteRound"
+           << "ReopenRegistration"
+           << "Exit"
+           << "PrintRegisteredPlayers"
+           << "BackupFile"
            << "FindDuplicatePlayers";
   for (int i = 0; i < 8; ++i) expected << "SetLanguage";
-  expected << "SetMemo" << "RoundRobinCalendar" << "AddExternalEngine" << "OpenWorkingDirectory" << "OpenWwwDirectory" << "HelpContent"
+  expected << "SetMemo"
+           << "RoundRobinCalendar"
+           << "AddExternalEngine"
+           << "OpenWorkingDirectory"
+           << "OpenWwwDirectory"
+           << "HelpContent"
            << "About";
   EXPECT_EQ(enabled, expected);
   EXPECT_EQ(opened, QStringList({TempFolder().substr(0, TempFolder().size() - 1).c_str(),
