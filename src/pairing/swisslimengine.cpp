@@ -315,25 +315,12 @@ void SwissLimEngine::ChooseDownfloater(int g, int round, int median) {
     for (int j = i; j > 1 && thePlayers[ids[j - 1]].mayFloatUp; --j) std::swap(ids[j], ids[j - 1]);
   }
 
-  int choice = ids[count], best = 0;
-  bool bestOk = false;
-  for (int k = count; k >= 1; --k) {
-    const int p = ids[k];
-    const int pairs = CountPairsWithout(p, g, round);
-    const bool ok = belowCount == 0 || CanPairWithAll(p, below, belowCount, round) != 0;
-    if (pairs == h && ok) {
-      choice = p;
-      break;
-    }
-    if (pairs > best) {
-      choice = p;
-      best = pairs;
-      bestOk = ok;
-    } else if (pairs == best && !bestOk && ok) {
-      choice = p;
-      bestOk = true;
-    }
-  }
+  std::vector<int> candidates;
+  for (int k = count; k >= 1; --k) candidates.push_back(ids[k]);
+  const int choice = PickFloater(
+      candidates, g, round, h,
+      [&](int p) { return belowCount == 0 || CanPairWithAll(p, below, belowCount, round) != 0; },
+      ids[count]);
   MovePlayer(choice, g, target);
 }
 
@@ -370,25 +357,11 @@ void SwissLimEngine::ChooseUpfloater(int g, int round, int median) {
     }
   }
 
-  int choice = ids[1], best = 0;
-  bool bestOk = false;
-  for (int k = 1; k <= count; ++k) {
-    const int p = ids[k];
-    const int pairs = CountPairsWithout(p, g, round);
-    const bool ok = aboveCount == 0 || CanPairWithAll(p, above, aboveCount, round) != 0;
-    if (pairs == h && ok) {
-      choice = p;
-      break;
-    }
-    if (pairs > best) {
-      choice = p;
-      best = pairs;
-      bestOk = ok;
-    } else if (pairs == best && !bestOk && ok) {
-      choice = p;
-      bestOk = true;
-    }
-  }
+  const std::vector<int> candidates(ids.begin() + 1, ids.begin() + 1 + count);
+  const int choice = PickFloater(
+      candidates, g, round, h,
+      [&](int p) { return aboveCount == 0 || CanPairWithAll(p, above, aboveCount, round) != 0; },
+      ids[1]);
   MovePlayer(choice, g, target);
 }
 

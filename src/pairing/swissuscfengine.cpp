@@ -225,26 +225,32 @@ void SwissUSCFEngine::ChooseDownfloater(int g, int round) {
   } else {
     for (int k = n; k >= 1; --k) tryOrder.push_back(k);
   }
-  int choice = ids[n], bestPairs = 0;
+  std::vector<int> candidates;
+  for (int k : tryOrder) candidates.push_back(ids[k]);
+  const int choice = PickFloater(
+      candidates, g, round, half,
+      [&](int player) { return CanPairWithAll(player, below, belowCount, round) != 0; }, ids[n]);
+  CarryDown(choice, g, h);
+}
+
+int SwissUSCFEngine::PickFloater(const std::vector<int>& candidates, int g, int round, int full,
+                                 const std::function<bool(int)>& canMeet, int fallback) {
+  int choice = fallback, bestPairs = 0;
   bool bestOk = false;
-  for (int k : tryOrder) {
-    const int player = ids[k];
-    const int u = CountPairsWithout(player, g, round);
-    const bool ok = CanPairWithAll(player, below, belowCount, round) != 0;
-    if (u == half && ok) {
+  for (int player : candidates) {
+    const int pairs = CountPairsWithout(player, g, round);
+    const bool ok = canMeet(player);
+    if (pairs == full && ok) return player;
+    if (pairs > bestPairs) {
       choice = player;
-      break;
-    }
-    if (u > bestPairs) {
-      choice = player;
-      bestPairs = u;
+      bestPairs = pairs;
       bestOk = ok;
-    } else if (u == bestPairs && !bestOk && ok) {
+    } else if (pairs == bestPairs && !bestOk && ok) {
       choice = player;
       bestOk = true;
     }
   }
-  CarryDown(choice, g, h);
+  return choice;
 }
 
 void SwissUSCFEngine::ReorderForColours(int k, int n, const std::vector<int>& in,

@@ -7,6 +7,7 @@
 // are evened out between boards by transpositions and interchanges within rating
 // limits of 80 and 200 points.
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "pairing/swissengine.h"
@@ -39,6 +40,11 @@ class SwissUSCFEngine : public SwissEngine {
   void ChooseDownfloater(int g, int round);
   // The pairs g can make without the player.
   int CountPairsWithout(int player, int g, int round);
+  // The floater of g among the candidates, in their order: the first whose leaving
+  // keeps `full` pairs in g and who can meet the next group; else the one leaving
+  // the most pairs, one who can meet the next group preferred; else `fallback`.
+  int PickFloater(const std::vector<int>& candidates, int g, int round, int full,
+                  const std::function<bool(int)>& canMeet, int fallback);
   // A new order of in[1..n] in which k pairs of complementary colours face each
   // other across the halves.
   static void ReorderForColours(int k, int n, const std::vector<int>& in, std::vector<int>& out);
