@@ -12,26 +12,13 @@
 #include <set>
 #include <string>
 
+#include "bench/benchrounds.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 
 namespace {
 
 constexpr int kRoundsBefore = 5;
-
-// Random results for every open board of the round, then applied.
-void PlayRound(int round, std::mt19937& rng) {
-  Tournament& t = theTournament;
-  for (int b = 1; b <= t.Boards(round); ++b) {
-    int white = 0, black = 0, digit = 0;
-    Tournament::DecodePair(t.PairCode(b, round), white, black, digit);
-    if (black == 0) continue;
-    const unsigned roll = rng() % 100;
-    digit = roll < 40 ? 1 : roll < 75 ? 0 : 5;
-    t.SetPairCode(b, round, t.EncodePair(white, black, digit));
-  }
-  t.ApplyRoundResults(round);
-}
 
 // False when a round before the measured one could not be paired.
 bool SetUpTournament(int players, unsigned seed, bool verbose, int roundsBefore = kRoundsBefore,

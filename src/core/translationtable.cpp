@@ -9,7 +9,24 @@ const std::vector<TranslationRow> kRows = {
 #include "core/translationdata.inc"
 };
 
-const char* Column(const TranslationRow& row, Language language) {
+struct Index {
+  // key -> texts per language, built once.
+  std::unordered_map<std::string, std::array<std::string, 8>> map;
+  Index() {
+    for (const auto& row : kRows) {
+      auto& texts = map[row.key];
+      for (int l = 0; l < 8; ++l) {
+        const char* t = TranslationTable::Text(row, static_cast<Language>(l));
+        texts[l] = (t && *t) ? t : row.key;
+      }
+    }
+  }
+};
+}  // namespace
+
+const std::vector<TranslationRow>& TranslationTable::Rows() { return kRows; }
+
+const char* TranslationTable::Text(const TranslationRow& row, Language language) {
   switch (language) {
     case Language::Danish:
       return row.danish;
@@ -30,23 +47,6 @@ const char* Column(const TranslationRow& row, Language language) {
   }
   return "";
 }
-
-struct Index {
-  // key -> texts per language, built once.
-  std::unordered_map<std::string, std::array<std::string, 8>> map;
-  Index() {
-    for (const auto& row : kRows) {
-      auto& texts = map[row.key];
-      for (int l = 0; l < 8; ++l) {
-        const char* t = Column(row, static_cast<Language>(l));
-        texts[l] = (t && *t) ? t : row.key;
-      }
-    }
-  }
-};
-}  // namespace
-
-const std::vector<TranslationRow>& TranslationTable::Rows() { return kRows; }
 
 std::string TranslationTable::Lookup(const std::string& key, Language language) {
   static const Index index;

@@ -20,6 +20,8 @@ class TranslationTable {
  public:
   // Every row in table order.
   static const std::vector<TranslationRow>& Rows();
+  // The row's text in a language as stored ("" where missing; English has none).
+  static const char* Text(const TranslationRow& row, Language language);
   // Exact match; the key itself where the language's text is empty or the key unknown.
   static std::string Lookup(const std::string& key, Language language);
 };

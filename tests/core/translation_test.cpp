@@ -17,26 +17,9 @@ constexpr Language kTranslated[] = {Language::Danish, Language::German,  Languag
                                     Language::French, Language::Italian, Language::Portuguese,
                                     Language::Russian};
 
+// The stored text, the key for English.
 std::string Text(const TranslationRow& row, Language language) {
-  switch (language) {
-    case Language::Danish:
-      return row.danish;
-    case Language::German:
-      return row.german;
-    case Language::Spanish:
-      return row.spanish;
-    case Language::French:
-      return row.french;
-    case Language::Italian:
-      return row.italian;
-    case Language::Portuguese:
-      return row.portuguese;
-    case Language::Russian:
-      return row.russian;
-    case Language::English:
-      break;
-  }
-  return row.key;
+  return language == Language::English ? row.key : TranslationTable::Text(row, language);
 }
 
 // What a translation must keep of its key to show the same way: the QTF

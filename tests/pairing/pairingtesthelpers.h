@@ -27,6 +27,24 @@ inline void MakeSwiss(int system, int rounds, const std::vector<int>& ratings) {
   }
 }
 
+// MakeSwiss at `round`, files in `folder`, players with these scores, sorted by
+// rating, free to take the BYE, flexible and without a due colour.
+inline void MakeSwissField(int system, const std::vector<int>& ratings,
+                           const std::vector<float>& scores, int round, const std::string& folder) {
+  MakeSwiss(system, 9, ratings);
+  Tournament& t = theTournament;
+  t.currentRound = round;
+  t.tournamentFolder = folder;
+  for (int i = 1; i <= t.numplayers; ++i) {
+    PlayerRecord& p = thePlayers[i];
+    p.score = scores[i - 1];
+    p.sortKey = p.pairingRating;
+    p.byeState = 1;
+    p.dueColour = -1;
+    p.colourFlexible = 1;
+  }
+}
+
 // Colours of a player over rounds 1..: 'W', 'B' or '-' (no colour).
 inline void SetColours(int player, const std::string& colours) {
   for (size_t k = 0; k < colours.size(); ++k)

@@ -21,19 +21,8 @@ class SwissLimEngineTest : public NorvTest {
  protected:
   // Available players 1..n with these ratings and scores, flexible, no due colour.
   void Field(const std::vector<int>& ratings, const std::vector<float>& scores, int round) {
-    MakeSwiss(kLim, 9, ratings);
-    Tournament& t = theTournament;
-    t.currentRound = round;
-    t.tournamentFolder = TempFolder();
-    for (int i = 1; i <= t.numplayers; ++i) {
-      PlayerRecord& p = thePlayers[i];
-      p.score = scores[i - 1];
-      p.sortKey = p.pairingRating;
-      p.byeState = 1;
-      p.dueColour = -1;
-      p.colourFlexible = 1;
-      p.mayFloatUp = 1;
-    }
+    MakeSwissField(kLim, ratings, scores, round, TempFolder());
+    for (int i = 1; i <= theTournament.numplayers; ++i) thePlayers[i].mayFloatUp = 1;
   }
   static void Met(int a, int b, int round) {
     theTournament.SetOpponent(a, round, b);

@@ -19,18 +19,7 @@ class SwissUscfEngineTest : public NorvTest {
  protected:
   // Available players 1..n with these ratings and scores, flexible, no due colour.
   void Field(const std::vector<int>& ratings, const std::vector<float>& scores, int round) {
-    MakeSwiss(kUscf, 9, ratings);
-    Tournament& t = theTournament;
-    t.currentRound = round;
-    t.tournamentFolder = TempFolder();
-    for (int i = 1; i <= t.numplayers; ++i) {
-      PlayerRecord& p = thePlayers[i];
-      p.score = scores[i - 1];
-      p.sortKey = p.pairingRating;
-      p.byeState = 1;
-      p.dueColour = -1;
-      p.colourFlexible = 1;
-    }
+    MakeSwissField(kUscf, ratings, scores, round, TempFolder());
   }
   static std::vector<int> List(const SortedPlayerList& list) {
     std::vector<int> out;
