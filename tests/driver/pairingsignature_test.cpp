@@ -1,0 +1,165 @@
+// The pairing signature: seeded tournaments of every system that pairs, played
+// through the driver with seeded results, and the boards of every round hashed.
+// A changed hash means a changed pairing: whoever changes one on purpose updates
+// the value here and says why in the commit.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/norvtest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class FirstRound { Standard, AvoidFederation, Accelerated, Amalfi };
+
+struct SignatureCase {
+  const char* name;
+  int system;
+  int players;
+  int rounds;
+  uint32_t seed;
+  FirstRound method;
+  bool absences;  // some players sit out a round or take a half-point bye
+  uint64_t expected;
+};
+
+// A small deterministic generator: the same seed gives the same tournament on
+// every machine and compiler.
+class Seeded {
+ public:
+  explicit Seeded(uint32_t seed) : state_(seed * 2654435761u + 1) {}
+  uint32_t Next(uint32_t bound) {
+    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<uint32_t>(state_ >> 33) % bound;
+  }
+
+ private:
+  uint64_t state_;
+};
+
+uint64_t Fnv1a(const std::string& text) {
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : text) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+// The lines that tell a pairing: the round paired and its boards in order.
+std::string PairingLines(const std::string& out) {
+  static const std::regex line(R"(^(paired round \d+|board \d+: \d+ - \d+ \(\d\))$)");
+  std::string kept;
+  std::istringstream in(out);
+  for (std::string l; std::getline(in, l);)
+    if (std::regex_match(l, line)) kept += l + "\n";
+  return kept;
+}
+
+std::string Registration(const SignatureCase& c, Seeded& rng) {
+  static const char* const kFeds[] = {"ITA", "GER", "FRA", "ESP", "ENG"};
+  std::string s = "new tournamentName=" + std::string(c.name) +
+                  " rounds=" + std::to_string(c.rounds) + " system=" + std::to_string(c.system) +
+                  " win=1 draw=0.5 tournamentFolder=" + c.name + "\n";
+  for (int k = 1; k <= c.players; ++k) {
+    const int rating = rng.Next(8) == 0 ? 0 : 1000 + static_cast<int>(rng.Next(1500));
+    s += "add name=\"Player " + std::to_string(100 + k) + "\" rtgfide=" + std::to_string(rating) +
+         " country=" + kFeds[rng.Next(5)] + "\n";
+  }
+  if (c.method == FirstRound::AvoidFederation) s += "option avoid 1\n";
+  return s + "answer yes\nanswer \"FIDE rule\"\nclose\n";
+}
+
+// Round r: who sits out, the pairing, and a seeded result on every game board
+// (the games come first; a BYE or a rest stands last).
+std::string PlayRound(const SignatureCase& c, int r, Seeded& rng) {
+  static const char* const kResults[] = {"2 0", "1 1", "0 2", "2 0", "0 2", "1 0"};
+  std::string s;
+  int away = 0;
+  if (c.absences && r >= 2) {
+    const int absent = 1 + static_cast<int>(rng.Next(c.players));
+    const int halfBye = 1 + static_cast<int>(rng.Next(c.players));
+    s += "status " + std::to_string(absent) + " 0\n";
+    ++away;
+    if (halfBye != absent) {
+      s += "status " + std::to_string(halfBye) + " bye\n";
+      ++away;
+    }
+  }
+  s += "answer yes\npair\nshow-round " + std::to_string(r) + "\n";
+  for (int b = 1; b <= (c.players - away) / 2; ++b)
+    s += "result " + std::to_string(b) + " \"" + kResults[rng.Next(6)] + "\"\n";
+  if (c.absences)
+    for (int id = 1; id <= c.players; ++id) s += "status " + std::to_string(id) + " 1\n";
+  return s;
+}
+
+// The acceleration the tournament dialog's groups would give: 2 and 1 points
+// above 1900 and 1500, over two rounds.
+void Accelerate(const std::string& file) {
+  const std::string before = ReadFileText(file);
+  const std::regex acc(R"(\n0  0  0  0 [^\r\n]*\r\n)");
+  const std::string text =
+      std::regex_replace(before, acc, "\n1  1  0  2  1900  1500    2.0   1.0   0.0  \r\n",
+                         std::regex_constants::format_first_only);
+  EXPECT_NE(text, before) << "no acceleration line in " << file;
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+std::string Play(const SignatureCase& c, const std::string& folder) {
+  Seeded rng(c.seed);
+  std::string out, more;
+  std::string script = Registration(c, rng);
+  if (c.method == FirstRound::Accelerated) {
+    EXPECT_EQ(RunDriver(folder, script + "save\n", out), 0) << out;
+    Accelerate(folder + c.name + "/" + c.name + ".nrv");
+    script = "open " + std::string(c.name) + "/" + c.name + ".nrv\n";
+  }
+  const int played = c.method == FirstRound::Amalfi ? 1 : c.rounds;
+  for (int r = 1; r <= played; ++r) script += PlayRound(c, r, rng);
+  EXPECT_EQ(RunDriver(folder, script, more), 0) << more;
+  return out + more;
+}
+
+// Round robin single and double, USCF, Lim, and round 1 by each method.
+const SignatureCase kCases[] = {
+    {"rrsingle", 2, 8, 7, 11, FirstRound::Standard, false, 0x4fe529af2495706aull},
+    {"rrodd", 2, 7, 7, 12, FirstRound::Standard, false, 0x56dbc645070fd027ull},
+    {"rrdouble", 5, 6, 10, 13, FirstRound::Standard, false, 0x28df5252bdd34b6dull},
+    {"uscf", 4, 14, 6, 21, FirstRound::Standard, false, 0x7612c837321d293aull},
+    {"uscfodd", 4, 19, 7, 22, FirstRound::Standard, true, 0xf242cd4de0c923c7ull},
+    {"lim", 7, 16, 7, 31, FirstRound::Standard, false, 0x0229980533880049ull},
+    {"limodd", 7, 21, 7, 32, FirstRound::Standard, true, 0x81c1dbf3258d7f20ull},
+    {"limlarge", 7, 40, 9, 33, FirstRound::Standard, true, 0x88afeb4b00d8c511ull},
+    {"avoidfed", 7, 13, 5, 41, FirstRound::AvoidFederation, false, 0x4c32449632280601ull},
+    {"accelerated", 7, 18, 6, 51, FirstRound::Accelerated, false, 0x9286a6127abde23cull},
+    {"amalfi", 6, 11, 5, 61, FirstRound::Amalfi, false, 0x869a42b701ba6728ull},
+};
+
+using PairingSignatureTest = NorvTest;
+
+TEST_F(PairingSignatureTest, SeededTournamentsPairAsBefore) {
+  for (const SignatureCase& c : kCases) {
+    const std::string folder = TempFolder() + c.name + "-run/";
+    fs::create_directories(folder);
+    const std::string out = Play(c, folder);
+    const std::string pairs = PairingLines(out);
+    const int rounds = c.method == FirstRound::Amalfi ? 1 : c.rounds;
+    EXPECT_NE(pairs.find("paired round " + std::to_string(rounds) + "\n"), std::string::npos)
+        << c.name << " did not reach its last round\n"
+        << out;
+    char hash[32];
+    snprintf(hash, sizeof hash, "0x%016llx", static_cast<unsigned long long>(Fnv1a(pairs)));
+    EXPECT_EQ(Fnv1a(pairs), c.expected) << c.name << " pairs to " << hash << "\n" << pairs;
+  }
+}
+
+}  // namespace
