@@ -4,6 +4,8 @@
 
 #include "core/tournament.h"
 
+namespace norv {
+
 // Random results (white wins, black wins, draws) for every open board of the
 // round, then applied.
 inline void PlayRound(int round, std::mt19937& rng) {
@@ -18,3 +20,5 @@ inline void PlayRound(int round, std::mt19937& rng) {
   }
   t.ApplyRoundResults(round);
 }
+
+}  // namespace norv

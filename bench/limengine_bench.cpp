@@ -16,6 +16,8 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 
+using namespace norv;
+
 namespace {
 
 constexpr int kRoundsBefore = 5;

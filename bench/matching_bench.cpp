@@ -10,6 +10,8 @@
 #include "pairing/pairingmatchers.h"
 #include "pairing/weightedgraph.h"
 
+using namespace norv;
+
 namespace {
 
 constexpr int kVertices = 999;

@@ -10,6 +10,8 @@
 #include "core/tournament.h"
 #include "players/playerdatabase.h"
 
+using namespace norv;
+
 namespace {
 
 constexpr int kLines = 1000000;

@@ -10,6 +10,8 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 
+using namespace norv;
+
 namespace {
 
 constexpr int kPlayers = 999;

@@ -11,6 +11,8 @@
 #include "core/tournament.h"
 #include "core/tournamentfile.h"
 
+using namespace norv;
+
 namespace {
 
 constexpr int kPlayers = 999;

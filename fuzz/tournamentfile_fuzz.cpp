@@ -10,6 +10,8 @@
 #include "core/tournament.h"
 #include "core/tournamentfile.h"
 
+using namespace norv;
+
 namespace {
 struct State {
   std::unique_ptr<Tournament> tournament = std::make_unique<Tournament>();

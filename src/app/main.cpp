@@ -1,8 +1,8 @@
 #include <QApplication>
 
-#include "core/gui/application.h"
+#include "app/gui/application.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  return RunNorv(app);
+  return norv::RunNorv(app);
 }

@@ -5,6 +5,8 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 
+namespace norv {
+
 void ActivityLog::Append(ActivityLogRow row) {
   rows_.push_back(std::move(row));
   // Copy first: a listener may unsubscribe while it is told.
@@ -35,7 +37,7 @@ ActivityLogRow GreetingRow() {
           Tr("Open or Create a tournament!")};
 }
 
-ActivityLogRow UpdateStatus(const std::string& action, const RegistrationCounts& counts) {
+ActivityLogRow RecordStatus(const std::string& action, const RegistrationCounts& counts) {
   theTournament.numplayers = counts.rows;
   ActivityLogRow row{ActivityTimeText(NowLocal()),
                      theTournament.fileName,
@@ -47,3 +49,5 @@ ActivityLogRow UpdateStatus(const std::string& action, const RegistrationCounts&
   TheActivityLog().Append(row);
   return row;
 }
+
+}  // namespace norv

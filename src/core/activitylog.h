@@ -9,6 +9,8 @@
 
 #include "core/tournamentstate.h"
 
+namespace norv {
+
 struct ActivityLogRow {
   std::string time;
   std::string tournament;
@@ -47,4 +49,6 @@ ActivityLogRow GreetingRow();
 // the clock's time, the file name, the system label, the round, the counts,
 // the action text as given (callers translate their fixed texts) and the state
 // text. Gives the row.
-ActivityLogRow UpdateStatus(const std::string& action, const RegistrationCounts& counts);
+ActivityLogRow RecordStatus(const std::string& action, const RegistrationCounts& counts);
+
+}  // namespace norv

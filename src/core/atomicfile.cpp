@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace norv {
+
 bool WriteFileAtomic(const std::string& path, const std::string& contents, std::string* error) {
   const std::string temp = path + ".tmp";
   auto fail = [&](const char* what) {
@@ -36,3 +38,5 @@ bool WriteFileAtomic(const std::string& path, const std::string& contents, std::
   }
   return true;
 }
+
+}  // namespace norv

@@ -4,5 +4,9 @@
 // it was and gives false with a reason.
 #include <string>
 
+namespace norv {
+
 bool WriteFileAtomic(const std::string& path, const std::string& contents,
                      std::string* error = nullptr);
+
+}  // namespace norv

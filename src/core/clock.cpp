@@ -1,5 +1,7 @@
 #include "core/clock.h"
 
+namespace norv {
+
 namespace {
 std::function<std::time_t()>& Hook() {
   static std::function<std::time_t()> hook;
@@ -17,3 +19,5 @@ std::tm NowLocal() {
 }
 
 void SetClockForTesting(std::function<std::time_t()> clock) { Hook() = std::move(clock); }
+
+}  // namespace norv

@@ -7,6 +7,8 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 
+namespace norv {
+
 void LoadConfig(const std::string& path) {
   std::string text;
   if (ReadWholeFile(path, text)) {
@@ -54,3 +56,5 @@ bool SaveConfig(const std::string& path) {
   Dialogs().Exclamation(Tr("Error saving configuration file!"));
   return false;
 }
+
+}  // namespace norv

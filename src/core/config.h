@@ -2,6 +2,8 @@
 // The program-wide settings file "./norv.cfg": six KEY=value lines.
 #include <string>
 
+namespace norv {
+
 constexpr const char* kConfigFileName = "norv.cfg";
 
 // Reads the file (missing or unreadable: nothing, no message) into
@@ -11,3 +13,5 @@ void LoadConfig(const std::string& path = std::string("./") + kConfigFileName);
 bool SaveConfig(const std::string& path = std::string("./") + kConfigFileName);
 // The text SaveConfig writes.
 std::string ConfigText();
+
+}  // namespace norv

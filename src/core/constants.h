@@ -1,4 +1,7 @@
 #pragma once
+
+namespace norv {
+
 // Texts that name the product.
 constexpr const char* kVersionText = "Pellimora 0.01";
 // The product's web address, printed in report footers.
@@ -11,3 +14,5 @@ constexpr const char* kSupportMailAddress = "support@norv.example.org";
 constexpr const char* kAuthorEmail = "norv@example.org";
 // The web address of the framework Norv is built on, named in Help > About.
 constexpr const char* kFrameworkSiteAddress = "https://www.qt.io";
+
+}  // namespace norv

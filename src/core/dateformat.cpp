@@ -5,6 +5,8 @@
 
 #include "core/format.h"
 
+namespace norv {
+
 namespace {
 bool gDayMonthYear = false;
 
@@ -53,3 +55,5 @@ bool DateFormat::Scan(const std::string& text, int& year, int& month, int& day) 
   day = d;
   return true;
 }
+
+}  // namespace norv

@@ -4,6 +4,8 @@
 // and every date the program formats or scans afterwards follows it.
 #include <string>
 
+namespace norv {
+
 class DateFormat {
  public:
   // dd/mm/yyyy, scanned day first.
@@ -17,3 +19,5 @@ class DateFormat {
   // Back to the form before any dialog was opened.
   static void ResetForTesting();
 };
+
+}  // namespace norv

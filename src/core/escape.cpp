@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace norv {
+
 std::string EscapeHtml(const std::string& text) {
   std::string out;
   out.reserve(text.size());
@@ -102,3 +104,5 @@ std::string CleanField(const std::string& text) {
     if (c == ';' || c == '\r' || c == '\n') c = ' ';
   return out;
 }
+
+}  // namespace norv

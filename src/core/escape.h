@@ -2,6 +2,8 @@
 // One escaping helper per format that outside text is written into.
 #include <string>
 
+namespace norv {
+
 std::string EscapeHtml(const std::string& text);
 // Inside a single- or double-quoted JavaScript string.
 std::string EscapeJsString(const std::string& text);
@@ -12,3 +14,5 @@ std::string EscapeQtf(const std::string& text);
 std::string EscapePgnTag(const std::string& text);
 // A field of the program's own ';'-separated files: ';', CR and LF become blanks.
 std::string CleanField(const std::string& text);
+
+}  // namespace norv

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace norv {
+
 namespace {
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
@@ -201,3 +203,5 @@ std::string StrFormat(const char* fmt, ...) {
   va_end(ap);
   return out;
 }
+
+}  // namespace norv

@@ -5,6 +5,8 @@
 // always use '.' (the program sets LC_NUMERIC to "C").
 #include <string>
 
+namespace norv {
+
 std::string StrFormat(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
 // Number of characters (UTF-8 code points) of a text.
@@ -15,3 +17,5 @@ std::string Utf8Left(const std::string& text, size_t count);
 bool IsValidUtf8(const std::string& text);
 // Latin-1 bytes as UTF-8.
 std::string Latin1ToUtf8(const std::string& text);
+
+}  // namespace norv

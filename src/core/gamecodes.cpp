@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace norv {
+
 std::string BoardResultDigitText(int digit) {
   switch (digit) {
     case 0:
@@ -98,3 +100,5 @@ int RoundToInt(double value) {
   const char decimal = point[1];
   return whole + ((decimal > '4' && decimal <= '9') ? 1 : 0);
 }
+
+}  // namespace norv

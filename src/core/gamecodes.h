@@ -3,6 +3,8 @@
 // tie-breaks, date styles, and the small conversions that go with them.
 #include <string>
 
+namespace norv {
+
 enum class PairingSystem : int {
   SwissDubov = 1,
   SingleRoundRobin = 2,
@@ -81,3 +83,5 @@ void SplitDateNumber(int number, int& day, int& month, int& year2);
 // Rounds through the value's "%6.1f" text: to one decimal, then up when that
 // decimal is above 4.
 int RoundToInt(double value);
+
+}  // namespace norv

@@ -7,6 +7,8 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 
+namespace norv {
+
 std::string MemoStore::ReadText(const std::string& folder) {
   std::string raw;
   if (!ReadWholeFile(folder + kTextFile, raw)) return {};
@@ -47,3 +49,5 @@ bool MemoStore::Save(const std::string& folder, const std::string& text,
 bool MemoStore::IsDue() {
   return theTournament.memoRound != 0 && theTournament.currentRound + 1 == theTournament.memoRound;
 }
+
+}  // namespace norv

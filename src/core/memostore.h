@@ -3,6 +3,8 @@
 // after the last) and its round in "memoround.txt", both in the tournament folder.
 #include <string>
 
+namespace norv {
+
 class MemoStore {
  public:
   static constexpr const char* kTextFile = "memo.txt";
@@ -20,3 +22,5 @@ class MemoStore {
   // The memo is due before the pairing of its round.
   static bool IsDue();
 };
+
+}  // namespace norv

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace norv {
+
 namespace fs = std::filesystem;
 
 std::optional<std::string> PlainFileNamePart(const std::string& text) {
@@ -72,3 +74,5 @@ std::string FolderForBrowser(const std::string& folderText) {
   }
   return FolderExists(folder) ? folder : std::string();
 }
+
+}  // namespace norv

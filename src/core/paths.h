@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace norv {
+
 constexpr char kPathSeparator = '/';
 
 // The text as one file-name part, or nothing when it is empty, ".", "..", or
@@ -25,3 +27,5 @@ bool ReadWholeFile(const std::string& path, std::string& contents);
 // before the last '/', '\' or ':' ("/" and a drive root like "C:\" stay whole),
 // or "" when that is not an existing folder, so nothing else is ever opened.
 std::string FolderForBrowser(const std::string& folderText);
+
+}  // namespace norv

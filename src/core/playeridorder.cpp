@@ -5,6 +5,8 @@
 #include <numeric>
 #include <utility>
 
+namespace norv {
+
 std::vector<int> PlayerIdOrder::Identity(int count) {
   std::vector<int> order(static_cast<size_t>(std::max(count, 0)) + 1, 0);
   std::iota(order.begin() + 1, order.end(), 1);
@@ -33,3 +35,5 @@ std::vector<int> PlayerIdOrder::Random(int count, unsigned seed) {
   }
   return order;
 }
+
+}  // namespace norv

@@ -6,6 +6,8 @@
 
 #include "core/playerrecord.h"
 
+namespace norv {
+
 class PlayerIdOrder {
  public:
   // The id-order question's buttons, in this order.
@@ -18,3 +20,5 @@ class PlayerIdOrder {
   static std::vector<int> Random(int count, unsigned seed);
   static std::vector<int> Identity(int count);
 };
+
+}  // namespace norv

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace norv {
+
 PlayerTable thePlayers;
 
 int PlayerRecord::TitleCode() const { return TitleCode(title); }
@@ -25,3 +27,5 @@ int PairingRatingOf(const PlayerRecord& p, bool isfide) {
   if (isfide) return p.rtgfide != 0 ? p.rtgfide : p.rtgnat;
   return p.rtgnat != 0 ? p.rtgnat : p.rtgfide;
 }
+
+}  // namespace norv

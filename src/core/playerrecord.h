@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+namespace norv {
+
 constexpr int kMaxPlayerId = 999;
 constexpr int kPlayerRecords = kMaxPlayerId + 1;
 
@@ -70,3 +72,5 @@ int PairingRatingOf(const PlayerRecord& p, bool isfide);
 
 using PlayerTable = std::array<PlayerRecord, kPlayerRecords>;
 extern PlayerTable thePlayers;
+
+}  // namespace norv

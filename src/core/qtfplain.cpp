@@ -1,5 +1,7 @@
 #include "core/qtfplain.h"
 
+namespace norv {
+
 std::string QtfPlainText(const std::string& qtf, const std::string& lineBreak) {
   std::string out;
   bool inCodes = false;  // between '[' and the space that ends its codes
@@ -44,3 +46,5 @@ std::string QtfPlainText(const std::string& qtf, const std::string& lineBreak) {
   }
   return out;
 }
+
+}  // namespace norv

@@ -3,4 +3,8 @@
 // each paragraph break '&' replaced by `lineBreak`.
 #include <string>
 
+namespace norv {
+
 std::string QtfPlainText(const std::string& qtf, const std::string& lineBreak = "\n");
+
+}  // namespace norv

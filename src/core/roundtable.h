@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+namespace norv {
+
 template <int Rows, int Cols>
 struct RoundTable {
   static constexpr int kRows = Rows;
@@ -59,3 +61,18 @@ struct LayoutTables {
 using SwissLayout = LayoutTables<1000, 501, 26>;
 // Round robin: ids 0..23, boards 0..12, rounds 1..46.
 using RoundRobinLayout = LayoutTables<24, 13, 47>;
+
+// Rounds of either layout, indexed 1..46; index 0 is kept for a summary value.
+constexpr int kRoundColumns = 47;
+static_assert(kRoundColumns > RoundRobinLayout::kMaxRound &&
+              kRoundColumns > SwissLayout::kMaxRound);
+
+// One round of a player for the expected-score operations; both 0 without a played game.
+struct ExpectedScoreEntry {
+  double difference = 0;  // rating difference, already capped
+  double expected = 0;    // the player's expected score of the game
+};
+using ExpectedScoreTable = std::array<ExpectedScoreEntry, kRoundColumns>;
+using RoundInts = std::array<int, kRoundColumns>;
+
+}  // namespace norv

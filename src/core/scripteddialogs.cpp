@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+namespace norv {
+
 bool ScriptedDialogs::NextAnswer(std::string& answer) {
   if (answers_.empty()) return false;
   answer = answers_.front();
@@ -106,3 +108,5 @@ const char* ScriptedDialogs::KindName(Kind kind) {
   }
   return "?";
 }
+
+}  // namespace norv

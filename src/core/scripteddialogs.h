@@ -7,6 +7,8 @@
 
 #include "core/userdialogs.h"
 
+namespace norv {
+
 class ScriptedDialogs : public UserDialogs {
  public:
   enum class Kind { Exclamation, Information, Question, Prompt, OpenFile, SaveFile };
@@ -51,3 +53,5 @@ class ScriptedDialogs : public UserDialogs {
   std::vector<Message> messages_;
   size_t taken_ = 0;
 };
+
+}  // namespace norv

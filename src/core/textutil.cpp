@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdlib>
 
+namespace norv {
+
 std::vector<std::string> SplitKeepEmpty(const std::string& text, char sep) {
   std::vector<std::string> out;
   std::string field;
@@ -126,3 +128,5 @@ std::string ToUpper(const std::string& text) {
 bool StringContains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
+
+}  // namespace norv

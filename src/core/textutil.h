@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace norv {
+
 // Splits at `sep`, keeping empty fields.
 std::vector<std::string> SplitKeepEmpty(const std::string& text, char sep);
 // Splits at `sep`, dropping empty parts.
@@ -26,3 +28,5 @@ std::string ToUpper(const std::string& text);
 // Whether `part` occurs in `text`, byte by byte (case-sensitive); an empty part
 // occurs in every text.
 bool StringContains(const std::string& text, const std::string& part);
+
+}  // namespace norv

@@ -8,6 +8,8 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 
+namespace norv {
+
 Tournament theTournament;
 
 Tournament::Tournament() { Reset(); }
@@ -95,3 +97,5 @@ void Tournament::ParseDate(const std::string& date, int& day, int& month, int& y
   month = std::atoi(p[1].c_str());
   year = std::atoi(p[2].c_str());
 }
+
+}  // namespace norv

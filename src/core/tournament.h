@@ -6,7 +6,8 @@
 
 #include "core/roundtable.h"
 #include "core/tournamentheader.h"
-#include "results/ratingtables.h"
+
+namespace norv {
 
 constexpr int kMaxSwissRound = SwissLayout::kMaxRound;              // 25
 constexpr int kMaxRoundRobinRound = RoundRobinLayout::kMaxRound;    // 46
@@ -167,3 +168,5 @@ class Tournament : public TournamentHeader {
 };
 
 extern Tournament theTournament;
+
+}  // namespace norv

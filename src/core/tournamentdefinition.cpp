@@ -10,6 +10,8 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 
+namespace norv {
+
 namespace {
 
 struct TieBreakTexts {
@@ -317,3 +319,5 @@ DefinitionOutcome TournamentDefinition::Done(const TournamentDefinitionInput& in
   t.SetPairingSystem(a);
   return {true, DefinitionField::None};
 }
+
+}  // namespace norv

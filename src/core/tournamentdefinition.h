@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace norv {
+
 class Tournament;
 
 // The field that gets the focus after a refusal.
@@ -91,3 +93,5 @@ class TournamentDefinition {
   // Empty or only blanks (space, tab, line feed, vertical tab, form feed, CR).
   static bool IsBlank(const std::string& text);
 };
+
+}  // namespace norv

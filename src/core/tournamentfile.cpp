@@ -18,6 +18,8 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 
+namespace norv {
+
 namespace {
 
 constexpr const char* kEol = "\r\n";
@@ -456,3 +458,5 @@ bool ReadTournamentFile(const std::string& path) {
   thePlayers = std::move(*players);
   return true;
 }
+
+}  // namespace norv

@@ -7,6 +7,8 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 
+namespace norv {
+
 class TournamentFile {
  public:
   // The file's text for a tournament and its players (ids 1..numplayers).
@@ -38,3 +40,5 @@ bool ReadTournamentFile(const std::string& path);
 inline bool MemoIsDueNextRound(const Tournament& tournament) {
   return tournament.currentRound + 1 == tournament.memoRound;
 }
+
+}  // namespace norv

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+namespace norv {
+
 constexpr int kTieBreakSlots = 13;  // slots 1..10 used, 0 unused
 constexpr int kTieBreakLast = 10;
 
@@ -66,3 +68,5 @@ class TournamentHeader {
   std::string pluginPath;
   std::string pluginName;
 };
+
+}  // namespace norv

@@ -16,6 +16,8 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 
+namespace norv {
+
 namespace {
 
 constexpr int kSaveTournamentFile = 50;
@@ -346,3 +348,5 @@ void TournamentLifecycle::AssignPlayerIds(int count) {
   for (int i = 1; i <= count; ++i) thePlayers[i] = stored[order[i]];
   hooks.fillPlayerList();
 }
+
+}  // namespace norv

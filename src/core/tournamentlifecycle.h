@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace norv {
+
 struct LifecycleHooks {
   // The tournament dialog run modally in a mode (1 new, 0 modify).
   std::function<void(int mode)> runTournamentDialog = [](int) {};
@@ -85,3 +87,5 @@ class TournamentLifecycle {
  private:
   void UpdateStandings(int round);
 };
+
+}  // namespace norv

@@ -4,6 +4,8 @@
 #include "core/gamecodes.h"
 #include "core/translation.h"
 
+namespace norv {
+
 int RoundRobinScheduleLength(int players, bool doubleRoundRobin) {
   if (players <= 0) return 0;
   const int single = players % 2 == 0 ? players - 1 : players;
@@ -94,3 +96,5 @@ std::string CountsText(const RegistrationCounts& counts) {
   const int unavailable = counts.countStatus % 1000;
   return StrFormat("%3d,%3d,%3d", counts.rows, counts.rows - unavailable, byes);
 }
+
+}  // namespace norv

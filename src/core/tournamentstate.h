@@ -6,6 +6,8 @@
 #include "core/playerrecord.h"
 #include "core/tournamentheader.h"
 
+namespace norv {
+
 enum class TournamentState {
   NoTournament,
   RegistrationOpen,
@@ -43,3 +45,5 @@ struct RegistrationCounts {
 RegistrationCounts CountsOfPlayers(const PlayerTable& players, int numplayers);
 // "%3d,%3d,%3d": rows, rows not marked unavailable, rows that asked for a bye.
 std::string CountsText(const RegistrationCounts& counts);
+
+}  // namespace norv

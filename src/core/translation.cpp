@@ -2,6 +2,8 @@
 
 #include "core/translationtable.h"
 
+namespace norv {
+
 namespace {
 Language gLanguage = Language::English;
 }
@@ -24,3 +26,5 @@ std::string Tr(const std::string& key) {
   if (gLanguage == Language::English) return key;
   return TranslationTable::Lookup(key, gLanguage);
 }
+
+}  // namespace norv

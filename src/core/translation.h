@@ -4,6 +4,8 @@
 // its QTranslator.
 #include <string>
 
+namespace norv {
+
 enum class Language { English, Danish, German, Spanish, French, Italian, Portuguese, Russian };
 
 // The language a LANGUAGE code of norv.cfg selects ("IT-IT", "DE-DE", ...);
@@ -16,3 +18,5 @@ Language CurrentLanguage();
 // Looks the key up in the current language.
 // A copy: the key may be a temporary.
 std::string Tr(const std::string& key);
+
+}  // namespace norv

@@ -3,6 +3,8 @@
 #include <array>
 #include <unordered_map>
 
+namespace norv {
+
 namespace {
 // The rows live in a data file of their own.
 const std::vector<TranslationRow> kRows = {
@@ -54,3 +56,5 @@ std::string TranslationTable::Lookup(const std::string& key, Language language) 
   if (it == index.map.end()) return key;
   return it->second[static_cast<int>(language)];
 }
+
+}  // namespace norv

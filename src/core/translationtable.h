@@ -5,6 +5,8 @@
 
 #include "core/translation.h"
 
+namespace norv {
+
 struct TranslationRow {
   const char* key;
   const char* danish;
@@ -25,3 +27,5 @@ class TranslationTable {
   // Exact match; the key itself where the language's text is empty or the key unknown.
   static std::string Lookup(const std::string& key, Language language);
 };
+
+}  // namespace norv

@@ -1,5 +1,7 @@
 #include "core/userdialogs.h"
 
+namespace norv {
+
 namespace {
 class SilentDialogs : public UserDialogs {
  public:
@@ -24,3 +26,5 @@ UserDialogs* gDialogs = &gSilent;
 
 UserDialogs& Dialogs() { return *gDialogs; }
 void SetDialogs(UserDialogs* dialogs) { gDialogs = dialogs ? dialogs : &gSilent; }
+
+}  // namespace norv

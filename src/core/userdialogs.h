@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace norv {
+
 class UserDialogs {
  public:
   virtual ~UserDialogs() = default;
@@ -30,3 +32,5 @@ class UserDialogs {
 UserDialogs& Dialogs();
 // Installs `dialogs` (not owned); null restores the silent one.
 void SetDialogs(UserDialogs* dialogs);
+
+}  // namespace norv

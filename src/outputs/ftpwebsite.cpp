@@ -6,6 +6,8 @@
 #include "core/textutil.h"
 #include "core/tournament.h"
 
+namespace norv {
+
 void FtpWebSite::LoadSettings() {
   if (theTournament.tournamentFolder.empty()) return;
   std::string text;
@@ -23,3 +25,5 @@ void FtpWebSite::LoadSettings() {
   theTournament.homeLink = lines[7];
   theTournament.gameLink = lines[8];
 }
+
+}  // namespace norv

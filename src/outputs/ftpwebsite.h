@@ -4,6 +4,8 @@
 // The password is never kept in any file.
 #include <string>
 
+namespace norv {
+
 constexpr const char* kWebSettingsFileName = "wwwdata.txt";
 
 class FtpWebSite {
@@ -18,3 +20,5 @@ class FtpWebSite {
   std::string remoteFolder;
   std::string password;
 };
+
+}  // namespace norv

@@ -8,6 +8,8 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 
+namespace norv {
+
 namespace {
 // A file of the web folder exists; never looked for without a web folder.
 bool WebFileExists(const std::string& webFolder, const char* name) {
@@ -79,3 +81,5 @@ std::string Tournament::WriteNavBar() const {
   if (!webFolder.empty() && FolderExists(webFolder)) WriteFileAtomic(webFolder + "navbar.js", js);
   return js;
 }
+
+}  // namespace norv

@@ -8,11 +8,13 @@
 #include "core/escape.h"
 #include "core/format.h"
 #include "core/playerrecord.h"
+#include "core/reportfiles.h"
+#include "core/reportfooter.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/translation.h"
-#include "outputs/reportfiles.h"
-#include "outputs/reportfooter.h"
+
+namespace norv {
 
 namespace {
 
@@ -260,3 +262,5 @@ bool Tournament::WriteRoundResults(int round) {
     files.Write(webFolder + "pairs" + r + ".html", ResultsPage(*this, round, boards));
   return files.Report();
 }
+
+}  // namespace norv

@@ -5,6 +5,8 @@
 #include "core/userdialogs.h"
 #include "pairing/pairingorder.h"
 
+namespace norv {
+
 namespace {
 
 bool limitMessageShown = false;
@@ -190,3 +192,5 @@ int BacktrackPairer::PairFirst(int count, int k, const std::vector<int>& list,
   for (int s = 1; s <= k; ++s) pairs.push_back({ids[current[s].first], ids[current[s].second]});
   return k;
 }
+
+}  // namespace norv

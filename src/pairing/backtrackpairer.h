@@ -10,6 +10,8 @@
 
 #include "pairing/pairingmatchers.h"
 
+namespace norv {
+
 class BacktrackPairer {
  public:
   static constexpr int kMaxEntries = 999;
@@ -70,3 +72,5 @@ class BacktrackPairer {
   std::array<int, kDeadEndTableSize> deadEnds_{};
   std::unordered_set<int> deadEndSet_;
 };
+
+}  // namespace norv

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace norv {
+
 // Vertex labels of the alternating forest.
 namespace {
 constexpr int64_t kNoEdge = INT64_MIN;
@@ -439,3 +441,5 @@ bool BlossomSolver<Cost>::Stage(Mode mode) {
       if (top_[b] == b && label_[b] == kInner && lab_[b] == 0) ExpandBlossom(b);
   }
 }
+
+}  // namespace norv

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace norv {
+
 // Weights are kept within +-kMaxMatchingWeight (larger ones are clamped), so
 // shifted and doubled weights and the dual values never overflow.
 constexpr int64_t kMaxMatchingWeight = int64_t{1} << 60;
@@ -33,3 +35,5 @@ class BlossomMatcher {
   int n_ = 0;
   std::vector<int64_t> input_;  // (n+1)^2 weights as given, INT64_MIN when absent
 };
+
+}  // namespace norv

@@ -7,7 +7,10 @@
 #include <cerrno>
 #include <cstring>
 
+// The environment a child starts with: the program's own.
 extern char** environ;
+
+namespace norv {
 
 namespace {
 class BlockingWaiter : public ProcessWaiter {
@@ -81,3 +84,5 @@ void ChildProcess::Kill() {
   kill(pid_, SIGKILL);
   Wait();
 }
+
+}  // namespace norv

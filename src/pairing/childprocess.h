@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace norv {
+
 class ChildProcess {
  public:
   ChildProcess() = default;
@@ -47,3 +49,5 @@ class ProcessWaiter {
 ProcessWaiter& TheProcessWaiter();
 // Installs `waiter` (not owned); null restores the default.
 void SetProcessWaiter(ProcessWaiter* waiter);
+
+}  // namespace norv

@@ -8,6 +8,8 @@
 #include "core/userdialogs.h"
 #include "pairing/pairingorder.h"
 
+namespace norv {
+
 namespace {
 
 constexpr int kNoDue = -1;
@@ -200,3 +202,5 @@ int LimGroupSolver::PairGroup(int count, int wanted, const std::vector<int>& lis
   trace = log;
   return limitHit ? -found : found;
 }
+
+}  // namespace norv

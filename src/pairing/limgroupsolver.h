@@ -12,6 +12,8 @@
 #include "pairing/backtrackpairer.h"
 #include "pairing/pairingmatchers.h"
 
+namespace norv {
+
 class LimGroupSolver : public BacktrackPairer {
  public:
   // What ChooseStart found the row to be.
@@ -50,3 +52,5 @@ class LimGroupSolver : public BacktrackPairer {
   std::unordered_set<long long> deadEndSignatures_;
   bool tracing_ = false;
 };
+
+}  // namespace norv

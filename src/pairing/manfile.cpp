@@ -12,6 +12,8 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 
+namespace norv {
+
 namespace {
 
 // Parts of a line split at blanks; tabs are not separators.
@@ -120,3 +122,5 @@ std::vector<ManPair> PairsOfRound(int round) {
   }
   return pairs;
 }
+
+}  // namespace norv

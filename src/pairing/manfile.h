@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace norv {
+
 struct ManPair {
   int white = 0;
   int black = 0;
@@ -39,3 +41,5 @@ class ManFile {
 
 // The boards of a round of the table in use, as stored now, in board order.
 std::vector<ManPair> PairsOfRound(int round);
+
+}  // namespace norv

@@ -6,6 +6,8 @@
 #include "core/userdialogs.h"
 #include "pairing/pairinghooks.h"
 
+namespace norv {
+
 namespace {
 constexpr int kSaveTournamentFile = 50;
 }
@@ -22,7 +24,7 @@ bool IsTournamentFinished() {
   return t.currentRound >= last;
 }
 
-bool AutomaticPairing(const PairingWindow& window) {
+bool RunAutomaticPairing(const PairingWindow& window) {
   Tournament& t = theTournament;
   if (t.STATUS_ROUND == 1) {
     Dialogs().Exclamation(Tr("Please insert the result of the current round"));
@@ -58,16 +60,4 @@ bool AutomaticPairing(const PairingWindow& window) {
   return true;
 }
 
-std::string RoundRobinCalendar() {
-  Tournament& t = theTournament;
-  if (!t.isClosed) {
-    Dialogs().Exclamation(Tr("Option available after the closure&of the registration"));
-    return "";
-  }
-  if (t.isSwissLayout) {
-    Dialogs().Exclamation(Tr("Option available only for Round Robin system!"));
-    return "";
-  }
-  t.WriteRoundRobinCalendar();
-  return t.RoundRobinCalendarPath();
-}
+}  // namespace norv

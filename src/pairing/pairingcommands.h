@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+namespace norv {
+
 struct PairingWindow {
   // The memo dialog, run modally.
   std::function<void()> runMemoDialog = [] {};
@@ -28,8 +30,6 @@ bool IsTournamentFinished();
 // The round manager's "Automatic": refusals, the memo when due, the pairing,
 // and after a success only: the selector, the pairing list, the save and the
 // rating preview. True when a round was paired.
-bool AutomaticPairing(const PairingWindow& window);
+bool RunAutomaticPairing(const PairingWindow& window);
 
-// Extras > Round Robin Calendar: writes "pairsRR.txt" and gives its path, or ""
-// after the refusal.
-std::string RoundRobinCalendar();
+}  // namespace norv

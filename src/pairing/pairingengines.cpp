@@ -7,6 +7,8 @@
 #include "pairing/swisslimengine.h"
 #include "pairing/swissuscfengine.h"
 
+namespace norv {
+
 namespace {
 // What a system without an engine of its own yet reports.
 int NoEngine() {
@@ -57,3 +59,5 @@ int PairFirstRoundWithGroupEngine(int players, int round) {
   (void)round;
   return NoEngine();
 }
+
+}  // namespace norv

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace norv {
+
 // The engines of the Swiss-layout systems after round 1. Each engine is built
 // for one pairing, writes the round's pairs into the PairCodeTable (result digit
 // 9, a BYE as (player, 0) with digit 3) and reports 1, or 0 after its message.
@@ -9,3 +12,5 @@ int PairWithEngine(int system, int round);
 void EqualizeUscfColors(int round);
 // Round 1 of the GROUP system is paired by its own engine.
 int PairFirstRoundWithGroupEngine(int players, int round);
+
+}  // namespace norv

@@ -1,6 +1,10 @@
 #include "pairing/pairinghooks.h"
 
+namespace norv {
+
 PairingHooks& ThePairingHooks() {
   static PairingHooks hooks;
   return hooks;
 }
+
+}  // namespace norv

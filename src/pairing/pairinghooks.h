@@ -4,6 +4,8 @@
 // core/programwiring.cpp).
 #include <functional>
 
+namespace norv {
+
 struct PairingHooks {
   // Tournament::WritePairingList(round): the pairing list files of the round.
   std::function<void(int round)> writePairingList;
@@ -13,3 +15,5 @@ struct PairingHooks {
 
 // The hooks in force (one set for the whole run).
 PairingHooks& ThePairingHooks();
+
+}  // namespace norv

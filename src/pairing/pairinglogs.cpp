@@ -2,6 +2,8 @@
 
 #include "core/paths.h"
 
+namespace norv {
+
 PairingLogs ReadPairingLogs(const std::string& folder, int round) {
   PairingLogs logs;
   const std::string r = std::to_string(round);
@@ -9,3 +11,5 @@ PairingLogs ReadPairingLogs(const std::string& folder, int round) {
   if (!ReadWholeFile(folder + "scgr" + r + "-0.txt", logs.scoreGroups)) logs.scoreGroups.clear();
   return logs;
 }
+
+}  // namespace norv

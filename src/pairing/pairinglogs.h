@@ -3,6 +3,8 @@
 // "verbose<round>.txt" and the score-group report of phase 0 "scgr<round>-0.txt".
 #include <string>
 
+namespace norv {
+
 struct PairingLogs {
   std::string verbose;
   std::string scoreGroups;
@@ -10,3 +12,5 @@ struct PairingLogs {
 
 // The logs of `round`; a missing file gives an empty text.
 PairingLogs ReadPairingLogs(const std::string& folder, int round);
+
+}  // namespace norv

@@ -11,6 +11,8 @@
 #include "pairing/pairingorder.h"
 #include "pairing/weightedgraph.h"
 
+namespace norv {
+
 namespace {
 
 constexpr int64_t kBaseWeight = 10000000;
@@ -153,3 +155,5 @@ int MatchRoommatesFallback(int n, const std::vector<int>& ids, std::vector<Playe
   return CollectPairs(n, ids, MaxWeightMatching(graph, MatchingMode::MaxCardinality), pairs,
                       nullptr);
 }
+
+}  // namespace norv

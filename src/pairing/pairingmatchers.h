@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace norv {
+
 struct PlayerPair {
   int first = 0;
   int second = 0;
@@ -39,3 +41,5 @@ int64_t FirstRoundWeight(int n, int i, int j);
 int64_t ScoreGroupWeight(int n, int offset, int i, int j, int firstId, int secondId);
 // c = L - p for the pair at position p of a preference set of length L.
 int64_t AmalfiWeight(int64_t c);
+
+}  // namespace norv

@@ -6,6 +6,8 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 
+namespace norv {
+
 namespace {
 
 const PlayerRecord& P(int id) {
@@ -240,3 +242,5 @@ void SortBoards(int r) {
     }
   }
 }
+
+}  // namespace norv

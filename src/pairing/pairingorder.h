@@ -4,6 +4,8 @@
 // and the board order of a paired round. All read thePlayers and theTournament.
 #include <vector>
 
+namespace norv {
+
 // May x and y meet in round r (the round being paired)? 1 yes, 0 no. -1 stands
 // for "anybody"; 0 is the BYE.
 int CanPair(int x, int y, int r);
@@ -42,3 +44,5 @@ int CompareBoards(int a, int b, int r);
 // Orders the boards of round r by their better player, descending; a BYE board
 // stays where it is and no board moves past it.
 void SortBoards(int r);
+
+}  // namespace norv

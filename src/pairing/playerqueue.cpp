@@ -4,6 +4,8 @@
 
 #include "core/userdialogs.h"
 
+namespace norv {
+
 void PlayerQueue::Append(int value) {
   std::unique_ptr<Node> node;
   try {
@@ -42,3 +44,5 @@ void PlayerQueue::Clear() {
   tail_ = nullptr;
   count_ = 0;
 }
+
+}  // namespace norv

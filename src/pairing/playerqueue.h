@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+namespace norv {
+
 class PlayerQueue {
  public:
   PlayerQueue() = default;
@@ -27,3 +29,5 @@ class PlayerQueue {
   Node* tail_ = nullptr;
   int count_ = 0;
 };
+
+}  // namespace norv

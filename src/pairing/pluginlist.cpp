@@ -8,6 +8,8 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 
+namespace norv {
+
 namespace {
 constexpr const char* kActive = " A";
 constexpr const char* kInactive = " -";
@@ -81,3 +83,5 @@ int PluginList::Find(const std::string& name) const {
     if (rows[i].name == name) return static_cast<int>(i);
   return -1;
 }
+
+}  // namespace norv

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace norv {
+
 constexpr const char* kPluginListFile = "./plugindata.ini";
 
 struct PluginRow {
@@ -36,3 +38,5 @@ class PluginList {
   // The row of a pairing name, -1 when none.
   int Find(const std::string& name) const;
 };
+
+}  // namespace norv

@@ -5,7 +5,9 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 
-std::string RoundRobinCalendar() {
+namespace norv {
+
+std::string WriteRoundRobinCalendarFile() {
   if (!theTournament.isClosed) {
     Dialogs().Exclamation(Tr("Option available after the closure&of the registration"));
     return "";
@@ -21,3 +23,5 @@ std::string RoundRobinCalendar() {
   }
   return path;
 }
+
+}  // namespace norv

@@ -9,6 +9,8 @@
 #include "core/userdialogs.h"
 #include "pairing/pairingorder.h"
 
+namespace norv {
+
 void SortedPlayerList::Insert(int id, int orderFlag) {
   std::unique_ptr<Node> node;
   try {
@@ -65,3 +67,5 @@ const SortedPlayerList::Node* SortedPlayerList::Find(int id) const {
   Dialogs().Exclamation("(2) Name not found!");
   return nullptr;
 }
+
+}  // namespace norv

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+namespace norv {
+
 class SortedPlayerList {
  public:
   struct Node {
@@ -35,3 +37,5 @@ class SortedPlayerList {
   Node* tail_ = nullptr;
   int count_ = 0;
 };
+
+}  // namespace norv

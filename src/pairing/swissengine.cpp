@@ -6,12 +6,14 @@
 #include "core/format.h"
 #include "core/gamecodes.h"
 #include "core/playerrecord.h"
+#include "core/standingsorder.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
 #include "pairing/backtrackpairer.h"
 #include "pairing/pairingorder.h"
-#include "results/standingsorder.h"
+
+namespace norv {
 
 namespace {
 
@@ -437,3 +439,5 @@ int SwissEngine::PairRound(int numplayers, int round) {
   MarkFloaters(t.currentRound);
   return 1;
 }
+
+}  // namespace norv

@@ -20,6 +20,8 @@
 #include "pairing/playerqueue.h"
 #include "pairing/sortedplayerlist.h"
 
+namespace norv {
+
 class SwissEngine {
  public:
   static constexpr int kMaxGroups = 100;
@@ -101,3 +103,5 @@ class SwissEngine {
   // Groups in use by the last build, so that ClearGroups can empty every one of them.
   int groupsInUse_ = 0;
 };
+
+}  // namespace norv

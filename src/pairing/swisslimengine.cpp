@@ -9,12 +9,14 @@
 #include "core/format.h"
 #include "core/gamecodes.h"
 #include "core/playerrecord.h"
+#include "core/standingsorder.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
 #include "pairing/limgroupsolver.h"
 #include "pairing/pairingorder.h"
-#include "results/standingsorder.h"
+
+namespace norv {
 
 namespace {
 
@@ -569,3 +571,5 @@ int SwissLimEngine::PairRound(int numplayers, int round) {
   MarkFloaters(t.currentRound);
   return 1;
 }
+
+}  // namespace norv

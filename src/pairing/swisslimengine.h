@@ -11,6 +11,8 @@
 #include "pairing/pairingmatchers.h"
 #include "pairing/swissuscfengine.h"
 
+namespace norv {
+
 class SwissLimEngine : public SwissUSCFEngine {
  public:
   SwissLimEngine() = default;
@@ -51,3 +53,5 @@ class SwissLimEngine : public SwissUSCFEngine {
   int ListIds(int g, std::vector<int>& ids) const;
   void LogGroupBanner(const char* title, int g);
 };
+
+}  // namespace norv

@@ -12,6 +12,8 @@
 #include "pairing/backtrackpairer.h"
 #include "pairing/pairingorder.h"
 
+namespace norv {
+
 namespace {
 
 constexpr int kDueWhite = 1;
@@ -572,3 +574,5 @@ void SwissUSCFEngine::EqualizeColors() {
   }
   colourLog.close();
 }
+
+}  // namespace norv

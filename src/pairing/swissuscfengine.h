@@ -12,6 +12,8 @@
 
 #include "pairing/swissengine.h"
 
+namespace norv {
+
 class SwissUSCFEngine : public SwissEngine {
  public:
   SwissUSCFEngine() = default;
@@ -63,3 +65,5 @@ class SwissUSCFEngine : public SwissEngine {
   std::ofstream colourLog;
   std::array<SortedPlayerList, kGroupSlots> carriedList;
 };
+
+}  // namespace norv

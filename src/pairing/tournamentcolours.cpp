@@ -7,6 +7,8 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 
+namespace norv {
+
 namespace {
 
 constexpr int kOpen = static_cast<int>(BoardResult::NotPlayed);
@@ -145,3 +147,5 @@ void Tournament::AllocateColors(int round) {
         deciderWhite ? EncodePair(decider, other, kOpen) : EncodePair(other, decider, kOpen));
   }
 }
+
+}  // namespace norv

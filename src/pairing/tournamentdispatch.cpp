@@ -16,6 +16,8 @@
 #include "pairing/pairingengines.h"
 #include "pairing/pairingorder.h"
 
+namespace norv {
+
 namespace {
 
 constexpr int kWhite = 1;
@@ -294,3 +296,5 @@ int Tournament::PairNextRound() {
   SortBoards(currentRound);
   return 1;
 }
+
+}  // namespace norv

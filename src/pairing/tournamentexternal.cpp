@@ -11,12 +11,14 @@
 #include "core/gamecodes.h"
 #include "core/paths.h"
 #include "core/playerrecord.h"
+#include "core/standingsorder.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
 #include "pairing/childprocess.h"
 #include "pairing/manfile.h"
-#include "results/standingsorder.h"
+
+namespace norv {
 
 namespace {
 
@@ -210,3 +212,5 @@ int Tournament::RunExternalEngine() {
   }
   return 1;
 }
+
+}  // namespace norv

@@ -10,6 +10,8 @@
 #include "pairing/pairingengines.h"
 #include "pairing/pairingmatchers.h"
 
+namespace norv {
+
 namespace {
 
 constexpr int kOpen = static_cast<int>(BoardResult::NotPlayed);
@@ -206,3 +208,5 @@ int Tournament::PairFirstRoundAccelerated() {
   HalfPointByes(*this, round);
   return 1;
 }
+
+}  // namespace norv

@@ -2,6 +2,8 @@
 
 #include "pairing/blossommatcher.h"
 
+namespace norv {
+
 WeightedGraph::WeightedGraph(int n) : n_(n < 0 ? 0 : n), edges_(n_ + 1) {}
 
 void WeightedGraph::AddEdge(int u, int v, int64_t weight) {
@@ -34,3 +36,5 @@ std::vector<int> MaxWeightMatching(const WeightedGraph& graph, MatchingMode mode
   return matcher.Solve(mode == MatchingMode::MaxCardinality ? BlossomMatcher::Mode::MaxCardinality
                                                             : BlossomMatcher::Mode::MaxWeight);
 }
+
+}  // namespace norv

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace norv {
+
 class WeightedGraph {
  public:
   struct Edge {
@@ -34,3 +36,5 @@ void AddWeightedEdge(WeightedGraph& graph, int u, int v, int64_t weight);
 // The partner of every vertex, indexed 1..n; 0 when the vertex stays unmatched.
 std::vector<int> MaxWeightMatching(const WeightedGraph& graph,
                                    MatchingMode mode = MatchingMode::MaxWeight);
+
+}  // namespace norv

@@ -10,6 +10,8 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 
+namespace norv {
+
 ColumnFilter theColumnFilter;
 
 // Layout of the FIDE text list this program ships a filter for:
@@ -73,7 +75,7 @@ bool WriteFilterFile(const std::string& path, const ColumnFilter& filter) {
   return WriteFileAtomic(path, FilterFileText(filter));
 }
 
-bool LoadFilter(const std::string& path) {
+bool LoadColumnFilterFile(const std::string& path) {
   ColumnFilter loaded;
   if (!ReadFilterFile(path, loaded)) {
     Dialogs().Exclamation(
@@ -97,3 +99,5 @@ void EnsureDefaultFideFilter(const std::string& programFolder) {
   if (ec) return;  // the open then reports the missing filter
   WriteFileAtomic(path, kDefaultFideFilterText);
 }
+
+}  // namespace norv

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+namespace norv {
+
 // The eight entries, in the fixed order of the filter files.
 enum ColumnField : int {
   kColumnName = 0,
@@ -56,7 +58,7 @@ bool WriteFilterFile(const std::string& path, const ColumnFilter& filter);
 
 // Loads a filter file into theColumnFilter; when the file cannot be read, shows
 // "The default FIDE filter was not found..." and leaves the filter in force.
-bool LoadFilter(const std::string& path);
+bool LoadColumnFilterFile(const std::string& path);
 
 // The default filter of the FIDE text list, kept in the program folder's
 // "filter" subfolder as "fide.flt".
@@ -65,3 +67,5 @@ std::string DefaultFideFilterPath(const std::string& programFolder);
 // Writes the default "fide.flt" when the program folder has none yet, so a fresh
 // installation finds it; an existing file (perhaps edited by the arbiter) is kept.
 void EnsureDefaultFideFilter(const std::string& programFolder);
+
+}  // namespace norv

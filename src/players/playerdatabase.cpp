@@ -10,6 +10,8 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 
+namespace norv {
+
 namespace fs = std::filesystem;
 
 const std::array<DatabaseKindEntry, kRatingListKinds>& ConnectDatabaseEntries() {
@@ -79,7 +81,7 @@ void PlayerDatabase::OpenDatabase(const std::string& path, RatingListKind kind) 
   DropStaleResults();
   if (kind == RatingListKind::FideList) {
     EnsureDefaultFideFilter(theTournament.programFolder);
-    LoadFilter(DefaultFideFilterPath(theTournament.programFolder));
+    LoadColumnFilterFile(DefaultFideFilterPath(theTournament.programFolder));
   }
   if (theTournament.isClosed)
     Dialogs().Information(
@@ -203,3 +205,5 @@ void ConnectChosenDatabase(PlayerDatabase& database, RatingListKind kind, const 
   theTournament.useItaFederation = kind == RatingListKind::FsiList && itaOption ? 1 : 0;
   database.OpenDatabase(path, kind);
 }
+
+}  // namespace norv

@@ -11,6 +11,8 @@
 #include "players/ratinglistfile.h"
 #include "players/ratinglistreader.h"
 
+namespace norv {
+
 // One entry of File > Connect Database, in menu order.
 struct DatabaseKindEntry {
   RatingListKind kind;
@@ -93,3 +95,5 @@ class PlayerDatabase {
 // opens the file in the browser.
 void ConnectChosenDatabase(PlayerDatabase& database, RatingListKind kind, const std::string& path,
                            const std::string& folder, bool itaOption);
+
+}  // namespace norv

@@ -13,6 +13,8 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 
+namespace norv {
+
 PlayerListPrint::Ticks PlayerListPrint::DefaultTicks() {
   Ticks t{};
   t[kId] = t[kName] = t[kFederation] = t[kTitle] = t[kRtgFide] = t[kRtgNat] = true;
@@ -171,3 +173,5 @@ std::vector<std::string> PlayerListPrint::PreviewLines(const std::string& text) 
   }
   return lines;
 }
+
+}  // namespace norv

@@ -8,6 +8,8 @@
 
 #include "players/playerregistration.h"
 
+namespace norv {
+
 class PlayerListPrint {
  public:
   // The tick boxes of the print dialog, in their order.
@@ -58,3 +60,5 @@ class PlayerListPrint {
   const PlayerRegistration& list_;
   Ticks ticks_;
 };
+
+}  // namespace norv

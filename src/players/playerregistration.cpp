@@ -9,7 +9,9 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
-#include "outputs/federationflag.h"
+#include "players/federationflag.h"
+
+namespace norv {
 
 PlayerRegistration theRegistration;
 
@@ -360,3 +362,5 @@ bool PlayerRegistration::SaveTournament() {
   UpdateStatus(Tr("Saved tournament data"));
   return true;
 }
+
+}  // namespace norv

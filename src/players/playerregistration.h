@@ -12,6 +12,8 @@
 #include "players/registrationform.h"
 #include "players/registrationrow.h"
 
+namespace norv {
+
 class PlayerRegistration {
  public:
   // Column indexes of the list, in the order of its columns.
@@ -113,3 +115,5 @@ class PlayerRegistration {
 
 // The registration list of the running program.
 extern PlayerRegistration theRegistration;
+
+}  // namespace norv

@@ -6,6 +6,8 @@
 #include "core/format.h"
 #include "core/paths.h"
 
+namespace norv {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -114,3 +116,5 @@ std::vector<uint32_t> RatingListFile::Find(const std::string& needle) const {
   }
   return out;
 }
+
+}  // namespace norv

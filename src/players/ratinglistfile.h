@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace norv {
+
 class RatingListFile {
  public:
   // Reads `path` unless it is the file already held and unchanged on disk.
@@ -44,3 +46,5 @@ class RatingListFile {
 // Lower case for the search: ASCII letters and the accented capitals of Latin-1
 // (U+00C0..U+00DE but the multiplication sign); the length in bytes is kept.
 std::string LowerForSearch(std::string_view text);
+
+}  // namespace norv

@@ -9,6 +9,8 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 
+namespace norv {
+
 namespace {
 
 // Number fields: leading codes 1..32 skipped, an optional sign, then digits;
@@ -283,3 +285,5 @@ bool ReadEcfStandardRecord(const std::string& line) {
 bool ReadEcfRapidRecord(const std::string& line) {
   return ReadRatingListRecord(RatingListKind::EcfRapidList, line);
 }
+
+}  // namespace norv

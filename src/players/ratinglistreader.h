@@ -6,6 +6,8 @@
 #include "core/playerrecord.h"
 #include "players/columnfilter.h"
 
+namespace norv {
+
 enum class RatingListKind : int {
   None = 0,
   FideList = 1,
@@ -40,3 +42,5 @@ bool ReadUscfRegularRecord(const std::string& line);
 bool ReadUscfQuickRecord(const std::string& line);
 bool ReadEcfStandardRecord(const std::string& line);
 bool ReadEcfRapidRecord(const std::string& line);
+
+}  // namespace norv

@@ -3,6 +3,8 @@
 // their texts so that a blank field can be told from a 0.
 #include <string>
 
+namespace norv {
+
 struct RegistrationForm {
   std::string name;
   std::string country = "---";
@@ -17,3 +19,5 @@ struct RegistrationForm {
 
   bool operator==(const RegistrationForm&) const = default;
 };
+
+}  // namespace norv

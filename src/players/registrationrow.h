@@ -3,6 +3,8 @@
 // registration data and availability, in the list's column order.
 #include <string>
 
+namespace norv {
+
 struct RegistrationRow {
   int id = 1;  // 1 on every row until the registration is closed, then the player id
   std::string name;
@@ -19,3 +21,5 @@ struct RegistrationRow {
 
   bool operator==(const RegistrationRow&) const = default;
 };
+
+}  // namespace norv

@@ -3,6 +3,8 @@
 #include "core/format.h"
 #include "core/gamecodes.h"
 
+namespace norv {
+
 namespace {
 std::string PlayerCell(const PlayerRecord& p) {
   return StrFormat("%-20.20s  (%4.1f)", p.name.c_str(), static_cast<double>(p.score));
@@ -40,3 +42,5 @@ std::vector<BoardListRow> BoardListRows(const Tournament& tournament, const Play
   }
   return rows;
 }
+
+}  // namespace norv

@@ -6,6 +6,8 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 
+namespace norv {
+
 struct BoardListRow {
   int board = 0;
   std::string white;  // "%-20.20s  (%4.1f)": name and score
@@ -21,3 +23,5 @@ struct BoardListRow {
 // last board (the dummy game of the player who rests) is left out.
 std::vector<BoardListRow> BoardListRows(const Tournament& tournament, const PlayerTable& players,
                                         int round);
+
+}  // namespace norv

@@ -4,6 +4,8 @@
 
 #include "core/gamecodes.h"
 
+namespace norv {
+
 namespace {
 
 // Highest difference of each step of the expected-score table, from 0.50 upward
@@ -54,3 +56,5 @@ int FidePerformance(double opponentsRatingSum, double points, int games) {
   if (games <= 0) return 0;
   return RoundToInt(opponentsRatingSum / games + FideDp(100.0 * points / games));
 }
+
+}  // namespace norv

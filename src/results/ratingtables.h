@@ -6,18 +6,7 @@
 
 #include "core/roundtable.h"
 
-// Rounds of either layout, indexed 1..46; index 0 is kept for a summary value.
-constexpr int kRoundColumns = 47;
-static_assert(kRoundColumns > RoundRobinLayout::kMaxRound &&
-              kRoundColumns > SwissLayout::kMaxRound);
-
-// One round of a player for the expected-score operations; both 0 without a played game.
-struct ExpectedScoreEntry {
-  double difference = 0;  // rating difference, already capped
-  double expected = 0;    // the player's expected score of the game
-};
-using ExpectedScoreTable = std::array<ExpectedScoreEntry, kRoundColumns>;
-using RoundInts = std::array<int, kRoundColumns>;
+namespace norv {
 
 constexpr int kFideExpectedScoreEntries = 737;  // differences 0..736
 constexpr int kFideDpEntries = 101;             // percentages 0..100
@@ -40,3 +29,5 @@ int FideDp(double percentage);
 // The FIDE performance of the rating reports: the average of the opponents' ratings
 // (not rounded) plus dp of the percentage; 0 without games.
 int FidePerformance(double opponentsRatingSum, double points, int games);
+
+}  // namespace norv

@@ -11,6 +11,8 @@
 #include "results/roundaccess.h"
 #include "results/standingshooks.h"
 
+namespace norv {
+
 namespace {
 
 const char* const kPreviousRound =
@@ -194,3 +196,5 @@ bool ExchangeBoardColors(int round, int board) {
   }
   return true;
 }
+
+}  // namespace norv

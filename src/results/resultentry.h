@@ -3,6 +3,8 @@
 // the entry of one board and "Update results", as logic the tab calls.
 #include <string>
 
+namespace norv {
+
 // What a "Partial" cell holds: two integers, white's first.
 struct PartialResult {
   enum class Kind { Empty, Invalid, Valid };
@@ -50,3 +52,5 @@ bool ExchangeBoardColors(int round, int board);
 // current round waits for results, the round is not a paired round 1..current
 // round, or a board is still open.
 bool UpdateRoundResults(int round);
+
+}  // namespace norv

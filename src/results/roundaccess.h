@@ -6,6 +6,8 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 
+namespace norv {
+
 // The highest player row of the layout in use (999 or 23).
 inline int LayoutMaxPlayer(const Tournament& t) {
   return t.isSwissLayout ? SwissLayout::kMaxPlayer : RoundRobinLayout::kMaxPlayer;
@@ -33,3 +35,5 @@ inline bool IsPlayedGame(const Tournament& t, int id, int round) {
 }
 // Points of a played game for the rating arithmetic.
 inline double RatingPoints(int result) { return result == 1 ? 1.0 : result == 2 ? 0.5 : 0.0; }
+
+}  // namespace norv

@@ -2,6 +2,8 @@
 
 #include "core/tournament.h"
 
+namespace norv {
+
 StandingsHooks::StandingsHooks()
     : writeRoundResults([](int round) { theTournament.WriteRoundResults(round); }),
       writeNavBar([] { theTournament.WriteNavBar(); }),
@@ -11,3 +13,5 @@ StandingsHooks& TheStandingsHooks() {
   static StandingsHooks hooks;
   return hooks;
 }
+
+}  // namespace norv

@@ -6,6 +6,8 @@
 // installs itself at start-up (InstallLogicHooks).
 #include <functional>
 
+namespace norv {
+
 struct StandingsHooks {
   StandingsHooks();
 
@@ -41,3 +43,5 @@ template <class F, class... Args>
 void CallHook(const F& hook, Args... args) {
   if (hook) hook(args...);
 }
+
+}  // namespace norv

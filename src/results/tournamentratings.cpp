@@ -9,7 +9,10 @@
 #include "core/gamecodes.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "results/ratingtables.h"
 #include "results/roundaccess.h"
+
+namespace norv {
 
 namespace {
 
@@ -164,3 +167,5 @@ int Tournament::NormPerformance(int a, int normType, RoundInts& ratings) const {
   ratings[0] = RoundToInt(r);
   return ratings[0];
 }
+
+}  // namespace norv

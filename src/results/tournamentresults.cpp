@@ -6,6 +6,8 @@
 #include "core/tournament.h"
 #include "results/roundaccess.h"
 
+namespace norv {
+
 std::string Tournament::BoardResultText(int digit, int code, int round) const {
   if (digit == static_cast<int>(BoardResult::NonStandard)) {
     int white, black, unused;
@@ -137,3 +139,5 @@ void Tournament::CancelRounds(int from, int to) {
   else
     UpdateStandingsRoundRobin(from - 1);
 }
+
+}  // namespace norv

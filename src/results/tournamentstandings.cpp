@@ -10,6 +10,8 @@
 #include "results/roundaccess.h"
 #include "results/standingshooks.h"
 
+namespace norv {
+
 namespace {
 
 constexpr int Code(PlayerResult r) { return static_cast<int>(r); }
@@ -226,3 +228,5 @@ int Tournament::EcfGameGrade(int ownGrade, int opponentGrade, int result) {
   if (result == 1) return g + 50;
   return g;
 }
+
+}  // namespace norv

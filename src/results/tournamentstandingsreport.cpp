@@ -7,13 +7,15 @@
 #include "core/escape.h"
 #include "core/format.h"
 #include "core/playerrecord.h"
+#include "core/reportfiles.h"
+#include "core/reportfooter.h"
+#include "core/standingsorder.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/translation.h"
-#include "outputs/reportfiles.h"
-#include "outputs/reportfooter.h"
 #include "results/standingshooks.h"
-#include "results/standingsorder.h"
+
+namespace norv {
 
 namespace {
 
@@ -242,3 +244,5 @@ bool Tournament::WriteStandings(int players) {
   if (optelonat) CallHook(hooks.writeNationalEloVariation);
   return written;
 }
+
+}  // namespace norv

@@ -12,6 +12,8 @@
 #include "core/tournamentlifecycle.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 using Calls = std::vector<std::string>;
 
 class CloseTest : public NorvTest {

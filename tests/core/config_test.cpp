@@ -10,6 +10,8 @@
 #include "core/translation.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 using ConfigTest = NorvTest;
 
 namespace {

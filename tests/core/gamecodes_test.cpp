@@ -6,6 +6,8 @@
 #include "core/tournament.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 using GameCodesTest = NorvTest;
 
 TEST_F(GameCodesTest, EncodeAndDecodePairs) {

@@ -12,6 +12,8 @@
 #include "core/textutil.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 TEST(FormatTest, AsciiLayoutsMatchPrintf) {
   EXPECT_EQ(StrFormat("%-30.30s;", "Rossi, Mario"), "Rossi, Mario                  ;");
   EXPECT_EQ(StrFormat("%8.8s", "01.02.03"), "01.02.03");

@@ -5,6 +5,8 @@
 #include "core/tournament.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 using RecordsTest = NorvTest;
 
 TEST_F(RecordsTest, FreshTournamentHasTheDocumentedDefaults) {

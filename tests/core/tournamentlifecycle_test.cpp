@@ -14,6 +14,8 @@
 #include "core/tournamentdefinition.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 namespace fs = std::filesystem;
 using Calls = std::vector<std::string>;
 

@@ -14,6 +14,8 @@
 #include "core/tournament.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 using TournamentStateTest = NorvTest;
 
 TEST_F(TournamentStateTest, StateTextFollowsTheHeaderFlags) {
@@ -130,9 +132,9 @@ TEST_F(TournamentStateTest, UpdateStatusAppendsOneRowAndSetsThePlayerCount) {
 
   std::vector<ActivityLogRow> heard;
   const int id = TheActivityLog().Subscribe([&](const ActivityLogRow& r) { heard.push_back(r); });
-  UpdateStatus("Saved tournament data", {10, 3002});
+  RecordStatus("Saved tournament data", {10, 3002});
   TheActivityLog().Unsubscribe(id);
-  UpdateStatus("Reset tournament", {10, 0});
+  RecordStatus("Reset tournament", {10, 0});
 
   EXPECT_EQ(theTournament.numplayers, 10);
   ASSERT_EQ(TheActivityLog().Rows().size(), 2u);
@@ -147,7 +149,7 @@ TEST_F(TournamentStateTest, UpdateStatusAppendsOneRowAndSetsThePlayerCount) {
   EXPECT_EQ(heard.size(), 1u) << "an unsubscribed listener hears nothing more";
   // Before any tournament exists the update says so.
   ResetGlobals();
-  UpdateStatus("Anna is available", {1, 0});
+  RecordStatus("Anna is available", {1, 0});
   EXPECT_EQ(TheActivityLog().Rows().back().status, "Open or Create a tournament!");
   EXPECT_EQ(TheActivityLog().Rows().back().system, "swiss Lim");
 }

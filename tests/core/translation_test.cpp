@@ -10,6 +10,8 @@
 #include "core/translationtable.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 using TranslationTest = NorvTest;
 
 namespace {

@@ -4,6 +4,8 @@
 #include "core/config.h"
 #include "driver/driver.h"
 
+namespace norv {
+
 NORV_DRIVER_COMMAND("answer", "answer yes|no|<button number>|<text>",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
                       if (args.size() != 2) return false;
@@ -27,3 +29,5 @@ NORV_DRIVER_COMMAND("config", "config load|save|show [PATH]",
                       }
                       return true;
                     });
+
+}  // namespace norv

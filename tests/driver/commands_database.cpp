@@ -2,15 +2,17 @@
 // a listed line.
 #include <ostream>
 
+#include "app/programwiring.h"
 #include "core/paths.h"
 #include "core/playerrecord.h"
-#include "core/programwiring.h"
 #include "core/qtfplain.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "driver/driver.h"
 #include "players/playerdatabase.h"
 #include "players/playerregistration.h"
+
+namespace norv {
 
 namespace {
 
@@ -92,3 +94,5 @@ NORV_DRIVER_COMMAND("import", "import LINE_NUMBER",
                       ctx.out << "players " << theTournament.numplayers << "\n";
                       return true;
                     });
+
+}  // namespace norv

@@ -2,6 +2,8 @@
 #include "driver/driver.h"
 #include "driver/driverlifecycle.h"
 
+namespace norv {
+
 // File > Open Tournament with PATH as the file chosen (answer the Save-Open /
 // Continue / Cancel prompt first when a tournament is open).
 NORV_DRIVER_COMMAND("open", "open PATH",
@@ -25,3 +27,5 @@ NORV_DRIVER_COMMAND("backup", "backup",
                       DriverLifecycle(ctx).BackupFile();
                       return true;
                     });
+
+}  // namespace norv

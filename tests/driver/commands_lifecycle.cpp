@@ -6,14 +6,16 @@
 #include <map>
 #include <ostream>
 
+#include "app/programwiring.h"
 #include "core/memostore.h"
-#include "core/programwiring.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/tournamentdefinition.h"
 #include "core/tournamentlifecycle.h"
 #include "driver/driver.h"
 #include "driver/driverlifecycle.h"
+
+namespace norv {
 
 TournamentLifecycle& DriverLifecycle(DriverContext& ctx) {
   static TournamentLifecycle life;
@@ -210,3 +212,5 @@ NORV_DRIVER_COMMAND("language", "language 1..8|CODE",
                       Lifecycle(ctx).SetLanguage(item);
                       return true;
                     });
+
+}  // namespace norv

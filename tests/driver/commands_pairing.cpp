@@ -12,6 +12,8 @@
 #include "pairing/pluginlist.h"
 #include "players/playerregistration.h"
 
+namespace norv {
+
 namespace {
 
 void PrintPairedRound(std::ostream& out, int round) {
@@ -33,11 +35,11 @@ NORV_DRIVER_COMMAND("pair", "pair", [](DriverContext& ctx, const std::vector<std
     ctx.out << "memo: " << MemoStore::ReadText(theTournament.tournamentFolder) << "\n";
   };
   window.updateStatus = [](const std::string& action) {
-    UpdateStatus(action, CountsOfPlayers(thePlayers, theTournament.numplayers));
+    RecordStatus(action, CountsOfPlayers(thePlayers, theTournament.numplayers));
   };
   window.saveTournament = [] { theRegistration.SaveTournament(); };
   window.showRound = [&ctx](int round) { PrintPairedRound(ctx.out, round); };
-  AutomaticPairing(window);
+  RunAutomaticPairing(window);
   return true;
 });
 
@@ -81,3 +83,5 @@ NORV_DRIVER_COMMAND("option", "option verbose|three|danubian|avoid 0|1",
                         return false;
                       return true;
                     });
+
+}  // namespace norv

@@ -7,6 +7,8 @@
 #include "players/playerlistprint.h"
 #include "players/playerregistration.h"
 
+namespace norv {
+
 namespace {
 // The form fields named by `key=value` arguments; false for an unknown key.
 bool FillForm(const std::map<std::string, std::string>& values, RegistrationForm& form) {
@@ -144,3 +146,5 @@ NORV_DRIVER_COMMAND("players", "players",
                       }
                       return true;
                     });
+
+}  // namespace norv

@@ -4,13 +4,15 @@
 
 #include "core/format.h"
 #include "core/playerrecord.h"
+#include "core/standingsorder.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
 #include "driver/driver.h"
 #include "results/resultentry.h"
-#include "results/standingsorder.h"
+
+namespace norv {
 
 namespace {
 
@@ -103,3 +105,5 @@ NORV_DRIVER_COMMAND("standings", "standings",
                       }
                       return true;
                     });
+
+}  // namespace norv

@@ -8,6 +8,8 @@
 #include "core/tournamentstate.h"
 #include "driver/driver.h"
 
+namespace norv {
+
 namespace {
 size_t gRowsPrinted = 0;
 std::string gStatePrinted;
@@ -34,6 +36,8 @@ void PrintStatus(DriverContext& ctx) {
 
 NORV_DRIVER_COMMAND("log", "log ACTION", [](DriverContext&, const std::vector<std::string>& args) {
   if (args.size() != 2) return false;
-  UpdateStatus(args[1], CountsOfPlayers(thePlayers, theTournament.numplayers));
+  RecordStatus(args[1], CountsOfPlayers(thePlayers, theTournament.numplayers));
   return true;
 });
+
+}  // namespace norv

@@ -6,6 +6,8 @@
 #include "core/qtfplain.h"
 #include "core/userdialogs.h"
 
+namespace norv {
+
 std::map<std::string, DriverCommandInfo>& DriverCommands() {
   static std::map<std::string, DriverCommandInfo> commands;
   return commands;
@@ -118,3 +120,5 @@ int RunDriverScript(std::istream& in, std::ostream& out) {
   SetDialogs(nullptr);
   return code;
 }
+
+}  // namespace norv

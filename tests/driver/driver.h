@@ -10,6 +10,8 @@
 
 #include "core/scripteddialogs.h"
 
+namespace norv {
+
 struct DriverContext {
   ScriptedDialogs& dialogs;
   std::ostream& out;
@@ -47,3 +49,5 @@ bool ParseKeyValues(const std::vector<std::string>& args, size_t first,
                     std::map<std::string, std::string>& out);
 // Runs a whole script; the exit code (0, or 2 for an unknown or malformed command).
 int RunDriverScript(std::istream& in, std::ostream& out);
+
+}  // namespace norv

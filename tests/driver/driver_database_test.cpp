@@ -3,6 +3,8 @@
 
 #include "support/norvtest.h"
 
+using namespace norv;
+
 namespace {
 
 using DriverDatabaseTest = NorvTest;

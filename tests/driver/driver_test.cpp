@@ -6,6 +6,8 @@
 
 #include "support/norvtest.h"
 
+using namespace norv;
+
 using DriverTest = NorvTest;
 
 TEST_F(DriverTest, ConfigCommandsWriteAndReadTheFile) {

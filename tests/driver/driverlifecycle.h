@@ -4,4 +4,8 @@
 #include "core/tournamentlifecycle.h"
 #include "driver/driver.h"
 
+namespace norv {
+
 TournamentLifecycle& DriverLifecycle(DriverContext& ctx);
+
+}  // namespace norv

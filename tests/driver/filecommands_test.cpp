@@ -5,6 +5,8 @@
 
 #include "support/norvtest.h"
 
+using namespace norv;
+
 namespace fs = std::filesystem;
 
 using FileCommandsTest = NorvTest;

@@ -12,6 +12,8 @@
 
 #include "support/norvtest.h"
 
+using namespace norv;
+
 using LimPairingDriverTest = NorvTest;
 
 TEST_F(LimPairingDriverTest, DefaultSystemRunsFromTheFirstRoundToTheLast) {

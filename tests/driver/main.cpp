@@ -4,9 +4,11 @@
 #include <fstream>
 #include <iostream>
 
-#include "core/programwiring.h"
+#include "app/programwiring.h"
 #include "core/tournament.h"
 #include "driver/driver.h"
+
+using namespace norv;
 
 int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");

@@ -6,6 +6,8 @@
 
 #include "support/norvtest.h"
 
+using namespace norv;
+
 using PlayersDriverTest = NorvTest;
 
 TEST_F(PlayersDriverTest, AddModifyStatusRemoveAndList) {

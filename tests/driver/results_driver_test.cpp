@@ -3,6 +3,8 @@
 
 #include "support/norvtest.h"
 
+using namespace norv;
+
 using ResultsDriverTest = NorvTest;
 
 TEST_F(ResultsDriverTest, ExchangeIsRefusedInARoundRobin) {

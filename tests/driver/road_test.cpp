@@ -5,6 +5,8 @@
 
 #include "support/norvtest.h"
 
+using namespace norv;
+
 using RoadTest = NorvTest;
 
 TEST_F(RoadTest, CreateRegisterCloseSaveAndOpenAgain) {

@@ -11,6 +11,8 @@
 
 #include "support/norvtest.h"
 
+using namespace norv;
+
 using UscfPairingDriverTest = NorvTest;
 
 TEST_F(UscfPairingDriverTest, EveryRoundIsPairedAndItsResultsTaken) {

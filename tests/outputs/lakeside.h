@@ -12,6 +12,8 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 
+namespace norv {
+
 struct TestPlayer {
   const char* name;
   int rating;
@@ -62,3 +64,5 @@ inline void SetUpLakeside(const std::string& folder) {
   t.currentRound = 3;
   t.STATUS_ROUND = 1;
 }
+
+}  // namespace norv

@@ -9,6 +9,8 @@
 #include "outputs/lakeside.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 namespace fs = std::filesystem;
 
 namespace {

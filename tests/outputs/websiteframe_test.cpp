@@ -4,9 +4,11 @@
 #include <fstream>
 
 #include "core/tournament.h"
-#include "outputs/federationflag.h"
 #include "outputs/ftpwebsite.h"
+#include "players/federationflag.h"
 #include "support/norvtest.h"
+
+using namespace norv;
 
 namespace fs = std::filesystem;
 

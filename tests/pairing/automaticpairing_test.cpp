@@ -7,6 +7,8 @@
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 namespace {
 
 // Records what the command did after the pairing.
@@ -59,7 +61,7 @@ TEST_F(AutomaticPairingTest, Refusals) {
     t.currentRound = c.current;
     t.memoRound = c.memoRound;
     Recorder r;
-    EXPECT_FALSE(AutomaticPairing(r.Window())) << c.message;
+    EXPECT_FALSE(RunAutomaticPairing(r.Window())) << c.message;
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
     EXPECT_EQ(t.currentRound, c.current);
     EXPECT_EQ(r.memos + r.saves + static_cast<int>(r.lists.size() + r.shown.size()), 0);
@@ -95,7 +97,7 @@ TEST_F(AutomaticPairingTest, RoundRobinAdvancesWithMemoAndNoSave) {
   t.BuildRoundRobinSchedule(4);
   t.currentRound = 2;
   t.memoRound = 3;
-  ASSERT_TRUE(AutomaticPairing(rec.Window()));
+  ASSERT_TRUE(RunAutomaticPairing(rec.Window()));
   EXPECT_EQ(t.currentRound, 3);
   EXPECT_EQ(t.STATUS_ROUND, 1);
   EXPECT_EQ(rec.memos, 1);
@@ -113,7 +115,7 @@ TEST_F(AutomaticPairingTest, FirstRoundSuccessFollowsWithOutputs) {
   theTournament.tournamentFolder = TempFolder();
   theTournament.isNationalGrades = 1;
   dialogs.Answer("yes");
-  ASSERT_TRUE(AutomaticPairing(rec.Window()));
+  ASSERT_TRUE(RunAutomaticPairing(rec.Window()));
   EXPECT_EQ(theTournament.STATUS_ROUND, 1);
   EXPECT_EQ(rec.shown, std::vector<int>{1});
   EXPECT_EQ(rec.lists, std::vector<int>{1});
@@ -135,7 +137,7 @@ TEST_F(AutomaticPairingTest, SwissSystemWithoutEngineFailsAndChangesNothing) {
   t.SetPairCode(0, 2, 1);
   t.SetPairCode(1, 2, 10029);  // a stale board of a failed attempt
   const SwissLayout before = t.swiss;
-  EXPECT_FALSE(AutomaticPairing(rec.Window()));
+  EXPECT_FALSE(RunAutomaticPairing(rec.Window()));
   EXPECT_EQ(MessageTexts().back(), "The pairing is impossible.&Try a manual pairing");
   EXPECT_EQ(t.currentRound, 1);
   EXPECT_EQ(t.swiss.PairCodeTable.cells, before.PairCodeTable.cells);

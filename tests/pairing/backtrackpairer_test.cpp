@@ -14,6 +14,8 @@
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 namespace {
 
 constexpr int kRound = 25;  // every earlier round can hold a forbidden pair

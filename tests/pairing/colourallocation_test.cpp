@@ -6,6 +6,8 @@
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 namespace {
 
 struct ColourCase {

@@ -11,6 +11,8 @@
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -140,7 +142,7 @@ TEST_F(ExternalEngineTest, EnginePairsRoundFiveEndToEnd) {
   WriteEngine("3\n2 1\n0   5\n  3    4\n", 5);
   std::vector<int> lists;
   ThePairingHooks().writePairingList = [&](int r) { lists.push_back(r); };
-  ASSERT_TRUE(AutomaticPairing(PairingWindow()));
+  ASSERT_TRUE(RunAutomaticPairing(PairingWindow()));
   Tournament& t = theTournament;
   EXPECT_EQ(t.currentRound, 5);
   EXPECT_EQ(t.STATUS_ROUND, 1);
@@ -185,7 +187,7 @@ TEST_F(ExternalEngineTest, BadAnswersAreRefusedAndChangeNothing) {
     const SwissLayout before = theTournament.swiss;
     int lists = 0;
     ThePairingHooks().writePairingList = [&](int) { ++lists; };
-    EXPECT_FALSE(AutomaticPairing(PairingWindow())) << c.what;
+    EXPECT_FALSE(RunAutomaticPairing(PairingWindow())) << c.what;
     const Tournament& t = theTournament;
     EXPECT_EQ(t.currentRound, 4) << c.what;
     EXPECT_EQ(t.STATUS_ROUND, 0) << c.what;
@@ -202,7 +204,7 @@ TEST_F(ExternalEngineTest, BadAnswersAreRefusedAndChangeNothing) {
 TEST_F(ExternalEngineTest, EngineThatCannotStartSaysSo) {
   FourRoundsPlayed();
   theTournament.pluginPath = folder_ + "no such engine";
-  EXPECT_FALSE(AutomaticPairing(PairingWindow()));
+  EXPECT_FALSE(RunAutomaticPairing(PairingWindow()));
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_EQ(MessageTexts()[0].rfind("The pairing engine cannot be started:", 0), 0u)
       << MessageTexts()[0];
@@ -214,7 +216,7 @@ TEST_F(ExternalEngineTest, FirstRoundIsPairedWithoutTheEngine) {
   theTournament.tournamentFolder = folder_;
   theTournament.pluginPath = folder_ + "never run";
   dialogs.Answer("yes");
-  ASSERT_TRUE(AutomaticPairing(PairingWindow()));
+  ASSERT_TRUE(RunAutomaticPairing(PairingWindow()));
   EXPECT_EQ(BoardPlayers(1, 1), std::make_pair(1, 4));
 }
 

@@ -8,6 +8,8 @@
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 namespace {
 
 using Boards = std::vector<std::pair<int, int>>;
@@ -142,7 +144,7 @@ TEST_F(FirstRoundTest, AvoidSameFederationAndStaleFields) {
   theTournament.isAvoidSameFederation = 1;
   for (int i = 1; i <= 4; ++i) thePlayers[i].country = "ITA";
   dialogs.Answer("yes");
-  EXPECT_FALSE(AutomaticPairing(PairingWindow()));
+  EXPECT_FALSE(RunAutomaticPairing(PairingWindow()));
   EXPECT_EQ(MessageTexts().back(), "The pairing is impossible.&Try a manual pairing");
   EXPECT_EQ(theTournament.currentRound, 0);
   EXPECT_EQ(theTournament.STATUS_ROUND, 0);

@@ -10,6 +10,8 @@
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 namespace {
 
 using Pairs = std::vector<PlayerPair>;

@@ -9,6 +9,8 @@
 #include "core/tournament.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 namespace {
 
 using R = ManFile::ReadResult;

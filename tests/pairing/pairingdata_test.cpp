@@ -5,6 +5,8 @@
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 namespace {
 
 class PairingDataTest : public NorvTest {};

@@ -12,6 +12,8 @@
 #include "pairing/sortedplayerlist.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 namespace {
 
 class PairingOrderTest : public NorvTest {

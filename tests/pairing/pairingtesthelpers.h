@@ -6,6 +6,8 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 
+namespace norv {
+
 // Players 1..ratings.size() with these pairing ratings, available, named "P<id>";
 // a closed Swiss tournament of `system` over `rounds` rounds, 1 for a win, 0.5 a draw.
 inline void MakeSwiss(int system, int rounds, const std::vector<int>& ratings) {
@@ -58,3 +60,5 @@ inline std::pair<int, int> BoardPlayers(int board, int round) {
   Tournament::DecodePair(theTournament.PairCode(board, round), w, b, d);
   return {w, b};
 }
+
+}  // namespace norv

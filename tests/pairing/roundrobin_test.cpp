@@ -13,6 +13,8 @@
 #include "pairing/roundrobincalendar.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 namespace {
 
 struct Board {
@@ -153,7 +155,7 @@ TEST_F(RoundRobinTest, CalendarOfThreePlayersMatchesTheHandWrittenFile) {
   thePlayers[2].name = "Bruno Conti";
   thePlayers[3].name = "Carla Del Monte Stradivari";
   Build(2, 3);
-  const std::string path = RoundRobinCalendar();
+  const std::string path = WriteRoundRobinCalendarFile();
   EXPECT_EQ(path, TempFolder() + "pairsRR.txt");
   EXPECT_EQ(ReadFileText(path), ReadFileText(FixturePath("pairsRR-3players.txt")));
   EXPECT_TRUE(dialogs.Messages().empty());
@@ -163,7 +165,7 @@ TEST_F(RoundRobinTest, CalendarOfFivePlayersHoldsFiveRoundsOfThreeBoards) {
   theTournament.tournamentFolder = TempFolder();
   theTournament.isClosed = 1;
   Build(2, 5);
-  const std::string text = ReadFileText(RoundRobinCalendar());
+  const std::string text = ReadFileText(WriteRoundRobinCalendarFile());
   size_t rounds = 0, boards = 0;
   for (size_t at = 0; (at = text.find(" : Round ", at)) != std::string::npos; ++at) ++rounds;
   for (size_t at = 0; (at = text.find("  = ...-...\n", at)) != std::string::npos; ++at) ++boards;
@@ -174,10 +176,10 @@ TEST_F(RoundRobinTest, CalendarOfFivePlayersHoldsFiveRoundsOfThreeBoards) {
 TEST_F(RoundRobinTest, CalendarIsRefusedBeforeClosureAndInSwissTournaments) {
   theTournament.tournamentFolder = TempFolder();
   Build(2, 4);
-  EXPECT_EQ(RoundRobinCalendar(), "");
+  EXPECT_EQ(WriteRoundRobinCalendarFile(), "");
   theTournament.isClosed = 1;
   theTournament.SetPairingSystem(7);
-  EXPECT_EQ(RoundRobinCalendar(), "");
+  EXPECT_EQ(WriteRoundRobinCalendarFile(), "");
   EXPECT_EQ(MessageTexts(),
             (std::vector<std::string>{"Option available after the closure&of the registration",
                                       "Option available only for Round Robin system!"}));

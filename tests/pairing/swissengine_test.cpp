@@ -8,6 +8,8 @@
 #include "pairing/swissuscfengine.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 namespace {
 
 class SwissEngineTest : public NorvTest {

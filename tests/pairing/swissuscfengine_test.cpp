@@ -11,6 +11,8 @@
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 namespace {
 
 constexpr int kUscf = 4;

@@ -20,6 +20,8 @@
 #include "results/resultentry.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 namespace {
 
 constexpr int kUscf = 4;

@@ -7,6 +7,8 @@
 
 #include "pairing/weightedgraph.h"
 
+using namespace norv;
+
 namespace {
 
 constexpr int64_t kNone = INT64_MIN;

@@ -7,6 +7,8 @@
 
 #include "support/norvtest.h"
 
+using namespace norv;
+
 namespace {
 
 using ColumnFilterTest = NorvTest;
@@ -48,7 +50,7 @@ TEST_F(ColumnFilterTest, ReadingToleratesBlanksAndMendsBadOrMissingEntries) {
 
 TEST_F(ColumnFilterTest, AFilterThatCannotBeReadKeepsTheOneInForce) {
   theColumnFilter[kColumnName] = {1, 3};
-  EXPECT_FALSE(LoadFilter(TempFolder() + "missing.flt"));
+  EXPECT_FALSE(LoadColumnFilterFile(TempFolder() + "missing.flt"));
   EXPECT_EQ(
       MessageTexts(),
       std::vector<std::string>{"The default FIDE filter was not found. & Please set it to retrieve "

@@ -7,6 +7,8 @@
 #include "core/tournament.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 namespace fs = std::filesystem;
 
 class PlayerListPrintTest : public NorvTest {

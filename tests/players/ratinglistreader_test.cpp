@@ -10,6 +10,8 @@
 #include "players/ratinglistfile.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 namespace {
 
 struct Expected {

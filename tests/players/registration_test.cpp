@@ -8,6 +8,8 @@
 #include "players/playerregistration.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -6,6 +6,8 @@
 #include "results/resultstesthelpers.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 namespace {
 
 constexpr int kUntouched = 7;  // a value the application never writes as a colour or opponent

@@ -5,6 +5,8 @@
 
 #include "support/norvtest.h"
 
+using namespace norv;
+
 using BoardListRowsTest = NorvTest;
 
 TEST_F(BoardListRowsTest, RowsOfASwissRound) {

@@ -10,6 +10,8 @@
 #include "results/resultstesthelpers.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 namespace {
 
 using RatingsTest = NorvTest;

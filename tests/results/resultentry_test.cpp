@@ -7,6 +7,8 @@
 #include "results/resultstesthelpers.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 namespace {
 
 using Kind = PartialResult::Kind;

@@ -8,6 +8,8 @@
 #include "core/tournament.h"
 #include "results/standingshooks.h"
 
+namespace norv {
+
 // Registers players 1..n with these pairing ratings (also their FIDE ratings), closes
 // the registration and counts 1 for a win and 0.5 for a draw.
 inline void RegisterPlayers(std::initializer_list<int> ratings) {
@@ -77,3 +79,5 @@ class RecordingHooks {
  private:
   StandingsHooks saved_;
 };
+
+}  // namespace norv

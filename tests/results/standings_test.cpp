@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "core/playerrecord.h"
+#include "core/standingsorder.h"
 #include "core/tournament.h"
 #include "results/resultentry.h"
 #include "results/resultstesthelpers.h"
-#include "results/standingsorder.h"
 #include "support/norvtest.h"
+
+using namespace norv;
 
 namespace {
 

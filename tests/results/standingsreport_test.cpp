@@ -10,6 +10,8 @@
 #include "results/standingshooks.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -17,6 +17,8 @@
 #include "core/userdialogs.h"
 #include "players/playerregistration.h"
 
+namespace norv {
+
 namespace fs = std::filesystem;
 
 void ResetGlobals() {
@@ -75,3 +77,5 @@ int RunDriver(const std::string& folder, const std::string& script, std::string&
   output = ReadFileText(outPath);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+}  // namespace norv

@@ -8,6 +8,8 @@
 
 #include "core/scripteddialogs.h"
 
+namespace norv {
+
 class NorvTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -33,3 +35,5 @@ std::string ReadFileText(const std::string& path);
 std::string FixturePath(const std::string& name);
 // Runs norv-driver on a script text in `folder`; gives its exit code and output.
 int RunDriver(const std::string& folder, const std::string& script, std::string& output);
+
+}  // namespace norv

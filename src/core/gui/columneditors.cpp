@@ -7,6 +7,8 @@
 
 #include "core/gui/optionimage.h"
 
+namespace norv {
+
 OptionImage* CreateOptionImageCtrl(QWidget* parent) { return new OptionImage(parent); }
 
 QSpinBox* CreateEditIntCtrl(QWidget* parent) {
@@ -51,3 +53,5 @@ class CharFilterValidator : public QValidator {
 void SetCharFilter(QLineEdit* edit, int (*filter)(int)) {
   edit->setValidator(new CharFilterValidator(filter, edit));
 }
+
+}  // namespace norv

@@ -6,6 +6,9 @@
 
 class QLineEdit;
 class QSpinBox;
+
+namespace norv {
+
 class OptionImage;
 
 // Three-state availability ("1", "0", empty): the registration list's Status.
@@ -35,3 +38,5 @@ class ColumnEditorDelegate : public QStyledItemDelegate {
 // The edit field takes only the characters the filter accepts (a filter of
 // core/charfilter.h); pasted text loses the others.
 void SetCharFilter(QLineEdit* edit, int (*filter)(int));
+
+}  // namespace norv

@@ -9,6 +9,8 @@
 
 #include "core/dateformat.h"
 
+namespace norv {
+
 DropDate::DropDate(QWidget* parent) : QWidget(parent) {
   edit_ = new QLineEdit(this);
   // Wide enough for a whole day/month/year date and its text margins.
@@ -50,3 +52,5 @@ DropDate::DropDate(QWidget* parent) : QWidget(parent) {
 
 QString DropDate::text() const { return edit_->text(); }
 void DropDate::setText(const QString& text) { edit_->setText(text); }
+
+}  // namespace norv

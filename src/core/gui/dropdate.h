@@ -6,6 +6,8 @@ class QLineEdit;
 class QToolButton;
 class QCalendarWidget;
 
+namespace norv {
+
 class DropDate : public QWidget {
   Q_OBJECT
  public:
@@ -23,3 +25,5 @@ class DropDate : public QWidget {
   QToolButton* button_;
   QCalendarWidget* calendar_;
 };
+
+}  // namespace norv

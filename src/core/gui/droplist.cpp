@@ -1,5 +1,7 @@
 #include "core/gui/droplist.h"
 
+namespace norv {
+
 DropList::DropList(QWidget* parent) : QComboBox(parent) { setEditable(false); }
 
 void DropList::SetValue(const QString& text) {
@@ -14,3 +16,5 @@ void DropList::SetValue(const QString& text) {
 }
 
 QString DropList::Value() const { return currentIndex() >= 0 ? currentText() : placeholderText(); }
+
+}  // namespace norv

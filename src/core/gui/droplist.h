@@ -4,6 +4,8 @@
 // an entry, that value cannot be picked again.
 #include <QComboBox>
 
+namespace norv {
+
 class DropList : public QComboBox {
   Q_OBJECT
  public:
@@ -13,3 +15,5 @@ class DropList : public QComboBox {
   // The selected entry's text, or the value shown without an entry.
   QString Value() const;
 };
+
+}  // namespace norv

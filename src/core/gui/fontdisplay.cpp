@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace norv {
+
 FixedFontDisplay::FixedFontDisplay(int pixelHeight, bool bold, QObject* parent)
     : QStyledItemDelegate(parent) {
   font_.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Courier"),
@@ -40,3 +42,5 @@ QSize FixedFontDisplay::sizeHint(const QStyleOptionViewItem&, const QModelIndex&
   const QFontMetrics fm(font_);
   return {fm.horizontalAdvance(index.data(Qt::DisplayRole).toString()) + 4, fm.height() + 2};
 }
+
+}  // namespace norv

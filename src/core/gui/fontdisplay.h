@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QStyledItemDelegate>
 
+namespace norv {
+
 class FixedFontDisplay : public QStyledItemDelegate {
  public:
   FixedFontDisplay(int pixelHeight, bool bold, QObject* parent);
@@ -32,3 +34,5 @@ class FontListDisplay : public FixedFontDisplay {
  public:
   explicit FontListDisplay(QObject* parent = nullptr) : FixedFontDisplay(12, false, parent) {}
 };
+
+}  // namespace norv

@@ -12,6 +12,8 @@
 #include "core/memostore.h"
 #include "core/tournament.h"
 
+namespace norv {
+
 Memo::Memo(QWidget* parent) : QDialog(parent) {
   setWindowTitle(Qtr("Set memo message"));
   resize(403, 362);
@@ -52,3 +54,5 @@ void Memo::Done() {
   if (MemoStore::Save(theTournament.tournamentFolder, editline->toPlainText().toStdString(), round))
     accept();
 }
+
+}  // namespace norv

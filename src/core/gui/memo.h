@@ -8,6 +8,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace norv {
+
 class Memo : public QDialog {
   Q_OBJECT
  public:
@@ -23,3 +25,5 @@ class Memo : public QDialog {
   QPushButton* btnDone;
   QCalendarWidget* calendar;
 };
+
+}  // namespace norv

@@ -21,6 +21,8 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 
+namespace norv {
+
 namespace {
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
 
@@ -281,3 +283,5 @@ void NewTournamentDlg::Done() {
   }
   if (focus) focus->setFocus();
 }
+
+}  // namespace norv

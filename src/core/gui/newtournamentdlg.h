@@ -12,6 +12,9 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+
+namespace norv {
+
 class DropDate;
 class DropList;
 
@@ -60,3 +63,5 @@ class NewTournamentDlg : public QDialog {
 
   int mode_;
 };
+
+}  // namespace norv

@@ -2,6 +2,12 @@
 
 #include <array>
 
+// The resource lives in a static library: register it before the first use
+// (outside any namespace, as the registration's declaration requires).
+static void InitNorvResources() { Q_INIT_RESOURCE(norv); }
+
+namespace norv {
+
 static void EnsureNorvResources();
 
 namespace {
@@ -32,10 +38,6 @@ QIcon Common(const char* name) {
   return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)));
 }
 }  // namespace
-
-// The resource lives in a static library: register it before the first use
-// (outside any namespace, as the registration's declaration requires).
-static void InitNorvResources() { Q_INIT_RESOURCE(norv); }
 
 static void EnsureNorvResources() {
   static const bool done = [] {
@@ -71,3 +73,5 @@ void Norv5Img::Set(const QString& name, const QIcon& icon) { Set(Find(name), ico
 QIcon Norv5Img::CtrlOpen() { return Common("ctrl-open"); }
 QIcon Norv5Img::CtrlSave() { return Common("ctrl-save"); }
 QIcon Norv5Img::CtrlPrint() { return Common("ctrl-print"); }
+
+}  // namespace norv

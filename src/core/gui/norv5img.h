@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QString>
 
+namespace norv {
+
 class Norv5Img {
  public:
   static constexpr int kCount = 60;
@@ -70,3 +72,5 @@ class Norv5Img {
   static QIcon CtrlSave();
   static QIcon CtrlPrint();
 };
+
+}  // namespace norv

@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "outputs/gui/qtfdocument.h"
+#include "core/gui/qtfdocument.h"
+
+namespace norv {
 
 NorvMessageBox::NorvMessageBox(QWidget* parent, const QString& title, const QIcon& picture,
                                const std::string& qtf, const std::vector<QString>& buttons)
@@ -52,3 +54,5 @@ int NorvMessageBox::Run() {
 }
 
 void NorvMessageBox::reject() { done(static_cast<int>(buttons_.size())); }
+
+}  // namespace norv

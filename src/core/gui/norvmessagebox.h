@@ -10,6 +10,8 @@
 class QLabel;
 class QPushButton;
 
+namespace norv {
+
 class NorvMessageBox : public QDialog {
   Q_OBJECT
  public:
@@ -26,3 +28,5 @@ class NorvMessageBox : public QDialog {
   std::vector<QPushButton*> buttons_;
   QLabel* message_ = nullptr;
 };
+
+}  // namespace norv

@@ -4,6 +4,8 @@
 
 #include "core/translation.h"
 
+namespace norv {
+
 namespace {
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -28,3 +30,5 @@ QString NorvTranslator::translate(const char* /*context*/, const char* sourceTex
 }
 
 bool NorvTranslator::isEmpty() const { return false; }
+
+}  // namespace norv

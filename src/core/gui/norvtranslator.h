@@ -3,6 +3,8 @@
 // text Qt itself translates, goes through the same lookup as Tr().
 #include <QTranslator>
 
+namespace norv {
+
 class NorvTranslator : public QTranslator {
  public:
   using QTranslator::QTranslator;
@@ -14,3 +16,5 @@ class NorvTranslator : public QTranslator {
   // Always false: the table is compiled in, and Qt skips an empty translator.
   bool isEmpty() const override;
 };
+
+}  // namespace norv

@@ -5,6 +5,8 @@
 
 #include "core/gui/norv5img.h"
 
+namespace norv {
+
 namespace {
 constexpr int kPicture = 16;
 constexpr int kGap = 4;
@@ -74,3 +76,5 @@ void OptionImage::paintEvent(QPaintEvent*) {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
   }
 }
+
+}  // namespace norv

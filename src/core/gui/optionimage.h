@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <string>
 
+namespace norv {
+
 class OptionImage : public QCheckBox {
   Q_OBJECT
  public:
@@ -19,3 +21,5 @@ class OptionImage : public QCheckBox {
   // A click goes "1" -> "0" -> "" -> "1".
   void nextCheckState() override;
 };
+
+}  // namespace norv

@@ -8,6 +8,8 @@
 #include "core/gui/norvmessagebox.h"
 #include "core/gui/qtr.h"
 
+namespace norv {
+
 namespace {
 // Message texts arrive translated; the box renders their QTF.
 int Show(QWidget* parent, const QString& title, const QIcon& picture, const std::string& qtf,
@@ -65,3 +67,5 @@ std::string QtDialogs::ChooseSaveFile(const std::string& title, const std::strin
                                       QString::fromStdString(patterns))
       .toStdString();
 }
+
+}  // namespace norv

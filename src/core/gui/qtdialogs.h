@@ -4,6 +4,8 @@
 
 #include "core/userdialogs.h"
 
+namespace norv {
+
 class QtDialogs : public UserDialogs {
  public:
   explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
@@ -22,3 +24,5 @@ class QtDialogs : public UserDialogs {
  private:
   QWidget* parent_;
 };
+
+}  // namespace norv

@@ -2,6 +2,8 @@
 
 #include "core/translation.h"
 
+namespace norv {
+
 QString Qtr(const std::string& key) { return QString::fromStdString(Tr(key)); }
 
 QString QtrLabel(const std::string& key) {
@@ -9,3 +11,5 @@ QString QtrLabel(const std::string& key) {
   text.replace(QLatin1Char('&'), QStringLiteral("&&"));
   return text;
 }
+
+}  // namespace norv

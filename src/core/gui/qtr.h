@@ -3,8 +3,12 @@
 #include <QString>
 #include <string>
 
+namespace norv {
+
 // The translated text of an English key.
 QString Qtr(const std::string& key);
 // The same for a label, menu item or button: '&' doubled so Qt shows it
 // instead of taking it as a shortcut mark.
 QString QtrLabel(const std::string& key);
+
+}  // namespace norv

@@ -4,6 +4,8 @@
 #include <QTableView>
 #include <algorithm>
 
+namespace norv {
+
 RelativeColumnWidths::RelativeColumnWidths(QTableView* table, std::vector<int> widths)
     : QObject(table), table_(table), widths_(std::move(widths)), minimums_(widths_.size(), 0) {
   table->viewport()->installEventFilter(this);
@@ -31,3 +33,5 @@ void RelativeColumnWidths::SetMinimum(int column, int pixels) {
   minimums_[column] = pixels;
   Apply();
 }
+
+}  // namespace norv

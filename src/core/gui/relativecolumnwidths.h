@@ -6,6 +6,8 @@
 
 class QTableView;
 
+namespace norv {
+
 class RelativeColumnWidths : public QObject {
  public:
   RelativeColumnWidths(QTableView* table, std::vector<int> widths);
@@ -19,3 +21,5 @@ class RelativeColumnWidths : public QObject {
   std::vector<int> widths_;
   std::vector<int> minimums_;
 };
+
+}  // namespace norv

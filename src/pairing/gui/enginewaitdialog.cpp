@@ -6,6 +6,8 @@
 
 #include "core/gui/qtr.h"
 
+namespace norv {
+
 bool EngineWaitDialog::Wait(ChildProcess& child, const std::string& what) {
   if (child.Finished()) return true;
   QProgressDialog dialog(
@@ -27,3 +29,5 @@ bool EngineWaitDialog::Wait(ChildProcess& child, const std::string& what) {
   poll.stop();
   return finished || child.Finished();
 }
+
+}  // namespace norv

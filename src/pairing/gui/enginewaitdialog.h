@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace norv {
+
 class EngineWaitDialog : public ProcessWaiter {
  public:
   explicit EngineWaitDialog(QWidget* parent) : parent_(parent) {}
@@ -13,3 +15,5 @@ class EngineWaitDialog : public ProcessWaiter {
  private:
   QWidget* parent_;
 };
+
+}  // namespace norv

@@ -13,6 +13,8 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 
+namespace norv {
+
 PluginPairing::PluginPairing(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("PluginPairing"));
   setWindowTitle(Qtr("Set external pairing engine parameters"));
@@ -119,3 +121,5 @@ void PluginPairing::Done() {
   list_.Done();
   accept();
 }
+
+}  // namespace norv

@@ -9,6 +9,8 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
+namespace norv {
+
 class PluginPairing : public QDialog {
   Q_OBJECT
  public:
@@ -39,3 +41,5 @@ class PluginPairing : public QDialog {
 
   PluginList list_;
 };
+
+}  // namespace norv

@@ -8,6 +8,8 @@
 #include "core/tournament.h"
 #include "pairing/pairinglogs.h"
 
+namespace norv {
+
 namespace {
 QPlainTextEdit* LogPane(QWidget* parent, const char* name) {
   auto* edit = new QPlainTextEdit(parent);
@@ -42,3 +44,5 @@ void ShowVerboseDlg::LoadLogs() {
   verboseText->setPlainText(QString::fromStdString(logs.verbose));
   scoreGroupText->setPlainText(QString::fromStdString(logs.scoreGroups));
 }
+
+}  // namespace norv

@@ -6,6 +6,8 @@
 class QPlainTextEdit;
 class QSplitter;
 
+namespace norv {
+
 class ShowVerboseDlg : public QWidget {
   Q_OBJECT
  public:
@@ -18,3 +20,5 @@ class ShowVerboseDlg : public QWidget {
   QPlainTextEdit* verboseText = nullptr;
   QPlainTextEdit* scoreGroupText = nullptr;
 };
+
+}  // namespace norv

@@ -9,7 +9,9 @@
 #include "players/gui/fileselectnew.h"
 #include "players/playerdatabase.h"
 
-bool ConnectDatabase(QWidget* parent, DatabaseBrowser& browser, RatingListKind kind) {
+namespace norv {
+
+bool ChooseAndOpenRatingList(QWidget* parent, DatabaseBrowser& browser, RatingListKind kind) {
   const DatabaseKindEntry& entry = ConnectDatabaseEntry(kind);
   FileSelectNew selector(parent, kind == RatingListKind::FsiList);
   QString mask = QString::fromUtf8(entry.mask);
@@ -33,6 +35,8 @@ void ConnectDatabaseMenu(QMenu* menu, QWidget* parent, DatabaseBrowser& browser)
   for (const DatabaseKindEntry& entry : ConnectDatabaseEntries()) {
     const RatingListKind kind = entry.kind;
     menu->addAction(QtrLabel(entry.menuText),
-                    [parent, &browser, kind] { ConnectDatabase(parent, browser, kind); });
+                    [parent, &browser, kind] { ChooseAndOpenRatingList(parent, browser, kind); });
   }
 }
+
+}  // namespace norv

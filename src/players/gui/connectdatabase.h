@@ -3,12 +3,17 @@
 // and the open in the database browser.
 #include "players/ratinglistreader.h"
 
-class DatabaseBrowser;
 class QMenu;
 class QWidget;
 
+namespace norv {
+
+class DatabaseBrowser;
+
 // One entry of the submenu: lets the arbiter choose a file of the kind and opens
 // it in `browser`. Cancel changes nothing. True when a database was opened.
-bool ConnectDatabase(QWidget* parent, DatabaseBrowser& browser, RatingListKind kind);
+bool ChooseAndOpenRatingList(QWidget* parent, DatabaseBrowser& browser, RatingListKind kind);
 // Fills the "Connect Database" submenu with its eight entries, in order.
 void ConnectDatabaseMenu(QMenu* menu, QWidget* parent, DatabaseBrowser& browser);
+
+}  // namespace norv

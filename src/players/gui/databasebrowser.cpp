@@ -15,6 +15,8 @@
 #include "core/tournament.h"
 #include "players/gui/setfilterdlg.h"
 
+namespace norv {
+
 // The listed lines, read from the database on demand so that a search listing a
 // whole rating list costs no copy of it.
 class DatabaseResultModel : public QAbstractListModel {
@@ -149,3 +151,5 @@ bool DatabaseBrowser::eventFilter(QObject* watched, QEvent* event) {
   }
   return QWidget::eventFilter(watched, event);
 }
+
+}  // namespace norv

@@ -11,6 +11,9 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
+
+namespace norv {
+
 class DatabaseResultModel;
 
 class DatabaseBrowser : public QWidget {
@@ -58,3 +61,5 @@ class DatabaseBrowser : public QWidget {
   PlayerDatabase database_;
   DatabaseResultModel* model_ = nullptr;
 };
+
+}  // namespace norv

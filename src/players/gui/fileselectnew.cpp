@@ -5,6 +5,8 @@
 
 #include "core/gui/qtr.h"
 
+namespace norv {
+
 FileSelectNew::FileSelectNew(QWidget* parent, bool withItaOption) : QFileDialog(parent) {
   // Our own widget in the selector needs Qt's dialog, not the desktop's.
   setOption(QFileDialog::DontUseNativeDialog, true);
@@ -20,3 +22,5 @@ FileSelectNew::FileSelectNew(QWidget* parent, bool withItaOption) : QFileDialog(
 }
 
 bool FileSelectNew::ItaChosen() const { return optIta && optIta->isChecked(); }
+
+}  // namespace norv

@@ -5,6 +5,8 @@
 
 class QCheckBox;
 
+namespace norv {
+
 class FileSelectNew : public QFileDialog {
   Q_OBJECT
  public:
@@ -13,3 +15,5 @@ class FileSelectNew : public QFileDialog {
 
   QCheckBox* optIta = nullptr;  // null without the option
 };
+
+}  // namespace norv

@@ -13,10 +13,12 @@
 
 #include "core/format.h"
 #include "core/gui/fontdisplay.h"
+#include "core/gui/qtfdocument.h"
 #include "core/gui/qtr.h"
 #include "core/gui/relativecolumnwidths.h"
-#include "outputs/gui/qtfdocument.h"
 #include "players/gui/databasebrowser.h"
+
+namespace norv {
 
 namespace {
 struct LogColumn {
@@ -87,3 +89,5 @@ bool NorvConsoleFrame::HasSelectedLine() const {
 
 void NorvConsoleFrame::ShowLog() { faces_->setCurrentWidget(console); }
 void NorvConsoleFrame::ShowBrowser() { faces_->setCurrentWidget(browser); }
+
+}  // namespace norv

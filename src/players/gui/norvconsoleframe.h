@@ -7,9 +7,12 @@
 
 #include "core/activitylog.h"
 
-class DatabaseBrowser;
 class QStackedLayout;
 class QTableWidget;
+
+namespace norv {
+
+class DatabaseBrowser;
 
 class NorvConsoleFrame : public QWidget {
   Q_OBJECT
@@ -36,3 +39,5 @@ class NorvConsoleFrame : public QWidget {
   QStackedLayout* faces_ = nullptr;
   int subscription_ = 0;
 };
+
+}  // namespace norv

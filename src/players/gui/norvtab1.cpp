@@ -24,6 +24,8 @@
 #include "core/tournament.h"
 #include "players/gui/printtabledlg.h"
 
+namespace norv {
+
 namespace {
 std::function<QIcon(const QString&)>& Provider() {
   static std::function<QIcon(const QString&)> provider;
@@ -419,3 +421,5 @@ void NorvTab1::ShowContextMenu(const QPoint& pos) {
     Refresh();
   }
 }
+
+}  // namespace norv

@@ -14,6 +14,8 @@ class QPushButton;
 class QTableWidget;
 class QToolButton;
 
+namespace norv {
+
 class NorvTab1 : public QWidget {
   Q_OBJECT
  public:
@@ -93,3 +95,5 @@ class NorvTab1 : public QWidget {
 
   PlayerRegistration& registration_;
 };
+
+}  // namespace norv

@@ -16,6 +16,8 @@
 #include "core/gui/qtr.h"
 #include "core/paths.h"
 
+namespace norv {
+
 namespace {
 std::function<void(const QStringList&)>& PreviewHook() {
   static std::function<void(const QStringList&)> hook;
@@ -114,3 +116,5 @@ void PrintTableDlg::ShowPreview(const QStringList& lines) {
           [&lines](QPrinter* p) { PrintLines(p, lines); });
   preview.exec();
 }
+
+}  // namespace norv

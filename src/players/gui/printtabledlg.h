@@ -12,6 +12,8 @@ class QCheckBox;
 class QPrinter;
 class QPushButton;
 
+namespace norv {
+
 class PrintTableDlg : public QDialog {
   Q_OBJECT
  public:
@@ -39,3 +41,5 @@ class PrintTableDlg : public QDialog {
 
   const PlayerRegistration& list_;
 };
+
+}  // namespace norv

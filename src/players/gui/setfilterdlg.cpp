@@ -18,6 +18,8 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 
+namespace norv {
+
 namespace {
 QLabel* FramedLabel(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -132,7 +134,7 @@ void SetFilterDlg::Done() {
 }
 
 void SetFilterDlg::LoadFilter(const QString& path) {
-  if (!::LoadFilter(path.toStdString())) return;
+  if (!LoadColumnFilterFile(path.toStdString())) return;
   for (int i = 0; i < kColumnFilterFields; ++i) {
     optField[i]->setChecked(theColumnFilter[i].enabled != 0);
     editStart[i]->setText(QString::number(theColumnFilter[i].startColumn));
@@ -154,3 +156,5 @@ void SetFilterDlg::SaveFilterFile() {
   if (!WriteFilterFile(path, theColumnFilter))
     Dialogs().Exclamation(Tr("Error saving filter file!"));
 }
+
+}  // namespace norv

@@ -14,6 +14,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace norv {
+
 class SetFilterDlg : public QDialog {
   Q_OBJECT
  public:
@@ -49,3 +51,5 @@ class SetFilterDlg : public QDialog {
   // theColumnFilter as the rows say, the way "Done" and "Save Filter" take it.
   ColumnFilter FilterFromRows() const;
 };
+
+}  // namespace norv

@@ -29,6 +29,8 @@
 #include "results/boardlistrows.h"
 #include "results/resultentry.h"
 
+namespace norv {
+
 namespace {
 struct BoardColumn {
   const char* header;
@@ -318,3 +320,5 @@ void NorvTab3::OptionChanged(int n) {
       break;
   }
 }
+
+}  // namespace norv

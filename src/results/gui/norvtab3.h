@@ -9,6 +9,9 @@ class QCheckBox;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
+
+namespace norv {
+
 class ShowVerboseDlg;
 
 class NorvTab3 : public QWidget {
@@ -66,3 +69,5 @@ class NorvTab3 : public QWidget {
 
   int shownRound_ = 0;
 };
+
+}  // namespace norv

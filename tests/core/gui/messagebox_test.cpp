@@ -11,6 +11,8 @@
 #include "support/gui/modal.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 namespace {
 QPushButton* ButtonOf(QWidget* box, int n) {
   return static_cast<NorvMessageBox*>(box)->Buttons().at(static_cast<size_t>(n - 1));

@@ -19,6 +19,8 @@
 #include "core/tournament.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -11,6 +11,8 @@
 #include "core/gui/norv5img.h"
 #include "core/gui/optionimage.h"
 
+using namespace norv;
+
 namespace {
 QImage At16(const QIcon& icon, const QColor& paper = Qt::white) {
   QImage image(16, 16, QImage::Format_ARGB32);

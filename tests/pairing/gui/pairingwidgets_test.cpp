@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/gui/norvmain.h"
+#include "app/gui/norvmain.h"
 #include "core/tournament.h"
 #include "pairing/childprocess.h"
 #include "pairing/gui/enginewaitdialog.h"
@@ -23,6 +23,8 @@
 #include "results/gui/norvtab3.h"
 #include "support/gui/modal.h"
 #include "support/norvtest.h"
+
+using namespace norv;
 
 namespace {
 

@@ -13,6 +13,8 @@
 #include "core/tournament.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 namespace {
 
 using DatabaseBrowserTest = NorvTest;

@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/gui/norvmain.h"
 #include "core/dateformat.h"
-#include "core/gui/norvmain.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "players/gui/databasebrowser.h"
@@ -24,6 +24,8 @@
 #include "players/playerregistration.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
+
+using namespace norv;
 
 namespace fs = std::filesystem;
 

@@ -17,6 +17,8 @@
 #include "players/gui/printtabledlg.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 namespace fs = std::filesystem;
 
 // Readable failure output.

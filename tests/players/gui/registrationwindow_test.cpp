@@ -14,9 +14,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/gui/norvmain.h"
 #include "core/dateformat.h"
 #include "core/gui/norv5img.h"
-#include "core/gui/norvmain.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "players/gui/norvconsoleframe.h"
@@ -24,6 +24,8 @@
 #include "players/playerregistration.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
+
+using namespace norv;
 
 namespace fs = std::filesystem;
 

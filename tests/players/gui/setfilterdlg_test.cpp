@@ -13,6 +13,8 @@
 #include "players/columnfilter.h"
 #include "support/norvtest.h"
 
+using namespace norv;
+
 namespace {
 
 class SetFilterDlgTest : public NorvTest {

@@ -11,11 +11,13 @@
 #include <QTest>
 #include <filesystem>
 
+#include "app/programwiring.h"
 #include "core/playerrecord.h"
-#include "core/programwiring.h"
 #include "core/tournament.h"
 #include "results/standingshooks.h"
 #include "support/norvtest.h"
+
+using namespace norv;
 
 namespace fs = std::filesystem;
 

@@ -23,6 +23,8 @@
 #include "core/gui/droplist.h"
 #include "core/gui/newtournamentdlg.h"
 
+namespace norv {
+
 // Runs `act` on the first modal dialog of type T that shows. Gives up after a
 // few seconds, so a dialog that never comes cannot act on a later test's one.
 template <class T>
@@ -128,3 +130,5 @@ inline void DefineTournament(QMainWindow& window, const TournamentEntry& entry) 
   WhenShown<NewTournamentDlg>([entry](NewTournamentDlg* dlg) { FillTournamentDialog(dlg, entry); });
   Choose(window, "NewTournament");
 }
+
+}  // namespace norv

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <functional>
 
+namespace norv {
+
 inline void WhenModalShows(std::function<void(QWidget*)> act) {
   auto* timer = new QTimer;
   timer->setInterval(5);
@@ -18,3 +20,5 @@ inline void WhenModalShows(std::function<void(QWidget*)> act) {
   });
   timer->start();
 }
+
+}  // namespace norv

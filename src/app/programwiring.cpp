@@ -1,4 +1,4 @@
-#include "core/programwiring.h"
+#include "app/programwiring.h"
 
 #include "core/activitylog.h"
 #include "core/tournament.h"
@@ -10,9 +10,11 @@
 #include "players/playerregistration.h"
 #include "results/standingshooks.h"
 
+namespace norv {
+
 void UpdateStatusFromRegistration(const std::string& action) {
   const PlayerRegistration& reg = theRegistration;
-  UpdateStatus(action, RegistrationCounts{reg.RowCount(), reg.CountStatus()});
+  RecordStatus(action, RegistrationCounts{reg.RowCount(), reg.CountStatus()});
 }
 
 void WireLifecycleToLogic(LifecycleHooks& h) {
@@ -50,3 +52,5 @@ void InstallLogicHooks() {
   PairingHooks& pairing = ThePairingHooks();
   pairing.writePairingList = [](int round) { theTournament.WritePairingList(round); };
 }
+
+}  // namespace norv

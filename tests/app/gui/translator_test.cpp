@@ -9,12 +9,14 @@
 #include <QTimer>
 #include <fstream>
 
+#include "app/gui/application.h"
 #include "core/config.h"
-#include "core/gui/application.h"
 #include "core/gui/norvtranslator.h"
 #include "core/gui/qtr.h"
 #include "core/translationtable.h"
 #include "support/norvtest.h"
+
+using namespace norv;
 
 using TranslatorTest = NorvTest;
 

@@ -1,15 +1,17 @@
-#include "core/gui/application.h"
+#include "app/gui/application.h"
 
 #include <QApplication>
 #include <QDir>
 #include <clocale>
 
+#include "app/gui/norvmain.h"
+#include "app/programwiring.h"
 #include "core/config.h"
-#include "core/gui/norvmain.h"
 #include "core/gui/norvtranslator.h"
 #include "core/gui/qtdialogs.h"
-#include "core/programwiring.h"
 #include "core/tournament.h"
+
+namespace norv {
 
 void ApplyNorvStyle(QApplication& app) {
   app.setStyleSheet(QStringLiteral(
@@ -40,3 +42,5 @@ int RunNorv(QApplication& app) {
   SetDialogs(nullptr);
   return result;
 }
+
+}  // namespace norv

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace norv {
+
 class ReportFiles {
  public:
   // True when the folder is given and exists. A report whose folder is not there
@@ -18,3 +20,5 @@ class ReportFiles {
  private:
   std::vector<std::string> failed_;
 };
+
+}  // namespace norv

@@ -1,6 +1,6 @@
 // The main window as a person meets it: its layout, its menus and what their
 // items do, the exit prompt, the status update.
-#include "core/gui/norvmain.h"
+#include "app/gui/norvmain.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +28,8 @@
 #include "players/playerregistration.h"
 #include "results/gui/norvtab3.h"
 #include "support/norvtest.h"
+
+using namespace norv;
 
 namespace {
 class NorvMainTest : public NorvTest {

@@ -15,11 +15,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/gui/norvmain.h"
 #include "core/dateformat.h"
 #include "core/gui/memo.h"
 #include "core/gui/newtournamentdlg.h"
 #include "core/gui/norv5img.h"
-#include "core/gui/norvmain.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "players/gui/norvconsoleframe.h"
@@ -28,6 +28,8 @@
 #include "results/gui/norvtab3.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
+
+using namespace norv;
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "outputs/gui/qtfdocument.h"
+#include "core/gui/qtfdocument.h"
 
 #include <QFont>
 #include <QTextBlockFormat>
@@ -8,6 +8,8 @@
 #include <cctype>
 #include <cstring>
 #include <vector>
+
+namespace norv {
 
 namespace {
 
@@ -446,3 +448,5 @@ std::unique_ptr<QTextDocument> QtfDocument(const std::string& qtf) {
 }
 
 QString QtfToHtml(const std::string& qtf) { return QtfDocument(qtf)->toHtml(); }
+
+}  // namespace norv

@@ -1,4 +1,4 @@
-#include "core/gui/norvmain.h"
+#include "app/gui/norvmain.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "app/programwiring.h"
 #include "core/activitylog.h"
 #include "core/constants.h"
 #include "core/escape.h"
@@ -20,13 +21,13 @@
 #include "core/memostore.h"
 #include "core/paths.h"
 #include "core/playerrecord.h"
-#include "core/programwiring.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
 #include "pairing/gui/enginewaitdialog.h"
 #include "pairing/gui/pluginpairing.h"
 #include "pairing/pairingcommands.h"
+#include "pairing/roundrobincalendar.h"
 #include "players/gui/connectdatabase.h"
 #include "players/gui/databasebrowser.h"
 #include "players/gui/norvconsoleframe.h"
@@ -37,6 +38,8 @@
 
 // The menu item's object name is the command's name.
 #define NORV_COMMAND(name) #name, [this] { name(); }
+
+namespace norv {
 
 namespace {
 QString Untranslated(const char* text) {
@@ -335,7 +338,7 @@ RegistrationCounts NorvMain::RegistrationListCounts() const {
 
 void NorvMain::UpdateStatus(const std::string& action) {
   const RegistrationCounts counts = RegistrationListCounts();
-  ::UpdateStatus(action, counts);
+  RecordStatus(action, counts);
   console->ShowPlayerCount(counts.rows);
 }
 
@@ -486,7 +489,7 @@ void NorvMain::RemovePlayer() { tab1->RemovePlayer(); }
 
 void NorvMain::ConnectDatabase(int kind) {
   if (kind < 1 || kind > kRatingListKinds) return;
-  ::ConnectDatabase(this, *console->browser, static_cast<RatingListKind>(kind));
+  ChooseAndOpenRatingList(this, *console->browser, static_cast<RatingListKind>(kind));
 }
 
 void NorvMain::CloseDatabase() {
@@ -513,12 +516,12 @@ void NorvMain::AutomaticPairing() {
   // The output tab's editor is emptied here once the output tab is in place.
   EngineWaitDialog waiter(this);
   SetProcessWaiter(&waiter);
-  ::AutomaticPairing(window);
+  RunAutomaticPairing(window);
   SetProcessWaiter(nullptr);
 }
 
 void NorvMain::RoundRobinCalendar() {
-  const std::string path = ::RoundRobinCalendar();
+  const std::string path = WriteRoundRobinCalendarFile();
   if (path.empty()) return;
   // The output tab shows the file (NorvTab4::ShowTextFile) once it is in place.
   tabs->setCurrentIndex(2);
@@ -570,3 +573,5 @@ void NorvMain::PlayerStatusChanged() {}
 void NorvMain::ManualPairing() {}
 void NorvMain::ModifyPairing() {}
 void NorvMain::PrintPairing() {}
+
+}  // namespace norv

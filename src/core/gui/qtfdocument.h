@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+namespace norv {
+
 // Replaces the document's content by the QTF text.
 void QtfToDocument(const std::string& qtf, QTextDocument& document);
 std::unique_ptr<QTextDocument> QtfDocument(const std::string& qtf);
@@ -18,3 +20,5 @@ QString QtfToHtml(const std::string& qtf);
 // qtf[pos] on and moves pos past the code; an invalid colour for "N" or an
 // unknown code.
 QColor ReadQtfColor(const std::string& qtf, size_t& pos);
+
+}  // namespace norv

@@ -1,10 +1,12 @@
-#include "outputs/federationflag.h"
+#include "players/federationflag.h"
 
 #include <filesystem>
 
 #include "core/paths.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
+
+namespace norv {
 
 namespace fs = std::filesystem;
 
@@ -37,3 +39,5 @@ void CopyFederationFlag(const std::string& federation) {
   std::error_code ec;
   fs::copy_file(source, target, fs::copy_options::skip_existing, ec);
 }
+
+}  // namespace norv

@@ -1,5 +1,5 @@
 // The QTF reader over the program's own messages and the codes they use.
-#include "outputs/gui/qtfdocument.h"
+#include "core/gui/qtfdocument.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 #include <QTextCursor>
 
 #include "core/escape.h"
+
+using namespace norv;
 
 namespace {
 struct TextRun {

@@ -5,6 +5,8 @@
 // reach its widgets.
 #include <string>
 
+namespace norv {
+
 struct LifecycleHooks;
 class PlayerDatabase;
 
@@ -19,3 +21,5 @@ void InstallLogicHooks();
 // NorvMain::UpdateStatus without the widgets: numplayers and the counts from the
 // registration list, one row appended to the activity log.
 void UpdateStatusFromRegistration(const std::string& action);
+
+}  // namespace norv

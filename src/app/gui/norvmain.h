@@ -15,6 +15,9 @@
 class QMenu;
 class QSplitter;
 class QTabWidget;
+
+namespace norv {
+
 class NorvConsoleFrame;
 class NorvTab3;
 
@@ -160,3 +163,5 @@ class NorvMain : public QMainWindow {
   QAction* wwwSiteManager_ = nullptr;
   bool exitAgreed_ = false;
 };
+
+}  // namespace norv

@@ -12,10 +12,10 @@
 #include <memory>
 #include <set>
 
+#include "app/gui/norvmain.h"
+#include "app/programwiring.h"
 #include "core/activitylog.h"
 #include "core/dateformat.h"
-#include "core/gui/norvmain.h"
-#include "core/programwiring.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "pairing/pairinghooks.h"
@@ -25,6 +25,8 @@
 #include "results/standingshooks.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
+
+using namespace norv;
 
 namespace fs = std::filesystem;
 

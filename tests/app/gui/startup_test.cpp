@@ -6,9 +6,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "app/gui/application.h"
 #include "core/constants.h"
-#include "core/gui/application.h"
 #include "support/norvtest.h"
+
+using namespace norv;
 
 using StartupTest = NorvTest;
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+namespace norv {
+
 // Comparators over player ids: -1 when a ranks before b. The three standings
 // comparators never answer 0; the tie-break comparators answer 0 on equal values.
 using StandingsComparator = int (*)(int a, int b);
@@ -35,3 +37,5 @@ int CompareCategoryStandings(int a, int b);
 // Ids 1..count in the order of `cmp`; players the comparator cannot separate keep
 // the order of their ids.
 std::vector<int> SortByStandings(int count, StandingsComparator cmp = CompareStandings);
+
+}  // namespace norv

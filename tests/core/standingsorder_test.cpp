@@ -1,11 +1,13 @@
 // The standings order: score key, then the chosen tie-breaks.
-#include "results/standingsorder.h"
+#include "core/standingsorder.h"
 
 #include <gtest/gtest.h>
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "support/norvtest.h"
+
+using namespace norv;
 
 namespace {
 

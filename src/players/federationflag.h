@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+namespace norv {
+
 // The lower-case code a federation text names a flag file by: only a plain code
 // of 2 or 3 ASCII letters (blanks around it ignored) has a flag; anything else
 // has none, so outside text never shapes a path.
@@ -14,3 +16,5 @@ std::optional<std::string> FlagCodeOf(const std::string& federation);
 // tournament's federation is copied under its name. Nothing is copied while the
 // site has no flag folder; failures are silent.
 void CopyFederationFlag(const std::string& federation);
+
+}  // namespace norv

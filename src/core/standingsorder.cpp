@@ -1,9 +1,11 @@
-#include "results/standingsorder.h"
+#include "core/standingsorder.h"
 
 #include <algorithm>
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+
+namespace norv {
 
 namespace {
 
@@ -97,3 +99,5 @@ std::vector<int> SortByStandings(int count, StandingsComparator cmp) {
   std::stable_sort(ids.begin(), ids.end(), [cmp](int a, int b) { return cmp(a, b) < 0; });
   return ids;
 }
+
+}  // namespace norv

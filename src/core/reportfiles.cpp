@@ -1,10 +1,12 @@
-#include "outputs/reportfiles.h"
+#include "core/reportfiles.h"
 
 #include "core/atomicfile.h"
 #include "core/escape.h"
 #include "core/paths.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+
+namespace norv {
 
 bool ReportFiles::FolderReady(const std::string& folder) {
   return !folder.empty() && FolderExists(folder);
@@ -21,3 +23,5 @@ bool ReportFiles::Report() const {
   Dialogs().Exclamation(text);
   return false;
 }
+
+}  // namespace norv

@@ -1,0 +1,83 @@
+// The areas of the program stand in layers: each area includes only itself and
+// the areas below it, logic never includes a widget header or Qt, and the wiring
+// in app/ sits on top. A source that includes against the order fails here.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Bottom to top.
+const std::map<std::string, int> kLayer = {{"core", 0},    {"players", 1}, {"pairing", 2},
+                                           {"results", 3}, {"outputs", 4}, {"federations", 5},
+                                           {"app", 6}};
+
+struct SourceArea {
+  std::string area;
+  bool gui = false;
+};
+
+// The program's entry, app/main.cpp, starts the Qt application: it counts as a widget source.
+SourceArea AreaOf(const std::string& relative) {
+  const size_t slash = relative.find('/');
+  const bool gui = relative.find("/gui/") != std::string::npos || relative == "app/main.cpp";
+  return {relative.substr(0, slash), gui};
+}
+
+// Every include of `path` against the order, as "file -> header".
+std::vector<std::string> Violations(const fs::path& path, const std::string& relative) {
+  static const std::regex own(R"(^\s*#\s*include\s+"([^"]+)\")");
+  static const std::regex qt(R"(^\s*#\s*include\s+<Q)");
+  const SourceArea from = AreaOf(relative);
+  std::vector<std::string> found;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (!from.gui && std::regex_search(line, qt)) found.push_back(relative + " -> " + line);
+    if (!std::regex_search(line, m, own)) continue;
+    const SourceArea to = AreaOf(m[1]);
+    const auto a = kLayer.find(from.area), b = kLayer.find(to.area);
+    const bool unknown = a == kLayer.end() || b == kLayer.end();
+    if (unknown || b->second > a->second || (to.gui && !from.gui))
+      found.push_back(relative + " -> " + m[1].str());
+  }
+  return found;
+}
+
+TEST(LayeringTest, EveryAreaIncludesOnlyItselfAndTheAreasBelow) {
+  const fs::path src = fs::path(NORV_SOURCE_DIR) / "src";
+  std::vector<std::string> all;
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(src)) {
+    const std::string ext = entry.path().extension().string();
+    if (ext != ".h" && ext != ".cpp" && ext != ".inc") continue;
+    ++files;
+    const std::string relative = fs::relative(entry.path(), src).generic_string();
+    for (std::string& v : Violations(entry.path(), relative)) all.push_back(std::move(v));
+  }
+  EXPECT_GT(files, 100);
+  std::string listed;
+  for (const std::string& v : all) listed += "  " + v + "\n";
+  EXPECT_TRUE(all.empty()) << "includes against the layers:\n" << listed;
+}
+
+TEST(LayeringTest, TheCheckSeesAnIncludeUpwardsAndAWidgetInTheLogic) {
+  const fs::path dir = fs::temp_directory_path() / "norv-layering";
+  fs::create_directories(dir);
+  const fs::path file = dir / "probe.cpp";
+  std::ofstream(file) << "#include \"core/format.h\"\n#include \"results/resultentry.h\"\n"
+                         "#include \"pairing/gui/showverbosedlg.h\"\n#include <QString>\n";
+  EXPECT_EQ(Violations(file, "pairing/probe.cpp").size(), 3u);
+  EXPECT_EQ(Violations(file, "results/gui/probe.cpp").size(), 0u);
+  EXPECT_EQ(Violations(file, "core/gui/probe.cpp").size(), 2u);
+  fs::remove_all(dir);
+}
+
+}  // namespace
