@@ -18,8 +18,14 @@ enum class PairingSystem : int {
   SwissDutch = 10,
   SwissGroup = 11,
 };
-constexpr int kDefaultPairingSystem = 7;
-inline bool IsRoundRobinSystem(int system) { return system == 2 || system == 5; }
+constexpr PairingSystem kDefaultPairingSystem = PairingSystem::SwissLim;
+constexpr int kFirstPairingSystemCode = 1;
+constexpr int kLastPairingSystemCode = 11;
+// The number a system is stored and shown by.
+constexpr int CodeOf(PairingSystem system) { return static_cast<int>(system); }
+constexpr bool IsRoundRobinSystem(PairingSystem system) {
+  return system == PairingSystem::SingleRoundRobin || system == PairingSystem::DoubleRoundRobin;
+}
 
 // The last digit of a PairCode.
 enum class BoardResult : int {

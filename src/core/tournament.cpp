@@ -26,15 +26,15 @@ void Tournament::Reset() {
   isDefined = 0;
   isSwissLayout = 1;
   verbose = 1;
-  system = 7;
+  system = kDefaultPairingSystem;
   capacity = 999;
   swiss.Clear();
   roundRobin.Clear();
 }
 
-void Tournament::SetPairingSystem(int sys) {
+void Tournament::SetPairingSystem(PairingSystem sys) {
   isDefined = 1;
-  isSwissLayout = (sys == 2 || sys == 5) ? 0 : 1;
+  isSwissLayout = IsRoundRobinSystem(sys) ? 0 : 1;
   capacity = isSwissLayout ? 999 : 23;
 }
 

@@ -19,7 +19,7 @@ class Tournament : public TournamentHeader {
 
   // ---- record (construction, layouts)
   void Reset();
-  void SetPairingSystem(int system);
+  void SetPairingSystem(PairingSystem system);
   // The highest round the layout in use can hold (25 or 46).
   int MaxRound() const { return isSwissLayout ? kMaxSwissRound : kMaxRoundRobinRound; }
   // The highest board row of the layout in use (500 or 12).

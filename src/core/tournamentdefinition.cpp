@@ -84,14 +84,17 @@ const std::vector<std::string>& TournamentDefinition::ScoreEntries() {
   return entries;
 }
 
-int TournamentDefinition::SystemCode(const std::string& text) {
-  static const std::pair<const char*, int> keys[] = {
-      {"Dubov", 1},  {"Robin S", 2}, {"Norv", 3},   {"USCF", 4}, {"Robin D", 5}, {"Lim", 7},
-      {"rating", 6}, {"color", 8},   {"Dutch", 10}, {"USER", 9}, {"GROUP", 11},
+PairingSystem TournamentDefinition::SystemCode(const std::string& text) {
+  using P = PairingSystem;
+  static const std::pair<const char*, P> keys[] = {
+      {"Dubov", P::SwissDubov},    {"Robin S", P::SingleRoundRobin}, {"Norv", P::SwissNorv},
+      {"USCF", P::SwissUSCF},      {"Robin D", P::DoubleRoundRobin}, {"Lim", P::SwissLim},
+      {"rating", P::AmalfiRating}, {"color", P::AmalfiColor},        {"Dutch", P::SwissDutch},
+      {"USER", P::ExternalEngine}, {"GROUP", P::SwissGroup},
   };
   for (const auto& [key, code] : keys)
     if (text.find(key) != std::string::npos) return code;
-  return static_cast<int>(PairingSystem::ExternalEngine);
+  return P::ExternalEngine;
 }
 
 std::string TournamentDefinition::SystemTextFor(int system, const std::string& pluginName) {
@@ -213,7 +216,7 @@ TournamentDefinitionInput TournamentDefinition::FromHeader(const Tournament& t, 
   in.beginDate = dateField(t.begin);
   in.endDate = dateField(t.end);
   in.arbiter = t.arbiter;
-  in.systemText = SystemTextFor(t.system, t.pluginName);
+  in.systemText = SystemTextFor(CodeOf(t.system), t.pluginName);
   in.scoreText = ScorePreset(t.win, t.draw);
   in.roundsText = std::to_string(t.rounds);
   in.accelerated = t.isaccelerated != 0;
@@ -246,7 +249,7 @@ DefinitionOutcome TournamentDefinition::Done(const TournamentDefinitionInput& in
   if (IsBlank(in.arbiter))
     return refuseInfo("Set the name of the arbiter", DefinitionField::Arbiter);
 
-  const int a = SystemCode(in.systemText);
+  const PairingSystem a = SystemCode(in.systemText);
   if (closedModify && (t.isSwissLayout ? IsRoundRobinSystem(a) : a != t.system))
     return refuse("You cannot change Play system", DefinitionField::None);
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/gamecodes.h"
+
 namespace norv {
 
 class Tournament;
@@ -62,7 +64,7 @@ class TournamentDefinition {
   static const std::vector<std::string>& ScoreEntries();
 
   // The PairingSystem code of a system text: the first key it contains decides, 9 when none.
-  static int SystemCode(const std::string& text);
+  static PairingSystem SystemCode(const std::string& text);
   // The system value the dialog opens with. Codes without an entry of their own keep a
   // text that gives the same code back, so Done never changes the system unasked.
   static std::string SystemTextFor(int system, const std::string& pluginName);

@@ -41,9 +41,9 @@ int BoardRowsFor(int players) { return (players + 1) / 2; }
 
 // Columns of the whole round-robin schedule: N - 1 rounds for even N, N for odd
 // N (one player rests each round), twice over for the double round robin.
-int ScheduleColumns(int players, int system) {
+int ScheduleColumns(int players, PairingSystem system) {
   const int once = std::max(0, players % 2 == 0 ? players - 1 : players);
-  return system == static_cast<int>(PairingSystem::DoubleRoundRobin) ? 2 * once : once;
+  return system == PairingSystem::DoubleRoundRobin ? 2 * once : once;
 }
 
 // A point value with one decimal like "%3.1f", unless one decimal would not give
@@ -254,7 +254,7 @@ std::string TournamentFile::Write(const Tournament& t, const PlayerTable& player
   out += PointsText(t.draw, 3) + "  " + PointsText(t.win, 3) + kEol;
   for (int slot = 1; slot <= kTieBreaksOnFile; ++slot) out += StrFormat(" %d", t.tieBreaks[slot]);
   out += kEol;
-  out += StrFormat("%d  %d  %d  %d  %d  %d", t.rounds, t.currentRound, t.system, t.isfide,
+  out += StrFormat("%d  %d  %d  %d  %d  %d", t.rounds, t.currentRound, CodeOf(t.system), t.isfide,
                    t.isClosed, t.STATUS_ROUND);
   out += kEol;
   out += StrFormat("%d  %d  %d  %d  %3d  %3d   ", t.isaccelerated, t.issetaccelerated,
@@ -339,10 +339,10 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
   const auto run = SplitBlanks(std::string(in.Next()));
   t.rounds = IntWord(run, 0);
   t.currentRound = IntWord(run, 1);
-  t.system = IntWord(run, 2);
-  if (t.system < static_cast<int>(PairingSystem::SwissDubov) ||
-      t.system > static_cast<int>(PairingSystem::SwissGroup))
-    return fail("pairing system " + std::to_string(t.system));
+  const int system = IntWord(run, 2);
+  if (system < kFirstPairingSystemCode || system > kLastPairingSystemCode)
+    return fail("pairing system " + std::to_string(system));
+  t.system = static_cast<PairingSystem>(system);
   t.SetPairingSystem(t.system);
   t.isfide = IntWord(run, 3) != 0;
   t.isClosed = IntWord(run, 4) != 0;

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "core/gamecodes.h"
+
 namespace norv {
 
 constexpr int kTieBreakSlots = 13;  // slots 1..10 used, 0 unused
@@ -41,7 +43,7 @@ class TournamentHeader {
   double accpointslow = 0.0;
   int currentRound = 0;
   int capacity = 999;
-  int system = 7;
+  PairingSystem system = kDefaultPairingSystem;
   int STATUS_ROUND = 0;
   unsigned char isDefined = 0;
   unsigned char isConfirmed = 0;

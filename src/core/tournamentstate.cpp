@@ -14,8 +14,8 @@ int RoundRobinScheduleLength(int players, bool doubleRoundRobin) {
 
 int TournamentRounds(const TournamentHeader& header) {
   if (header.isSwissLayout) return header.rounds;
-  return RoundRobinScheduleLength(
-      header.numplayers, header.system == static_cast<int>(PairingSystem::DoubleRoundRobin));
+  return RoundRobinScheduleLength(header.numplayers,
+                                  header.system == PairingSystem::DoubleRoundRobin);
 }
 
 TournamentState StateOf(const TournamentHeader& header) {
@@ -50,31 +50,30 @@ std::string StatusText(const TournamentHeader& header) {
 
 std::string PairingSystemLabel(const TournamentHeader& header) {
   switch (header.system) {
-    case 1:
+    case PairingSystem::SwissDubov:
       return Tr("swiss Dubov");
-    case 2:
+    case PairingSystem::SingleRoundRobin:
       return Tr("single RR");
-    case 3:
+    case PairingSystem::SwissNorv:
       return Tr("swiss norv");
-    case 4:
+    case PairingSystem::SwissUSCF:
       return Tr("swiss USCF");
-    case 5:
+    case PairingSystem::DoubleRoundRobin:
       return Tr("double RR");
-    case 6:
+    case PairingSystem::AmalfiRating:
       return Tr("Amalfi (rating)");
-    case 7:
+    case PairingSystem::SwissLim:
       return Tr("swiss Lim");
-    case 8:
+    case PairingSystem::AmalfiColor:
       return Tr("Amalfi (color)");
-    case 9:
+    case PairingSystem::ExternalEngine:
       return header.pluginName;
-    case 10:
+    case PairingSystem::SwissDutch:
       return Tr("swiss Dutch");
-    case 11:
+    case PairingSystem::SwissGroup:
       return Tr("swiss GROUP");
-    default:
-      return {};
   }
+  return {};
 }
 
 RegistrationCounts CountsOfPlayers(const PlayerTable& players, int numplayers) {

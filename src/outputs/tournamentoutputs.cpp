@@ -59,7 +59,8 @@ std::string Tournament::WriteNavBar() const {
   js += link(" ", label("Standing"), " :: ", "index.html");
   js += link(" ", label("Player Card"), "", "playercard.html");
   if (optelo) js += link("  :: ", label("FIDE Rating Report"), "", "felovar.html");
-  if (system == 1) js += link("  :: ", label("Score Groups"), "", "scrgrp.html");
+  if (system == PairingSystem::SwissDubov)
+    js += link("  :: ", label("Score Groups"), "", "scrgrp.html");
   if (WebFileExists(webFolder, "players.html"))
     js += link("  :: ", label("Participants"), "", "players.html");
   if (optelonat) js += link("  :: ", label("FSI Rating Report"), "", "nelovar.html");

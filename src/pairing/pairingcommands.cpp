@@ -2,6 +2,7 @@
 
 #include "core/gamecodes.h"
 #include "core/tournament.h"
+#include "core/tournamentstate.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
 #include "pairing/pairinghooks.h"
@@ -16,12 +17,7 @@ PairingWindow::PairingWindow()
     : saveTournament([] { theTournament.SaveFile(kSaveTournamentFile); }) {}
 
 bool IsTournamentFinished() {
-  const Tournament& t = theTournament;
-  if (t.isSwissLayout) return t.currentRound >= t.rounds;
-  const int n = t.numplayers;
-  int last = n % 2 == 0 ? n - 1 : n;
-  if (t.system == static_cast<int>(PairingSystem::DoubleRoundRobin)) last *= 2;
-  return t.currentRound >= last;
+  return theTournament.currentRound >= TournamentRounds(theTournament);
 }
 
 bool RunAutomaticPairing(const PairingWindow& window) {

@@ -17,8 +17,8 @@ int NoEngine() {
 }
 }  // namespace
 
-int PairWithEngine(int system, int round) {
-  switch (static_cast<PairingSystem>(system)) {
+int PairWithEngine(PairingSystem system, int round) {
+  switch (system) {
     case PairingSystem::ExternalEngine:
       return theTournament.RunExternalEngine();
     // Each Swiss and Amalfi engine plugs in here, built on the stack for this one

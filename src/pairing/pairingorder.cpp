@@ -37,15 +37,15 @@ int MayFloatFirst(const PlayerRecord& a, const PlayerRecord& b) {
 int PairingListOrder(int a, int b, bool blackList) {
   const PlayerRecord& x = P(a);
   const PlayerRecord& y = P(b);
-  const int system = theTournament.system;
+  const PairingSystem system = theTournament.system;
   int c = 0;
-  if (system == 3) {
+  if (system == PairingSystem::SwissNorv) {
     if ((c = Descending(x.score, y.score))) return c;
     if (blackList) return Descending(x.sortKey, y.sortKey);
     if ((c = Ascending(x.sortKey, y.sortKey))) return c;
     return NameAscending(x, y);
   }
-  if (system == 1 || blackList) {
+  if (system == PairingSystem::SwissDubov || blackList) {
     if (theTournament.allGroupsMerged && (c = Descending(x.score, y.score))) return c;
     if (blackList) {
       if ((c = Descending(x.sortKey, y.sortKey))) return c;
@@ -131,7 +131,7 @@ int ComparePairingOrderBlack(int a, int b) {
   if (order < 0) return 1;
   // Alike in every key: system 3 keeps the order of insertion, the others put
   // the later id first.
-  return theTournament.system == 3 ? 1 : -1;
+  return theTournament.system == PairingSystem::SwissNorv ? 1 : -1;
 }
 
 int CompareFloatRatingAscending(int a, int b) {

@@ -22,7 +22,7 @@ constexpr int kDueBlack = 0;
 constexpr int kPlaceholder = -1;
 constexpr int kOpenDigit = static_cast<int>(BoardResult::NotPlayed);
 
-bool IsSystem(PairingSystem s) { return theTournament.system == static_cast<int>(s); }
+bool IsSystem(PairingSystem s) { return theTournament.system == s; }
 
 }  // namespace
 

@@ -146,9 +146,8 @@ int SwissUSCFEngine::BuildScoreGroups(int numplayers, int& groups) {
   const std::vector<int> sorted = AvailableInStandingsOrder(numplayers);
   const int n = static_cast<int>(sorted.size());
   if (!GroupByScore(sorted, groups)) return -1;
-  const int system = theTournament.system;
-  if (system == static_cast<int>(PairingSystem::SwissUSCF) ||
-      system == static_cast<int>(PairingSystem::SwissLim)) {
+  const PairingSystem system = theTournament.system;
+  if (system == PairingSystem::SwissUSCF || system == PairingSystem::SwissLim) {
     for (int id : sorted) whiteList[thePlayers[id].scoreGroup].Insert(id, 1);
   }
   if (n % 2 == 1) AssignBye(groups, n);

@@ -65,7 +65,7 @@ int Tournament::ChooseColors(int a, int b, int round) const {
   if (shared != kUndecided) return shared;
   const PlayerRecord& pa = thePlayers[a];
   const PlayerRecord& pb = thePlayers[b];
-  if (system == static_cast<int>(PairingSystem::SwissUSCF)) {
+  if (system == PairingSystem::SwissUSCF) {
     if (pa.score != pb.score) return pa.score > pb.score ? kFirstDecides : kSecondDecides;
     if (pa.sortKey != pb.sortKey) return pa.sortKey > pb.sortKey ? kFirstDecides : kSecondDecides;
     const int names = CompareNames(pa, pb);
@@ -128,10 +128,9 @@ void Tournament::AllocateColors(int round) {
     int a = 0, b = 0, digit = 0;
     DecodePair(PairCode(board, round), a, b, digit);
     int verdict = 0;
-    if (system == static_cast<int>(PairingSystem::SwissLim))
+    if (system == PairingSystem::SwissLim)
       verdict = ChooseColorsLim(a, b, round);
-    else if (system == static_cast<int>(PairingSystem::AmalfiRating) ||
-             system == static_cast<int>(PairingSystem::AmalfiColor))
+    else if (system == PairingSystem::AmalfiRating || system == PairingSystem::AmalfiColor)
       verdict = ChooseColorsAmalfi(a, b, round);
     else
       verdict = ChooseColors(a, b, round);

@@ -26,12 +26,10 @@ constexpr int kDueWhite = 1;
 constexpr int kDueBlack = 0;
 constexpr int kNoDue = -1;
 
-bool IsSystem(int system, PairingSystem s) { return system == static_cast<int>(s); }
-
 // Round 1 starts from clean pairing fields: values left by a tournament opened
 // earlier must not forbid pairs.
 void ResetPairingFields(const Tournament& t) {
-  const bool groupsFromFile = IsSystem(t.system, PairingSystem::SwissGroup);
+  const bool groupsFromFile = t.system == PairingSystem::SwissGroup;
   for (int i = 1; i <= t.numplayers && i <= kMaxPlayerId; ++i) {
     PlayerRecord& p = thePlayers[i];
     p.aroPlayed = 0;
@@ -58,8 +56,8 @@ void ResetPairingFields(const Tournament& t) {
 int Tournament::ColourLimit(int roundsPlayed) const {
   const bool lastRound = roundsPlayed + 1 == rounds;
   const bool lastRoundAllowsThree =
-      IsSystem(system, PairingSystem::AmalfiRating) || IsSystem(system, PairingSystem::SwissLim) ||
-      IsSystem(system, PairingSystem::AmalfiColor) || IsSystem(system, PairingSystem::SwissDutch);
+      system == PairingSystem::AmalfiRating || system == PairingSystem::SwissLim ||
+      system == PairingSystem::AmalfiColor || system == PairingSystem::SwissDutch;
   if (lastRound && lastRoundAllowsThree) return 3;
   return isAcceptThree ? 3 : 2;
 }
@@ -95,8 +93,8 @@ void Tournament::PreparePairingData(int r) {
   const int e = ColourLimit(r);
   const bool bonus = isaccelerated && r < accrounds;
   if (bonus) ApplyAccelerationBonus();
-  const bool uscf = IsSystem(system, PairingSystem::SwissUSCF);
-  const bool norv = IsSystem(system, PairingSystem::SwissNorv);
+  const bool uscf = system == PairingSystem::SwissUSCF;
+  const bool norv = system == PairingSystem::SwissNorv;
   for (int i = 1; i <= numplayers && i <= kMaxPlayerId; ++i) {
     PlayerRecord& p = thePlayers[i];
     int difference = 0;
@@ -263,8 +261,7 @@ int Tournament::PairNextRound() {
     if (isaccelerated) {
       paired = PairFirstRoundAccelerated();
       PreparePairingData(1);
-    } else if (IsSystem(system, PairingSystem::AmalfiRating) ||
-               IsSystem(system, PairingSystem::AmalfiColor)) {
+    } else if (system == PairingSystem::AmalfiRating || system == PairingSystem::AmalfiColor) {
       paired = PairFirstRoundAmalfi();
     } else {
       paired = PairFirstRound();
@@ -287,12 +284,12 @@ int Tournament::PairNextRound() {
   }
   if (currentRound == 1) return 1;  // the first-round methods give colours and order
 
-  if (IsSystem(system, PairingSystem::SwissUSCF)) {
+  if (system == PairingSystem::SwissUSCF) {
     ManFile::Write(tournamentFolder + "natpair" + std::to_string(currentRound) + ".man",
                    PairsOfRound(currentRound), ManFile::Style::Plain);
     EqualizeUscfColors(currentRound);
   }
-  if (!IsSystem(system, PairingSystem::ExternalEngine)) AllocateColors(currentRound);
+  if (system != PairingSystem::ExternalEngine) AllocateColors(currentRound);
   SortBoards(currentRound);
   return 1;
 }

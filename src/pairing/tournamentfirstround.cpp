@@ -57,7 +57,7 @@ void HalfPointByes(Tournament& t, int round) {
 
 int Tournament::PairFirstRound() {
   if (isAvoidSameFederation) return PairFirstRoundByMatching();
-  if (system == static_cast<int>(PairingSystem::SwissGroup))
+  if (system == PairingSystem::SwissGroup)
     return PairFirstRoundWithGroupEngine(numplayers, currentRound);
   const int round = currentRound;
   const bool whiteToHigher = AskWhiteToHigher();
@@ -65,7 +65,7 @@ int Tournament::PairFirstRound() {
   int bye = 0;
   if (list.size() % 2 == 1) {
     size_t at = list.size() - 1;
-    if (system == static_cast<int>(PairingSystem::SwissUSCF)) {
+    if (system == PairingSystem::SwissUSCF) {
       // The lowest rated (unrated counting as 10000); among equals the highest id.
       int lowest = kUnratedForBye + 1;
       for (size_t k = list.size(); k-- > 0;) {

@@ -56,11 +56,11 @@ int Tournament::GenerateRoundRobinRounds(int n, RoundRobinLayout& tables) {
 }
 
 void Tournament::BuildRoundRobinSchedule(int n) {
-  if (system != 2 && system != 5) return;
+  if (!IsRoundRobinSystem(system)) return;
   // A schedule built before (the registration reopened) is void.
   roundRobin.PairCodeTable.Clear();
   const int rounds = GenerateRoundRobinRounds(n, roundRobin);
-  if (system != 5) return;
+  if (system != PairingSystem::DoubleRoundRobin) return;
   // The second cycle repeats the first with the colours exchanged.
   auto& table = roundRobin.PairCodeTable;
   for (int i = 1; i <= rounds; ++i) {
@@ -79,7 +79,7 @@ std::string Tournament::RoundRobinCalendarPath() const { return tournamentFolder
 bool Tournament::WriteRoundRobinCalendar() {
   const int n = numplayers;
   int rounds = n % 2 == 0 ? n - 1 : n;
-  if (system == 5) rounds *= 2;
+  if (system == PairingSystem::DoubleRoundRobin) rounds *= 2;
   rounds = std::min(rounds, kMaxRoundRobinRound);
   const std::string equals(70, '='), hyphens(70, '-');
   auto nameOf = [](int id) -> const std::string& {

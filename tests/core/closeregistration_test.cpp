@@ -38,8 +38,8 @@ class CloseTest : public NorvTest {
     h.updateStatus = [this](const std::string& a) { calls.push_back("status " + a); };
   }
   void MakeTournament(int system, int players, int rounds) {
-    theTournament.system = system;
-    theTournament.SetPairingSystem(system);
+    theTournament.system = static_cast<PairingSystem>(system);
+    theTournament.SetPairingSystem(static_cast<PairingSystem>(system));
     theTournament.numplayers = players;
     theTournament.rounds = rounds;
     for (int i = 1; i <= players; ++i) thePlayers[i].name = "P" + std::to_string(i);

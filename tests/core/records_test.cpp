@@ -11,7 +11,7 @@ using RecordsTest = NorvTest;
 
 TEST_F(RecordsTest, FreshTournamentHasTheDocumentedDefaults) {
   const Tournament t;
-  EXPECT_EQ(t.system, 7);
+  EXPECT_EQ(t.system, PairingSystem::SwissLim);
   EXPECT_EQ(t.isSwissLayout, 1);
   EXPECT_EQ(t.capacity, 999);
   EXPECT_EQ(t.rounds, 6);
@@ -32,12 +32,12 @@ TEST_F(RecordsTest, FreshTournamentHasTheDocumentedDefaults) {
 TEST_F(RecordsTest, SetPairingSystemChoosesTheLayout) {
   for (int system = 1; system <= 11; ++system) {
     Tournament t;
-    t.SetPairingSystem(system);
+    t.SetPairingSystem(static_cast<PairingSystem>(system));
     const bool roundRobin = system == 2 || system == 5;
     EXPECT_EQ(t.isSwissLayout, roundRobin ? 0 : 1) << system;
     EXPECT_EQ(t.capacity, roundRobin ? 23 : 999) << system;
     EXPECT_EQ(t.isDefined, 1) << system;
-    EXPECT_EQ(t.system, 7) << "the caller stores the code itself";
+    EXPECT_EQ(t.system, PairingSystem::SwissLim) << "the caller stores the code itself";
   }
 }
 
@@ -53,8 +53,8 @@ TEST_F(RecordsTest, ResetClearsBothLayoutsAndKeepsTheSettings) {
   t.numplayers = 12;
   t.currentRound = 4;
   t.STATUS_ROUND = 1;
-  t.system = 5;
-  t.SetPairingSystem(5);
+  t.system = PairingSystem::DoubleRoundRobin;
+  t.SetPairingSystem(PairingSystem::DoubleRoundRobin);
   t.verbose = 0;
   t.roundRobin.PairCodeTable.cells[12][46] = 77;
   t.roundRobin.FloaterTable.cells[23][46] = 5;
@@ -67,7 +67,7 @@ TEST_F(RecordsTest, ResetClearsBothLayoutsAndKeepsTheSettings) {
   EXPECT_EQ(t.isClosed, 0);
   EXPECT_EQ(t.isDefined, 0);
   EXPECT_EQ(t.isSwissLayout, 1);
-  EXPECT_EQ(t.system, 7);
+  EXPECT_EQ(t.system, PairingSystem::SwissLim);
   EXPECT_EQ(t.capacity, 999);
   EXPECT_EQ(t.verbose, 1);
   EXPECT_EQ(t.roundRobin.PairCodeTable.cells[12][46], 0);
@@ -89,7 +89,7 @@ TEST_F(RecordsTest, LayoutCellsAreBoundsChecked) {
   EXPECT_FALSE(t.SetColor(1, 26, 1));
   EXPECT_FALSE(t.SetOpponent(-1, 1, 1));
   EXPECT_EQ(t.Result(1000, 1), 0);
-  t.SetPairingSystem(2);
+  t.SetPairingSystem(PairingSystem::SingleRoundRobin);
   EXPECT_TRUE(t.SetColor(23, 46, -1));
   EXPECT_FALSE(t.SetColor(24, 1, -1));
   EXPECT_FALSE(t.SetPairCode(13, 1, 1));

@@ -66,13 +66,14 @@ TEST(DefinitionLists, SystemTextGivesItsCode) {
       {"swiss gROUP", 9},  // keys are case-sensitive
   };
   for (const auto& [text, code] : cases)
-    EXPECT_EQ(TournamentDefinition::SystemCode(text), code) << text;
+    EXPECT_EQ(CodeOf(TournamentDefinition::SystemCode(text)), code) << text;
 }
 
 TEST(DefinitionLists, EveryCodeOpensWithATextThatGivesItBack) {
   for (int code = 1; code <= 11; ++code)
-    EXPECT_EQ(TournamentDefinition::SystemCode(TournamentDefinition::SystemTextFor(code, "Kx")),
-              code)
+    EXPECT_EQ(
+        CodeOf(TournamentDefinition::SystemCode(TournamentDefinition::SystemTextFor(code, "Kx"))),
+        code)
         << code;
   EXPECT_EQ(TournamentDefinition::SystemTextFor(9, "Kx"), "Kx (USER)");
   // A damaged code shows the default system instead of turning into the engine.
@@ -171,7 +172,7 @@ TEST_F(DefinitionTest, DoneRefusesInOrder) {
   };
   auto none = [] {};
   auto closedSwiss = [] {
-    theTournament.SetPairingSystem(7);
+    theTournament.SetPairingSystem(PairingSystem::SwissLim);
     theTournament.isClosed = 1;
     theTournament.currentRound = 5;
   };
@@ -207,8 +208,8 @@ TEST_F(DefinitionTest, DoneRefusesInOrder) {
          in.systemText = "Round Robin Double";
        },
        [] {
-         theTournament.system = 2;
-         theTournament.SetPairingSystem(2);
+         theTournament.system = PairingSystem::SingleRoundRobin;
+         theTournament.SetPairingSystem(PairingSystem::SingleRoundRobin);
          theTournament.isClosed = 1;
        },
        K::Exclamation, "You cannot change Play system", F::None},
@@ -295,7 +296,7 @@ TEST_F(DefinitionTest, NewWritesTheHeaderAndTheWebFolders) {
   EXPECT_EQ(t.begin, "01/04/2024");
   EXPECT_EQ(t.end, "07/04/2024");
   EXPECT_EQ(t.arbiter, "A. Arbiter");
-  EXPECT_EQ(t.system, 1);
+  EXPECT_EQ(t.system, PairingSystem::SwissDubov);
   EXPECT_EQ(t.win, 3.0);
   EXPECT_EQ(t.draw, 1.0);
   EXPECT_EQ(t.rounds, 9);
@@ -319,7 +320,7 @@ TEST_F(DefinitionTest, NewWritesTheHeaderAndTheWebFolders) {
 
 TEST_F(DefinitionTest, ModifyKeepsWhatItMayNotChange) {
   // Open registration: a round robin may be chosen; the file keeps its name.
-  theTournament.SetPairingSystem(7);
+  theTournament.SetPairingSystem(PairingSystem::SwissLim);
   theTournament.fileName = "Elsewhere";
   theTournament.hostfed = "eng";
   theTournament.win = 1;
@@ -331,7 +332,7 @@ TEST_F(DefinitionTest, ModifyKeepsWhatItMayNotChange) {
   in.systemText = "Round Robin Single";
   in.roundsText = "";  // the disabled field of a round robin is not read
   ASSERT_TRUE(TournamentDefinition::Done(in).done);
-  EXPECT_EQ(theTournament.system, 2);
+  EXPECT_EQ(theTournament.system, PairingSystem::SingleRoundRobin);
   EXPECT_EQ(theTournament.isSwissLayout, 0);
   EXPECT_EQ(theTournament.capacity, 23);
   EXPECT_EQ(theTournament.rounds, 6);
@@ -349,14 +350,14 @@ TEST_F(DefinitionTest, ModifyKeepsWhatItMayNotChange) {
     ResetGlobals();
     theTournament.tournamentFolder = folder + "/";
     theTournament.fileName = "Open";
-    theTournament.system = code;
-    theTournament.SetPairingSystem(code);
+    theTournament.system = static_cast<PairingSystem>(code);
+    theTournament.SetPairingSystem(static_cast<PairingSystem>(code));
     theTournament.isClosed = 1;
     theTournament.currentRound = 4;
     auto keep = Valid(0);
     keep.roundsText = "4";
     ASSERT_TRUE(TournamentDefinition::Done(keep).done) << code;
-    EXPECT_EQ(theTournament.system, code);
+    EXPECT_EQ(CodeOf(theTournament.system), code);
     EXPECT_EQ(theTournament.isClosed, 1);
     EXPECT_EQ(theTournament.currentRound, 4);
   }

@@ -78,8 +78,8 @@ void SetHeader(const char* name, const char* city, const char* begin, const char
   int slot = 1;
   for (int code : tieBreaks) t.tieBreaks[slot++] = code;
   while (slot <= 10) t.tieBreaks[slot++] = 0;
-  t.system = system;
-  t.SetPairingSystem(system);
+  t.system = static_cast<PairingSystem>(system);
+  t.SetPairingSystem(static_cast<PairingSystem>(system));
   t.rounds = rounds;
   t.currentRound = currentRound;
   t.isfide = isfide;
@@ -479,8 +479,8 @@ TEST_F(TournamentFileTest, FullLayoutsComeBackToTheirLastBoardAndRound) {
   for (const Case& c : cases) {
     ResetGlobals();
     Tournament& t = theTournament;
-    t.system = c.system;
-    t.SetPairingSystem(c.system);
+    t.system = static_cast<PairingSystem>(c.system);
+    t.SetPairingSystem(static_cast<PairingSystem>(c.system));
     t.numplayers = c.players;
     t.isClosed = 1;
     t.currentRound = 1;

@@ -67,8 +67,8 @@ class LifecycleTest : public NorvTest {
     h.setWindowTitle = [this](const std::string& t) { calls.push_back("title " + t); };
   }
   void Defined(int system = 7) {
-    theTournament.system = system;
-    theTournament.SetPairingSystem(system);
+    theTournament.system = static_cast<PairingSystem>(system);
+    theTournament.SetPairingSystem(static_cast<PairingSystem>(system));
   }
   void ClosedAtRound(int round, int status = 0) {
     Defined();

@@ -52,8 +52,8 @@ TEST_F(TournamentStateTest, StateTextFollowsTheHeaderFlags) {
     t.STATUS_ROUND = c.status;
     t.currentRound = c.round;
     t.rounds = c.rounds;
-    t.SetPairingSystem(c.system);
-    t.system = c.system;
+    t.SetPairingSystem(static_cast<PairingSystem>(c.system));
+    t.system = static_cast<PairingSystem>(c.system);
     t.isDefined = c.defined;
     t.numplayers = c.players;
     EXPECT_EQ(StatusText(t), c.text)
@@ -86,11 +86,11 @@ TEST_F(TournamentStateTest, SystemLabels) {
                           ""};
   Tournament t;
   for (int code = 0; code <= 12; ++code) {
-    t.system = code;
+    t.system = static_cast<PairingSystem>(code);
     EXPECT_EQ(PairingSystemLabel(t), labels[code]) << code;
   }
   // The external engine shows its name as written, even an empty one.
-  t.system = 9;
+  t.system = PairingSystem::ExternalEngine;
   t.pluginName = "Engine [x] & co";
   EXPECT_EQ(PairingSystemLabel(t), "Engine [x] & co");
   t.pluginName.clear();

@@ -140,7 +140,7 @@ using RoundRobinPapersTest = NorvTest;
 // Three players: each round the last board is the dummy game of the one who sits out.
 TEST_F(RoundRobinPapersTest, OddRoundRobinPairingAndResults) {
   Tournament& t = theTournament;
-  t.SetPairingSystem(2);
+  t.SetPairingSystem(PairingSystem::SingleRoundRobin);
   RegisterTestPlayers({{"Ann Lee", 1500, "ENG", "--", "1", 0.0f},
                        {"Bo Kim", 1400, "ENG", "--", "1", 0.0f},
                        {"Cy Ray", 1300, "ENG", "--", "1", 0.0f}});

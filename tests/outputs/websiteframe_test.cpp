@@ -65,7 +65,7 @@ TEST_F(WebSiteFrameTest, NavBarWithEveryLink) {
   t.homeLink = "club.example.org/\"x";
   t.gameLink = "  ";  // blanks only: not empty, linked
   t.optelo = t.optelonat = t.optpgn = 1;
-  t.system = 1;
+  t.system = PairingSystem::SwissDubov;
   t.currentRound = 2;
   Touch("tourstat.html");
   Touch("players.html");

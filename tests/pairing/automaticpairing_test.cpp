@@ -54,7 +54,7 @@ TEST_F(AutomaticPairingTest, Refusals) {
   for (const Case& c : cases) {
     ResetGlobals();
     dialogs.Clear();
-    MakeSwiss(1, c.rounds, {2000, 1900, 1800, 1700, 1600, 1500});
+    MakeSwiss(PairingSystem::SwissDubov, c.rounds, {2000, 1900, 1800, 1700, 1600, 1500});
     Tournament& t = theTournament;
     t.isClosed = c.closed;
     t.STATUS_ROUND = c.status;
@@ -76,8 +76,8 @@ TEST_F(AutomaticPairingTest, RoundRobinFinishes) {
   for (const Case& c : cases) {
     ResetGlobals();
     Tournament& t = theTournament;
-    t.SetPairingSystem(c.system);
-    t.system = c.system;
+    t.SetPairingSystem(static_cast<PairingSystem>(c.system));
+    t.system = static_cast<PairingSystem>(c.system);
     t.rounds = 3;  // not looked at
     t.isClosed = 1;
     t.numplayers = c.players;
@@ -90,8 +90,8 @@ TEST_F(AutomaticPairingTest, RoundRobinFinishes) {
 
 TEST_F(AutomaticPairingTest, RoundRobinAdvancesWithMemoAndNoSave) {
   Tournament& t = theTournament;
-  t.SetPairingSystem(2);
-  t.system = 2;
+  t.SetPairingSystem(PairingSystem::SingleRoundRobin);
+  t.system = PairingSystem::SingleRoundRobin;
   t.isClosed = 1;
   t.numplayers = 4;
   t.BuildRoundRobinSchedule(4);
@@ -111,7 +111,7 @@ TEST_F(AutomaticPairingTest, RoundRobinAdvancesWithMemoAndNoSave) {
 }
 
 TEST_F(AutomaticPairingTest, FirstRoundSuccessFollowsWithOutputs) {
-  MakeSwiss(1, 5, {2400, 2300, 2200, 2100, 2000, 1900});
+  MakeSwiss(PairingSystem::SwissDubov, 5, {2400, 2300, 2200, 2100, 2000, 1900});
   theTournament.tournamentFolder = TempFolder();
   theTournament.isNationalGrades = 1;
   dialogs.Answer("yes");
@@ -126,7 +126,7 @@ TEST_F(AutomaticPairingTest, FirstRoundSuccessFollowsWithOutputs) {
 
 TEST_F(AutomaticPairingTest, SwissSystemWithoutEngineFailsAndChangesNothing) {
   // A code that no engine answers to (as a damaged file may carry).
-  MakeSwiss(12, 5, {2400, 2300, 2200, 2100, 2000, 1900});
+  MakeSwiss(static_cast<PairingSystem>(12), 5, {2400, 2300, 2200, 2100, 2000, 1900});
   Tournament& t = theTournament;
   t.tournamentFolder = TempFolder();
   t.currentRound = 1;

@@ -28,7 +28,7 @@ class BacktrackPairerTest : public NorvTest {
   }
   // Players 1..n, all flexible and without due colour: only Forbid keeps two apart.
   void Players(int n) {
-    MakeSwiss(7, 25, std::vector<int>(n, 1500));
+    MakeSwiss(PairingSystem::SwissLim, 25, std::vector<int>(n, 1500));
     for (int i = 1; i <= n; ++i) thePlayers[i].dueColour = -1;
   }
   // x and y have met (round y for x, round x for y: one table cell per pair).

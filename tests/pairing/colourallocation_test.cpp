@@ -54,7 +54,7 @@ TEST_F(ColourAllocationTest, RulesDecideWhite) {
   };
   for (const ColourCase& c : cases) {
     ResetGlobals();
-    MakeSwiss(c.system, 9, {2000, 1800});
+    MakeSwiss(static_cast<PairingSystem>(c.system), 9, {2000, 1800});
     SetColours(1, c.coloursOf1);
     SetColours(2, c.coloursOf2);
     const int played = static_cast<int>(c.coloursOf1.size());
@@ -71,7 +71,7 @@ TEST_F(ColourAllocationTest, RulesDecideWhite) {
 }
 
 TEST_F(ColourAllocationTest, ByeBoardStaysWithItsPlayer) {
-  MakeSwiss(1, 9, {2000, 1800, 1700});
+  MakeSwiss(PairingSystem::SwissDubov, 9, {2000, 1800, 1700});
   theTournament.PreparePairingData(0);
   theTournament.SetPairCode(0, 2, 2);
   theTournament.SetPairCode(1, 2, 10000 + 2 * 10 + 9);
@@ -82,7 +82,7 @@ TEST_F(ColourAllocationTest, ByeBoardStaysWithItsPlayer) {
 
 TEST_F(ColourAllocationTest, LimLimitRoundsDownWhenAWinIsWorthMore) {
   // Win 3, round 4: half of 9 points is 4.5, taken as 4, so a leader with 4 keeps his due.
-  MakeSwiss(7, 9, {2000, 1800});
+  MakeSwiss(PairingSystem::SwissLim, 9, {2000, 1800});
   theTournament.win = 3;
   theTournament.draw = 1;
   SetColours(1, "BWB");

@@ -51,7 +51,7 @@ class ExternalEngineTest : public NorvTest {
 
   // Six players, system 9, four rounds paired and played.
   void FourRoundsPlayed() {
-    MakeSwiss(9, 7, {2400, 2300, 2200, 2100, 2000, 1900});
+    MakeSwiss(PairingSystem::ExternalEngine, 7, {2400, 2300, 2200, 2100, 2000, 1900});
     Tournament& t = theTournament;
     t.tournamentFolder = folder_;
     t.fileName = "t";
@@ -76,7 +76,7 @@ class ExternalEngineTest : public NorvTest {
 
 TEST_F(ExternalEngineTest, ExchangeFileOfThreeRounds) {
   Tournament& t = theTournament;
-  MakeSwiss(9, 3, {2400, 2300, 0, 2100, 1500});
+  MakeSwiss(PairingSystem::ExternalEngine, 3, {2400, 2300, 0, 2100, 1500});
   t.tournamentName = "Kxf Open";
   t.city = "Pisa";
   t.hostfed = "ITA";
@@ -212,7 +212,7 @@ TEST_F(ExternalEngineTest, EngineThatCannotStartSaysSo) {
 }
 
 TEST_F(ExternalEngineTest, FirstRoundIsPairedWithoutTheEngine) {
-  MakeSwiss(9, 5, {2400, 2300, 2200, 2100, 2000, 1900});
+  MakeSwiss(PairingSystem::ExternalEngine, 5, {2400, 2300, 2200, 2100, 2000, 1900});
   theTournament.tournamentFolder = folder_;
   theTournament.pluginPath = folder_ + "never run";
   dialogs.Answer("yes");

@@ -59,7 +59,7 @@ TEST_F(FirstRoundTest, MethodsAndWhiteChoice) {
   };
   for (const Case& c : cases) {
     ResetGlobals();
-    MakeSwiss(c.system, c.rounds, c.ratings);
+    MakeSwiss(static_cast<PairingSystem>(c.system), c.rounds, c.ratings);
     theTournament.tournamentFolder = TempFolder();
     ASSERT_EQ(Pair(c.white), 1) << c.what;
     EXPECT_EQ(theTournament.currentRound, 1) << c.what;
@@ -70,7 +70,7 @@ TEST_F(FirstRoundTest, MethodsAndWhiteChoice) {
 }
 
 TEST_F(FirstRoundTest, AbsentAndHalfPointByePlayers) {
-  MakeSwiss(7, 5, {2400, 2300, 2200, 2100, 2000, 1900, 1800});
+  MakeSwiss(PairingSystem::SwissLim, 5, {2400, 2300, 2200, 2100, 2000, 1900, 1800});
   thePlayers[2].status = "0";
   thePlayers[6].status = "";
   ASSERT_EQ(Pair("yes"), 1);
@@ -102,7 +102,7 @@ TEST_F(FirstRoundTest, AcceleratedGroups) {
   };
   for (const Case& c : cases) {
     ResetGlobals();
-    MakeSwiss(1, 5, c.ratings);
+    MakeSwiss(PairingSystem::SwissDubov, 5, c.ratings);
     Tournament& t = theTournament;
     t.tournamentFolder = TempFolder();
     t.isaccelerated = 1;
@@ -115,7 +115,7 @@ TEST_F(FirstRoundTest, AcceleratedGroups) {
 }
 
 TEST_F(FirstRoundTest, LargestFieldFitsItsByeBoard) {
-  MakeSwiss(1, 9, std::vector<int>(999, 1500));
+  MakeSwiss(PairingSystem::SwissDubov, 9, std::vector<int>(999, 1500));
   theTournament.isaccelerated = 1;
   theTournament.acclimithigh = 1000;  // everybody high
   ASSERT_EQ(Pair("yes"), 1);
@@ -124,7 +124,7 @@ TEST_F(FirstRoundTest, LargestFieldFitsItsByeBoard) {
 }
 
 TEST_F(FirstRoundTest, AvoidSameFederationAndStaleFields) {
-  MakeSwiss(1, 5, {2400, 2300, 2200, 2100});
+  MakeSwiss(PairingSystem::SwissDubov, 5, {2400, 2300, 2200, 2100});
   theTournament.isAvoidSameFederation = 1;
   const char* feds[] = {"ITA", "ITA", "GER", "GER"};
   for (int i = 1; i <= 4; ++i) {
@@ -139,7 +139,7 @@ TEST_F(FirstRoundTest, AvoidSameFederationAndStaleFields) {
   EXPECT_EQ(RoundBoards(1), (Boards{{1, 3}, {4, 2}}));
 
   ResetGlobals();
-  MakeSwiss(1, 5, {2400, 2300, 2200, 2100});
+  MakeSwiss(PairingSystem::SwissDubov, 5, {2400, 2300, 2200, 2100});
   theTournament.tournamentFolder = TempFolder();
   theTournament.isAvoidSameFederation = 1;
   for (int i = 1; i <= 4; ++i) thePlayers[i].country = "ITA";

@@ -20,7 +20,7 @@ class LimGroupSolverTest : public NorvTest {
  protected:
   // Rows 1..n hold the ids 101..100+n, all with `score`, due colour `due`, flexible.
   std::vector<int> Group(int n, float score, int due) {
-    MakeSwiss(7, 5, std::vector<int>(100 + n, 1500));
+    MakeSwiss(PairingSystem::SwissLim, 5, std::vector<int>(100 + n, 1500));
     std::vector<int> ids(1, 0);
     for (int r = 1; r <= n; ++r) {
       PlayerRecord& p = thePlayers[100 + r];

@@ -29,7 +29,7 @@ TEST_F(PairingDataTest, DueColourDifferenceAndFlexibility) {
   };
   for (const Case& c : cases) {
     ResetGlobals();
-    MakeSwiss(1, 9, {2000});
+    MakeSwiss(PairingSystem::SwissDubov, 9, {2000});
     theTournament.isAcceptThree = c.acceptThree;
     SetColours(1, c.colours);
     theTournament.PreparePairingData(static_cast<int>(std::string(c.colours).size()));
@@ -44,7 +44,7 @@ TEST_F(PairingDataTest, DueColourDifferenceAndFlexibility) {
 TEST_F(PairingDataTest, LastPlannedRoundAllowsThreeInSomeSystems) {
   for (int system : {6, 7, 8, 10, 1, 3}) {
     ResetGlobals();
-    MakeSwiss(system, 4, {2000});
+    MakeSwiss(static_cast<PairingSystem>(system), 4, {2000});
     const bool three = system == 6 || system == 7 || system == 8 || system == 10;
     EXPECT_EQ(theTournament.ColourLimit(3), three ? 3 : 2) << system;
     EXPECT_EQ(theTournament.ColourLimit(2), 2) << system;
@@ -52,7 +52,7 @@ TEST_F(PairingDataTest, LastPlannedRoundAllowsThreeInSomeSystems) {
 }
 
 TEST_F(PairingDataTest, ScoreAroByeStateAndNorvKey) {
-  MakeSwiss(3, 9, {2000, 1800, 1600, 1400});
+  MakeSwiss(PairingSystem::SwissNorv, 9, {2000, 1800, 1600, 1400});
   Tournament& t = theTournament;
   // Player 1: round 1 full-point bye, round 2 beat player 3, round 3 half-point bye.
   t.SetResult(1, 1, 3);
@@ -86,7 +86,7 @@ TEST_F(PairingDataTest, ScoreAroByeStateAndNorvKey) {
 }
 
 TEST_F(PairingDataTest, UscfRunOfOneColour) {
-  MakeSwiss(4, 9, {2000, 1800});
+  MakeSwiss(PairingSystem::SwissUSCF, 9, {2000, 1800});
   SetColours(1, "WBB");
   thePlayers[2].sameColourRun = 5;
   theTournament.PreparePairingData(3);
@@ -110,7 +110,7 @@ TEST_F(PairingDataTest, AccelerationBonus) {
   };
   for (const Case& c : cases) {
     ResetGlobals();
-    MakeSwiss(1, 7, {c.rating});
+    MakeSwiss(PairingSystem::SwissDubov, 7, {c.rating});
     Tournament& t = theTournament;
     t.acclimithigh = 2000;
     t.acclimitlow = 1600;
@@ -125,7 +125,7 @@ TEST_F(PairingDataTest, AccelerationBonus) {
 }
 
 TEST_F(PairingDataTest, BonusJoinsTheScoreDuringAcceleratedRounds) {
-  MakeSwiss(1, 7, {2100});
+  MakeSwiss(PairingSystem::SwissDubov, 7, {2100});
   Tournament& t = theTournament;
   t.isaccelerated = 1;
   t.accrounds = 2;

@@ -137,7 +137,7 @@ TEST_F(PairingOrderTest, ListsKeepTheOrderOfTheirSystem) {
   };
   for (const auto& c : cases) {
     ResetGlobals();
-    theTournament.system = c.system;
+    theTournament.system = static_cast<PairingSystem>(c.system);
     theTournament.allGroupsMerged = c.merged;
     for (int i = 0; i < 3; ++i) {
       auto& p = thePlayers[i + 1];
@@ -157,7 +157,7 @@ TEST_F(PairingOrderTest, ListsKeepTheOrderOfTheirSystem) {
 }
 
 TEST_F(PairingOrderTest, ListRemoveKeepsTheTailAndReportsAMissingId) {
-  theTournament.system = 4;
+  theTournament.system = PairingSystem::SwissUSCF;
   SortedPlayerList list;
   thePlayers[1].sortKey = 3;
   thePlayers[2].sortKey = 2;

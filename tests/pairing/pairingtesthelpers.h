@@ -10,7 +10,7 @@ namespace norv {
 
 // Players 1..ratings.size() with these pairing ratings, available, named "P<id>";
 // a closed Swiss tournament of `system` over `rounds` rounds, 1 for a win, 0.5 a draw.
-inline void MakeSwiss(int system, int rounds, const std::vector<int>& ratings) {
+inline void MakeSwiss(PairingSystem system, int rounds, const std::vector<int>& ratings) {
   Tournament& t = theTournament;
   t.SetPairingSystem(system);
   t.system = system;
@@ -31,9 +31,9 @@ inline void MakeSwiss(int system, int rounds, const std::vector<int>& ratings) {
 
 // MakeSwiss at `round`, files in `folder`, players with these scores, sorted by
 // rating, free to take the BYE, flexible and without a due colour.
-inline void MakeSwissField(int system, const std::vector<int>& ratings,
+inline void MakeSwissField(PairingSystem system, const std::vector<int>& ratings,
                            const std::vector<float>& scores, int round, const std::string& folder) {
-  MakeSwiss(system, 9, ratings);
+  MakeSwiss(static_cast<PairingSystem>(system), 9, ratings);
   Tournament& t = theTournament;
   t.currentRound = round;
   t.tournamentFolder = folder;

@@ -29,8 +29,8 @@ std::ostream& operator<<(std::ostream& os, const Board& b) {
 class RoundRobinTest : public NorvTest {
  protected:
   void Build(int system, int n) {
-    theTournament.system = system;
-    theTournament.SetPairingSystem(system);
+    theTournament.system = static_cast<PairingSystem>(system);
+    theTournament.SetPairingSystem(static_cast<PairingSystem>(system));
     theTournament.numplayers = n;
     theTournament.BuildRoundRobinSchedule(n);
   }
@@ -178,7 +178,7 @@ TEST_F(RoundRobinTest, CalendarIsRefusedBeforeClosureAndInSwissTournaments) {
   Build(2, 4);
   EXPECT_EQ(WriteRoundRobinCalendarFile(), "");
   theTournament.isClosed = 1;
-  theTournament.SetPairingSystem(7);
+  theTournament.SetPairingSystem(PairingSystem::SwissLim);
   EXPECT_EQ(WriteRoundRobinCalendarFile(), "");
   EXPECT_EQ(MessageTexts(),
             (std::vector<std::string>{"Option available after the closure&of the registration",

@@ -15,7 +15,7 @@ namespace {
 class SwissEngineTest : public NorvTest {
  protected:
   void Field(int system, const std::vector<float>& scores, int round) {
-    MakeSwiss(system, 9, std::vector<int>(scores.size(), 1500));
+    MakeSwiss(static_cast<PairingSystem>(system), 9, std::vector<int>(scores.size(), 1500));
     Tournament& t = theTournament;
     t.currentRound = round;
     t.tournamentFolder = TempFolder();

@@ -16,7 +16,7 @@ using namespace norv;
 
 namespace {
 
-constexpr int kLim = 7;
+constexpr PairingSystem kLim = PairingSystem::SwissLim;
 const char* const kImpossible = "The pairing is impossible.&Try a manual pairing";
 
 class SwissLimEngineTest : public NorvTest {

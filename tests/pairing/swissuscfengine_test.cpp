@@ -15,7 +15,7 @@ using namespace norv;
 
 namespace {
 
-constexpr int kUscf = 4;
+constexpr PairingSystem kUscf = PairingSystem::SwissUSCF;
 
 class SwissUscfEngineTest : public NorvTest {
  protected:

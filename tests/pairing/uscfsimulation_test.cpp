@@ -24,8 +24,8 @@ using namespace norv;
 
 namespace {
 
-constexpr int kUscf = 4;
-constexpr int kLim = 7;
+constexpr PairingSystem kUscf = PairingSystem::SwissUSCF;
+constexpr PairingSystem kLim = PairingSystem::SwissLim;
 
 std::string TablesText(int players);
 
@@ -148,13 +148,14 @@ class UscfSimulationTest : public NorvTest {
   }
 
   // Plays one tournament; gives the number of rounds paired.
-  int Play(int players, int rounds, unsigned seed, int system = kUscf, bool accelerated = false) {
+  int Play(int players, int rounds, unsigned seed, PairingSystem system = kUscf,
+           bool accelerated = false) {
     ResetGlobals();
     std::mt19937 rng(seed);
     std::vector<int> ratings;
     for (int i = 0; i < players; ++i)
       ratings.push_back(rng() % 8 == 0 ? 0 : 1200 + static_cast<int>(rng() % 1200));
-    MakeSwiss(system, rounds, ratings);
+    MakeSwiss(static_cast<PairingSystem>(system), rounds, ratings);
     Tournament& t = theTournament;
     if (accelerated) {
       // Two accelerated rounds: a point for the top third, half a point for the middle.

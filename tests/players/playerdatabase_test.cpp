@@ -33,7 +33,7 @@ class PlayerDatabaseTest : public NorvTest {
   }
   // A defined tournament with its web flag folder, as the tournament dialog leaves it.
   void DefineTournament() {
-    theTournament.SetPairingSystem(7);
+    theTournament.SetPairingSystem(PairingSystem::SwissLim);
     theTournament.webFlagFolder = TempFolder() + "www/flag/";
     fs::create_directories(theTournament.webFlagFolder);
   }
@@ -203,7 +203,7 @@ TEST_F(PlayerDatabaseTest, ClosedRegistrationAndFullTableRefuseTheImport) {
     SCOPED_TRACE(c.message);
     ResetGlobals();
     DefineTournament();
-    theTournament.SetPairingSystem(c.system);
+    theTournament.SetPairingSystem(static_cast<PairingSystem>(c.system));
     theTournament.numplayers = c.players;
     database.OpenDatabase(FixturePath("ratinglist-fsi.csv"), RatingListKind::FsiList);
     theTournament.isClosed = c.closed ? 1 : 0;

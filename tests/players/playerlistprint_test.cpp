@@ -15,7 +15,7 @@ class PlayerListPrintTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    theTournament.SetPairingSystem(7);
+    theTournament.SetPairingSystem(PairingSystem::SwissLim);
     theTournament.tournamentName = "Open Milano";
     theTournament.city = "Milano";
     theTournament.begin = "01/05/2024";

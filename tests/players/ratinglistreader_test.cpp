@@ -200,7 +200,7 @@ TEST_F(RatingListReaderTest, CapacityMinusOneTakesOneMoreAndCapacityNone) {
   const std::string line = FixtureLine("ratinglist-fsi.csv", 0);
   for (int system : {7, 2}) {  // Swiss: 999 players; round robin: 23
     ResetGlobals();
-    theTournament.SetPairingSystem(system);
+    theTournament.SetPairingSystem(static_cast<PairingSystem>(system));
     const int capacity = theTournament.capacity;
     ASSERT_EQ(capacity, system == 7 ? 999 : 23);
     theTournament.numplayers = capacity - 1;

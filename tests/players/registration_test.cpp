@@ -44,7 +44,7 @@ class RegistrationTest : public NorvTest {
   }
   // A defined tournament whose registration is open.
   void Define() {
-    theTournament.SetPairingSystem(7);
+    theTournament.SetPairingSystem(PairingSystem::SwissLim);
     theTournament.tournamentFolder = TempFolder();
   }
   // A defined tournament closed with the given names as players 1..n.
@@ -124,7 +124,7 @@ TEST_F(RegistrationTest, CapacityRefusesAddButNotModify) {
     ResetGlobals();
     reg.Clear();
     dialogs.Clear();
-    theTournament.SetPairingSystem(c.system);
+    theTournament.SetPairingSystem(static_cast<PairingSystem>(c.system));
     reg.AppendPlayerRows(1, c.capacity);
     ASSERT_EQ(reg.RowCount(), c.capacity);
     RegistrationForm form = Form("One Too Many");
@@ -276,7 +276,7 @@ TEST_F(RegistrationTest, LateComerJoinsASwissTournamentWithTheNextId) {
 }
 
 TEST_F(RegistrationTest, NoPlayerJoinsARoundRobinAfterTheClosure) {
-  theTournament.SetPairingSystem(2);
+  theTournament.SetPairingSystem(PairingSystem::SingleRoundRobin);
   theTournament.isClosed = 1;
   RegistrationForm f = Form("Late", "ITA");
   reg.AddPlayer(f);

@@ -33,7 +33,8 @@ void Prefill(int round, std::initializer_list<int> ids) {
 class ApplyResultsTest : public NorvTest {
  protected:
   void SetLayout(bool swiss) {
-    theTournament.SetPairingSystem(swiss ? 7 : 2);
+    theTournament.SetPairingSystem(swiss ? PairingSystem::SwissLim
+                                         : PairingSystem::SingleRoundRobin);
     RegisterPlayers({2000, 1990, 1980, 1970, 1960, 1950, 1940, 1930});
   }
 };

@@ -41,8 +41,8 @@ TEST_F(BoardListRowsTest, RowsOfASwissRound) {
 
 TEST_F(BoardListRowsTest, OddRoundRobinHidesTheDummyBoardAndNonStandardShowsBothSides) {
   Tournament& t = theTournament;
-  t.SetPairingSystem(2);
-  t.system = 2;
+  t.SetPairingSystem(PairingSystem::SingleRoundRobin);
+  t.system = PairingSystem::SingleRoundRobin;
   t.numplayers = 3;
   t.SetPairCode(0, 1, 2);
   t.SetPairCode(1, 1, 1 * 10000 + 2 * 10 + 8);

@@ -183,7 +183,7 @@ TEST_F(ResultEntryTest, AnEarlierRoundIsReappliedOnceTheCurrentOneIsDone) {
 }
 
 TEST_F(ResultEntryTest, TheDummyBoardOfAnOddRoundRobinNeverBlocks) {
-  theTournament.SetPairingSystem(2);
+  theTournament.SetPairingSystem(PairingSystem::SingleRoundRobin);
   RegisterPlayers({2000, 1900, 1800});
   StoreRound(1, {{1, 2, 9}, {3, 0, 8}});
   theTournament.currentRound = 1;
@@ -296,7 +296,7 @@ TEST_F(ResultEntryTest, ExchangeRefusals) {
   EXPECT_FALSE(ExchangeBoardColors(1, 1));  // the current round waits for results
   EXPECT_FALSE(ExchangeBoardColors(2, 3));  // no such board
   EXPECT_FALSE(ExchangeBoardColors(2, 0));
-  theTournament.SetPairingSystem(2);
+  theTournament.SetPairingSystem(PairingSystem::SingleRoundRobin);
   EXPECT_FALSE(ExchangeBoardColors(2, 1));
   EXPECT_EQ(MessageTexts(),
             (std::vector<std::string>{kPreviousRound, "Option not available for Round Robin"}));

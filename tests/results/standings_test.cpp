@@ -133,7 +133,7 @@ TEST_F(StandingsTest, SwissWithUnplayedRounds) {
 }
 
 TEST_F(StandingsTest, OddSingleRoundRobin) {
-  theTournament.SetPairingSystem(2);
+  theTournament.SetPairingSystem(PairingSystem::SingleRoundRobin);
   RegisterPlayers({2000, 1900, 1800});
   theTournament.draw = 0.5;
   StoreRound(1, {{1, 2, 1}, {3, 0, 8}});
@@ -152,7 +152,7 @@ TEST_F(StandingsTest, OddSingleRoundRobin) {
 }
 
 TEST_F(StandingsTest, DoubleRoundRobin) {
-  theTournament.SetPairingSystem(5);
+  theTournament.SetPairingSystem(PairingSystem::DoubleRoundRobin);
   RegisterPlayers({2000, 1900, 1800});
   theTournament.draw = 0.5;
   StoreRound(1, {{1, 2, 1}, {3, 0, 8}});

@@ -105,7 +105,7 @@ TEST_F(NewTournamentDlgTest, ANewTournamentTypedAndDone) {
   EXPECT_EQ(t.tournamentName, "Spring Open");
   EXPECT_EQ(t.begin, "05/03/2024");
   EXPECT_EQ(t.end, "09/03/2024");
-  EXPECT_EQ(t.system, 5);
+  EXPECT_EQ(t.system, PairingSystem::DoubleRoundRobin);
   EXPECT_EQ(t.isSwissLayout, 0);
   EXPECT_EQ(t.win, 2.0);
   EXPECT_EQ(t.draw, 1.0);
@@ -116,8 +116,8 @@ TEST_F(NewTournamentDlgTest, ANewTournamentTypedAndDone) {
 }
 
 TEST_F(NewTournamentDlgTest, ModifyKeepsTheFolderAndUnusualValues) {
-  theTournament.SetPairingSystem(9);
-  theTournament.system = 9;
+  theTournament.SetPairingSystem(PairingSystem::ExternalEngine);
+  theTournament.system = PairingSystem::ExternalEngine;
   theTournament.pluginName = "Kx";
   theTournament.draw = 0.45;
   theTournament.hostfed = "eng";
@@ -132,7 +132,7 @@ TEST_F(NewTournamentDlgTest, ModifyKeepsTheFolderAndUnusualValues) {
   EXPECT_EQ(dlg.editFed->Value(), "eng");
   QTest::mouseClick(dlg.btnDone, Qt::LeftButton);
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
-  EXPECT_EQ(theTournament.system, 9);
+  EXPECT_EQ(theTournament.system, PairingSystem::ExternalEngine);
   EXPECT_EQ(theTournament.draw, 0.45);
   EXPECT_EQ(theTournament.isNationalGrades, 1);
 }

@@ -36,7 +36,7 @@ void WriteText(const std::string& path, const std::string& text) {
 }
 
 TEST_F(PairingWidgetsTest, AutomaticPairsRoundOneAndShowsIt) {
-  MakeSwiss(1, 5, {2400, 2300, 2200, 2100, 2000, 1900, 1800});
+  MakeSwiss(PairingSystem::SwissDubov, 5, {2400, 2300, 2200, 2100, 2000, 1900, 1800});
   theTournament.tournamentFolder = TempFolder();
   NorvMain w;
   dialogs.Answer("yes");  // WHITE to the higher rated

@@ -20,7 +20,7 @@ namespace {
 using DatabaseBrowserTest = NorvTest;
 
 TEST_F(DatabaseBrowserTest, TypeFourLettersPickTheLineAndPressEnter) {
-  theTournament.SetPairingSystem(7);
+  theTournament.SetPairingSystem(PairingSystem::SwissLim);
   DatabaseBrowser browser;
   int saves = 0;
   browser.Database().SetSaveTournament([&] {

@@ -57,7 +57,7 @@ class NorvTab1Test : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    theTournament.SetPairingSystem(7);
+    theTournament.SetPairingSystem(PairingSystem::SwissLim);
     theTournament.tournamentFolder = TempFolder();
     registration.statusSink = [this](const std::string& a) { log.push_back(a); };
   }
