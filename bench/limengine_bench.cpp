@@ -54,7 +54,7 @@ bool SetUpTournament(int players, unsigned seed, bool verbose, int roundsBefore 
     PlayerRecord& p = thePlayers[i];
     p.name = "Player " + std::to_string(i);
     p.pairingRating = p.rtgfide = rng() % 10 == 0 ? 0 : 1000 + static_cast<int>(rng() % 1700);
-    p.status = "1";
+    p.status = Availability::Available;
   }
   for (int round = 1; round <= roundsBefore; ++round) {
     if (!t.PairNextRound()) return false;

@@ -39,7 +39,7 @@ void SetUpTournament(int players, unsigned seed) {
     PlayerRecord& p = thePlayers[i];
     p.name = "Player " + std::to_string(i);
     p.pairingRating = p.rtgfide = rng() % 10 == 0 ? 0 : 1000 + static_cast<int>(rng() % 1700);
-    p.status = "1";
+    p.status = Availability::Available;
   }
   for (int round = 1; round <= kRoundsBefore; ++round) {
     if (!t.PairNextRound()) return;

@@ -28,4 +28,22 @@ int PairingRatingOf(const PlayerRecord& p, bool isfide) {
   return p.rtgnat != 0 ? p.rtgnat : p.rtgfide;
 }
 
+const char* AvailabilityCode(Availability a) {
+  switch (a) {
+    case Availability::Available:
+      return "1";
+    case Availability::Absent:
+      return "0";
+    case Availability::HalfPointBye:
+      break;
+  }
+  return "";
+}
+
+Availability AvailabilityFromCode(const std::string& code) {
+  if (code == "1") return Availability::Available;
+  if (code == "0") return Availability::Absent;
+  return Availability::HalfPointBye;
+}
+
 }  // namespace norv

@@ -6,6 +6,13 @@
 namespace norv {
 
 constexpr int kMaxPlayerId = 999;
+
+// Whether a player is paired in the next round. Stored as "1", "0" and "".
+enum class Availability { Available, Absent, HalfPointBye };
+// The stored text of an availability.
+const char* AvailabilityCode(Availability a);
+// "1" and "0" as stored; any other text is the half-point bye.
+Availability AvailabilityFromCode(const std::string& code);
 constexpr int kPlayerRecords = kMaxPlayerId + 1;
 
 class PlayerRecord {
@@ -28,7 +35,7 @@ class PlayerRecord {
   int kcoeff = 0;
   int titleCode = 0;
   std::string title = "--";
-  std::string status = "1";  // "1" available, "0" not, "" half-point bye wanted
+  Availability status = Availability::Available;
 
   // Pairing working fields.
   int sortKey = 0;

@@ -272,7 +272,7 @@ std::string TournamentFile::Write(const Tournament& t, const PlayerTable& player
                      CleanField(p.name).c_str(), CleanField(p.country).c_str(),
                      CleanField(p.birthday).c_str(), CleanField(p.gender).c_str(),
                      CleanField(p.title).c_str(), p.idfide, p.rtgfide, CleanField(p.idnat).c_str(),
-                     p.rtgnat, p.kcoeff, CleanField(p.status).c_str());
+                     p.rtgnat, p.kcoeff, AvailabilityCode(p.status));
     out += kEol;
   }
   if (!t.isClosed) return out;
@@ -391,7 +391,7 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
     p.idnat = TrimLeft(TextField(Word(f, 7)));
     p.rtgnat = IntWord(f, 8);
     p.kcoeff = IntWord(f, 9);
-    p.status = TrimLeft(TextField(Word(f, 10)));
+    p.status = AvailabilityFromCode(TrimLeft(TextField(Word(f, 10))));
     p.titleCode = p.TitleCode();
     p.pairingRating = PairingRatingOf(p, t.isfide);
   }

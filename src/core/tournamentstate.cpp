@@ -82,9 +82,9 @@ RegistrationCounts CountsOfPlayers(const PlayerTable& players, int numplayers) {
   if (numplayers > kMaxPlayerId) numplayers = kMaxPlayerId;
   counts.rows = numplayers;
   for (int id = 1; id <= numplayers; ++id) {
-    if (players[id].status.empty())
+    if (players[id].status == Availability::HalfPointBye)
       counts.countStatus += 1000;
-    else if (players[id].status == "0")
+    else if (players[id].status == Availability::Absent)
       counts.countStatus += 1;
   }
   return counts;

@@ -74,14 +74,14 @@ std::string PairingText(const Tournament& t, int round, const std::vector<RoundB
   }
   const int players = std::clamp(t.numplayers, 0, kMaxPlayerId);
   // Players who asked for a half-point bye, then those who withdrew.
-  auto block = [&](const char* heading, const char* status) {
+  auto block = [&](const char* heading, Availability status) {
     std::string lines;
     for (int id = 1; id <= players; ++id)
       if (P(id).status == status) lines += StrFormat(" %3d - %-20.20s\n", id, Name(id));
     if (!lines.empty()) text += Tr(heading) + lines;
   };
-  block("\n The following player(s) got a BYE:\n", "");
-  block("\n The following player(s) withdrew:\n", "0");
+  block("\n The following player(s) got a BYE:\n", Availability::HalfPointBye);
+  block("\n The following player(s) withdrew:\n", Availability::Absent);
   return text + ReportFooterText();
 }
 

@@ -47,7 +47,7 @@ void SwissEngine::OpenVerboseLog(int round) {
 std::vector<int> SwissEngine::AvailableInStandingsOrder(int numplayers) {
   std::vector<int> ids;
   for (int id = 1; id <= std::min(numplayers, kMaxPlayerId); ++id)
-    if (thePlayers[id].status == "1") ids.push_back(id);
+    if (thePlayers[id].status == Availability::Available) ids.push_back(id);
   std::stable_sort(ids.begin(), ids.end(), [](int a, int b) { return CompareStandings(a, b) < 0; });
   return ids;
 }
@@ -74,7 +74,7 @@ bool SwissEngine::GroupByScore(const std::vector<int>& sorted, int& groups) {
 void SwissEngine::RecordHalfPointByes(int numplayers) {
   Tournament& t = theTournament;
   for (int id = 1; id <= std::min(numplayers, kMaxPlayerId); ++id) {
-    if (!thePlayers[id].status.empty()) continue;
+    if (thePlayers[id].status != Availability::HalfPointBye) continue;
     t.SetOpponent(id, t.currentRound, 0);
     t.SetResult(id, t.currentRound, static_cast<int>(PlayerResult::HalfNoGame));
     t.SetColor(id, t.currentRound, 0);

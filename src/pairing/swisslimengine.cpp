@@ -98,7 +98,7 @@ int SwissLimEngine::BuildScoreGroups(int numplayers, int& groups, int& median, b
   byeMissing = false;
   std::vector<int> sorted;
   for (int id = 1; id <= std::min(numplayers, kMaxPlayerId); ++id)
-    if (thePlayers[id].status == "1") sorted.push_back(id);
+    if (thePlayers[id].status == Availability::Available) sorted.push_back(id);
   const int available = static_cast<int>(sorted.size());
 
   // The BYE record carries the median score and is sorted with the players: its

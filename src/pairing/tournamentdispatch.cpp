@@ -220,7 +220,7 @@ bool Tournament::IsCompleteRound(int round, std::string& problem) const {
     }
     for (int id : {white, black}) {
       if (id == 0) continue;
-      if (id < 0 || id > n || thePlayers[id].status != "1") {
+      if (id < 0 || id > n || thePlayers[id].status != Availability::Available) {
         problem = StrFormat("board %d: player %d is not available", b, id);
         return false;
       }
@@ -231,7 +231,7 @@ bool Tournament::IsCompleteRound(int round, std::string& problem) const {
     }
   }
   for (int id = 1; id <= n; ++id) {
-    if (thePlayers[id].status == "1" && seen[id] == 0) {
+    if (thePlayers[id].status == Availability::Available && seen[id] == 0) {
       problem = StrFormat("player %d is not paired", id);
       return false;
     }

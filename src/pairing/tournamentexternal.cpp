@@ -133,7 +133,7 @@ std::string Tournament::KxfFileText() const {
   }
   std::string absent;
   for (int i = 1; i <= n; ++i) {
-    if (thePlayers[i].status == "1") continue;
+    if (thePlayers[i].status == Availability::Available) continue;
     if (!absent.empty()) absent += ", ";
     absent += std::to_string(i);
   }
@@ -182,7 +182,7 @@ int Tournament::RunExternalEngine() {
   if (read == ManFile::ReadResult::Pairs) {
     for (const ManPair& p : pairs) {
       for (int id : {p.white, p.black}) {
-        if (id != 0 && thePlayers[id].status != "1") {
+        if (id != 0 && thePlayers[id].status != Availability::Available) {
           problem = StrFormat("player %d is not available", id);
           break;
         }
@@ -205,7 +205,7 @@ int Tournament::RunExternalEngine() {
       SetPairCode(board, round, EncodePair(p.white, p.black, p.black == 0 ? kByeDigit : kOpen));
   }
   for (int i = 1; i <= n; ++i) {
-    if (!thePlayers[i].status.empty()) continue;
+    if (thePlayers[i].status != Availability::HalfPointBye) continue;
     SetOpponent(i, round, 0);
     SetResult(i, round, static_cast<int>(PlayerResult::HalfNoGame));
     SetColor(i, round, 0);

@@ -26,7 +26,7 @@ bool AskWhiteToHigher() {
 std::vector<int> AvailablePlayers(const Tournament& t) {
   std::vector<int> list;
   for (int i = 1; i <= t.numplayers && i <= kMaxPlayerId; ++i)
-    if (thePlayers[i].status == "1") list.push_back(i);
+    if (thePlayers[i].status == Availability::Available) list.push_back(i);
   return list;
 }
 
@@ -46,7 +46,7 @@ void StoreBye(Tournament& t, int board, int player, int round) {
 // Players with an empty status asked for the half-point bye of the round.
 void HalfPointByes(Tournament& t, int round) {
   for (int i = 1; i <= t.numplayers && i <= kMaxPlayerId; ++i) {
-    if (!thePlayers[i].status.empty()) continue;
+    if (thePlayers[i].status != Availability::HalfPointBye) continue;
     t.SetOpponent(i, round, 0);
     t.SetResult(i, round, static_cast<int>(PlayerResult::HalfNoGame));
     t.SetColor(i, round, 0);

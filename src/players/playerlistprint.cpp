@@ -62,7 +62,7 @@ std::string PlayerListPrint::RecordLine(int id) const {
   if (ticks_[kIdNat]) line += StrFormat("%8.8s ", p.idnat.c_str());
   if (ticks_[kRtgNat]) line += StrFormat("%5dN ", p.rtgnat);
   if (ticks_[kK]) line += StrFormat("%2d ", p.kcoeff);
-  if (ticks_[kStatus]) line += StrFormat("%2s", p.status.c_str());
+  if (ticks_[kStatus]) line += StrFormat("%2s", AvailabilityCode(p.status));
   return line;
 }
 
@@ -75,14 +75,14 @@ std::string PlayerListPrint::PlayerListText() const {
   }
   // The players who will not play: byes first, then withdrawals, in id order.
   const int n = std::clamp(theTournament.numplayers, 0, kMaxPlayerId);
-  auto section = [&](const char* heading, const char* status) {
+  auto section = [&](const char* heading, Availability status) {
     std::string lines;
     for (int id = 1; id <= n; ++id)
       if (thePlayers[id].status == status) lines += RecordLine(id) + "\n";
     if (!lines.empty()) text += Tr(heading) + lines + "\r\n";
   };
-  section("\n The following player(s) got a BYE:\n", "");
-  section("\n The following player(s) withdrew:\n", "0");
+  section("\n The following player(s) got a BYE:\n", Availability::HalfPointBye);
+  section("\n The following player(s) withdrew:\n", Availability::Absent);
   return text;
 }
 

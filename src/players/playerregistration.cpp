@@ -22,16 +22,28 @@ const std::vector<std::string>& PlayerRegistration::TitleChoices() {
   return titles;
 }
 
-std::string PlayerRegistration::StatusPhrase(const std::string& status) {
-  if (status == "1") return Tr(" is available");
-  if (status == "0") return Tr(" is NOT available!");
+std::string PlayerRegistration::StatusPhrase(Availability status) {
+  switch (status) {
+    case Availability::Available:
+      return Tr(" is available");
+    case Availability::Absent:
+      return Tr(" is NOT available!");
+    case Availability::HalfPointBye:
+      break;
+  }
   return Tr(" got a half point BYE!");
 }
 
-std::string PlayerRegistration::NextStatus(const std::string& status) {
-  if (status == "1") return "0";
-  if (status == "0") return "";
-  return "1";
+Availability PlayerRegistration::NextStatus(Availability status) {
+  switch (status) {
+    case Availability::Available:
+      return Availability::Absent;
+    case Availability::Absent:
+      return Availability::HalfPointBye;
+    case Availability::HalfPointBye:
+      break;
+  }
+  return Availability::Available;
 }
 
 void PlayerRegistration::SetCursor(int row) { cursor_ = (row >= 0 && row < RowCount()) ? row : -1; }
@@ -107,7 +119,7 @@ bool PlayerRegistration::StorePlayer(int mode, RegistrationForm& form) {
       row.id = RowCount() + 1;
       theTournament.numplayers = row.id;
     }
-    row.status = "1";
+    row.status = Availability::Available;
     rows_.push_back(row);
     cursor_ = RowCount() - 1;
   } else {
@@ -187,7 +199,7 @@ int CompareCells(const RegistrationRow& a, const RegistrationRow& b, int column)
     case PlayerRegistration::kColK:
       return num(a.kcoeff, b.kcoeff);
     case PlayerRegistration::kColStatus:
-      return text(a.status, b.status);
+      return text(AvailabilityCode(a.status), AvailabilityCode(b.status));
   }
   return 0;
 }
@@ -218,8 +230,8 @@ int PlayerRegistration::CountStatus() const {
   int byes = 0;
   int withdrawn = 0;
   for (const auto& r : rows_) {
-    if (r.status.empty()) ++byes;
-    if (r.status == "0") ++withdrawn;
+    if (r.status == Availability::HalfPointBye) ++byes;
+    if (r.status == Availability::Absent) ++withdrawn;
   }
   return 1000 * byes + withdrawn;
 }
@@ -237,9 +249,9 @@ bool PlayerRegistration::MoveRow(int row, int delta) {
   return true;
 }
 
-void PlayerRegistration::SetStatus(int row, const std::string& status) {
+void PlayerRegistration::SetStatus(int row, Availability status) {
   if (row < 0 || row >= RowCount()) return;
-  rows_[row].status = status == "1" || status == "0" ? status : std::string();
+  rows_[row].status = status;
 }
 
 int PlayerRegistration::CrossTablePlayer(int row) const {

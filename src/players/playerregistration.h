@@ -38,9 +38,9 @@ class PlayerRegistration {
   // The title choices of the form, in their order.
   static const std::vector<std::string>& TitleChoices();
   // The activity-log phrase of a status text (" is available", ...).
-  static std::string StatusPhrase(const std::string& status);
+  static std::string StatusPhrase(Availability status);
   // The status a click on the Status cell steps to: "1" -> "0" -> "" -> "1".
-  static std::string NextStatus(const std::string& status);
+  static Availability NextStatus(Availability status);
 
   // ---- the list
   const std::vector<RegistrationRow>& Rows() const { return rows_; }
@@ -73,7 +73,7 @@ class PlayerRegistration {
   bool RowMoving() const { return rowMoving_; }
   void SetRowMoving(bool on) { rowMoving_ = on; }
   // Sets the Status cell of a row (what a click on the cell does, without the save).
-  void SetStatus(int row, const std::string& status);
+  void SetStatus(int row, Availability status);
   // Id of the player of a row for the cross-table editor, after the closure;
   // 0 when nothing is to be opened (after the message before the closure).
   int CrossTablePlayer(int row) const;

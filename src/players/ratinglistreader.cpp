@@ -241,7 +241,7 @@ bool ParseRatingListLine(RatingListKind kind, const std::string& line, const Col
         return false;
     }
   }
-  out.status = std::string("1");
+  out.status = Availability::Available;
   return true;
 }
 

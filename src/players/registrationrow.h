@@ -3,6 +3,8 @@
 // registration data and availability, in the list's column order.
 #include <string>
 
+#include "core/playerrecord.h"
+
 namespace norv {
 
 struct RegistrationRow {
@@ -17,7 +19,7 @@ struct RegistrationRow {
   std::string idnat = "0";
   int rtgnat = 0;
   int kcoeff = 0;
-  std::string status = "1";  // "1" available, "0" not available, "" half-point bye
+  Availability status = Availability::Available;
 
   bool operator==(const RegistrationRow&) const = default;
 };

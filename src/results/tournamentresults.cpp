@@ -69,7 +69,7 @@ void Tournament::ApplyRoundResults(int round) {
   if (isSwissLayout) {
     // First, so that a player on a board of the round gets the board's colour back.
     for (int id = 1; id <= LayoutPlayers(*this); ++id)
-      if (thePlayers[id].status != "1") SetColor(id, round, 0);
+      if (thePlayers[id].status != Availability::Available) SetColor(id, round, 0);
   }
   const int boards = std::clamp(Boards(round), 0, MaxBoard());
   for (int b = 1; b <= boards; ++b) {

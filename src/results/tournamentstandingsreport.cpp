@@ -60,7 +60,7 @@ struct Labels {
 };
 
 std::string FormattedName(const PlayerRecord& p, bool qtf) {
-  if (p.status == "0") return StrFormat("%-17.17s(W)", p.name.c_str());
+  if (p.status == Availability::Absent) return StrFormat("%-17.17s(W)", p.name.c_str());
   return qtf ? StrFormat("%-18.18s", p.name.c_str()) : StrFormat("%-20.20s", p.name.c_str());
 }
 

@@ -105,7 +105,7 @@ TEST_F(RecordsTest, PlayerRecordDefaults) {
   EXPECT_EQ(p.gender, "m");
   EXPECT_EQ(p.idnat, "0");
   EXPECT_EQ(p.title, "--");
-  EXPECT_EQ(p.status, "1");
+  EXPECT_EQ(p.status, Availability::Available);
   EXPECT_EQ(p.dueColour, -1);
   EXPECT_EQ(p.colourFlexible, 1);
   EXPECT_EQ(p.group, 1);

@@ -59,7 +59,7 @@ void SetPlayers(const PlayerRow* rows, int count) {
     p.idnat = r.idnat;
     p.rtgnat = r.rtgnat;
     p.kcoeff = r.kcoeff;
-    p.status = r.status;
+    p.status = AvailabilityFromCode(r.status);
   }
 }
 
@@ -337,8 +337,8 @@ TEST_F(TournamentFileTest, EmptyCountryAndEmptyStatusKeepTheColumns) {
   EXPECT_EQ(thePlayers[2].birthday, "01.01.95");
   EXPECT_EQ(thePlayers[2].idnat, "A12345");
   EXPECT_EQ(thePlayers[2].rtgnat, 1650);
-  EXPECT_EQ(thePlayers[2].status, "1");
-  EXPECT_EQ(thePlayers[3].status, "") << "half-point bye wanted";
+  EXPECT_EQ(thePlayers[2].status, Availability::Available);
+  EXPECT_EQ(thePlayers[3].status, Availability::HalfPointBye) << "half-point bye wanted";
   EXPECT_EQ(thePlayers[3].kcoeff, 10);
   EXPECT_EQ(thePlayers[1].name, "Müller, Jürgen                ");
   EXPECT_EQ(thePlayers[0].name, "BYE");
@@ -385,7 +385,7 @@ TEST_F(TournamentFileTest, SeparatorsAndLineEndsInsideTextsBecomeBlanks) {
   WriteText(path, text);
   ASSERT_TRUE(ReadTournamentFile(path));
   EXPECT_EQ(theTournament.numplayers, 3);
-  EXPECT_EQ(thePlayers[3].status, "");
+  EXPECT_EQ(thePlayers[3].status, Availability::HalfPointBye);
   EXPECT_EQ(thePlayers[3].title, "WIM");
 }
 

@@ -99,12 +99,12 @@ TEST_F(TournamentStateTest, SystemLabels) {
 
 TEST_F(TournamentStateTest, CountsText) {
   // 10 rows, two unavailable ("0"), three asking for a bye (""): 10, 8, 3.
-  for (int id = 1; id <= 10; ++id) thePlayers[id].status = "1";
-  thePlayers[2].status = "0";
-  thePlayers[5].status = "0";
-  thePlayers[3].status = "";
-  thePlayers[7].status = "";
-  thePlayers[10].status = "";
+  for (int id = 1; id <= 10; ++id) thePlayers[id].status = Availability::Available;
+  thePlayers[2].status = Availability::Absent;
+  thePlayers[5].status = Availability::Absent;
+  thePlayers[3].status = Availability::HalfPointBye;
+  thePlayers[7].status = Availability::HalfPointBye;
+  thePlayers[10].status = Availability::HalfPointBye;
   const RegistrationCounts counts = CountsOfPlayers(thePlayers, 10);
   EXPECT_EQ(counts.rows, 10);
   EXPECT_EQ(counts.countStatus, 3002);

@@ -46,7 +46,7 @@ void PrintRecord(std::ostream& out, int id, const PlayerRecord& p) {
       << " birthday=" << p.birthday << " gender=" << p.gender << " title=" << p.title
       << " titleCode=" << p.titleCode << " idfide=" << p.idfide << " rtgfide=" << p.rtgfide
       << " idnat=" << p.idnat << " rtgnat=" << p.rtgnat << " kcoeff=" << p.kcoeff
-      << " status=" << p.status << "\n";
+      << " status=" << AvailabilityCode(p.status) << "\n";
 }
 
 }  // namespace

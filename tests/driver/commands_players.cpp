@@ -47,17 +47,13 @@ bool RowArgument(const std::string& text, int& row) {
   return true;
 }
 
-bool StatusValue(const std::string& text, std::string& status) {
-  if (text == "1" || text == "0")
-    status = text;
-  else if (text.empty() || text == "bye")
-    status.clear();
-  else
-    return false;
+bool StatusValue(const std::string& text, Availability& status) {
+  if (text != "1" && text != "0" && !text.empty() && text != "bye") return false;
+  status = AvailabilityFromCode(text);
   return true;
 }
 
-void ChangeStatus(int row, const std::string& status) {
+void ChangeStatus(int row, Availability status) {
   theRegistration.SetStatus(row, status);
   theRegistration.PlayerStatusChanged(row);
 }
@@ -72,12 +68,12 @@ NORV_DRIVER_COMMAND("add",
                       RegistrationForm form;
                       form.title = "--";
                       if (!FillForm(values, form)) return false;
-                      std::string status = "1";
+                      Availability status = Availability::Available;
                       if (values.count("status") && !StatusValue(values["status"], status))
                         return false;
                       const int before = theRegistration.RowCount();
                       theRegistration.AddPlayer(form);
-                      if (theRegistration.RowCount() > before && status != "1")
+                      if (theRegistration.RowCount() > before && status != Availability::Available)
                         ChangeStatus(theRegistration.Cursor(), status);
                       return true;
                     });
@@ -110,7 +106,7 @@ NORV_DRIVER_COMMAND("remove", "remove ID",
 NORV_DRIVER_COMMAND("status", "status ID 1|0|bye",
                     [](DriverContext&, const std::vector<std::string>& args) {
                       int row = 0;
-                      std::string status;
+                      Availability status = Availability::Available;
                       if (args.size() != 3 || !RowArgument(args[1], row) ||
                           !StatusValue(args[2], status))
                         return false;
@@ -142,7 +138,7 @@ NORV_DRIVER_COMMAND("players", "players",
                         ctx.out << "player: " << r.id << ";" << r.name << ";" << r.country << ";"
                                 << r.birthday << ";" << r.gender << ";" << r.title << ";"
                                 << r.idfide << ";" << r.rtgfide << ";" << r.idnat << ";" << r.rtgnat
-                                << ";" << r.kcoeff << ";" << r.status << "\n";
+                                << ";" << r.kcoeff << ";" << AvailabilityCode(r.status) << "\n";
                       }
                       return true;
                     });

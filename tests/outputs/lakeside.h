@@ -31,7 +31,7 @@ inline void RegisterTestPlayers(const std::vector<TestPlayer>& players) {
     r.pairingRating = p.rating;
     r.country = p.country;
     r.title = p.title;
-    r.status = p.status;
+    r.status = AvailabilityFromCode(p.status);
     r.score = p.score;
   }
   theTournament.numplayers = id;

@@ -109,7 +109,7 @@ TEST_F(ExternalEngineTest, ExchangeFileOfThreeRounds) {
     r.idfide = p.idfide;
     r.birthday = p.birthday;
     r.score = p.score;
-    r.status = p.status;
+    r.status = AvailabilityFromCode(p.status);
   }
   // Round 1: 1 wins by forfeit against 5, 2-3 drawn, 4 has the BYE.
   // Round 2: 4 beats 1, 2 (Black) beats 3, 5 absent.
@@ -138,7 +138,7 @@ TEST_F(ExternalEngineTest, ExchangeFileOfThreeRounds) {
 
 TEST_F(ExternalEngineTest, EnginePairsRoundFiveEndToEnd) {
   FourRoundsPlayed();
-  thePlayers[6].status = "0";
+  thePlayers[6].status = Availability::Absent;
   WriteEngine("3\n2 1\n0   5\n  3    4\n", 5);
   std::vector<int> lists;
   ThePairingHooks().writePairingList = [&](int r) { lists.push_back(r); };
@@ -181,8 +181,8 @@ TEST_F(ExternalEngineTest, BadAnswersAreRefusedAndChangeNothing) {
     ResetGlobals();
     dialogs.Clear();
     FourRoundsPlayed();
-    if (std::string(c.what) == "an unavailable player") thePlayers[6].status = "0";
-    if (std::string(c.what) == "a player missing") thePlayers[6].status = "1";
+    if (std::string(c.what) == "an unavailable player") thePlayers[6].status = Availability::Absent;
+    if (std::string(c.what) == "a player missing") thePlayers[6].status = Availability::Available;
     WriteEngine(c.answer, 5);
     const SwissLayout before = theTournament.swiss;
     int lists = 0;

@@ -71,8 +71,8 @@ TEST_F(FirstRoundTest, MethodsAndWhiteChoice) {
 
 TEST_F(FirstRoundTest, AbsentAndHalfPointByePlayers) {
   MakeSwiss(PairingSystem::SwissLim, 5, {2400, 2300, 2200, 2100, 2000, 1900, 1800});
-  thePlayers[2].status = "0";
-  thePlayers[6].status = "";
+  thePlayers[2].status = Availability::Absent;
+  thePlayers[6].status = Availability::HalfPointBye;
   ASSERT_EQ(Pair("yes"), 1);
   // Available 1, 3, 4, 5, 7: player 7 has the BYE, then 1-4 and 5-3.
   EXPECT_EQ(RoundBoards(1), (Boards{{1, 4}, {5, 3}, {7, 0}}));

@@ -25,7 +25,7 @@ inline void MakeSwiss(PairingSystem system, int rounds, const std::vector<int>& 
     p.name = "P" + std::to_string(i);
     p.pairingRating = ratings[i - 1];
     p.rtgfide = ratings[i - 1];
-    p.status = "1";
+    p.status = Availability::Available;
   }
 }
 

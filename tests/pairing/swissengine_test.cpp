@@ -37,8 +37,8 @@ class SwissEngineTest : public NorvTest {
 
 TEST_F(SwissEngineTest, ScoreGroupsByScoreWithHalfPointByesAndAbsentPlayersLeftOut) {
   Field(4, {1, 2, 1, 0.5f, 2, 1, 0, 1.5f}, 3);
-  thePlayers[6].status = "0";  // withdrawn: nothing at all
-  thePlayers[8].status = "";   // asked for a half-point bye
+  thePlayers[6].status = Availability::Absent;        // withdrawn: nothing at all
+  thePlayers[8].status = Availability::HalfPointBye;  // asked for a half-point bye
   Tournament& t = theTournament;
   SwissUSCFEngine engine;
   int groups = 0;

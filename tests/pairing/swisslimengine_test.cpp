@@ -228,7 +228,7 @@ TEST_F(SwissLimEngineTest, FloatersOnBothSidesAreMarkedAndReported) {
 
 TEST_F(SwissLimEngineTest, HalfPointByesAreWrittenAndNotPaired) {
   Field({1900, 1800, 1700, 1600, 1500}, {1, 1, 1, 1, 1}, 3);
-  thePlayers[5].status = "";
+  thePlayers[5].status = Availability::HalfPointBye;
   theTournament.SetOpponent(5, 3, 2);
   ASSERT_EQ(engine.PairRound(5, 3), 1);
   EXPECT_EQ(theTournament.Boards(3), 2);

@@ -187,8 +187,11 @@ class UscfSimulationTest : public NorvTest {
       }
       std::set<int> available;
       for (int id = 1; id <= players; ++id) {
-        thePlayers[id].status = withdrawn.count(id) ? "0" : (halfBye.count(id) ? "" : "1");
-        if (thePlayers[id].status == "1") available.insert(id);
+        thePlayers[id].status =
+            withdrawn.count(id)
+                ? Availability::Absent
+                : (halfBye.count(id) ? Availability::HalfPointBye : Availability::Available);
+        if (thePlayers[id].status == Availability::Available) available.insert(id);
       }
       if (available.size() < 2) break;
       if (round == 1) dialogs.Answer("yes");
@@ -235,7 +238,7 @@ class UscfSimulationTest : public NorvTest {
         EnterBoardResult(round, b, cell);
       }
       EXPECT_EQ(t.STATUS_ROUND, 0) << where << "results not applied";
-      for (int id : halfBye) thePlayers[id].status = "1";
+      for (int id : halfBye) thePlayers[id].status = Availability::Available;
     }
     return paired;
   }

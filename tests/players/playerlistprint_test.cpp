@@ -38,7 +38,7 @@ class PlayerListPrintTest : public NorvTest {
     thePlayers[i].idfide = idfide;
     thePlayers[i].rtgfide = rtgfide;
     thePlayers[i].rtgnat = rtgnat;
-    thePlayers[i].status = status;
+    thePlayers[i].status = AvailabilityFromCode(status);
     reg.AppendPlayerRows(i, i);
   }
   PlayerListPrint::Ticks Ticks(std::initializer_list<int> boxes) {
@@ -70,7 +70,7 @@ TEST_F(PlayerListPrintTest, GoldenListOfByesAndWithdrawals) {
   EXPECT_EQ(print.PlayerListText(), ReadFileText(FixturePath("playerlist-remove-available.txt")));
 
   // Everyone available: the title line only.
-  for (int i = 1; i <= 4; ++i) thePlayers[i].status = "1";
+  for (int i = 1; i <= 4; ++i) thePlayers[i].status = Availability::Available;
   EXPECT_EQ(print.PlayerListText(), "Open Milano : Registered Players \n\n");
 }
 

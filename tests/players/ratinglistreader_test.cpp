@@ -41,7 +41,7 @@ void ExpectRecord(const PlayerRecord& p, const Expected& e, const std::string& c
   EXPECT_EQ(p.kcoeff, e.kcoeff);
   EXPECT_EQ(p.title, e.title);
   EXPECT_EQ(p.titleCode, e.titleCode);
-  EXPECT_EQ(p.status, "1");
+  EXPECT_EQ(p.status, Availability::Available);
 }
 
 // The lines of a fixture as the browser hands them over (decoded).

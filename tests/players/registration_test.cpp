@@ -81,14 +81,14 @@ TEST_F(RegistrationTest, AddWithBlankFieldsStoresTheDefaultsAndClearsTheForm) {
   EXPECT_EQ(theTournament.numplayers, 1);
 
   // Modify keeps the blanks typed around the name; the ID and Status cells stay.
-  reg.SetStatus(0, "0");
+  reg.SetStatus(0, Availability::Absent);
   reg.SetCursor(0);
   RegistrationForm again = Form("  Rossi Mario  ", "ITA", "FM", "2310");
   reg.ModifyPlayer(again);
   EXPECT_EQ(reg.Rows()[0].name, "  Rossi Mario  ");
   EXPECT_EQ(reg.Rows()[0].country, "ITA");
   EXPECT_EQ(reg.Rows()[0].rtgfide, 2310);
-  EXPECT_EQ(reg.Rows()[0].status, "0");
+  EXPECT_EQ(reg.Rows()[0].status, Availability::Absent);
   EXPECT_TRUE(dialogs.Messages().empty());
 }
 
@@ -152,7 +152,7 @@ TEST_F(RegistrationTest, StoreAndFillRoundTrip) {
   reg.AddPlayer(a);
   reg.AddPlayer(b);
   reg.AddPlayer(c);
-  reg.SetStatus(1, "");
+  reg.SetStatus(1, Availability::HalfPointBye);
   reg.PlayerStatusChanged(1);
 
   ASSERT_EQ(theTournament.numplayers, 3);
@@ -166,7 +166,7 @@ TEST_F(RegistrationTest, StoreAndFillRoundTrip) {
   EXPECT_EQ(p1.pairingRating, 2290);             // national rating first (isfide 0)
   EXPECT_EQ(thePlayers[3].pairingRating, 2700);  // no national rating: the FIDE one
   EXPECT_EQ(thePlayers[2].gender, "f");
-  EXPECT_EQ(thePlayers[2].status, "");
+  EXPECT_EQ(thePlayers[2].status, Availability::HalfPointBye);
   EXPECT_EQ(thePlayers[2].kcoeff, 0);
   EXPECT_EQ(thePlayers[2].country, "ITA");
 
@@ -185,12 +185,12 @@ TEST_F(RegistrationTest, CountStatusAndStatusCycle) {
     RegistrationForm f = Form(n);
     reg.AddPlayer(f);
   }
-  reg.SetStatus(1, "0");
-  reg.SetStatus(2, "");
+  reg.SetStatus(1, Availability::Absent);
+  reg.SetStatus(2, Availability::HalfPointBye);
   EXPECT_EQ(reg.CountStatus(), 1001);
-  EXPECT_EQ(PlayerRegistration::NextStatus("1"), "0");
-  EXPECT_EQ(PlayerRegistration::NextStatus("0"), "");
-  EXPECT_EQ(PlayerRegistration::NextStatus(""), "1");
+  EXPECT_EQ(PlayerRegistration::NextStatus(Availability::Available), Availability::Absent);
+  EXPECT_EQ(PlayerRegistration::NextStatus(Availability::Absent), Availability::HalfPointBye);
+  EXPECT_EQ(PlayerRegistration::NextStatus(Availability::HalfPointBye), Availability::Available);
 }
 
 TEST_F(RegistrationTest, StatusChangeLogsThePhraseAndWritesNothingBeforeATournament) {
@@ -198,11 +198,11 @@ TEST_F(RegistrationTest, StatusChangeLogsThePhraseAndWritesNothingBeforeATournam
   reg.AddPlayer(f);
   log.clear();
   const struct {
-    const char* status;
+    Availability status;
     const char* text;
-  } cases[] = {{"0", "Neri is NOT available!"},
-               {"", "Neri got a half point BYE!"},
-               {"1", "Neri is available"}};
+  } cases[] = {{Availability::Absent, "Neri is NOT available!"},
+               {Availability::HalfPointBye, "Neri got a half point BYE!"},
+               {Availability::Available, "Neri is available"}};
   for (const auto& c : cases) {
     reg.SetStatus(0, c.status);
     reg.PlayerStatusChanged(0);
@@ -218,14 +218,14 @@ TEST_F(RegistrationTest, SortByNameAfterTheClosureThenAStatusChangeKeepsEveryId)
   ASSERT_EQ(Names(reg), (std::vector<std::string>{"Alba", "Bruno", "Carla"}));
   EXPECT_EQ(reg.CrossTablePlayer(0), 2);  // the double click opens Alba's cross table
 
-  reg.SetStatus(0, "0");  // Alba, shown first
+  reg.SetStatus(0, Availability::Absent);  // Alba, shown first
   reg.PlayerStatusChanged(0);
   EXPECT_EQ(Names(reg), (std::vector<std::string>{"Carla", "Alba", "Bruno"}));
   EXPECT_EQ(thePlayers[1].name, "Carla");
   EXPECT_EQ(thePlayers[2].name, "Alba");
-  EXPECT_EQ(thePlayers[2].status, "0");
+  EXPECT_EQ(thePlayers[2].status, Availability::Absent);
   EXPECT_EQ(thePlayers[3].name, "Bruno");
-  EXPECT_EQ(thePlayers[1].status, "1");
+  EXPECT_EQ(thePlayers[1].status, Availability::Available);
   EXPECT_EQ(log.back(), "Alba is NOT available!");
 }
 
@@ -262,7 +262,7 @@ TEST_F(RegistrationTest, LateComerJoinsASwissTournamentWithTheNextId) {
   reg.AddPlayer(late);
   ASSERT_EQ(reg.RowCount(), 5);
   EXPECT_EQ(reg.Rows()[4].id, 5);
-  EXPECT_EQ(reg.Rows()[4].status, "1");
+  EXPECT_EQ(reg.Rows()[4].status, Availability::Available);
   EXPECT_EQ(theTournament.numplayers, 5);
   EXPECT_EQ(thePlayers[5].name, "Late");
   for (int round = 1; round <= 3; ++round) {

@@ -83,9 +83,10 @@ TEST_F(ApplyResultsTest, SwissByeAndPlayersWithoutBoard) {
   SetLayout(true);
   StoreRound(1, {{1, 2, 1}, {4, 0, 3}});
   Prefill(1, {0, 4, 6, 7, 8});
-  thePlayers[1].status = "0";  // on a board all the same: the board's colour comes back
-  thePlayers[6].status = "0";  // withdrawn
-  thePlayers[7].status = "";   // half-point bye wanted
+  thePlayers[1].status =
+      Availability::Absent;  // on a board all the same: the board's colour comes back
+  thePlayers[6].status = Availability::Absent;        // withdrawn
+  thePlayers[7].status = Availability::HalfPointBye;  // half-point bye wanted
   theTournament.ApplyRoundResults(1);
   EXPECT_EQ(EntryOf(1, 1), (Entry{1, 1, 2}));
   EXPECT_EQ(EntryOf(4, 1), (Entry{3, 0, 0}));
@@ -112,7 +113,7 @@ TEST_F(ApplyResultsTest, RoundRobinPlayerWhoSitsOutGetsNoGameInBothHalves) {
     EXPECT_EQ(theTournament.BoardResultText(code % 10, code, round), " null ") << round;
   }
   // A withdrawn player keeps his colour in a round robin.
-  thePlayers[2].status = "0";
+  thePlayers[2].status = Availability::Absent;
   Prefill(1, {2});
   StoreRound(1, {{3, 4, 5}});
   theTournament.ApplyRoundResults(1);

@@ -98,22 +98,22 @@ TEST_F(StandingsTest, SwissWithUnplayedRounds) {
   Tournament& t = theTournament;
   // Round 1: 1-2 1-0, 3-4 draw, 5 has the bye, 6 is absent.
   StoreRound(1, {{1, 2, 1}, {3, 4, 5}, {5, 0, 3}});
-  thePlayers[6].status = "0";
+  thePlayers[6].status = Availability::Absent;
   t.SetColor(6, 1, 1);
   t.ApplyRoundResults(1);
   // Round 2: 1 wins by forfeit against 3, 2-6 1-0, 4-5 0-1.
-  thePlayers[6].status = "1";
+  thePlayers[6].status = Availability::Available;
   StoreRound(2, {{1, 3, 3}, {2, 6, 1}, {4, 5, 0}});
   t.ApplyRoundResults(2);
   // Round 3: 5-1 draw, 4-2 1-0, 6 takes a half-point bye, 3 is absent.
-  thePlayers[6].status = "";
-  thePlayers[3].status = "0";
+  thePlayers[6].status = Availability::HalfPointBye;
+  thePlayers[3].status = Availability::Absent;
   StoreRound(3, {{5, 1, 5}, {4, 2, 1}});
   t.SetResult(6, 3, 6);
   t.ApplyRoundResults(3);
   // Round 4: 1-4 set by hand to a half point without tie-break each, 2-3 0-1, 5-6 draw.
-  thePlayers[6].status = "1";
-  thePlayers[3].status = "1";
+  thePlayers[6].status = Availability::Available;
+  thePlayers[3].status = Availability::Available;
   StoreRound(4, {{1, 4, 8}, {2, 3, 0}, {5, 6, 5}});
   SetGame(4, 1, 4, 8);
   t.ApplyRoundResults(4);

@@ -46,7 +46,7 @@ class StandingsReportTest : public NorvTest {
       p.pairingRating = s.rating;
       p.country = s.country;
       p.title = s.title;
-      p.status = s.status;
+      p.status = AvailabilityFromCode(s.status);
       p.score = s.score;
       p.buchholzCut1 = s.buc1;
       p.sonnebornBerger = s.sb;

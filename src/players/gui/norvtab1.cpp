@@ -366,11 +366,12 @@ void NorvTab1::Refresh() {
       auto* item = new QTableWidgetItem(cells[c]);
       item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
       if (c == PlayerRegistration::kColStatus) {
-        item->setIcon(Image(row.status == "1"   ? "imgYes"
-                            : row.status == "0" ? "imgNo"
-                                                : "imgMaybe"));
-        item->setData(Qt::UserRole, ToQ(row.status));
-        item->setToolTip(ToQ(row.status.empty() ? "-" : row.status));
+        item->setIcon(Image(row.status == Availability::Available ? "imgYes"
+                            : row.status == Availability::Absent  ? "imgNo"
+                                                                  : "imgMaybe"));
+        const std::string code = AvailabilityCode(row.status);
+        item->setData(Qt::UserRole, ToQ(code));
+        item->setToolTip(ToQ(code.empty() ? "-" : code));
       }
       arr->setItem(r, c, item);
     }

@@ -320,7 +320,8 @@ TEST_F(NorvMainTest, UpdateStatusShowsTheCountAndAppendsALogRow) {
   const int rowsBefore = w.console->console->rowCount();
   EXPECT_EQ(w.console->console->item(0, 5)->text(), "Hello!");
   EXPECT_EQ(w.console->console->item(0, 4)->text(), "  0,  0,  0");
-  for (int id = 1; id <= 4; ++id) thePlayers[id].status = id == 4 ? "" : "1";
+  for (int id = 1; id <= 4; ++id)
+    thePlayers[id].status = id == 4 ? Availability::HalfPointBye : Availability::Available;
   theTournament.numplayers = 4;
   theRegistration.FillPlayerList();  // the counts are the registration list's
   theTournament.fileName = "club";

@@ -93,10 +93,10 @@ TEST_F(NorvTab1Test, AddThreePlayersToggleOneStatusAndReopen) {
   // A click on a Status cell steps it 1 -> 0 -> empty, and stores it at once.
   ClickCell(tab.arr, 1, PlayerRegistration::kColStatus);
   EXPECT_EQ(tab.arr->item(1, PlayerRegistration::kColStatus)->data(Qt::UserRole), "0");
-  EXPECT_EQ(thePlayers[2].status, "0");
+  EXPECT_EQ(thePlayers[2].status, Availability::Absent);
   EXPECT_EQ(log.back(), "Bianchi Anna is NOT available!");
   ClickCell(tab.arr, 1, PlayerRegistration::kColStatus);
-  EXPECT_EQ(thePlayers[2].status, "");
+  EXPECT_EQ(thePlayers[2].status, Availability::HalfPointBye);
   EXPECT_EQ(log.back(), "Bianchi Anna got a half point BYE!");
   EXPECT_EQ(tab.CountStatus(), 1000);
 
