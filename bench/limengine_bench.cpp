@@ -31,8 +31,8 @@ bool SetUpTournament(int players, unsigned seed, bool verbose, int roundsBefore 
   const std::string folder =
       (std::filesystem::temp_directory_path() / "norv-lim-bench").string() + "/";
   std::filesystem::create_directories(folder);
-  t.SetPairingSystem(7);
-  t.system = 7;
+  t.SetPairingSystem(PairingSystem::SwissLim);
+  t.system = PairingSystem::SwissLim;
   t.rounds = 9;
   t.win = 1.0;
   t.draw = 0.5;

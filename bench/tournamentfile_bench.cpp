@@ -23,8 +23,8 @@ constexpr int kRounds = 25;
 void BuildFullTournament() {
   Tournament& t = theTournament;
   t = Tournament();
-  t.system = 7;
-  t.SetPairingSystem(7);
+  t.system = PairingSystem::SwissLim;
+  t.SetPairingSystem(PairingSystem::SwissLim);
   t.tournamentName = "Bench Open";
   t.rounds = kRounds;
   t.currentRound = kRounds;
@@ -96,7 +96,8 @@ void BM_SaveFile(benchmark::State& state) {
   BuildFullTournament();
   theTournament.tournamentFolder = BenchFolder();
   theTournament.fileName = "bench";
-  for (auto _ : state) benchmark::DoNotOptimize(theTournament.SaveFile(50));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(theTournament.SaveFile(SaveTarget::TournamentFile()));
 }
 BENCHMARK(BM_SaveFile)->Unit(benchmark::kMillisecond);
 
@@ -104,7 +105,7 @@ void BM_ReadTournamentFile(benchmark::State& state) {
   BuildFullTournament();
   theTournament.tournamentFolder = BenchFolder();
   theTournament.fileName = "bench";
-  theTournament.SaveFile(50);
+  theTournament.SaveFile(SaveTarget::TournamentFile());
   const std::string path = theTournament.tournamentFolder + "bench.nrv";
   for (auto _ : state) benchmark::DoNotOptimize(ReadTournamentFile(path));
 }

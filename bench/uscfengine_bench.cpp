@@ -24,8 +24,8 @@ void SetUpTournament(int players, unsigned seed) {
   const std::string folder =
       (std::filesystem::temp_directory_path() / "norv-uscf-bench").string() + "/";
   std::filesystem::create_directories(folder);
-  t.SetPairingSystem(4);
-  t.system = 4;
+  t.SetPairingSystem(PairingSystem::SwissUSCF);
+  t.system = PairingSystem::SwissUSCF;
   t.rounds = 9;
   t.win = 1.0;
   t.draw = 0.5;

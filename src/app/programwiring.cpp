@@ -42,7 +42,7 @@ void WireDatabaseToRegistration(PlayerDatabase& database) {
 
 void InstallLogicHooks() {
   StandingsHooks& h = TheStandingsHooks();
-  h.saveFile = [](int mode) { theTournament.SaveFile(mode); };
+  h.saveFile = [](SaveTarget target) { theTournament.SaveFile(target); };
   theRegistration.statusSink = [](const std::string& action) {
     UpdateStatusFromRegistration(action);
   };

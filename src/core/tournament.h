@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/roundtable.h"
+#include "core/savetarget.h"
 #include "core/tournamentheader.h"
 
 namespace norv {
@@ -57,10 +58,10 @@ class Tournament : public TournamentHeader {
   static void ParseDate(const std::string& date, int& day, int& month, int& year);
 
   // ---- tournament file
-  // Writes the tournament and thePlayers: mode 50 the .nrv file, 100 the .bak
-  // backup, a round 1..49 that round's backup. The old file stays intact when the
-  // write fails; then shows "Error while writing .nrv file" and gives false.
-  bool SaveFile(int mode);
+  // Writes the tournament and thePlayers to the .nrv file, the .bak backup or a
+  // round's backup. The old file stays intact when the write fails; then shows
+  // "Error while writing .nrv file" and gives false.
+  bool SaveFile(SaveTarget target);
 
   // ---- pairing
   // Round robin: the whole schedule of N players (2..23) into the round-robin

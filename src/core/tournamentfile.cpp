@@ -32,9 +32,6 @@ constexpr const char* kFloaterHeader = "# players floater: 0 = no floater, 1 = f
 constexpr const char* kResultHeader = "# round results";
 constexpr const char* kPairCodeHeader = "# code pairing";
 constexpr int kTieBreaksOnFile = 10;
-constexpr int kModeTournamentFile = 50;
-constexpr int kModeBackupFile = 100;
-constexpr int kLastRoundBackupMode = 49;
 
 // Board rows of a round: half the players, the BYE's board included.
 int BoardRowsFor(int players) { return (players + 1) / 2; }
@@ -417,19 +414,19 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
   return true;
 }
 
-std::string TournamentFile::PathForMode(const Tournament& t, int mode) {
+std::string TournamentFile::PathFor(const Tournament& t, SaveTarget target) {
   const auto name = PlainFileNamePart(t.fileName);
   if (!name) return {};
   const std::string folder = WithTrailingSeparator(t.tournamentFolder);
-  if (mode == kModeTournamentFile) return folder + *name + ".nrv";
-  if (mode == kModeBackupFile) return folder + *name + ".bak";
-  if (mode >= 1 && mode <= kLastRoundBackupMode)
-    return folder + *name + "-NRV-" + std::to_string(mode) + ".bak";
+  if (target.IsTournamentFile()) return folder + *name + ".nrv";
+  if (target.IsBackup()) return folder + *name + ".bak";
+  if (target.IsRoundBackup())
+    return folder + *name + "-NRV-" + std::to_string(target.Round()) + ".bak";
   return {};
 }
 
-bool Tournament::SaveFile(int mode) {
-  const std::string path = TournamentFile::PathForMode(*this, mode);
+bool Tournament::SaveFile(SaveTarget target) {
+  const std::string path = TournamentFile::PathFor(*this, target);
   if (path.empty() || !WriteFileAtomic(path, TournamentFile::Write(*this, thePlayers))) {
     Dialogs().Exclamation(Tr("Error while writing .nrv file"));
     return false;

@@ -23,9 +23,8 @@ class TournamentFile {
   static bool Parse(const std::string& text, Tournament& tournament, PlayerTable& players,
                     std::string* reason = nullptr);
 
-  // The file name of a save mode: 50 the tournament file, 100 the backup, a round
-  // 1..49 that round's backup. Empty for any other mode or an unusable fileName.
-  static std::string PathForMode(const Tournament& tournament, int mode);
+  // The file a save writes. Empty for a round without a backup or an unusable fileName.
+  static std::string PathFor(const Tournament& tournament, SaveTarget target);
 };
 
 // Reads the tournament file at `path` into theTournament and thePlayers, and

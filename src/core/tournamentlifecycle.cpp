@@ -20,8 +20,6 @@ namespace norv {
 
 namespace {
 
-constexpr int kSaveTournamentFile = 50;
-constexpr int kSaveBackupFile = 100;
 constexpr int kMinSwissPlayers = 6;
 constexpr int kMinRoundRobinPlayers = 3;
 constexpr size_t kSavedNameLength = 30;  // the tournament file cuts names to this
@@ -39,7 +37,7 @@ std::string SavedName(const std::string& name) {
 }  // namespace
 
 LifecycleHooks::LifecycleHooks()
-    : saveFile([](int mode) { return theTournament.SaveFile(mode); }) {}
+    : saveFile([](SaveTarget target) { return theTournament.SaveFile(target); }) {}
 
 std::string TournamentLifecycle::WindowTitle() {
   return theTournament.fileName + " - " + kVersionText;
@@ -78,7 +76,7 @@ bool TournamentLifecycle::SaveTournament() {
   if (!theTournament.isDefined) return true;
   hooks.sortPlayerListById();
   hooks.storePlayerList();
-  if (!hooks.saveFile(kSaveTournamentFile)) return false;
+  if (!hooks.saveFile(SaveTarget::TournamentFile())) return false;
   hooks.updateStatus(Tr("Saved tournament data"));
   return true;
 }
@@ -89,7 +87,7 @@ void TournamentLifecycle::BackupFile() {
     return;
   }
   hooks.sortPlayerListById();
-  if (hooks.saveFile(kSaveBackupFile)) Dialogs().Exclamation("Saved .BAK nrv file");
+  if (hooks.saveFile(SaveTarget::Backup())) Dialogs().Exclamation("Saved .BAK nrv file");
 }
 
 void TournamentLifecycle::NewTournament() {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/savetarget.h"
+
 namespace norv {
 
 struct LifecycleHooks {
@@ -38,7 +40,7 @@ struct LifecycleHooks {
   // Tournament data of other parts.
   std::function<bool(const std::string& path)> readFile = [](const std::string&) { return false; };
   // Writes the tournament file (mode 50) or its backup (100); false after its message.
-  std::function<bool(int mode)> saveFile;  // defaults to theTournament.SaveFile
+  std::function<bool(SaveTarget target)> saveFile;  // defaults to theTournament.SaveFile
   std::function<void(int first, int last)> cancelRounds = [](int, int) {};
   std::function<void(int round)> updateStandingsSwiss = [](int) {};
   std::function<void(int round)> updateStandingsRoundRobin = [](int) {};

@@ -9,12 +9,10 @@
 
 namespace norv {
 
-namespace {
-constexpr int kSaveTournamentFile = 50;
-}
+namespace {}
 
 PairingWindow::PairingWindow()
-    : saveTournament([] { theTournament.SaveFile(kSaveTournamentFile); }) {}
+    : saveTournament([] { theTournament.SaveFile(SaveTarget::TournamentFile()); }) {}
 
 bool IsTournamentFinished() {
   return theTournament.currentRound >= TournamentRounds(theTournament);

@@ -16,7 +16,7 @@ struct PairingWindow {
   // A row of the activity log with the action text.
   std::function<void(const std::string& action)> updateStatus = [](const std::string&) {};
   // The registration list stored and the tournament file written (mode 50).
-  std::function<void()> saveTournament;  // defaults to theTournament.SaveFile(50)
+  std::function<void()> saveTournament;  // defaults to saving the tournament file
   // The output tab's editor emptied after a pairing.
   std::function<void()> clearOutput = [] {};
 

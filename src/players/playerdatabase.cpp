@@ -71,7 +71,8 @@ std::string SearchText(const std::string& fieldText) {
 }
 }  // namespace
 
-PlayerDatabase::PlayerDatabase() : save_([] { return theTournament.SaveFile(50); }) {}
+PlayerDatabase::PlayerDatabase()
+    : save_([] { return theTournament.SaveFile(SaveTarget::TournamentFile()); }) {}
 
 void PlayerDatabase::OpenDatabase(const std::string& path, RatingListKind kind) {
   databaseFile_ = path;

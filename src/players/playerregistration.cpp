@@ -297,7 +297,7 @@ void PlayerRegistration::PlayerStatusChanged(int row) {
   if (theTournament.isClosed) SortByColumn(kColId);
   StorePlayerList();
   // Before a tournament is defined there is no file to write (and no folder for it).
-  if (theTournament.isDefined) theTournament.SaveFile(50);
+  if (theTournament.isDefined) theTournament.SaveFile(SaveTarget::TournamentFile());
 }
 
 void PlayerRegistration::StorePlayerList() {
@@ -370,7 +370,7 @@ bool PlayerRegistration::SaveTournament() {
   if (!theTournament.isDefined) return true;
   SortByColumn(kColId);
   StorePlayerList();
-  if (!theTournament.SaveFile(50)) return false;
+  if (!theTournament.SaveFile(SaveTarget::TournamentFile())) return false;
   UpdateStatus(Tr("Saved tournament data"));
   return true;
 }

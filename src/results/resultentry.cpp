@@ -131,8 +131,8 @@ bool UpdateRoundResults(int round) {
   const StandingsHooks& hooks = TheStandingsHooks();
   t.ApplyRoundResults(round);
   t.STATUS_ROUND = 0;
-  CallHook(hooks.saveFile, t.currentRound);
-  CallHook(hooks.saveFile, 50);
+  CallHook(hooks.saveFile, SaveTarget::RoundBackup(t.currentRound));
+  CallHook(hooks.saveFile, SaveTarget::TournamentFile());
   CallHook(hooks.writeRoundResults, round);
   t.UpdateStandings();
   Dialogs().Exclamation(Tr("[s0;= All results have been inserted"));
@@ -187,7 +187,7 @@ bool ExchangeBoardColors(int round, int board) {
     t.SetColor(black, round, whiteColour);
     t.ApplyRoundResults(round);
   }
-  CallHook(hooks.saveFile, 50);
+  CallHook(hooks.saveFile, SaveTarget::TournamentFile());
   if (pending) {
     t.WritePairingList(t.currentRound);
   } else {

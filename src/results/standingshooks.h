@@ -6,13 +6,15 @@
 // installs itself at start-up (InstallLogicHooks).
 #include <functional>
 
+#include "core/savetarget.h"
+
 namespace norv {
 
 struct StandingsHooks {
   StandingsHooks();
 
-  // Tournament::SaveFile(mode): 50 the tournament file, 1..49 the backup of that round.
-  std::function<void(int mode)> saveFile;
+  // Tournament::SaveFile: the tournament file, or the backup of a round.
+  std::function<void(SaveTarget target)> saveFile;
   // Tournament::WriteRoundResults(round).
   std::function<void(int round)> writeRoundResults;
   // Tournament::ApplyAccelerationBonus().

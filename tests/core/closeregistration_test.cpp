@@ -31,8 +31,8 @@ class CloseTest : public NorvTest {
     h.setAcceleratedGroups = rec("accelerated groups");
     h.selectRoundManagerTab = rec("round manager tab");
     h.buildRoundRobinSchedule = [this](int n) { calls.push_back("schedule " + std::to_string(n)); };
-    h.saveFile = [this](int mode) {
-      calls.push_back("save " + std::to_string(mode));
+    h.saveFile = [this](SaveTarget target) {
+      calls.push_back("save " + std::to_string(target.Mode()));
       return true;
     };
     h.updateStatus = [this](const std::string& a) { calls.push_back("status " + a); };

@@ -635,11 +635,14 @@ TEST_F(TournamentFileTest, SaveModesNameTheirFilesAndRoundBackupsReopenUnderThei
   theTournament.tournamentFolder = TempFolder();
   const std::string text = Written();
   struct Case {
-    int mode;
+    SaveTarget target;
     const char* file;
-  } cases[] = {{50, "x.nrv"}, {100, "x.bak"}, {3, "x-NRV-3.bak"}, {49, "x-NRV-49.bak"}};
+  } cases[] = {{SaveTarget::TournamentFile(), "x.nrv"},
+               {SaveTarget::Backup(), "x.bak"},
+               {SaveTarget::RoundBackup(3), "x-NRV-3.bak"},
+               {SaveTarget::RoundBackup(49), "x-NRV-49.bak"}};
   for (const Case& c : cases) {
-    EXPECT_TRUE(theTournament.SaveFile(c.mode)) << c.mode;
+    EXPECT_TRUE(theTournament.SaveFile(c.target)) << c.file;
     EXPECT_EQ(ReadFileText(TempFolder() + c.file), text) << c.file;
   }
   EXPECT_TRUE(MessageTexts().empty());
@@ -656,15 +659,16 @@ TEST_F(TournamentFileTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
   theTournament.tournamentFolder = TempFolder();
   WriteText(TempFolder() + "club.nrv", "old bytes");
   fs::create_directory(TempFolder() + "club.nrv.tmp");
-  EXPECT_FALSE(theTournament.SaveFile(50));
+  EXPECT_FALSE(theTournament.SaveFile(SaveTarget::TournamentFile()));
   EXPECT_EQ(ReadFileText(TempFolder() + "club.nrv"), "old bytes");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error while writing .nrv file"});
 
   dialogs.Clear();
   theTournament.fileName = "../elsewhere";
-  EXPECT_FALSE(theTournament.SaveFile(50)) << "a file name is never a path";
+  EXPECT_FALSE(theTournament.SaveFile(SaveTarget::TournamentFile()))
+      << "a file name is never a path";
   theTournament.fileName = "club";
-  EXPECT_FALSE(theTournament.SaveFile(0)) << "no such mode";
+  EXPECT_FALSE(theTournament.SaveFile(SaveTarget::RoundBackup(0))) << "no backup of round 0";
   EXPECT_EQ(MessageTexts().size(), 2u);
 }
 

@@ -48,8 +48,8 @@ class LifecycleTest : public NorvTest {
       calls.push_back("read " + path);
       return reader ? reader(path) : false;
     };
-    h.saveFile = [this](int mode) {
-      calls.push_back("save " + std::to_string(mode));
+    h.saveFile = [this](SaveTarget target) {
+      calls.push_back("save " + std::to_string(target.Mode()));
       return saveWorks;
     };
     h.cancelRounds = [this](int a, int b) {

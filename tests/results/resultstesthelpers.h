@@ -56,7 +56,9 @@ class RecordingHooks {
   RecordingHooks() {
     StandingsHooks& h = TheStandingsHooks();
     saved_ = h;
-    h.saveFile = [this](int mode) { calls.push_back("save " + std::to_string(mode)); };
+    h.saveFile = [this](SaveTarget target) {
+      calls.push_back("save " + std::to_string(target.Mode()));
+    };
     h.writeRoundResults = [this](int r) { calls.push_back("results " + std::to_string(r)); };
     h.applyAccelerationBonus = [this] { calls.push_back("bonus"); };
     h.writeNavBar = [this] { calls.push_back("navbar"); };
