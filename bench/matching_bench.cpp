@@ -46,7 +46,7 @@ void BM_ScoreGroup999(benchmark::State& state) {
   for (int id = 1; id <= kVertices; ++id) {
     PlayerRecord& p = thePlayers[id];
     p.score = static_cast<float>(rng() % 13) / 2.0f;
-    p.dueColour = static_cast<int>(rng() % 3) - 1;
+    p.dueColour = static_cast<DueColour>(static_cast<int>(rng() % 3) - 1);
     p.colourFlexible = rng() % 4 != 0;
     p.pairingRating = 1200 + static_cast<int>(rng() % 1400);
     for (int r = 1; r <= 6; ++r) theTournament.SetOpponent(id, r, 1 + rng() % kVertices);

@@ -7,6 +7,9 @@ namespace norv {
 
 constexpr int kMaxPlayerId = 999;
 
+// The colour a player should get next, by his colour history.
+enum class DueColour : int { Black = 0, White = 1, None = -1 };
+
 // Whether a player is paired in the next round. Stored as "1", "0" and "".
 enum class Availability { Available, Absent, HalfPointBye };
 // The stored text of an availability.
@@ -41,7 +44,7 @@ class PlayerRecord {
   int sortKey = 0;
   float sortValue = 0;
   int pairingRating = 0;
-  int dueColour = -1;  // 1 white, 0 black, -1 none
+  DueColour dueColour = DueColour::None;
   unsigned char colourFlexible = 1;
   int listColour = 0;
   int colourDifference = 0;

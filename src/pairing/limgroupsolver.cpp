@@ -12,8 +12,6 @@ namespace norv {
 
 namespace {
 
-constexpr int kNoDue = -1;
-
 const PlayerRecord& Player(int id) { return thePlayers[id]; }
 
 }  // namespace
@@ -75,8 +73,8 @@ std::vector<int> LimGroupSolver::BuildCandidates(int row, int type) {
     for (int i = 1; i <= c; ++i) order[i] = rows[pos[i]];
   }
   // Among equal scores, players of another due colour are tried first.
-  const int due = Player(ids[row]).dueColour;
-  if (due != kNoDue) {
+  const DueColour due = Player(ids[row]).dueColour;
+  if (due != DueColour::None) {
     for (int i = 2; i <= c; ++i) {
       const PlayerRecord& moving = Player(ids[order[i]]);
       if (moving.dueColour == due) continue;

@@ -54,7 +54,7 @@ int CollectPairs(int n, const std::vector<int>& ids, const std::vector<int>& mat
 }
 
 int DueColourSign(const PlayerRecord& a, const PlayerRecord& b) {
-  if (a.dueColour == -1 || b.dueColour == -1) return 0;
+  if (a.dueColour == DueColour::None || b.dueColour == DueColour::None) return 0;
   return a.dueColour == b.dueColour ? 1 : -1;
 }
 

@@ -72,8 +72,9 @@ int RatingAscending(const PlayerRecord& x, const PlayerRecord& y) {
   if ((c = Descending(x.sortValue, y.sortValue))) return c;
   return NameAscending(x, y);
 }
-int DueColour(const PlayerRecord& x, const PlayerRecord& y, bool descending) {
-  int c = descending ? Descending(x.dueColour, y.dueColour) : Ascending(x.dueColour, y.dueColour);
+int CompareDueColour(const PlayerRecord& x, const PlayerRecord& y, bool descending) {
+  const int dx = static_cast<int>(x.dueColour), dy = static_cast<int>(y.dueColour);
+  int c = descending ? Descending(dx, dy) : Ascending(dx, dy);
   if (c) return c;
   if ((c = Descending(x.pairingRating, y.pairingRating))) return c;
   if ((c = Descending(x.sortValue, y.sortValue))) return c;
@@ -140,15 +141,19 @@ int CompareFloatRatingAscending(int a, int b) {
 }
 int CompareFloatDueColourDescending(int a, int b) {
   const int c = MayFloatFirst(P(a), P(b));
-  return SecondFirst(c ? c : DueColour(P(a), P(b), true));
+  return SecondFirst(c ? c : CompareDueColour(P(a), P(b), true));
 }
 int CompareFloatDueColourAscending(int a, int b) {
   const int c = MayFloatFirst(P(a), P(b));
-  return SecondFirst(c ? c : DueColour(P(a), P(b), false));
+  return SecondFirst(c ? c : CompareDueColour(P(a), P(b), false));
 }
 int CompareRatingAscending(int a, int b) { return SecondFirst(RatingAscending(P(a), P(b))); }
-int CompareDueColourDescending(int a, int b) { return SecondFirst(DueColour(P(a), P(b), true)); }
-int CompareDueColourAscending(int a, int b) { return SecondFirst(DueColour(P(a), P(b), false)); }
+int CompareDueColourDescending(int a, int b) {
+  return SecondFirst(CompareDueColour(P(a), P(b), true));
+}
+int CompareDueColourAscending(int a, int b) {
+  return SecondFirst(CompareDueColour(P(a), P(b), false));
+}
 
 void ExchangeSortFloat(int type, int n, std::vector<int>& ids) {
   switch (type) {

@@ -17,8 +17,6 @@ namespace norv {
 
 namespace {
 
-constexpr int kDueWhite = 1;
-constexpr int kDueBlack = 0;
 constexpr int kPlaceholder = -1;
 constexpr int kOpenDigit = static_cast<int>(BoardResult::NotPlayed);
 
@@ -88,7 +86,7 @@ int SwissEngine::BuildScoreGroups(int numplayers, int& groups) {
   const bool allWhite = IsSystem(PairingSystem::SwissUSCF) || IsSystem(PairingSystem::SwissLim);
   for (int id : sorted) {
     PlayerRecord& p = thePlayers[id];
-    if (allWhite || p.dueColour == kDueWhite) {
+    if (allWhite || p.dueColour == DueColour::White) {
       whiteList[p.scoreGroup].Insert(id, 1);
       p.listColour = 1;
     } else {
@@ -110,10 +108,10 @@ int SwissEngine::BuildScoreGroups(int numplayers, int& groups) {
         if (d > 1 && theTournament.Color(black[k], 1) == 0) {
           blackList[g].Remove(black[k]);
           whiteList[g].Insert(black[k], 1);
-          p.dueColour = kDueWhite;
+          p.dueColour = DueColour::White;
           p.listColour = 1;
         } else {
-          p.dueColour = kDueBlack;
+          p.dueColour = DueColour::Black;
           p.listColour = 0;
         }
       }
@@ -191,9 +189,9 @@ int SwissEngine::MaxPairs(int n, const std::vector<int>& ids) {
       continue;
     }
     const PlayerRecord& p = thePlayers[id];
-    if (p.dueColour == kDueWhite && !p.colourFlexible)
+    if (p.dueColour == DueColour::White && !p.colourFlexible)
       ++w;
-    else if (p.dueColour == kDueBlack && !p.colourFlexible)
+    else if (p.dueColour == DueColour::Black && !p.colourFlexible)
       ++b;
     else
       ++o;
@@ -228,7 +226,7 @@ int SwissEngine::MergeGroup(int g) {
     const int count = list->Count();
     for (int k = 1; k <= count; ++k) {
       const int id = ids[k];
-      MovePlayer(id, g, fromWhite, p, thePlayers[id].dueColour != kDueBlack ? 1 : 0);
+      MovePlayer(id, g, fromWhite, p, thePlayers[id].dueColour != DueColour::Black ? 1 : 0);
       thePlayers[id].mayFloatUp = 1;
     }
   }
@@ -236,7 +234,7 @@ int SwissEngine::MergeGroup(int g) {
     while (queue.Count() > 0) {
       const int id = queue.PopFront();
       PlayerRecord& pl = thePlayers[id];
-      if (pl.dueColour != kDueBlack) {
+      if (pl.dueColour != DueColour::Black) {
         whiteList[p].Insert(id, 1);
         pl.listColour = 1;
       } else {
@@ -401,7 +399,7 @@ int SwissEngine::PairRound(int numplayers, int round) {
       p.mayFloatUp = 1;
       p.floaterOpponentTaken = 0;
       p.scoreGroup = p.firstScoreGroup;
-      p.listColour = p.dueColour;
+      p.listColour = static_cast<int>(p.dueColour);
     }
     ClearGroups(round);
     int rebuilt = 0;

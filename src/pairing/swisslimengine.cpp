@@ -20,14 +20,11 @@ namespace norv {
 
 namespace {
 
-constexpr int kDueWhite = 1;
-constexpr int kDueBlack = 0;
-constexpr int kNoDue = -1;
 constexpr int kByeDigit = static_cast<int>(BoardResult::WhiteWinsForfeit);
 constexpr int kByeRatingBound = 1000000;
 
 float Score(int id) { return thePlayers[id].score; }
-int Due(int id) { return thePlayers[id].dueColour; }
+DueColour Due(int id) { return thePlayers[id].dueColour; }
 
 const std::string kGroupRule(32, '=');
 const std::string kPhaseRule(63, '-');
@@ -57,7 +54,7 @@ std::vector<int> Unpaired(const std::vector<int>& ids, int count,
 
 // The first pass of the floater choice: within one score, players whose due
 // colour is not `colour` move above those whose due colour is.
-void LiftOtherColour(std::vector<int>& ids, int count, int colour) {
+void LiftOtherColour(std::vector<int>& ids, int count, DueColour colour) {
   for (int i = 2; i <= count; ++i) {
     if (Due(ids[i]) == colour) continue;
     for (int j = i; j > 1 && Due(ids[j - 1]) == colour && Score(ids[j - 1]) == Score(ids[j]); --j)
@@ -198,9 +195,9 @@ void SwissLimEngine::WriteGroupReport(int groups, int phase) {
       const PlayerRecord& p = thePlayers[ids[k]];
       const char* fixed = p.colourFlexible ? " " : "F";
       const char* stays = p.mayFloatUp ? " " : "n";
-      const char* layout = p.dueColour == kDueWhite   ? " %4d   W    %04d   %s   %s\n"
-                           : p.dueColour == kDueBlack ? " %4d     B  %04d   %s   %s\n"
-                                                      : " %4d    N   %04d   %s   %s\n";
+      const char* layout = p.dueColour == DueColour::White   ? " %4d   W    %04d   %s   %s\n"
+                           : p.dueColour == DueColour::Black ? " %4d     B  %04d   %s   %s\n"
+                                                             : " %4d    N   %04d   %s   %s\n";
       out << StrFormat(layout, ids[k], p.sortKey, fixed, stays);
     }
   }
@@ -305,11 +302,11 @@ void SwissLimEngine::ChooseDownfloater(int g, int round, int median) {
   const int h = count / 2;
   int white = 0, black = 0;
   for (int k = 1; k <= count; ++k) {
-    if (Due(ids[k]) == kDueWhite) ++white;
-    if (Due(ids[k]) == kDueBlack) ++black;
+    if (Due(ids[k]) == DueColour::White) ++white;
+    if (Due(ids[k]) == DueColour::Black) ++black;
   }
   // The majority colour goes to the bottom, where the floater is taken from.
-  LiftOtherColour(ids, count, white > black ? kDueWhite : kDueBlack);
+  LiftOtherColour(ids, count, white > black ? DueColour::White : DueColour::Black);
   // Players who may not float, and a higher score, go above those who may.
   for (int i = 2; i <= count; ++i) {
     const int p = ids[i];
@@ -338,12 +335,12 @@ void SwissLimEngine::ChooseUpfloater(int g, int round, int median) {
   const int h = count / 2;
   int white = 0, black = 0, none = 0;
   for (int k = 1; k <= count; ++k) {
-    if (Due(ids[k]) == kDueWhite) ++white;
-    if (Due(ids[k]) == kDueBlack) ++black;
-    if (Due(ids[k]) == kNoDue) ++none;
+    if (Due(ids[k]) == DueColour::White) ++white;
+    if (Due(ids[k]) == DueColour::Black) ++black;
+    if (Due(ids[k]) == DueColour::None) ++none;
   }
   // The majority colour goes to the top, where the floater is taken from.
-  LiftOtherColour(ids, count, white < black ? kDueWhite : kDueBlack);
+  LiftOtherColour(ids, count, white < black ? DueColour::White : DueColour::Black);
   // Players who may not float go below those who may.
   for (int i = count - 1; i >= 1; --i) {
     if (thePlayers[ids[i]].mayFloatUp) continue;
@@ -353,7 +350,7 @@ void SwissLimEngine::ChooseUpfloater(int g, int round, int median) {
 
   if (round == 2 && (white > black + none || black > white + none)) {
     for (int k = 1; k <= count; ++k) {
-      if (Due(ids[k]) == kNoDue) continue;
+      if (Due(ids[k]) == DueColour::None) continue;
       MovePlayer(ids[k], g, target);
       return;
     }

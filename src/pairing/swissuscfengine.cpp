@@ -16,8 +16,6 @@ namespace norv {
 
 namespace {
 
-constexpr int kDueWhite = 1;
-constexpr int kDueBlack = 0;
 constexpr int kByeDigit = static_cast<int>(BoardResult::WhiteWinsForfeit);
 constexpr int kOpenDigit = static_cast<int>(BoardResult::NotPlayed);
 constexpr int kUnratedForBye = 10000;
@@ -34,9 +32,9 @@ ColourCounts CountColours(int n, const std::vector<int>& ids) {
   ColourCounts c;
   for (int k = 1; k <= n; ++k) {
     const PlayerRecord& p = thePlayers[ids[k]];
-    if (p.dueColour == kDueWhite && !p.colourFlexible)
+    if (p.dueColour == DueColour::White && !p.colourFlexible)
       ++c.white;
-    else if (p.dueColour == kDueBlack && !p.colourFlexible)
+    else if (p.dueColour == DueColour::Black && !p.colourFlexible)
       ++c.black;
     else
       ++c.others;
@@ -45,8 +43,8 @@ ColourCounts CountColours(int n, const std::vector<int>& ids) {
 }
 
 int DueSign(int id) {
-  const int due = thePlayers[id].dueColour;
-  return due == kDueWhite ? 1 : (due == kDueBlack ? -1 : 0);
+  const DueColour due = thePlayers[id].dueColour;
+  return due == DueColour::White ? 1 : (due == DueColour::Black ? -1 : 0);
 }
 
 int Rating(int id) { return thePlayers[id].pairingRating; }
@@ -99,7 +97,7 @@ void SwissUSCFEngine::MovePlayer(int player, int from, int to) {
 
 void SwissUSCFEngine::CarryDown(int player, int from, int to) {
   PlayerRecord& p = thePlayers[player];
-  p.listColour = p.dueColour;
+  p.listColour = static_cast<int>(p.dueColour);
   Log("  > moving player ", player, " from group ", from, " to Floater group ", to, "\n");
   carriedList[to].Insert(player, 1);
   whiteList[from].Remove(player);
@@ -259,7 +257,7 @@ void SwissUSCFEngine::ReorderForColours(int k, int n, const std::vector<int>& in
   const int half = n / 2;
   k = std::clamp(k, 0, half);
   const ColourCounts counts = CountColours(n, in);
-  const int majority = counts.white >= counts.black ? kDueWhite : kDueBlack;
+  const DueColour majority = counts.white >= counts.black ? DueColour::White : DueColour::Black;
   auto goesBottom = [&](int id) {
     const PlayerRecord& p = thePlayers[id];
     return !p.colourFlexible && p.dueColour == majority;
@@ -420,9 +418,9 @@ void SwissUSCFEngine::WriteGroupReport(int groups, int phase) {
     for (int k = 1; k <= n; ++k) {
       const PlayerRecord& p = thePlayers[ids[k]];
       const char* c = p.colourFlexible ? " " : "F";
-      if (p.dueColour == kDueWhite)
+      if (p.dueColour == DueColour::White)
         out << StrFormat(" %4d   W    %4d  %s \n", ids[k], p.sortKey, c);
-      else if (p.dueColour == kDueBlack)
+      else if (p.dueColour == DueColour::Black)
         out << StrFormat(" %4d     B  %4d  %s \n", ids[k], p.sortKey, c);
       else
         out << StrFormat(" %4d    N   %4d  %s \n", ids[k], p.sortKey, c);

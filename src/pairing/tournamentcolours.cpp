@@ -15,9 +15,6 @@ constexpr int kOpen = static_cast<int>(BoardResult::NotPlayed);
 constexpr int kByeDigit = static_cast<int>(BoardResult::WhiteWinsForfeit);
 constexpr int kFirstDecides = 0;
 constexpr int kSecondDecides = -1;
-constexpr int kDueWhite = 1;
-constexpr int kDueBlack = 0;
-constexpr int kNoDue = -1;
 
 enum class Rule { Default, Lim, Amalfi };
 
@@ -33,13 +30,13 @@ int SharedSteps(const Tournament& t, int a, int b, int round, Rule rule) {
   if (rule != Rule::Default && round == 2) {
     // A player without a colour in round 1 (a BYE, an absence) follows his opponent's due.
     const int ca = t.Color(a, 1), cb = t.Color(b, 1);
-    if (ca == 0 && pb.dueColour == kDueWhite) return t.EncodePair(b, a, kOpen);
-    if (ca == 0 && pb.dueColour == kDueBlack) return t.EncodePair(a, b, kOpen);
-    if (cb == 0 && pa.dueColour == kDueWhite) return t.EncodePair(a, b, kOpen);
-    if (cb == 0 && pa.dueColour == kDueBlack) return t.EncodePair(b, a, kOpen);
+    if (ca == 0 && pb.dueColour == DueColour::White) return t.EncodePair(b, a, kOpen);
+    if (ca == 0 && pb.dueColour == DueColour::Black) return t.EncodePair(a, b, kOpen);
+    if (cb == 0 && pa.dueColour == DueColour::White) return t.EncodePair(a, b, kOpen);
+    if (cb == 0 && pa.dueColour == DueColour::Black) return t.EncodePair(b, a, kOpen);
   }
   if (pa.dueColour != pb.dueColour) {
-    if (pa.dueColour == kNoDue) return kSecondDecides;
+    if (pa.dueColour == DueColour::None) return kSecondDecides;
     return kFirstDecides;
   }
   if (pa.colourFlexible != pb.colourFlexible)
@@ -49,7 +46,7 @@ int SharedSteps(const Tournament& t, int a, int b, int round, Rule rule) {
   for (int k = round; k >= 1; --k) {
     const int c = t.Color(a, k);
     if (c == t.Color(b, k)) continue;
-    if (pa.dueColour == kDueBlack) return c == 1 ? kFirstDecides : kSecondDecides;
+    if (pa.dueColour == DueColour::Black) return c == 1 ? kFirstDecides : kSecondDecides;
     return c == -1 ? kFirstDecides : kSecondDecides;
   }
   return kUndecided;
@@ -140,7 +137,7 @@ void Tournament::AllocateColors(int round) {
     }
     const int decider = verdict == kSecondDecides ? b : a;
     const int other = decider == a ? b : a;
-    const bool deciderWhite = thePlayers[decider].dueColour != kDueBlack;
+    const bool deciderWhite = thePlayers[decider].dueColour != DueColour::Black;
     SetPairCode(
         board, round,
         deciderWhite ? EncodePair(decider, other, kOpen) : EncodePair(other, decider, kOpen));

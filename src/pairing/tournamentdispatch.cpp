@@ -22,9 +22,6 @@ namespace {
 
 constexpr int kWhite = 1;
 constexpr int kBlack = -1;
-constexpr int kDueWhite = 1;
-constexpr int kDueBlack = 0;
-constexpr int kNoDue = -1;
 
 // Round 1 starts from clean pairing fields: values left by a tournament opened
 // earlier must not forbid pairs.
@@ -36,8 +33,8 @@ void ResetPairingFields(const Tournament& t) {
     p.score = 0;
     p.byeState = 1;
     p.colourFlexible = 1;
-    p.dueColour = kNoDue;
-    p.listColour = kNoDue;
+    p.dueColour = DueColour::None;
+    p.listColour = static_cast<int>(DueColour::None);
     p.colourDifference = 0;
     p.sameColourRun = 0;
     p.mayFloatUp = 1;
@@ -47,7 +44,7 @@ void ResetPairingFields(const Tournament& t) {
     // The GROUP system takes each player's group from "groups.txt".
     if (!groupsFromFile) p.group = 1;
   }
-  thePlayers[0].dueColour = kNoDue;
+  thePlayers[0].dueColour = DueColour::None;
   thePlayers[0].colourFlexible = 1;
 }
 
@@ -101,26 +98,26 @@ void Tournament::PreparePairingData(int r) {
     for (int k = 1; k <= r; ++k) difference += Color(i, k);
     p.colourDifference = difference;
 
-    int due = kNoDue;
+    DueColour due = DueColour::None;
     if (difference > 0) {
-      due = kDueBlack;
+      due = DueColour::Black;
     } else if (difference < 0) {
-      due = kDueWhite;
+      due = DueColour::White;
     } else {
       for (int k = r; k >= 1; --k) {
         const int c = Color(i, k);
         if (c == kBlack) {
-          due = kDueWhite;
+          due = DueColour::White;
           break;
         }
         if (c == kWhite) {
-          due = kDueBlack;
+          due = DueColour::Black;
           break;
         }
       }
     }
     p.dueColour = due;
-    p.listColour = due;
+    p.listColour = static_cast<int>(due);
 
     // Blacks since the last White and Whites since the last Black; rounds
     // without a colour do not break a run.
@@ -136,12 +133,12 @@ void Tournament::PreparePairingData(int r) {
       if (c == kBlack) break;
     }
     p.colourFlexible = (difference == e || difference == -e) ? 0 : 1;
-    if (due == kDueWhite && blacksSinceWhite == e) p.colourFlexible = 0;
-    if (due == kDueBlack && whitesSinceBlack == e) p.colourFlexible = 0;
+    if (due == DueColour::White && blacksSinceWhite == e) p.colourFlexible = 0;
+    if (due == DueColour::Black && whitesSinceBlack == e) p.colourFlexible = 0;
 
     if (uscf) {
       if (blacksSinceWhite == 0 && whitesSinceBlack == 0)
-        p.dueColour = kNoDue;
+        p.dueColour = DueColour::None;
       else
         p.sameColourRun = blacksSinceWhite > 0 ? blacksSinceWhite : whitesSinceBlack;
     }
@@ -199,7 +196,7 @@ void Tournament::PreparePairingData(int r) {
       p.sortKey = p.pairingRating;
     }
   }
-  thePlayers[0].dueColour = kNoDue;
+  thePlayers[0].dueColour = DueColour::None;
   thePlayers[0].colourFlexible = 1;
 }
 

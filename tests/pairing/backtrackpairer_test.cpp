@@ -29,7 +29,7 @@ class BacktrackPairerTest : public NorvTest {
   // Players 1..n, all flexible and without due colour: only Forbid keeps two apart.
   void Players(int n) {
     MakeSwiss(PairingSystem::SwissLim, 25, std::vector<int>(n, 1500));
-    for (int i = 1; i <= n; ++i) thePlayers[i].dueColour = -1;
+    for (int i = 1; i <= n; ++i) thePlayers[i].dueColour = DueColour::None;
   }
   // x and y have met (round y for x, round x for y: one table cell per pair).
   static void Forbid(int x, int y) {
@@ -119,7 +119,7 @@ TEST_F(BacktrackPairerTest, TheDeadEndLimitGivesTheBestPartialAnswerAndOneMessag
   const int n = 60;
   Players(n);
   for (int i = 1; i <= 31; ++i) {
-    thePlayers[i].dueColour = 1;
+    thePlayers[i].dueColour = DueColour::White;
     thePlayers[i].colourFlexible = 0;
   }
   BacktrackPairer pairer;

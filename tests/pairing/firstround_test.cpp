@@ -131,7 +131,7 @@ TEST_F(FirstRoundTest, AvoidSameFederationAndStaleFields) {
     thePlayers[i].country = feds[i - 1];
     // Left from another tournament: would keep everybody apart.
     thePlayers[i].group = i;
-    thePlayers[i].dueColour = 1;
+    thePlayers[i].dueColour = DueColour::White;
     thePlayers[i].colourFlexible = 0;
   }
   ASSERT_EQ(Pair("yes"), 1);

@@ -25,7 +25,7 @@ class LimGroupSolverTest : public NorvTest {
     for (int r = 1; r <= n; ++r) {
       PlayerRecord& p = thePlayers[100 + r];
       p.score = score;
-      p.dueColour = due;
+      p.dueColour = static_cast<DueColour>(due);
       p.colourFlexible = 1;
       p.group = 1;
       ids.push_back(100 + r);
@@ -124,10 +124,10 @@ TEST_F(LimGroupSolverTest, OtherDueColourOfTheSameScoreIsTriedFirst) {
   for (const Case& c : cases) {
     ResetGlobals();
     const std::vector<int> ids = Group(4, 1.0f, 1);
-    thePlayers[101].dueColour = c.rowDue;
-    thePlayers[103].dueColour = c.due3;
+    thePlayers[101].dueColour = static_cast<DueColour>(c.rowDue);
+    thePlayers[103].dueColour = static_cast<DueColour>(c.due3);
     thePlayers[103].score = c.score3;
-    thePlayers[104].dueColour = c.due4;
+    thePlayers[104].dueColour = static_cast<DueColour>(c.due4);
     EXPECT_EQ(Solve(ids, 2, 1.0f, 1.0f), 2);
     EXPECT_EQ(pairs[1], (PlayerPair{101, c.partner})) << c.rowDue << c.due3 << c.due4;
   }

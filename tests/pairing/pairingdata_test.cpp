@@ -35,7 +35,7 @@ TEST_F(PairingDataTest, DueColourDifferenceAndFlexibility) {
     theTournament.PreparePairingData(static_cast<int>(std::string(c.colours).size()));
     const PlayerRecord& p = thePlayers[1];
     EXPECT_EQ(p.colourDifference, c.difference) << c.colours;
-    EXPECT_EQ(p.dueColour, c.due) << c.colours;
+    EXPECT_EQ(static_cast<int>(p.dueColour), c.due) << c.colours;
     EXPECT_EQ(p.listColour, c.due) << c.colours;
     EXPECT_EQ(p.colourFlexible, c.flexible) << c.colours << " e=" << (c.acceptThree ? 3 : 2);
   }
@@ -81,7 +81,7 @@ TEST_F(PairingDataTest, ScoreAroByeStateAndNorvKey) {
   EXPECT_EQ(p3.byeState, 1);
   // Player 1's new 2.5, player 4's old 7, own 0.5 for the forfeit.
   EXPECT_EQ(p3.sortKey, 100);
-  EXPECT_EQ(thePlayers[0].dueColour, -1);
+  EXPECT_EQ(thePlayers[0].dueColour, DueColour::None);
   EXPECT_EQ(thePlayers[0].colourFlexible, 1);
 }
 
@@ -91,7 +91,7 @@ TEST_F(PairingDataTest, UscfRunOfOneColour) {
   thePlayers[2].sameColourRun = 5;
   theTournament.PreparePairingData(3);
   EXPECT_EQ(thePlayers[1].sameColourRun, 2);
-  EXPECT_EQ(thePlayers[2].dueColour, -1);
+  EXPECT_EQ(thePlayers[2].dueColour, DueColour::None);
   EXPECT_EQ(thePlayers[2].sameColourRun, 5);  // no colour: kept as it was
 }
 

@@ -85,8 +85,8 @@ TEST_F(PairingMatchersTest, ScoreGroupKeepsEqualScoresTogether) {
 
 TEST_F(PairingMatchersTest, ScoreGroupWeightCountsDueColours) {
   // h = 3; both due White: half h off; opposite colours: half h on (truncated).
-  thePlayers[1].dueColour = thePlayers[2].dueColour = 1;
-  thePlayers[3].dueColour = 0;
+  thePlayers[1].dueColour = static_cast<DueColour>(thePlayers[2].dueColour = DueColour::White);
+  thePlayers[3].dueColour = DueColour::Black;
   // 1-2: 4 + 1.5 + 30 off, 9999964.5 truncated.
   EXPECT_EQ(ScoreGroupWeight(6, 0, 1, 2, 1, 2), 9999964);
   // 1-3: 1 + 40 off, 1.5 on: 9999960.5 truncated.

@@ -33,12 +33,12 @@ class PairingOrderTest : public NorvTest {
 TEST_F(PairingOrderTest, CanPairFollowsItsSevenSteps) {
   theTournament.swiss.OpponentTable.Set(2, 1, 3);  // 2 met 3 in round 1
   auto& p = thePlayers;
-  p[1].dueColour = p[2].dueColour = 1;  // both due White
+  p[1].dueColour = static_cast<DueColour>(p[2].dueColour = DueColour::White);  // both due White
   p[1].colourFlexible = 0;
   p[2].colourFlexible = 1;
-  p[4].dueColour = p[5].dueColour = 1;
+  p[4].dueColour = static_cast<DueColour>(p[5].dueColour = DueColour::White);
   p[4].colourFlexible = p[5].colourFlexible = 0;
-  p[3].dueColour = 0;
+  p[3].dueColour = DueColour::Black;
   p[7].group = 2;
   p[8].country = p[9].country = "ITA";
   p[10].byeState = 0;  // a forfeit win, and real opponents in rounds 1 and 2
@@ -79,9 +79,10 @@ TEST_F(PairingOrderTest, CanPairFollowsItsSevenSteps) {
 TEST_F(PairingOrderTest, CanPairWithAllStopsAtTheFirstPlayerThatSettlesIt) {
   auto& p = thePlayers;
   p[1].country = p[3].country = "FRA";
-  p[1].dueColour = p[2].dueColour = p[3].dueColour = p[4].dueColour = 1;
+  p[1].dueColour =
+      static_cast<DueColour>(p[2].dueColour = p[3].dueColour = p[4].dueColour = DueColour::White);
   p[1].colourFlexible = p[2].colourFlexible = p[3].colourFlexible = 0;
-  p[5].dueColour = 0;
+  p[5].dueColour = DueColour::Black;
   theTournament.swiss.OpponentTable.Set(1, 1, 2);  // 1 met 2
   theTournament.isAvoidSameFederation = 1;
   // 2 is skipped (met), 3 is French: no, though 5 would fit.
@@ -215,7 +216,7 @@ TEST_F(PairingOrderTest, ExchangeSortsOrderByTheirComparator) {
   for (size_t i = 0; i < players.size(); ++i) {
     auto& r = thePlayers[i + 1];
     r.mayFloatUp = players[i].mayFloat;
-    r.dueColour = players[i].due;
+    r.dueColour = static_cast<DueColour>(players[i].due);
     r.pairingRating = players[i].rating;
     r.sortValue = players[i].sortValue;
     r.name = players[i].name;

@@ -42,7 +42,7 @@ inline void MakeSwissField(PairingSystem system, const std::vector<int>& ratings
     p.score = scores[i - 1];
     p.sortKey = p.pairingRating;
     p.byeState = 1;
-    p.dueColour = -1;
+    p.dueColour = DueColour::None;
     p.colourFlexible = 1;
   }
 }

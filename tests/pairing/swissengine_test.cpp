@@ -24,7 +24,7 @@ class SwissEngineTest : public NorvTest {
       p.score = scores[i - 1];
       p.pairingRating = p.sortKey = 2000 - 10 * i;
       p.byeState = 1;
-      p.dueColour = -1;
+      p.dueColour = DueColour::None;
       p.colourFlexible = 1;
     }
   }
@@ -69,25 +69,25 @@ TEST_F(SwissEngineTest, RoundTwoEvensOutABlackHeavyGroupWithPlayersWithoutAColou
   const int colours[] = {-1, 1, 1, 0, 1, 0};
   for (int i = 1; i <= 6; ++i) {
     t.SetColor(i, 1, colours[i - 1]);
-    thePlayers[i].dueColour = i == 1 ? 1 : (colours[i - 1] == 0 ? -1 : 0);
+    thePlayers[i].dueColour = static_cast<DueColour>(i == 1 ? 1 : (colours[i - 1] == 0 ? -1 : 0));
   }
   SwissEngine engine;
   int groups = 0;
   EXPECT_EQ(engine.BuildScoreGroups(6, groups), 6);
   EXPECT_EQ(engine.whiteList[1].Count(), 3);
   EXPECT_EQ(engine.blackList[1].Count(), 3);
-  for (int i : {1, 4, 6}) EXPECT_EQ(thePlayers[i].dueColour, 1) << i;
+  for (int i : {1, 4, 6}) EXPECT_EQ(thePlayers[i].dueColour, DueColour::White) << i;
   for (int i : {2, 3, 5}) {
-    EXPECT_EQ(thePlayers[i].dueColour, 0) << i;
+    EXPECT_EQ(thePlayers[i].dueColour, DueColour::Black) << i;
     EXPECT_EQ(thePlayers[i].listColour, 0) << i;
   }
 }
 
 TEST_F(SwissEngineTest, MergingMovesAGroupIntoTheNearestNonEmptyGroupAbove) {
   Field(3, {2, 2, 1, 0, 0, 0}, 4);
-  thePlayers[4].dueColour = 1;
-  thePlayers[5].dueColour = 0;
-  thePlayers[6].dueColour = -1;
+  thePlayers[4].dueColour = DueColour::White;
+  thePlayers[5].dueColour = DueColour::Black;
+  thePlayers[6].dueColour = DueColour::None;
   SwissEngine engine;
   engine.whiteList[1].Insert(1, 1);
   engine.blackList[1].Insert(2, 0);
@@ -96,7 +96,7 @@ TEST_F(SwissEngineTest, MergingMovesAGroupIntoTheNearestNonEmptyGroupAbove) {
   engine.blackList[3].Insert(5, 0);
   engine.floaterQueue[3].Append(6);
   engine.opponentQueue[3].Append(3);
-  thePlayers[3].dueColour = 0;
+  thePlayers[3].dueColour = DueColour::Black;
   EXPECT_EQ(engine.MergeGroup(3), 1);
   EXPECT_EQ(engine.GroupSize(3), 0);
   // Due White or colourless to the White list, due Black to the Black list.
@@ -144,7 +144,7 @@ TEST_F(SwissEngineTest, MaxPairsCountsWhatTheDueColoursAllow) {
     std::vector<int> ids(1, 0);
     for (size_t k = 0; k < c.players.size(); ++k) {
       const int id = static_cast<int>(k) + 1;
-      thePlayers[id].dueColour = c.players[k].first;
+      thePlayers[id].dueColour = static_cast<DueColour>(c.players[k].first);
       thePlayers[id].colourFlexible = c.players[k].second;
       ids.push_back(id);
     }

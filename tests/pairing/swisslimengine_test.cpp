@@ -187,9 +187,9 @@ TEST_F(SwissLimEngineTest, FloatersOnBothSidesAreMarkedAndReported) {
   // down; group 3 (no point) sends its only player up; both join the median group.
   Field({1990, 1980, 1970, 1960, 1950, 1940, 1930, 1920, 1910, 1900},
         {2, 2, 2, 2, 2, 1, 1, 1, 1, 0}, 3);
-  thePlayers[7].dueColour = 1;
+  thePlayers[7].dueColour = DueColour::White;
   thePlayers[7].colourFlexible = 0;
-  thePlayers[8].dueColour = 0;
+  thePlayers[8].dueColour = DueColour::Black;
   thePlayers[8].mayFloatUp = 0;
   ASSERT_EQ(engine.PairRound(10, 3), 1);
   EXPECT_EQ(Boards(3), (std::vector<std::pair<int, int>>{{1, 3}, {2, 4}, {5, 6}, {10, 9}, {7, 8}}));

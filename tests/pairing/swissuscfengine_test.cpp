@@ -115,7 +115,7 @@ TEST_F(SwissUscfEngineTest, AGroupWithTooManyPlayersDueOneColourPairsWhatItCanAn
   Field({2000, 1950, 1900, 1850, 1800, 1750, 1500, 1490, 1480, 1470, 1460, 1450},
         {1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0}, 3);
   for (int i = 1; i <= 6; ++i) {
-    thePlayers[i].dueColour = i == 6 ? 0 : 1;
+    thePlayers[i].dueColour = static_cast<DueColour>(i == 6 ? 0 : 1);
     thePlayers[i].colourFlexible = 0;
   }
   SwissUSCFEngine engine;
@@ -181,7 +181,7 @@ TEST_F(SwissUscfEngineTest, ColourEqualisationSwapsWithinTheRatingLimits) {
     Field({2000, 1950, 1980, 1900}, {1, 1, 1, c.scoreD}, 3);
     Tournament& t = theTournament;
     for (int i = 1; i <= 4; ++i) {
-      thePlayers[i].dueColour = i <= 2 ? 1 : 0;
+      thePlayers[i].dueColour = static_cast<DueColour>(i <= 2 ? 1 : 0);
       thePlayers[i].colourDifference = i <= 2 ? c.differenceW : c.differenceB;
     }
     if (c.aMetD) {
@@ -202,8 +202,8 @@ TEST_F(SwissUscfEngineTest, BoardsOfOneColourClassAndTheByeBoardAreLeftAlone) {
   // Boards 1 and 2 hold four players due White; board 3 the BYE.
   Field({2000, 1950, 1980, 1900, 1700}, {1, 1, 1, 1, 1}, 3);
   Tournament& t = theTournament;
-  for (int i = 1; i <= 4; ++i) thePlayers[i].dueColour = 1;
-  thePlayers[5].dueColour = 0;
+  for (int i = 1; i <= 4; ++i) thePlayers[i].dueColour = DueColour::White;
+  thePlayers[5].dueColour = DueColour::Black;
   t.SetPairCode(0, 3, 3);
   t.SetPairCode(1, 3, t.EncodePair(1, 2, 9));
   t.SetPairCode(2, 3, t.EncodePair(3, 4, 9));

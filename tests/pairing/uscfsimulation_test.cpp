@@ -114,8 +114,10 @@ class UscfSimulationTest : public NorvTest {
       // Who may not change colour gets his due colour.
       const PlayerRecord& pw = thePlayers[w];
       const PlayerRecord& pk = thePlayers[k];
-      EXPECT_TRUE(pw.colourFlexible || pw.dueColour != 0) << where << "colour of " << w;
-      EXPECT_TRUE(pk.colourFlexible || pk.dueColour != 1) << where << "colour of " << k;
+      EXPECT_TRUE(pw.colourFlexible || pw.dueColour != DueColour::Black)
+          << where << "colour of " << w;
+      EXPECT_TRUE(pk.colourFlexible || pk.dueColour != DueColour::White)
+          << where << "colour of " << k;
       // Round 1 keeps the order of the first-round method.
       if (round > 1 && b > 1 && BoardPlayers(b - 1, round).second != 0) {
         EXPECT_NE(CompareBoards(b - 1, b, round), -1) << where << "board order at " << b;
