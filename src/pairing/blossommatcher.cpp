@@ -17,7 +17,7 @@ constexpr int kInner = 1;  // odd distance
 template <class Cost>
 class BlossomSolver {
  public:
-  using Mode = BlossomMatcher::Mode;
+  using Mode = MatchingMode;
   explicit BlossomSolver(int n) : n_(n) {}
   std::vector<int> Solve(const std::vector<int64_t>& input, Mode mode) {
     Prepare(input, mode);
@@ -92,7 +92,7 @@ void BlossomMatcher::AddEdge(int u, int v, int64_t weight) {
   if (a == kNoEdge || weight > a) a = b = weight;
 }
 
-std::vector<int> BlossomMatcher::Solve(Mode mode) {
+std::vector<int> BlossomMatcher::Solve(MatchingMode mode) {
   // Duals of the cardinality-first form may drift to about n times the weight
   // range; 64-bit arithmetic is used whenever that cannot overflow.
   int64_t lowest = 0, highest = 0;

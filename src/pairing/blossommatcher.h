@@ -12,16 +12,16 @@ namespace norv {
 // shifted and doubled weights and the dual values never overflow.
 constexpr int64_t kMaxMatchingWeight = int64_t{1} << 60;
 
+enum class MatchingMode {
+  // Largest total weight; vertices may stay unmatched.
+  MaxWeight,
+  // As many pairs as the graph allows, and among those the largest total
+  // weight: a maximum-weight perfect matching whenever one exists.
+  MaxCardinality,
+};
+
 class BlossomMatcher {
  public:
-  enum class Mode {
-    // Largest total weight; vertices may stay unmatched.
-    MaxWeight,
-    // As many pairs as the graph allows, and among those the largest total
-    // weight: a maximum-weight perfect matching whenever one exists.
-    MaxCardinality,
-  };
-
   explicit BlossomMatcher(int n);
 
   int VertexCount() const { return n_; }
@@ -29,7 +29,7 @@ class BlossomMatcher {
   void AddEdge(int u, int v, int64_t weight);
   // The partner of every vertex: result[i] for i = 1..n, 0 when unmatched
   // (result[0] is 0).
-  std::vector<int> Solve(Mode mode);
+  std::vector<int> Solve(MatchingMode mode);
 
  private:
   int n_ = 0;

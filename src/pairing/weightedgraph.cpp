@@ -33,8 +33,7 @@ std::vector<int> MaxWeightMatching(const WeightedGraph& graph, MatchingMode mode
   for (int u = 1; u <= n; ++u)
     for (const auto& e : graph.EdgesOf(u))
       if (e.to > u) matcher.AddEdge(u, e.to, e.weight);
-  return matcher.Solve(mode == MatchingMode::MaxCardinality ? BlossomMatcher::Mode::MaxCardinality
-                                                            : BlossomMatcher::Mode::MaxWeight);
+  return matcher.Solve(mode);
 }
 
 }  // namespace norv

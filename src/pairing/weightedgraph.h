@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "pairing/blossommatcher.h"
+
 namespace norv {
 
 class WeightedGraph {
@@ -24,11 +26,6 @@ class WeightedGraph {
  private:
   int n_;
   std::vector<std::vector<Edge>> edges_;
-};
-
-enum class MatchingMode {
-  MaxWeight,       // largest total weight, vertices may stay unmatched
-  MaxCardinality,  // most pairs first (perfect whenever possible), then largest weight
 };
 
 WeightedGraph NewWeightedGraph(int n);
