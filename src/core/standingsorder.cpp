@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/gamecodes.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 
@@ -11,15 +12,32 @@ namespace {
 
 bool ValidId(int id) { return id >= 0 && id < kPlayerRecords; }
 
+// The field that holds each tie-break code's value; code 0 has none.
+const std::array<float PlayerRecord::*, kTieBreakCodes> kTieBreakFields = {
+    nullptr,
+    &PlayerRecord::buchholzCut1,
+    &PlayerRecord::buchholzTotal,
+    &PlayerRecord::buchholzMedian,
+    &PlayerRecord::sonnebornBerger,
+    &PlayerRecord::cumulative,
+    &PlayerRecord::averageRatingOpp,
+    &PlayerRecord::mostBlacks,
+    &PlayerRecord::mostWins,
+    &PlayerRecord::sumDiffPartial,
+    &PlayerRecord::pmss};
+
 // Higher first; ids outside the table compare as equal so that nothing indexes past it.
-template <float PlayerRecord::*Field>
-int CompareField(int a, int b) {
+int CompareValues(int a, int b, float PlayerRecord::*field) {
   if (!ValidId(a) || !ValidId(b)) return 0;
-  const float va = thePlayers[a].*Field;
-  const float vb = thePlayers[b].*Field;
+  const float va = thePlayers[a].*field;
+  const float vb = thePlayers[b].*field;
   if (va > vb) return -1;
   if (va < vb) return 1;
   return 0;
+}
+
+int CompareCode(int a, int b, TieBreak code) {
+  return CompareValues(a, b, kTieBreakFields[static_cast<int>(code)]);
 }
 
 // The score key: the stored single-precision score times 10, truncated.
@@ -30,26 +48,23 @@ int ScoreKey(int id) {
 
 }  // namespace
 
-int CompareBuchholzCut1(int a, int b) { return CompareField<&PlayerRecord::buchholzCut1>(a, b); }
-int CompareBuchholzTotal(int a, int b) { return CompareField<&PlayerRecord::buchholzTotal>(a, b); }
-int CompareBuchholzMedian(int a, int b) {
-  return CompareField<&PlayerRecord::buchholzMedian>(a, b);
+float TieBreakValue(const PlayerRecord& p, int code) {
+  if (code <= 0 || code >= kTieBreakCodes) return 0;
+  return p.*kTieBreakFields[code];
 }
-int CompareSonnebornBerger(int a, int b) {
-  return CompareField<&PlayerRecord::sonnebornBerger>(a, b);
-}
-int CompareCumulative(int a, int b) { return CompareField<&PlayerRecord::cumulative>(a, b); }
-int CompareAverageRatingOpp(int a, int b) {
-  return CompareField<&PlayerRecord::averageRatingOpp>(a, b);
-}
-int CompareMostBlacks(int a, int b) { return CompareField<&PlayerRecord::mostBlacks>(a, b); }
-int CompareMostWins(int a, int b) { return CompareField<&PlayerRecord::mostWins>(a, b); }
-int CompareSumDiffPartial(int a, int b) {
-  return CompareField<&PlayerRecord::sumDiffPartial>(a, b);
-}
+
+int CompareBuchholzCut1(int a, int b) { return CompareCode(a, b, TieBreak::BuchholzCut1); }
+int CompareBuchholzTotal(int a, int b) { return CompareCode(a, b, TieBreak::BuchholzTotal); }
+int CompareBuchholzMedian(int a, int b) { return CompareCode(a, b, TieBreak::BuchholzMedian); }
+int CompareSonnebornBerger(int a, int b) { return CompareCode(a, b, TieBreak::SonnebornBerger); }
+int CompareCumulative(int a, int b) { return CompareCode(a, b, TieBreak::Cumulative); }
+int CompareAverageRatingOpp(int a, int b) { return CompareCode(a, b, TieBreak::AverageRatingOpp); }
+int CompareMostBlacks(int a, int b) { return CompareCode(a, b, TieBreak::MostBlacks); }
+int CompareMostWins(int a, int b) { return CompareCode(a, b, TieBreak::MostWins); }
+int CompareSumDiffPartial(int a, int b) { return CompareCode(a, b, TieBreak::SumDiffPartial); }
 int CompareTieBreak10(int a, int b) {
-  const int pmss = CompareField<&PlayerRecord::pmss>(a, b);
-  return pmss != 0 ? pmss : CompareField<&PlayerRecord::score>(a, b);
+  const int pmss = CompareCode(a, b, TieBreak::MissingPointScore);
+  return pmss != 0 ? pmss : CompareValues(a, b, &PlayerRecord::score);
 }
 
 const std::array<StandingsComparator, kTieBreakCodes> TieBreakComparators = {

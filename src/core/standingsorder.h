@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "core/playerrecord.h"
+
 namespace norv {
 
 // Comparators over player ids: -1 when a ranks before b. The three standings
@@ -24,6 +26,9 @@ int CompareMostWins(int a, int b);
 int CompareSumDiffPartial(int a, int b);
 // Missing Point Score, then the untruncated score.
 int CompareTieBreak10(int a, int b);
+
+// A player's value of a TieBreak code (0 for no code).
+float TieBreakValue(const PlayerRecord& p, int code);
 
 // Indexed by TieBreak code; entry 0 is empty.
 extern const std::array<StandingsComparator, kTieBreakCodes> TieBreakComparators;

@@ -2,6 +2,7 @@
 // The tournament being run: its settings (TournamentHeader) and the per-round
 // tables of both layouts. One instance, theTournament, lives for the whole run.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "core/roundtable.h"
@@ -126,6 +127,8 @@ class Tournament : public TournamentHeader {
   void UpdateStandings();
   void UpdateStandingsSwiss(int rounds);
   void UpdateStandingsRoundRobin(int rounds);
+  // The shared body of both: values, ratings, then the outputs with the layout's cross table.
+  void RecomputeStandings(int rounds, const std::function<void(int players)>& writeCrossTable);
   void ComputeSumDiffPartial(int rounds, int players);
   static int EcfGameGrade(int ownGrade, int opponentGrade, int result);
   // Expected score of each played game of player `a` over rounds 1..rounds, from pairing

@@ -183,19 +183,17 @@ void Tournament::UpdateStandingsSwiss(int rounds) {
   const StandingsHooks& hooks = TheStandingsHooks();
   // The bonus rests on the score of the previous update.
   if (isaccelerated && currentRound <= accrounds) CallHook(hooks.applyAccelerationBonus);
-  const int players = LayoutPlayers(*this);
-  rounds = LayoutRounds(*this, rounds);
-  ComputeStandingsValues(*this, players, rounds);
-  ComputeRatingChanges(players);
-  CallHook(hooks.writeNavBar);
-  CallHook(hooks.writePlayerCards, players);
-  ComputeSumDiffPartial(rounds, players);
-  CallHook(hooks.writeStandings, players);
-  CallHook(hooks.writeCrossTableSwiss);
-  CallHook(hooks.writeCategoryStandings, players);
+  RecomputeStandings(rounds, [&hooks](int) { CallHook(hooks.writeCrossTableSwiss); });
 }
 
 void Tournament::UpdateStandingsRoundRobin(int rounds) {
+  const StandingsHooks& hooks = TheStandingsHooks();
+  RecomputeStandings(
+      rounds, [&hooks](int players) { CallHook(hooks.writeCrossTableRoundRobin, players); });
+}
+
+// Both layouts count alike; only the cross table of each is its own.
+void Tournament::RecomputeStandings(int rounds, const std::function<void(int)>& writeCrossTable) {
   const StandingsHooks& hooks = TheStandingsHooks();
   const int players = LayoutPlayers(*this);
   rounds = LayoutRounds(*this, rounds);
@@ -205,7 +203,7 @@ void Tournament::UpdateStandingsRoundRobin(int rounds) {
   CallHook(hooks.writePlayerCards, players);
   ComputeSumDiffPartial(rounds, players);
   CallHook(hooks.writeStandings, players);
-  CallHook(hooks.writeCrossTableRoundRobin, players);
+  writeCrossTable(players);
   CallHook(hooks.writeCategoryStandings, players);
 }
 

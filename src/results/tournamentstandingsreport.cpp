@@ -21,18 +21,6 @@ namespace {
 
 constexpr int kQtfTieBreakColumns = 3;
 
-// The value of each tie-break code (0 has none).
-const float PlayerRecord::*const kTieBreakValue[kTieBreakCodes] = {nullptr,
-                                                                   &PlayerRecord::buchholzCut1,
-                                                                   &PlayerRecord::buchholzTotal,
-                                                                   &PlayerRecord::buchholzMedian,
-                                                                   &PlayerRecord::sonnebornBerger,
-                                                                   &PlayerRecord::cumulative,
-                                                                   &PlayerRecord::averageRatingOpp,
-                                                                   &PlayerRecord::mostBlacks,
-                                                                   &PlayerRecord::mostWins,
-                                                                   &PlayerRecord::sumDiffPartial,
-                                                                   &PlayerRecord::pmss};
 
 bool HasColumn(int code) { return code >= 1 && code <= 9; }
 
@@ -70,7 +58,7 @@ std::string TieBreakLabel(const Tournament& t, int code) {
 
 std::string TextValue(const PlayerRecord& p, int code) {
   if (!HasColumn(code)) return "";
-  const double v = p.*kTieBreakValue[code];
+  const double v = TieBreakValue(p, code);
   if (code <= 6) return StrFormat(" %6.2f ", v);
   if (code <= 8) return StrFormat("  %4.0f  ", v);
   return StrFormat("  %5.0f  ", v);
@@ -154,7 +142,7 @@ std::string StandingsQtf(const Tournament& t, const std::vector<int>& order,
          QtfCell("=2", std::to_string(p.pairingRating)) +
          QtfCell("=2", QtfBlankIfDashes(federation) + " ");
     for (int code : columns) {
-      const double v = p.*kTieBreakValue[code];
+      const double v = TieBreakValue(p, code);
       q += QtfCell(">2", StrFormat(code == 9 ? "%5.0f" : "%5.1f", v));
     }
   }
@@ -162,7 +150,7 @@ std::string StandingsQtf(const Tournament& t, const std::vector<int>& order,
 }
 
 std::string HtmlValue(const PlayerRecord& p, int code) {
-  const double v = p.*kTieBreakValue[code];
+  const double v = TieBreakValue(p, code);
   if (code <= 6) return StrFormat("<td> %6.2f </td> ", v);
   if (code <= 8) return StrFormat("<td align=\"center\"> %4.0f </td> ", v);
   return StrFormat("<td align=\"center\"> %5.0f </td> ", v);

@@ -19,18 +19,6 @@ namespace {
 // The round the round manager shows.
 int shownRound = 1;
 
-// The value of each tie-break code.
-const float PlayerRecord::*const kTieBreakFields[kTieBreakCodes] = {nullptr,
-                                                                    &PlayerRecord::buchholzCut1,
-                                                                    &PlayerRecord::buchholzTotal,
-                                                                    &PlayerRecord::buchholzMedian,
-                                                                    &PlayerRecord::sonnebornBerger,
-                                                                    &PlayerRecord::cumulative,
-                                                                    &PlayerRecord::averageRatingOpp,
-                                                                    &PlayerRecord::mostBlacks,
-                                                                    &PlayerRecord::mostWins,
-                                                                    &PlayerRecord::sumDiffPartial,
-                                                                    &PlayerRecord::pmss};
 
 // The board list of the shown round, one line a board, as the round manager fills it.
 void PrintBoardList(std::ostream& out) {
@@ -99,7 +87,7 @@ NORV_DRIVER_COMMAND("standings", "standings",
                           const int code = theTournament.tieBreaks[slot];
                           if (code == 0) break;
                           if (code < 0 || code >= kTieBreakCodes) continue;
-                          ctx.out << StrFormat(" %.2f", p.*kTieBreakFields[code]);
+                          ctx.out << StrFormat(" %.2f", TieBreakValue(p, code));
                         }
                         ctx.out << "\n";
                       }
