@@ -306,18 +306,8 @@ void PlayerRegistration::StorePlayerList() {
   for (int r = 1; r <= n; ++r) {
     const RegistrationRow& row = rows_[r - 1];
     PlayerRecord& p = thePlayers[r];
-    p.name = row.name;
-    p.country = row.country;
-    p.birthday = row.birthday;
-    p.gender = row.gender;
-    p.title = row.title;
-    p.idnat = row.idnat;
-    p.status = row.status;
+    CopyRegistrationData(row, p);
     p.titleCode = PlayerRecord::TitleCode(row.title);
-    p.idfide = row.idfide;
-    p.rtgfide = row.rtgfide;
-    p.rtgnat = row.rtgnat;
-    p.kcoeff = row.kcoeff;
     p.pairingRating = PairingRatingOf(p, theTournament.isfide != 0);
   }
 }
@@ -326,17 +316,7 @@ RegistrationRow PlayerRegistration::RowOfPlayer(int id, int idCell) {
   const PlayerRecord& p = thePlayers[id];
   RegistrationRow row;
   row.id = idCell;
-  row.name = p.name;
-  row.country = p.country;
-  row.birthday = p.birthday;
-  row.gender = p.gender;
-  row.title = p.title;
-  row.idfide = p.idfide;
-  row.rtgfide = p.rtgfide;
-  row.idnat = p.idnat;
-  row.rtgnat = p.rtgnat;
-  row.kcoeff = p.kcoeff;
-  row.status = p.status;
+  CopyRegistrationData(p, row);
   return row;
 }
 

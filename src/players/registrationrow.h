@@ -24,4 +24,20 @@ struct RegistrationRow {
   bool operator==(const RegistrationRow&) const = default;
 };
 
+// The registration data a row and a player record share, copied either way.
+template <class From, class To>
+void CopyRegistrationData(const From& from, To& to) {
+  to.name = from.name;
+  to.country = from.country;
+  to.birthday = from.birthday;
+  to.gender = from.gender;
+  to.title = from.title;
+  to.idfide = from.idfide;
+  to.rtgfide = from.rtgfide;
+  to.idnat = from.idnat;
+  to.rtgnat = from.rtgnat;
+  to.kcoeff = from.kcoeff;
+  to.status = from.status;
+}
+
 }  // namespace norv
