@@ -10,31 +10,46 @@ namespace norv {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The folder of the running executable (Linux names it in /proc), "" when unknown.
+std::string ExecutableFolder() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : WithTrailingSeparator(exe.parent_path().string());
+}
+
+}  // namespace
+
 std::optional<std::string> FlagCodeOf(const std::string& federation) {
-  const std::string code = Trim(federation);
-  if (code.size() < 2 || code.size() > 3) return std::nullopt;
-  for (char c : code)
-    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return std::nullopt;
-  return ToLower(code);
+  return PlainFileNamePart(ToLower(federation));
+}
+
+std::string ProgramFlagFile(const std::string& fileName) {
+  for (const std::string& folder :
+       {WithTrailingSeparator(theTournament.programFolder), ExecutableFolder()}) {
+    if (folder.empty()) continue;
+    const std::string path = folder + "flag" + kPathSeparator + fileName;
+    if (FileExists(path)) return path;
+  }
+  return "";
 }
 
 void CopyFederationFlag(const std::string& federation) {
   const std::string& flagFolder = theTournament.webFlagFolder;
-  const std::string& programFolder = theTournament.programFolder;
   // A site that does not exist yet gets no flags: never into a relative path.
-  if (theTournament.webFolder.empty() || flagFolder.empty() || programFolder.empty()) return;
-  if (!fs::path(flagFolder).is_absolute() || !FolderExists(flagFolder)) return;
+  if (flagFolder.empty() || !fs::path(flagFolder).is_absolute() || !FolderExists(flagFolder))
+    return;
   const auto code = FlagCodeOf(federation);
   if (!code) return;
-  const std::string target = flagFolder + *code + ".png";
+  const std::string target = WithTrailingSeparator(flagFolder) + *code + ".png";
   if (FileExists(target)) return;
-  const std::string programFlags = WithTrailingSeparator(programFolder) + "flag" + kPathSeparator;
-  std::string source = programFlags + *code + ".png";
-  if (!FileExists(source)) {
+  std::string source = ProgramFlagFile(*code + ".png");
+  if (source.empty()) {
     const auto host = FlagCodeOf(theTournament.hostfed);
     if (!host) return;
-    source = programFlags + *host + ".png";
-    if (!FileExists(source)) return;
+    source = ProgramFlagFile(*host + ".png");
+    if (source.empty()) return;
   }
   std::error_code ec;
   fs::copy_file(source, target, fs::copy_options::skip_existing, ec);

@@ -6,10 +6,16 @@
 
 namespace norv {
 
-// The lower-case code a federation text names a flag file by: only a plain code
-// of 2 or 3 ASCII letters (blanks around it ignored) has a flag; anything else
-// has none, so outside text never shapes a path.
+// The name a federation's flag files carry, as the site's pages write it: the
+// federation text in lower case. Text that is no plain file-name part has none,
+// so outside text never shapes a path.
 std::optional<std::string> FlagCodeOf(const std::string& federation);
+
+// The program's flag file of that name ("ita.png", "big_ita.png"), or "" when
+// the program has none. The "flag" folder of the program folder comes first, so
+// the arbiter can add or replace flags; then the flag folder that the build
+// makes beside the executable (the program's and the driver's alike).
+std::string ProgramFlagFile(const std::string& fileName);
 
 // Copies the program's flag of a federation into the site's flag folder unless
 // the site already has it; without a program flag for it, the flag of the

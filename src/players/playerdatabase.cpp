@@ -1,7 +1,5 @@
 #include "players/playerdatabase.h"
 
-#include <filesystem>
-
 #include "core/escape.h"
 #include "core/format.h"
 #include "core/paths.h"
@@ -9,10 +7,9 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "players/federationflag.h"
 
 namespace norv {
-
-namespace fs = std::filesystem;
 
 const std::array<DatabaseKindEntry, kRatingListKinds>& ConnectDatabaseEntries() {
   static const std::array<DatabaseKindEntry, kRatingListKinds> kEntries = {{
@@ -178,26 +175,8 @@ ImportOutcome PlayerDatabase::AddSelected(int row) {
   if (t.isDefined) save_();
   results_.erase(results_.begin() + row);
   if (t.isDefined && t.numplayers >= 1 && t.numplayers <= kMaxPlayerId)
-    CopyFlag(thePlayers[static_cast<size_t>(t.numplayers)]);
+    CopyFederationFlag(thePlayers[static_cast<size_t>(t.numplayers)].country);
   return outcome;
-}
-
-void PlayerDatabase::CopyFlag(const PlayerRecord& player) const {
-  const Tournament& t = theTournament;
-  // The federation comes from outside; it names a file only as a plain name part.
-  const auto own = PlainFileNamePart(ToLower(player.country));
-  if (!own || t.webFlagFolder.empty() || t.programFolder.empty()) return;
-  const std::string target = WithTrailingSeparator(t.webFlagFolder) + *own + ".png";
-  std::error_code ec;
-  if (fs::exists(target, ec)) return;
-  const std::string flags = WithTrailingSeparator(t.programFolder) + "flag" + kPathSeparator;
-  std::string source = flags + *own + ".png";
-  if (!FileExists(source)) {
-    const auto host = PlainFileNamePart(ToLower(t.hostfed));
-    if (!host) return;
-    source = flags + *host + ".png";
-  }
-  fs::copy_file(source, target, ec);  // a failed copy is not reported
 }
 
 void ConnectChosenDatabase(PlayerDatabase& database, RatingListKind kind, const std::string& path,

@@ -79,7 +79,6 @@ class PlayerDatabase {
   ImportOutcome AddSelected(int row);
   // Forgets listed line numbers that no longer point into the text held.
   void DropStaleResults();
-  void CopyFlag(const PlayerRecord& player) const;
 
   std::string databaseFile_;
   RatingListKind kind_ = RatingListKind::None;

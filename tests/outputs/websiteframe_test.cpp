@@ -105,18 +105,21 @@ TEST_F(WebSiteFrameTest, FlagCodes) {
     const char* code;  // "" for none
   } cases[] = {{"ITA", "ita"},
                {"ger", "ger"},
-               {" SUI ", "sui"},
+               {" SUI ", " sui "},  // as the pages write it
                {"US", "us"},
-               {"I", ""},
-               {"ITAL", ""},
-               {"---", ""},
-               {"../", ""},
-               {"I/A", ""},
-               {"It1", ""},
-               {"", ""},
+               {"ITAL", "ital"},
+               {"---", "---"},
+               {"It1", "it1"},
                {"\xC3\x84"
                 "B",
-                ""}};
+                "\xC3\x84"
+                "b"},
+               {"../", ""},
+               {"I/A", ""},
+               {"..", ""},
+               {"A\\B", ""},
+               {"IT\n", ""},
+               {"", ""}};
   for (const auto& c : cases) {
     const auto code = FlagCodeOf(c.federation);
     EXPECT_EQ(code.value_or(""), c.code) << c.federation;

@@ -416,11 +416,14 @@ TEST_F(FlagCopyTest, FlagOfTheFederationOrOfTheHostGoesIntoTheSite) {
   std::ofstream(flags + "fra.png") << "own";
   Add("FRA");  // a flag already there stays
   EXPECT_EQ(ReadFileText(flags + "fra.png"), "own");
+  // Whatever the pages name a flag by gets one; a text that is no plain file name, none.
   for (const char* odd : {"../x", "---", "ITAL", "I/T", "it1"}) Add(odd);
   std::vector<std::string> files;
   for (const auto& e : fs::directory_iterator(flags)) files.push_back(e.path().filename());
   std::sort(files.begin(), files.end());
-  EXPECT_EQ(files, (std::vector<std::string>{"fra.png", "ger.png", "xyz.png"}));
+  EXPECT_EQ(files, (std::vector<std::string>{"---.png", "fra.png", "ger.png", "it1.png", "ital.png",
+                                             "xyz.png"}));
+  EXPECT_EQ(ReadFileText(flags + "---.png"), "ita");
   EXPECT_FALSE(fs::exists(TempFolder() + "wwwT/x.png"));
 }
 

@@ -64,6 +64,10 @@ std::string ReadFileText(const std::string& path) {
 
 std::string FixturePath(const std::string& name) { return std::string(NORV_FIXTURES) + "/" + name; }
 
+std::string BuiltFlag(const std::string& name) {
+  return ReadFileText(std::string(NORV_FLAG_FOLDER) + "/" + name);
+}
+
 int RunDriver(const std::string& folder, const std::string& script, std::string& output) {
   const std::string scriptPath = folder + "script.txt";
   const std::string outPath = folder + "driver-output.txt";

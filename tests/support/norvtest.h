@@ -35,5 +35,7 @@ std::string ReadFileText(const std::string& path);
 std::string FixturePath(const std::string& name);
 // Runs norv-driver on a script text in `folder`; gives its exit code and output.
 int RunDriver(const std::string& folder, const std::string& script, std::string& output);
+// A file of the program's flag folder as the build made it ("" when missing).
+std::string BuiltFlag(const std::string& name);
 
 }  // namespace norv
