@@ -23,6 +23,7 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
+#include "outputs/gui/uword.h"
 #include "players/gui/databasebrowser.h"
 #include "players/gui/norvconsoleframe.h"
 #include "players/playerregistration.h"
@@ -226,6 +227,7 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
       const size_t messages = dialogs.Messages().size();
       const qsizetype opens = opened.size();
       const int shown = dialogsShown;
+      const qsizetype documents = UWord::Windows().size();
       dialogs.Answer("3");  // the exit prompt's Cancel
       a->trigger();
       dialogs.ClearAnswers();
@@ -233,7 +235,7 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
       // is silent when it finds none.
       if (a->objectName() == "SaveTournament" || a->objectName() == "FindDuplicatePlayers") return;
       EXPECT_TRUE(dialogs.Messages().size() > messages || opened.size() > opens ||
-                  dialogsShown > shown)
+                  dialogsShown > shown || UWord::Windows().size() > documents)
           << a->objectName().toStdString() << " did nothing";
     });
   }
@@ -250,7 +252,9 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
            << "BackupFile"
            << "FindDuplicatePlayers";
   for (int i = 0; i < 8; ++i) expected << "SetLanguage";
-  expected << "SetMemo"
+  expected << "MakeBadge"
+           << "MakeLargeBadge"
+           << "SetMemo"
            << "RoundRobinCalendar"
            << "AddExternalEngine"
            << "OpenWorkingDirectory"
@@ -267,6 +271,8 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
   EXPECT_NE(about.find("[s0;=*@(0.0.255)5 Pellimora 0.01"), std::string::npos);
   EXPECT_NE(about.find("Norv uses the Crossplatform GUI library Qt"), std::string::npos);
   EXPECT_NE(about.find("https`://www.qt.io"), std::string::npos) << "escaped address";
+  EXPECT_EQ(UWord::Windows().size(), 2) << "one document window for each badge sheet";
+  EXPECT_TRUE(UWord::CloseAll());
 }
 
 TEST_F(NorvMainTest, ExtrasItemsFollowTheFoldersEachTimeTheMenuOpens) {
