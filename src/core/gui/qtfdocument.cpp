@@ -51,8 +51,6 @@ bool IsDigitAt(const std::string& s, size_t pos) {
   return pos < s.size() && std::isdigit(static_cast<unsigned char>(s[pos]));
 }
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
-
 // A colour code where "N" (none) is a transparent colour; false when the bytes
 // at pos are not a colour.
 bool ReadColorCode(const std::string& s, size_t& pos, QColor& color) {
@@ -317,19 +315,23 @@ class QtfReader {
   }
 
   void Flush() {
-    if (text_.empty()) return;
     if (pendingBreak_) {
-      if (IsBlank(text_)) {  // the blanks around a page break
-        text_.clear();
-        return;
-      }
+      text_.erase(0, text_.find_first_not_of(' '));  // the blank after a page break
+      if (text_.empty()) return;
       ApplyPendingBreak();
     }
+    if (text_.empty()) return;
     cursor_.insertText(QString::fromStdString(text_), stack_.back().chars);
     text_.clear();
   }
 
   bool BlockIsEmpty() const { return cursor_.block().length() <= 1; }
+
+  // The character format of a cell's first paragraph is the cell's own format.
+  bool AtCellStart() const {
+    const QTextTable* table = cursor_.currentTable();
+    return table && table->cellAt(cursor_).firstCursorPosition().block() == cursor_.block();
+  }
 
   void EndParagraph() {
     Flush();
@@ -341,7 +343,7 @@ class QtfReader {
   // " ^^ " in the program's own documents: the next paragraph or table starts a
   // page. A break with nothing after it makes no empty page.
   void PageBreak() {
-    if (IsBlank(text_) && BlockIsEmpty()) text_.clear();
+    text_.erase(text_.find_last_not_of(' ') + 1);  // the blank before it
     Flush();
     pendingBreak_ = true;
     pos_ += 2;
@@ -381,7 +383,7 @@ class QtfReader {
     // The paragraph codes of a block apply to the paragraph it stands in.
     if (paragraphChanged) SetParagraphFormat(level.paragraph);
     // An empty paragraph takes its height from the codes it was opened with.
-    if (BlockIsEmpty()) cursor_.setBlockCharFormat(level.chars);
+    if (BlockIsEmpty() && !AtCellStart()) cursor_.setBlockCharFormat(level.chars);
   }
 
   void CloseBlock() {
@@ -776,6 +778,9 @@ class QtfReader {
   void CloseTable() {
     OpenTable& t = tables_.back();
     stack_.resize(std::min(stack_.size(), t.depth));
+    // Cells the text never reached are empty cells of the format in force.
+    for (int c = t.column + 1; c < t.table->columns(); ++c)
+      t.table->cellAt(t.row, c).setFormat(MakeCellFormat(t.cell, t.codes));
     for (const SpanAt& s : t.spans) Merge(*t.table, s);
     cursor_ = t.table->lastCursorPosition();
     cursor_.movePosition(QTextCursor::NextBlock);

@@ -220,9 +220,12 @@ class QtfWriter {
           out_ += " ";
           continue;
         }
-        const std::string own = CellCodes(cell.format().toTableCellFormat());
-        if (own != inForce) out_ += (first ? "" : "!") + own;
-        inForce = own;
+        // A cell without a format of its own (made by an edit) takes the one in force.
+        const QTextTableCellFormat format = cell.format().toTableCellFormat();
+        const bool own = format.hasProperty(QTextFormat::TableCellLeftBorder);
+        const std::string codes = own ? CellCodes(format) : inForce;
+        if (codes != inForce) out_ += (first ? "" : "!") + codes;
+        inForce = codes;
         out_ += Spans(cell) + " ";
         WriteContent(cell.begin());
       }
