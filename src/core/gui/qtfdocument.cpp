@@ -400,8 +400,9 @@ class QtfReader {
         ++pos_;
         return;
       }
-      if (c == ']' || c == '\0') return;     // "[codes]" without text: the caller closes it
-      if (c == '{' && Doubled('{')) return;  // a table right after the codes
+      if (c == ']' || c == '\0') return;  // "[codes]" without text: the caller closes it
+      // A table or a picture right after the codes ("[s0;=@@PNG...").
+      if ((c == '{' && Doubled('{')) || (c == '@' && Doubled('@'))) return;
       ++pos_;
       if (!ReadCharacterCode(c, level.chars))
         paragraphChanged |= ReadParagraphCode(c, level.paragraph);

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
@@ -23,11 +25,15 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
+#include "outputs/gui/documentprint.h"
+#include "outputs/gui/norvtab4.h"
 #include "outputs/gui/uword.h"
+#include "outputs/lakeside.h"
 #include "players/gui/databasebrowser.h"
 #include "players/gui/norvconsoleframe.h"
 #include "players/playerregistration.h"
 #include "results/gui/norvtab3.h"
+#include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -395,4 +401,43 @@ TEST_F(NorvMainTest, RoundManagerOptionsSetTheTournamentFlags) {
   EXPECT_EQ(theTournament.isAcceptThree, 1);
   EXPECT_EQ(theTournament.isDanubian, 1);
   EXPECT_EQ(theTournament.isAvoidSameFederation, 1);
+}
+
+TEST_F(NorvMainTest, TheOutputTabShowsTheCalendarPrintsThePairingAndKeepsItsOwnNew) {
+  SetUpLakeside(TempFolder());
+  NorvMain w;
+  w.show();
+  QStringList printed;
+  DocumentPrint::PreviewHook() = [&](const QTextDocument& paged, const QString&) {
+    printed << paged.toPlainText();
+  };
+  // "Print Pairing" prints the current round's list, whatever round is shown.
+  w.tab3->SetRound(1);
+  ASSERT_TRUE(w.tab3->btnPrint->isEnabled());
+  QTest::mouseClick(w.tab3->btnPrint, Qt::LeftButton);
+  ASSERT_EQ(printed.size(), 1);
+  EXPECT_TRUE(printed[0].contains("Pairing of round 3"));
+  EXPECT_NE(w.tabs->currentIndex(), 2) << "printed without selecting the tab";
+  DocumentPrint::PreviewHook() = nullptr;
+
+  // The round-robin calendar shows in the output tab.
+  theTournament.SetPairingSystem(2);
+  theTournament.numplayers = 3;
+  theTournament.BuildRoundRobinSchedule(3);
+  Choose(w, "RoundRobinCalendar");
+  EXPECT_EQ(w.tabs->currentIndex(), 2);
+  EXPECT_EQ(w.tab4->currentPath.toStdString(), TempFolder() + "pairsRR.txt");
+  EXPECT_EQ(w.tab4->editor->toPlainText().toStdString(),
+            ReadFileText(TempFolder() + "pairsRR.txt"));
+
+  // Ctrl+N typed in the output tab is the tab's New, not a new tournament.
+  w.tab4->editor->setFocus();
+  dialogs.Answer("no");
+  QTest::keyClick(w.tab4->editor, Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(MessageTexts().back(), "The current data will be lost.&Do you want to continue?");
+  EXPECT_FALSE(w.tab4->editor->toPlainText().isEmpty());
+  // Without a tournament "Print Pairing" is refused and prints nothing.
+  theTournament.isDefined = 0;
+  QTest::mouseClick(w.tab3->btnPrint, Qt::LeftButton);
+  EXPECT_EQ(MessageTexts().back(), "Option available with a running tournament");
 }

@@ -294,7 +294,7 @@ TEST(QtfDocumentTest, PageBreaksPicturesAndStrayMarks) {
       << "a break with nothing after it makes no page";
 
   const QByteArray png = TinyPng();
-  const auto picture = QtfDocument("[= @@PNG:400&300(" + png.toBase64().toStdString() + ") flag]");
+  const auto picture = QtfDocument("[=@@PNG:400&300(" + png.toBase64().toStdString() + ") flag]");
   const QTextBlock block = picture->begin();
   EXPECT_EQ(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
   const QTextImageFormat image = block.begin().fragment().charFormat().toImageFormat();
