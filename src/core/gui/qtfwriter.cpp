@@ -83,18 +83,26 @@ std::string LineSpacing(const QTextBlockFormat& b) {
   return percent == 115 ? "pw" : percent == 150 ? "ph" : percent == 200 ? "pd" : "pn";
 }
 
+struct Measure {
+  char code;
+  double pixels;
+};
+
+// "<code><dots>;" of each measure that is not 0 dots.
+std::string MeasureCodes(std::initializer_list<Measure> measures) {
+  std::string codes;
+  for (const Measure& m : measures)
+    if (QtfPixelsToDots(m.pixels) != 0) codes += m.code + Dots(m.pixels) + ";";
+  return codes;
+}
+
 std::string ParagraphCodes(const QTextBlockFormat& b) {
   std::string codes = "s0;" + Alignment(b.alignment());
-  const struct {
-    char code;
-    double pixels;
-  } measures[] = {{'l', b.leftMargin()},
-                  {'r', b.rightMargin()},
-                  {'i', b.textIndent()},
-                  {'b', b.topMargin()},
-                  {'a', b.bottomMargin()}};
-  for (const auto& m : measures)
-    if (QtfPixelsToDots(m.pixels) != 0) codes += m.code + Dots(m.pixels) + ";";
+  codes += MeasureCodes({{'l', b.leftMargin()},
+                         {'r', b.rightMargin()},
+                         {'i', b.textIndent()},
+                         {'b', b.topMargin()},
+                         {'a', b.bottomMargin()}});
   codes += LineSpacing(b);
   if (b.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) codes += "P";
   return codes;
@@ -252,15 +260,10 @@ class QtfWriter {
 
   static std::string TableCodes(const QTextTableFormat& f) {
     std::string codes = "f" + Dots(f.border()) + ";F" + Colour(f.borderBrush()) + ";g0;";
-    const struct {
-      char code;
-      double pixels;
-    } margins[] = {{'<', f.leftMargin()},
-                   {'>', f.rightMargin()},
-                   {'B', f.topMargin()},
-                   {'A', f.bottomMargin()}};
-    for (const auto& m : margins)
-      if (QtfPixelsToDots(m.pixels) != 0) codes += m.code + Dots(m.pixels) + ";";
+    codes += MeasureCodes({{'<', f.leftMargin()},
+                           {'>', f.rightMargin()},
+                           {'B', f.topMargin()},
+                           {'A', f.bottomMargin()}});
     if (f.headerRowCount() > 0) codes += "h" + std::to_string(f.headerRowCount()) + ";";
     if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) codes += "P";
     return codes;

@@ -19,14 +19,14 @@ QFont DocumentFont() {
   font.setPointSizeF(10);
   return font;
 }
+}  // namespace
 
-QStringList LocalFiles(const QMimeData* source) {
+QStringList QtfEditor::LocalFiles(const QMimeData* data) {
   QStringList paths;
-  for (const QUrl& url : source->urls())
+  for (const QUrl& url : data->urls())
     if (url.isLocalFile()) paths << url.toLocalFile();
   return paths;
 }
-}  // namespace
 
 QtfEditor::QtfEditor(QSizeF pageDots, QWidget* parent) : QTextEdit(parent), pageDots_(pageDots) {
   setFont(DocumentFont());

@@ -25,6 +25,8 @@ class QtfEditor : public QTextEdit {
   bool SaveFile(const std::string& path, std::string* error = nullptr) const;
   void PrintPreview(const QString& title);
   QSizeF PageDots() const { return pageDots_; }
+  // The local files a drop or a paste carries.
+  static QStringList LocalFiles(const QMimeData* data);
 
  signals:
   void filesDropped(const QStringList& paths);

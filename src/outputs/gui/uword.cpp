@@ -76,13 +76,6 @@ QFont LetterFont(void (QFont::*set)(bool)) {
   return font;
 }
 
-QStringList LocalFiles(const QMimeData* data) {
-  QStringList paths;
-  for (const QUrl& url : data->urls())
-    if (url.isLocalFile()) paths << url.toLocalFile();
-  return paths;
-}
-
 void EnterRecent(const QString& path) {
   QStringList& recent = UWord::RecentFiles();
   recent.removeAll(path);
@@ -377,11 +370,11 @@ void UWord::DragAndDrop(const QStringList& paths) {
 }
 
 void UWord::dragEnterEvent(QDragEnterEvent* event) {
-  if (!LocalFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+  if (!QtfEditor::LocalFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
 void UWord::dropEvent(QDropEvent* event) {
-  DragAndDrop(LocalFiles(event->mimeData()));
+  DragAndDrop(QtfEditor::LocalFiles(event->mimeData()));
   event->acceptProposedAction();
 }
 

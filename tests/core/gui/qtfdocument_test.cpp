@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "core/escape.h"
+#include "support/gui/documentdescription.h"
 
 using namespace norv;
 
@@ -167,31 +168,6 @@ TEST(QtfDocumentTest, OutsideTextEscapedShowsAsWritten) {
 
 namespace {
 
-// A picture of 2 x 2 pixels as PNG bytes.
-QByteArray TinyPng() {
-  QImage image(2, 2, QImage::Format_RGB32);
-  image.fill(Qt::blue);
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return png;
-}
-
-QList<QTextTable*> Tables(const QTextDocument& doc) {
-  QList<QTextTable*> tables;
-  for (QTextFrame* frame : doc.rootFrame()->childFrames())
-    if (auto* table = qobject_cast<QTextTable*>(frame)) tables << table;
-  return tables;
-}
-
-QString CellText(const QTextTable& table, int row, int column) {
-  const QTextTableCell cell = table.cellAt(row, column);
-  QTextCursor c = cell.firstCursorPosition();
-  c.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-  return c.selectedText();
-}
-
 QStringList Paragraphs(const QTextDocument& doc) {
   QStringList texts;
   for (QTextFrame::iterator it = doc.rootFrame()->begin(); !it.atEnd(); ++it)
@@ -277,7 +253,7 @@ TEST(QtfDocumentTest, TablesAndTheirFormats) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.qtf);
     const auto doc = QtfDocument(c.qtf);
-    const QList<QTextTable*> tables = Tables(*doc);
+    const QList<QTextTable*> tables = ChildTables(doc->rootFrame());
     ASSERT_EQ(tables.size(), 1);
     c.check(*doc, *tables[0]);
   }
@@ -293,7 +269,7 @@ TEST(QtfDocumentTest, PageBreaksPicturesAndStrayMarks) {
                                   QTextFormat::PageBreak_AlwaysBefore}))
       << "a break with nothing after it makes no page";
 
-  const QByteArray png = TinyPng();
+  const QByteArray png = PngBytes(2, 2, Qt::blue);
   const auto picture = QtfDocument("[=@@PNG:400&300(" + png.toBase64().toStdString() + ") flag]");
   const QTextBlock block = picture->begin();
   EXPECT_EQ(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QImage>
 #include <QTextCursor>
 #include <QTextTable>
 
@@ -16,13 +14,7 @@ using namespace norv;
 namespace {
 
 std::string PictureCode() {
-  QImage image(3, 2, QImage::Format_RGB32);
-  image.fill(Qt::red);
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return "@@PNG:400&300(" + png.toBase64().toStdString() + ")";
+  return "@@PNG:400&300(" + PngBytes(3, 2, Qt::red).toBase64().toStdString() + ")";
 }
 
 // Read, write, read again: the same document.

@@ -31,9 +31,7 @@ namespace {
 const QSizeF kQtfPage(4750, 6074);
 
 void WriteFlag(const std::string& path, Qt::GlobalColor colour) {
-  QImage image(30, 20, QImage::Format_RGB32);
-  image.fill(colour);
-  image.save(QString::fromStdString(path), "PNG");
+  std::ofstream(path, std::ios::binary) << PngBytes(30, 20, colour).toStdString();
 }
 
 class ProgramDocumentsTest : public NorvTest {
@@ -50,20 +48,6 @@ class ProgramDocumentsTest : public NorvTest {
     return QtfDocument(ReadFileText(path));
   }
 };
-
-QList<QTextTable*> Tables(const QTextFrame* frame) {
-  QList<QTextTable*> tables;
-  for (QTextFrame* child : frame->childFrames())
-    if (auto* table = qobject_cast<QTextTable*>(child)) tables << table;
-  return tables;
-}
-
-QString CellText(const QTextTable& table, int row, int column) {
-  const QTextTableCell cell = table.cellAt(row, column);
-  QTextCursor c = cell.firstCursorPosition();
-  c.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-  return c.selectedText();
-}
 
 QList<QSizeF> Pictures(const QTextDocument& doc) {
   QList<QSizeF> sizes;
@@ -100,7 +84,7 @@ TEST_F(ProgramDocumentsTest, EveryDocumentReadsBackTheSameAfterWriting) {
 
 TEST_F(ProgramDocumentsTest, WhatTheDocumentsShow) {
   const auto pairs = Read(FixturePath("papers-swiss/pairs3.qtf"));
-  const QList<QTextTable*> lists = Tables(pairs->rootFrame());
+  const QList<QTextTable*> lists = ChildTables(pairs->rootFrame());
   ASSERT_EQ(lists.size(), 1);
   EXPECT_EQ(lists[0]->columns(), 5);
   EXPECT_EQ(lists[0]->rows(), 3);
@@ -110,16 +94,16 @@ TEST_F(ProgramDocumentsTest, WhatTheDocumentsShow) {
 
   theTournament.WriteBoardCards(3);
   const auto cards = Read(TempFolder() + "boardcrd.qtf");
-  const QList<QTextTable*> boards = Tables(cards->rootFrame());
+  const QList<QTextTable*> boards = ChildTables(cards->rootFrame());
   ASSERT_EQ(boards.size(), 2);
   EXPECT_TRUE(CellText(*boards[1], 0, 0).startsWith("Lakeside Open - Table 2 Round 3"));
-  const QList<QTextTable*> players = Tables(boards[1]);
+  const QList<QTextTable*> players = ChildTables(boards[1]);
   ASSERT_EQ(players.size(), 1);
   EXPECT_EQ(CellText(*players[0], 0, 0), QString::fromUtf8("Müller-Lüdenscheidt Friedrich") +
                                              QChar::ParagraphSeparator + "FM 2210 GER");
 
   const auto small = Read(WriteSmallBadges(theTournament));
-  EXPECT_EQ(Tables(small->rootFrame()).size(), 5);
+  EXPECT_EQ(ChildTables(small->rootFrame()).size(), 5);
   EXPECT_EQ(Pictures(*small), QList<QSizeF>(5, QSizeF(64, 48))) << "400 x 300 dots";
   const auto large = Read(WriteLargeBadges(theTournament));
   EXPECT_EQ(Pictures(*large), QList<QSizeF>(5, QSizeF(154.24, 104.32))) << "964 x 652 dots";

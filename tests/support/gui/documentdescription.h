@@ -2,10 +2,14 @@
 // A rich-text document as lines of text, for comparing two documents: each
 // paragraph with its format and its runs, each table with its format and its
 // cells, each picture with its size and its data. Two documents with the same
-// lines show the same.
+// lines show the same. With it the parts tests look at: the tables of a frame,
+// the text of a cell, and small pictures to put into documents.
+#include <QBuffer>
 #include <QCryptographicHash>
+#include <QImage>
 #include <QStringList>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -13,6 +17,32 @@
 #include <string>
 
 namespace norv {
+
+// A picture of one colour as PNG bytes.
+inline QByteArray PngBytes(int width, int height, Qt::GlobalColor colour) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(colour);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return png;
+}
+
+// The tables that stand directly in the frame.
+inline QList<QTextTable*> ChildTables(const QTextFrame* frame) {
+  QList<QTextTable*> tables;
+  for (QTextFrame* child : frame->childFrames())
+    if (auto* table = qobject_cast<QTextTable*>(child)) tables << table;
+  return tables;
+}
+
+inline QString CellText(const QTextTable& table, int row, int column) {
+  const QTextTableCell cell = table.cellAt(row, column);
+  QTextCursor c = cell.firstCursorPosition();
+  c.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+  return c.selectedText();
+}
 
 inline QString DescribeBrush(const QTextFormat& f, int property) {
   if (!f.hasProperty(property)) return QStringLiteral("-");
