@@ -102,31 +102,47 @@ NorvTab4::NorvTab4(QWidget* parent) : QWidget(parent) {
   layout->addWidget(views_, 1);
 }
 
+QAction* NorvTab4::AddButton(QToolBar* b, const QIcon& icon, const char* label, const char* name,
+                             const char* help, void (NorvTab4::*command)(), QKeyCombination key) {
+  QAction* action = b->addAction(icon, QtrLabel(label));
+  action->setObjectName(QString::fromLatin1(name));
+  if (help) action->setStatusTip(Qtr(help));
+  connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
+  if (key.key() != Qt::Key_unknown) {
+    // The key works while the tab has the focus; Ctrl+N see event().
+    action->setShortcut(QKeySequence(key));
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(action);
+  }
+  return action;
+}
+
 void NorvTab4::MainBar(QToolBar* b) {
-  const auto add = [this, b](const QIcon& icon, const char* label, const char* name,
-                             const char* help, void (NorvTab4::*command)()) {
-    QAction* action = b->addAction(icon, QtrLabel(label));
-    action->setObjectName(QString::fromLatin1(name));
-    if (help) action->setStatusTip(Qtr(help));
-    connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
-    return action;
-  };
-  QAction* newDocument =
-      add(Norv5Img::CtrlNew(), "New", "NewDocument", "Create new document", &NorvTab4::NewDocument);
-  // Ctrl+N reaches New while the tab has the focus (see event()); elsewhere the main menu's.
-  newDocument->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  newDocument->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  add(Norv5Img::rtf(), "Open new QTF window", "OpenQtfWindow", nullptr, &NorvTab4::OpenQtfWindow);
-  add(Norv5Img::CtrlOpen(), "Open existing document", "OpenDocument", nullptr,
-      &NorvTab4::OpenDocument);
-  add(Norv5Img::CtrlSaveAs(), "SaveAs", "SaveDocumentAs", "Save current document with a new name",
-      &NorvTab4::SaveDocumentAs);
+  AddButton(b, Norv5Img::CtrlNew(), "New", "NewDocument", "Create new document",
+            &NorvTab4::NewDocument, Qt::CTRL | Qt::Key_N);
+  AddButton(b, Norv5Img::rtf(), "Open new QTF window", "OpenQtfWindow", nullptr,
+            &NorvTab4::OpenQtfWindow);
+  AddButton(b, Norv5Img::CtrlOpen(), "Open existing document", "OpenDocument", nullptr,
+            &NorvTab4::OpenDocument);
+  AddButton(b, Norv5Img::CtrlSaveAs(), "SaveAs", "SaveDocumentAs",
+            "Save current document with a new name", &NorvTab4::SaveDocumentAs);
   b->addSeparator();
-  QAction* print =
-      add(Norv5Img::CtrlPrint(), "Print..", "Print", "Print document", &NorvTab4::Print);
-  print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-  print->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  addActions({newDocument, print});
+  AddButton(b, Norv5Img::CtrlPrint(), "Print..", "Print", "Print document", &NorvTab4::Print,
+            Qt::CTRL | Qt::Key_P);
+  FontHeightBox(b);
+  AddButton(b, Norv5Img::printsel(), "Print selected text", "PrintSelection", "Print selected text",
+            &NorvTab4::PrintSelection);
+  b->addSeparator();
+  pathField = new QLineEdit(b);
+  pathField->setObjectName(QStringLiteral("pathField"));
+  pathField->setReadOnly(true);
+  pathField->setFixedWidth(100);
+  b->addWidget(pathField);
+  b->addSeparator();
+  OutputButtons(b);
+}
+
+void NorvTab4::FontHeightBox(QToolBar* b) {
   fontHeight = new QComboBox(b);
   fontHeight->setObjectName(QStringLiteral("fontHeight"));
   fontHeight->setEditable(true);
@@ -135,15 +151,9 @@ void NorvTab4::MainBar(QToolBar* b) {
   fontHeight->setCurrentText(QString::number(kDefaultPrintFontHeight));
   fontHeight->setFixedWidth(50);
   b->addWidget(fontHeight);
-  add(Norv5Img::printsel(), "Print selected text", "PrintSelection", "Print selected text",
-      &NorvTab4::PrintSelection);
-  b->addSeparator();
-  pathField = new QLineEdit(b);
-  pathField->setObjectName(QStringLiteral("pathField"));
-  pathField->setReadOnly(true);
-  pathField->setFixedWidth(100);
-  b->addWidget(pathField);
-  b->addSeparator();
+}
+
+void NorvTab4::OutputButtons(QToolBar* b) {
   for (const OutputButton& o : kOutputButtons) {
     QAction* action = b->addAction(o.icon(), QtrLabel(o.label));
     action->setObjectName(QStringLiteral("ShowOutput"));

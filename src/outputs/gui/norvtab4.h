@@ -7,7 +7,9 @@
 #include <QString>
 #include <QWidget>
 
+class QAction;
 class QComboBox;
+class QIcon;
 class QLineEdit;
 class QPlainTextEdit;
 class QStackedWidget;
@@ -72,6 +74,11 @@ class NorvTab4 : public QWidget {
 
  private:
   void MainBar(QToolBar* bar);
+  QAction* AddButton(QToolBar* bar, const QIcon& icon, const char* label, const char* name,
+                     const char* help, void (NorvTab4::*command)(),
+                     QKeyCombination key = QKeyCombination(Qt::Key_unknown));
+  void FontHeightBox(QToolBar* bar);
+  void OutputButtons(QToolBar* bar);
   void SaveDocument();
   void ShowQtfView(bool shown);
   void OpenBadges(const std::string& path);

@@ -225,6 +225,12 @@ void UWord::MainToolBar(QToolBar* bar) {
 
 // The editor's own tools: the character styles and the alignment of the paragraph.
 void UWord::FormatBar(QToolBar* bar) {
+  StyleButtons(bar);
+  bar->addSeparator();
+  AlignmentButtons(bar);
+}
+
+void UWord::StyleButtons(QToolBar* bar) {
   struct Style {
     const char* letter;
     void (QFont::*font)(bool);
@@ -255,15 +261,21 @@ void UWord::FormatBar(QToolBar* bar) {
     connect(editor, &QTextEdit::currentCharFormatChanged, action,
             [action, state = s.state](const QTextCharFormat& f) { action->setChecked(state(f)); });
   }
-  bar->addSeparator();
+}
+
+void UWord::AlignmentButtons(QToolBar* bar) {
   auto* alignments = new QActionGroup(bar);
-  for (Qt::Alignment a : {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify}) {
-    QAction* action = bar->addAction(AlignmentIcon(a), QString());
+  const std::pair<Qt::Alignment, const char*> kinds[] = {{Qt::AlignLeft, "Left"},
+                                                         {Qt::AlignHCenter, "Centre"},
+                                                         {Qt::AlignRight, "Right"},
+                                                         {Qt::AlignJustify, "Justify"}};
+  for (const auto& [a, name] : kinds) {
+    QAction* action = bar->addAction(AlignmentIcon(a), QString::fromLatin1(name));
     action->setCheckable(true);
     alignments->addAction(action);
-    connect(action, &QAction::triggered, this, [this, a] { editor->setAlignment(a); });
+    connect(action, &QAction::triggered, this, [this, a = a] { editor->setAlignment(a); });
     connect(editor, &QTextEdit::cursorPositionChanged, action,
-            [this, action, a] { action->setChecked(editor->alignment() & a); });
+            [this, action, a = a] { action->setChecked(editor->alignment() & a); });
   }
 }
 

@@ -74,6 +74,8 @@ class UWord : public QMainWindow {
   void HelpMenu(QMenu* menu);
   void MainToolBar(QToolBar* bar);
   void FormatBar(QToolBar* bar);
+  void StyleButtons(QToolBar* bar);
+  void AlignmentButtons(QToolBar* bar);
   void SetBar();
   bool AgreeToClose();
   QString StartFolder() const;
