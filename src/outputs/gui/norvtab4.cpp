@@ -234,7 +234,7 @@ void NorvTab4::SaveDocumentAs() {
   const std::string path =
       Dialogs().ChooseSaveFile(Tr("SaveAs"), theTournament.tournamentFolder, FilePatterns());
   if (path.empty()) return;
-  currentPath = QString::fromStdString(WithDefaultExtension(path, "txt"));
+  currentPath = QString::fromStdString(WithDefaultExtension(path, IsQtfView() ? "qtf" : "txt"));
   SaveDocument();
 }
 

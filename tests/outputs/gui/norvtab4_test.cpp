@@ -161,7 +161,7 @@ TEST_F(NorvTab4Test, SaveAsWritesTheViewShownEditedOrNot) {
   tab.ShowOutput(kOutputPairing);
   QTextCursor c(tab.editorQTF->document());
   c.insertText("Edited ");
-  dialogs.SetNextFileChoice(TempFolder() + "edited.qtf");
+  dialogs.SetNextFileChoice(TempFolder() + "edited");
   tab.SaveDocumentAs();
   const std::string saved = ReadFileText(TempFolder() + "edited.qtf");
   EXPECT_EQ(saved.find("as written"), std::string::npos);
