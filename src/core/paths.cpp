@@ -25,6 +25,11 @@ std::string WithTrailingSeparator(const std::string& folder) {
 
 std::string FileStem(const std::string& path) { return fs::path(path).stem().string(); }
 
+std::string WithDefaultExtension(const std::string& path, const std::string& extension) {
+  if (path.empty() || fs::path(path).has_extension()) return path;
+  return path + "." + extension;
+}
+
 std::string FolderOf(const std::string& path) {
   std::error_code ec;
   fs::path p = fs::absolute(fs::path(path), ec);

@@ -161,6 +161,9 @@ class Tournament : public TournamentHeader {
   // "result<r>.txt" and the round's page with its results, for a paired round
   // 1..current round. False, after one message, when a file could not be written.
   bool WriteRoundResults(int round);
+  // "boardcrd.qtf": the cards laid on the boards of the round, five at most a
+  // page. False, after one message, when it could not be written.
+  bool WriteBoardCards(int round);
 
   // ---- federation reports
 

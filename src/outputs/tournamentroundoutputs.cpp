@@ -1,5 +1,6 @@
 // The papers of one round: the pairing lists in every form (text, QTF, web page,
-// PGN game headers, pair list, list sorted by name) and the round's results.
+// PGN game headers, pair list, list sorted by name), the round's results and the
+// board cards.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ namespace {
 
 constexpr size_t kQtfNameLength = 18;
 constexpr int kPgnDateStyle = 4;  // year.month.day
+constexpr int kCardsPerPage = 5;
 
 struct RoundBoard {
   int number, white, black, digit, code;
@@ -220,7 +222,56 @@ std::string ResultsPage(const Tournament& t, int round, const std::vector<RoundB
   return html + PageEnd();
 }
 
+// "--" (no title) and "-", "--", "---" (no federation) leave their place blank.
+std::string CardPlayerLine(int id) {
+  const PlayerRecord& p = P(id);
+  const bool noFederation = p.country == "-" || p.country == "--" || p.country == "---";
+  return (p.title == "--" ? "  " : EscapeQtf(p.title)) + " " + std::to_string(p.pairingRating) +
+         " " + (noFederation ? "   " : EscapeQtf(p.country));
+}
+
+std::string CardName(int id) { return EscapeQtf(TrimRight(P(id).name)); }
+
+std::string BoardCard(const Tournament& t, int round, const RoundBoard& b) {
+  std::string q = "[ {{10000h1; [s0;=4 " + EscapeQtf(t.tournamentName) + " `- Table [*5 " +
+                  std::to_string(b.number) + "] Round " + std::to_string(round) + "&] \n";
+  q += "[ {{5000:5000f9;FNg5;GNh1;l/26r/26t/14b/14R6 [s0;=*+117 " + CardName(b.white) + "&]\n";
+  q += "[s0;=+92 " + CardPlayerLine(b.white) + "]\n";
+  q += ":: [s0;=*+117 " + CardName(b.black) + "&]\n";
+  q += "[s0;=+92 " + CardPlayerLine(b.black) + "]}}&]\n[s0;=1 &]\n";
+  q += "[s0;=1 " + std::string(35, '.') + std::string(24, ' ') + std::string(20, '.') +
+       std::string(23, ' ') + std::string(35, '.') + "&]\n";
+  q += "[s0;= [+75 white signature" + std::string(31, ' ') + "result" + std::string(30, ' ') +
+       "black signature] & ] }}&]\n[s0;+75 &]\n";
+  return q;
+}
+
+// The boards are spread over K groups column by column: group i holds the
+// boards i, i + K, i + 2K... Each group fills a page.
+std::string BoardCardsQtf(const Tournament& t, int round) {
+  std::string q = "[ $$0,0#00000000000000000000000000000000:Default]\n[{_}%EN-US [s0;+75 &]\n";
+  const std::vector<RoundBoard> boards = BoardsOf(t, round);
+  const int n = boards.empty() ? 0 : std::clamp(t.Boards(round), 0, t.MaxBoard());
+  const int groups = (n + kCardsPerPage - 1) / kCardsPerPage;
+  for (int i = 1; i <= groups; ++i) {
+    for (int f = i; f <= n && f < i + groups * kCardsPerPage; f += groups) {
+      const auto board = std::find_if(boards.begin(), boards.end(),
+                                      [f](const RoundBoard& b) { return b.number == f; });
+      if (board != boards.end()) q += BoardCard(t, round, *board);
+    }
+    q += " ^^ \n";
+  }
+  return q;
+}
+
 }  // namespace
+
+bool Tournament::WriteBoardCards(int round) {
+  if (tournamentFolder.empty()) return true;
+  ReportFiles files;
+  files.Write(tournamentFolder + "boardcrd.qtf", BoardCardsQtf(*this, round));
+  return files.Report();
+}
 
 bool Tournament::WritePairingList(int round) {
   // No tournament folder: there is no tournament to write papers for.

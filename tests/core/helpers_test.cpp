@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "core/atomicfile.h"
+#include "core/base64.h"
 #include "core/escape.h"
 #include "core/format.h"
 #include "core/paths.h"
@@ -52,6 +53,21 @@ TEST(PathsTest, OnlyPlainFileNamePartsAreAccepted) {
   EXPECT_EQ(WithTrailingSeparator("/a/b"), "/a/b/");
   EXPECT_EQ(WithTrailingSeparator("/a/b//"), "/a/b/");
   EXPECT_EQ(FileStem("/x/open-NRV-3.bak"), "open-NRV-3");
+  EXPECT_EQ(WithDefaultExtension("/x/badge", "qtf"), "/x/badge.qtf");
+  EXPECT_EQ(WithDefaultExtension("/x.y/list.txt", "qtf"), "/x.y/list.txt");
+  EXPECT_EQ(WithDefaultExtension("", "qtf"), "");
+}
+
+TEST(Base64Test, TheVectorsOfTheStandard) {
+  const std::pair<const char*, const char*> cases[] = {{"", ""},
+                                                       {"f", "Zg=="},
+                                                       {"fo", "Zm8="},
+                                                       {"foo", "Zm9v"},
+                                                       {"foob", "Zm9vYg=="},
+                                                       {"fooba", "Zm9vYmE="},
+                                                       {"foobar", "Zm9vYmFy"}};
+  for (const auto& [bytes, text] : cases) EXPECT_EQ(EncodeBase64(bytes), text) << bytes;
+  EXPECT_EQ(EncodeBase64(std::string("\x89PNG\xff\0", 6)), "iVBOR/8A");
 }
 
 class AtomicFileTest : public NorvTest {};

@@ -39,6 +39,8 @@ void PrintBoardList(std::ostream& out) {
 
 }  // namespace
 
+int& DriverShownRound() { return shownRound; }
+
 NORV_DRIVER_COMMAND("show-round", "show-round N",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
                       int round = 0;

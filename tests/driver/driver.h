@@ -42,6 +42,9 @@ struct DriverRegistrar {
 #define NORV_DRIVER_COMMAND(name, usage, ...) \
   static DriverRegistrar NORV_DRIVER_CONCAT(norvDriverCommand_, __LINE__)(name, usage, __VA_ARGS__)
 
+// The round the round manager shows ("show-round" sets it; 1 at the start).
+int& DriverShownRound();
+
 // Splits a script line into words; double quotes keep blanks, "" inside quotes is a quote.
 bool SplitDriverLine(const std::string& line, std::vector<std::string>& words);
 // "key=value" arguments; false when one has no '='.

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
@@ -24,6 +25,8 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "outputs/gui/norvtab4.h"
+#include "outputs/gui/uword.h"
 #include "pairing/gui/enginewaitdialog.h"
 #include "pairing/gui/pluginpairing.h"
 #include "pairing/pairingcommands.h"
@@ -215,8 +218,8 @@ void NorvMain::ExtrasMenu(QMenu* m) {
   Item(m, QtrLabel("Backup *.nrv file"), NORV_COMMAND(BackupFile), Ready::Now);
   Item(m, QtrLabel("Find Duplicate Player"), NORV_COMMAND(FindDuplicatePlayers), Ready::Now);
   LanguageMenu(Submenu(m, QtrLabel("Select Language"), "LanguageMenu"));
-  Item(m, QtrLabel("Make badge"), NORV_COMMAND(MakeBadge), Ready::Later);
-  Item(m, QtrLabel("Make large badge"), NORV_COMMAND(MakeLargeBadge), Ready::Later);
+  Item(m, QtrLabel("Make badge"), NORV_COMMAND(MakeBadge), Ready::Now);
+  Item(m, QtrLabel("Make large badge"), NORV_COMMAND(MakeLargeBadge), Ready::Now);
   Item(m, QtrLabel("Set memo message"), NORV_COMMAND(SetMemo), Ready::Now);
   Item(m, QtrLabel("Round Robin Calendar"), NORV_COMMAND(RoundRobinCalendar), Ready::Now);
   Item(m, QtrLabel("Add External Pairing Engine"), NORV_COMMAND(AddExternalEngine), Ready::Now);
@@ -303,7 +306,7 @@ void NorvMain::SetupTabs() {
   tab1 = new NorvTab1(theRegistration, tabs);
   tab1->setObjectName(QStringLiteral("NorvTab1"));
   tab3 = new NorvTab3(tabs);
-  tab4 = new QWidget(tabs);
+  tab4 = new NorvTab4(tabs);
   tab4->setObjectName(QStringLiteral("NorvTab4"));
   // The labels keep their blanks: they are the translation keys.
   tabs->addTab(tab1, Qtr("  Players Archive  "));
@@ -319,7 +322,7 @@ void NorvMain::WirePanels() {
   wire(tab3->btnAuto, &NorvMain::AutomaticPairing, Ready::Now);
   wire(tab3->btnManual, &NorvMain::ManualPairing, Ready::Later);
   wire(tab3->btnModify, &NorvMain::ModifyPairing, Ready::Later);
-  wire(tab3->btnPrint, &NorvMain::PrintPairing, Ready::Later);
+  wire(tab3->btnPrint, &NorvMain::PrintPairing, Ready::Now);
   wire(tab3->btnnotes, &NorvMain::SetMemo, Ready::Now);
   wire(tab1->btnClose, &NorvMain::CloseRegistration, Ready::Now);
   connect(console->browser, &DatabaseBrowser::closeRequested, this, [this] { CloseDatabase(); });
@@ -358,7 +361,8 @@ void NorvMain::Exit() {
 }
 
 void NorvMain::closeEvent(QCloseEvent* event) {
-  if (exitAgreed_ || ConfirmExit()) {
+  // The document windows end with the program: each asks for its unsaved edits.
+  if ((exitAgreed_ || ConfirmExit()) && UWord::CloseAll()) {
     event->accept();
   } else {
     event->ignore();
@@ -513,7 +517,7 @@ void NorvMain::AutomaticPairing() {
   };
   window.updateStatus = [this](const std::string& action) { UpdateStatus(action); };
   window.saveTournament = [this] { SaveTournament(); };
-  // The output tab's editor is emptied here once the output tab is in place.
+  window.clearOutput = [this] { tab4->editor->clear(); };
   EngineWaitDialog waiter(this);
   SetProcessWaiter(&waiter);
   RunAutomaticPairing(window);
@@ -523,8 +527,17 @@ void NorvMain::AutomaticPairing() {
 void NorvMain::RoundRobinCalendar() {
   const std::string path = WriteRoundRobinCalendarFile();
   if (path.empty()) return;
-  // The output tab shows the file (NorvTab4::ShowTextFile) once it is in place.
   tabs->setCurrentIndex(2);
+  tab4->currentPath = QString::fromStdString(path);
+  tab4->ShowTextFile(tab4->currentPath);
+}
+
+void NorvMain::MakeBadge() { tab4->MakeBadge(); }
+void NorvMain::MakeLargeBadge() { tab4->MakeLargeBadge(); }
+
+void NorvMain::PrintPairing() {
+  // The current round's list, rewritten, printed from the output tab's QTF view.
+  if (tab4->ShowOutput(kOutputPairing)) tab4->Print();
 }
 
 void NorvMain::AddExternalEngine() {
@@ -548,8 +561,6 @@ void NorvMain::RankCategories() {}
 void NorvMain::RankGroups() {}
 void NorvMain::SetAcceleratedGroups() {}
 void NorvMain::SetMultisectionGroups() {}
-void NorvMain::MakeBadge() {}
-void NorvMain::MakeLargeBadge() {}
 void NorvMain::WwwSiteManager() {}
 void NorvMain::RatingReportToFide() {}
 void NorvMain::RatingVariation() {}
@@ -572,6 +583,5 @@ void NorvMain::EcfGradeConversion() {}
 void NorvMain::PlayerStatusChanged() {}
 void NorvMain::ManualPairing() {}
 void NorvMain::ModifyPairing() {}
-void NorvMain::PrintPairing() {}
 
 }  // namespace norv

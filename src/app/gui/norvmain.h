@@ -20,6 +20,7 @@ namespace norv {
 
 class NorvConsoleFrame;
 class NorvTab3;
+class NorvTab4;
 
 class NorvTab1;
 
@@ -117,7 +118,7 @@ class NorvMain : public QMainWindow {
   QTabWidget* tabs = nullptr;
   NorvTab1* tab1 = nullptr;  // "  Players Archive  "
   NorvTab3* tab3 = nullptr;
-  QWidget* tab4 = nullptr;  // "  Output  ": the output tab's place
+  NorvTab4* tab4 = nullptr;  // "  Output  "
   NorvConsoleFrame* console = nullptr;
 
  protected:

@@ -73,5 +73,7 @@ void Norv5Img::Set(const QString& name, const QIcon& icon) { Set(Find(name), ico
 QIcon Norv5Img::CtrlOpen() { return Common("ctrl-open"); }
 QIcon Norv5Img::CtrlSave() { return Common("ctrl-save"); }
 QIcon Norv5Img::CtrlPrint() { return Common("ctrl-print"); }
+QIcon Norv5Img::CtrlNew() { return Common("ctrl-new"); }
+QIcon Norv5Img::CtrlSaveAs() { return Common("ctrl-saveas"); }
 
 }  // namespace norv

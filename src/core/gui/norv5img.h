@@ -67,10 +67,12 @@ class Norv5Img {
   static void Set(int index, const QIcon& icon);
   static void Set(const QString& name, const QIcon& icon);
 
-  // The common pictures of menus and buttons: open, save, print.
+  // The common pictures of menus and buttons: open, save, print, new, save as.
   static QIcon CtrlOpen();
   static QIcon CtrlSave();
   static QIcon CtrlPrint();
+  static QIcon CtrlNew();
+  static QIcon CtrlSaveAs();
 };
 
 }  // namespace norv

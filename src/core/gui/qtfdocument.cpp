@@ -1,23 +1,33 @@
 #include "core/gui/qtfdocument.h"
 
 #include <QFont>
+#include <QImage>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextTable>
+#include <QUrl>
+#include <QVariantList>
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
 namespace norv {
 
+double QtfDotsToPixels(int dots) { return dots * 96.0 / 600.0; }
+int QtfPixelsToDots(double pixels) { return static_cast<int>(std::lround(pixels * 600.0 / 96.0)); }
+double QtfDotsToPoints(int dots) { return dots * 72.0 / 600.0; }
+int QtfPointsToDots(double points) { return static_cast<int>(std::lround(points * 600.0 / 72.0)); }
+
 namespace {
 
-// Font heights of the digit codes, in points.
-constexpr double kDigitPoints[10] = {6, 8, 10, 12, 16, 20, 24, 28, 36, 48};
-// 600 dots to the inch; the screen has 96 pixels to the inch.
-double DotsToPixels(int dots) { return dots * 96.0 / 600.0; }
-double DotsToPoints(int dots) { return dots * 72.0 / 600.0; }
+// A table wider than this is cut: nothing the program writes comes near it.
+constexpr int kMaxColumns = 64;
 
 int ReadNumber(const std::string& s, size_t& pos) {
   bool negative = false;
@@ -33,10 +43,123 @@ int ReadNumber(const std::string& s, size_t& pos) {
   return static_cast<int>(negative ? -value : value);
 }
 
+QStringList Faces(const char* const (&names)[2]) {
+  return {QString::fromLatin1(names[0]), QString::fromLatin1(names[1])};
+}
+
+bool IsDigitAt(const std::string& s, size_t pos) {
+  return pos < s.size() && std::isdigit(static_cast<unsigned char>(s[pos]));
+}
+
+// A colour code where "N" (none) is a transparent colour; false when the bytes
+// at pos are not a colour.
+bool ReadColorCode(const std::string& s, size_t& pos, QColor& color) {
+  if (pos < s.size() && s[pos] == 'N') {
+    ++pos;
+    color = QColor(Qt::transparent);
+    return true;
+  }
+  const size_t start = pos;
+  const QColor read = ReadQtfColor(s, pos);
+  if (pos == start || !read.isValid()) return false;
+  color = read;
+  return true;
+}
+
+enum Side { kLeft, kRight, kTop, kBottom };
+
+// The format of a table cell in QTF terms (dots); later cells inherit it.
+struct CellCodes {
+  std::array<int, 4> border{0, 0, 0, 0};
+  std::array<int, 4> margin{25, 25, 15, 15};
+  QColor borderColor;  // invalid: the colour of the grid
+  QColor background;   // invalid: none
+  QTextCharFormat::VerticalAlignment align = QTextCharFormat::AlignMiddle;
+};
+
+struct TableCodes {
+  int left = 0, right = 0, before = 0, after = 0;
+  int frame = 10, grid = 4, header = 0;
+  QColor frameColor = QColor(Qt::black);
+  QColor gridColor = QColor(Qt::black);
+  bool pageBreak = false;
+};
+
+// Cells covered beyond the cell itself; never inherited.
+struct Span {
+  int rows = 0, columns = 0;
+};
+
+struct SpanAt {
+  int row, column;
+  Span span;
+};
+
 struct Level {
   QTextCharFormat chars;
   QTextBlockFormat paragraph;
 };
+
+struct OpenTable {
+  QTextTable* table;
+  TableCodes codes;
+  CellCodes cell;
+  size_t depth;  // the bracket levels outside the table
+  int row = 0, column = 0;
+  std::vector<SpanAt> spans;
+};
+
+QTextTableFormat MakeTableFormat(const std::vector<int>& widths, const TableCodes& t) {
+  QTextTableFormat f;
+  f.setBorderCollapse(true);
+  f.setCellSpacing(0);
+  f.setBorder(QtfDotsToPixels(t.frame));
+  f.setBorderBrush(t.frameColor);
+  f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+  f.setLeftMargin(QtfDotsToPixels(t.left));
+  f.setRightMargin(QtfDotsToPixels(t.right));
+  f.setTopMargin(QtfDotsToPixels(t.before));
+  f.setBottomMargin(QtfDotsToPixels(t.after));
+  f.setHeaderRowCount(t.header);
+  if (t.pageBreak) f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+  f.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+  long sum = 0;
+  for (int w : widths) sum += std::max(w, 0);
+  QList<QTextLength> constraints;
+  QVariantList kept;
+  for (int w : widths) {
+    const double share = sum > 0 ? 100.0 * std::max(w, 0) / sum : 100.0 / widths.size();
+    constraints << QTextLength(QTextLength::PercentageLength, share);
+    kept << w;
+  }
+  f.setColumnWidthConstraints(constraints);
+  f.setProperty(kQtfColumnWidths, kept);
+  return f;
+}
+
+QTextTableCellFormat MakeCellFormat(const CellCodes& c, const TableCodes& t) {
+  QTextTableCellFormat f;
+  f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+  f.setBorderBrush(c.borderColor.isValid() ? c.borderColor : t.gridColor);
+  // The grid runs between the cells; a cell's own border comes on top of it.
+  f.setLeftBorder(QtfDotsToPixels(t.grid + c.border[kLeft]));
+  f.setRightBorder(QtfDotsToPixels(t.grid + c.border[kRight]));
+  f.setTopBorder(QtfDotsToPixels(t.grid + c.border[kTop]));
+  f.setBottomBorder(QtfDotsToPixels(t.grid + c.border[kBottom]));
+  f.setLeftPadding(QtfDotsToPixels(c.margin[kLeft]));
+  f.setRightPadding(QtfDotsToPixels(c.margin[kRight]));
+  f.setTopPadding(QtfDotsToPixels(c.margin[kTop]));
+  f.setBottomPadding(QtfDotsToPixels(c.margin[kBottom]));
+  f.setVerticalAlignment(c.align);
+  if (c.background.isValid()) f.setBackground(c.background);
+  return f;
+}
+
+// Each run of the reader names its pictures afresh, so two documents never share a name.
+QString NextObjectName() {
+  static std::atomic<int> count{0};
+  return QStringLiteral("qtf-object-%1").arg(++count);
+}
 
 class QtfReader {
  public:
@@ -50,67 +173,69 @@ class QtfReader {
     base.paragraph = cursor_.blockFormat();
     base.chars = cursor_.charFormat();
     stack_.push_back(base);
-    while (pos_ < s_.size()) {
-      const char c = s_[pos_];
-      if (c == '\0') break;
-      if (c == '\x01') {
-        ReadLiteralRun();
-        continue;
-      }
-      if (static_cast<unsigned char>(c) < 0x20) {
-        ++pos_;
-        continue;
-      }
-      switch (c) {
-        case '[':
-          OpenBlock();
-          break;
-        case ']':
-          Flush();
-          if (stack_.size() > 1) stack_.pop_back();  // a stray ']' is ignored
-          ++pos_;
-          break;
-        case '&':
-          Flush();
-          cursor_.insertBlock(stack_.back().paragraph, stack_.back().chars);
-          ++pos_;
-          break;
-        case '`':
-          ++pos_;
-          if (pos_ < s_.size()) AppendCharacterAt(pos_);
-          break;
-        case '_':
-          text_ += "\xC2\xA0";
-          ++pos_;
-          break;
-        case '-':
-          if (pos_ + 1 < s_.size() && s_[pos_ + 1] == '|') {
-            text_ += '\t';
-            pos_ += 2;
-          } else {
-            text_ += c;
-            ++pos_;
-          }
-          break;
-        case '@':
-          if (pos_ + 1 < s_.size() && s_[pos_ + 1] == '$') {
-            ReadUnicode();
-          } else if (pos_ + 1 < s_.size() && s_[pos_ + 1] == '@') {
-            SkipObject();
-          } else {
-            text_ += c;
-            ++pos_;
-          }
-          break;
-        default:
-          text_ += c;
-          ++pos_;
-      }
-    }
+    while (pos_ < s_.size() && s_[pos_] != '\0') Step();
     Flush();
+    while (!tables_.empty()) CloseTable();
   }
 
  private:
+  char At(size_t p) const { return p < s_.size() ? s_[p] : '\0'; }
+  bool Doubled(char c) const { return At(pos_ + 1) == c; }
+
+  void Step() {
+    const char c = s_[pos_];
+    if (c == '\x01') return ReadLiteralRun();
+    if (static_cast<unsigned char>(c) < 0x20) {
+      ++pos_;
+      return;
+    }
+    switch (c) {
+      case '[':
+        return OpenBlock();
+      case ']':
+        return CloseBlock();
+      case '&':
+        return EndParagraph();
+      case '`':
+        ++pos_;
+        if (pos_ < s_.size()) AppendCharacterAt(pos_);
+        return;
+      case '_':
+        text_ += "\xC2\xA0";
+        ++pos_;
+        return;
+      default:
+        break;
+    }
+    if (!StepPair(c)) {
+      text_ += c;
+      ++pos_;
+    }
+  }
+
+  // The codes made of two characters; false when c stands for itself here.
+  bool StepPair(char c) {
+    if (c == '-' && Doubled('|')) {
+      text_ += '\t';
+      pos_ += 2;
+    } else if (c == '@' && Doubled('$')) {
+      ReadUnicode();
+    } else if (c == '@' && Doubled('@')) {
+      ReadObject();
+    } else if (c == '{' && Doubled('{')) {
+      StartTable();
+    } else if (c == '}' && Doubled('}') && !tables_.empty()) {
+      EndTable();
+    } else if (c == ':' && Doubled(':') && !tables_.empty()) {
+      NextCell();
+    } else if (c == '^' && Doubled('^')) {
+      PageBreak();
+    } else {
+      return false;
+    }
+    return true;
+  }
+
   // One character, the whole UTF-8 sequence when it starts one.
   void AppendCharacterAt(size_t at) {
     size_t n = 1;
@@ -122,7 +247,7 @@ class QtfReader {
     else if (lead >= 0xC0)
       n = 2;
     n = std::min(n, s_.size() - at);
-    if (lead >= 0x20 || lead >= 0x80) text_.append(s_, at, n);
+    if (lead >= 0x20) text_.append(s_, at, n);
     pos_ = at + n;
   }
 
@@ -150,22 +275,97 @@ class QtfReader {
     if (code >= 0x20) text_ += QString::fromUcs4(&character, 1).toStdString();
   }
 
-  // "@@format:cx&cy(base64)": embedded objects are not shown in messages.
-  void SkipObject() {
+  // "@@format:cx&cy(base64)": a PNG picture shown cx by cy dots; other formats are skipped.
+  void ReadObject() {
     size_t p = pos_ + 2;
-    while (p < s_.size() && s_[p] != '(' && s_[p] != ' ' && s_[p] != ']' && s_[p] != '&') ++p;
-    if (p < s_.size() && s_[p] == '(') {
+    std::string format;
+    while (p < s_.size() && std::isalnum(static_cast<unsigned char>(s_[p])))
+      format += static_cast<char>(std::toupper(static_cast<unsigned char>(s_[p++])));
+    int cx = 0, cy = 0;
+    if (At(p) == ':') {
+      ++p;
+      cx = ReadNumber(s_, p);
+      if (At(p) == '&' || At(p) == '*') cy = ReadNumber(s_, ++p);
+    }
+    while (p < s_.size() && static_cast<unsigned char>(s_[p]) < 0x20 && s_[p] != '\0') ++p;
+    std::string data;
+    if (At(p) == '(') {
       const size_t close = s_.find(')', p);
+      const size_t stop = close == std::string::npos ? s_.size() : close;
+      data = s_.substr(p + 1, stop - p - 1);
       p = close == std::string::npos ? s_.size() : close + 1;
     }
     pos_ = p;
+    if (format == "PNG")
+      InsertPicture(QByteArray::fromBase64(QByteArray::fromStdString(data)), cx, cy);
+  }
+
+  void InsertPicture(const QByteArray& png, int cx, int cy) {
+    QImage image;
+    if (!image.loadFromData(png, "PNG")) return;
+    Flush();
+    ApplyPendingBreak();
+    const QString name = NextObjectName();
+    doc_.addResource(QTextDocument::ImageResource, QUrl(name), png);
+    QTextImageFormat f;
+    f.setName(name);
+    f.setWidth(cx > 0 ? QtfDotsToPixels(cx) : image.width());
+    f.setHeight(cy > 0 ? QtfDotsToPixels(cy) : image.height());
+    cursor_.insertImage(f);
   }
 
   void Flush() {
+    if (pendingBreak_) {
+      text_.erase(0, text_.find_first_not_of(' '));  // the blank after a page break
+      if (text_.empty()) return;
+      ApplyPendingBreak();
+    }
     if (text_.empty()) return;
     cursor_.insertText(QString::fromStdString(text_), stack_.back().chars);
     text_.clear();
   }
+
+  bool BlockIsEmpty() const { return cursor_.block().length() <= 1; }
+
+  // The character format of a cell's first paragraph is the cell's own format.
+  bool AtCellStart() const {
+    const QTextTable* table = cursor_.currentTable();
+    return table && table->cellAt(cursor_).firstCursorPosition().block() == cursor_.block();
+  }
+
+  void EndParagraph() {
+    Flush();
+    ApplyPendingBreak();
+    cursor_.insertBlock(stack_.back().paragraph, stack_.back().chars);
+    ++pos_;
+  }
+
+  // " ^^ " in the program's own documents: the next paragraph or table starts a
+  // page. A break with nothing after it makes no empty page.
+  void PageBreak() {
+    text_.erase(text_.find_last_not_of(' ') + 1);  // the blank before it
+    Flush();
+    pendingBreak_ = true;
+    pos_ += 2;
+  }
+
+  void ApplyPendingBreak() {
+    if (!pendingBreak_) return;
+    pendingBreak_ = false;
+    if (!BlockIsEmpty()) cursor_.insertBlock(stack_.back().paragraph, stack_.back().chars);
+    QTextBlockFormat f = cursor_.blockFormat();
+    f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    cursor_.setBlockFormat(f);
+  }
+
+  void SetParagraphFormat(QTextBlockFormat f) {
+    // A page break met before stays with its paragraph.
+    if (cursor_.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+      f.setPageBreakPolicy(f.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+    cursor_.setBlockFormat(f);
+  }
+
+  size_t InnermostDepth() const { return tables_.empty() ? 1 : tables_.back().depth; }
 
   void OpenBlock() {
     Flush();
@@ -181,190 +381,437 @@ class QtfReader {
     ReadCodes(level, paragraphChanged);
     stack_.push_back(level);
     // The paragraph codes of a block apply to the paragraph it stands in.
-    if (paragraphChanged) cursor_.setBlockFormat(level.paragraph);
+    if (paragraphChanged) SetParagraphFormat(level.paragraph);
+    // An empty paragraph takes its height from the codes it was opened with.
+    if (BlockIsEmpty() && !AtCellStart()) cursor_.setBlockCharFormat(level.chars);
+  }
+
+  void CloseBlock() {
+    Flush();
+    // A stray ']' is ignored; one inside a cell never closes what the table stands in.
+    if (stack_.size() > InnermostDepth()) stack_.pop_back();
+    ++pos_;
   }
 
   void ReadCodes(Level& level, bool& paragraphChanged) {
-    QTextCharFormat& f = level.chars;
-    QTextBlockFormat& b = level.paragraph;
     while (pos_ < s_.size()) {
       const char c = s_[pos_];
       if (c == ' ') {
         ++pos_;
         return;
       }
-      if (c == ']') return;  // "[codes]" without text: the caller closes it
-      if (c == '\0') return;
+      if (c == ']' || c == '\0') return;  // "[codes]" without text: the caller closes it
+      // A table or a picture right after the codes ("[s0;=@@PNG...").
+      if ((c == '{' && Doubled('{')) || (c == '@' && Doubled('@'))) return;
       ++pos_;
-      switch (c) {
-        case '*':
-          f.setFontWeight(f.fontWeight() > QFont::Normal ? QFont::Normal : QFont::Bold);
-          break;
-        case '/':
-          f.setFontItalic(!f.fontItalic());
-          break;
-        case '_':
-          f.setFontUnderline(!f.fontUnderline());
-          break;
-        case '-':
-          f.setFontStrikeOut(!f.fontStrikeOut());
-          break;
-        case '`':
-          f.setVerticalAlignment(f.verticalAlignment() == QTextCharFormat::AlignSuperScript
-                                     ? QTextCharFormat::AlignNormal
-                                     : QTextCharFormat::AlignSuperScript);
-          break;
-        case ',':
-          f.setVerticalAlignment(f.verticalAlignment() == QTextCharFormat::AlignSubScript
-                                     ? QTextCharFormat::AlignNormal
-                                     : QTextCharFormat::AlignSubScript);
-          break;
-        case '+': {
-          const int dots = ReadNumber(s_, pos_);
-          if (dots > 0) f.setFontPointSize(DotsToPoints(dots));
-          break;
-        }
-        case 'A':
-          f.setFontFamilies({QStringLiteral("Arial"), QStringLiteral("Sans Serif")});
-          break;
-        case 'R':
-          f.setFontFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Serif")});
-          break;
-        case 'C':
-          f.setFontFamilies({QStringLiteral("Courier New"), QStringLiteral("Monospace")});
-          break;
-        case '!': {
-          const size_t end = s_.find('!', pos_);
-          if (end == std::string::npos) {
-            pos_ = s_.size();
-          } else {
-            if (end > pos_)
-              f.setFontFamilies({QString::fromStdString(s_.substr(pos_, end - pos_))});
-            pos_ = end + 1;
-          }
-          break;
-        }
-        case '@': {
-          const QColor color = ReadQtfColor(s_, pos_);
-          if (color.isValid()) f.setForeground(color);
-          break;
-        }
-        case '$': {
-          const QColor color = ReadQtfColor(s_, pos_);
-          if (color.isValid())
-            f.setBackground(color);
-          else
-            f.clearBackground();
-          break;
-        }
-        case '^': {
-          const size_t end = s_.find('^', pos_);
-          const std::string url =
-              s_.substr(pos_, end == std::string::npos ? std::string::npos : end - pos_);
-          pos_ = end == std::string::npos ? s_.size() : end + 1;
-          f.setAnchor(true);
-          f.setAnchorHref(QString::fromStdString(url));
-          break;
-        }
-        case '%':  // language: "%XX-YY", "%%" or "%-"
-          if (pos_ < s_.size() && (s_[pos_] == '%' || s_[pos_] == '-')) {
+      if (!ReadCharacterCode(c, level.chars))
+        paragraphChanged |= ReadParagraphCode(c, level.paragraph);
+    }
+  }
+
+  static void Toggle(QTextCharFormat& f, QTextCharFormat::VerticalAlignment a) {
+    f.setVerticalAlignment(f.verticalAlignment() == a ? QTextCharFormat::AlignNormal : a);
+  }
+
+  // False when c is no character code.
+  bool ReadCharacterCode(char c, QTextCharFormat& f) {
+    switch (c) {
+      case '*':
+        f.setFontWeight(f.fontWeight() > QFont::Normal ? QFont::Normal : QFont::Bold);
+        return true;
+      case '/':
+        f.setFontItalic(!f.fontItalic());
+        return true;
+      case '_':
+        f.setFontUnderline(!f.fontUnderline());
+        return true;
+      case '-':
+        f.setFontStrikeOut(!f.fontStrikeOut());
+        return true;
+      case '`':
+        Toggle(f, QTextCharFormat::AlignSuperScript);
+        return true;
+      case ',':
+        Toggle(f, QTextCharFormat::AlignSubScript);
+        return true;
+      case '+': {
+        const int dots = ReadNumber(s_, pos_);
+        if (dots > 0) f.setFontPointSize(QtfDotsToPoints(dots));
+        return true;
+      }
+      default:
+        return ReadFaceOrColour(c, f);
+    }
+  }
+
+  bool ReadFaceOrColour(char c, QTextCharFormat& f) {
+    switch (c) {
+      case 'A':
+        f.setFontFamilies(Faces(kQtfSansFace));
+        return true;
+      case 'R':
+        f.setFontFamilies(Faces(kQtfSerifFace));
+        return true;
+      case 'C':
+        f.setFontFamilies(Faces(kQtfMonoFace));
+        return true;
+      case '!': {
+        const std::string name = ReadUntil('!');
+        if (!name.empty()) f.setFontFamilies({QString::fromStdString(name)});
+        return true;
+      }
+      case '@': {
+        const QColor color = ReadQtfColor(s_, pos_);
+        if (color.isValid()) f.setForeground(color);
+        return true;
+      }
+      case '$': {
+        const QColor color = ReadQtfColor(s_, pos_);
+        if (color.isValid())
+          f.setBackground(color);
+        else
+          f.clearBackground();
+        return true;
+      }
+      default:
+        return ReadOtherCharacterCode(c, f);
+    }
+  }
+
+  bool ReadOtherCharacterCode(char c, QTextCharFormat& f) {
+    switch (c) {
+      case '^': {
+        f.setAnchor(true);
+        f.setAnchorHref(QString::fromStdString(ReadUntil('^')));
+        return true;
+      }
+      case '%':  // language: "%XX-YY", "%%" or "%-"
+        if (pos_ < s_.size() && (s_[pos_] == '%' || s_[pos_] == '-')) {
+          ++pos_;
+        } else {
+          while (pos_ < s_.size() &&
+                 (std::isalpha(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '-'))
             ++pos_;
-          } else {
-            while (pos_ < s_.size() &&
-                   (std::isalpha(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '-'))
-              ++pos_;
-          }
-          break;
-        case '{': {
-          const size_t end = s_.find('}', pos_);
-          pos_ = end == std::string::npos ? s_.size() : end + 1;
-          break;
         }
-        case '<':
-          b.setAlignment(Qt::AlignLeft);
-          paragraphChanged = true;
-          break;
-        case '=':
-          b.setAlignment(Qt::AlignHCenter);
-          paragraphChanged = true;
-          break;
-        case '>':
-          b.setAlignment(Qt::AlignRight);
-          paragraphChanged = true;
-          break;
-        case '#':
-          b.setAlignment(Qt::AlignJustify);
-          paragraphChanged = true;
-          break;
-        case 'l':
-          b.setLeftMargin(DotsToPixels(ReadNumber(s_, pos_)));
-          paragraphChanged = true;
-          break;
-        case 'r':
-          b.setRightMargin(DotsToPixels(ReadNumber(s_, pos_)));
-          paragraphChanged = true;
-          break;
-        case 'i':
-          b.setTextIndent(DotsToPixels(ReadNumber(s_, pos_)));
-          paragraphChanged = true;
-          break;
-        case 'b':
-          b.setTopMargin(DotsToPixels(ReadNumber(s_, pos_)));
-          paragraphChanged = true;
-          break;
-        case 'a':
-          b.setBottomMargin(DotsToPixels(ReadNumber(s_, pos_)));
-          paragraphChanged = true;
-          break;
-        case 't':
+        return true;
+      case '{':  // character set
+        ReadUntil('}');
+        return true;
+      default:
+        if (c >= '0' && c <= '9') {
+          f.setFontPointSize(kQtfDigitPoints[c - '0']);
+          return true;
+        }
+        return false;
+    }
+  }
+
+  // The text up to the closing mark, which is skipped too.
+  std::string ReadUntil(char mark) {
+    const size_t end = s_.find(mark, pos_);
+    const size_t stop = end == std::string::npos ? s_.size() : end;
+    std::string text = s_.substr(pos_, stop - pos_);
+    pos_ = end == std::string::npos ? s_.size() : end + 1;
+    return text;
+  }
+
+  // True when the paragraph format changed. Anything unknown is skipped.
+  bool ReadParagraphCode(char c, QTextBlockFormat& b) {
+    switch (c) {
+      case '<':
+        b.setAlignment(Qt::AlignLeft);
+        return true;
+      case '=':
+        b.setAlignment(Qt::AlignHCenter);
+        return true;
+      case '>':
+        b.setAlignment(Qt::AlignRight);
+        return true;
+      case '#':
+        b.setAlignment(Qt::AlignJustify);
+        return true;
+      case 'P':
+        b.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        return true;
+      case 's':  // paragraph style: only the default style exists here
+        if (At(pos_) == '"') {
+          ++pos_;
+          ReadUntil('"');
+        } else {
           ReadNumber(s_, pos_);
-          break;  // tab size
-        case 'p':
-          if (pos_ < s_.size()) {
-            const char k = s_[pos_++];
-            const int percent = k == 'w' ? 115 : k == 'h' ? 150 : k == 'd' ? 200 : 100;
-            b.setLineHeight(percent, QTextBlockFormat::ProportionalHeight);
-            paragraphChanged = true;
-          }
-          break;
-        case 'P':
-          b.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-          paragraphChanged = true;
-          break;
-        case 'H':
-        case 'L':
-          ReadNumber(s_, pos_);
-          break;  // rules are not drawn
-        case 'h':
-          ReadQtfColor(s_, pos_);
-          break;
-        case 's':  // paragraph style: only the default style exists here
-          if (pos_ < s_.size() && s_[pos_] == '"') {
-            const size_t end = s_.find('"', pos_ + 1);
-            pos_ = end == std::string::npos ? s_.size() : end + 1;
-          } else {
-            ReadNumber(s_, pos_);
-          }
-          break;
-        case '~':  // tab stops
-          while (pos_ < s_.size() && std::strchr("~<>=.-_0123456789", s_[pos_]) != nullptr &&
-                 s_[pos_] != '\0')
-            ++pos_;
-          break;
-        default:
-          if (c >= '0' && c <= '9') f.setFontPointSize(kDigitPoints[c - '0']);
-          // anything else is a code this reader does not know: skipped
-          break;
+        }
+        b = stack_.front().paragraph;
+        return true;
+      default:
+        return ReadParagraphMeasure(c, b);
+    }
+  }
+
+  bool ReadParagraphMeasure(char c, QTextBlockFormat& b) {
+    switch (c) {
+      case 'l':
+        b.setLeftMargin(QtfDotsToPixels(ReadNumber(s_, pos_)));
+        return true;
+      case 'r':
+        b.setRightMargin(QtfDotsToPixels(ReadNumber(s_, pos_)));
+        return true;
+      case 'i':
+        b.setTextIndent(QtfDotsToPixels(ReadNumber(s_, pos_)));
+        return true;
+      case 'b':
+        b.setTopMargin(QtfDotsToPixels(ReadNumber(s_, pos_)));
+        return true;
+      case 'a':
+        b.setBottomMargin(QtfDotsToPixels(ReadNumber(s_, pos_)));
+        return true;
+      case 'p': {
+        const char k = At(pos_);
+        if (pos_ < s_.size()) ++pos_;
+        const int percent = k == 'w' ? 115 : k == 'h' ? 150 : k == 'd' ? 200 : 100;
+        b.setLineHeight(percent, QTextBlockFormat::ProportionalHeight);
+        return true;
+      }
+      default:
+        SkipParagraphCode(c);
+        return false;
+    }
+  }
+
+  // Codes that show nothing here: tab size and stops, rules.
+  void SkipParagraphCode(char c) {
+    if (c == 't' || c == 'H' || c == 'L') {
+      ReadNumber(s_, pos_);
+    } else if (c == 'h') {
+      ReadQtfColor(s_, pos_);
+    } else if (c == '~') {
+      while (pos_ < s_.size() && std::strchr("~<>=.-_0123456789", s_[pos_]) != nullptr &&
+             s_[pos_] != '\0')
+        ++pos_;
+    }
+  }
+
+  // ---- tables
+
+  std::vector<int> ReadWidths() {
+    std::vector<int> widths;
+    while (IsDigitAt(s_, pos_)) {
+      widths.push_back(ReadNumber(s_, pos_));
+      if (At(pos_) != ':' || !IsDigitAt(s_, pos_ + 1)) break;
+      ++pos_;
+    }
+    if (widths.empty()) widths.push_back(1);
+    if (widths.size() > static_cast<size_t>(kMaxColumns)) widths.resize(kMaxColumns);
+    return widths;
+  }
+
+  // The border ("ln") and the margin ("l/m") of the sides first..last; either may be missing.
+  void ReadBorderMargin(CellCodes& cell, int first, int last) {
+    if (IsDigitAt(s_, pos_)) {
+      const int border = ReadNumber(s_, pos_);
+      for (int side = first; side <= last; ++side) cell.border[side] = border;
+    }
+    if (At(pos_) == '/') {
+      ++pos_;
+      const int margin = ReadNumber(s_, pos_);
+      for (int side = first; side <= last; ++side) cell.margin[side] = margin;
+    }
+  }
+
+  // The codes after "{{widths" or "::", up to the blank that ends them. Table
+  // codes change `table` when one is given; after "::" they mean nothing.
+  void ReadCellCodes(TableCodes* table, CellCodes& cell, Span& span) {
+    TableCodes ignored;
+    TableCodes& t = table ? *table : ignored;
+    while (pos_ < s_.size()) {
+      const char c = s_[pos_];
+      if (c == ' ') {
+        ++pos_;
+        return;
+      }
+      if (std::strchr("[]&:}", c) != nullptr || c == '\0') return;
+      ++pos_;
+      if (!ReadTableCode(c, t)) ReadCellCode(c, t, cell, span);
+    }
+  }
+
+  bool ReadTableCode(char c, TableCodes& t) {
+    switch (c) {
+      case '<':
+        t.left = ReadNumber(s_, pos_);
+        return true;
+      case '>':
+        t.right = ReadNumber(s_, pos_);
+        return true;
+      case 'B':
+        t.before = ReadNumber(s_, pos_);
+        return true;
+      case 'A':
+        t.after = ReadNumber(s_, pos_);
+        return true;
+      case 'f':
+        t.frame = ReadNumber(s_, pos_);
+        return true;
+      case 'g':
+        t.grid = ReadNumber(s_, pos_);
+        return true;
+      case 'F':
+        ReadColorCode(s_, pos_, t.frameColor);
+        return true;
+      case 'G':
+        ReadColorCode(s_, pos_, t.gridColor);
+        return true;
+      case 'h':
+        t.header = std::clamp(ReadNumber(s_, pos_), 0, 1000);
+        return true;
+      case 'P':
+        t.pageBreak = true;
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  void ReadCellCode(char c, TableCodes& t, CellCodes& cell, Span& span) {
+    switch (c) {
+      case '~':
+        t.frame = t.grid = 0;
+        break;
+      case '*':
+        t.frame = t.grid = 0;
+        cell.border.fill(0);
+        cell.margin.fill(0);
+        break;
+      case '^':
+        cell.align = QTextCharFormat::AlignTop;
+        break;
+      case '=':
+        cell.align = QTextCharFormat::AlignMiddle;
+        break;
+      case 'v':
+        cell.align = QTextCharFormat::AlignBottom;
+        break;
+      case '!':
+        cell = CellCodes();
+        break;
+      default:
+        ReadCellMeasure(c, cell, span);
+    }
+  }
+
+  void ReadCellMeasure(char c, CellCodes& cell, Span& span) {
+    switch (c) {
+      case 'l':
+        return ReadBorderMargin(cell, kLeft, kLeft);
+      case 'r':
+        return ReadBorderMargin(cell, kRight, kRight);
+      case 't':
+        return ReadBorderMargin(cell, kTop, kTop);
+      case 'b':
+        return ReadBorderMargin(cell, kBottom, kBottom);
+      case 'a':
+        return ReadBorderMargin(cell, kLeft, kBottom);
+      case '@':
+        ReadColorCode(s_, pos_, cell.background);
+        return;
+      case 'R':
+        ReadColorCode(s_, pos_, cell.borderColor);
+        return;
+      case '-':
+        span.columns = std::max(ReadNumber(s_, pos_), 0);
+        return;
+      case '|':
+        span.rows = std::max(ReadNumber(s_, pos_), 0);
+        return;
+      case 'H':
+        ReadNumber(s_, pos_);  // minimal height: the layout decides
+        return;
+      default:
+        return;  // ';', keep-together and codes not known here
+    }
+  }
+
+  void StartTable() {
+    Flush();
+    ApplyPendingBreak();
+    pos_ += 2;
+    const std::vector<int> widths = ReadWidths();
+    OpenTable open{nullptr, TableCodes(), CellCodes(), stack_.size(), 0, 0, {}};
+    Span span;
+    ReadCellCodes(&open.codes, open.cell, span);
+    open.table = cursor_.insertTable(1, static_cast<int>(widths.size()),
+                                     MakeTableFormat(widths, open.codes));
+    tables_.push_back(std::move(open));
+    EnterCell(span);
+  }
+
+  void EnterCell(const Span& span) {
+    OpenTable& t = tables_.back();
+    QTextTableCell cell = t.table->cellAt(t.row, t.column);
+    cell.setFormat(MakeCellFormat(t.cell, t.codes));
+    if (span.rows > 0 || span.columns > 0) t.spans.push_back({t.row, t.column, span});
+    cursor_ = cell.firstCursorPosition();
+  }
+
+  void NextCell() {
+    Flush();
+    OpenTable& t = tables_.back();
+    stack_.resize(t.depth);  // a bracket left open in a cell ends with it
+    pos_ += 2;
+    Span span;
+    ReadCellCodes(nullptr, t.cell, span);
+    if (++t.column == t.table->columns()) {
+      t.column = 0;
+      if (++t.row == t.table->rows()) t.table->appendRows(1);
+    }
+    EnterCell(span);
+  }
+
+  void EndTable() {
+    Flush();
+    pos_ += 2;
+    CloseTable();
+    // The paragraph end right after a table belongs to it.
+    size_t p = pos_;
+    while (p < s_.size() && static_cast<unsigned char>(s_[p]) < 0x20 && s_[p] != '\0') ++p;
+    if (At(p) == '&') pos_ = p + 1;
+  }
+
+  void CloseTable() {
+    OpenTable& t = tables_.back();
+    stack_.resize(std::min(stack_.size(), t.depth));
+    // Cells the text never reached are empty cells of the format in force.
+    for (int c = t.column + 1; c < t.table->columns(); ++c)
+      t.table->cellAt(t.row, c).setFormat(MakeCellFormat(t.cell, t.codes));
+    for (const SpanAt& s : t.spans) Merge(*t.table, s);
+    cursor_ = t.table->lastCursorPosition();
+    cursor_.movePosition(QTextCursor::NextBlock);
+    tables_.pop_back();
+  }
+
+  // Cells covered by a span lose what they held: the spanning cell shows alone.
+  static void Merge(QTextTable& table, const SpanAt& s) {
+    const int rows = std::min(s.span.rows + 1, table.rows() - s.row);
+    const int columns = std::min(s.span.columns + 1, table.columns() - s.column);
+    for (int r = s.row; r < s.row + rows; ++r) {
+      for (int c = s.column; c < s.column + columns; ++c) {
+        const QTextTableCell cell = table.cellAt(r, c);
+        if ((r == s.row && c == s.column) || cell.row() != r || cell.column() != c) continue;
+        QTextCursor content = cell.firstCursorPosition();
+        content.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        content.removeSelectedText();
       }
     }
+    table.mergeCells(s.row, s.column, rows, columns);
   }
 
   const std::string& s_;
   QTextDocument& doc_;
   QTextCursor cursor_;
   std::vector<Level> stack_;
+  std::vector<OpenTable> tables_;
   std::string text_;
   size_t pos_ = 0;
+  bool pendingBreak_ = false;
 };
 
 }  // namespace

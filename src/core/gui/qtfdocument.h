@@ -1,15 +1,34 @@
 #pragma once
 // Reader of QTF, the rich-text markup of the program's messages and documents,
-// into a QTextDocument: paragraphs and their alignment, margins and spacing;
-// bold, italic, underline, strikeout, super- and subscript; sizes, faces and
-// colours; escapes, hard spaces, tabs and Unicode characters. Codes it does not
-// know are skipped, never an error; a missing ']' is tolerated.
+// into a QTextDocument: paragraphs and their alignment, margins, spacing and
+// page breaks; bold, italic, underline, strikeout, super- and subscript; sizes,
+// faces and colours; escapes, hard spaces, tabs and Unicode characters; tables
+// with their widths, spans, borders, margins and header rows; PNG images. Codes
+// it does not know are skipped, never an error; a missing ']' is tolerated.
 #include <QColor>
 #include <QTextDocument>
+#include <QTextFormat>
 #include <memory>
 #include <string>
 
 namespace norv {
+
+// QTF counts in dots, 600 to the inch; documents lay out in pixels of 96 to the inch.
+double QtfDotsToPixels(int dots);
+int QtfPixelsToDots(double pixels);
+double QtfDotsToPoints(int dots);
+int QtfPointsToDots(double points);
+
+// The font heights of the digit codes 0..9, in points.
+inline constexpr double kQtfDigitPoints[10] = {6, 8, 10, 12, 16, 20, 24, 28, 36, 48};
+// The faces of the codes A, R and C, each with the generic face that stands in for it.
+inline constexpr const char* kQtfSansFace[2] = {"Arial", "Sans Serif"};
+inline constexpr const char* kQtfSerifFace[2] = {"Times New Roman", "Serif"};
+inline constexpr const char* kQtfMonoFace[2] = {"Courier New", "Monospace"};
+
+// The QTF column widths of a table as read (a QVariantList of ints), kept on the
+// table's format so that a document written back keeps the same proportions.
+constexpr int kQtfColumnWidths = QTextFormat::UserProperty + 1;
 
 // Replaces the document's content by the QTF text.
 void QtfToDocument(const std::string& qtf, QTextDocument& document);

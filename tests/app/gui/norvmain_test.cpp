@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
@@ -23,10 +25,15 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
+#include "outputs/gui/documentprint.h"
+#include "outputs/gui/norvtab4.h"
+#include "outputs/gui/uword.h"
+#include "outputs/lakeside.h"
 #include "players/gui/databasebrowser.h"
 #include "players/gui/norvconsoleframe.h"
 #include "players/playerregistration.h"
 #include "results/gui/norvtab3.h"
+#include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -226,6 +233,7 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
       const size_t messages = dialogs.Messages().size();
       const qsizetype opens = opened.size();
       const int shown = dialogsShown;
+      const qsizetype documents = UWord::Windows().size();
       dialogs.Answer("3");  // the exit prompt's Cancel
       a->trigger();
       dialogs.ClearAnswers();
@@ -233,7 +241,7 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
       // is silent when it finds none.
       if (a->objectName() == "SaveTournament" || a->objectName() == "FindDuplicatePlayers") return;
       EXPECT_TRUE(dialogs.Messages().size() > messages || opened.size() > opens ||
-                  dialogsShown > shown)
+                  dialogsShown > shown || UWord::Windows().size() > documents)
           << a->objectName().toStdString() << " did nothing";
     });
   }
@@ -250,7 +258,9 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
            << "BackupFile"
            << "FindDuplicatePlayers";
   for (int i = 0; i < 8; ++i) expected << "SetLanguage";
-  expected << "SetMemo"
+  expected << "MakeBadge"
+           << "MakeLargeBadge"
+           << "SetMemo"
            << "RoundRobinCalendar"
            << "AddExternalEngine"
            << "OpenWorkingDirectory"
@@ -267,6 +277,8 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
   EXPECT_NE(about.find("[s0;=*@(0.0.255)5 Pellimora 0.01"), std::string::npos);
   EXPECT_NE(about.find("Norv uses the Crossplatform GUI library Qt"), std::string::npos);
   EXPECT_NE(about.find("https`://www.qt.io"), std::string::npos) << "escaped address";
+  EXPECT_EQ(UWord::Windows().size(), 2) << "one document window for each badge sheet";
+  EXPECT_TRUE(UWord::CloseAll());
 }
 
 TEST_F(NorvMainTest, ExtrasItemsFollowTheFoldersEachTimeTheMenuOpens) {
@@ -390,4 +402,43 @@ TEST_F(NorvMainTest, RoundManagerOptionsSetTheTournamentFlags) {
   EXPECT_EQ(theTournament.isAcceptThree, 1);
   EXPECT_EQ(theTournament.isDanubian, 1);
   EXPECT_EQ(theTournament.isAvoidSameFederation, 1);
+}
+
+TEST_F(NorvMainTest, TheOutputTabShowsTheCalendarPrintsThePairingAndKeepsItsOwnNew) {
+  SetUpLakeside(TempFolder());
+  NorvMain w;
+  w.show();
+  QStringList printed;
+  DocumentPrint::PreviewHook() = [&](const QTextDocument& paged, const QString&) {
+    printed << paged.toPlainText();
+  };
+  // "Print Pairing" prints the current round's list, whatever round is shown.
+  w.tab3->SetRound(1);
+  ASSERT_TRUE(w.tab3->btnPrint->isEnabled());
+  QTest::mouseClick(w.tab3->btnPrint, Qt::LeftButton);
+  ASSERT_EQ(printed.size(), 1);
+  EXPECT_TRUE(printed[0].contains("Pairing of round 3"));
+  EXPECT_NE(w.tabs->currentIndex(), 2) << "printed without selecting the tab";
+  DocumentPrint::PreviewHook() = nullptr;
+
+  // The round-robin calendar shows in the output tab.
+  theTournament.SetPairingSystem(2);
+  theTournament.numplayers = 3;
+  theTournament.BuildRoundRobinSchedule(3);
+  Choose(w, "RoundRobinCalendar");
+  EXPECT_EQ(w.tabs->currentIndex(), 2);
+  EXPECT_EQ(w.tab4->currentPath.toStdString(), TempFolder() + "pairsRR.txt");
+  EXPECT_EQ(w.tab4->editor->toPlainText().toStdString(),
+            ReadFileText(TempFolder() + "pairsRR.txt"));
+
+  // Ctrl+N typed in the output tab is the tab's New, not a new tournament.
+  w.tab4->editor->setFocus();
+  dialogs.Answer("no");
+  QTest::keyClick(w.tab4->editor, Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(MessageTexts().back(), "The current data will be lost.&Do you want to continue?");
+  EXPECT_FALSE(w.tab4->editor->toPlainText().isEmpty());
+  // Without a tournament "Print Pairing" is refused and prints nothing.
+  theTournament.isDefined = 0;
+  QTest::mouseClick(w.tab3->btnPrint, Qt::LeftButton);
+  EXPECT_EQ(MessageTexts().back(), "Option available with a running tournament");
 }

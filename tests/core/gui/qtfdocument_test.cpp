@@ -3,10 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextTable>
+#include <QUrl>
+#include <functional>
 
 #include "core/escape.h"
+#include "support/gui/documentdescription.h"
 
 using namespace norv;
 
@@ -158,4 +164,128 @@ TEST(QtfDocumentTest, OutsideTextEscapedShowsAsWritten) {
   const std::string name = "A[B]&C `x` *y* @6 {z} _w_ -|";
   const Rendered r = Render("[s0;=*@6 Player " + EscapeQtf(name) + " added&]");
   EXPECT_EQ(r.paragraphs.front(), QString::fromStdString("Player " + name + " added"));
+}
+
+namespace {
+
+QStringList Paragraphs(const QTextDocument& doc) {
+  QStringList texts;
+  for (QTextFrame::iterator it = doc.rootFrame()->begin(); !it.atEnd(); ++it)
+    if (!it.currentFrame()) texts << it.currentBlock().text();
+  return texts;
+}
+
+QTextTableCellFormat CellFormat(const QTextTable& t, int row, int column) {
+  return t.cellAt(row, column).format().toTableCellFormat();
+}
+
+}  // namespace
+
+TEST(QtfDocumentTest, TablesAndTheirFormats) {
+  struct Case {
+    std::string qtf;
+    std::function<void(const QTextDocument&, const QTextTable&)> check;
+  } cases[] = {
+      {"{{1:3 a:: b:: c:: d}}",
+       [](const QTextDocument&, const QTextTable& t) {
+         EXPECT_EQ(t.rows(), 2);  // rows wrap after the columns
+         EXPECT_EQ(t.columns(), 2);
+         EXPECT_EQ(CellText(t, 1, 1), "d");
+         EXPECT_EQ(t.format().columnWidthConstraints()[0].rawValue(), 25.0);
+         EXPECT_EQ(t.format().border(), 1.6) << "a frame of 10 dots";
+         EXPECT_EQ(CellFormat(t, 0, 0).leftBorder(), 0.64) << "a grid of 4 dots";
+         EXPECT_EQ(CellFormat(t, 0, 0).verticalAlignment(), QTextCharFormat::AlignMiddle);
+       }},
+      {"[ {{5000:5000f0;g0;h1;<100;>200;B50;A60; x:: y}}&]after",
+       [](const QTextDocument& doc, const QTextTable& t) {
+         const QTextTableFormat f = t.format();
+         EXPECT_EQ(f.border(), 0.0);
+         EXPECT_EQ(CellFormat(t, 0, 1).rightBorder(), 0.0);
+         EXPECT_EQ(f.headerRowCount(), 1);
+         EXPECT_EQ(f.leftMargin(), 16.0);
+         EXPECT_EQ(f.rightMargin(), 32.0);
+         EXPECT_EQ(f.topMargin(), 8.0);
+         EXPECT_EQ(f.bottomMargin(), 9.6);
+         EXPECT_EQ(Paragraphs(doc), QStringList({"", "after"})) << "the '&' ends the table";
+       }},
+      {"{{1:1:1-1; a:: :: c:: d:: e:: f}}",
+       [](const QTextDocument&, const QTextTable& t) {
+         EXPECT_EQ(t.cellAt(0, 0).columnSpan(), 2);
+         EXPECT_EQ(t.cellAt(0, 1).column(), 0) << "covered";
+         EXPECT_EQ(CellText(t, 0, 0), "a");
+         EXPECT_EQ(CellText(t, 0, 2), "c");
+         EXPECT_EQ(t.cellAt(1, 1).columnSpan(), 1) << "a span is never inherited";
+       }},
+      {"{{1:1|1; a:: b:: lost:: d}}",
+       [](const QTextDocument&, const QTextTable& t) {
+         EXPECT_EQ(t.cellAt(0, 0).rowSpan(), 2);
+         EXPECT_EQ(CellText(t, 1, 0), "a") << "what a covered cell held is dropped";
+         EXPECT_EQ(CellText(t, 1, 1), "d");
+       }},
+      {"{{1:1:1 a::@(255.0.0)^ b:: c::! d}}",
+       [](const QTextDocument&, const QTextTable& t) {
+         EXPECT_FALSE(CellFormat(t, 0, 0).hasProperty(QTextFormat::BackgroundBrush));
+         EXPECT_EQ(CellFormat(t, 0, 2).background().color(), QColor(255, 0, 0)) << "inherited";
+         EXPECT_EQ(CellFormat(t, 0, 2).verticalAlignment(), QTextCharFormat::AlignTop);
+         EXPECT_FALSE(CellFormat(t, 1, 0).hasProperty(QTextFormat::BackgroundBrush)) << "reset";
+         EXPECT_EQ(CellFormat(t, 1, 0).verticalAlignment(), QTextCharFormat::AlignMiddle);
+       }},
+      {"{{1:1f9;FN;g10;GN;l5/26a/0R6 a:: b}}",
+       [](const QTextDocument&, const QTextTable& t) {
+         EXPECT_EQ(t.format().borderBrush().color().alpha(), 0) << "no frame colour";
+         const QTextTableCellFormat a = CellFormat(t, 0, 0);
+         EXPECT_EQ(a.leftBorder(), 2.4) << "grid and the cell's own border";
+         EXPECT_EQ(a.rightBorder(), 1.6);
+         EXPECT_EQ(a.leftPadding(), 0.0) << "'a' sets every margin after 'l'";
+         EXPECT_EQ(a.leftBorderBrush().color(), QColor(255, 0, 0));
+       }},
+      {"{{1 [ {{1:1 x:: y}}&]}}",
+       [](const QTextDocument&, const QTextTable& t) {
+         const QList<QTextFrame*> inner = t.childFrames();
+         ASSERT_EQ(inner.size(), 1);
+         EXPECT_EQ(CellText(*qobject_cast<QTextTable*>(inner[0]), 0, 1), "y");
+       }},
+      {"{{1:1Zq%;&#~k;K;H300; a:: b",
+       [](const QTextDocument&, const QTextTable& t) {
+         EXPECT_EQ(CellText(t, 0, 1), "b") << "unknown codes and a missing end";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.qtf);
+    const auto doc = QtfDocument(c.qtf);
+    const QList<QTextTable*> tables = ChildTables(doc->rootFrame());
+    ASSERT_EQ(tables.size(), 1);
+    c.check(*doc, *tables[0]);
+  }
+}
+
+TEST(QtfDocumentTest, PageBreaksPicturesAndStrayMarks) {
+  const auto breaks = QtfDocument("one&[P two] ^^ three ^^ \n");
+  QList<int> policies;
+  for (QTextBlock b = breaks->begin(); b.isValid(); b = b.next())
+    policies << static_cast<int>(b.blockFormat().pageBreakPolicy());
+  EXPECT_EQ(Paragraphs(*breaks), QStringList({"one", "two", "three"}));
+  EXPECT_EQ(policies, QList<int>({0, QTextFormat::PageBreak_AlwaysBefore,
+                                  QTextFormat::PageBreak_AlwaysBefore}))
+      << "a break with nothing after it makes no page";
+
+  const QByteArray png = PngBytes(2, 2, Qt::blue);
+  const auto picture = QtfDocument("[=@@PNG:400&300(" + png.toBase64().toStdString() + ") flag]");
+  const QTextBlock block = picture->begin();
+  EXPECT_EQ(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  const QTextImageFormat image = block.begin().fragment().charFormat().toImageFormat();
+  EXPECT_TRUE(image.isValid());
+  EXPECT_EQ(image.width(), 64.0);
+  EXPECT_EQ(image.height(), 48.0);
+  EXPECT_EQ(picture->resource(QTextDocument::ImageResource, QUrl(image.name())).toByteArray(), png);
+  EXPECT_EQ(block.text(), QString(QChar::ObjectReplacementCharacter) + " flag");
+
+  const std::pair<std::string, QString> stray[] = {
+      {"}} a :: b", "}} a :: b"},  // table marks outside a table are text
+      {"@@XYZ:10&10(abc)text", "text"},
+      {"@@PNG:10&10(not a picture)text", "text"},
+      {"x{{", "x"},
+  };
+  for (const auto& [qtf, text] : stray)
+    EXPECT_EQ(QtfDocument(qtf)->toPlainText().trimmed(), text) << qtf;
 }

@@ -1,0 +1,139 @@
+#include "outputs/badges.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "core/base64.h"
+#include "core/escape.h"
+#include "core/format.h"
+#include "core/paths.h"
+#include "core/playerrecord.h"
+#include "core/reportfiles.h"
+#include "core/textutil.h"
+#include "core/translation.h"
+#include "core/userdialogs.h"
+#include "outputs/countrynametable.h"
+
+namespace norv {
+
+namespace {
+
+constexpr const char* kHeader =
+    "[ $$0,0#00000000000000000000000000000000:Default]\n[{_}%EN-US [s0; &]\n";
+constexpr const char* kPageBreak = " ^^ \n";
+constexpr int kSmallPerPage = 6;
+constexpr int kLargePerPage = 5;
+constexpr size_t kSmallNameLength = 25;
+constexpr size_t kLargeNameLength = 20;
+// Titles from WFM up are shown in red on the large badge.
+constexpr int kHighestUnredTitleCode = 10;
+
+struct FlagSize {
+  int cx, cy;  // dots
+};
+constexpr FlagSize kSmallFlag{400, 300};
+constexpr FlagSize kLargeFlag{964, 652};
+
+// "big_" + the code in lower case + ".png" in the program's flag folder; "" when
+// the code cannot be a file name.
+std::string FlagPath(const Tournament& t, const std::string& code) {
+  const auto part = PlainFileNamePart(ToLower(code));
+  if (!part) return "";
+  const std::string folder = WithTrailingSeparator(WithTrailingSeparator(t.programFolder) + "flag");
+  return folder + "big_" + *part + ".png";
+}
+
+// The picture as a QTF object; "" (an empty picture) when it cannot be read.
+std::string FlagObject(const std::string& path, FlagSize size) {
+  std::string png;
+  if (path.empty() || !ReadWholeFile(path, png) || png.empty()) return "";
+  return StrFormat("@@PNG:%d&%d(", size.cx, size.cy) + EncodeBase64(png) + ")";
+}
+
+std::string FlagOrFallback(const std::string& path, FlagSize size, const std::string& fallback) {
+  return !path.empty() && FileExists(path) ? FlagObject(path, size) : fallback;
+}
+
+std::string BadgeName(const PlayerRecord& p, size_t length) {
+  return EscapeQtf(TrimRight(Utf8Left(p.name, length)));
+}
+
+std::string BadgeTitle(const PlayerRecord& p) { return p.title == "--" ? "" : EscapeQtf(p.title); }
+
+std::string SmallBadge(const PlayerRecord& p, const std::string& flag) {
+  return "[ {{7108:3100>1440;h1; [s0;=* &]\n[s0;=*+120 " + BadgeName(p, kSmallNameLength) +
+         " &]\n[s0;= " + BadgeTitle(p) + " " + std::to_string(p.pairingRating) +
+         "&]\n[s0;= ] :: [s0;= &] [s0;=" + flag + " &][s0; " + EscapeQtf(p.country) +
+         " ][s0;= &]}}&][s0; &]\n";
+}
+
+std::string LargeBadge(const PlayerRecord& p, const std::string& flag, const std::string& country) {
+  const char* colour = p.titleCode > kHighestUnredTitleCode ? "@6;" : "@5;";
+  const char* kind = p.pairingRating == p.rtgfide ? "FIDE" : "Nat.";
+  return "[ {{10000>1120; [ {{10000f0;g0; [s0;=*/6 " + BadgeName(p, kLargeNameLength) +
+         "]}}&]\n[ {{5000:5000f0;g0; [s0;=2 " + flag + " &][s0;0 ]:: [s0;/4 " + EscapeQtf(country) +
+         " &]\n[s0;*" + colour + "5 " + BadgeTitle(p) + "&]\n[s0;/+117 Rtg [*/6 " +
+         std::to_string(p.pairingRating) + "] " + kind + "]}}]}}&]\n";
+}
+
+std::string Badges(const Tournament& t, int perPage, const std::function<std::string(int)>& badge) {
+  std::string q = kHeader;
+  const int players = std::clamp(t.numplayers, 0, kMaxPlayerId);
+  for (int id = 1; id <= players; ++id) {
+    q += badge(id);
+    if (id % perPage == 0) q += kPageBreak;
+  }
+  return q;
+}
+
+std::string CountryName(const std::string& code, const std::string& fallbackCode) {
+  const auto& table = CountryNameTable();
+  auto found = table.find(code);
+  if (found == table.end()) found = table.find(fallbackCode);
+  return found != table.end() ? found->second : code;
+}
+
+std::string WriteBadges(const Tournament& t, const char* name, const std::string& qtf) {
+  if (!ReportFiles::FolderReady(t.tournamentFolder)) {
+    Dialogs().Exclamation(Tr("Option available with a running tournament"));
+    return "";
+  }
+  const std::string path = t.tournamentFolder + name;
+  ReportFiles files;
+  files.Write(path, qtf);
+  return files.Report() ? path : "";
+}
+
+}  // namespace
+
+std::string SmallBadgesQtf(const Tournament& t) {
+  const std::string fallback = FlagObject(FlagPath(t, t.hostfed), kSmallFlag);
+  return Badges(t, kSmallPerPage, [&](int id) {
+    const PlayerRecord& p = thePlayers[id];
+    return SmallBadge(p, FlagOrFallback(FlagPath(t, p.country), kSmallFlag, fallback));
+  });
+}
+
+std::string LargeBadgesQtf(const Tournament& t) {
+  const std::string fallbackPath = FlagPath(t, t.hostfed);
+  const std::string fallback = FlagObject(fallbackPath, kLargeFlag);
+  return Badges(t, kLargePerPage, [&](int id) {
+    const PlayerRecord& p = thePlayers[id];
+    const std::string path = p.country.size() == 3 ? FlagPath(t, p.country) : fallbackPath;
+    return LargeBadge(p, FlagOrFallback(path, kLargeFlag, fallback),
+                      CountryName(p.country, t.hostfed));
+  });
+}
+
+std::string WriteSmallBadges(const Tournament& t) {
+  return WriteBadges(t, "badge.qtf", SmallBadgesQtf(t));
+}
+
+std::string WriteLargeBadges(const Tournament& t) {
+  const int players = std::clamp(t.numplayers, 0, kMaxPlayerId);
+  for (int id = 1; id <= players; ++id)
+    thePlayers[id].titleCode = PlayerRecord::TitleCode(thePlayers[id].title);
+  return WriteBadges(t, "largebadge.qtf", LargeBadgesQtf(t));
+}
+
+}  // namespace norv

@@ -1,0 +1,23 @@
+#pragma once
+// The badges (name tags) of all registered players as one QTF document in the
+// tournament folder: "badge.qtf" with six small badges a page (flag, name, title
+// and rating, federation), "largebadge.qtf" with five large ones a page (name,
+// flag, country, title, rating and its kind). The flag is the large picture of
+// the player's federation from the program's "flag" folder; the tournament's own
+// federation stands in for a missing one.
+#include <string>
+
+#include "core/tournament.h"
+
+namespace norv {
+
+std::string SmallBadgesQtf(const Tournament& t);
+std::string LargeBadgesQtf(const Tournament& t);
+
+// Write the document and give its path. "" after a message when no tournament
+// is open or the file could not be written.
+std::string WriteSmallBadges(const Tournament& t);
+// Recomputes every player's title code first.
+std::string WriteLargeBadges(const Tournament& t);
+
+}  // namespace norv

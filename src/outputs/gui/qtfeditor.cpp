@@ -1,0 +1,73 @@
+#include "outputs/gui/qtfeditor.h"
+
+#include <QMimeData>
+#include <QUrl>
+
+#include "core/atomicfile.h"
+#include "core/gui/qtfdocument.h"
+#include "core/gui/qtfwriter.h"
+#include "core/paths.h"
+#include "outputs/gui/documentprint.h"
+
+namespace norv {
+
+namespace {
+// Text without codes of its own: a sans-serif face of 10 points.
+QFont DocumentFont() {
+  QFont font(QString::fromLatin1(kQtfSansFace[0]));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(10);
+  return font;
+}
+}  // namespace
+
+QStringList QtfEditor::LocalFiles(const QMimeData* data) {
+  QStringList paths;
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) paths << url.toLocalFile();
+  return paths;
+}
+
+QtfEditor::QtfEditor(QSizeF pageDots, QWidget* parent) : QTextEdit(parent), pageDots_(pageDots) {
+  setFont(DocumentFont());
+  document()->setDefaultFont(DocumentFont());
+  setLineWrapMode(QTextEdit::FixedPixelWidth);
+  setLineWrapColumnOrWidth(static_cast<int>(QtfDotsToPixels(static_cast<int>(pageDots.width()))));
+}
+
+bool QtfEditor::LoadFile(const std::string& path) {
+  std::string qtf;
+  if (FolderExists(path) || !ReadWholeFile(path, qtf)) return false;
+  SetQtf(qtf);
+  return true;
+}
+
+void QtfEditor::SetQtf(const std::string& qtf) {
+  QtfToDocument(qtf, *document());
+  document()->setModified(false);
+}
+
+std::string QtfEditor::Qtf() const { return DocumentToQtf(*document()); }
+
+bool QtfEditor::SaveFile(const std::string& path, std::string* error) const {
+  return WriteFileAtomic(path, Qtf(), error);
+}
+
+void QtfEditor::PrintPreview(const QString& title) {
+  DocumentPrint::ShowPreview(*document(), pageDots_, title, this);
+}
+
+bool QtfEditor::canInsertFromMimeData(const QMimeData* source) const {
+  return !LocalFiles(source).isEmpty() || QTextEdit::canInsertFromMimeData(source);
+}
+
+void QtfEditor::insertFromMimeData(const QMimeData* source) {
+  const QStringList files = LocalFiles(source);
+  if (files.isEmpty()) {
+    QTextEdit::insertFromMimeData(source);
+    return;
+  }
+  emit filesDropped(files);
+}
+
+}  // namespace norv

@@ -1,0 +1,42 @@
+#pragma once
+// The rich-text editor of QTF documents, shared by the output tab and the
+// document windows: it shows the document at the width of its page, reads and
+// writes QTF files, previews the print, and hands dropped files to its window
+// instead of pasting their names.
+#include <QSizeF>
+#include <QStringList>
+#include <QTextEdit>
+#include <string>
+
+namespace norv {
+
+class QtfEditor : public QTextEdit {
+  Q_OBJECT
+ public:
+  // The page, in dots, on which the document is laid out when printed.
+  explicit QtfEditor(QSizeF pageDots, QWidget* parent = nullptr);
+
+  // Reads a QTF file and clears the modified flag; false, with the document
+  // left as it was, when the file cannot be read.
+  bool LoadFile(const std::string& path);
+  void SetQtf(const std::string& qtf);
+  std::string Qtf() const;
+  // Writes the document as QTF over the file; false with the reason when it fails.
+  bool SaveFile(const std::string& path, std::string* error = nullptr) const;
+  void PrintPreview(const QString& title);
+  QSizeF PageDots() const { return pageDots_; }
+  // The local files a drop or a paste carries.
+  static QStringList LocalFiles(const QMimeData* data);
+
+ signals:
+  void filesDropped(const QStringList& paths);
+
+ protected:
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
+
+ private:
+  QSizeF pageDots_;
+};
+
+}  // namespace norv

@@ -1,0 +1,91 @@
+#pragma once
+// A small word processor for QTF documents: a window of its own, not modal,
+// with a menu bar, a tool bar and a status bar around one rich-text document.
+// The certificates and badges open their file in one; any number can be open.
+// A window owns itself: it is made with new, shows itself and is destroyed when
+// it closes. Its texts are English in every language.
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+class QAction;
+class QMenu;
+class QToolBar;
+
+namespace norv {
+
+class QtfEditor;
+
+class UWord : public QMainWindow {
+  Q_OBJECT
+ public:
+  static constexpr int kRecentFileLimit = 6;
+
+  UWord();
+  ~UWord() override;
+
+  // A new window holding the file; null, after the message, when it cannot be read.
+  static UWord* OpenNew(const QString& path);
+  // The open document windows, oldest first.
+  static QList<UWord*> Windows();
+  // Closes every window, asking first for each document with unsaved edits;
+  // false as soon as one of them stays open.
+  static bool CloseAll();
+  // The files opened and saved in this run, newest first, six at most.
+  static QStringList& RecentFiles();
+
+  // Reads the file into this window; false after a message when it cannot be
+  // read, with the window as it was.
+  bool Load(const QString& path);
+  // Into this window while it is fresh (no file, no edits); otherwise into a new one.
+  void OpenFile(const QString& path);
+  void NewWindow();
+  void Open();
+  // Writes the document while it has unsaved edits.
+  void Save();
+  // Writes the document over its file, or asks for a name when it has none.
+  bool WriteFile();
+  // Asks for a name and writes, edited or not.
+  bool SaveAs();
+  void Print();
+  void About();
+  // Asks before losing unsaved edits; the window stays open when the person
+  // cancels or the save does not happen. True when the window closed.
+  bool CloseQuery();
+  // Every dropped path that names a file goes to OpenFile, in order; folders are ignored.
+  void DragAndDrop(const QStringList& paths);
+
+  QtfEditor* editor = nullptr;
+  QToolBar* toolBar = nullptr;
+  // The document's file; empty for a new document.
+  QString fileName;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void MakeActions();
+  void MainMenu();
+  void FileMenu(QMenu* menu);
+  void WindowMenu(QMenu* menu);
+  void HelpMenu(QMenu* menu);
+  void MainToolBar(QToolBar* bar);
+  void FormatBar(QToolBar* bar);
+  void StyleButtons(QToolBar* bar);
+  void AlignmentButtons(QToolBar* bar);
+  void SetBar();
+  bool AgreeToClose();
+  QString StartFolder() const;
+
+  QAction* newAction_ = nullptr;
+  QAction* openAction_ = nullptr;
+  QAction* saveAction_ = nullptr;
+  QAction* saveAsAction_ = nullptr;
+  QAction* printAction_ = nullptr;
+  bool closeAgreed_ = false;
+};
+
+}  // namespace norv

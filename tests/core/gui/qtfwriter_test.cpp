@@ -1,0 +1,76 @@
+// The QTF writer: what it writes reads back to the same document, also after edits.
+#include "core/gui/qtfwriter.h"
+
+#include <gtest/gtest.h>
+
+#include <QTextCursor>
+#include <QTextTable>
+
+#include "core/gui/qtfdocument.h"
+#include "support/gui/documentdescription.h"
+
+using namespace norv;
+
+namespace {
+
+std::string PictureCode() {
+  return "@@PNG:400&300(" + PngBytes(3, 2, Qt::red).toBase64().toStdString() + ")";
+}
+
+// Read, write, read again: the same document.
+void ExpectRoundTrip(const QTextDocument& doc) {
+  const std::string written = DocumentToQtf(doc);
+  const auto again = QtfDocument(written);
+  EXPECT_EQ(DescribeDocument(*again), DescribeDocument(doc)) << written;
+}
+
+}  // namespace
+
+TEST(QtfWriterTest, EveryFeatureReadsBackTheSame) {
+  const std::string snippets[] = {
+      "[s0;=*@6 All data not saved will be lost.&][s0;=*@6 Do you want to continue?]",
+      "[/ slanted] [@(0.0.255) blue] [+117 big] [5 twenty] [*_ under] [- gone] [` up] [, down]",
+      "[A sans] [R serif] [C mono] [!Liberation Serif! named] [$(200.200.0) marked] "
+      "[^https://x.org^ link]",
+      "[l200;r100;i50;b30;a40;ph;> right&][# justified&][pd; double]",
+      "a`[b`]`&c```_ hard_space tab-|end @$263A; \x01[literal]\x01",
+      "[s0;=*+120 &]&[s0;3 &]&&last",
+      "one&[P two] ^^ three",
+      "{{1:3 a:: b:: c:: d}}",
+      "before[ {{5000:5000f0;g0;h1;<100;>200;B50;A60;P x:: y}}&]after",
+      "{{1:1:1-1; a:: :: c:: d|1;:: e:: f:: :: h}}",
+      "{{1:1:1 a::@(255.0.0)^ b:: c::! d::v e}}",
+      "{{1:1f9;FN;g10;GN;l5/26R6 [s0;=*+117 a&][s0;=+92 b]:: c}}",
+      "{{1 [ {{1:1 x:: [* y]}}&]}}&{{2:1 z}}",
+      "[s0;= " + PictureCode() + " flag " + PictureCode() + "]",
+  };
+  for (const std::string& qtf : snippets) {
+    SCOPED_TRACE(qtf);
+    ExpectRoundTrip(*QtfDocument(qtf));
+  }
+}
+
+TEST(QtfWriterTest, EditsReadBack) {
+  const auto doc = QtfDocument("[s0;= Title&]{{1:1 a:: b}}[s0; end]");
+  QTextCursor cursor(doc.get());
+  cursor.movePosition(QTextCursor::End);
+  QTextCharFormat bold;
+  bold.setFontWeight(QFont::Bold);
+  bold.setFontPointSize(14);
+  cursor.insertText(" added [x] & 100%\ttab", bold);
+  QTextBlockFormat right = cursor.blockFormat();
+  right.setAlignment(Qt::AlignRight);
+  cursor.setBlockFormat(right);
+  cursor.insertBlock();
+  cursor.insertText(QString("line") + QChar::LineSeparator + "break");
+  auto* table = qobject_cast<QTextTable*>(doc->rootFrame()->childFrames().front());
+  table->cellAt(0, 1).firstCursorPosition().insertText("cell ");
+  table->cellAt(0, 0).lastCursorPosition().insertText(" more");
+  ExpectRoundTrip(*doc);
+  EXPECT_EQ(QtfDocument(DocumentToQtf(*doc))->toPlainText(), doc->toPlainText());
+}
+
+TEST(QtfWriterTest, WritesTheHeaderOfTheDefaultStyle) {
+  const std::string qtf = DocumentToQtf(*QtfDocument("x"));
+  EXPECT_EQ(qtf.rfind("[ $$0,0#00000000000000000000000000000000:Default]\n[{_}", 0), 0u);
+}

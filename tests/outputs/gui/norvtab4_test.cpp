@@ -1,0 +1,210 @@
+// The output tab as the arbiter uses it: the outputs of the round shown in the
+// text or the rich view, new, open, save as, the prints, the badges.
+#include "outputs/gui/norvtab4.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+#include <filesystem>
+#include <fstream>
+
+#include "core/escape.h"
+#include "core/gui/qtfdocument.h"
+#include "core/tournament.h"
+#include "outputs/gui/documentprint.h"
+#include "outputs/gui/qtfeditor.h"
+#include "outputs/gui/uword.h"
+#include "outputs/lakeside.h"
+#include "support/norvtest.h"
+
+using namespace norv;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Printed {
+  QString text;
+  QSizeF page;
+  int blocks = 0;
+  double firstPointSize = 0;
+  QString title;
+};
+
+class NorvTab4Test : public NorvTest {
+ protected:
+  void SetUp() override {
+    NorvTest::SetUp();
+    SetUpLakeside(TempFolder());
+    DocumentPrint::PreviewHook() = [this](const QTextDocument& paged, const QString& title) {
+      printed.push_back({paged.toPlainText(), paged.pageSize(), paged.blockCount(),
+                         paged.begin().begin().fragment().charFormat().fontPointSize(), title});
+    };
+  }
+  void TearDown() override {
+    DocumentPrint::PreviewHook() = nullptr;
+    for (UWord* w : UWord::Windows()) w->editor->document()->setModified(false);
+    UWord::CloseAll();
+    NorvTest::TearDown();
+  }
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(TempFolder() + name, std::ios::binary) << text;
+  }
+  QString Path(const std::string& name) const {
+    return QString::fromStdString(TempFolder() + name);
+  }
+
+  NorvTab4 tab;
+  std::vector<Printed> printed;
+};
+
+}  // namespace
+
+TEST_F(NorvTab4Test, TextFilesInTheTextViewQtfOutputsInTheRichView) {
+  Write("crosstbl.txt", "cross table\nsecond line\n");
+  fs::copy(FixturePath("papers-swiss/tblscore.qtf"), TempFolder() + "tblscore.qtf");
+  EXPECT_TRUE(tab.ShowOutput(kOutputCrossTable));
+  EXPECT_FALSE(tab.IsQtfView());
+  EXPECT_EQ(tab.editor->toPlainText(), "cross table\nsecond line\n");
+  EXPECT_EQ(tab.pathField->text(), Path("crosstbl.txt"));
+  EXPECT_EQ(tab.currentPath, Path("crosstbl.txt"));
+
+  // "Ranking List" shows the standings as they were written, without rewriting them.
+  const std::string standings = ReadFileText(TempFolder() + "tblscore.qtf");
+  tab.ShowOutput(kOutputRankingList);
+  EXPECT_TRUE(tab.IsQtfView());
+  EXPECT_TRUE(tab.editorQTF->toPlainText().contains("Standing at round 3"));
+  EXPECT_EQ(tab.editor->toPlainText(), "cross table\nsecond line\n") << "kept beneath";
+  EXPECT_EQ(ReadFileText(TempFolder() + "tblscore.qtf"), standings);
+  EXPECT_EQ(tab.pathField->text(), Path("tblscore.qtf"));
+
+  // Any shown text file brings the text view back; a missing one is an empty text.
+  tab.currentPath = Path("result3.txt");
+  tab.ShowTextFile(tab.currentPath);
+  EXPECT_FALSE(tab.IsQtfView());
+  EXPECT_EQ(tab.editor->toPlainText(), "");
+  EXPECT_EQ(tab.pathField->text(), Path("result3.txt"));
+  EXPECT_FALSE(tab.editor->document()->isModified());
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
+TEST_F(NorvTab4Test, PairingAndBoardCardsAreWrittenAfreshForTheCurrentRound) {
+  tab.ShowOutput(kOutputPairing);
+  EXPECT_TRUE(fs::exists(TempFolder() + "pairs3.txt")) << "every form of the list";
+  EXPECT_EQ(tab.currentPath, Path("pairs3.qtf"));
+  EXPECT_TRUE(tab.editorQTF->toPlainText().contains("Pairing of round 3"));
+  tab.ShowOutput(kOutputBoardCard);
+  EXPECT_TRUE(tab.editorQTF->toPlainText().contains("Lakeside Open - Table 2 Round 3"));
+  // Before the first pairing the files of round 0 are named, and the cards are empty.
+  theTournament.currentRound = 0;
+  tab.ShowOutput(kOutputBoardCard);
+  EXPECT_EQ(tab.editorQTF->toPlainText().trimmed(), "");
+  tab.ShowOutput(kOutputPairing);
+  EXPECT_EQ(tab.currentPath, Path("pairs0.qtf"));
+  // Without a tournament there is no pairing list to make.
+  theTournament.isDefined = 0;
+  EXPECT_FALSE(tab.ShowOutput(kOutputPairing));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Option available with a running tournament"});
+  EXPECT_EQ(tab.currentPath, Path("pairs0.qtf"));
+}
+
+TEST_F(NorvTab4Test, PrintTakesTheFileOnDiskAtTheChosenHeight) {
+  Write("crosstbl.txt", "[a] & b\tc\nsecond\n");
+  tab.ShowOutput(kOutputCrossTable);
+  dialogs.Answer("yes");
+  tab.NewDocument();
+  EXPECT_EQ(tab.editor->toPlainText(), "");
+  tab.fontHeight->setCurrentText("10");
+  tab.Print();
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0].text, "[a] & bc\nsecond") << "the tab reaches the QTF, which shows none";
+  EXPECT_EQ(printed[0].blocks, 2);
+  EXPECT_NEAR(printed[0].firstPointSize, 89 * 72.0 / 600, 0.001);
+  EXPECT_EQ(printed[0].page, QSizeF(720, 1008)) << "4500 x 6300 dots";
+  EXPECT_EQ(printed[0].title, "Report");
+  // A value that is no number prints at the height the tab starts with.
+  tab.fontHeight->setCurrentText("big");
+  EXPECT_EQ(tab.FontHeight(), 9);
+}
+
+TEST_F(NorvTab4Test, PrintSelectionTakesTheSelectedTextAlsoUnderTheRichView) {
+  tab.editor->setPlainText("one [x]\ttab\ntwo\nthree");
+  QTextCursor c = tab.editor->textCursor();
+  c.setPosition(4);
+  c.setPosition(tab.editor->toPlainText().indexOf("three"), QTextCursor::KeepAnchor);
+  tab.editor->setTextCursor(c);
+  tab.ShowOutput(kOutputPairing);
+  tab.PrintSelection();
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0].text, "[x]tab\ntwo\n");
+  EXPECT_NEAR(printed[0].firstPointSize, 79 * 72.0 / 600, 0.001);
+  // "Print.." under the rich view prints the rich document on its page.
+  tab.Print();
+  ASSERT_EQ(printed.size(), 2u);
+  EXPECT_TRUE(printed[1].text.contains("Pairing of round 3"));
+  EXPECT_EQ(printed[1].page, QSizeF(760, 971.84)) << "4750 x 6074 dots";
+}
+
+TEST_F(NorvTab4Test, SaveAsWritesTheViewShownEditedOrNot) {
+  Write("crosstbl.txt", "as written\n");
+  tab.ShowOutput(kOutputCrossTable);
+  dialogs.SetNextFileChoice(TempFolder() + "copy");
+  tab.SaveDocumentAs();
+  EXPECT_EQ(ReadFileText(TempFolder() + "copy.txt"), "as written\n") << "unedited, still written";
+  EXPECT_EQ(tab.currentPath, Path("copy.txt"));
+
+  // The rich view writes the rich document with its edits, never the text beneath.
+  tab.ShowOutput(kOutputPairing);
+  QTextCursor c(tab.editorQTF->document());
+  c.insertText("Edited ");
+  dialogs.SetNextFileChoice(TempFolder() + "edited");
+  tab.SaveDocumentAs();
+  const std::string saved = ReadFileText(TempFolder() + "edited.qtf");
+  EXPECT_EQ(saved.find("as written"), std::string::npos);
+  EXPECT_TRUE(QtfDocument(saved)->toPlainText().startsWith("Edited Lakeside Open"));
+  EXPECT_FALSE(tab.editorQTF->document()->isModified());
+
+  // A write that fails says so and keeps the edits.
+  c.insertText("more ");
+  fs::create_directory(TempFolder() + "blocked.qtf");
+  dialogs.SetNextFileChoice(TempFolder() + "blocked.qtf");
+  tab.SaveDocumentAs();
+  EXPECT_EQ(MessageTexts().back(),
+            "Error saving the file: " + EscapeQtf(TempFolder() + "blocked.qtf"));
+  EXPECT_TRUE(tab.editorQTF->document()->isModified());
+  // A cancelled selector changes nothing.
+  const QString path = tab.currentPath;
+  tab.SaveDocumentAs();
+  EXPECT_EQ(tab.currentPath, path);
+}
+
+TEST_F(NorvTab4Test, NewAsksAndOpenShowsTheChosenFile) {
+  Write("notes.txt", "notes\n");
+  dialogs.SetNextFileChoice(TempFolder() + "notes.txt");
+  tab.OpenDocument();
+  EXPECT_EQ(tab.editor->toPlainText(), "notes\n");
+  EXPECT_EQ(tab.currentPath, Path("notes.txt"));
+  tab.OpenDocument();  // cancelled
+  EXPECT_EQ(tab.currentPath, Path("notes.txt"));
+  // Ctrl+N typed in the tab is its own New: it asks first.
+  dialogs.Answer("no");
+  QTest::keyClick(tab.editor, Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(MessageTexts().back(), "The current data will be lost.&Do you want to continue?");
+  EXPECT_EQ(tab.editor->toPlainText(), "notes\n");
+  EXPECT_EQ(tab.pathField->text(), Path("notes.txt"));
+}
+
+TEST_F(NorvTab4Test, BadgesOpenInADocumentWindow) {
+  theTournament.programFolder = TempFolder();
+  tab.MakeBadge();
+  tab.MakeLargeBadge();
+  const QList<UWord*> windows = UWord::Windows();
+  ASSERT_EQ(windows.size(), 2);
+  EXPECT_EQ(windows[0]->windowTitle(), Path("badge.qtf"));
+  EXPECT_EQ(windows[1]->windowTitle(), Path("largebadge.qtf"));
+  EXPECT_TRUE(windows[1]->editor->toPlainText().contains("ENGLAND"));
+}

@@ -1,0 +1,232 @@
+// The document windows: titles, open, recent files, save, closing with unsaved
+// edits, dropped files, print, and the main window closing with them open.
+#include "outputs/gui/uword.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "app/gui/norvmain.h"
+#include "core/escape.h"
+#include "core/gui/qtfdocument.h"
+#include "outputs/gui/documentprint.h"
+#include "outputs/gui/qtfeditor.h"
+#include "support/norvtest.h"
+
+using namespace norv;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class UWordTest : public NorvTest {
+ protected:
+  void SetUp() override {
+    NorvTest::SetUp();
+    UWord::RecentFiles().clear();
+  }
+  void TearDown() override {
+    DocumentPrint::PreviewHook() = nullptr;
+    for (UWord* w : UWord::Windows()) w->editor->document()->setModified(false);
+    UWord::CloseAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    NorvTest::TearDown();
+  }
+  // A QTF file holding one paragraph of the text.
+  QString Document(const std::string& name, const std::string& text) {
+    std::ofstream(TempFolder() + name) << "[s0;= " << text << "]";
+    return QString::fromStdString(TempFolder() + name);
+  }
+  static void Edit(UWord* w, const QString& text) {
+    w->editor->setFocus();
+    QTest::keyClicks(w->editor, text);
+  }
+  static int CountOf(const QString& title) {
+    return title.mid(QStringLiteral("Document").size()).toInt();
+  }
+  QAction* Action(UWord* w, const QString& text) {
+    for (QAction* a : w->findChildren<QAction*>())
+      if (a->text() == text) return a;
+    ADD_FAILURE() << "no action " << text.toStdString();
+    return nullptr;
+  }
+};
+
+}  // namespace
+
+TEST_F(UWordTest, UntitledWindowsAreCountedThroughTheRun) {
+  auto* first = new UWord;
+  const int n = CountOf(first->windowTitle());
+  EXPECT_TRUE(first->windowTitle().startsWith("Document"));
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_TRUE(first->CloseQuery()) << "an unedited window closes without asking";
+  auto* second = new UWord;
+  EXPECT_EQ(CountOf(second->windowTitle()), n + 1);
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
+TEST_F(UWordTest, OpenLoadsIntoAFreshWindowOtherwiseIntoANewOne) {
+  auto* w = new UWord;
+  const QString a = Document("a.qtf", "first"), b = Document("b.qtf", "second");
+  dialogs.SetNextFileChoice(a.toStdString());
+  w->Open();
+  EXPECT_EQ(w->windowTitle(), a);
+  EXPECT_EQ(w->editor->toPlainText(), "first");
+  EXPECT_FALSE(w->editor->document()->isModified());
+  dialogs.SetNextFileChoice(b.toStdString());
+  w->Open();
+  ASSERT_EQ(UWord::Windows().size(), 2);
+  EXPECT_EQ(UWord::Windows()[1]->windowTitle(), b);
+  EXPECT_EQ(w->windowTitle(), a);
+  // An edited fresh window keeps its edits: the file opens beside it.
+  auto* edited = new UWord;
+  Edit(edited, "draft");
+  edited->OpenFile(a);
+  EXPECT_EQ(UWord::Windows().size(), 4);
+  EXPECT_EQ(edited->editor->toPlainText(), "draft");
+  w->Open();  // cancelled
+  EXPECT_EQ(w->statusBar()->currentMessage(), "Loading aborted.");
+}
+
+TEST_F(UWordTest, SixRecentFilesNewestFirst) {
+  auto* w = new UWord;
+  QStringList files;
+  for (int i = 1; i <= 7; ++i) files << Document("f" + std::to_string(i) + ".qtf", "x");
+  for (const QString& f : files) w->Load(f);
+  EXPECT_EQ(UWord::RecentFiles(),
+            QStringList({files[6], files[5], files[4], files[3], files[2], files[1]}));
+  w->Load(files[3]);
+  EXPECT_EQ(UWord::RecentFiles(),
+            QStringList({files[3], files[6], files[5], files[4], files[2], files[1]}));
+  QMenu* file = w->menuBar()->actions()[0]->menu();
+  emit file->aboutToShow();
+  QStringList entries;
+  for (QAction* a : file->actions())
+    if (a->text().startsWith(QString::number(entries.size() + 1) + " ")) entries << a->text();
+  EXPECT_EQ(entries.size(), 6);
+  EXPECT_EQ(entries.front(), "1 " + files[3]);
+}
+
+TEST_F(UWordTest, SaveFollowsTheEditsAndSaveAsAlwaysWrites) {
+  auto* w = UWord::OpenNew(Document("doc.qtf", "text"));
+  ASSERT_NE(w, nullptr);
+  QAction* save = Action(w, "Save");
+  EXPECT_FALSE(save->isEnabled());
+  dialogs.SetNextFileChoice(TempFolder() + "copy");
+  EXPECT_TRUE(w->SaveAs());
+  EXPECT_EQ(w->fileName, QString::fromStdString(TempFolder() + "copy.qtf"));
+  EXPECT_EQ(QtfDocument(ReadFileText(TempFolder() + "copy.qtf"))->toPlainText(), "text");
+  Edit(w, "more ");
+  EXPECT_TRUE(save->isEnabled());
+  save->trigger();
+  EXPECT_EQ(QtfDocument(ReadFileText(TempFolder() + "copy.qtf"))->toPlainText(), "textmore ");
+  EXPECT_EQ(w->statusBar()->currentMessage(), "File " + w->fileName + " was saved.");
+  EXPECT_FALSE(save->isEnabled());
+  // A write that fails says so and keeps the edits.
+  Edit(w, "again ");
+  fs::remove(TempFolder() + "copy.qtf");
+  fs::create_directory(TempFolder() + "copy.qtf");
+  w->Save();
+  EXPECT_EQ(MessageTexts().back(),
+            "Error saving the file [* " + EscapeQtf(TempFolder() + "copy.qtf") + "]!");
+  EXPECT_TRUE(w->editor->document()->isModified());
+}
+
+TEST_F(UWordTest, ClosingWithUnsavedEditsAsksAndKeepsTheWindowUnlessTheyAreSafe) {
+  auto* w = new UWord;
+  Edit(w, "unsaved");
+  dialogs.Answer("3");  // Cancel
+  EXPECT_FALSE(w->CloseQuery());
+  EXPECT_EQ(MessageTexts().back(), "Do you want to save the changes to the document?");
+  // Yes, but no name is chosen: the window stays with its edits.
+  dialogs.Answer("1");
+  EXPECT_FALSE(w->CloseQuery());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->editor->toPlainText(), "unsaved");
+  // Yes, and the write fails: the window stays too.
+  fs::create_directory(TempFolder() + "dir.qtf");
+  dialogs.Answer("1");
+  dialogs.SetNextFileChoice(TempFolder() + "dir.qtf");
+  EXPECT_FALSE(w->CloseQuery());
+  EXPECT_EQ(UWord::Windows().size(), 1);
+  // Yes with a file that can be written: saved, then closed.
+  dialogs.Answer("1");
+  dialogs.SetNextFileChoice(TempFolder() + "kept.qtf");
+  w->fileName.clear();
+  EXPECT_TRUE(w->CloseQuery());
+  EXPECT_EQ(QtfDocument(ReadFileText(TempFolder() + "kept.qtf"))->toPlainText(), "unsaved");
+  EXPECT_TRUE(UWord::Windows().isEmpty());
+  // No discards; the close box asks the same.
+  auto* other = new UWord;
+  Edit(other, "x");
+  dialogs.Answer("2");
+  other->close();
+  EXPECT_TRUE(UWord::Windows().isEmpty());
+}
+
+TEST_F(UWordTest, AFileThatCannotBeReadIsReported) {
+  EXPECT_EQ(UWord::OpenNew(QString::fromStdString(TempFolder() + "missing.qtf")), nullptr);
+  EXPECT_EQ(MessageTexts().back(),
+            "Error reading the file [* " + EscapeQtf(TempFolder() + "missing.qtf") + "]!");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(UWord::Windows().isEmpty());
+  auto* w = UWord::OpenNew(Document("doc.qtf", "kept"));
+  EXPECT_FALSE(w->Load(QString::fromStdString(TempFolder())));  // a folder
+  EXPECT_EQ(w->editor->toPlainText(), "kept");
+  EXPECT_EQ(w->fileName, QString::fromStdString(TempFolder() + "doc.qtf"));
+}
+
+TEST_F(UWordTest, DroppedFilesOpenInOrderFoldersAreIgnored) {
+  auto* w = new UWord;
+  const QString a = Document("a.qtf", "A"), b = Document("b.qtf", "B");
+  auto* files = new QMimeData;
+  files->setUrls({QUrl::fromLocalFile(QString::fromStdString(TempFolder())), QUrl::fromLocalFile(a),
+                  QUrl::fromLocalFile(b)});
+  // The editor takes files dropped or pasted on it the same way.
+  QApplication::clipboard()->setMimeData(files);
+  w->editor->paste();
+  ASSERT_EQ(UWord::Windows().size(), 2);
+  EXPECT_EQ(w->fileName, a);
+  EXPECT_EQ(UWord::Windows()[1]->fileName, b);
+  EXPECT_EQ(w->editor->toPlainText(), "A") << "no file name pasted";
+}
+
+TEST_F(UWordTest, PrintAndAbout) {
+  QString title;
+  QSizeF page;
+  DocumentPrint::PreviewHook() = [&](const QTextDocument& paged, const QString& t) {
+    title = t;
+    page = paged.pageSize();
+  };
+  auto* w = UWord::OpenNew(Document("doc.qtf", "text"));
+  Action(w, "Print..")->trigger();
+  EXPECT_EQ(title, w->windowTitle());
+  EXPECT_EQ(page, QSizeF(634.88, 971.84)) << "3968 x 6074 dots";
+  w->About();
+  EXPECT_NE(MessageTexts().back().find("uWord"), std::string::npos);
+}
+
+TEST_F(UWordTest, TheMainWindowClosesOnlyWhenEveryDocumentAgrees) {
+  NorvMain main;
+  main.show();
+  auto* w = new UWord;
+  Edit(w, "unsaved");
+  dialogs.Answer("2");  // "Exit" of the main window
+  dialogs.Answer("3");  // Cancel of the document
+  main.close();
+  EXPECT_TRUE(main.isVisible());
+  EXPECT_EQ(UWord::Windows().size(), 1);
+  dialogs.Answer("2");
+  dialogs.Answer("2");  // the document's edits discarded
+  main.close();
+  EXPECT_FALSE(main.isVisible());
+  EXPECT_TRUE(UWord::Windows().isEmpty());
+}
