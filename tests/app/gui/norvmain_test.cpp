@@ -422,7 +422,7 @@ TEST_F(NorvMainTest, TheOutputTabShowsTheCalendarPrintsThePairingAndKeepsItsOwnN
   DocumentPrint::PreviewHook() = nullptr;
 
   // The round-robin calendar shows in the output tab.
-  theTournament.SetPairingSystem(2);
+  theTournament.SetPairingSystem(PairingSystem::SingleRoundRobin);
   theTournament.numplayers = 3;
   theTournament.BuildRoundRobinSchedule(3);
   Choose(w, "RoundRobinCalendar");
