@@ -25,6 +25,12 @@ std::string WithTrailingSeparator(const std::string& folder) {
 
 std::string FileStem(const std::string& path) { return fs::path(path).stem().string(); }
 
+std::string WithDefaultExtension(const std::string& path, const std::string& ext) {
+  const size_t slash = path.find_last_of(kPathSeparator);
+  const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  return path.find('.', nameStart) == std::string::npos ? path + "." + ext : path;
+}
+
 std::string FolderOf(const std::string& path) {
   std::error_code ec;
   fs::path p = fs::absolute(fs::path(path), ec);

@@ -17,6 +17,9 @@ std::optional<std::string> PlainFileNamePart(const std::string& text);
 std::string WithTrailingSeparator(const std::string& folder);
 // The name of a path without folder and extension.
 std::string FileStem(const std::string& path);
+// The path with ".ext" appended when its name has no extension, as a file
+// selector's default extension would give it.
+std::string WithDefaultExtension(const std::string& path, const std::string& ext);
 // The folder of a path, ending with the separator.
 std::string FolderOf(const std::string& path);
 bool FileExists(const std::string& path);
