@@ -28,7 +28,7 @@ enum class DefinitionField {
 
 // The dialog's values as Done reads them.
 struct TournamentDefinitionInput {
-  int mode = 1;  // 1 new, 0 modify
+  int mode = 1;  // 1 new, 0 modify, 2 export
   std::string name;
   std::string place;
   std::string federation;
@@ -53,6 +53,7 @@ class TournamentDefinition {
  public:
   static constexpr int kModeModify = 0;
   static constexpr int kModeNew = 1;
+  static constexpr int kModeExport = 2;
   static constexpr int kFirstTieBreakBox = 1;
   static constexpr int kLastTieBreakBox = 9;
   static constexpr int kMaxRoundsField = 20;

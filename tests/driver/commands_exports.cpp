@@ -1,11 +1,15 @@
 // Driver command of File > Export: the players' CSV, one player into another
 // tournament's file, and the tournament export.
+#include <algorithm>
+#include <map>
 #include <ostream>
 
 #include "core/paths.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
+#include "core/tournamentexport.h"
 #include "driver/driver.h"
+#include "driver/driverlifecycle.h"
 #include "players/playerexports.h"
 #include "players/playerregistration.h"
 
@@ -38,13 +42,38 @@ bool ExportPlayer(DriverContext& ctx, const std::vector<std::string>& args) {
   return true;
 }
 
+// Tournament: the export dialog opened from the header, the keys of `new` and
+// kind=, min=, max= typed in, then Done.
+bool ExportTournament(const std::vector<std::string>& args) {
+  std::map<std::string, std::string> keys;
+  if (!ParseKeyValues(args, 2, keys)) return false;
+  TournamentExportInput in;
+  if (keys.count("kind")) {
+    const auto& entries = TournamentExport::RatingKindEntries();
+    const auto entry = std::find(entries.begin(), entries.end(), keys["kind"]);
+    if (entry == entries.end()) return false;
+    in.ratingKind = static_cast<int>(entry - entries.begin());
+  }
+  in.minText = keys["min"];
+  in.maxText = keys["max"];
+  for (const char* key : {"kind", "min", "max"}) keys.erase(key);
+  in.definition =
+      TournamentDefinition::FromHeader(theTournament, TournamentDefinition::kModeExport);
+  if (!FillDefinitionInput(keys, in.definition)) return false;
+  if (PlayerExports::PrepareTournamentExport()) TournamentExport::Export(in);
+  return true;
+}
+
 }  // namespace
 
-NORV_DRIVER_COMMAND("export", "export players-csv | player ID PATH",
+NORV_DRIVER_COMMAND("export",
+                    "export players-csv | player ID PATH | tournament [key=value...] "
+                    "(the keys of new, kind=FIDE|National|\"FIDE & Nat\", min=, max=)",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
                       if (args.size() < 2) return false;
                       if (args[1] == "players-csv") return ExportPlayersCsv(ctx, args);
                       if (args[1] == "player") return ExportPlayer(ctx, args);
+                      if (args[1] == "tournament") return ExportTournament(args);
                       return false;
                     });
 

@@ -161,7 +161,7 @@ void NorvMain::FileMenu(QMenu* m) {
 
 void NorvMain::ExportMenu(QMenu* m) {
   Item(m, QtrLabel("All Players"), NORV_COMMAND(ExportPlayersCsv), Ready::Now);
-  Item(m, QtrLabel("Tournament"), NORV_COMMAND(ExportTournament), Ready::Later);
+  Item(m, QtrLabel("Tournament"), NORV_COMMAND(ExportTournament), Ready::Now);
   Item(m, QtrLabel("Selected Player"), NORV_COMMAND(ExportSelectedPlayer), Ready::Now);
 }
 
@@ -507,6 +507,14 @@ void NorvMain::ExportPlayersCsv() {
   tab1->Refresh();
 }
 
+void NorvMain::ExportTournament() {
+  const bool anyone = PlayerExports::PrepareTournamentExport();
+  tab1->Refresh();
+  if (!anyone) return;
+  NewTournamentDlg dialog(NewTournamentDlg::kModeExport, this);
+  dialog.exec();
+}
+
 void NorvMain::ExportSelectedPlayer() {
   PlayerExports::ExportSelectedPlayer();
   tab1->Refresh();
@@ -548,7 +556,6 @@ void NorvMain::AddExternalEngine() {
 // ---- commands whose work comes with the later parts of the program; their
 // items and buttons are disabled until the bodies are filled.
 
-void NorvMain::ExportTournament() {}
 void NorvMain::SortedCrossTable() {}
 void NorvMain::RankByRatingGroup() {}
 void NorvMain::RankByDateGroup() {}

@@ -238,8 +238,8 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
     });
   }
   EXPECT_TRUE(w.isVisible()) << "Cancel keeps the window";
-  QStringList expected = {"NewTournament", "OpenTournament", "SaveTournament", "ExportPlayersCsv",
-                          "ExportSelectedPlayer"};
+  QStringList expected = {"NewTournament",    "OpenTournament",   "SaveTournament",
+                          "ExportPlayersCsv", "ExportTournament", "ExportSelectedPlayer"};
   for (int i = 0; i < 8; ++i) expected << "ConnectDatabase";
   expected << "ModifyTournament"
            << "LoadRound"
