@@ -6,6 +6,7 @@
 
 #include "core/atomicfile.h"
 #include "core/escape.h"
+#include "core/exchangexml.h"
 #include "core/format.h"
 #include "core/paths.h"
 #include "core/playerscsv.h"
@@ -41,6 +42,13 @@ bool StoreListWithPlayers() {
   return false;
 }
 
+// Writes a file of the user's; false after the message when it cannot be written.
+bool WriteFile(const std::string& path, const std::string& text) {
+  if (WriteFileAtomic(path, text)) return true;
+  Dialogs().Exclamation(Tr("Error saving the file: ") + EscapeQtf(path));
+  return false;
+}
+
 std::string FilePatterns(const char* pattern) { return Tr("File norv") + " (" + pattern + ")"; }
 
 // Appending to the open tournament's own file would be undone by its next save.
@@ -55,15 +63,11 @@ bool IsOpenTournamentFile(const std::string& path) {
 
 bool PlayerExports::ExportPlayersCsv() {
   if (!StoreListWithPlayers()) return false;
-  std::string path = Dialogs().ChooseSaveFile(Tr("All Players"), theTournament.tournamentFolder,
-                                              FilePatterns("*.csv"));
+  const std::string path = Dialogs().ChooseSaveFile(
+      Tr("All Players"), theTournament.tournamentFolder, FilePatterns("*.csv"));
   if (path.empty()) return false;
-  path = WithDefaultExtension(path, "csv");
-  if (!WriteFileAtomic(path, PlayersCsv::Text(thePlayers, theTournament.numplayers))) {
-    Dialogs().Exclamation(Tr("Error saving the file: ") + EscapeQtf(path));
-    return false;
-  }
-  return true;
+  return WriteFile(WithDefaultExtension(path, "csv"),
+                   PlayersCsv::Text(thePlayers, theTournament.numplayers));
 }
 
 std::string PlayerExports::SelectedPlayerLine(const RegistrationRow& row) {
@@ -147,5 +151,12 @@ bool PlayerExports::ExportSelectedPlayer() {
 }
 
 bool PlayerExports::PrepareTournamentExport() { return StoreListWithPlayers(); }
+
+bool PlayerExports::ExportExchangeXml() {
+  StoreRegistrationList();
+  const std::string path =
+      WithTrailingSeparator(theTournament.tournamentFolder) + ExchangeXml::kFileName;
+  return WriteFile(path, ExchangeXml::Text(theTournament, thePlayers));
+}
 
 }  // namespace norv

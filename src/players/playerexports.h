@@ -22,6 +22,9 @@ class PlayerExports {
   // Tournament: stores the list; false after "There are no players to export"
   // when there is nobody to export. The caller then runs the export dialog.
   static bool PrepareTournamentExport();
+  // "exchangedata.xml" in the tournament folder, replaced without a message unless
+  // it cannot be written. No command calls it. True when written.
+  static bool ExportExchangeXml();
 
   // The line Selected Player appends: the row's texts from the name to the
   // status, joined by ';' as they stand in the list.

@@ -145,6 +145,30 @@ TEST_F(PlayerExportsTest, PlayersCsvRefusesAnEmptyListAndReportsAFailedWrite) {
                 "All Players", "Error saving the file: " + EscapeQtf(TempFolder() + "all.csv")}));
 }
 
+TEST_F(PlayerExportsTest, ExchangeXmlHoldsTheSettingsAndTheListEscaped) {
+  Tournament& t = theTournament;
+  t.tournamentName = "Spring & Co";
+  t.city = "Lecco  ";
+  t.begin = "05/03/2024";
+  t.end = "09/03/2024";
+  t.arbiter = "Neri, Paolo";
+  t.draw = 0.45;
+  t.win = 1;
+  t.tieBreaks = {0, 4, 1, 0, 0, 0, 0, 0, 0, 0, 10};
+  t.rounds = 5;
+  t.isfide = t.isaccelerated = t.issetaccelerated = 1;
+  t.accrounds = 2;
+  t.acclimithigh = 2000;
+  t.acclimitlow = 1800;
+  t.accpointshigh = 1;
+  t.accpointsmidlle = 0.5;
+  thePlayers[3].status = Availability::Available;  // stale: the list says "0"
+  ASSERT_TRUE(PlayerExports::ExportExchangeXml());
+  EXPECT_EQ(ReadFileText(TempFolder() + "exchangedata.xml"),
+            ReadFileText(FixturePath("exchangedata.xml")));
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
 TEST_F(PlayerExportsTest, SelectedPlayerBecomesTheTenthOfANinePlayerTournament) {
   const std::string path = TempFolder() + "autumn.nrv";
   const std::string before = DestinationText(9, PairingSystem::SwissDutch, false);

@@ -520,6 +520,11 @@ void NorvMain::ExportSelectedPlayer() {
   tab1->Refresh();
 }
 
+void NorvMain::ExportExchangeXml() {
+  PlayerExports::ExportExchangeXml();
+  tab1->Refresh();
+}
+
 // ---- pairing
 
 void NorvMain::AutomaticPairing() {
