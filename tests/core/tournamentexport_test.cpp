@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 
@@ -12,6 +13,7 @@
 #include "core/tournament.h"
 #include "core/tournamentfile.h"
 #include "support/norvtest.h"
+#include "support/playerrow.h"
 
 using namespace norv;
 
@@ -19,20 +21,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Player {
-  const char* name;
-  const char* country;
-  const char* birthday;
-  const char* gender;
-  const char* title;
-  int idfide, rtgfide;
-  const char* idnat;
-  int rtgnat, kcoeff;
-  const char* status;
-};
-
 // A name of 34 characters and a country of 6, both cut in the file.
-const Player kFive[] = {
+const PlayerRow kFive[] = {
     {"Alfa, Anna", "ITA", "01.02.90", "f", "WFM", 800001, 2150, "1001", 2100, 20, "1"},
     {"Bartolomeo-Castelfranchi, Gianluca", "ITALIA", "15.06.85", "m", "CM", 800002, 1500, "1002",
      2100, 20, "0"},
@@ -40,6 +30,12 @@ const Player kFive[] = {
     {"Delta, Dario", "ITA", "00.00.00", "m", "--", 0, 0, "1004", 1800, 40, "1"},
     {"Esposito, Elena", "", "21.12.99", "f", "--", 800005, 2300, "1005", 2150, 40, "1"},
 };
+
+// The six texts every export requires: name, place, federation, dates, arbiter.
+void SetTexts(TournamentDefinitionInput& d, const std::array<const char*, 6>& texts) {
+  std::string* fields[] = {&d.name, &d.place, &d.federation, &d.beginDate, &d.endDate, &d.arbiter};
+  for (size_t k = 0; k < texts.size(); ++k) *fields[k] = texts[k];
+}
 
 class TournamentExportTest : public NorvTest {
  protected:
@@ -61,21 +57,7 @@ class TournamentExportTest : public NorvTest {
     t.accpointshigh = 1.0;
     t.tieBreaks = {0, 5, 4, 3};
     t.numplayers = 5;
-    for (int i = 1; i <= 5; ++i) {
-      const Player& f = kFive[i - 1];
-      PlayerRecord& p = thePlayers[i];
-      p.name = f.name;
-      p.country = f.country;
-      p.birthday = f.birthday;
-      p.gender = f.gender;
-      p.title = f.title;
-      p.idfide = f.idfide;
-      p.rtgfide = f.rtgfide;
-      p.idnat = f.idnat;
-      p.rtgnat = f.rtgnat;
-      p.kcoeff = f.kcoeff;
-      p.status = AvailabilityFromCode(f.status);
-    }
+    for (int i = 1; i <= 5; ++i) SetPlayer(thePlayers[i], kFive[i - 1]);
   }
 
   // The dialog of the FIDE case, the folder "Winter" in the test's folder.
@@ -83,12 +65,7 @@ class TournamentExportTest : public NorvTest {
     TournamentExportInput in;
     TournamentDefinitionInput& d = in.definition;
     d.mode = TournamentDefinition::kModeExport;
-    d.name = "Winter Open";
-    d.place = "Lecco";
-    d.federation = "ITA";
-    d.beginDate = "05/03/2024";
-    d.endDate = "09/03/2024";
-    d.arbiter = "Neri, Paolo";
+    SetTexts(d, {"Winter Open", "Lecco", "ITA", "05/03/2024", "09/03/2024", "Neri, Paolo"});
     d.systemText = "Swiss Lim FIDE";
     d.scoreText = "0 - \u00bd - 1";
     d.roundsText = "5";
@@ -105,12 +82,8 @@ class TournamentExportTest : public NorvTest {
 
 TEST_F(TournamentExportTest, EachRatingKindWritesItsPlayersInTheExportLayout) {
   TournamentExportInput national = Winter();
-  national.definition.name = "Youth Cup";
-  national.definition.place = "Como";
-  national.definition.federation = "SUI";
-  national.definition.beginDate = "01/07/2024";
-  national.definition.endDate = "07/07/2024";
-  national.definition.arbiter = "Bianchi, Ugo";
+  SetTexts(national.definition,
+           {"Youth Cup", "Como", "SUI", "01/07/2024", "07/07/2024", "Bianchi, Ugo"});
   national.definition.systemText = "Round Robin Single";
   national.definition.scoreText = "0 - 1 - 3";
   national.definition.roundsText = "7";
@@ -120,11 +93,8 @@ TEST_F(TournamentExportTest, EachRatingKindWritesItsPlayersInTheExportLayout) {
   national.ratingKind = 1;
 
   TournamentExportInput both = national;
-  both.definition.name = "Autumn Open";
-  both.definition.place = "Lugano";
-  both.definition.beginDate = "10/10/2024";
-  both.definition.endDate = "14/10/2024";
-  both.definition.arbiter = "Verdi, Eva";
+  SetTexts(both.definition,
+           {"Autumn Open", "Lugano", "SUI", "10/10/2024", "14/10/2024", "Verdi, Eva"});
   both.definition.systemText = "Swiss Dubov FIDE";
   both.definition.scoreText = "0 - 2 - 5";
   both.definition.roundsText = "9";

@@ -17,6 +17,7 @@
 #include "players/playerregistration.h"
 #include "players/ratinglistreader.h"
 #include "support/norvtest.h"
+#include "support/playerrow.h"
 
 using namespace norv;
 
@@ -24,36 +25,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Player {
-  std::string name, country, birthday, gender, title;
-  int idfide, rtgfide;
-  std::string idnat;
-  int rtgnat, kcoeff;
-  std::string status;
-};
-
 // The three players of the CSV fixture: a name of 26 characters, an empty
 // country and a national id longer than its column.
-const Player kThree[] = {
+const PlayerRow kThree[] = {
     {"Alfa, Anna", "ITA", "01.02.90", "f", "WFM", 800001, 2150, "1001", 2100, 20, "1"},
     {"M\u00fcller-L\u00fcdenscheid, J\u00fcrgen", "", "1980", "m", "GM", 4612345, 2510, "0", 0, 10,
      "1"},
     {"Rossi, Mario", "ITA", "00.00.00", "m", "--", 0, 0, "A1234567890", 1650, 40, "0"},
 };
-
-void SetRecord(PlayerRecord& p, const Player& from) {
-  p.name = from.name;
-  p.country = from.country;
-  p.birthday = from.birthday;
-  p.gender = from.gender;
-  p.title = from.title;
-  p.idfide = from.idfide;
-  p.rtgfide = from.rtgfide;
-  p.idnat = from.idnat;
-  p.rtgnat = from.rtgnat;
-  p.kcoeff = from.kcoeff;
-  p.status = AvailabilityFromCode(from.status);
-}
 
 std::string Lines(const std::vector<std::string>& lines) {
   std::string out;
@@ -94,7 +73,7 @@ class PlayerExportsTest : public NorvTest {
   }
   static void Register() {
     theTournament.numplayers = 3;
-    for (int i = 1; i <= 3; ++i) SetRecord(thePlayers[i], kThree[i - 1]);
+    for (int i = 1; i <= 3; ++i) SetPlayer(thePlayers[i], kThree[i - 1]);
     theRegistration.FillPlayerList();
   }
 };
@@ -114,7 +93,7 @@ TEST_F(PlayerExportsTest, PlayersCsvIsTheListInTheNarrowLayoutAndReadsBackFieldF
     PlayerRecord read;
     ASSERT_TRUE(
         ParseRatingListLine(RatingListKind::NorvList, lines[i], ColumnFilter(), false, read));
-    const Player& p = kThree[i - 1];
+    const PlayerRow& p = kThree[i - 1];
     // Only the cuts of the narrow columns differ: name 25, id 8 characters.
     EXPECT_EQ(TrimRight(read.name), i == 2 ? "M\u00fcller-L\u00fcdenscheid, J\u00fcrge" : p.name);
     EXPECT_EQ(read.country, p.country);

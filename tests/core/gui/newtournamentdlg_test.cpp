@@ -187,10 +187,16 @@ TEST_F(NewTournamentDlgTest, ExportModeWritesSeveralSubsetsAndStaysOpen) {
   EXPECT_TRUE(dlg.editMax->text().isEmpty());
   EXPECT_TRUE(dlg.btnDir->isVisible());
 
+  // The folder selector answers with a new folder of the test's.
+  const auto chooseFolder = [&dlg](const std::string& folder) {
+    fs::create_directory(folder);
+    dlg.folderChooser = [folder](const QString&, const QString&) {
+      return QString::fromStdString(folder);
+    };
+    QTest::mouseClick(dlg.btnDir, Qt::LeftButton);
+  };
   const std::string out = TempFolder() + "Youth";
-  fs::create_directory(out);
-  dlg.folderChooser = [&](const QString&, const QString&) { return QString::fromStdString(out); };
-  QTest::mouseClick(dlg.btnDir, Qt::LeftButton);
+  chooseFolder(out);
   dlg.dropRatingKind->setCurrentIndex(1);
   Retype(dlg.editMin, "2000");
   Retype(dlg.editMax, "1900");
@@ -205,9 +211,7 @@ TEST_F(NewTournamentDlgTest, ExportModeWritesSeveralSubsetsAndStaysOpen) {
   // A second Done into the same folder is refused; another folder takes the FIDE players.
   QTest::mouseClick(dlg.btnDone, Qt::LeftButton);
   const std::string other = TempFolder() + "Seniors";
-  fs::create_directory(other);
-  dlg.folderChooser = [&](const QString&, const QString&) { return QString::fromStdString(other); };
-  QTest::mouseClick(dlg.btnDir, Qt::LeftButton);
+  chooseFolder(other);
   dlg.dropRatingKind->setCurrentIndex(0);
   Retype(dlg.editMin, "");
   Retype(dlg.editMax, "1500");
