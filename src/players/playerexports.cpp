@@ -25,9 +25,9 @@ constexpr const char* kNoPlayers = "There are no players to export";
 constexpr const char* kNotTournamentFile = "The destination is not a tournament file";
 constexpr const char* kOwnFile =
     "This is the file of the open tournament.&Choose another tournament file";
-// Lines before the player count, and the column header after it.
+// Lines before the player count, and the line of the column header (from 1).
 constexpr size_t kLinesBeforeCount = 11;
-constexpr size_t kFirstPlayerLine = 13;
+constexpr size_t kColumnHeaderLine = 13;
 
 void StoreRegistrationList() {
   theRegistration.SortByColumn(PlayerRegistration::kColId);
@@ -93,8 +93,8 @@ bool PlayerExports::AppendPlayerLine(const std::string& destination, const std::
   auto players = std::make_unique<PlayerTable>();
   const std::vector<std::string> lines = SplitLines(destination);
   if (!TournamentFile::Parse(destination, *t, *players) ||
-      lines.size() < kFirstPlayerLine + t->numplayers ||
-      lines[kFirstPlayerLine - 1].rfind("NAME;", 0) != 0) {
+      lines.size() < kColumnHeaderLine + t->numplayers ||
+      lines[kColumnHeaderLine - 1].rfind("NAME;", 0) != 0) {
     refusal = kNotTournamentFile;
     return false;
   }
@@ -111,7 +111,7 @@ bool PlayerExports::AppendPlayerLine(const std::string& destination, const std::
   result.clear();
   for (size_t i = 0; i < kLinesBeforeCount; ++i) result += lines[i] + "\r\n";
   result += StrFormat("%3d", t->numplayers + 1) + "\r\n";
-  for (size_t i = kFirstPlayerLine - 1; i < kFirstPlayerLine + t->numplayers; ++i)
+  for (size_t i = kColumnHeaderLine - 1; i < kColumnHeaderLine + t->numplayers; ++i)
     result += lines[i] + "\r\n";
   result += line + "\r\n";
   return true;
