@@ -98,6 +98,18 @@ std::string EscapePgnTag(const std::string& text) {
   return out;
 }
 
+std::string EscapeXml(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '\t' || c == '\n' || c == '\r')
+      out += "&#" + std::to_string(u) + ";";
+    else if (u >= 0x20)
+      out += EscapeHtml(std::string(1, c));
+  }
+  return out;
+}
+
 std::string CleanField(const std::string& text) {
   std::string out = text;
   for (char& c : out)

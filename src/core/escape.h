@@ -12,6 +12,9 @@ std::string EscapeJsString(const std::string& text);
 std::string EscapeQtf(const std::string& text);
 // Inside a PGN tag value: backslash and double quote escaped, line ends dropped.
 std::string EscapePgnTag(const std::string& text);
+// Element text or a quoted attribute value of an XML file: markup characters as
+// entities, tab and line ends as character references, other control bytes dropped.
+std::string EscapeXml(const std::string& text);
 // A field of the program's own ';'-separated files: ';', CR and LF become blanks.
 std::string CleanField(const std::string& text);
 

@@ -226,6 +226,67 @@ TournamentDefinitionInput TournamentDefinition::FromHeader(const Tournament& t, 
   return in;
 }
 
+std::optional<DefinitionField> TournamentDefinition::MissingRequiredField(
+    const TournamentDefinitionInput& in) {
+  static const struct {
+    std::string TournamentDefinitionInput::*field;
+    const char* message;
+    DefinitionField focus;
+  } kRequired[] = {
+      {&TournamentDefinitionInput::name, "Set a name for the tournament", DefinitionField::Name},
+      {&TournamentDefinitionInput::place, "Set the place/city of the tournament",
+       DefinitionField::Place},
+      {&TournamentDefinitionInput::federation, "Set the Federation FIDE code",
+       DefinitionField::Federation},
+      {&TournamentDefinitionInput::beginDate, "Set the begin date", DefinitionField::BeginDate},
+      {&TournamentDefinitionInput::endDate, "Set the end date", DefinitionField::EndDate},
+      {&TournamentDefinitionInput::arbiter, "Set the name of the arbiter",
+       DefinitionField::Arbiter},
+  };
+  for (const auto& r : kRequired) {
+    if (!IsBlank(in.*r.field)) continue;
+    Dialogs().Information(Tr(r.message));
+    return r.focus;
+  }
+  return std::nullopt;
+}
+
+bool TournamentDefinition::PlannedRounds(const std::string& text, PairingSystem system, int atLeast,
+                                         int& rounds) {
+  // The field counts only for a Swiss system (a round robin's length follows from
+  // its players): it must fit the table columns and not fall below `atLeast`.
+  int typed = 0;
+  const bool read = ParseIntStrict(text, typed);
+  if (IsRoundRobinSystem(system)) {
+    if (read) rounds = typed;
+    return true;
+  }
+  if (!read || typed < 1 || typed > kMaxSwissRound || typed < atLeast) return false;
+  rounds = typed;
+  return true;
+}
+
+bool TournamentDefinition::UsableFolder(const std::string& field, std::string& folder,
+                                        std::string& fileName) {
+  // A root folder has no name to give the tournament file.
+  folder = WithoutClosingSeparator(field);
+  fileName = FolderFileName(folder);
+  return !IsBlank(folder) && PlainFileNamePart(fileName).has_value();
+}
+
+std::string TournamentDefinition::FolderTournamentFile(const std::string& folder,
+                                                       const std::string& fileName) {
+  return folder + kPathSeparator + fileName + ".nrv";
+}
+
+std::string TournamentDefinition::CreateWebFolders(const std::string& tournamentFolder,
+                                                   const std::string& fileName) {
+  const std::string web = WithTrailingSeparator(tournamentFolder) + "www" + fileName;
+  CreateFolderQuietly(web);
+  CreateFolderQuietly(web + kPathSeparator + "flag");
+  return web + kPathSeparator;
+}
+
 DefinitionOutcome TournamentDefinition::Done(const TournamentDefinitionInput& in) {
   Tournament& t = theTournament;
   auto refuseInfo = [](const char* text, DefinitionField focus) {
@@ -239,37 +300,21 @@ DefinitionOutcome TournamentDefinition::Done(const TournamentDefinitionInput& in
   const bool modify = in.mode == kModeModify;
   const bool closedModify = modify && t.isClosed;
 
-  if (IsBlank(in.name)) return refuseInfo("Set a name for the tournament", DefinitionField::Name);
-  if (IsBlank(in.place))
-    return refuseInfo("Set the place/city of the tournament", DefinitionField::Place);
-  if (IsBlank(in.federation))
-    return refuseInfo("Set the Federation FIDE code", DefinitionField::Federation);
-  if (IsBlank(in.beginDate)) return refuseInfo("Set the begin date", DefinitionField::BeginDate);
-  if (IsBlank(in.endDate)) return refuseInfo("Set the end date", DefinitionField::EndDate);
-  if (IsBlank(in.arbiter))
-    return refuseInfo("Set the name of the arbiter", DefinitionField::Arbiter);
+  if (const auto missing = MissingRequiredField(in)) return {false, *missing};
 
   const PairingSystem a = SystemCode(in.systemText);
   if (closedModify && (t.isSwissLayout ? IsRoundRobinSystem(a) : a != t.system))
     return refuse("You cannot change Play system", DefinitionField::None);
 
-  // The rounds field counts only for a Swiss system (a round robin's length follows
-  // from its players); the planned rounds must fit the table columns and may not
-  // fall below a round already played.
   int rounds = t.rounds;
-  const bool roundsRead = ParseIntStrict(in.roundsText, rounds);
-  if (!IsRoundRobinSystem(a) &&
-      (!roundsRead || rounds < 1 || rounds > kMaxSwissRound || (modify && rounds < t.currentRound)))
+  if (!PlannedRounds(in.roundsText, a, modify ? t.currentRound : 0, rounds))
     return refuse("Wrong number of rounds", DefinitionField::Rounds);
-  if (!roundsRead) rounds = t.rounds;
 
   double win = t.win, draw = t.draw;
   ScorePoints(in.scoreText, win, draw);
 
-  // A root folder has no name to give the tournament file.
-  const std::string folder = WithoutClosingSeparator(in.folder);
-  const std::string folderName = FolderFileName(folder);
-  if (IsBlank(folder) || !PlainFileNamePart(folderName))
+  std::string folder, folderName;
+  if (!UsableFolder(in.folder, folder, folderName))
     return refuseInfo("Set the tournament directory", DefinitionField::FolderButton);
 
   std::vector<int> codes;
@@ -279,7 +324,7 @@ DefinitionOutcome TournamentDefinition::Done(const TournamentDefinitionInput& in
     return refuse("Change not permitted", DefinitionField::None);
   if (closedModify && in.accelerated != (t.isaccelerated != 0))
     return refuse("Change not permitted", DefinitionField::None);
-  if (!modify && FileExists(folder + "/" + folderName + ".nrv"))
+  if (!modify && FileExists(FolderTournamentFile(folder, folderName)))
     return refuse("A tournament with the same name already exist.&Please choose another folder",
                   DefinitionField::None);
   if (codes.empty())
@@ -309,10 +354,7 @@ DefinitionOutcome TournamentDefinition::Done(const TournamentDefinitionInput& in
         Tr("Please note that the current NRV file&is out of its natural folder,&i.e. the one "
            "having the same name."));
 
-  const std::string web = t.tournamentFolder + "www" + t.fileName;
-  CreateFolderQuietly(web);
-  t.webFolder = web + kPathSeparator;
-  CreateFolderQuietly(t.webFolder + "flag");
+  t.webFolder = CreateWebFolders(t.tournamentFolder, t.fileName);
   t.webFlagFolder = t.webFolder + "flag" + kPathSeparator;
 
   if (!modify) {

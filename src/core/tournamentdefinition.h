@@ -3,6 +3,7 @@
 // widgets: the lists, the conversions between texts and codes, the starting
 // values taken from the header, and Done's checks and writes. The dialog and
 // the test driver share it.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ enum class DefinitionField {
 
 // The dialog's values as Done reads them.
 struct TournamentDefinitionInput {
-  int mode = 1;  // 1 new, 0 modify
+  int mode = 1;  // 1 new, 0 modify, 2 export
   std::string name;
   std::string place;
   std::string federation;
@@ -52,6 +53,7 @@ class TournamentDefinition {
  public:
   static constexpr int kModeModify = 0;
   static constexpr int kModeNew = 1;
+  static constexpr int kModeExport = 2;
   static constexpr int kFirstTieBreakBox = 1;
   static constexpr int kLastTieBreakBox = 9;
   static constexpr int kMaxRoundsField = 20;
@@ -91,6 +93,24 @@ class TournamentDefinition {
   // Runs the checks in order (the first that fails shows its message and gives
   // its focus) and then writes the header of theTournament and the web folders.
   static DefinitionOutcome Done(const TournamentDefinitionInput& in);
+
+  // The six fields every Done requires, in their order: the first that is blank
+  // shows its message and gives the field that gets the focus.
+  static std::optional<DefinitionField> MissingRequiredField(const TournamentDefinitionInput& in);
+  // The planned rounds from the rounds field: for a Swiss system a number in 1..25
+  // and at least `atLeast`, else false; a round robin keeps `rounds` unless the
+  // field holds a number.
+  static bool PlannedRounds(const std::string& text, PairingSystem system, int atLeast,
+                            int& rounds);
+  // The folder field without its closing separator and the file name it gives;
+  // false when it is blank or gives no plain name (a root).
+  static bool UsableFolder(const std::string& field, std::string& folder, std::string& fileName);
+  // The tournament file a folder of that name holds.
+  static std::string FolderTournamentFile(const std::string& folder, const std::string& fileName);
+  // Makes "www" + file name in the folder and its "flag" subfolder, passing over
+  // failures; gives the web folder with its closing separator.
+  static std::string CreateWebFolders(const std::string& tournamentFolder,
+                                      const std::string& fileName);
 
   // Empty or only blanks (space, tab, line feed, vertical tab, form feed, CR).
   static bool IsBlank(const std::string& text);

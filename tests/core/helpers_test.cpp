@@ -97,6 +97,8 @@ TEST(EscapeTest, EachFormatGetsItsOwnEscapes) {
   EXPECT_EQ(EscapeQtf("Rossi [GM] & co_1-0 @home"), "Rossi `[GM`] `& co`_1`-0 `@home");
   EXPECT_EQ(EscapeQtf("a.b,c;d!(e)/f<g>#h\xC3\xA9"), "a.b,c;d!(e)/f<g>#h\xC3\xA9");
   EXPECT_EQ(EscapePgnTag("A \"B\" \\ C\r\n"), "A \\\"B\\\" \\\\ C  ");
+  EXPECT_EQ(EscapeXml("M\xC3\xBCller & <Co> \"x\" 'y'\t\r\n\x01z"),
+            "M\xC3\xBCller &amp; &lt;Co&gt; &quot;x&quot; &#39;y&#39;&#9;&#13;&#10;z");
   EXPECT_EQ(CleanField("a;b\r\nc"), "a b  c");
 }
 

@@ -12,26 +12,13 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "support/norvtest.h"
+#include "support/playerrow.h"
 
 using namespace norv;
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct PlayerRow {
-  const char* name;
-  const char* country;
-  const char* birthday;
-  const char* gender;
-  const char* title;
-  int idfide;
-  int rtgfide;
-  const char* idnat;
-  int rtgnat;
-  int kcoeff;
-  const char* status;
-};
 
 // The seven players the Swiss and round-robin files share.
 const PlayerRow kSeven[] = {
@@ -46,21 +33,7 @@ const PlayerRow kSeven[] = {
 
 void SetPlayers(const PlayerRow* rows, int count) {
   theTournament.numplayers = count;
-  for (int i = 1; i <= count; ++i) {
-    const PlayerRow& r = rows[i - 1];
-    PlayerRecord& p = thePlayers[i];
-    p.name = r.name;
-    p.country = r.country;
-    p.birthday = r.birthday;
-    p.gender = r.gender;
-    p.title = r.title;
-    p.idfide = r.idfide;
-    p.rtgfide = r.rtgfide;
-    p.idnat = r.idnat;
-    p.rtgnat = r.rtgnat;
-    p.kcoeff = r.kcoeff;
-    p.status = AvailabilityFromCode(r.status);
-  }
+  for (int i = 1; i <= count; ++i) SetPlayer(thePlayers[i], rows[i - 1]);
 }
 
 void SetHeader(const char* name, const char* city, const char* begin, const char* end,

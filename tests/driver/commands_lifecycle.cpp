@@ -34,9 +34,10 @@ namespace {
 
 TournamentLifecycle& Lifecycle(DriverContext& ctx) { return DriverLifecycle(ctx); }
 
-// The dialog's values from the header, then the keys given, then Done as its button.
-bool ApplyDefinitionKeys(int mode, const std::map<std::string, std::string>& given) {
-  TournamentDefinitionInput in = TournamentDefinition::FromHeader(theTournament, mode);
+}  // namespace
+
+bool FillDefinitionInput(const std::map<std::string, std::string>& given,
+                         TournamentDefinitionInput& in) {
   // The header's own field names are accepted beside the dialog's short ones.
   static const std::map<std::string, std::string> kFieldNames = {{"tournamentName", "name"},
                                                                  {"city", "place"},
@@ -112,6 +113,15 @@ bool ApplyDefinitionKeys(int mode, const std::map<std::string, std::string>& giv
       return false;
     }
   }
+  return true;
+}
+
+namespace {
+
+// The dialog's values from the header, then the keys given, then Done as its button.
+bool ApplyDefinitionKeys(int mode, const std::map<std::string, std::string>& given) {
+  TournamentDefinitionInput in = TournamentDefinition::FromHeader(theTournament, mode);
+  if (!FillDefinitionInput(given, in)) return false;
   TournamentDefinition::Done(in);
   return true;
 }

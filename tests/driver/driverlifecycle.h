@@ -1,11 +1,20 @@
 #pragma once
 // The life-cycle commands' object shared by the driver's commands, wired to the
 // logic of every area as the program wires it.
+#include <map>
+#include <string>
+
+#include "core/tournamentdefinition.h"
 #include "core/tournamentlifecycle.h"
 #include "driver/driver.h"
 
 namespace norv {
 
 TournamentLifecycle& DriverLifecycle(DriverContext& ctx);
+
+// The tournament dialog's values changed by the keys of `new` (see the README);
+// false for an unknown key or a malformed value.
+bool FillDefinitionInput(const std::map<std::string, std::string>& given,
+                         TournamentDefinitionInput& in);
 
 }  // namespace norv

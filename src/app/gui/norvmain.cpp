@@ -36,6 +36,7 @@
 #include "players/gui/norvconsoleframe.h"
 #include "players/gui/norvtab1.h"
 #include "players/gui/printtabledlg.h"
+#include "players/playerexports.h"
 #include "players/playerregistration.h"
 #include "results/gui/norvtab3.h"
 
@@ -162,9 +163,9 @@ void NorvMain::FileMenu(QMenu* m) {
 }
 
 void NorvMain::ExportMenu(QMenu* m) {
-  Item(m, QtrLabel("All Players"), NORV_COMMAND(ExportPlayersCsv), Ready::Later);
-  Item(m, QtrLabel("Tournament"), NORV_COMMAND(ExportTournament), Ready::Later);
-  Item(m, QtrLabel("Selected Player"), NORV_COMMAND(ExportSelectedPlayer), Ready::Later);
+  Item(m, QtrLabel("All Players"), NORV_COMMAND(ExportPlayersCsv), Ready::Now);
+  Item(m, QtrLabel("Tournament"), NORV_COMMAND(ExportTournament), Ready::Now);
+  Item(m, QtrLabel("Selected Player"), NORV_COMMAND(ExportSelectedPlayer), Ready::Now);
 }
 
 void NorvMain::ConnectDatabaseMenu(QMenu* m) {
@@ -503,6 +504,31 @@ void NorvMain::CloseDatabase() {
 
 void NorvMain::AddDatabasePlayers() { console->browser->HandleEnter(); }
 
+// ---- exports: the list is stored (in id order) first, so the tab shows it again.
+
+void NorvMain::ExportPlayersCsv() {
+  PlayerExports::ExportPlayersCsv();
+  tab1->Refresh();
+}
+
+void NorvMain::ExportTournament() {
+  const bool anyone = PlayerExports::PrepareTournamentExport();
+  tab1->Refresh();
+  if (!anyone) return;
+  NewTournamentDlg dialog(NewTournamentDlg::kModeExport, this);
+  dialog.exec();
+}
+
+void NorvMain::ExportSelectedPlayer() {
+  PlayerExports::ExportSelectedPlayer();
+  tab1->Refresh();
+}
+
+void NorvMain::ExportExchangeXml() {
+  PlayerExports::ExportExchangeXml();
+  tab1->Refresh();
+}
+
 // ---- pairing
 
 void NorvMain::AutomaticPairing() {
@@ -548,9 +574,6 @@ void NorvMain::AddExternalEngine() {
 // ---- commands whose work comes with the later parts of the program; their
 // items and buttons are disabled until the bodies are filled.
 
-void NorvMain::ExportPlayersCsv() {}
-void NorvMain::ExportTournament() {}
-void NorvMain::ExportSelectedPlayer() {}
 void NorvMain::SortedCrossTable() {}
 void NorvMain::RankByRatingGroup() {}
 void NorvMain::RankByDateGroup() {}

@@ -46,6 +46,8 @@ class NorvMain : public QMainWindow {
   void ExportPlayersCsv();
   void ExportTournament();
   void ExportSelectedPlayer();
+  // Writes "exchangedata.xml" in the tournament folder; no menu item reaches it.
+  void ExportExchangeXml();
   void ConnectDatabase(int kind);
   void ModifyTournament();
   void LoadRound();

@@ -18,6 +18,7 @@
 #include "core/gui/droplist.h"
 #include "core/gui/qtr.h"
 #include "core/tournament.h"
+#include "core/tournamentexport.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
 
@@ -157,6 +158,7 @@ NewTournamentDlg::NewTournamentDlg(int mode, QWidget* parent) : QDialog(parent),
   main->addWidget(tieBox, 1);
   main->addWidget(new QLabel(QtrLabel("Tournament folder")));
   main->addLayout(folderRow);
+  if (mode == kModeExport) main->addLayout(ExportRow());
   main->addSpacing(16);
   main->addLayout(buttons);
 
@@ -177,9 +179,35 @@ NewTournamentDlg::NewTournamentDlg(int mode, QWidget* parent) : QDialog(parent),
     const QString start = FromStd(in.folder);
     connect(btnDir, &QPushButton::clicked, this, [this, start] { SelectFolder(start); });
   }
-  // Exporting comes with the tournament export; until then Done serves modes 0 and 1.
-  connect(btnDone, &QPushButton::clicked, this, &NewTournamentDlg::Done);
+  connect(btnDone, &QPushButton::clicked, this,
+          mode == kModeExport ? &NewTournamentDlg::Export : &NewTournamentDlg::Done);
   connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QLayout* NewTournamentDlg::ExportRow() {
+  auto* kindLabel = new QLabel(QtrLabel("Export players with Elo"));
+  kindLabel->setAlignment(Qt::AlignCenter);
+  dropRatingKind = new DropList;
+  for (const auto& entry : TournamentExport::RatingKindEntries())
+    dropRatingKind->addItem(Qtr(entry));
+  dropRatingKind->setCurrentIndex(static_cast<int>(ExportRatingKind::Fide));
+  auto ratingField = [] {
+    auto* edit = new QLineEdit;
+    edit->setValidator(new QIntValidator(0, TournamentExport::kMaxRating, edit));
+    edit->setMaxLength(4);
+    edit->setFixedWidth(56);
+    return edit;
+  };
+  editMin = ratingField();
+  editMax = ratingField();
+  auto* row = new QHBoxLayout;
+  row->addWidget(kindLabel);
+  row->addWidget(dropRatingKind);
+  row->addWidget(RightLabel("in interval: Min"), 1);
+  row->addWidget(editMin);
+  row->addWidget(RightLabel("- Max "));
+  row->addWidget(editMax);
+  return row;
 }
 
 void NewTournamentDlg::AppendRow(const std::string& text) {
@@ -244,6 +272,15 @@ TournamentDefinitionInput NewTournamentDlg::Input() const {
     in.tieBreakRows.push_back(collist->item(r, 0)->text().toStdString());
   in.folder = editDir->text().toStdString();
   return in;
+}
+
+void NewTournamentDlg::Export() {
+  TournamentExportInput in;
+  in.definition = Input();
+  in.ratingKind = dropRatingKind->currentIndex();
+  in.minText = editMin->text().toStdString();
+  in.maxText = editMax->text().toStdString();
+  TournamentExport::Export(in);
 }
 
 void NewTournamentDlg::Done() {

@@ -1,7 +1,8 @@
 #pragma once
-// The dialog in which the arbiter defines a tournament (mode 1) or changes its
-// settings (mode 0). Its lists, conversions and Done's checks live in
-// TournamentDefinition; the dialog shows them and hands over what was entered.
+// The dialog in which the arbiter defines a tournament (mode 1), changes its
+// settings (mode 0) or exports it with a part of its players (mode 2). Its
+// lists, conversions and checks live in TournamentDefinition and
+// TournamentExport; the dialog shows them and hands over what was entered.
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -9,6 +10,7 @@
 #include "core/tournamentdefinition.h"
 
 class QCheckBox;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -23,7 +25,7 @@ class NewTournamentDlg : public QDialog {
  public:
   static constexpr int kModeModify = 0;
   static constexpr int kModeNew = 1;
-  static constexpr int kModeExport = 2;
+  static constexpr int kModeExport = TournamentDefinition::kModeExport;
 
   explicit NewTournamentDlg(int mode, QWidget* parent = nullptr);
 
@@ -33,6 +35,8 @@ class NewTournamentDlg : public QDialog {
   void SystemChanged();
   void SelectFolder(const QString& initialFolder);
   void Done();
+  // Done of mode 2: writes the export; the dialog stays open for another one.
+  void Export();
 
   // The folder selector; tests put their own in its place. Gives "" when left.
   std::function<QString(const QString& title, const QString& start)> folderChooser;
@@ -55,11 +59,16 @@ class NewTournamentDlg : public QDialog {
   QPushButton* btnDir;
   QPushButton* btnDone;
   QPushButton* btnClose;
+  // Mode 2 only (null otherwise): the rating kind and the interval [Min, Max].
+  DropList* dropRatingKind = nullptr;
+  QLineEdit* editMin = nullptr;
+  QLineEdit* editMax = nullptr;
 
  private:
   void FormatDate(DropDate* field);
   TournamentDefinitionInput Input() const;
   void AppendRow(const std::string& text);
+  QLayout* ExportRow();
 
   int mode_;
 };

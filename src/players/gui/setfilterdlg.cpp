@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/gui/qtr.h"
+#include "core/paths.h"
 #include "core/textutil.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
@@ -149,9 +150,7 @@ void SetFilterDlg::LoadFilterFile() {
 void SetFilterDlg::SaveFilterFile() {
   std::string path = Dialogs().ChooseSaveFile(Tr("Save as..."), "", FilterPatterns());
   if (path.empty()) return;
-  const size_t slash = path.find_last_of('/');
-  if (path.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos)
-    path += ".flt";
+  path = WithDefaultExtension(path, "flt");
   theColumnFilter = FilterFromRows();
   if (!WriteFilterFile(path, theColumnFilter))
     Dialogs().Exclamation(Tr("Error saving filter file!"));

@@ -246,7 +246,8 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
     });
   }
   EXPECT_TRUE(w.isVisible()) << "Cancel keeps the window";
-  QStringList expected = {"NewTournament", "OpenTournament", "SaveTournament"};
+  QStringList expected = {"NewTournament",    "OpenTournament",   "SaveTournament",
+                          "ExportPlayersCsv", "ExportTournament", "ExportSelectedPlayer"};
   for (int i = 0; i < 8; ++i) expected << "ConnectDatabase";
   expected << "ModifyTournament"
            << "LoadRound"

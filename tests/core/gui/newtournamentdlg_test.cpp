@@ -16,7 +16,9 @@
 #include "core/gui/dropdate.h"
 #include "core/gui/droplist.h"
 #include "core/gui/memo.h"
+#include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "core/translation.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -158,6 +160,73 @@ TEST_F(NewTournamentDlgTest, FolderSelectorLeftWithoutAChoice) {
   QTest::mouseClick(dlg.btnDone, Qt::LeftButton);
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
   EXPECT_EQ(theTournament.tournamentFolder, folder + "/");
+}
+
+TEST_F(NewTournamentDlgTest, ExportModeWritesSeveralSubsetsAndStaysOpen) {
+  Tournament& t = theTournament;
+  t.tournamentName = "Spring Open";
+  t.begin = "05/03/2024";
+  t.end = "09/03/2024";
+  t.numplayers = 3;
+  const int fide[] = {2150, 0, 1500}, national[] = {0, 2100, 1900};
+  for (int i = 1; i <= 3; ++i) {
+    thePlayers[i].name = "Player " + std::to_string(i);
+    thePlayers[i].rtgfide = fide[i - 1];
+    thePlayers[i].rtgnat = national[i - 1];
+  }
+  // The entry decides, not its text: in Italian the second one still means national.
+  SetLanguage(Language::Italian);
+  NewTournamentDlg dlg(NewTournamentDlg::kModeExport);
+  dlg.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  EXPECT_EQ(dlg.windowTitle(), "Esporta torneo");
+  ASSERT_NE(dlg.dropRatingKind, nullptr);
+  EXPECT_EQ(dlg.dropRatingKind->Value(), "FIDE");
+  EXPECT_EQ(dlg.dropRatingKind->itemText(1), "Nazionale");
+  EXPECT_TRUE(dlg.editMin->text().isEmpty());
+  EXPECT_TRUE(dlg.editMax->text().isEmpty());
+  EXPECT_TRUE(dlg.btnDir->isVisible());
+
+  // The folder selector answers with a new folder of the test's.
+  const auto chooseFolder = [&dlg](const std::string& folder) {
+    fs::create_directory(folder);
+    dlg.folderChooser = [folder](const QString&, const QString&) {
+      return QString::fromStdString(folder);
+    };
+    QTest::mouseClick(dlg.btnDir, Qt::LeftButton);
+  };
+  const std::string out = TempFolder() + "Youth";
+  chooseFolder(out);
+  dlg.dropRatingKind->setCurrentIndex(1);
+  Retype(dlg.editMin, "2000");
+  Retype(dlg.editMax, "1900");
+  QTest::mouseClick(dlg.btnDone, Qt::LeftButton);
+  Retype(dlg.editMax, "99999");  // the field takes four digits at most
+  EXPECT_EQ(dlg.editMax->text(), "9999");
+  QTest::mouseClick(dlg.btnDone, Qt::LeftButton);
+  EXPECT_TRUE(dlg.isVisible());
+  const std::string text = ReadFileText(out + "/Youth.nrv");
+  EXPECT_NE(text.find("\r\n1\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\nPlayer 2                 ;"), std::string::npos);
+  // A second Done into the same folder is refused; another folder takes the FIDE players.
+  QTest::mouseClick(dlg.btnDone, Qt::LeftButton);
+  const std::string other = TempFolder() + "Seniors";
+  chooseFolder(other);
+  dlg.dropRatingKind->setCurrentIndex(0);
+  Retype(dlg.editMin, "");
+  Retype(dlg.editMax, "1500");
+  QTest::mouseClick(dlg.btnDone, Qt::LeftButton);
+  EXPECT_EQ(MessageTexts(),
+            (std::vector<std::string>{"Imposta l'intervallo Elo", "Exported 1 players",
+                                      Tr("A tournament with the same name already "
+                                         "exist.&Please choose another folder"),
+                                      "Exported 2 players"}));
+  EXPECT_TRUE(fs::exists(other + "/Seniors.nrv"));
+  EXPECT_TRUE(fs::is_directory(other + "/wwwSeniors/flag"));
+  EXPECT_EQ(t.tournamentName, "Spring Open") << "the open tournament is unchanged";
+  QTest::mouseClick(dlg.btnClose, Qt::LeftButton);
+  EXPECT_FALSE(dlg.isVisible());
+  SetLanguage(Language::English);
 }
 
 TEST_F(NewTournamentDlgTest, MemoDoneWritesAndCancelDoesNot) {

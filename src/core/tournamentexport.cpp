@@ -1,0 +1,122 @@
+#include "core/tournamentexport.h"
+
+#include <algorithm>
+
+#include "core/atomicfile.h"
+#include "core/format.h"
+#include "core/paths.h"
+#include "core/textutil.h"
+#include "core/tournament.h"
+#include "core/tournamentexportfile.h"
+#include "core/translation.h"
+#include "core/userdialogs.h"
+
+namespace norv {
+
+namespace {
+
+bool InInterval(int rating, int min, int max) { return rating >= min && rating <= max; }
+
+// A field of the interval: empty counts as 0; anything but a rating is refused.
+bool RatingField(const std::string& text, int& value) {
+  value = 0;
+  if (TournamentDefinition::IsBlank(text)) return true;
+  return ParseIntStrict(text, value) && value >= 0 && value <= TournamentExport::kMaxRating;
+}
+
+bool Refuse(const char* text) {
+  Dialogs().Exclamation(Tr(text));
+  return false;
+}
+
+// Players the layout of the system can hold: a file with more could not be opened.
+int CapacityOf(PairingSystem system) {
+  return IsRoundRobinSystem(system) ? kMaxRoundRobinPlayer : kMaxPlayerId;
+}
+
+// The checks before anything is written, in the dialog's order; false after the
+// message of the first that fails.
+bool Checked(const TournamentExportInput& in, std::string& folder, std::string& fileName, int& min,
+             int& max) {
+  const TournamentDefinitionInput& d = in.definition;
+  if (TournamentDefinition::MissingRequiredField(d)) return false;
+  // A file planning more rounds than the tables hold could not be opened.
+  int rounds = 0;
+  if (!TournamentDefinition::PlannedRounds(
+          d.roundsText, TournamentDefinition::SystemCode(d.systemText), 0, rounds))
+    return Refuse("Wrong number of rounds");
+  if (!TournamentDefinition::UsableFolder(d.folder, folder, fileName)) {
+    Dialogs().Information(Tr("Set the tournament directory"));
+    return false;
+  }
+  if (!RatingField(in.minText, min) || !RatingField(in.maxText, max) || max < min)
+    return Refuse("Set the rating interval");
+  if (FileExists(TournamentDefinition::FolderTournamentFile(folder, fileName)))
+    return Refuse("A tournament with the same name already exist.&Please choose another folder");
+  return true;
+}
+
+}  // namespace
+
+const std::vector<std::string>& TournamentExport::RatingKindEntries() {
+  static const std::vector<std::string> entries = {"FIDE", "National", "FIDE & Nat"};
+  return entries;
+}
+
+std::vector<int> TournamentExport::SelectPlayers(const PlayerTable& players, int numplayers,
+                                                 ExportRatingKind kind, int min, int max) {
+  std::vector<int> ids;
+  for (int id = 1; id <= std::min(numplayers, kMaxPlayerId); ++id) {
+    const PlayerRecord& p = players[id];
+    const bool fide = InInterval(p.rtgfide, min, max);
+    const bool national = InInterval(p.rtgnat, min, max);
+    const bool chosen = kind == ExportRatingKind::Fide       ? fide
+                        : kind == ExportRatingKind::National ? national
+                                                             : fide || national;
+    if (chosen) ids.push_back(id);
+  }
+  return ids;
+}
+
+TournamentHeader TournamentExport::Settings(const TournamentDefinitionInput& in,
+                                            const TournamentHeader& open) {
+  TournamentHeader h;
+  h.tournamentName = in.name;
+  h.city = in.place;
+  h.hostfed = in.federation;
+  h.begin = in.beginDate;
+  h.end = in.endDate;
+  h.arbiter = in.arbiter;
+  h.win = open.win;
+  h.draw = open.draw;
+  TournamentDefinition::ScorePoints(in.scoreText, h.win, h.draw);
+  h.system = TournamentDefinition::SystemCode(in.systemText);
+  h.rounds = open.rounds;
+  TournamentDefinition::PlannedRounds(in.roundsText, h.system, 0, h.rounds);
+  int slot = 1;
+  for (const auto& row : in.tieBreakRows)
+    if (slot <= kTieBreakLast) h.tieBreaks[slot++] = ParseIntLenient(row);
+  for (; slot <= kTieBreakLast; ++slot) h.tieBreaks[slot] = 0;
+  h.isfide = in.fide ? 1 : 0;
+  h.isaccelerated = in.accelerated ? 1 : 0;
+  return h;  // round 0, registration open, no acceleration groups: the defaults
+}
+
+bool TournamentExport::Export(const TournamentExportInput& in) {
+  std::string folder, fileName;
+  int min = 0, max = 0;
+  if (!Checked(in, folder, fileName, min, max)) return false;
+  const TournamentHeader settings = Settings(in.definition, theTournament);
+  const auto kind = static_cast<ExportRatingKind>(std::clamp(in.ratingKind, 0, 2));
+  const std::vector<int> ids = SelectPlayers(thePlayers, theTournament.numplayers, kind, min, max);
+  if (static_cast<int>(ids.size()) > CapacityOf(settings.system))
+    return Refuse("exceeded maximum number of players");
+  TournamentDefinition::CreateWebFolders(folder, fileName);
+  const std::string path = TournamentDefinition::FolderTournamentFile(folder, fileName);
+  if (!WriteFileAtomic(path, TournamentExportFile::Text(settings, thePlayers, ids)))
+    return Refuse("Error while writing .nrv file");
+  Dialogs().Exclamation(StrFormat("Exported %d players", static_cast<int>(ids.size())));
+  return true;
+}
+
+}  // namespace norv

@@ -1,0 +1,162 @@
+#include "players/playerexports.h"
+
+#include <filesystem>
+#include <iterator>
+#include <memory>
+
+#include "core/atomicfile.h"
+#include "core/escape.h"
+#include "core/exchangexml.h"
+#include "core/format.h"
+#include "core/paths.h"
+#include "core/playerscsv.h"
+#include "core/textutil.h"
+#include "core/tournament.h"
+#include "core/tournamentfile.h"
+#include "core/translation.h"
+#include "core/userdialogs.h"
+#include "players/playerregistration.h"
+
+namespace norv {
+
+namespace {
+
+constexpr const char* kNoPlayers = "There are no players to export";
+constexpr const char* kNotTournamentFile = "The destination is not a tournament file";
+constexpr const char* kOwnFile =
+    "This is the file of the open tournament.&Choose another tournament file";
+// Lines before the player count, and the line of the column header (from 1).
+constexpr size_t kLinesBeforeCount = 11;
+constexpr size_t kColumnHeaderLine = 13;
+
+void StoreRegistrationList() {
+  theRegistration.SortByColumn(PlayerRegistration::kColId);
+  theRegistration.StorePlayerList();
+}
+
+// The list stored; false after the message when nobody is registered.
+bool StoreListWithPlayers() {
+  StoreRegistrationList();
+  if (theTournament.numplayers >= 1) return true;
+  Dialogs().Exclamation(Tr(kNoPlayers));
+  return false;
+}
+
+// Writes a file of the user's; false after the message when it cannot be written.
+bool WriteFile(const std::string& path, const std::string& text) {
+  if (WriteFileAtomic(path, text)) return true;
+  Dialogs().Exclamation(Tr("Error saving the file: ") + EscapeQtf(path));
+  return false;
+}
+
+std::string FilePatterns(const char* pattern) { return Tr("File norv") + " (" + pattern + ")"; }
+
+// Appending to the open tournament's own file would be undone by its next save.
+bool IsOpenTournamentFile(const std::string& path) {
+  if (!theTournament.isDefined) return false;
+  std::error_code ec;
+  const std::string own = TournamentFile::PathFor(theTournament, SaveTarget::TournamentFile());
+  return !own.empty() && std::filesystem::equivalent(path, own, ec) && !ec;
+}
+
+}  // namespace
+
+bool PlayerExports::ExportPlayersCsv() {
+  if (!StoreListWithPlayers()) return false;
+  const std::string path = Dialogs().ChooseSaveFile(
+      Tr("All Players"), theTournament.tournamentFolder, FilePatterns("*.csv"));
+  if (path.empty()) return false;
+  return WriteFile(WithDefaultExtension(path, "csv"),
+                   PlayersCsv::Text(thePlayers, theTournament.numplayers));
+}
+
+std::string PlayerExports::SelectedPlayerLine(const RegistrationRow& row) {
+  const std::string fields[] = {row.name,
+                                row.country,
+                                row.birthday,
+                                row.gender,
+                                row.title,
+                                std::to_string(row.idfide),
+                                std::to_string(row.rtgfide),
+                                row.idnat,
+                                std::to_string(row.rtgnat),
+                                std::to_string(row.kcoeff),
+                                AvailabilityCode(row.status)};
+  std::string line = CleanField(fields[0]);
+  for (size_t i = 1; i < std::size(fields); ++i) line += ";" + CleanField(fields[i]);
+  return line;
+}
+
+bool PlayerExports::AppendPlayerLine(const std::string& destination, const std::string& line,
+                                     std::string& result, std::string& refusal) {
+  auto t = std::make_unique<Tournament>();
+  auto players = std::make_unique<PlayerTable>();
+  const std::vector<std::string> lines = SplitLines(destination);
+  if (!TournamentFile::Parse(destination, *t, *players) ||
+      lines.size() < kColumnHeaderLine + t->numplayers ||
+      lines[kColumnHeaderLine - 1].rfind("NAME;", 0) != 0) {
+    refusal = kNotTournamentFile;
+    return false;
+  }
+  // A closed registration is followed by the round tables, which one more
+  // player would misalign.
+  if (t->isClosed) {
+    refusal = "The registration of the destination tournament is closed";
+    return false;
+  }
+  if (t->numplayers >= t->capacity) {
+    refusal = "exceeded maximum number of players";
+    return false;
+  }
+  result.clear();
+  for (size_t i = 0; i < kLinesBeforeCount; ++i) result += lines[i] + "\r\n";
+  result += StrFormat("%3d", t->numplayers + 1) + "\r\n";
+  for (size_t i = kColumnHeaderLine - 1; i < kColumnHeaderLine + t->numplayers; ++i)
+    result += lines[i] + "\r\n";
+  result += line + "\r\n";
+  return true;
+}
+
+bool PlayerExports::ExportSelectedPlayer() {
+  StoreRegistrationList();
+  const int row = theRegistration.Cursor();
+  if (row < 0 || row >= theRegistration.RowCount()) {
+    Dialogs().Exclamation(Tr(kNoPlayers));
+    return false;
+  }
+  std::string path = Dialogs().ChooseOpenFile(
+      Tr("Set destination .NRV file"), theTournament.tournamentFolder, FilePatterns("*.nrv"));
+  if (path.empty()) return false;
+  path = WithDefaultExtension(path, "nrv");
+  if (IsOpenTournamentFile(path)) {
+    Dialogs().Exclamation(Tr(kOwnFile));
+    return false;
+  }
+  std::string destination, result, refusal;
+  if (!FileExists(path) || !ReadWholeFile(path, destination)) {
+    Dialogs().Exclamation(Tr("Error reading the .nrv FILE"));
+    return false;
+  }
+  if (!AppendPlayerLine(destination, SelectedPlayerLine(theRegistration.Rows()[row]), result,
+                        refusal)) {
+    Dialogs().Exclamation(Tr(refusal));
+    return false;
+  }
+  if (!WriteFileAtomic(path, result)) {
+    Dialogs().Exclamation(Tr("Error while writing .nrv file"));
+    return false;
+  }
+  Dialogs().Exclamation(Tr("The player has been copied"));
+  return true;
+}
+
+bool PlayerExports::PrepareTournamentExport() { return StoreListWithPlayers(); }
+
+bool PlayerExports::ExportExchangeXml() {
+  StoreRegistrationList();
+  const std::string path =
+      WithTrailingSeparator(theTournament.tournamentFolder) + ExchangeXml::kFileName;
+  return WriteFile(path, ExchangeXml::Text(theTournament, thePlayers));
+}
+
+}  // namespace norv
