@@ -108,10 +108,13 @@ ManFile::ReadResult ManFile::Read(const std::string& path, int numPlayers, int m
   if (!ReadWholeFile(path, text)) return ReadResult::Missing;
   std::string error;
   const ReadResult result = Parse(text, numPlayers, maxBoards, pairs, error);
-  if (result == ReadResult::Invalid)
-    Dialogs().Exclamation(Tr("The pair list cannot be used:") + "&" + EscapeQtf(path) + "&" +
-                          EscapeQtf(error));
+  if (result == ReadResult::Invalid) ShowRefusal(path, error);
   return result;
+}
+
+void ManFile::ShowRefusal(const std::string& path, const std::string& error) {
+  Dialogs().Exclamation(Tr("The pair list cannot be used:") + "&" + EscapeQtf(path) + "&" +
+                        EscapeQtf(error));
 }
 
 std::vector<ManPair> PairsOfRound(int round) {

@@ -34,6 +34,8 @@ class ManFile {
   // its lines. A bad file shows a message and leaves `pairs` as it was.
   static ReadResult Read(const std::string& path, int numPlayers, int maxBoards,
                          std::vector<ManPair>& pairs);
+  // The message that refuses the list of `path` for the reason `error`.
+  static void ShowRefusal(const std::string& path, const std::string& error);
   // The same on a text; `error` says what is wrong when the result is Invalid.
   static ReadResult Parse(const std::string& text, int numPlayers, int maxBoards,
                           std::vector<ManPair>& pairs, std::string& error);
