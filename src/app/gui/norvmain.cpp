@@ -25,8 +25,9 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 #include "pairing/gui/enginewaitdialog.h"
+#include "pairing/gui/manualpairingdlg.h"
 #include "pairing/gui/pluginpairing.h"
-#include "pairing/pairingcommands.h"
+#include "pairing/manualpairingcommands.h"
 #include "pairing/roundrobincalendar.h"
 #include "players/gui/connectdatabase.h"
 #include "players/gui/databasebrowser.h"
@@ -50,6 +51,14 @@ QString Untranslated(const char* text) {
 
 QKeySequence Ctrl(char letter) {
   return QKeySequence(QKeyCombination(Qt::ControlModifier, static_cast<Qt::Key>(letter)));
+}
+
+// The manual pairing dialog run modally; true when "Done" stored the round.
+ManualPairingRunner ManualPairingDialogRunner(QWidget* parent) {
+  return [parent](int mode) {
+    ManualPairingDlg dialog(mode, parent);
+    return dialog.exec() == QDialog::Accepted;
+  };
 }
 
 // The untranslated prompt of File > Exit and of the close box.
@@ -317,8 +326,8 @@ void NorvMain::WirePanels() {
     button->setEnabled(ready == Ready::Now);
   };
   wire(tab3->btnAuto, &NorvMain::AutomaticPairing, Ready::Now);
-  wire(tab3->btnManual, &NorvMain::ManualPairing, Ready::Later);
-  wire(tab3->btnModify, &NorvMain::ModifyPairing, Ready::Later);
+  wire(tab3->btnManual, &NorvMain::ManualPairing, Ready::Now);
+  wire(tab3->btnModify, &NorvMain::ModifyPairing, Ready::Now);
   wire(tab3->btnPrint, &NorvMain::PrintPairing, Ready::Later);
   wire(tab3->btnnotes, &NorvMain::SetMemo, Ready::Now);
   wire(tab1->btnClose, &NorvMain::CloseRegistration, Ready::Now);
@@ -501,7 +510,7 @@ void NorvMain::AddDatabasePlayers() { console->browser->HandleEnter(); }
 
 // ---- pairing
 
-void NorvMain::AutomaticPairing() {
+PairingWindow NorvMain::PairingWindowOfThis() {
   PairingWindow window;
   window.runMemoDialog = [this] {
     Memo memo(this);
@@ -514,10 +523,22 @@ void NorvMain::AutomaticPairing() {
   window.updateStatus = [this](const std::string& action) { UpdateStatus(action); };
   window.saveTournament = [this] { SaveTournament(); };
   // The output tab's editor is emptied here once the output tab is in place.
+  return window;
+}
+
+void NorvMain::AutomaticPairing() {
   EngineWaitDialog waiter(this);
   SetProcessWaiter(&waiter);
-  RunAutomaticPairing(window);
+  RunAutomaticPairing(PairingWindowOfThis());
   SetProcessWaiter(nullptr);
+}
+
+void NorvMain::ManualPairing() {
+  RunManualPairing(PairingWindowOfThis(), ManualPairingDialogRunner(this));
+}
+
+void NorvMain::ModifyPairing() {
+  RunModifyPairing(PairingWindowOfThis(), tab3->ShownRound(), ManualPairingDialogRunner(this));
 }
 
 void NorvMain::RoundRobinCalendar() {
@@ -570,8 +591,6 @@ void NorvMain::UscfAllSectionsReport() {}
 void NorvMain::EcfProcessSection() {}
 void NorvMain::EcfGradeConversion() {}
 void NorvMain::PlayerStatusChanged() {}
-void NorvMain::ManualPairing() {}
-void NorvMain::ModifyPairing() {}
 void NorvMain::PrintPairing() {}
 
 }  // namespace norv
