@@ -8,4 +8,8 @@ namespace norv {
 
 TournamentLifecycle& DriverLifecycle(DriverContext& ctx);
 
+// The accelerated rounds dialog as the closing of the registration opens it:
+// its groups printed, then Cancel (the `accelerate` command sets them).
+void RunAcceleratedRoundsDialog(DriverContext& ctx);
+
 }  // namespace norv

@@ -24,6 +24,8 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "pairing/acceleratedgroups.h"
+#include "pairing/gui/acceleratedround.h"
 #include "pairing/gui/enginewaitdialog.h"
 #include "pairing/gui/manualpairingdlg.h"
 #include "pairing/gui/pluginpairing.h"
@@ -214,7 +216,7 @@ void NorvMain::StandingMenu(QMenu* m) {
 
 void NorvMain::ExtrasMenu(QMenu* m) {
   Item(m, QtrLabel("Set Groups for accelerated pairing"), NORV_COMMAND(SetAcceleratedGroups),
-       Ready::Later);
+       Ready::Now);
   m->addSeparator();
   Item(m, QtrLabel("Set Groups for multisection tournament"), NORV_COMMAND(SetMultisectionGroups),
        Ready::Later);
@@ -466,6 +468,7 @@ void NorvMain::WireLifecycle() {
   h.setRound = [this](int round) { tab3->SetRound(round); };
   h.showRound = [this] { tab3->ShowRound(); };
   h.selectRoundManagerTab = [this] { tabs->setCurrentIndex(1); };
+  h.setAcceleratedGroups = [this] { SetAcceleratedGroups(); };
   h.updateStatus = [this](const std::string& action) { UpdateStatus(action); };
   h.setWindowTitle = [this](const std::string& title) {
     setWindowTitle(QString::fromStdString(title));
@@ -541,6 +544,12 @@ void NorvMain::ModifyPairing() {
   RunModifyPairing(PairingWindowOfThis(), tab3->ShownRound(), ManualPairingDialogRunner(this));
 }
 
+void NorvMain::SetAcceleratedGroups() {
+  if (!AcceleratedGroups::TournamentIsAccelerated()) return;
+  AcceleratedRound dialog(this);
+  dialog.exec();
+}
+
 void NorvMain::RoundRobinCalendar() {
   const std::string path = WriteRoundRobinCalendarFile();
   if (path.empty()) return;
@@ -567,7 +576,6 @@ void NorvMain::AssignPrizes() {}
 void NorvMain::RankFederations() {}
 void NorvMain::RankCategories() {}
 void NorvMain::RankGroups() {}
-void NorvMain::SetAcceleratedGroups() {}
 void NorvMain::SetMultisectionGroups() {}
 void NorvMain::MakeBadge() {}
 void NorvMain::MakeLargeBadge() {}
