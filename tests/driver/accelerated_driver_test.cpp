@@ -27,12 +27,7 @@ TEST_F(AcceleratedDriverTest, GroupsSetThroughTheDialogThenEveryRoundPaired) {
       "accelerate high=2100 low=1900 p1=1 p2=0.5 rounds=2\n"
       "answer yes\nanswer \"FIDE rule\"\nclose\n"
       "answer yes\n";
-  const char* results[] = {"2 0", "1 1", "0 2"};
-  for (int round = 1; round <= 5; ++round) {
-    script += "pair\nshow-round " + std::to_string(round) + "\n";
-    for (int b = 1; b <= 4; ++b)
-      script += "result " + std::to_string(b) + " \"" + results[(b + round) % 3] + "\"\n";
-  }
+  script += PairAndPlayRounds(1, 5, 4);
   std::string out;
   ASSERT_EQ(RunDriver(TempFolder(), script, out), 0) << out;
   // The first Close Registration opens the dialog instead of closing.

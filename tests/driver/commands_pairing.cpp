@@ -59,11 +59,27 @@ bool ParsePairWords(const std::vector<std::string>& args, std::vector<ManPair>& 
   return true;
 }
 
-// The dialog as the script fills it: the pairs added in order (each refusal
-// shows its message and the next pair follows), then one of the two Done.
-bool AddPairsAndDone(ManualPairing& dialog, const std::vector<ManPair>& pairs, bool keep) {
-  for (const ManPair& p : pairs) dialog.AddPair(p.white, p.black);
-  return dialog.Done(keep);
+// "Manual", or "Modify Pairing" of the current round, with the dialog filled as
+// the script says: pairs given replace any list loaded and are added in order
+// (each refusal shows its message and the next pair follows), then one of the
+// two Done.
+bool RunManualCommand(DriverContext& ctx, const std::vector<std::string>& args, bool modify) {
+  std::vector<ManPair> pairs;
+  bool keep = false;
+  if (!ParsePairWords(args, pairs, keep)) return false;
+  const ManualPairingRunner fill = [&](int mode) {
+    ManualPairing dialog(mode);
+    if (!pairs.empty())
+      while (dialog.RemovePair(0)) {
+      }
+    for (const ManPair& p : pairs) dialog.AddPair(p.white, p.black);
+    return dialog.Done(keep);
+  };
+  if (modify)
+    RunModifyPairing(DriverPairingWindow(ctx), theTournament.currentRound, fill);
+  else
+    RunManualPairing(DriverPairingWindow(ctx), fill);
+  return true;
 }
 
 }  // namespace
@@ -76,31 +92,12 @@ NORV_DRIVER_COMMAND("pair", "pair", [](DriverContext& ctx, const std::vector<std
 
 NORV_DRIVER_COMMAND("manual", "manual W-B W-B ... [keep]",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
-                      std::vector<ManPair> pairs;
-                      bool keep = false;
-                      if (!ParsePairWords(args, pairs, keep)) return false;
-                      RunManualPairing(DriverPairingWindow(ctx), [&](int mode) {
-                        ManualPairing dialog(mode);
-                        return AddPairsAndDone(dialog, pairs, keep);
-                      });
-                      return true;
+                      return RunManualCommand(ctx, args, false);
                     });
 
 NORV_DRIVER_COMMAND("modify-pairing", "modify-pairing [W-B ...] [keep]",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
-                      std::vector<ManPair> pairs;
-                      bool keep = false;
-                      if (!ParsePairWords(args, pairs, keep)) return false;
-                      const int shown = theTournament.currentRound;
-                      RunModifyPairing(DriverPairingWindow(ctx), shown, [&](int mode) {
-                        ManualPairing dialog(mode);
-                        // Pairs given replace the round's list; none keep it.
-                        if (!pairs.empty())
-                          while (dialog.RemovePair(0)) {
-                          }
-                        return AddPairsAndDone(dialog, pairs, keep);
-                      });
-                      return true;
+                      return RunManualCommand(ctx, args, true);
                     });
 
 NORV_DRIVER_COMMAND("engine", "engine add NAME PATH | engine enable NAME",

@@ -29,14 +29,8 @@ TEST_F(LimPairingDriverTest, DefaultSystemRunsFromTheFirstRoundToTheLast) {
       "answer \"FIDE rule\"\n"
       "close\n"
       "answer yes\n";
-  // Nine players: four boards and the BYE each round. White wins, a draw,
-  // Black wins, in turns.
-  const char* results[] = {"2 0", "1 1", "0 2"};
-  for (int round = 1; round <= kRounds; ++round) {
-    script += "pair\nshow-round " + std::to_string(round) + "\n";
-    for (int b = 1; b <= 4; ++b)
-      script += "result " + std::to_string(b) + " \"" + results[(b + round) % 3] + "\"\n";
-  }
+  // Nine players: four boards and the BYE each round.
+  script += PairAndPlayRounds(1, kRounds, 4);
   script += "pair\n";
   std::string out;
   ASSERT_EQ(RunDriver(TempFolder(), script, out), 0) << out;

@@ -32,16 +32,8 @@ TEST_F(ManualPairingDriverTest, ManualFirstRoundModifiedThenAutomaticToTheEnd) {
                        "manual 1-5 6-2 3-7 8-4\n"
                        "manual 1-5 6-2 3-7 8-4 0-9\n"
                        "modify-pairing\n"
-                       "modify-pairing 1-6 5-2 3-7 8-4 9-0 keep\n"
-                       "show-round 1\n";
-  const char* results[] = {"2 0", "1 1", "0 2"};
-  for (int b = 1; b <= 4; ++b)
-    script += "result " + std::to_string(b) + " \"" + results[b % 3] + "\"\n";
-  for (int round = 2; round <= 5; ++round) {
-    script += "pair\nshow-round " + std::to_string(round) + "\n";
-    for (int b = 1; b <= 4; ++b)
-      script += "result " + std::to_string(b) + " \"" + results[(b + round) % 3] + "\"\n";
-  }
+                       "modify-pairing 1-6 5-2 3-7 8-4 9-0 keep\n";
+  script += TypeResults(1, 4) + PairAndPlayRounds(2, 5, 4);
   std::string out;
   ASSERT_EQ(RunDriver(TempFolder(), script, out), 0) << out;
   EXPECT_TRUE(Has(out,

@@ -16,6 +16,23 @@ namespace norv {
 // board, white, black, result digit
 using PrintedBoard = std::array<int, 4>;
 
+// Script lines that show a round and type a result on its first `boards`
+// boards: White wins, a draw, Black wins, in turns that move with the round.
+inline std::string TypeResults(int round, int boards) {
+  static const char* const results[] = {"2 0", "1 1", "0 2"};
+  std::string script = "show-round " + std::to_string(round) + "\n";
+  for (int b = 1; b <= boards; ++b)
+    script += "result " + std::to_string(b) + " \"" + results[(b + round) % 3] + "\"\n";
+  return script;
+}
+
+// Script lines that pair rounds first..last automatically, each with its results.
+inline std::string PairAndPlayRounds(int first, int last, int boards) {
+  std::string script;
+  for (int round = first; round <= last; ++round) script += "pair\n" + TypeResults(round, boards);
+  return script;
+}
+
 // Per round the boards printed last for it ("paired round N", then its boards).
 inline std::map<int, std::vector<PrintedBoard>> PairedRounds(const std::string& out) {
   static const std::regex board(R"(board (\d+): (\d+) - (\d+) \((\d)\))");

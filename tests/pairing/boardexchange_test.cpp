@@ -21,30 +21,12 @@ std::vector<std::pair<int, int>> Pairs(const BoardExchange& e) {
   return pairs;
 }
 
-// Eight players; round 1 gave 1-2, 3-4, 5-6, 7-8 (all drawn); round 2 waits for
-// its results with 4-1, 6-3, 8-5, 2-7.
+// Round 2 of eight players, waiting for its results.
 class BoardExchangeTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    MakeSwiss(PairingSystem::SwissUSCF, 5, {2400, 2350, 2200, 2150, 2000, 1950, 1800, 1700});
-    Tournament& t = theTournament;
-    t.tournamentFolder = TempFolder();
-    for (auto [w, b] : {std::pair{1, 2}, {3, 4}, {5, 6}, {7, 8}}) {
-      t.SetColor(w, 1, 1), t.SetColor(b, 1, -1);
-      t.SetOpponent(w, 1, b), t.SetOpponent(b, 1, w);
-      t.SetResult(w, 1, 2), t.SetResult(b, 1, 2);
-    }
-    t.currentRound = 2;
-    t.STATUS_ROUND = 1;
-    SetRound(2, {{4, 1}, {6, 3}, {8, 5}, {2, 7}});
-  }
-  static void SetRound(int round, const std::vector<std::pair<int, int>>& pairs) {
-    Tournament& t = theTournament;
-    t.SetPairCode(0, round, static_cast<int>(pairs.size()));
-    for (size_t i = 0; i < pairs.size(); ++i)
-      t.SetPairCode(static_cast<int>(i) + 1, round,
-                    t.EncodePair(pairs[i].first, pairs[i].second, pairs[i].second ? 9 : 3));
+    MakeRoundTwoOfEight(TempFolder());
   }
 };
 
@@ -147,7 +129,7 @@ TEST_F(BoardExchangeTest, RoundOneKeepsTheColoursAndTheByeItsPoint) {
   t.swiss.ClearRound(1);
   t.currentRound = 1;
   t.numplayers = 5;
-  SetRound(1, {{1, 4}, {5, 2}, {3, 0}});
+  SetRoundBoards(1, {{1, 4}, {5, 2}, {3, 0}});
   BoardExchange e;
   e.Pick(2, 0);  // 5
   e.Pick(3, 0);  // 3, who has the BYE
@@ -165,7 +147,7 @@ TEST_F(BoardExchangeTest, EveryBoardOfALargeRoundHasItsRow) {
   theTournament.currentRound = 2;
   std::vector<std::pair<int, int>> pairs;
   for (int i = 1; i <= 430; i += 2) pairs.push_back({i, i + 1});
-  SetRound(2, pairs);
+  SetRoundBoards(2, pairs);
   BoardExchange e;
   ASSERT_EQ(e.Boards().size(), 215u);
   EXPECT_EQ(e.Boards().back().board, 215);

@@ -194,11 +194,7 @@ TEST_F(ManualPairingTest, LaterRoundsTakeTheColoursUnlessKept) {
   // Round 1 played: 1 had White against 2, 3 White against 4.
   Tournament& t = theTournament;
   t.currentRound = 1;
-  for (auto [w, b] : {std::pair{1, 2}, std::pair{3, 4}}) {
-    t.SetColor(w, 1, 1), t.SetColor(b, 1, -1);
-    t.SetOpponent(w, 1, b), t.SetOpponent(b, 1, w);
-    t.SetResult(w, 1, 2), t.SetResult(b, 1, 2);
-  }
+  SetDrawnRound(1, {{1, 2}, {3, 4}});
   thePlayers[7].status = thePlayers[8].status = Availability::Absent;
   for (bool keep : {false, true}) {
     t.currentRound = 1;

@@ -169,18 +169,15 @@ bool AcceleratedRound::CursorRating(int& rating) const {
   return true;
 }
 
-void AcceleratedRound::SetHigherLimit() {
-  int rating = 0;
-  if (!CursorRating(rating)) return;
-  const bool ok = groups.SetHigherLimit(rating);
-  edit1->setText(QString::number(groups.HighLimit()));
-  if (ok) UpdateGroups();
-}
+void AcceleratedRound::SetHigherLimit() { SetLimit(true); }
 
-void AcceleratedRound::SetLowerLimit() {
+void AcceleratedRound::SetLowerLimit() { SetLimit(false); }
+
+void AcceleratedRound::SetLimit(bool higher) {
   int rating = 0;
   if (!CursorRating(rating)) return;
-  const bool ok = groups.SetLowerLimit(rating);
+  const bool ok = higher ? groups.SetHigherLimit(rating) : groups.SetLowerLimit(rating);
+  edit1->setText(QString::number(groups.HighLimit()));
   edit2->setText(QString::number(groups.LowLimit()));
   if (ok) UpdateGroups();
 }

@@ -50,6 +50,8 @@ class AcceleratedRound : public QDialog {
   QWidget* BuildGroupsBox();
   QWidget* BuildGroupBox(int group);
   void FillGrid();
+  // "Set higher limit" or "Set lower limit" on the cursor row.
+  void SetLimit(bool higher);
   // The rating of the grid's cursor row; false when there is none.
   bool CursorRating(int& rating) const;
   void ShowPoints();

@@ -20,26 +20,12 @@ using namespace norv;
 
 namespace {
 
-// Eight players; round 1 gave 1-2, 3-4, 5-6, 7-8 (all drawn); round 2 waits for
-// its results with 4-1, 6-3, 8-5, 2-7.
+// Round 2 of eight players, waiting for its results.
 class AbbinamentoTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    MakeSwiss(PairingSystem::SwissUSCF, 5, {2400, 2350, 2200, 2150, 2000, 1950, 1800, 1700});
-    Tournament& t = theTournament;
-    t.tournamentFolder = TempFolder();
-    for (auto [w, b] : {std::pair{1, 2}, {3, 4}, {5, 6}, {7, 8}}) {
-      t.SetColor(w, 1, 1), t.SetColor(b, 1, -1);
-      t.SetOpponent(w, 1, b), t.SetOpponent(b, 1, w);
-      t.SetResult(w, 1, 2), t.SetResult(b, 1, 2);
-    }
-    t.currentRound = 2;
-    t.STATUS_ROUND = 1;
-    t.SetPairCode(0, 2, 4);
-    int board = 0;
-    for (auto [w, b] : {std::pair{4, 1}, {6, 3}, {8, 5}, {2, 7}})
-      t.SetPairCode(++board, 2, t.EncodePair(w, b, 9));
+    MakeRoundTwoOfEight(TempFolder());
   }
   static QColor Background(const ColoredRow* row) { return row->palette().color(QPalette::Window); }
 };
