@@ -19,6 +19,7 @@ namespace {
 // The round the round manager shows.
 int shownRound = 1;
 
+
 // The board list of the shown round, one line a board, as the round manager fills it.
 void PrintBoardList(std::ostream& out) {
   const Tournament& t = theTournament;
