@@ -101,6 +101,9 @@ class Tournament : public TournamentHeader {
   int ChooseColors(int a, int b, int round) const;
   int ChooseColorsLim(int a, int b, int round) const;
   int ChooseColorsAmalfi(int a, int b, int round) const;
+  // Players with an empty status asked for the half-point bye of the round:
+  // no opponent, the half point without a game, no colour.
+  void RecordHalfPointByes(int round);
   // Every available player on exactly one board of the round (or its BYE),
   // nobody else, no id twice, the board count within the table. `problem`
   // says what is wrong.

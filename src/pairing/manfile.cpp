@@ -6,7 +6,9 @@
 #include "core/atomicfile.h"
 #include "core/escape.h"
 #include "core/format.h"
+#include "core/gamecodes.h"
 #include "core/paths.h"
+#include "core/playerrecord.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/translation.h"
@@ -106,10 +108,13 @@ ManFile::ReadResult ManFile::Read(const std::string& path, int numPlayers, int m
   if (!ReadWholeFile(path, text)) return ReadResult::Missing;
   std::string error;
   const ReadResult result = Parse(text, numPlayers, maxBoards, pairs, error);
-  if (result == ReadResult::Invalid)
-    Dialogs().Exclamation(Tr("The pair list cannot be used:") + "&" + EscapeQtf(path) + "&" +
-                          EscapeQtf(error));
+  if (result == ReadResult::Invalid) ShowRefusal(path, error);
   return result;
+}
+
+void ManFile::ShowRefusal(const std::string& path, const std::string& error) {
+  Dialogs().Exclamation(Tr("The pair list cannot be used:") + "&" + EscapeQtf(path) + "&" +
+                        EscapeQtf(error));
 }
 
 std::vector<ManPair> PairsOfRound(int round) {
@@ -121,6 +126,31 @@ std::vector<ManPair> PairsOfRound(int round) {
     pairs.push_back({white, black});
   }
   return pairs;
+}
+
+void StorePairsOfRound(int round, const std::vector<ManPair>& pairs) {
+  constexpr int kOpen = static_cast<int>(BoardResult::NotPlayed);
+  constexpr int kByeDigit = static_cast<int>(BoardResult::WhiteWinsForfeit);
+  Tournament& t = theTournament;
+  t.SetPairCode(0, round, static_cast<int>(pairs.size()));
+  int board = 0;
+  for (const ManPair& p : pairs) {
+    ++board;
+    if (p.white == 0)
+      t.SetPairCode(board, round, t.EncodePair(p.black, 0, kByeDigit));
+    else
+      t.SetPairCode(board, round, t.EncodePair(p.white, p.black, p.black == 0 ? kByeDigit : kOpen));
+  }
+}
+
+std::string UnavailablePlayerIn(const std::vector<ManPair>& pairs) {
+  for (const ManPair& p : pairs) {
+    for (int id : {p.white, p.black}) {
+      if (id > 0 && id <= kMaxPlayerId && thePlayers[id].status != Availability::Available)
+        return StrFormat("player %d is not available", id);
+    }
+  }
+  return {};
 }
 
 }  // namespace norv

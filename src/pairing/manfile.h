@@ -34,6 +34,8 @@ class ManFile {
   // its lines. A bad file shows a message and leaves `pairs` as it was.
   static ReadResult Read(const std::string& path, int numPlayers, int maxBoards,
                          std::vector<ManPair>& pairs);
+  // The message that refuses the list of `path` for the reason `error`.
+  static void ShowRefusal(const std::string& path, const std::string& error);
   // The same on a text; `error` says what is wrong when the result is Invalid.
   static ReadResult Parse(const std::string& text, int numPlayers, int maxBoards,
                           std::vector<ManPair>& pairs, std::string& error);
@@ -41,5 +43,12 @@ class ManFile {
 
 // The boards of a round of the table in use, as stored now, in board order.
 std::vector<ManPair> PairsOfRound(int round);
+// Stores the pairs as the boards of the round, in order, each open; a pair with
+// id 0 on either side is the BYE of the other player (his id, 0, the bye's
+// full point).
+void StorePairsOfRound(int round, const std::vector<ManPair>& pairs);
+// What keeps the pairs from being a round now: "" when every player in them
+// is available, else which one is not.
+std::string UnavailablePlayerIn(const std::vector<ManPair>& pairs);
 
 }  // namespace norv

@@ -44,14 +44,19 @@ bool RunAutomaticPairing(const PairingWindow& window) {
   t.STATUS_ROUND = 1;
   window.updateStatus("Done Pairing");
 
+  ShowAndWritePairedRound(window);
+  window.clearOutput();
+  return true;
+}
+
+void ShowAndWritePairedRound(const PairingWindow& window) {
+  const Tournament& t = theTournament;
   window.showRound(t.currentRound);
   const PairingHooks& hooks = ThePairingHooks();
   if (hooks.writePairingList) hooks.writePairingList(t.currentRound);
   if (t.isSwissLayout) window.saveTournament();
   if (!t.isNationalGrades && hooks.writeEloPreview)
     hooks.writeEloPreview(t.numplayers, t.currentRound);
-  window.clearOutput();
-  return true;
 }
 
 }  // namespace norv

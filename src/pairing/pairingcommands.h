@@ -32,4 +32,9 @@ bool IsTournamentFinished();
 // rating preview. True when a round was paired.
 bool RunAutomaticPairing(const PairingWindow& window);
 
+// What follows every pairing of the current round, automatic or by hand: the
+// round selector on it, its pairing list, the save (Swiss layout) and, unless the
+// tournament uses national grades, the rating preview.
+void ShowAndWritePairedRound(const PairingWindow& window);
+
 }  // namespace norv

@@ -22,9 +22,6 @@ namespace norv {
 
 namespace {
 
-constexpr int kOpen = static_cast<int>(BoardResult::NotPlayed);
-constexpr int kByeDigit = static_cast<int>(BoardResult::WhiteWinsForfeit);
-
 char SexLetter(const PlayerRecord& p) { return (p.gender == "m" || p.gender == "M") ? 'm' : 'w'; }
 
 char TitleLetter(int titleCode) {
@@ -179,37 +176,14 @@ int Tournament::RunExternalEngine() {
     Dialogs().Exclamation(ImpossibleText());
     return 0;
   }
-  if (read == ManFile::ReadResult::Pairs) {
-    for (const ManPair& p : pairs) {
-      for (int id : {p.white, p.black}) {
-        if (id != 0 && thePlayers[id].status != Availability::Available) {
-          problem = StrFormat("player %d is not available", id);
-          break;
-        }
-      }
-      if (!problem.empty()) break;
-    }
-  }
+  if (read == ManFile::ReadResult::Pairs) problem = UnavailablePlayerIn(pairs);
   if (read != ManFile::ReadResult::Pairs || !problem.empty()) {
     Dialogs().Exclamation(ImpossibleText() + "&" + EscapeQtf(answer) + "&" + EscapeQtf(problem));
     return 0;
   }
 
-  SetPairCode(0, round, static_cast<int>(pairs.size()));
-  int board = 0;
-  for (const ManPair& p : pairs) {
-    ++board;
-    if (p.white == 0)
-      SetPairCode(board, round, EncodePair(p.black, 0, kByeDigit));
-    else
-      SetPairCode(board, round, EncodePair(p.white, p.black, p.black == 0 ? kByeDigit : kOpen));
-  }
-  for (int i = 1; i <= n; ++i) {
-    if (thePlayers[i].status != Availability::HalfPointBye) continue;
-    SetOpponent(i, round, 0);
-    SetResult(i, round, static_cast<int>(PlayerResult::HalfNoGame));
-    SetColor(i, round, 0);
-  }
+  StorePairsOfRound(round, pairs);
+  RecordHalfPointByes(round);
   return 1;
 }
 

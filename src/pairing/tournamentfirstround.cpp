@@ -43,17 +43,16 @@ void StoreBye(Tournament& t, int board, int player, int round) {
   t.SetPairCode(board, round, t.EncodePair(player, 0, kByeDigit));
 }
 
-// Players with an empty status asked for the half-point bye of the round.
-void HalfPointByes(Tournament& t, int round) {
-  for (int i = 1; i <= t.numplayers && i <= kMaxPlayerId; ++i) {
+}  // namespace
+
+void Tournament::RecordHalfPointByes(int round) {
+  for (int i = 1; i <= numplayers && i <= kMaxPlayerId; ++i) {
     if (thePlayers[i].status != Availability::HalfPointBye) continue;
-    t.SetOpponent(i, round, 0);
-    t.SetResult(i, round, static_cast<int>(PlayerResult::HalfNoGame));
-    t.SetColor(i, round, 0);
+    SetOpponent(i, round, 0);
+    SetResult(i, round, static_cast<int>(PlayerResult::HalfNoGame));
+    SetColor(i, round, 0);
   }
 }
-
-}  // namespace
 
 int Tournament::PairFirstRound() {
   if (isAvoidSameFederation) return PairFirstRoundByMatching();
@@ -85,7 +84,7 @@ int Tournament::PairFirstRound() {
     StorePair(*this, k, list[k - 1], list[h + k - 1], whiteToHigher, round);
   if (bye) StoreBye(*this, h + 1, bye, round);
   SetPairCode(0, round, h + (bye ? 1 : 0));
-  HalfPointByes(*this, round);
+  RecordHalfPointByes(round);
   return 1;
 }
 
@@ -112,7 +111,7 @@ int Tournament::PairFirstRoundByMatching() {
   for (int k = 1; k <= h; ++k)
     StorePair(*this, k, pairs[k].first, pairs[k].second, whiteToHigher, round);
   SetPairCode(0, round, h + (bye ? 1 : 0));
-  HalfPointByes(*this, round);
+  RecordHalfPointByes(round);
   return 1;
 }
 
@@ -148,7 +147,7 @@ int Tournament::PairFirstRoundAmalfi() {
     StorePair(*this, board, list[p], list[q], whiteToHigher, round);
   }
   SetPairCode(0, round, n / 2 + (bye ? 1 : 0));
-  HalfPointByes(*this, round);
+  RecordHalfPointByes(round);
   return 1;
 }
 
@@ -205,7 +204,7 @@ int Tournament::PairFirstRoundAccelerated() {
   }
   if (bye) StoreBye(*this, board + 1, bye, round);
   SetPairCode(0, round, board + (bye ? 1 : 0));
-  HalfPointByes(*this, round);
+  RecordHalfPointByes(round);
   return 1;
 }
 

@@ -27,6 +27,7 @@ TournamentLifecycle& DriverLifecycle(DriverContext& ctx) {
   life.hooks.setWindowTitle = [&ctx](const std::string& title) {
     ctx.out << "title: " << title << "\n";
   };
+  life.hooks.setAcceleratedGroups = [&ctx] { RunAcceleratedRoundsDialog(ctx); };
   return life;
 }
 

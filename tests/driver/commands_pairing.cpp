@@ -1,13 +1,17 @@
-// Driver commands of the pairing: "Automatic" of the round manager and the
-// external engines of Extras > Add External Pairing Engine.
+// Driver commands of the pairing: "Automatic", "Manual" and "Modify Pairing" of
+// the round manager and the external engines of Extras > Add External Pairing
+// Engine.
 #include <ostream>
 
 #include "core/activitylog.h"
 #include "core/format.h"
 #include "core/memostore.h"
 #include "core/playerrecord.h"
+#include "core/textutil.h"
 #include "core/tournament.h"
 #include "driver/driver.h"
+#include "pairing/manualpairing.h"
+#include "pairing/manualpairingcommands.h"
 #include "pairing/pairingcommands.h"
 #include "pairing/pluginlist.h"
 #include "players/playerregistration.h"
@@ -26,10 +30,8 @@ void PrintPairedRound(std::ostream& out, int round) {
   }
 }
 
-}  // namespace
-
-NORV_DRIVER_COMMAND("pair", "pair", [](DriverContext& ctx, const std::vector<std::string>& args) {
-  if (args.size() != 1) return false;
+// The parts of the main window a pairing command touches, printed or done headless.
+PairingWindow DriverPairingWindow(DriverContext& ctx) {
   PairingWindow window;
   window.runMemoDialog = [&ctx] {
     ctx.out << "memo: " << MemoStore::ReadText(theTournament.tournamentFolder) << "\n";
@@ -39,9 +41,64 @@ NORV_DRIVER_COMMAND("pair", "pair", [](DriverContext& ctx, const std::vector<std
   };
   window.saveTournament = [] { theRegistration.SaveTournament(); };
   window.showRound = [&ctx](int round) { PrintPairedRound(ctx.out, round); };
-  RunAutomaticPairing(window);
+  return window;
+}
+
+// "W-B" words, then "keep" as the last word or none; false when malformed.
+bool ParsePairWords(const std::vector<std::string>& args, std::vector<ManPair>& pairs, bool& keep) {
+  keep = args.size() > 1 && args.back() == "keep";
+  const size_t end = args.size() - (keep ? 1 : 0);
+  for (size_t i = 1; i < end; ++i) {
+    const size_t dash = args[i].find('-', 1);  // a leading minus belongs to the id
+    ManPair p;
+    if (dash == std::string::npos || !ParseIntStrict(args[i].substr(0, dash), p.white) ||
+        !ParseIntStrict(args[i].substr(dash + 1), p.black))
+      return false;
+    pairs.push_back(p);
+  }
+  return true;
+}
+
+// "Manual", or "Modify Pairing" of the current round, with the dialog filled as
+// the script says: pairs given replace any list loaded and are added in order
+// (each refusal shows its message and the next pair follows), then one of the
+// two Done.
+bool RunManualCommand(DriverContext& ctx, const std::vector<std::string>& args, bool modify) {
+  std::vector<ManPair> pairs;
+  bool keep = false;
+  if (!ParsePairWords(args, pairs, keep)) return false;
+  const ManualPairingRunner fill = [&](int mode) {
+    ManualPairing dialog(mode);
+    if (!pairs.empty())
+      while (dialog.RemovePair(0)) {
+      }
+    for (const ManPair& p : pairs) dialog.AddPair(p.white, p.black);
+    return dialog.Done(keep);
+  };
+  if (modify)
+    RunModifyPairing(DriverPairingWindow(ctx), theTournament.currentRound, fill);
+  else
+    RunManualPairing(DriverPairingWindow(ctx), fill);
+  return true;
+}
+
+}  // namespace
+
+NORV_DRIVER_COMMAND("pair", "pair", [](DriverContext& ctx, const std::vector<std::string>& args) {
+  if (args.size() != 1) return false;
+  RunAutomaticPairing(DriverPairingWindow(ctx));
   return true;
 });
+
+NORV_DRIVER_COMMAND("manual", "manual W-B W-B ... [keep]",
+                    [](DriverContext& ctx, const std::vector<std::string>& args) {
+                      return RunManualCommand(ctx, args, false);
+                    });
+
+NORV_DRIVER_COMMAND("modify-pairing", "modify-pairing [W-B ...] [keep]",
+                    [](DriverContext& ctx, const std::vector<std::string>& args) {
+                      return RunManualCommand(ctx, args, true);
+                    });
 
 NORV_DRIVER_COMMAND("engine", "engine add NAME PATH | engine enable NAME",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {

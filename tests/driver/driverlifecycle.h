@@ -17,4 +17,8 @@ TournamentLifecycle& DriverLifecycle(DriverContext& ctx);
 bool FillDefinitionInput(const std::map<std::string, std::string>& given,
                          TournamentDefinitionInput& in);
 
+// The accelerated rounds dialog as the closing of the registration opens it:
+// its groups printed, then Cancel (the `accelerate` command sets them).
+void RunAcceleratedRoundsDialog(DriverContext& ctx);
+
 }  // namespace norv

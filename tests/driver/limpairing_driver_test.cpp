@@ -3,13 +3,9 @@
 // paired, its results typed and applied, up to the last.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <filesystem>
-#include <map>
-#include <regex>
-#include <set>
-#include <sstream>
 
+#include "driver/pairedrounds.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -33,14 +29,8 @@ TEST_F(LimPairingDriverTest, DefaultSystemRunsFromTheFirstRoundToTheLast) {
       "answer \"FIDE rule\"\n"
       "close\n"
       "answer yes\n";
-  // Nine players: four boards and the BYE each round. White wins, a draw,
-  // Black wins, in turns.
-  const char* results[] = {"2 0", "1 1", "0 2"};
-  for (int round = 1; round <= kRounds; ++round) {
-    script += "pair\nshow-round " + std::to_string(round) + "\n";
-    for (int b = 1; b <= 4; ++b)
-      script += "result " + std::to_string(b) + " \"" + results[(b + round) % 3] + "\"\n";
-  }
+  // Nine players: four boards and the BYE each round.
+  script += PairAndPlayRounds(1, kRounds, 4);
   script += "pair\n";
   std::string out;
   ASSERT_EQ(RunDriver(TempFolder(), script, out), 0) << out;
@@ -50,36 +40,10 @@ TEST_F(LimPairingDriverTest, DefaultSystemRunsFromTheFirstRoundToTheLast) {
   // After the last round there is nothing left to pair.
   EXPECT_NE(out.find("The Tournament is finished"), std::string::npos) << out;
 
-  const std::regex board(R"(board (\d+): (\d+) - (\d+) \((\d)\))");
-  std::map<int, std::vector<std::array<int, 4>>> rounds;
-  int round = 0;
-  std::istringstream lines(out);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("paired round ", 0) == 0) round = std::stoi(line.substr(13));
-    std::smatch m;
-    if (round && std::regex_search(line, m, board))
-      rounds[round].push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])});
-  }
+  const auto rounds = PairedRounds(out);
   ASSERT_EQ(rounds.size(), static_cast<size_t>(kRounds)) << out;
-  std::set<std::pair<int, int>> met;
-  std::set<int> byes;
-  for (const auto& [r, boards] : rounds) {
-    ASSERT_EQ(boards.size(), 5u) << "round " << r;
-    std::set<int> seen;
-    for (const auto& [b, w, k, digit] : boards) {
-      EXPECT_TRUE(seen.insert(w).second) << "round " << r;
-      if (k == 0) {
-        EXPECT_EQ(b, 5) << "round " << r;
-        EXPECT_EQ(digit, 3) << "round " << r;
-        EXPECT_TRUE(byes.insert(w).second) << "a second BYE for " << w;
-        continue;
-      }
-      EXPECT_EQ(digit, 9) << "round " << r;
-      EXPECT_TRUE(seen.insert(k).second) << "round " << r;
-      EXPECT_TRUE(met.insert(std::minmax(w, k)).second) << w << " and " << k << " met again";
-    }
-    EXPECT_EQ(seen, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9})) << "round " << r;
-  }
+  for (const auto& [r, boards] : rounds) EXPECT_EQ(boards.size(), 5u) << "round " << r;
+  ExpectSoundRounds(rounds, {1, 2, 3, 4, 5, 6, 7, 8, 9});
   // The engine's logs of the rounds after the first (the verbose option is on).
   for (int r = 2; r <= kRounds; ++r) {
     for (const std::string& name :

@@ -1,6 +1,7 @@
 #pragma once
 // Small tournaments in memory for the pairing tests.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/playerrecord.h"
@@ -52,6 +53,38 @@ inline void SetColours(int player, const std::string& colours) {
   for (size_t k = 0; k < colours.size(); ++k)
     theTournament.SetColor(player, static_cast<int>(k) + 1,
                            colours[k] == 'W' ? 1 : (colours[k] == 'B' ? -1 : 0));
+}
+
+// The players' tables of a round whose games were all drawn, the first of each
+// pair White.
+inline void SetDrawnRound(int round, const std::vector<std::pair<int, int>>& pairs) {
+  Tournament& t = theTournament;
+  for (auto [w, b] : pairs) {
+    t.SetColor(w, round, 1), t.SetColor(b, round, -1);
+    t.SetOpponent(w, round, b), t.SetOpponent(b, round, w);
+    t.SetResult(w, round, 2), t.SetResult(b, round, 2);
+  }
+}
+
+// The boards of a round: each pair open, a pair with 0 the BYE's full point.
+inline void SetRoundBoards(int round, const std::vector<std::pair<int, int>>& pairs) {
+  Tournament& t = theTournament;
+  t.SetPairCode(0, round, static_cast<int>(pairs.size()));
+  for (size_t i = 0; i < pairs.size(); ++i)
+    t.SetPairCode(static_cast<int>(i) + 1, round,
+                  t.EncodePair(pairs[i].first, pairs[i].second, pairs[i].second ? 9 : 3));
+}
+
+// Eight players of a USCF tournament, files in `folder`: round 1 gave 1-2, 3-4,
+// 5-6, 7-8 (all drawn); round 2 waits for its results with 4-1, 6-3, 8-5, 2-7.
+inline void MakeRoundTwoOfEight(const std::string& folder) {
+  MakeSwiss(PairingSystem::SwissUSCF, 5, {2400, 2350, 2200, 2150, 2000, 1950, 1800, 1700});
+  Tournament& t = theTournament;
+  t.tournamentFolder = folder;
+  SetDrawnRound(1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
+  t.currentRound = 2;
+  t.STATUS_ROUND = 1;
+  SetRoundBoards(2, {{4, 1}, {6, 3}, {8, 5}, {2, 7}});
 }
 
 // (white, black) of a board.

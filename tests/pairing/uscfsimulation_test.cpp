@@ -15,6 +15,7 @@
 #include <set>
 
 #include "core/tournament.h"
+#include "pairing/manualpairing.h"
 #include "pairing/pairingorder.h"
 #include "pairing/pairingtesthelpers.h"
 #include "results/resultentry.h"
@@ -149,9 +150,21 @@ class UscfSimulationTest : public NorvTest {
     }
   }
 
+  // The manual pairing dialog given the players in a shuffled order.
+  static bool PairByHand(const std::set<int>& available, unsigned seed) {
+    std::vector<int> ids(available.begin(), available.end());
+    std::shuffle(ids.begin(), ids.end(), std::mt19937(seed));
+    ManualPairing dialog(ManualPairing::kNextRound);
+    for (size_t i = 0; i + 1 < ids.size(); i += 2)
+      if (!dialog.AddPair(ids[i], ids[i + 1])) return false;
+    if (ids.size() % 2 == 1 && !dialog.AddPair(ids.back(), 0)) return false;
+    return dialog.Done(false);
+  }
+
   // Plays one tournament; gives the number of rounds paired.
+  // With `manualFirst` round 1 is paired by hand, in a random order, the BYE last.
   int Play(int players, int rounds, unsigned seed, PairingSystem system = kUscf,
-           bool accelerated = false) {
+           bool accelerated = false, bool manualFirst = false) {
     ResetGlobals();
     std::mt19937 rng(seed);
     std::vector<int> ratings;
@@ -200,7 +213,10 @@ class UscfSimulationTest : public NorvTest {
 
       const Snapshot before = Snapshot::Take(players);
       const size_t messages = MessageTexts().size();
-      if (!t.PairNextRound()) {
+      if (round == 1 && manualFirst) {
+        EXPECT_TRUE(PairByHand(available, seed)) << where;
+        if (HasFailure()) return paired;
+      } else if (!t.PairNextRound()) {
         // A failure says so and leaves every table as it was.
         EXPECT_GT(MessageTexts().size(), messages) << where;
         EXPECT_EQ(t.currentRound, before.currentRound) << where;
@@ -292,6 +308,25 @@ TEST_F(UscfSimulationTest, LimTournamentsWithAndWithoutAccelerationPairEveryRoun
     }
   }
   EXPECT_GT(complete, total / 2);
+}
+
+TEST_F(UscfSimulationTest, AManualFirstRoundIsFollowedByAutomaticRounds) {
+  struct Size {
+    int players, rounds;
+  };
+  const Size sizes[] = {{7, 5}, {10, 7}, {16, 7}, {21, 9}};
+  for (const PairingSystem system : {kUscf, kLim}) {
+    for (const Size& s : sizes) {
+      for (unsigned seed = 1; seed <= 2; ++seed) {
+        const int paired = Play(s.players, s.rounds, seed * 7927 + s.players, system, false, true);
+        ASSERT_FALSE(HasFailure()) << "players " << s.players << " seed " << seed;
+        dialogs.Clear();
+        if (s.players > 2 * s.rounds) {
+          EXPECT_EQ(paired, s.rounds) << "players " << s.players << " seed " << seed;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -27,9 +27,12 @@
 #include "core/userdialogs.h"
 #include "outputs/gui/norvtab4.h"
 #include "outputs/gui/uword.h"
+#include "pairing/acceleratedgroups.h"
+#include "pairing/gui/acceleratedround.h"
 #include "pairing/gui/enginewaitdialog.h"
+#include "pairing/gui/manualpairingdlg.h"
 #include "pairing/gui/pluginpairing.h"
-#include "pairing/pairingcommands.h"
+#include "pairing/manualpairingcommands.h"
 #include "pairing/roundrobincalendar.h"
 #include "players/gui/connectdatabase.h"
 #include "players/gui/databasebrowser.h"
@@ -54,6 +57,14 @@ QString Untranslated(const char* text) {
 
 QKeySequence Ctrl(char letter) {
   return QKeySequence(QKeyCombination(Qt::ControlModifier, static_cast<Qt::Key>(letter)));
+}
+
+// The manual pairing dialog run modally; true when "Done" stored the round.
+ManualPairingRunner ManualPairingDialogRunner(QWidget* parent) {
+  return [parent](int mode) {
+    ManualPairingDlg dialog(mode, parent);
+    return dialog.exec() == QDialog::Accepted;
+  };
 }
 
 // The untranslated prompt of File > Exit and of the close box.
@@ -209,7 +220,7 @@ void NorvMain::StandingMenu(QMenu* m) {
 
 void NorvMain::ExtrasMenu(QMenu* m) {
   Item(m, QtrLabel("Set Groups for accelerated pairing"), NORV_COMMAND(SetAcceleratedGroups),
-       Ready::Later);
+       Ready::Now);
   m->addSeparator();
   Item(m, QtrLabel("Set Groups for multisection tournament"), NORV_COMMAND(SetMultisectionGroups),
        Ready::Later);
@@ -321,8 +332,8 @@ void NorvMain::WirePanels() {
     button->setEnabled(ready == Ready::Now);
   };
   wire(tab3->btnAuto, &NorvMain::AutomaticPairing, Ready::Now);
-  wire(tab3->btnManual, &NorvMain::ManualPairing, Ready::Later);
-  wire(tab3->btnModify, &NorvMain::ModifyPairing, Ready::Later);
+  wire(tab3->btnManual, &NorvMain::ManualPairing, Ready::Now);
+  wire(tab3->btnModify, &NorvMain::ModifyPairing, Ready::Now);
   wire(tab3->btnPrint, &NorvMain::PrintPairing, Ready::Now);
   wire(tab3->btnnotes, &NorvMain::SetMemo, Ready::Now);
   wire(tab1->btnClose, &NorvMain::CloseRegistration, Ready::Now);
@@ -462,6 +473,7 @@ void NorvMain::WireLifecycle() {
   h.setRound = [this](int round) { tab3->SetRound(round); };
   h.showRound = [this] { tab3->ShowRound(); };
   h.selectRoundManagerTab = [this] { tabs->setCurrentIndex(1); };
+  h.setAcceleratedGroups = [this] { SetAcceleratedGroups(); };
   h.updateStatus = [this](const std::string& action) { UpdateStatus(action); };
   h.setWindowTitle = [this](const std::string& title) {
     setWindowTitle(QString::fromStdString(title));
@@ -531,7 +543,7 @@ void NorvMain::ExportExchangeXml() {
 
 // ---- pairing
 
-void NorvMain::AutomaticPairing() {
+PairingWindow NorvMain::PairingWindowOfThis() {
   PairingWindow window;
   window.runMemoDialog = [this] {
     Memo memo(this);
@@ -544,10 +556,28 @@ void NorvMain::AutomaticPairing() {
   window.updateStatus = [this](const std::string& action) { UpdateStatus(action); };
   window.saveTournament = [this] { SaveTournament(); };
   window.clearOutput = [this] { tab4->editor->clear(); };
+  return window;
+}
+
+void NorvMain::AutomaticPairing() {
   EngineWaitDialog waiter(this);
   SetProcessWaiter(&waiter);
-  RunAutomaticPairing(window);
+  RunAutomaticPairing(PairingWindowOfThis());
   SetProcessWaiter(nullptr);
+}
+
+void NorvMain::ManualPairing() {
+  RunManualPairing(PairingWindowOfThis(), ManualPairingDialogRunner(this));
+}
+
+void NorvMain::ModifyPairing() {
+  RunModifyPairing(PairingWindowOfThis(), tab3->ShownRound(), ManualPairingDialogRunner(this));
+}
+
+void NorvMain::SetAcceleratedGroups() {
+  if (!AcceleratedGroups::TournamentIsAccelerated()) return;
+  AcceleratedRound dialog(this);
+  dialog.exec();
 }
 
 void NorvMain::RoundRobinCalendar() {
@@ -582,7 +612,6 @@ void NorvMain::AssignPrizes() {}
 void NorvMain::RankFederations() {}
 void NorvMain::RankCategories() {}
 void NorvMain::RankGroups() {}
-void NorvMain::SetAcceleratedGroups() {}
 void NorvMain::SetMultisectionGroups() {}
 void NorvMain::WwwSiteManager() {}
 void NorvMain::RatingReportToFide() {}
@@ -604,7 +633,5 @@ void NorvMain::UscfAllSectionsReport() {}
 void NorvMain::EcfProcessSection() {}
 void NorvMain::EcfGradeConversion() {}
 void NorvMain::PlayerStatusChanged() {}
-void NorvMain::ManualPairing() {}
-void NorvMain::ModifyPairing() {}
 
 }  // namespace norv

@@ -11,6 +11,7 @@
 
 #include "core/tournamentlifecycle.h"
 #include "core/tournamentstate.h"
+#include "pairing/pairingcommands.h"
 
 class QMenu;
 class QSplitter;
@@ -160,6 +161,9 @@ class NorvMain : public QMainWindow {
   bool EnterAddsDatabasePlayer() const;
   RegistrationCounts RegistrationListCounts() const;
   void OpenFolderInBrowser(const std::string& folderText);
+  // What a pairing command touches in this window: the memo, the round manager,
+  // the status panel, the save.
+  PairingWindow PairingWindowOfThis();
 
   QAction* openWorkingDirectory_ = nullptr;
   QAction* openWwwDirectory_ = nullptr;

@@ -25,6 +25,8 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "pairing/boardexchange.h"
+#include "pairing/gui/abbinamento.h"
 #include "pairing/gui/showverbosedlg.h"
 #include "results/boardlistrows.h"
 #include "results/resultentry.h"
@@ -203,6 +205,13 @@ void NorvTab3::ShowVerbose() {
   verboseDlg->LoadLogs();
   verboseDlg->setWindowFlags(verboseDlg->windowFlags() | Qt::WindowMinMaxButtonsHint);
   verboseDlg->show();
+}
+
+void NorvTab3::ModifyColors() {
+  if (!BoardExchange::MayOpen(shownRound_)) return;
+  Abbinamento dialog(this);
+  dialog.exec();
+  ShowRound();
 }
 
 bool NorvTab3::eventFilter(QObject* watched, QEvent* event) {

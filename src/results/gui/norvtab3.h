@@ -42,6 +42,9 @@ class NorvTab3 : public QWidget {
   // "Verbose": opens the pairing-log viewer of the current round without
   // blocking; nothing while it is open.
   void ShowVerbose();
+  // The Modify Colors dialog on the current round while it waits for its
+  // results, then the round shown again. No control opens it.
+  void ModifyColors();
 
   QTableWidget* arrp = nullptr;
   QSpinBox* spinRound = nullptr;

@@ -255,6 +255,7 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
            << "DeleteRound"
            << "ReopenRegistration"
            << "Exit"
+           << "SetAcceleratedGroups"
            << "PrintRegisteredPlayers"
            << "BackupFile"
            << "FindDuplicatePlayers";

@@ -1,0 +1,90 @@
+#pragma once
+// The working data of the Modify Colors dialog: every board of the current
+// round, two players picked on them, what exchanging the two would cost by the
+// USCF engine's measures, the exchange itself, and the storing of the changed
+// round. The dialog shows it and calls it.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace norv {
+
+// A player's colour picture: due White or Black, flexible or not, or none.
+enum class ColourMark {
+  WhiteFlexible = 0,
+  WhiteFixed = 1,
+  BlackFlexible = 2,
+  BlackFixed = 3,
+  None = 4
+};
+
+struct ExchangeSide {
+  int id = 0;
+  int rating = 0;
+  float score = 0;
+  ColourMark mark = ColourMark::None;
+};
+
+struct ExchangeBoard {
+  int board = 0;
+  std::array<ExchangeSide, 2> side;  // 0 White, 1 Black
+};
+
+struct PickedPlayer {
+  int id = 0;
+  int board = 0;
+  int side = 0;  // 0 White, 1 Black
+};
+
+class BoardExchange {
+ public:
+  static constexpr int kWhite = 0;
+  static constexpr int kBlack = 1;
+
+  // The round manager's opener: refusals on the round-robin layout, while no
+  // round waits for its results, and for a round other than the current one,
+  // each with its message. True when the dialog may open.
+  static bool MayOpen(int shownRound);
+  static ColourMark MarkOf(int id);
+
+  // The players' pairing data for the current round, and every board of it
+  // from its pair codes.
+  BoardExchange();
+
+  const std::vector<ExchangeBoard>& Boards() const { return boards_; }
+  // A row's id button: the player goes into the slot whose turn it is.
+  void Pick(int board, int side);
+  const std::optional<PickedPlayer>& Slot(int slot) const { return slots_[slot]; }
+  // Is a player of the board picked (its row shows it)?
+  bool IsPicked(int board) const;
+  // The cost of exchanging the two picked players as the dialog shows it ("0",
+  // "%d trans.", "%d inter." or "FORBID!"); empty while a slot is empty.
+  std::string CostText() const;
+  // "Verify Pair": whether the two picked may meet, as a message.
+  void Verify() const;
+  // "Exchange Players": false, after its message, when a slot is empty or the
+  // exchange is not allowed; otherwise the two change places and the picks end.
+  bool Exchange();
+  // "Done": the boards as they stand become the round (open), the colours are
+  // given again from round 2 on, the boards sorted and the pairing list written.
+  void Done();
+  // "Cancel": true when the arbiter agrees to lose the changes.
+  static bool ConfirmCancel();
+
+ private:
+  struct Evaluation {
+    bool allowed = false;
+    std::string text;
+  };
+  // The exchange of the two picked players; `complain` shows "Please select two
+  // players" for an empty slot.
+  Evaluation Evaluate(bool complain) const;
+  ExchangeSide& SideOf(const PickedPlayer& pick);
+
+  std::vector<ExchangeBoard> boards_;
+  std::array<std::optional<PickedPlayer>, 2> slots_;
+  int nextSlot_ = 0;
+};
+
+}  // namespace norv

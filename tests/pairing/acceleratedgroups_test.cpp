@@ -1,0 +1,152 @@
+// The accelerated rounds dialog's values: the rating groups with their From/To
+// texts, the limits chosen on the grid, the points and the decreasing variant,
+// and what "Done" stores.
+#include "pairing/acceleratedgroups.h"
+
+#include <gtest/gtest.h>
+
+#include "core/tournament.h"
+#include "pairing/pairingtesthelpers.h"
+#include "support/norvtest.h"
+
+using namespace norv;
+
+namespace {
+
+struct Shown {
+  int players;
+  std::string from, to;
+  bool operator==(const Shown&) const = default;
+};
+
+std::vector<Shown> GroupsShown(const AcceleratedGroups& g) {
+  std::vector<Shown> shown;
+  for (int group = 1; group <= AcceleratedGroups::kGroups; ++group)
+    shown.push_back({g.PlayersIn(group), g.FromText(group), g.ToText(group)});
+  return shown;
+}
+
+// Four players rated 2400, 2200, 2000 and 1800, accelerated over 7 rounds.
+class AcceleratedGroupsTest : public NorvTest {
+ protected:
+  void SetUp() override {
+    NorvTest::SetUp();
+    MakeSwiss(PairingSystem::SwissLim, 7, {1800, 2200, 2400, 2000});
+    theTournament.isaccelerated = 1;
+  }
+};
+
+TEST_F(AcceleratedGroupsTest, GroupsAndTheirLimitsAsShown) {
+  Tournament& t = theTournament;
+  t.acclimithigh = 2200;
+  t.acclimitlow = 2000;
+  AcceleratedGroups g;
+  EXPECT_EQ(g.Players(), (std::vector<int>{3, 2, 4, 1}));  // by rating
+  EXPECT_EQ(GroupsShown(g),
+            (std::vector<Shown>{{2, "9999", "2200"}, {1, "2199", "2000"}, {1, "1999", "0000"}}));
+  // RtgL on the row of the 2200 player while RtgH is 2200: an empty middle group.
+  EXPECT_TRUE(g.SetLowerLimit(2200));
+  EXPECT_EQ(GroupsShown(g),
+            (std::vector<Shown>{{2, "9999", "2200"}, {0, "2199", "2200"}, {2, "2199", "0000"}}));
+  // RtgH below RtgL: the error, the value kept, the groups as they were shown.
+  EXPECT_FALSE(g.SetHigherLimit(1800));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"ERROR&RgtH should be not less than RtgL"});
+  EXPECT_EQ(g.HighLimit(), 1800);
+  EXPECT_EQ(g.GroupOfRating(2000), 3);
+  EXPECT_EQ(GroupsShown(g)[0], (Shown{2, "9999", "2200"}));
+  // Limits of 0 and 1 give the groups below them nothing to start from.
+  EXPECT_TRUE(g.SetLowerLimit(0));
+  EXPECT_TRUE(g.SetHigherLimit(1));
+  EXPECT_EQ(GroupsShown(g),
+            (std::vector<Shown>{{4, "9999", "   1"}, {0, "   0", "   0"}, {0, "   0", "0000"}}));
+}
+
+TEST_F(AcceleratedGroupsTest, PlayersOfOneRatingByTitleThenName) {
+  MakeSwiss(PairingSystem::SwissLim, 7, {2300, 2300, 2300, 2500});
+  thePlayers[1].name = "Zeta";
+  thePlayers[2].name = "Alfa";
+  thePlayers[3].name = "Mike";
+  thePlayers[3].titleCode = 16;  // IM
+  EXPECT_EQ(AcceleratedGroups().Players(), (std::vector<int>{4, 3, 2, 1}));
+}
+
+TEST_F(AcceleratedGroupsTest, DecreasingOptionSetsAndLocksThePoints) {
+  Tournament& t = theTournament;
+  t.accpointshigh = 1.5;
+  t.accpointsmidlle = 0.5;
+  AcceleratedGroups g;
+  EXPECT_EQ(g.PointsText(1), "1.5");
+  EXPECT_EQ(g.PointsText(2), "0.5");
+  EXPECT_EQ(g.PointsText(3), "0");
+  // The low group's points are locked when the dialog opens.
+  EXPECT_TRUE(g.PointsEditable(1));
+  EXPECT_TRUE(g.PointsEditable(2));
+  EXPECT_FALSE(g.PointsEditable(3));
+  g.SetPointsText(3, "1");
+  EXPECT_EQ(g.PointsText(3), "0");
+  g.SetDecreasing(true);
+  EXPECT_EQ((std::vector<std::string>{g.PointsText(1), g.PointsText(2), g.PointsText(3)}),
+            (std::vector<std::string>{"2", "1", "0"}));
+  for (int group = 1; group <= 3; ++group) EXPECT_FALSE(g.PointsEditable(group)) << group;
+  g.SetDecreasing(false);
+  for (int group = 1; group <= 3; ++group) EXPECT_TRUE(g.PointsEditable(group)) << group;
+  // A tournament stored with the decreasing variant opens with all three locked.
+  t.isDecreasingAcceleration = 1;
+  AcceleratedGroups locked;
+  EXPECT_TRUE(locked.Decreasing());
+  for (int group = 1; group <= 3; ++group) EXPECT_FALSE(locked.PointsEditable(group)) << group;
+}
+
+TEST_F(AcceleratedGroupsTest, DoneStoresTheValuesWithinThePlannedRounds) {
+  Tournament& t = theTournament;
+  struct Case {
+    const char* rounds;
+    bool stored;
+    int accrounds;
+  };
+  const Case cases[] = {{"", true, 0},   {"abc", true, 0}, {"7", true, 7},
+                        {"8", false, 0}, {"-1", false, 0}, {"3", true, 3}};
+  for (const Case& c : cases) {
+    t.accrounds = 0;
+    t.issetaccelerated = 0;
+    dialogs.Clear();
+    AcceleratedGroups g;
+    g.SetHigherLimit(2200);
+    g.SetLowerLimit(2000);
+    g.SetPointsText(1, "1");
+    g.SetPointsText(2, "x");
+    g.SetRoundsText(c.rounds);
+    EXPECT_EQ(g.Done(), c.stored) << c.rounds;
+    EXPECT_EQ(t.accrounds, c.accrounds) << c.rounds;
+    EXPECT_EQ(t.issetaccelerated, c.stored ? 1 : 0) << c.rounds;
+    if (!c.stored) {
+      EXPECT_EQ(MessageTexts(),
+                std::vector<std::string>{"The number of accelerated rounds must be from 0 to 7"});
+      EXPECT_EQ(t.acclimithigh, 0);
+      continue;
+    }
+    EXPECT_EQ(t.acclimithigh, 2200);
+    EXPECT_EQ(t.acclimitlow, 2000);
+    EXPECT_EQ(t.accpointshigh, 1.0);
+    EXPECT_EQ(t.accpointsmidlle, 0.0);  // no number in the field
+    EXPECT_EQ(t.accpointslow, 0.0);
+    t.acclimithigh = t.acclimitlow = 0;
+  }
+  // The decreasing variant is stored with its points.
+  AcceleratedGroups g;
+  g.SetDecreasing(true);
+  g.SetRoundsText("2");
+  ASSERT_TRUE(g.Done());
+  EXPECT_EQ(t.isDecreasingAcceleration, 1);
+  EXPECT_EQ(t.accpointshigh, 2.0);
+  EXPECT_EQ(t.accpointsmidlle, 1.0);
+}
+
+TEST_F(AcceleratedGroupsTest, OnlyAnAcceleratedTournamentOpensTheDialog) {
+  EXPECT_TRUE(AcceleratedGroups::TournamentIsAccelerated());
+  theTournament.isaccelerated = 0;
+  EXPECT_FALSE(AcceleratedGroups::TournamentIsAccelerated());
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"This tournament has not accelerated rounds"});
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+// The manual pairing dialog as the arbiter uses it from the round manager:
+// picking players, adding, moving and removing pairs, pair lists, Done, Cancel.
+#include "pairing/gui/manualpairingdlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+
+#include "app/gui/norvmain.h"
+#include "app/programwiring.h"
+#include "core/tournament.h"
+#include "pairing/pairinghooks.h"
+#include "pairing/pairingtesthelpers.h"
+#include "players/playerregistration.h"
+#include "results/gui/norvtab3.h"
+#include "results/standingshooks.h"
+#include "support/gui/mainwindow.h"
+#include "support/norvtest.h"
+
+using namespace norv;
+
+namespace {
+
+class ManualPairingDlgTest : public NorvTest {
+ protected:
+  void SetUp() override {
+    NorvTest::SetUp();
+    standings_ = TheStandingsHooks();
+    pairing_ = ThePairingHooks();
+    InstallLogicHooks();  // the pairing list and the tournament file as the program writes them
+    MakeSwiss(PairingSystem::SwissLim, 5, {2400, 2300, 2200, 2100, 2000});
+    theTournament.tournamentFolder = TempFolder();
+    theRegistration.FillPlayerList();
+  }
+  void TearDown() override {
+    TheStandingsHooks() = standings_;
+    ThePairingHooks() = pairing_;
+    NorvTest::TearDown();
+  }
+  // Clicks the row of the players to pair that holds the id.
+  static void Pick(ManualPairingDlg* dlg, int id) {
+    const int row = Column(dlg->arrPlayer, 0).indexOf(QString::number(id));
+    ASSERT_GE(row, 0) << id;
+    const QRect cell = dlg->arrPlayer->visualItemRect(dlg->arrPlayer->item(row, 1));
+    QTest::mouseClick(dlg->arrPlayer->viewport(), Qt::LeftButton, {}, cell.center());
+  }
+  StandingsHooks standings_;
+  PairingHooks pairing_;
+  static void AddByClicks(ManualPairingDlg* dlg, int white, int black) {
+    Pick(dlg, white);
+    Pick(dlg, black);
+    QTest::mouseClick(dlg->btnAdd, Qt::LeftButton);
+  }
+};
+
+TEST_F(ManualPairingDlgTest, ManualPairsTheFirstRoundByClicks) {
+  NorvMain w;
+  w.show();
+  ASSERT_TRUE(w.tab3->btnManual->isEnabled());
+  bool seen = false;
+  WhenShown<ManualPairingDlg>([&](ManualPairingDlg* dlg) {
+    seen = true;
+    EXPECT_EQ(dlg->windowTitle(), "Manual Pairing");
+    EXPECT_EQ(Column(dlg->arrPlayer, 0), QStringList({"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(dlg->arrPlayer->item(0, 4)->text(), " B ");  // no colour yet: not due White
+    EXPECT_EQ(dlg->arrPlayer->item(0, 4)->background().color(), QColor(255, 150, 150));
+    Pick(dlg, 2);
+    EXPECT_EQ(dlg->edtWhite->text(), "2");
+    Pick(dlg, 4);
+    EXPECT_EQ(dlg->edtBlack->text(), "4");
+    EXPECT_EQ(dlg->lblCompatible->text(), "Compatible");
+    QTest::mouseClick(dlg->btnAdd, Qt::LeftButton);
+    EXPECT_EQ(dlg->edtWhite->text(), "");
+    EXPECT_EQ(dlg->lblCompatible->text(), "");
+    AddByClicks(dlg, 1, 3);
+    // The BYE typed: id 0 has no row.
+    QTest::keyClicks(dlg->edtWhite, "5");
+    QTest::keyClicks(dlg->edtBlack, "0");
+    QTest::mouseClick(dlg->btnAdd, Qt::LeftButton);
+    EXPECT_EQ(Column(dlg->arrPair, 0), QStringList({"2 - 4", "1 - 3", "5 - 0"}));
+    EXPECT_EQ(dlg->lblAdded->text(), "3");
+    EXPECT_EQ(dlg->lblRemained->text(), "0");
+    // Ctrl+Up on board 2: the board order changes.
+    dlg->arrPair->setFocus();
+    dlg->arrPair->selectRow(1);
+    QTest::keyClick(dlg->arrPair, Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(Column(dlg->arrPair, 0), QStringList({"1 - 3", "2 - 4", "5 - 0"}));
+    EXPECT_EQ(dlg->arrPair->currentRow(), 0);
+    QTest::mouseClick(dlg->btnDone, Qt::LeftButton);
+  });
+  QTest::mouseClick(w.tab3->btnManual, Qt::LeftButton);
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(theTournament.currentRound, 1);
+  EXPECT_EQ(theTournament.STATUS_ROUND, 1);
+  EXPECT_EQ(w.tab3->spinRound->value(), 1);
+  EXPECT_EQ(Column(w.tab3->arrp, 3).replaceInStrings(" ", ""), QStringList({"1-3", "2-4", "5-0"}));
+  // The round was saved and its pairing list written.
+  EXPECT_NE(ReadFileText(TempFolder() + "pairs1.man").find("5    0"), std::string::npos);
+}
+
+TEST_F(ManualPairingDlgTest, RefusalsRemoveAndPairListsInTheDialog) {
+  ManualPairingDlg dlg(ManualPairing::kNextRound);
+  QTest::keyClicks(dlg.edtWhite, "7");
+  QTest::keyClicks(dlg.edtBlack, "1");
+  QTest::mouseClick(dlg.btnVerify, Qt::LeftButton);
+  EXPECT_EQ(MessageTexts().back(), "The White ID is out of range");
+  dlg.edtWhite->clear();
+  QTest::keyClicks(dlg.edtWhite, "2");
+  QTest::mouseClick(dlg.btnVerify, Qt::LeftButton);
+  EXPECT_EQ(dlg.lblCompatible->text(), "Compatible");
+  EXPECT_EQ(dlg.lblCompatible->palette().color(QPalette::WindowText), QColor(28, 127, 0));
+  QTest::mouseClick(dlg.btnAdd, Qt::LeftButton);
+  // Saving: the name typed without extension gets ".man".
+  dialogs.SetNextFileChoice(TempFolder() + "board");
+  QTest::mouseClick(dlg.btnSave, Qt::LeftButton);
+  EXPECT_EQ(ReadFileText(TempFolder() + "board.man"), "1\r\n  2    1\r\n");
+  // Remove puts both back among the players to pair, by points.
+  dlg.arrPair->selectRow(0);
+  QTest::mouseClick(dlg.btnRemove, Qt::LeftButton);
+  EXPECT_EQ(dlg.arrPair->rowCount(), 0);
+  EXPECT_EQ(dlg.lblRemained->text(), "5");
+  dialogs.SetNextFileChoice(TempFolder() + "none.man");
+  QTest::mouseClick(dlg.btnSave, Qt::LeftButton);
+  EXPECT_EQ(MessageTexts().back(), "No pair to save");
+  // Loading the list back: rows in id order, the "C" column filled.
+  dialogs.SetNextFileChoice(TempFolder() + "board.man");
+  QTest::mouseClick(dlg.btnLoad, Qt::LeftButton);
+  EXPECT_EQ(Column(dlg.arrPair, 0), QStringList({"2 - 1"}));
+  EXPECT_EQ(Column(dlg.arrPlayer, 0), QStringList({"3", "4", "5"}));
+  EXPECT_EQ(Column(dlg.arrPlayer, 5), QStringList({" ", " ", " "}));
+  EXPECT_EQ(dlg.arrPlayer->item(0, 4)->background().style(), Qt::NoBrush);
+  // Done with players left keeps the dialog open and stores nothing.
+  dlg.show();
+  QTest::mouseClick(dlg.btnDoneK, Qt::LeftButton);
+  EXPECT_EQ(MessageTexts().back(), "You must pair all the available players");
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_EQ(theTournament.currentRound, 0);
+}
+
+TEST_F(ManualPairingDlgTest, ModifyPairingCancelLeavesTheRound) {
+  NorvMain w;
+  dialogs.Answer("yes");  // WHITE to the higher rated
+  QTest::mouseClick(w.tab3->btnAuto, Qt::LeftButton);
+  ASSERT_EQ(theTournament.currentRound, 1);
+  const std::string list = ReadFileText(TempFolder() + "pairs1.txt");
+  std::vector<int> codes;
+  for (int b = 0; b <= 3; ++b) codes.push_back(theTournament.PairCode(b, 1));
+  QStringList loaded;
+  WhenShown<ManualPairingDlg>([&](ManualPairingDlg* dlg) {
+    loaded = Column(dlg->arrPair, 0);
+    dlg->arrPair->selectRow(0);
+    QTest::mouseClick(dlg->btnRemove, Qt::LeftButton);
+    QTest::mouseClick(dlg->btnClose, Qt::LeftButton);
+  });
+  QTest::mouseClick(w.tab3->btnModify, Qt::LeftButton);
+  EXPECT_EQ(loaded.size(), 3);
+  for (int b = 0; b <= 3; ++b) EXPECT_EQ(theTournament.PairCode(b, 1), codes[b]) << b;
+  EXPECT_EQ(ReadFileText(TempFolder() + "pairs1.txt"), list);
+  EXPECT_EQ(theTournament.STATUS_ROUND, 1);
+}
+
+}  // namespace

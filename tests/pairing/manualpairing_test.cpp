@@ -1,0 +1,439 @@
+// Pairing by hand: the dialog's lists and checks, its pair lists, "Done", and
+// the round manager's "Manual" and "Modify Pairing" around it.
+#include "pairing/manualpairing.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+
+#include "core/qtfplain.h"
+#include "core/tournament.h"
+#include "pairing/manualpairingcommands.h"
+#include "pairing/pairinghooks.h"
+#include "pairing/pairingtesthelpers.h"
+#include "support/norvtest.h"
+
+using namespace norv;
+
+namespace {
+
+constexpr int kOpen = 9;
+constexpr int kBye = 3;
+
+void WriteText(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+std::vector<int> RowIds(const ManualPairing& m) {
+  std::vector<int> ids;
+  for (const auto& r : m.PlayerRows()) ids.push_back(r.id);
+  return ids;
+}
+
+// (white, black, digit) of every board of a round.
+std::vector<std::array<int, 3>> Boards(int round) {
+  std::vector<std::array<int, 3>> boards;
+  for (int b = 1; b <= theTournament.Boards(round); ++b) {
+    int w = 0, k = 0, d = 0;
+    Tournament::DecodePair(theTournament.PairCode(b, round), w, k, d);
+    boards.push_back({w, k, d});
+  }
+  return boards;
+}
+
+// Eight players of a Lim tournament before round 1: 5 is absent, 6 asked for
+// a half-point bye, 8 plays in a group of his own.
+class ManualPairingTest : public NorvTest {
+ protected:
+  void SetUp() override {
+    NorvTest::SetUp();
+    MakeSwiss(PairingSystem::SwissLim, 5, {2400, 2300, 2200, 2100, 2000, 1900, 1800, 1700});
+    theTournament.tournamentFolder = TempFolder();
+    thePlayers[5].status = Availability::Absent;
+    thePlayers[6].status = Availability::HalfPointBye;
+    thePlayers[8].group = 2;
+  }
+};
+
+TEST_F(ManualPairingTest, AddPairChecksInTheirOrder) {
+  using Id = std::optional<int>;
+  struct Case {
+    Id white, black;
+    std::vector<std::string> answers;
+    std::vector<std::string> messages;
+    bool added;
+  };
+  const std::string warning =
+      "WARNING!!!&The selected players are NOT compatible!!!&Do you want to pair them anyway?";
+  const std::string last =
+      "Last warning!&You are going to pair two players that CANNOT play together.&Are you sure?";
+  const Case cases[] = {
+      {std::nullopt, 3, {}, {"Please fill each ID field"}, false},
+      {3, std::nullopt, {}, {"Please fill each ID field"}, false},
+      {0, 0, {}, {"Only 1 player of the pair can be the BYE"}, false},
+      {9, 3, {}, {"The White ID is out of range"}, false},
+      {-1, 3, {}, {"The White ID is out of range"}, false},
+      {3, 9, {}, {"The Black ID is out of range"}, false},
+      {3, -4, {}, {"The Black ID is out of range"}, false},
+      {9, -4, {}, {"The White ID is out of range"}, false},  // White first
+      {5, 3, {}, {"The White player is NOT available"}, false},
+      {3, 6, {}, {"The Black player is NOT available"}, false},  // half-point bye wanted
+      {1, 3, {}, {"The White player has already been paired"}, false},
+      {3, 2, {}, {"The Black player has already been paired"}, false},
+      {3, 3, {}, {"A player cannot be paired with himself"}, false},
+      {3, 8, {"no"}, {warning}, false},
+      {3, 8, {"yes", "no"}, {warning, last}, false},
+      {3, 8, {"yes", "yes"}, {warning, last}, true},
+      {3, 4, {}, {}, true},
+  };
+  for (const Case& c : cases) {
+    const std::string where =
+        std::to_string(c.white.value_or(-99)) + " - " + std::to_string(c.black.value_or(-99));
+    ManualPairing m(ManualPairing::kNextRound);
+    ASSERT_TRUE(m.AddPair(1, 2));
+    for (const auto& a : c.answers) dialogs.Answer(a);
+    dialogs.Clear();
+    EXPECT_EQ(m.AddPair(c.white, c.black), c.added) << where;
+    EXPECT_EQ(MessageTexts(), c.messages) << where;
+    EXPECT_EQ(m.PairsAdded(), c.added ? 2 : 1) << where;
+    EXPECT_EQ(m.Remaining(), c.added ? 2 : 4) << where;  // 1, 2, 3, 4, 7, 8 available
+    EXPECT_FALSE(dialogs.HasPendingAnswers()) << where;
+    dialogs.ClearAnswers();
+  }
+}
+
+TEST_F(ManualPairingTest, ListsFollowAddRemoveAndMove) {
+  thePlayers[8].group = 1;
+  ManualPairing m(ManualPairing::kNextRound);
+  // Sorted by points (all 0 before round 1): the available players in id order.
+  EXPECT_EQ(RowIds(m), (std::vector<int>{1, 2, 3, 4, 7, 8}));
+  EXPECT_EQ(m.Remaining(), 6);
+  // The BYE counts one player, and may stand on more than one board.
+  ASSERT_TRUE(m.AddPair(0, 7));
+  EXPECT_EQ(m.Remaining(), 5);
+  ASSERT_TRUE(m.AddPair(8, 0));
+  EXPECT_EQ(m.Remaining(), 4);
+  ASSERT_TRUE(m.AddPair(3, 1));
+  EXPECT_EQ(RowIds(m), (std::vector<int>{2, 4}));
+  EXPECT_EQ(m.MovePair(2, -1), 1);
+  EXPECT_EQ(m.MovePair(0, -1), -1);
+  EXPECT_EQ(m.MovePair(2, +1), -1);
+  EXPECT_EQ(m.Pairs(), (std::vector<ManPair>{{0, 7}, {3, 1}, {8, 0}}));
+  ASSERT_TRUE(m.RemovePair(1));
+  EXPECT_FALSE(m.RemovePair(2));
+  EXPECT_EQ(m.Remaining(), 4);
+  EXPECT_EQ(RowIds(m), (std::vector<int>{2, 4, 3, 1}));  // all on 0 points: back at the end
+  EXPECT_EQ(ManualPairing::PairIdsText(m.Pairs()[0]), "0 - 7");
+  EXPECT_EQ(ManualPairing::PlayerCellText(7), "P7" + std::string(13, ' ') + " ( 0.0)");
+}
+
+TEST_F(ManualPairingTest, RowsAreSortedByPointsWithTheDueColour) {
+  // After two rounds: 4 won twice, 2 won and lost, 1 and 3 lost and drew.
+  theTournament.currentRound = 2;
+  const auto play = [](int round, int w, int b, int resW, int resB) {
+    Tournament& t = theTournament;
+    t.SetOpponent(w, round, b), t.SetOpponent(b, round, w);
+    t.SetColor(w, round, 1), t.SetColor(b, round, -1);
+    t.SetResult(w, round, resW), t.SetResult(b, round, resB);
+  };
+  play(1, 1, 4, 0, 1);
+  play(1, 2, 3, 1, 0);
+  play(2, 4, 2, 1, 0);
+  play(2, 3, 1, 2, 2);
+  ManualPairing m(ManualPairing::kNextRound);
+  EXPECT_EQ(RowIds(m), (std::vector<int>{4, 2, 1, 3, 7, 8}));
+  EXPECT_EQ(ManualPairing::PlayerCellText(4), "P4" + std::string(13, ' ') + " ( 2.0)");
+  EXPECT_EQ(ManualPairing::DueColourText(1), " W ");  // White, then Black
+  EXPECT_EQ(ManualPairing::DueColourText(3), " B ");  // Black, then White
+  EXPECT_EQ(ManualPairing::DueColourText(7), " B ");  // no colour yet
+  EXPECT_EQ(ManualPairing::FlexibleMark(m.PlayerRows()[0]), "");
+  // The pair list judges round 3: 4 and 1 have met.
+  EXPECT_FALSE(m.Compatible(4, 1));
+  EXPECT_TRUE(m.Compatible(4, 3));
+  EXPECT_FALSE(m.Compatible(4, 40));
+  EXPECT_EQ(m.Verify(4, 1), std::optional<bool>(false));
+  EXPECT_EQ(m.Verify(4, 3), std::optional<bool>(true));
+  EXPECT_EQ(m.Verify(std::nullopt, 3), std::nullopt);
+  EXPECT_EQ(m.Verify(5, 3), std::nullopt);
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Please fill each ID field",
+                                                      "The White player is NOT available"}));
+}
+
+TEST_F(ManualPairingTest, DoneWithPlayersLeftStoresNothing) {
+  ManualPairing m(ManualPairing::kNextRound);
+  ASSERT_TRUE(m.AddPair(1, 2));
+  ASSERT_TRUE(m.AddPair(3, 4));
+  ASSERT_TRUE(m.AddPair(7, 0));
+  EXPECT_FALSE(m.Done(false));
+  EXPECT_EQ(MessageTexts().back(), "You must pair all the available players");
+  EXPECT_EQ(theTournament.currentRound, 0);
+  EXPECT_EQ(theTournament.Boards(1), 0);
+}
+
+TEST_F(ManualPairingTest, RoundOneIsStoredAsListed) {
+  ManualPairing m(ManualPairing::kNextRound);
+  ASSERT_TRUE(m.AddPair(4, 1));
+  ASSERT_TRUE(m.AddPair(0, 7));
+  ASSERT_TRUE(m.AddPair(3, 2));
+  dialogs.Answer("yes"), dialogs.Answer("yes");
+  ASSERT_TRUE(m.AddPair(8, 0));
+  ASSERT_TRUE(m.Done(false));  // "assign colors" gives none in round 1
+  EXPECT_EQ(theTournament.currentRound, 1);
+  // A BYE board is the player's full point, as every engine stores it.
+  EXPECT_EQ(Boards(1), (std::vector<std::array<int, 3>>{
+                           {4, 1, kOpen}, {7, 0, kBye}, {3, 2, kOpen}, {8, 0, kBye}}));
+  // The half-point bye that 6 asked for; 5 gets nothing.
+  EXPECT_EQ(theTournament.Result(6, 1), 6);
+  EXPECT_EQ(theTournament.Opponent(6, 1), 0);
+  EXPECT_EQ(theTournament.Result(5, 1), 0);
+}
+
+TEST_F(ManualPairingTest, LaterRoundsTakeTheColoursUnlessKept) {
+  // Round 1 played: 1 had White against 2, 3 White against 4.
+  Tournament& t = theTournament;
+  t.currentRound = 1;
+  SetDrawnRound(1, {{1, 2}, {3, 4}});
+  thePlayers[7].status = thePlayers[8].status = Availability::Absent;
+  for (bool keep : {false, true}) {
+    t.currentRound = 1;
+    ManualPairing m(ManualPairing::kNextRound);
+    ASSERT_TRUE(m.AddPair(1, 3));  // both due Black: one of them gets White
+    ASSERT_TRUE(m.AddPair(2, 4));
+    ASSERT_TRUE(m.Done(keep));
+    ASSERT_EQ(t.currentRound, 2);
+    const auto boards = Boards(2);
+    ASSERT_EQ(boards.size(), 2u);
+    // Both boards join two players due the same colour, on equal points: the
+    // higher rated keeps his due colour (Black for 1, White for 2).
+    if (keep)
+      EXPECT_EQ(boards, (std::vector<std::array<int, 3>>{{1, 3, kOpen}, {2, 4, kOpen}}));
+    else
+      EXPECT_EQ(boards, (std::vector<std::array<int, 3>>{{3, 1, kOpen}, {2, 4, kOpen}}));
+  }
+}
+
+TEST_F(ManualPairingTest, PairListsAreSavedAndLoaded) {
+  thePlayers[8].group = 1;
+  ManualPairing m(ManualPairing::kNextRound);
+  EXPECT_FALSE(m.SavePairs(TempFolder() + "none.man"));
+  EXPECT_EQ(MessageTexts().back(), "No pair to save");
+  ASSERT_TRUE(m.AddPair(1, 2));
+  ASSERT_TRUE(m.AddPair(8, 0));
+  ASSERT_TRUE(m.SavePairs(TempFolder() + "mine.man"));
+  EXPECT_EQ(ReadFileText(TempFolder() + "mine.man"), "2\r\n  1    2\r\n  8    0\r\n");
+
+  ManualPairing other(ManualPairing::kNextRound);
+  ASSERT_TRUE(other.AddPair(3, 4));
+  ASSERT_TRUE(other.LoadPairs(TempFolder() + "mine.man"));
+  EXPECT_EQ(other.Pairs(), (std::vector<ManPair>{{1, 2}, {8, 0}}));
+  // Rows of a load: id order, the "C" mark for a player who may not change colour.
+  EXPECT_EQ(RowIds(other), (std::vector<int>{3, 4, 7}));
+  EXPECT_TRUE(other.PlayerRows()[0].loadForm);
+  EXPECT_EQ(ManualPairing::FlexibleMark(other.PlayerRows()[0]), " ");
+  thePlayers[3].colourFlexible = 0;
+  EXPECT_EQ(ManualPairing::FlexibleMark(other.PlayerRows()[0]), "F");
+  EXPECT_EQ(other.Remaining(), 3);
+  // A list of no pairs empties both lists.
+  WriteText(TempFolder() + "empty.man", "0\r\n");
+  ASSERT_TRUE(other.LoadPairs(TempFolder() + "empty.man"));
+  EXPECT_TRUE(other.Pairs().empty());
+  EXPECT_EQ(other.Remaining(), 6);
+}
+
+TEST_F(ManualPairingTest, BadPairListsAreRefusedAndChangeNothing) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string reason;  // the last line of the message
+  };
+  const Case cases[] = {
+      {"a line without two numbers", "2\n1 2\n3\n", "line 3: two player numbers expected"},
+      {"a word for an id", "1\n1 x\n", "line 2: two player numbers expected"},
+      {"a player twice", "2\n1 2\n3 1\n", "line 3: player 1 is paired twice"},
+      {"a negative id", "1\n-3 1\n", "line 2: player -3 is not in the tournament"},
+      {"an id above the players", "1\n1 9\n", "line 2: player 9 is not in the tournament"},
+      {"more boards than the table", "501\n1 2\n", "line 1: 501 pairs, the table holds 1 to 500"},
+      {"fewer lines than pairs", "3\n1 2\n", "3 pairs announced, 1 lines follow"},
+      {"a player not available", "1\n1 5\n", "player 5 is not available"},
+      {"a half-point bye", "1\n6 1\n", "player 6 is not available"},
+  };
+  for (const Case& c : cases) {
+    ManualPairing m(ManualPairing::kNextRound);
+    ASSERT_TRUE(m.AddPair(3, 4));
+    const std::string path = TempFolder() + "bad.man";
+    WriteText(path, c.text);
+    dialogs.Clear();
+    EXPECT_FALSE(m.LoadPairs(path)) << c.name;
+    ASSERT_EQ(MessageTexts().size(), 1u) << c.name;
+    EXPECT_EQ(QtfPlainText(MessageTexts()[0], " | "),
+              "The pair list cannot be used: | " + path + " | " + c.reason)
+        << c.name;
+    EXPECT_EQ(m.Pairs(), (std::vector<ManPair>{{3, 4}})) << c.name;
+    EXPECT_EQ(m.Remaining(), 4) << c.name;
+  }
+  // A file that cannot be read is passed over without a word.
+  ManualPairing m(ManualPairing::kNextRound);
+  dialogs.Clear();
+  EXPECT_FALSE(m.LoadPairs(TempFolder() + "missing.man"));
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
+// The round manager's commands around the dialog.
+class ManualCommandsTest : public ManualPairingTest {
+ protected:
+  void SetUp() override {
+    ManualPairingTest::SetUp();
+    thePlayers[8].group = 1;
+    window.showRound = [this](int round) { steps.push_back("show " + std::to_string(round)); };
+    window.saveTournament = [this] { steps.push_back("save"); };
+    window.updateStatus = [this](const std::string& a) { steps.push_back("status " + a); };
+    PairingHooks& hooks = ThePairingHooks();
+    saved = hooks;
+    hooks.writePairingList = [this](int round) {
+      steps.push_back("list " + std::to_string(round));
+    };
+    hooks.writeEloPreview = [this](int, int round) {
+      steps.push_back("preview " + std::to_string(round));
+    };
+  }
+  void TearDown() override {
+    ThePairingHooks() = saved;
+    ManualPairingTest::TearDown();
+  }
+  // A dialog that pairs 1-2, 3-4, 7-8 and presses "Done (assign colors)".
+  static bool PairAll(int mode) {
+    ManualPairing m(mode);
+    for (auto [w, b] : {std::pair{1, 2}, {3, 4}, {7, 8}}) {
+      if (!m.AddPair(w, b)) return false;
+    }
+    return m.Done(false);
+  }
+  PairingWindow window;
+  std::vector<std::string> steps;
+  PairingHooks saved;
+};
+
+TEST_F(ManualCommandsTest, ManualRefusesAsAutomaticDoes) {
+  struct Case {
+    std::function<void(Tournament&)> set;
+    const char* message;
+  };
+  const Case cases[] = {
+      {[](Tournament& t) { t.STATUS_ROUND = 1; }, "Please insert the result of the current round"},
+      {[](Tournament& t) { t.isClosed = 0; },
+       "You cannot generate a new pairing. First close the Registration"},
+      {[](Tournament& t) { t.SetPairingSystem(PairingSystem::SingleRoundRobin); },
+       "Option not available for Round Robin"},
+      {[](Tournament& t) { t.currentRound = t.rounds; }, "The Tournament is finished"},
+  };
+  for (const Case& c : cases) {
+    const Tournament kept = theTournament;
+    c.set(theTournament);
+    dialogs.Clear();
+    bool opened = false;
+    EXPECT_FALSE(RunManualPairing(window, [&](int) { return opened = true; }));
+    EXPECT_FALSE(opened) << c.message;
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
+    theTournament = kept;
+  }
+  EXPECT_TRUE(steps.empty());
+}
+
+TEST_F(ManualCommandsTest, ManualStoresTheRoundThenShowsWritesAndSaves) {
+  // Closing the dialog without "Done" does nothing more.
+  EXPECT_FALSE(RunManualPairing(window, [](int) { return false; }));
+  EXPECT_TRUE(steps.empty());
+  EXPECT_EQ(theTournament.currentRound, 0);
+
+  int mode = -1;
+  EXPECT_TRUE(RunManualPairing(window, [&](int m) { return PairAll(mode = m); }));
+  EXPECT_EQ(mode, ManualPairing::kNextRound);
+  EXPECT_EQ(theTournament.STATUS_ROUND, 1);
+  EXPECT_EQ(steps, (std::vector<std::string>{"show 1", "list 1", "save", "preview 1",
+                                             "status Done Pairing"}));
+  theTournament.isNationalGrades = 1;
+  theTournament.STATUS_ROUND = 0;
+  steps.clear();
+  EXPECT_TRUE(RunManualPairing(window, PairAll));
+  EXPECT_EQ(steps, (std::vector<std::string>{"show 2", "list 2", "save", "status Done Pairing"}));
+}
+
+TEST_F(ManualCommandsTest, ModifyPairingRefusals) {
+  struct Case {
+    std::function<void(Tournament&)> set;
+    int shown;
+    const char* message;
+  };
+  const Case cases[] = {
+      {[](Tournament& t) { t.isClosed = 0; }, 1,
+       "Option not available.&First close the Registration"},
+      {[](Tournament& t) { t.SetPairingSystem(PairingSystem::DoubleRoundRobin); }, 1,
+       "Option not available for Round Robin"},
+      {[](Tournament&) {}, 0, "Option available only for the current round"},
+      // Results applied: the round's pairs are counted in the standings.
+      {[](Tournament& t) { t.STATUS_ROUND = 0; }, 1,
+       "Option not available.&First generate the new pairing"},
+      {[](Tournament& t) { t.currentRound = 0, t.STATUS_ROUND = 0; }, 0,
+       "Option not available.&First generate the new pairing"},
+  };
+  for (const Case& c : cases) {
+    theTournament.currentRound = 1;
+    theTournament.STATUS_ROUND = 1;
+    const Tournament kept = theTournament;
+    c.set(theTournament);
+    dialogs.Clear();
+    bool opened = false;
+    EXPECT_FALSE(RunModifyPairing(window, c.shown, [&](int) { return opened = true; }));
+    EXPECT_FALSE(opened) << c.message;
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
+    theTournament = kept;
+  }
+  EXPECT_TRUE(steps.empty());
+}
+
+TEST_F(ManualCommandsTest, ModifyPairingRoundTrip) {
+  // Round 1 paired and its pair list written as the pairing list writes it.
+  ASSERT_TRUE(RunManualPairing(window, PairAll));
+  Tournament& t = theTournament;
+  ASSERT_TRUE(ManFile::Write(TempFolder() + "pairs1.man", PairsOfRound(1), ManFile::Style::Plain));
+  t.SetPairCode(2, 1, t.EncodePair(3, 4, 5));  // a result typed on board 2
+  const auto before = Boards(1);
+  steps.clear();
+
+  // Cancel: the round, its files and the state stay exactly as they were.
+  std::vector<ManPair> loaded;
+  EXPECT_FALSE(RunModifyPairing(window, 1, [&](int mode) {
+    ManualPairing m(mode);
+    loaded = m.Pairs();
+    return false;
+  }));
+  EXPECT_EQ(loaded, (std::vector<ManPair>{{1, 2}, {3, 4}, {7, 8}}));
+  EXPECT_TRUE(steps.empty());
+  EXPECT_EQ(Boards(1), before);
+  EXPECT_EQ(std::get<2>(before[1]), 5);
+
+  // Done with the pair list as loaded: the same boards, every one open again.
+  EXPECT_TRUE(RunModifyPairing(window, 1, [](int mode) {
+    ManualPairing m(mode);
+    EXPECT_EQ(m.Remaining(), 0);
+    return m.Done(true);
+  }));
+  EXPECT_EQ(Boards(1),
+            (std::vector<std::array<int, 3>>{{1, 2, kOpen}, {3, 4, kOpen}, {7, 8, kOpen}}));
+  EXPECT_EQ(t.currentRound, 1);
+  EXPECT_EQ(t.STATUS_ROUND, 1);
+  EXPECT_EQ(steps, (std::vector<std::string>{"show 1", "list 1", "save", "preview 1"}));
+
+  // Changed by hand: 1-4 and 3-2 on boards 1 and 2.
+  EXPECT_TRUE(RunModifyPairing(window, 1, [](int mode) {
+    ManualPairing m(mode);
+    m.RemovePair(0), m.RemovePair(0);
+    return m.AddPair(1, 4) && m.AddPair(3, 2) && m.Done(true);
+  }));
+  EXPECT_EQ(Boards(1),
+            (std::vector<std::array<int, 3>>{{7, 8, kOpen}, {1, 4, kOpen}, {3, 2, kOpen}}));
+}
+
+}  // namespace
