@@ -2,25 +2,20 @@
 
 #include <algorithm>
 
-#include "core/userdialogs.h"
 #include "pairing/pairingorder.h"
 
 namespace norv {
 
 namespace {
 
-bool limitMessageShown = false;
-
 constexpr int kPlaceholder = -1;
 
 }  // namespace
 
-void BacktrackPairer::ResetLimitMessage() { limitMessageShown = false; }
-
 void BacktrackPairer::Setup(int count, int wanted, int first, const std::vector<int>& list, int r) {
   n = std::clamp(count, 0, std::min(kMaxEntries, static_cast<int>(list.size()) - 1));
   half = n / 2;
-  target = wanted;
+  target = std::max(wanted, 0);
   firstCount = first;
   round = r;
   limitHit = 0;
@@ -72,68 +67,82 @@ int BacktrackPairer::NextCandidate(int entry) {
   return 0;
 }
 
+int BacktrackPairer::NextRow(int slot) {
+  (void)slot;
+  const int row = FirstFree();
+  return row < n ? row : 0;
+}
+
+void BacktrackPairer::Tried(int row, int candidate) { (void)row, (void)candidate; }
+
+void BacktrackPairer::DeadEnd() {}
+
+int BacktrackPairer::NextUntried(int row, int signature) {
+  int c = 0;
+  while ((c = NextCandidate(row)) != 0) {
+    Tried(row, c);
+    if (deadEndCount_ == 0 || !deadEnds_.count(signature + row * c)) break;
+  }
+  return c;
+}
+
+bool BacktrackPairer::BackUp(int j, int signature) {
+  if (j - 1 > bestSize) {
+    std::copy(current.begin(), current.begin() + j, best.begin());
+    bestSize = j - 1;
+  }
+  found = bestSize;
+  if (j == 1) return false;
+  if (deadEndCount_ >= kMaxDeadEnds) {
+    limitHit = 1;
+    return false;
+  }
+  ++deadEndCount_;
+  deadEnds_.insert(signature);
+  ResetFree();
+  for (int s = 1; s <= j - 2; ++s) free[current[s].first] = free[current[s].second] = 0;
+  return true;
+}
+
 void BacktrackPairer::Search(int maxPairs) {
-  deadEnds_[0] = 0;
-  deadEndSet_.clear();
+  deadEndCount_ = 0;
+  deadEnds_.clear();
   // prefix[j]: the signature of slots 1..j-1.
   std::vector<int> prefix(maxPairs + 2, 0);
-  int j = 1;
-  for (;;) {
-    if (j > maxPairs) {
-      found = maxPairs;
-      best = current;
-      bestSize = maxPairs;
+  for (int j = 1;;) {
+    if (j > maxPairs || j > target) {
+      found = bestSize = std::min(maxPairs, target);
+      std::copy(current.begin(), current.begin() + found + 1, best.begin());
       return;
     }
-    if (j > target) {
-      found = target;
-      std::copy(current.begin(), current.begin() + target + 1, best.begin());
-      bestSize = target;
-      return;
-    }
-    const int i = FirstFree();
-    int c = 0;
-    if (i < n) {
-      while ((c = NextCandidate(i)) != 0) {
-        if (deadEnds_[0] > 0 && deadEndSet_.count(prefix[j] + i * c)) continue;
-        break;
-      }
-    }
-    if (c != 0) {
-      free[i] = 0;
-      free[c] = 0;
-      current[j] = {i, c};
-      prefix[j + 1] = prefix[j] + i * c;
+    const int row = NextRow(j);
+    const int c = row ? NextUntried(row, prefix[j]) : 0;
+    if (c) {
+      free[row] = free[c] = 0;
+      current[j] = {row, c};
+      prefix[j + 1] = prefix[j] + row * c;
       ++j;
       continue;
     }
-    // Dead end.
-    if (j - 1 > bestSize) {
-      std::copy(current.begin(), current.begin() + j, best.begin());
-      bestSize = j - 1;
-    }
-    if (j == 1) {
-      found = bestSize;
-      return;
-    }
-    if (deadEnds_[0] >= kMaxDeadEnds) {
-      if (!limitMessageShown) {
-        limitMessageShown = true;
-        Dialogs().Exclamation(" The iteration limit has been reached.&I am going out...");
-      }
-      limitHit = 1;
-      found = bestSize;
-      return;
-    }
-    deadEnds_[++deadEnds_[0]] = prefix[j];
-    deadEndSet_.insert(prefix[j]);
-    ResetFree();
-    for (int s = 1; s <= j - 2; ++s) {
-      free[current[s].first] = 0;
-      free[current[s].second] = 0;
-    }
+    DeadEnd();
+    if (!BackUp(j, prefix[j])) return;
     --j;
   }
+}
+
+void BacktrackPairer::Answer(std::vector<PlayerPair>& pairs, std::vector<int>& unpaired,
+                             int lastRow) {
+  const std::vector<PlayerPair>& answer = found == half ? current : best;
+  pairs.assign(found + 1, PlayerPair{});
+  std::vector<bool> inPair(n + 1, false);
+  for (int s = 1; s <= found; ++s) {
+    pairs[s] = {ids[answer[s].first], ids[answer[s].second]};
+    inPair[answer[s].first] = inPair[answer[s].second] = true;
+  }
+  unpairedCount = 2 * (half - found);
+  unpaired.assign(1, unpairedCount);
+  for (int e = 1; e <= lastRow && static_cast<int>(unpaired.size()) <= unpairedCount; ++e)
+    if (!inPair[e]) unpaired.push_back(ids[e]);
 }
 
 int BacktrackPairer::PairGroup(int count, int wanted, const std::vector<int>& list,
@@ -155,21 +164,8 @@ int BacktrackPairer::PairGroup(int count, int wanted, const std::vector<int>& li
     c[0] = static_cast<int>(c.size()) - 1;
   }
   Search(half);
-
-  pairs.assign(found + 1, PlayerPair{});
-  const std::vector<PlayerPair>& answer = found == half ? current : best;
-  std::vector<bool> inPair(n + 1, false);
-  for (int s = 1; s <= found; ++s) {
-    pairs[s] = {ids[answer[s].first], ids[answer[s].second]};
-    inPair[answer[s].first] = inPair[answer[s].second] = true;
-  }
-  unpaired.assign(1, 0);
-  if (found < half) {
-    unpairedCount = 2 * (half - found);
-    unpaired[0] = unpairedCount;
-    for (int e = 1; e <= 2 * half; ++e)
-      if (!inPair[e]) unpaired.push_back(ids[e]);
-  }
+  // The last entry of an odd list stands in no candidate list: it is not counted.
+  Answer(pairs, unpaired, 2 * half);
   candidates.clear();
   return limitHit ? -found : found;
 }

@@ -3,8 +3,11 @@
 // second half first, every pair CanPair allows, remembering dead ends so that no
 // partial pairing is searched twice, and giving up after a fixed number of them.
 // It knows nothing of score groups or colours: the caller orders the list and
-// says how many pairs it wants.
-#include <array>
+// says how many pairs it wants, and hears from limitHit that the search gave up.
+//
+// The search itself is shared with the Lim group solver, which derives from this
+// class and changes which entry is paired next and in which order its opponents
+// are tried (NextRow), and traces the search (Tried, DeadEnd).
 #include <unordered_set>
 #include <vector>
 
@@ -15,9 +18,10 @@ namespace norv {
 class BacktrackPairer {
  public:
   static constexpr int kMaxEntries = 999;
-  // Stored dead ends; the table holds their count in slot 0 and one spare slot.
+  // The dead ends a search may store before it gives up.
   static constexpr int kMaxDeadEnds = 9998;
-  static constexpr int kDeadEndTableSize = 10000;
+
+  virtual ~BacktrackPairer() = default;
 
   // Pairs the whole list ids[1..n] (an id, or the placeholder -1 that meets anyone),
   // stopping once `target` pairs stand. pairs[1..found] gets the complete pairing
@@ -42,10 +46,6 @@ class BacktrackPairer {
   // The first free entry with candidates, or n.
   int FirstFree() const;
 
-  // The limit message is shown once per pairing: each engine calls this when it
-  // starts a pairing.
-  static void ResetLimitMessage();
-
   // The work record of one call (entries 1..n).
   int n = 0;
   int half = 0;
@@ -64,13 +64,32 @@ class BacktrackPairer {
   int bestSize = 0;
   int unpairedCount = 0;
 
- private:
+ protected:
+  // Takes the list and clears the work record for one call.
   void Setup(int count, int wanted, int first, const std::vector<int>& list, int r);
+  // Fills slots 1.. until maxPairs (or target) pairs stand, backing up from each
+  // dead end; found is the number of pairs of the answer.
   void Search(int maxPairs);
-  // Dead ends: the table as laid out (count in slot 0) and a hash of the same
-  // signatures so that the membership test does not scan it.
-  std::array<int, kDeadEndTableSize> deadEnds_{};
-  std::unordered_set<int> deadEndSet_;
+  // The entry that makes the pair of `slot`, its candidate list ready; 0 for none.
+  virtual int NextRow(int slot);
+  // What a trace of the search needs: a candidate tried, and a dead end.
+  virtual void Tried(int row, int candidate);
+  virtual void DeadEnd();
+  // pairs[1..found] as ids; unpaired[0] = 2 * (half - found) and then as many
+  // entries of rows 1..lastRow that are in no pair, in row order.
+  void Answer(std::vector<PlayerPair>& pairs, std::vector<int>& unpaired, int lastRow);
+
+ private:
+  // The next candidate of the row that does not complete a stored dead end.
+  int NextUntried(int row, int signature);
+  // Undoes the pair of slot j - 1 after a dead end at slot j, storing the dead
+  // end; false when the search ends there.
+  bool BackUp(int j, int signature);
+
+  // The signature of a partial pairing is the sum over its pairs of the product
+  // of their entry numbers; different pairings may share one.
+  int deadEndCount_ = 0;
+  std::unordered_set<int> deadEnds_;
 };
 
 }  // namespace norv

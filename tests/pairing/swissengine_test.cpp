@@ -40,7 +40,7 @@ TEST_F(SwissEngineTest, ScoreGroupsByScoreWithHalfPointByesAndAbsentPlayersLeftO
   thePlayers[6].status = Availability::Absent;        // withdrawn: nothing at all
   thePlayers[8].status = Availability::HalfPointBye;  // asked for a half-point bye
   Tournament& t = theTournament;
-  SwissUSCFEngine engine;
+  WiredEngine<SwissUSCFEngine> engine;
   int groups = 0;
   EXPECT_EQ(engine.BuildScoreGroups(8, groups), 6);
   ASSERT_EQ(groups, 4);
@@ -54,11 +54,15 @@ TEST_F(SwissEngineTest, ScoreGroupsByScoreWithHalfPointByesAndAbsentPlayersLeftO
       EXPECT_EQ(thePlayers[id].firstScoreGroup, g);
     }
   }
+  EXPECT_EQ(engine.ByePlayer(), 0);  // even: no BYE
+  // The half-point bye is written with the round; the absent player gets nothing.
+  ASSERT_EQ(engine.PairAndStore(8, 3), 1);
   EXPECT_EQ(t.Result(8, 3), 6);
   EXPECT_EQ(t.Opponent(8, 3), 0);
   EXPECT_EQ(t.Color(8, 3), 0);
   EXPECT_EQ(t.Result(6, 3), 0);
-  EXPECT_EQ(t.Boards(3), 0);  // even: no BYE
+  EXPECT_EQ(t.Boards(3), 3);
+  for (int b = 1; b <= 3; ++b) EXPECT_NE(BoardPlayers(b, 3).second, 0) << b;
 }
 
 TEST_F(SwissEngineTest, RoundTwoEvensOutABlackHeavyGroupWithPlayersWithoutAColour) {
@@ -71,7 +75,7 @@ TEST_F(SwissEngineTest, RoundTwoEvensOutABlackHeavyGroupWithPlayersWithoutAColou
     t.SetColor(i, 1, colours[i - 1]);
     thePlayers[i].dueColour = static_cast<DueColour>(i == 1 ? 1 : (colours[i - 1] == 0 ? -1 : 0));
   }
-  SwissEngine engine;
+  WiredEngine<SwissEngine> engine;
   int groups = 0;
   EXPECT_EQ(engine.BuildScoreGroups(6, groups), 6);
   EXPECT_EQ(engine.whiteList[1].Count(), 3);
@@ -88,7 +92,7 @@ TEST_F(SwissEngineTest, MergingMovesAGroupIntoTheNearestNonEmptyGroupAbove) {
   thePlayers[4].dueColour = DueColour::White;
   thePlayers[5].dueColour = DueColour::Black;
   thePlayers[6].dueColour = DueColour::None;
-  SwissEngine engine;
+  WiredEngine<SwissEngine> engine;
   engine.whiteList[1].Insert(1, 1);
   engine.blackList[1].Insert(2, 0);
   // Group 2 is empty; group 3 holds the three players and a queued pair.
@@ -111,7 +115,7 @@ TEST_F(SwissEngineTest, MergingMovesAGroupIntoTheNearestNonEmptyGroupAbove) {
   EXPECT_EQ(engine.MergeGroup(1), 1);
 
   // The USCF form: the list, the carried players and the queued opponents of both groups.
-  SwissUSCFEngine uscf;
+  WiredEngine<SwissUSCFEngine> uscf;
   uscf.whiteList[1].Insert(1, 1);
   uscf.opponentQueue[1].Append(2);
   uscf.carriedList[1].Insert(3, 1);
@@ -159,10 +163,10 @@ TEST_F(SwissEngineTest, MoreThanAHundredScoresAreRefusedAndEveryUsedGroupIsClear
   std::vector<float> scores;
   for (int i = 0; i < 101; ++i) scores.push_back(static_cast<float>(i) / 4);
   Field(4, scores, 2);
-  SwissUSCFEngine engine;
+  WiredEngine<SwissUSCFEngine> engine;
   int groups = 0;
   EXPECT_EQ(engine.BuildScoreGroups(101, groups), -1);
-  EXPECT_EQ(engine.PairRound(101, 2), 0);
+  EXPECT_EQ(engine.PairAndStore(101, 2), 0);
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>{"The pairing is impossible.&Try a manual pairing"});
 
@@ -170,7 +174,7 @@ TEST_F(SwissEngineTest, MoreThanAHundredScoresAreRefusedAndEveryUsedGroupIsClear
   ResetGlobals();
   scores.resize(60);
   Field(4, scores, 2);
-  SwissUSCFEngine again;
+  WiredEngine<SwissUSCFEngine> again;
   EXPECT_EQ(again.BuildScoreGroups(60, groups), 60);
   EXPECT_EQ(groups, 60);
   again.carriedList[60].Insert(1, 1);
