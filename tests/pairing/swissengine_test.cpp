@@ -183,3 +183,71 @@ TEST_F(SwissEngineTest, MoreThanAHundredScoresAreRefusedAndEveryUsedGroupIsClear
 }
 
 }  // namespace
+
+namespace {
+
+// A group step that pairs a group's players in list order but fails in every
+// group below the first, and in the first once it holds `failWith` players: what
+// the frame's loop and retry ladder do around an engine's group step.
+class FailingGroupsEngine : public SwissEngine {
+ public:
+  using SwissEngine::SwissEngine;
+  int PairGroup(int g, int round, int groups, std::vector<PlayerPair>& pairs) override {
+    (void)round, (void)groups;
+    pairs.assign(1, PlayerPair{});
+    std::vector<int> ids;
+    const int n = GroupArray(g, ids);
+    if (g > 1 || n == failWith) return 0;
+    for (int k = 1; k + 1 <= n; k += 2) pairs.push_back({ids[k], ids[k + 1]});
+    return 1;
+  }
+  int failWith = 0;
+  bool upfloaters = true;
+
+ protected:
+  bool RetriesWithUpfloaters() const override { return upfloaters; }
+};
+
+TEST_F(SwissEngineTest, TheFrameMergesFailingGroupsAndClimbsItsLadderTellingEachStage) {
+  // Ten groups of two (scores 9 down to 0). Each failure merges the group into
+  // group 1; after 50 attempts (5 per group) the ladder's next stage builds the
+  // groups again: first with every player free to float up, then all merged.
+  const std::string upfloaters =
+      "I cannot do the pairing!&Trying to set all upfloater ON and restart";
+  const std::string merged = "I cannot do the pairing!&Trying to merge all the groups and restart";
+  const std::string impossible = "The pairing is impossible.&Try a manual pairing";
+  struct Case {
+    const char* what;
+    bool upfloaters;
+    int failWith;
+    int paired;
+    std::vector<std::string> told;
+  };
+  const Case cases[] = {
+      {"both stages", true, 0, 1, {upfloaters, merged}},
+      {"merging only", false, 0, 1, {merged}},
+      {"all merged and still failing", true, 20, 0, {upfloaters, merged, impossible}},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    dialogs.Clear();
+    std::vector<float> scores;
+    for (int i = 0; i < 20; ++i) scores.push_back(static_cast<float>(9 - i / 2));
+    Field(3, scores, 4);
+    theTournament.verbose = 1;
+    WiredEngine<FailingGroupsEngine> engine;
+    engine.upfloaters = c.upfloaters;
+    engine.failWith = c.failWith;
+    EXPECT_EQ(engine.PairAndStore(20, 4), c.paired) << c.what;
+    EXPECT_EQ(MessageTexts(), c.told) << c.what;
+    EXPECT_EQ(theTournament.Boards(4), c.paired ? 10 : 0) << c.what;
+    EXPECT_EQ(theTournament.allGroupsMerged, 0) << c.what;
+    const std::string log = ReadFileText(TempFolder() + "verbose4.txt");
+    EXPECT_EQ(log.find("Trying to set all upfloater ON") != std::string::npos, c.upfloaters)
+        << c.what;
+    EXPECT_NE(log.find("  Trying to merge all the group and restart\n"), std::string::npos)
+        << c.what;
+  }
+}
+
+}  // namespace
