@@ -1,20 +1,19 @@
 #pragma once
-// Pairs one score group of the Lim engine by depth-first search. It is the
-// backtracking pairer's search with another choice of who is paired next and of
-// the order in which his opponents are tried: floaters first, then the top of a
-// group at or above the median (the bottom of one below it), opponents from the
+// Pairs one score group of the Lim engine by the backtracking search, with its own
+// choice of who is paired next and of the order in which his opponents are tried: floaters first,
+// then the top of a group at or above the median (the bottom of one below it), opponents from the
 // other half of the group first, and among equal scores those of another due
 // colour ahead of those of the same.
 #include <string>
 #include <vector>
 
 #include "core/playerrecord.h"
-#include "pairing/backtrackpairer.h"
+#include "pairing/backtracksearch.h"
 #include "pairing/pairingmatchers.h"
 
 namespace norv {
 
-class LimGroupSolver : public BacktrackPairer {
+class LimGroupSolver : public BacktrackSearch {
  public:
   // What ChooseStart found the row to be.
   static constexpr int kPlainRow = 0;

@@ -79,7 +79,7 @@ std::vector<int> SwissEngine::HalfPointByes(int numplayers) {
   return ids;
 }
 
-void SwissEngine::NoteSearchLimit(const BacktrackPairer& search, bool oncePerPairing) {
+void SwissEngine::NoteSearchLimit(const BacktrackSearch& search, bool oncePerPairing) {
   if (!search.limitHit || (oncePerPairing && limitNoticed_)) return;
   if (oncePerPairing) limitNoticed_ = true;
   Notify(PairingNotice::IterationLimit);

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "pairing/backtrackpairer.h"
+#include "pairing/backtracksearch.h"
 #include "pairing/pairingmatchers.h"
 #include "pairing/pairingnotices.h"
 #include "pairing/playerqueue.h"
@@ -140,7 +140,7 @@ class SwissEngine {
   static std::vector<PlayerPair> Boards(const RoundPairing& round);
   // A search that reached its dead-end limit is told: the backtracking pairer's
   // once per pairing, the others every time.
-  void NoteSearchLimit(const BacktrackPairer& search, bool oncePerPairing = true);
+  void NoteSearchLimit(const BacktrackSearch& search, bool oncePerPairing = true);
   void Notify(PairingNotice notice) { notices_.Notice(notice); }
 
   // Pairs 1..count in the log, one a line.
