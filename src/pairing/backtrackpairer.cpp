@@ -2,138 +2,14 @@
 
 #include <algorithm>
 
-#include "core/userdialogs.h"
 #include "pairing/pairingorder.h"
 
 namespace norv {
 
-namespace {
-
-bool limitMessageShown = false;
-
-constexpr int kPlaceholder = -1;
-
-}  // namespace
-
-void BacktrackPairer::ResetLimitMessage() { limitMessageShown = false; }
-
-void BacktrackPairer::Setup(int count, int wanted, int first, const std::vector<int>& list, int r) {
-  n = std::clamp(count, 0, std::min(kMaxEntries, static_cast<int>(list.size()) - 1));
-  half = n / 2;
-  target = wanted;
-  firstCount = first;
-  round = r;
-  limitHit = 0;
-  found = 0;
-  bestSize = 0;
-  unpairedCount = 0;
-  ids.assign(n + 1, 0);
-  for (int e = 1; e <= n; ++e) ids[e] = list[e];
-  free.assign(n + 1, 0);
-  order.assign(n + 1, 0);
-  cursor.assign(n + 1, 0);
-  candidates.assign(n + 1, std::vector<int>(1, 0));
-  current.assign(half + 1, PlayerPair{});
-  best.assign(half + 1, PlayerPair{});
-  ResetFree();
-  BuildOrder();
-}
-
-void BacktrackPairer::ResetFree() {
-  std::fill(free.begin(), free.end(), 1);
-  if (!free.empty()) free[0] = 0;
-  if (n >= 1 && ids[1] == kPlaceholder && half >= 1) free[half] = 0;
-}
-
-void BacktrackPairer::BuildOrder() {
-  for (int e = 1; e <= n; ++e) {
-    if (e <= half)
-      order[e] = e + half;
-    else
-      order[e] = firstCount > 0 ? 0 : e - half;
-  }
-}
-
-int BacktrackPairer::FirstFree() const {
-  for (int e = 1; e < n; ++e)
-    if (free[e] && candidates[e][0] > 0) return e;
-  return n;
-}
-
-int BacktrackPairer::NextCandidate(int entry) {
-  const std::vector<int>& list = candidates[entry];
-  for (int p = cursor[entry] + 1; p <= list[0]; ++p) {
-    if (free[list[p]]) {
-      cursor[entry] = p;
-      return list[p];
-    }
-  }
-  cursor[entry] = 0;
-  return 0;
-}
-
-void BacktrackPairer::Search(int maxPairs) {
-  deadEnds_[0] = 0;
-  deadEndSet_.clear();
-  // prefix[j]: the signature of slots 1..j-1.
-  std::vector<int> prefix(maxPairs + 2, 0);
-  int j = 1;
-  for (;;) {
-    if (j > maxPairs) {
-      found = maxPairs;
-      best = current;
-      bestSize = maxPairs;
-      return;
-    }
-    if (j > target) {
-      found = target;
-      std::copy(current.begin(), current.begin() + target + 1, best.begin());
-      bestSize = target;
-      return;
-    }
-    const int i = FirstFree();
-    int c = 0;
-    if (i < n) {
-      while ((c = NextCandidate(i)) != 0) {
-        if (deadEnds_[0] > 0 && deadEndSet_.count(prefix[j] + i * c)) continue;
-        break;
-      }
-    }
-    if (c != 0) {
-      free[i] = 0;
-      free[c] = 0;
-      current[j] = {i, c};
-      prefix[j + 1] = prefix[j] + i * c;
-      ++j;
-      continue;
-    }
-    // Dead end.
-    if (j - 1 > bestSize) {
-      std::copy(current.begin(), current.begin() + j, best.begin());
-      bestSize = j - 1;
-    }
-    if (j == 1) {
-      found = bestSize;
-      return;
-    }
-    if (deadEnds_[0] >= kMaxDeadEnds) {
-      if (!limitMessageShown) {
-        limitMessageShown = true;
-        Dialogs().Exclamation(" The iteration limit has been reached.&I am going out...");
-      }
-      limitHit = 1;
-      found = bestSize;
-      return;
-    }
-    deadEnds_[++deadEnds_[0]] = prefix[j];
-    deadEndSet_.insert(prefix[j]);
-    ResetFree();
-    for (int s = 1; s <= j - 2; ++s) {
-      free[current[s].first] = 0;
-      free[current[s].second] = 0;
-    }
-    --j;
-  }
+int BacktrackPairer::NextRow(int slot) {
+  (void)slot;
+  const int row = FirstFree();
+  return row < n ? row : 0;
 }
 
 int BacktrackPairer::PairGroup(int count, int wanted, const std::vector<int>& list,
@@ -155,21 +31,8 @@ int BacktrackPairer::PairGroup(int count, int wanted, const std::vector<int>& li
     c[0] = static_cast<int>(c.size()) - 1;
   }
   Search(half);
-
-  pairs.assign(found + 1, PlayerPair{});
-  const std::vector<PlayerPair>& answer = found == half ? current : best;
-  std::vector<bool> inPair(n + 1, false);
-  for (int s = 1; s <= found; ++s) {
-    pairs[s] = {ids[answer[s].first], ids[answer[s].second]};
-    inPair[answer[s].first] = inPair[answer[s].second] = true;
-  }
-  unpaired.assign(1, 0);
-  if (found < half) {
-    unpairedCount = 2 * (half - found);
-    unpaired[0] = unpairedCount;
-    for (int e = 1; e <= 2 * half; ++e)
-      if (!inPair[e]) unpaired.push_back(ids[e]);
-  }
+  // The last entry of an odd list stands in no candidate list: it is not counted.
+  Answer(pairs, unpaired, 2 * half);
   candidates.clear();
   return limitHit ? -found : found;
 }

@@ -1,20 +1,19 @@
 #pragma once
-// Pairs one score group of the Lim engine by depth-first search. It shares the
-// backtracking pairer's work record and its candidate walk; what differs is who
-// is paired next and in which order his opponents are tried: floaters first,
-// then the top of a group at or above the median (the bottom of one below it),
-// opponents from the other half of the group first, and among equal scores
-// those of another due colour ahead of those of the same.
+// Pairs one score group of the Lim engine by the backtracking search, with its own
+// choice of who is paired next and of the order in which his opponents are tried: floaters first,
+// then the top of a group at or above the median (the bottom of one below it), opponents from the
+// other half of the group first, and among equal scores those of another due
+// colour ahead of those of the same.
 #include <string>
-#include <unordered_set>
 #include <vector>
 
-#include "pairing/backtrackpairer.h"
+#include "core/playerrecord.h"
+#include "pairing/backtracksearch.h"
 #include "pairing/pairingmatchers.h"
 
 namespace norv {
 
-class LimGroupSolver : public BacktrackPairer {
+class LimGroupSolver : public BacktrackSearch {
  public:
   // What ChooseStart found the row to be.
   static constexpr int kPlainRow = 0;
@@ -43,13 +42,17 @@ class LimGroupSolver : public BacktrackPairer {
   int aboveMedian = 0;
   std::string log;
 
+ protected:
+  int NextRow(int slot) override;
+  void Tried(int row, int candidate) override;
+  void DeadEnd() override;
+
  private:
-  void Search();
+  // Moves the rows order[2..c] of another due colour than `due` above those of
+  // that colour with the same score.
+  void PreferOtherColour(std::vector<int>& order, int c, DueColour due) const;
   template <class... Parts>
   void Trace(const Parts&... parts);
-  // The signature of a partial pairing: the sum of the products of its row numbers.
-  int deadEndCount_ = 0;
-  std::unordered_set<long long> deadEndSignatures_;
   bool tracing_ = false;
 };
 

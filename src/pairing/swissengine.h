@@ -1,23 +1,27 @@
 #pragma once
-// The frame of the Swiss engines: the score-group store every engine of the
-// family shares (a White and a Black list, a floater and an opponent queue and a
-// score per group), the building of the groups, the loop that pairs them from the
-// top down and merges a group that cannot be paired into the group above, the
-// retry ladder, the storing of the pairs and the floater flags. SwissEngine pairs
-// the Dubov (1) and Norv (3) systems and is the base of SwissUSCFEngine.
+// The frame of the Swiss engines. It holds the score-group store every engine of
+// the family shares (per group a White and a Black list, the players carried down
+// into it, a floater and an opponent queue, and its score) and runs one pairing
+// (PairRound): the groups are built, reported, paired, checked, and the floater
+// flags of the round are given back with the boards. Each step an engine changes
+// is virtual; SwissEngine's own forms pair the Dubov (1) and Norv (3) systems,
+// SwissUSCFEngine (and through it the Lim, Dutch and GROUP engines) overrides
+// what its systems do otherwise.
 //
-// Plain classes, no virtual operations: an engine of the family that needs its
-// own form of an operation declares it under the same name, and each engine calls
-// the form it means by name.
+// An engine computes from the players' pairing fields and the tables of earlier
+// rounds and gives the round back (RoundPairing); it writes its logs through the
+// RoundLogs and tells its notices through the PairingNotices the caller gives it.
 #include <array>
-#include <fstream>
-#include <functional>
-#include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "pairing/backtracksearch.h"
 #include "pairing/pairingmatchers.h"
+#include "pairing/pairingnotices.h"
 #include "pairing/playerqueue.h"
+#include "pairing/roundlogs.h"
+#include "pairing/roundpairing.h"
 #include "pairing/sortedplayerlist.h"
 
 namespace norv {
@@ -26,37 +30,69 @@ class SwissEngine {
  public:
   static constexpr int kMaxGroups = 100;
   static constexpr int kGroupSlots = kMaxGroups + 1;  // groups 1..100, slot 0 unused
-  static constexpr int kMaxPairs = 500;
 
-  SwissEngine();
-  ~SwissEngine();
+  // Players who must have a colour, and the others, among a list.
+  struct ColourCounts {
+    int white = 0;   // due White, not flexible
+    int black = 0;   // due Black, not flexible
+    int others = 0;  // flexible, without a due colour, or the placeholder
+    int Excess() const;
+  };
+
+  SwissEngine(RoundLogs& logs, PairingNotices& notices);
+  virtual ~SwissEngine();
   SwissEngine(const SwissEngine&) = delete;
   SwissEngine& operator=(const SwissEngine&) = delete;
 
-  // Systems 1 and 3: 1 when `round` (= currentRound) is paired and stored, 0 after a message.
-  int PairRound(int numplayers, int round);
-  // The groups of the available players by score; gives their number n (or -1,
-  // after nothing is filed, when they would need more than 100 groups).
-  int BuildScoreGroups(int numplayers, int& groups);
-  // The BYE of systems 1 and 3 (built with their group steps).
-  void AssignBye(int groups, int n);
+  // Pairs `round` (= currentRound): its boards, or why it cannot be paired.
+  RoundPairing PairRound(int numplayers, int round);
+
+  // The steps an engine may change.
+  // The groups of the available players by score, filed into their lists, with
+  // the BYE when their number n is odd; gives n (or -1, when they would need more
+  // than 100 groups) and the number of groups.
+  virtual int BuildScoreGroups(int numplayers, int& groups);
+  // Gives the BYE of an odd round to one of the players of the groups; false when
+  // nobody got it.
+  virtual bool AssignBye(int groups, int n);
+  // The score-group report of a phase (0 before the pairing).
+  virtual void WriteGroupReport(int groups, int phase);
+  // Pairs the groups into the round's pairs; false when the round cannot be paired.
+  virtual bool PairGroups(int numplayers, int round, int& groups, std::vector<PlayerPair>& pairs);
+  // The group step: pairs[1..] gets the pairs of group g; 1 success, 0 failure.
+  virtual int PairGroup(int g, int round, int groups, std::vector<PlayerPair>& pairs);
   // Merges group g into the first non-empty group above; gives that group (1 when none).
-  int MergeGroup(int g);
-  void MovePlayer(int player, int fromGroup, int fromWhite, int toGroup, int toWhite);
-  int GroupSize(int g) const;
-  int CountPlayersFrom(int from, int to) const;
+  virtual int MergeGroup(int g);
+  // The players group g holds for the top-down loop, and those of groups from..to.
+  virtual int GroupSize(int g) const;
+  virtual int CountPlayersFrom(int from, int to) const;
+  // The floater flags of the paired round.
+  virtual void MarkFloaters(RoundPairing& round);
+
+  // Shared by the engines of the family.
+  void MoveBetweenLists(int player, int fromGroup, int fromWhite, int toGroup, int toWhite);
+  // The White list then the Black list of g into ids[1..]; their count.
+  int GroupArray(int g, std::vector<int>& ids) const;
+  // Players of g's lists who can meet nobody else of them, into islands[1..];
+  // their number (0 when the lists hold more than `round`).
+  int FindIslands(int g, std::vector<int>& islands, int round) const;
+  // The first group above g with players, where a failing g merges (told in the
+  // log); 0 for none.
+  int MergeTarget(int g);
+  // Empties every group a build has used, and at least groups 1..4 × round.
+  void ClearGroups(int round);
+  static ColourCounts CountDueColours(int n, const std::vector<int>& ids);
   // The most pairs ids[1..n] can form under their due colours.
   static int MaxPairs(int n, const std::vector<int>& ids);
-  void ClearGroups(int round);
-  void MarkFloaters(int round);
-  // Players of g's lists (White, then Black) who can meet nobody else of them,
-  // into islands[1..]; their number (0 when the lists hold more than `round`).
-  int FindIslands(int g, std::vector<int>& islands, int round);
-  // Group steps and reports of systems 1 and 3 (built with those systems).
+
+  // Group steps and reports of systems 1 and 3 (their group steps are not built yet).
   int PairGroupDubov(int g, int round, int groups, std::vector<PlayerPair>& pairs);
   int PairGroupStandard(int g, int round, int groups, std::vector<PlayerPair>& pairs);
   void WriteDubovGroupReport(int groups, int phase);
-  void WriteGroupReport(int groups, int phase);
+  void WriteNorvGroupReport(int groups, int phase);
+
+  // The player who got the BYE in the last build of the groups; 0 for none.
+  int ByePlayer() const { return bye_; }
 
   // The shortest text of a score (2.5, 3), as the logs and reports show it.
   static std::string ScoreText(double score);
@@ -64,42 +100,75 @@ class SwissEngine {
   // The score-group store, shared by every engine of the family.
   std::array<SortedPlayerList, kGroupSlots> whiteList;
   std::array<SortedPlayerList, kGroupSlots> blackList;
+  std::array<SortedPlayerList, kGroupSlots> carriedList;
   std::array<PlayerQueue, kGroupSlots> floaterQueue;
   std::array<PlayerQueue, kGroupSlots> opponentQueue;
-  std::ofstream verboseLog;
   std::array<double, kGroupSlots> groupScore{};
 
  protected:
-  // What the top-down loop needs of an engine: its forms of the group operations
-  // and the stages of its retry ladder (each rebuilds the groups and gives their number).
-  struct GroupLoop {
-    std::function<int(int)> groupSize;
-    std::function<int(int, int)> countPlayersFrom;
-    std::function<int(int g, int groups, std::vector<PlayerPair>& pairs)> pairGroup;
-    std::function<int(int)> mergeGroup;
-    std::vector<std::function<int()>> ladder;
-  };
-  // Pairs the groups from the top; false after the impossibility message.
-  bool PairGroupsTopDown(GroupLoop& loop, int& groups, int round, std::vector<PlayerPair>& pairs);
-  // Writes the round's pairs (and the board count) into the PairCodeTable; false
-  // after the impossibility message when they do not cover the n players.
-  bool StorePairs(int n, const std::vector<PlayerPair>& pairs);
-  // Available players (status "1") in standings order.
-  static std::vector<int> AvailableInStandingsOrder(int numplayers);
+  // The first lines of the reasoning log.
+  virtual void LogStart(int round);
+  // Files the grouped players into their groups' lists.
+  virtual void FileIntoLists(const std::vector<int>& sorted, int groups);
+  void EvenOutRoundTwo(int groups);
+  // The players of a queue into p's lists by their due colour.
+  void EmptyQueueInto(PlayerQueue& queue, int p, bool floatUp);
+  // Whether the ladder of the top-down loop starts by letting every player float
+  // up; else its only stage merges all groups.
+  virtual bool RetriesWithUpfloaters() const;
+  // Whether a failing group is merged into the one above; else its failure ends
+  // the pairing.
+  virtual bool MergesFailedGroups() const;
+  // The report written after all groups were merged, and after a paired round.
+  virtual void WriteMergedGroupReport(int groups);
+  virtual void WriteFinalGroupReport(int groups);
+  // The last look at the reasoning log of a paired round.
+  virtual void FinishLog();
+
+  // Pairs the groups from the top down, merging a failing group into the group
+  // above and climbing the retry ladder when the failures keep coming.
+  bool PairGroupsTopDown(int numplayers, int round, int& groups, std::vector<PlayerPair>& pairs);
+  // Available players (status "1") in id order, and sorted by the standings.
+  static std::vector<int> AvailablePlayers(int numplayers);
+  static void SortByStandings(std::vector<int>& ids);
   // Gives each sorted player his group by score (firstScoreGroup = scoreGroup) and
   // fills groupScore; false when more than 100 groups would be needed.
   bool GroupByScore(const std::vector<int>& sorted, int& groups);
-  // The players who asked for a half-point bye get it in the table of the round.
-  static void RecordHalfPointByes(int numplayers);
-  // Opens verbose<round>.txt when the verbose option is on.
-  void OpenVerboseLog(int round);
-  static void ShowImpossible();
-  bool Verbose() const { return verboseLog.is_open(); }
+  // The player who gets the BYE, now that he has left his list.
+  void GiveBye(int player) { bye_ = player; }
+  // The boards of the round: its pairs, then the BYE's board.
+  static std::vector<PlayerPair> Boards(const RoundPairing& round);
+  // A search that reached its dead-end limit is told: the backtracking pairer's
+  // once per pairing, the others every time.
+  void NoteSearchLimit(const BacktrackSearch& search, bool oncePerPairing = true);
+  void Notify(PairingNotice notice) { notices_.Notice(notice); }
+
+  // Pairs 1..count in the log, one a line.
+  void LogPairs(const std::vector<PlayerPair>& pairs, int count);
+  bool Verbose() const { return log_ != nullptr; }
   template <class... Parts>
   void Log(const Parts&... parts) {
-    if (!Verbose()) return;
-    (verboseLog << ... << parts);
+    if (log_) (*log_ << ... << parts);
   }
+  RoundLogs& logs_;
+  // The reasoning log while it is written; null otherwise.
+  std::ostream* log_ = nullptr;
+
+ private:
+  void BeginPairing(int round);
+  // Whether the pairs (and the BYE) put every one of the n players on a board.
+  bool CoversAll(int n, const std::vector<PlayerPair>& pairs) const;
+  int SkipEmptyGroups(int g, int groups, std::vector<size_t>& start, size_t paired, int& attempts);
+  // The stages of the retry ladder; each builds the groups again and gives their number.
+  int RetryStages() const { return RetriesWithUpfloaters() ? 2 : 1; }
+  int Retry(int stage, int numplayers, int round);
+  int RetryWithUpfloaters(int numplayers, int round);
+  int RetryWithGroupsMerged(int numplayers, int round);
+  static std::vector<int> HalfPointByes(int numplayers);
+
+  PairingNotices& notices_;
+  int bye_ = 0;
+  bool limitNoticed_ = false;
   // Groups in use by the last build, so that ClearGroups can empty every one of them.
   int groupsInUse_ = 0;
 };

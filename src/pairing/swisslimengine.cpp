@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <utility>
 
 #include "core/format.h"
-#include "core/gamecodes.h"
 #include "core/playerrecord.h"
-#include "core/standingsorder.h"
 #include "core/tournament.h"
-#include "core/translation.h"
-#include "core/userdialogs.h"
 #include "pairing/limgroupsolver.h"
 #include "pairing/pairingorder.h"
 
@@ -20,8 +17,7 @@ namespace norv {
 
 namespace {
 
-constexpr int kByeDigit = static_cast<int>(BoardResult::WhiteWinsForfeit);
-constexpr int kByeRatingBound = 1000000;
+constexpr long long kByeRatingBound = 1000000;
 
 float Score(int id) { return thePlayers[id].score; }
 DueColour Due(int id) { return thePlayers[id].dueColour; }
@@ -75,6 +71,22 @@ void SwissLimEngine::LogGroupBanner(const char* title, int g) {
   Log("\n", kGroupRule, "\n", title, g, "\n", kGroupRule, "\n");
 }
 
+bool SwissLimEngine::MergesFailedGroups() const { return false; }
+
+SwissLimEngine::Solved SwissLimEngine::Solve(const std::vector<int>& ids, int n, int target,
+                                             int round, float medianScore) {
+  LimGroupSolver solver;
+  Solved s;
+  std::string trace;
+  s.found = std::abs(solver.PairGroup(n, target, ids, s.pairs, s.leftovers, round,
+                                      currentGroupScore, medianScore, trace));
+  Log(trace);
+  NoteSearchLimit(solver, false);
+  return s;
+}
+
+// ---- The groups ----
+
 float SwissLimEngine::MedianScore() {
   const Tournament& t = theTournament;
   const int c = t.currentRound;
@@ -90,94 +102,55 @@ float SwissLimEngine::MedianScore() {
   return static_cast<float>(s);
 }
 
-int SwissLimEngine::BuildScoreGroups(int numplayers, int& groups, int& median, bool& byeMissing) {
-  Tournament& t = theTournament;
-  byeMissing = false;
-  std::vector<int> sorted;
-  for (int id = 1; id <= std::min(numplayers, kMaxPlayerId); ++id)
-    if (thePlayers[id].status == Availability::Available) sorted.push_back(id);
-  const int available = static_cast<int>(sorted.size());
-
+int SwissLimEngine::BuildScoreGroups(int numplayers, int& groups) {
+  std::vector<int> ids = AvailablePlayers(numplayers);
+  const int available = static_cast<int>(ids.size());
   // The BYE record carries the median score and is sorted with the players: its
-  // group is the median group.
+  // group is the median group. It leaves the score once the groups are paired.
   thePlayers[0].score = MedianScore();
-  sorted.push_back(0);
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](int a, int b) { return CompareStandings(a, b) < 0; });
-  int count = 0;
-  for (size_t k = 0; k < sorted.size(); ++k)
-    if (k == 0 || Score(sorted[k]) != Score(sorted[k - 1])) ++count;
-  if (count > kMaxGroups) return -1;
-
-  groups = 0;
-  median = 0;
-  for (int id : sorted) {
-    PlayerRecord& p = thePlayers[id];
-    if (groups == 0 || p.score != static_cast<float>(groupScore[groups])) {
-      ++groups;
-      groupScore[groups] = p.score;
-    }
-    p.firstScoreGroup = p.scoreGroup = groups;
-    if (id == 0)
-      median = groups;  // the marker itself joins no list: the median group may be empty
-    else
-      whiteList[groups].Insert(id, 1);
+  ids.push_back(0);
+  SortByStandings(ids);
+  if (!GroupByScore(ids, groups)) {
+    thePlayers[0].score = 0;
+    return -1;
   }
-  groupsInUse_ = std::max(groupsInUse_, groups);
-
-  if (available % 2 == 1) byeMissing = !AssignBye(groups, available);
-  RecordHalfPointByes(numplayers);
-
-  // Round 2: two players of group 2 who may not meet, under an even group 1, get
-  // the first two players of group 3 beside them. With fewer than two players
-  // in group 3 there is nobody to bring.
-  if (t.currentRound == 2 && groups >= 3 && whiteList[2].Count() == 2) {
-    std::vector<int> two;
-    ListIds(2, two);
-    if (CanPair(two[1], two[2], 2) == 0 && whiteList[1].Count() % 2 == 0 &&
-        whiteList[3].Count() >= 2) {
-      std::vector<int> third;
-      ListIds(3, third);
-      MovePlayer(third[1], 3, 2);
-      MovePlayer(third[2], 3, 2);
-    }
-  }
+  median_ = thePlayers[0].scoreGroup;
+  // The marker itself joins no list: the median group may be empty.
+  for (int id : ids)
+    if (id != 0) whiteList[thePlayers[id].scoreGroup].Insert(id, 1);
+  byeMissing_ = available % 2 == 1 && !AssignBye(groups, available);
+  ApplyRoundTwoRule(groups);
   return available;
 }
 
+void SwissLimEngine::ApplyRoundTwoRule(int groups) {
+  // Round 2: two players of group 2 who may not meet, under an even group 1, get
+  // the first two players of group 3 beside them. With fewer than two players
+  // in group 3 there is nobody to bring.
+  if (theTournament.currentRound != 2 || groups < 3 || whiteList[2].Count() != 2) return;
+  std::vector<int> two, third;
+  ListIds(2, two);
+  if (CanPair(two[1], two[2], 2) != 0 || whiteList[1].Count() % 2 != 0 || whiteList[3].Count() < 2)
+    return;
+  ListIds(3, third);
+  MovePlayer(third[1], 3, 2);
+  MovePlayer(third[2], 3, 2);
+}
+
 bool SwissLimEngine::AssignBye(int groups, int n) {
-  Tournament& t = theTournament;
-  std::vector<int> ids;
-  for (int g = groups; g >= 1; --g) {
-    if (GroupSize(g) == 0) continue;
-    const int count = ListIds(g, ids);
-    int candidate = 0, lowest = kByeRatingBound;
-    for (int k = count; k >= 1; --k) {
-      const PlayerRecord& p = thePlayers[ids[k]];
-      // A half point without a game does not take away the right to the BYE.
-      if (p.byeState != 1 && p.byeState != 2) continue;
-      if (p.pairingRating < lowest) {
-        candidate = ids[k];
-        lowest = p.pairingRating;
-      }
-    }
-    if (candidate == 0) continue;
-    t.SetPairCode((n - 1) / 2 + 1, t.currentRound, t.EncodePair(candidate, 0, kByeDigit));
-    whiteList[g].Remove(candidate);
-    Log(" BYE awarded to player: ", candidate, " ", thePlayers[candidate].name, ", in group ", g,
-        ", Rating = ", thePlayers[candidate].pairingRating, "\n");
-    return true;
-  }
-  Dialogs().Exclamation("I cannot assign the BYE.&Do it manually");
-  return false;
+  (void)n;
+  // A half point without a game does not take away the right to the BYE.
+  const ByeChoice bye = ChooseBye(groups, {true, false, kByeRatingBound});
+  if (bye.player == 0) return false;
+  const PlayerRecord& p = thePlayers[bye.player];
+  Log(" BYE awarded to player: ", bye.player, " ", p.name, ", in group ", bye.group,
+      ", Rating = ", p.pairingRating, "\n");
+  return true;
 }
 
 void SwissLimEngine::WriteGroupReport(int groups, int phase) {
   const Tournament& t = theTournament;
-  std::ofstream out(t.tournamentFolder + "scgr" + std::to_string(t.currentRound) + "-" +
-                        std::to_string(phase) + ".txt",
-                    std::ios::out | std::ios::trunc | std::ios::binary);
-  if (!out) return;
+  std::ostringstream out;
   out << "Score groups of the round " << t.currentRound << "\n";
   const char* label = t.isNationalGrades ? "Grd" : "Rtg";
   std::vector<int> ids;
@@ -201,168 +174,219 @@ void SwissLimEngine::WriteGroupReport(int groups, int phase) {
       out << StrFormat(layout, ids[k], p.sortKey, fixed, stays);
     }
   }
+  logs_.GroupReport(phase, out.str());
 }
 
-void SwissLimEngine::ProcessGroupDownward(int g, int round, int lim, int median) {
-  ProcessGroup(g, round, lim, median, true);
+// ---- The round ----
+
+bool SwissLimEngine::PairGroups(int numplayers, int round, int& groups,
+                                std::vector<PlayerPair>& pairs) {
+  (void)numplayers;
+  const bool paired = PairAllGroups(round, groups, pairs);
+  thePlayers[0].score = 0;
+  return paired;
 }
 
-void SwissLimEngine::ProcessGroupUpward(int g, int round, int lim, int median) {
-  ProcessGroup(g, round, lim, median, false);
+bool SwissLimEngine::PairAllGroups(int round, int& groups, std::vector<PlayerPair>& pairs) {
+  // With an odd number of players and nobody to take the BYE, someone would be
+  // left without a board.
+  if (byeMissing_) return false;
+  Log(" The MEDIAN group is group ", median_, " with ", ScoreText(groupScore[median_]),
+      " points\n");
+  ProcessSides(round, groups);
+  Log("\n", kPhaseRule, "\n", "      Process the MEDIAN group\n", kPhaseRule, "\n");
+  if (!PairMedianGroup(median_, round, groups)) return false;
+  // The final pairing goes unlogged: the verbose option is off and the log set aside.
+  Tournament& t = theTournament;
+  const unsigned char verbose = t.verbose;
+  t.verbose = 0;
+  std::ostream* log = std::exchange(log_, nullptr);
+  // A group whose leftovers nobody below can take ends the pairing.
+  const bool paired = PairGroupsTopDown(0, round, groups, pairs);
+  log_ = log;
+  t.verbose = verbose;
+  return paired;
 }
 
-void SwissLimEngine::ProcessGroup(int g, int round, int lim, int median, bool down) {
-  // The last group of a phase hands its floaters to the median group itself.
-  const int next = g == lim ? median : (down ? g + 1 : g - 1);
+void SwissLimEngine::ProcessSides(int round, int groups) {
+  auto banner = [this](const char* title) { Log("\n", kPhaseRule, "\n", title, kPhaseRule, "\n"); };
+  auto logEmpty = [this](int g) {
+    Log("\n", kGroupRule, "\n", "Group ", g, " without players\n", kGroupRule, "\n");
+  };
+  // Each side skips its empty groups but stays on its own side of the median.
+  const int m = median_;
+  banner("      Process the groups DOWNWARD up to the median group\n");
+  for (int g = 1; g <= m - 1; ++g) {
+    while (g <= m - 1 && GroupSize(g) == 0) logEmpty(g++);
+    if (g > m - 1) break;
+    ProcessGroupDownward(g, round, m - 1);
+  }
+  banner("      Process the groups UPWARD up to the median group\n");
+  for (int g = groups; g >= m + 1; --g) {
+    while (g >= m + 1 && GroupSize(g) == 0) logEmpty(g--);
+    if (g < m + 1) break;
+    ProcessGroupUpward(g, round, m + 1);
+  }
+}
+
+void SwissLimEngine::FinishLog() {
+  if (!log_) return;
+  log_->flush();
+  if (!*log_) Notify(PairingNotice::VerboseWriteFailed);
+}
+
+// ---- The two sides of the median ----
+
+void SwissLimEngine::ProcessGroupDownward(int g, int round, int lim) {
+  ProcessGroup(g, round, lim, true);
+}
+
+void SwissLimEngine::ProcessGroupUpward(int g, int round, int lim) {
+  ProcessGroup(g, round, lim, false);
+}
+
+void SwissLimEngine::ProcessGroup(int g, int round, int lim, bool down) {
+  // The last group of a side hands its floaters to the median group itself.
+  const int next = g == lim ? median_ : (down ? g + 1 : g - 1);
   LogGroupBanner(" Pairing group ", g);
   Log("\n");
   currentGroupScore = static_cast<float>(groupScore[g]);
-  const float medianScore = static_cast<float>(groupScore[median]);
-  std::vector<int> ids;
+  FloatIslands(g, round, next);
+  if (whiteList[g].Count() % 2 == 1) PairIncomingFloaters(g, round, next, down);
+  TrialPairing(g, round, next);
+}
 
+void SwissLimEngine::FloatIslands(int g, int round, int next) {
   // Players who can meet nobody else of the group float at once.
-  if (whiteList[g].Count() >= 2) {
-    std::vector<int> islands;
-    const int k = FindIslands(g, islands, round);
-    if (k > 0) {
-      Log(" Found ", k, " floater(s):");
-      for (int i = 1; i <= k; ++i) Log(" ", islands[i], ", ");
-      Log("\n");
-      for (int i = 1; i <= k; ++i) MovePlayer(islands[i], g, next);
+  if (whiteList[g].Count() < 2) return;
+  std::vector<int> islands;
+  const int k = FindIslands(g, islands, round);
+  if (k == 0) return;
+  Log(" Found ", k, " floater(s):");
+  for (int i = 1; i <= k; ++i) Log(" ", islands[i], ", ");
+  Log("\n");
+  for (int i = 1; i <= k; ++i) MovePlayer(islands[i], g, next);
+}
+
+int SwissLimEngine::KeepIncomingFloaters(int g, int round, int next, bool down) {
+  // The floaters stand at the top (bottom) of the list: those who can meet
+  // someone of the group stay, the others float on.
+  std::vector<int> ids;
+  const int count = ListIds(g, ids);
+  int kept = 0;
+  for (int k = 1; k <= count; ++k) {
+    const int p = down ? ids[k] : ids[count + 1 - k];
+    if (down ? !(Score(p) > currentGroupScore) : !(Score(p) < currentGroupScore)) break;
+    if (CanPairWithAll(p, Without(ids, count, p), count - 1, round))
+      ++kept;
+    else
+      MovePlayer(p, g, next);
+  }
+  return kept;
+}
+
+void SwissLimEngine::PairIncomingFloaters(int g, int round, int next, bool down) {
+  const int floaters = KeepIncomingFloaters(g, round, next, down);
+  if (floaters > 0) {
+    // Their pairs are made in advance and set aside in the queues.
+    std::vector<int> ids;
+    const int n = ListIds(g, ids);
+    const Solved s = Solve(ids, n, std::min(n - floaters, floaters), round,
+                           static_cast<float>(groupScore[median_]));
+    for (int k = 1; k <= s.found; ++k) {
+      floaterQueue[g].Append(s.pairs[k].first);
+      Log("  pairing floater ", s.pairs[k].first);
+      whiteList[g].Remove(s.pairs[k].first);
+      QueueOpponent(s.pairs[k].second, g, g);
     }
   }
+  if (whiteList[g].Count() % 2 == 0) return;
+  Log(" The group is odd: ");
+  if (down)
+    ChooseDownfloater(g, round);
+  else
+    ChooseUpfloater(g, round);
+}
 
-  // An odd group: the floaters that came in are paired first, then one player leaves.
-  if (whiteList[g].Count() % 2 == 1) {
-    const int count = ListIds(g, ids);
-    int floaters = 0;
-    for (int k = 1; k <= count; ++k) {
-      const int p = down ? ids[k] : ids[count + 1 - k];
-      if (down ? !(Score(p) > currentGroupScore) : !(Score(p) < currentGroupScore)) break;
-      if (CanPairWithAll(p, Without(ids, count, p), count - 1, round))
-        ++floaters;
-      else
-        MovePlayer(p, g, next);
-    }
-    if (floaters > 0) {
-      const int n = ListIds(g, ids);
-      LimGroupSolver solver;
-      std::vector<PlayerPair> pairs;
-      std::vector<int> left;
-      std::string trace;
-      const int found =
-          std::abs(solver.PairGroup(n, std::min(n - floaters, floaters), ids, pairs, left, round,
-                                    currentGroupScore, medianScore, trace));
-      Log(trace);
-      for (int s = 1; s <= found; ++s) {
-        floaterQueue[g].Append(pairs[s].first);
-        Log("  pairing floater ", pairs[s].first);
-        whiteList[g].Remove(pairs[s].first);
-        QueueOpponent(pairs[s].second, g, g);
-      }
-    }
-    if (whiteList[g].Count() % 2 == 1) {
-      Log(" The group is odd: ");
-      if (down)
-        ChooseDownfloater(g, round, median);
-      else
-        ChooseUpfloater(g, round, median);
-    }
-  }
-
+void SwissLimEngine::TrialPairing(int g, int round, int next) {
   // The trial pairing: whoever it leaves out floats on.
+  std::vector<int> ids;
   const int n = ListIds(g, ids);
   if (n == 0) return;
-  LimGroupSolver solver;
-  std::vector<PlayerPair> pairs;
-  std::vector<int> left;
-  std::string trace;
-  solver.PairGroup(n, MaxPairs(n, ids), ids, pairs, left, round, currentGroupScore, medianScore,
-                   trace);
-  Log(trace);
+  const Solved s = Solve(ids, n, MaxPairs(n, ids), round, static_cast<float>(groupScore[median_]));
   Log("\n Standard pairing with ", n, " players", "\n");
-  for (size_t s = 1; s < pairs.size(); ++s)
-    Log(StrFormat(" %3d - %3d\n", pairs[s].first, pairs[s].second));
-  const std::vector<int> floaters = Unpaired(ids, n, pairs);
+  LogPairs(s.pairs, static_cast<int>(s.pairs.size()) - 1);
+  const std::vector<int> floaters = Unpaired(ids, n, s.pairs);
   if (floaters.empty()) return;
   Log(" There are floater(s) after the standard pairing: ", floaters.size(), "\n");
   for (int id : floaters) Log("  ", id, "\n");
   for (int id : floaters) MovePlayer(id, g, next);
 }
 
-void SwissLimEngine::ChooseDownfloater(int g, int round, int median) {
-  int target = g + 1;
-  while (target < median && GroupSize(target) == 0) ++target;
-  std::vector<int> below;
-  const int belowCount = target <= kMaxGroups ? ListIds(target, below) : 0;
+SwissLimEngine::DueTally SwissLimEngine::TallyDue(const std::vector<int>& ids, int count) {
+  DueTally t;
+  for (int k = 1; k <= count; ++k) {
+    if (Due(ids[k]) == DueColour::White) ++t.white;
+    if (Due(ids[k]) == DueColour::Black) ++t.black;
+    if (Due(ids[k]) == DueColour::None) ++t.none;
+  }
+  return t;
+}
 
+int SwissLimEngine::PickFloaterFor(int target, const std::vector<int>& candidates, int g, int round,
+                                   int fallback) {
+  std::vector<int> others;
+  const int count = target >= 1 && target <= kMaxGroups ? ListIds(target, others) : 0;
+  return PickFloater(
+      candidates, g, round, whiteList[g].Count() / 2,
+      [&](int p) { return count == 0 || CanPairWithAll(p, others, count, round) != 0; }, fallback);
+}
+
+void SwissLimEngine::ChooseDownfloater(int g, int round) {
+  int target = g + 1;
+  while (target < median_ && GroupSize(target) == 0) ++target;
   std::vector<int> ids;
   const int count = ListIds(g, ids);
   if (count == 0) return;
-  const int h = count / 2;
-  int white = 0, black = 0;
-  for (int k = 1; k <= count; ++k) {
-    if (Due(ids[k]) == DueColour::White) ++white;
-    if (Due(ids[k]) == DueColour::Black) ++black;
-  }
+  const DueTally due = TallyDue(ids, count);
   // The majority colour goes to the bottom, where the floater is taken from.
-  LiftOtherColour(ids, count, white > black ? DueColour::White : DueColour::Black);
+  LiftOtherColour(ids, count, due.white > due.black ? DueColour::White : DueColour::Black);
   // Players who may not float, and a higher score, go above those who may.
   for (int i = 2; i <= count; ++i) {
     const int p = ids[i];
     if (thePlayers[p].mayFloatUp && !(Score(p) > Score(ids[i - 1]))) continue;
     for (int j = i; j > 1 && thePlayers[ids[j - 1]].mayFloatUp; --j) std::swap(ids[j], ids[j - 1]);
   }
-
-  std::vector<int> candidates;
-  for (int k = count; k >= 1; --k) candidates.push_back(ids[k]);
-  const int choice = PickFloater(
-      candidates, g, round, h,
-      [&](int p) { return belowCount == 0 || CanPairWithAll(p, below, belowCount, round) != 0; },
-      ids[count]);
-  MovePlayer(choice, g, target);
+  const std::vector<int> bottomUp(ids.rbegin(), ids.rend() - 1);
+  MovePlayer(PickFloaterFor(target, bottomUp, g, round, ids[count]), g, target);
 }
 
-void SwissLimEngine::ChooseUpfloater(int g, int round, int median) {
+void SwissLimEngine::ChooseUpfloater(int g, int round) {
   int target = g - 1;
-  while (target > median && GroupSize(target) == 0) --target;
-  std::vector<int> above;
-  const int aboveCount = target >= 1 ? ListIds(target, above) : 0;
-
+  while (target > median_ && GroupSize(target) == 0) --target;
   std::vector<int> ids;
   const int count = ListIds(g, ids);
   if (count == 0) return;
-  const int h = count / 2;
-  int white = 0, black = 0, none = 0;
-  for (int k = 1; k <= count; ++k) {
-    if (Due(ids[k]) == DueColour::White) ++white;
-    if (Due(ids[k]) == DueColour::Black) ++black;
-    if (Due(ids[k]) == DueColour::None) ++none;
-  }
+  const DueTally due = TallyDue(ids, count);
   // The majority colour goes to the top, where the floater is taken from.
-  LiftOtherColour(ids, count, white < black ? DueColour::White : DueColour::Black);
+  LiftOtherColour(ids, count, due.white < due.black ? DueColour::White : DueColour::Black);
   // Players who may not float go below those who may.
   for (int i = count - 1; i >= 1; --i) {
     if (thePlayers[ids[i]].mayFloatUp) continue;
     for (int j = i; j < count && thePlayers[ids[j + 1]].mayFloatUp; ++j)
       std::swap(ids[j], ids[j + 1]);
   }
-
-  if (round == 2 && (white > black + none || black > white + none)) {
-    for (int k = 1; k <= count; ++k) {
-      if (Due(ids[k]) == DueColour::None) continue;
-      MovePlayer(ids[k], g, target);
-      return;
-    }
+  // Round 2 with the colours far apart: the first player with a due colour goes.
+  if (round == 2 && (due.white > due.black + due.none || due.black > due.white + due.none)) {
+    const auto it = std::find_if(ids.begin() + 1, ids.begin() + 1 + count,
+                                 [](int id) { return Due(id) != DueColour::None; });
+    if (it != ids.begin() + 1 + count) return MovePlayer(*it, g, target);
   }
-
-  const std::vector<int> candidates(ids.begin() + 1, ids.begin() + 1 + count);
-  const int choice = PickFloater(
-      candidates, g, round, h,
-      [&](int p) { return aboveCount == 0 || CanPairWithAll(p, above, aboveCount, round) != 0; },
-      ids[1]);
-  MovePlayer(choice, g, target);
+  const std::vector<int> topDown(ids.begin() + 1, ids.begin() + 1 + count);
+  MovePlayer(PickFloaterFor(target, topDown, g, round, ids[1]), g, target);
 }
+
+// ---- The median group ----
 
 void SwissLimEngine::AbsorbGroup(int g, int median) {
   std::vector<int> ids;
@@ -381,31 +405,16 @@ void SwissLimEngine::AbsorbGroup(int g, int median) {
 int SwissLimEngine::PairMedianGroup(int median, int round, int groups) {
   if (whiteList[median].Count() == 0) return 1;
   bool canDown = true, canUp = true;
-  auto firstWithPlayers = [this](int from, int to, int step) {
-    for (int g = from; step > 0 ? g <= to : g >= to; g += step)
-      if (GroupSize(g) > 0) return g;
-    return 0;
-  };
   std::vector<int> ids;
   for (;;) {
     const int n = ListIds(median, ids);
-    const int h = n / 2;
     currentGroupScore = static_cast<float>(groupScore[median]);
     std::vector<int> islands;
-    const int k = FindIslands(median, islands, round);
-    int found = 0;
-    std::vector<PlayerPair> pairs(1);
-    if (k == 0) {
-      LimGroupSolver solver;
-      std::vector<int> left;
-      std::string trace;
-      found = std::abs(solver.PairGroup(n, h, ids, pairs, left, round, currentGroupScore,
-                                        currentGroupScore, trace));
-      Log(trace);
-    }
-    if (found == h) {
-      for (int s = 1; s <= found; ++s)
-        Log(StrFormat(" %3d - %3d\n", pairs[s].first, pairs[s].second));
+    Solved s;
+    if (FindIslands(median, islands, round) == 0)
+      s = Solve(ids, n, n / 2, round, currentGroupScore);
+    if (s.found == n / 2) {
+      LogPairs(s.pairs, s.found);
       return 1;
     }
     Log(" There are still floaters in the median group!\n");
@@ -414,60 +423,57 @@ int SwissLimEngine::PairMedianGroup(int median, int round, int groups) {
       if (Score(ids[i]) > currentGroupScore) ++up;
       if (Score(ids[i]) < currentGroupScore) ++down;
     }
-    auto takeBelow = [&] {
-      const int g = firstWithPlayers(median + 1, groups, 1);
-      if (g == 0)
-        canDown = false;
-      else
-        AbsorbGroup(g, median);
-    };
-    auto takeAbove = [&] {
-      const int g = firstWithPlayers(median - 1, 1, -1);
-      if (g == 0)
-        canUp = false;
-      else
-        AbsorbGroup(g, median);
-    };
-    if (up >= down) {
-      if (canDown) {
-        Log(" I'm going to get players in the lower score group\n");
-        takeBelow();
-      }
-      if (!canDown && canUp) {
-        Log(" I can't go down. Let's get players in the higher score group\n");
-        takeAbove();
-      }
-    } else {
-      if (canUp) {
-        Log(" I'm going to get players in the higher score group\n");
-        takeAbove();
-      }
-      if (!canUp && canDown) {
-        Log(" I can't go up. Let's get players in the lower score group\n");
-        takeBelow();
-      }
-    }
-    if (!canDown && !canUp) {
+    if (!EnlargeMedianGroup(median, groups, up, down, canDown, canUp)) {
       Log(" The pairing is impossible! Try a manual pairing\n");
       return 0;
     }
   }
 }
 
-int SwissLimEngine::PairGroup(int g, int median, int round, int groups,
-                              std::vector<PlayerPair>& pairs) {
+bool SwissLimEngine::EnlargeMedianGroup(int median, int groups, int up, int down, bool& canDown,
+                                        bool& canUp) {
+  // The first group with players on one side is taken in; none closes that side.
+  auto take = [&](bool below) {
+    bool& can = below ? canDown : canUp;
+    const int step = below ? 1 : -1;
+    for (int g = median + step; below ? g <= groups : g >= 1; g += step) {
+      if (GroupSize(g) == 0) continue;
+      AbsorbGroup(g, median);
+      return;
+    }
+    can = false;
+  };
+  // The side the group's floaters came from goes first.
+  const bool belowFirst = up >= down;
+  bool& canFirst = belowFirst ? canDown : canUp;
+  bool& canSecond = belowFirst ? canUp : canDown;
+  if (canFirst) {
+    Log(belowFirst ? " I'm going to get players in the lower score group\n"
+                   : " I'm going to get players in the higher score group\n");
+    take(belowFirst);
+  }
+  if (!canFirst && canSecond) {
+    Log(belowFirst ? " I can't go down. Let's get players in the higher score group\n"
+                   : " I can't go up. Let's get players in the lower score group\n");
+    take(!belowFirst);
+  }
+  return canDown || canUp;
+}
+
+// ---- The final pairing ----
+
+int SwissLimEngine::PairGroup(int g, int round, int groups, std::vector<PlayerPair>& pairs) {
+  pairs.assign(1, PlayerPair{});
   std::vector<int> ids;
   const int n = ListIds(g, ids);
-  std::vector<PlayerPair> found(1);
+  Solved s;
+  s.pairs.assign(1, PlayerPair{});
   std::vector<int> left;
   if (n > 0) {
     currentGroupScore = static_cast<float>(groupScore[g]);
-    LimGroupSolver solver;
-    std::string trace;
-    solver.PairGroup(n, n / 2, ids, found, left, round, currentGroupScore,
-                     static_cast<float>(groupScore[median]), trace);
+    s = Solve(ids, n, n / 2, round, static_cast<float>(groupScore[median_]));
     // Everyone on no board goes on, the odd one of an odd list included.
-    left = Unpaired(ids, n, found);
+    left = Unpaired(ids, n, s.pairs);
   }
   if (!left.empty()) {
     if (g >= groups || CountPlayersFrom(g + 1, groups) < static_cast<int>(left.size())) return 0;
@@ -478,95 +484,17 @@ int SwissLimEngine::PairGroup(int g, int median, int round, int groups,
   opponentQueue[g].CopyTo(opponents);
   const int made = std::min(floaterQueue[g].Count(), opponentQueue[g].Count());
   for (int i = 1; i <= made; ++i) pairs.push_back({floaters[i], opponents[i]});
-  pairs.insert(pairs.end(), found.begin() + 1, found.end());
+  pairs.insert(pairs.end(), s.pairs.begin() + 1, s.pairs.end());
   return 1;
 }
 
-void SwissLimEngine::MarkFloaters(int round) {
-  Tournament& t = theTournament;
-  const int boards = std::clamp(t.Boards(round), 0, t.MaxBoard());
-  for (int b = 1; b <= boards; ++b) {
-    int white = 0, black = 0, digit = 0;
-    Tournament::DecodePair(t.PairCode(b, round), white, black, digit);
-    for (int id : {white, black}) {
+void SwissLimEngine::MarkFloaters(RoundPairing& round) {
+  for (const PlayerPair& board : Boards(round)) {
+    for (int id : {board.first, board.second}) {
       const PlayerRecord& p = thePlayers[id];
-      t.SetFloater(id, round, p.scoreGroup != p.firstScoreGroup ? 1 : 0);
+      round.floaterMarks.push_back({id, p.scoreGroup != p.firstScoreGroup ? 1 : 0});
     }
   }
-}
-
-int SwissLimEngine::PairRound(int numplayers, int round) {
-  Tournament& t = theTournament;
-  ClearGroups(t.currentRound);
-  OpenVerboseLog(round);
-  Log("***** Pairing round ", round, "\n", "The colors are not yet assigned", "\n");
-  int groups = 0, median = 0;
-  bool byeMissing = false;
-  const int available = BuildScoreGroups(numplayers, groups, median, byeMissing);
-  // Whatever ends the pairing, the BYE record does not keep the median score.
-  auto fail = [] {
-    thePlayers[0].score = 0;
-    ShowImpossible();
-    return 0;
-  };
-  if (available < 0) return fail();
-  WriteGroupReport(groups, 0);
-  // With an odd number of players and nobody to take the BYE, someone would be
-  // left without a board.
-  if (byeMissing) return fail();
-  Log(" The MEDIAN group is group ", median, " with ", ScoreText(groupScore[median]), " points\n");
-
-  auto banner = [this](const char* title) { Log("\n", kPhaseRule, "\n", title, kPhaseRule, "\n"); };
-  auto logEmpty = [this](int g) {
-    Log("\n", kGroupRule, "\n", "Group ", g, " without players\n", kGroupRule, "\n");
-  };
-  // Each phase skips its empty groups but stays within its own side of the median.
-  banner("      Process the groups DOWNWARD up to the median group\n");
-  for (int g = 1; g <= median - 1; ++g) {
-    while (g <= median - 1 && GroupSize(g) == 0) logEmpty(g++);
-    if (g > median - 1) break;
-    ProcessGroupDownward(g, round, median - 1, median);
-  }
-  banner("      Process the groups UPWARD up to the median group\n");
-  for (int g = groups; g >= median + 1; --g) {
-    while (g >= median + 1 && GroupSize(g) == 0) logEmpty(g--);
-    if (g < median + 1) break;
-    ProcessGroupUpward(g, round, median + 1, median);
-  }
-  banner("      Process the MEDIAN group\n");
-  if (!PairMedianGroup(median, round, groups)) return fail();
-
-  // The final pairing goes unlogged: the verbose option is off and the log set aside.
-  const unsigned char verbose = t.verbose;
-  t.verbose = 0;
-  std::ofstream log = std::move(verboseLog);
-  std::vector<PlayerPair> pairs;
-  bool paired = true;
-  for (int g = 1; g <= groups && CountPlayersFrom(g, groups) > 0; ++g) {
-    while (g <= groups && GroupSize(g) == 0) ++g;
-    if (g > groups) break;
-    // A group whose leftovers nobody below can take ends the pairing.
-    if (!PairGroup(g, median, round, groups, pairs)) {
-      paired = false;
-      break;
-    }
-  }
-  verboseLog = std::move(log);
-  t.verbose = verbose;
-  if (!paired) return fail();
-  if (!StorePairs(available, pairs)) {
-    thePlayers[0].score = 0;
-    return 0;
-  }
-
-  thePlayers[0].score = 0;
-  if (verboseLog.is_open()) {
-    verboseLog.flush();
-    if (!verboseLog) Dialogs().Exclamation(Tr("Error while writing verbose file"));
-    verboseLog.close();
-  }
-  MarkFloaters(t.currentRound);
-  return 1;
 }
 
 }  // namespace norv

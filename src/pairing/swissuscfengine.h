@@ -3,11 +3,11 @@
 // One list per score group (no colour split); odd players are carried down into
 // the next group; each group is paired top half against bottom half, first by
 // transpositions only, then across the halves when the colours demand it; a
-// failing group is merged into the group above. After the pairing the colours
-// are evened out between boards by transpositions and interchanges within rating
-// limits of 80 and 200 points.
-#include <fstream>
+// failing group is merged into the group above, and the only retry merges them
+// all. After the pairing the colours are evened out between boards by
+// transpositions and interchanges within rating limits of 80 and 200 points.
 #include <functional>
+#include <sstream>
 #include <vector>
 
 #include "pairing/swissengine.h"
@@ -16,30 +16,25 @@ namespace norv {
 
 class SwissUSCFEngine : public SwissEngine {
  public:
-  SwissUSCFEngine() = default;
-  ~SwissUSCFEngine();
+  using SwissEngine::SwissEngine;
 
-  // 1 when `round` (= currentRound) is paired and stored, 0 after a message.
-  int PairRound(int numplayers, int round);
-  // Groups by score, every player in his group's one list; the BYE when n is odd.
-  // Gives n (or -1 when more than 100 groups would be needed).
-  int BuildScoreGroups(int numplayers, int& groups);
-  void AssignBye(int groups, int n);
-  // One group step: carried players, islands, an odd group, the standard pairing.
-  // pairs[1..] gets the group's pairs; 1 success, 0 failure.
-  int PairGroup(int g, int round, int groups, std::vector<PlayerPair>& pairs);
-  int MergeGroup(int g);
+  bool AssignBye(int groups, int n) override;
+  // Carried players, islands, an odd group, the standard pairing.
+  int PairGroup(int g, int round, int groups, std::vector<PlayerPair>& pairs) override;
+  int MergeGroup(int g) override;
+  // The list, the carriedList and the opponentQueue of g.
+  int GroupSize(int g) const override;
+  // The lists and opponentQueues of groups from..to.
+  int CountPlayersFrom(int from, int to) const override;
+  // scgr<round>-<phase>.txt.
+  void WriteGroupReport(int groups, int phase) override;
+  void MarkFloaters(RoundPairing& round) override;
+
   void MovePlayer(int player, int from, int to);
   void CarryDown(int player, int from, int to);
   void QueueOpponent(int player, int from, int to);
-  // The list, the carriedList and the opponentQueue of g.
-  int GroupSize(int g) const;
-  // The lists and opponentQueues of groups from..to.
-  int CountPlayersFrom(int from, int to) const;
-  // The White list then the Black list of g into ids[1..]; their count.
-  int GroupArray(int g, std::vector<int>& ids) const;
-  int FindIslands(int g, std::vector<int>& islands, int round);
-  void ChooseDownfloater(int g, int round);
+  // The player who leaves an odd group g, carried down into the next group with players.
+  virtual void ChooseDownfloater(int g, int round);
   // The pairs g can make without the player.
   int CountPairsWithout(int player, int g, int round);
   // The floater of g among the candidates, in their order: the first whose leaving
@@ -50,20 +45,62 @@ class SwissUSCFEngine : public SwissEngine {
   // A new order of in[1..n] in which k pairs of complementary colours face each
   // other across the halves.
   static void ReorderForColours(int k, int n, const std::vector<int>& in, std::vector<int>& out);
-  void ClearGroups(int round);
-  // scgr<round>-<phase>.txt in the tournament folder.
-  void WriteGroupReport(int groups, int phase);
 
-  // The colour equalisation between the boards of the current round (colorlog<round>.txt).
-  void EqualizeColors();
+  // The colour equalisation between the boards[1..] of the current round, told in
+  // the colour log.
+  void EqualizeColors(std::vector<PlayerPair>& boards);
   static int ColourClass(int a, int b);
   static int TranspositionCost(int a, int b, int p, int q);
   static int InterchangeCost(int a, int b, int p, int q, int kind);
-  // kind 1 interchange, 0 transposition; 1 when applied.
-  int ApplySwap(int i, int j, int a, int b, int p, int q, int kind);
+  // kind 1 interchange, 0 transposition of boards i and j; 1 when applied.
+  int ApplySwap(std::vector<PlayerPair>& boards, int i, int j, int kind);
 
-  std::ofstream colourLog;
-  std::array<SortedPlayerList, kGroupSlots> carriedList;
+ protected:
+  void LogStart(int round) override;
+  void FileIntoLists(const std::vector<int>& sorted, int groups) override;
+  bool RetriesWithUpfloaters() const override;
+  void WriteMergedGroupReport(int groups) override;
+  void WriteFinalGroupReport(int groups) override;
+
+  // Who may have the BYE and who comes first for it.
+  struct ByeRule {
+    bool halfPointKeepsRight;  // a half point without a game does not take the right away
+    bool unratedLast;          // an unrated player counts as rated 10000
+    long long ratingBound;     // only ratings below it count
+  };
+  struct ByeChoice {
+    int player = 0;
+    int group = 0;
+  };
+  // The BYE's player, taken out of his list: the lowest-rated eligible player of
+  // the lowest group that has one, each list scanned from its bottom (of equal
+  // ratings the lowest placed). None: nobody moves, and the arbiter is told.
+  ByeChoice ChooseBye(int groups, const ByeRule& rule);
+
+ private:
+  // The players carried down into g find their opponents, here or below.
+  bool PairCarried(int g, int round, int groups, const std::vector<int>& carried, int count);
+  // Players who can meet nobody else of g go down; their number, or -1 when the
+  // groups below cannot take them.
+  int CarryIslandsDown(int g, int round, int groups);
+  // The standard pairing of g's list; whoever it leaves out goes down. False when
+  // the groups below cannot take them.
+  bool PairStandard(int g, int round, int groups, int islands, std::vector<PlayerPair>& standard);
+  // The search of the standard pairing: transpositions, then interchanges, then a
+  // new order when the search gives up.
+  void SearchStandard(int n, const std::vector<int>& ids, std::vector<PlayerPair>& standard,
+                      int round);
+  // The order of trial of an odd group's downfloater: unrated players last.
+  static std::vector<int> DownfloaterOrder(const std::vector<int>& ids, int n);
+  // The swap of boards (a, b) and (p, q) that evens out their colours, if any.
+  struct Swap {
+    int kind = -1;  // -1 none, 0 transposition, 1 interchange
+    int tag = 0;
+    int r80 = 0, r200 = 0, dt = 0, di1 = 0, di0 = 0;
+  };
+  static Swap ChooseSwap(int a, int b, int p, int q);
+
+  std::ostringstream colourLog_;
 };
 
 }  // namespace norv

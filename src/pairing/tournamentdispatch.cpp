@@ -3,6 +3,7 @@
 // runs, and the bonus points of accelerated rounds.
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -10,11 +11,11 @@
 #include "core/gamecodes.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "core/translation.h"
-#include "core/userdialogs.h"
+#include "pairing/dialognotices.h"
 #include "pairing/manfile.h"
 #include "pairing/pairingengines.h"
 #include "pairing/pairingorder.h"
+#include "pairing/roundlogfiles.h"
 
 namespace norv {
 
@@ -249,6 +250,10 @@ int Tournament::PairNextRound() {
     return 0;
   };
 
+  // The engine tells its notices as exclamation boxes; its logs go to the
+  // tournament folder, from the pairing to the colour equalisation.
+  DialogNotices notices;
+  std::optional<RoundLogFiles> logs;
   int paired = 0;
   if (currentRound == 0) {
     if (!isClosed) return 0;
@@ -269,14 +274,15 @@ int Tournament::PairNextRound() {
     ++currentRound;
     // Nothing of an earlier attempt at this round may pass for the engine's work.
     swiss.ClearRound(currentRound);
-    paired = PairWithEngine(system, currentRound);
+    logs.emplace(tournamentFolder, currentRound, verbose != 0);
+    paired = PairWithEngine(system, currentRound, *logs, notices);
   }
   if (!paired) return fail();
 
   // One check before the round is kept, whoever paired it.
   std::string problem;
   if (!IsCompleteRound(currentRound, problem)) {
-    Dialogs().Exclamation(Tr("The pairing is impossible.&Try a manual pairing"));
+    notices.Notice(PairingNotice::Impossible);
     return fail();
   }
   if (currentRound == 1) return 1;  // the first-round methods give colours and order
@@ -284,7 +290,7 @@ int Tournament::PairNextRound() {
   if (system == PairingSystem::SwissUSCF) {
     ManFile::Write(tournamentFolder + "natpair" + std::to_string(currentRound) + ".man",
                    PairsOfRound(currentRound), ManFile::Style::Plain);
-    EqualizeUscfColors(currentRound);
+    EqualizeUscfColors(currentRound, *logs, notices);
   }
   if (system != PairingSystem::ExternalEngine) AllocateColors(currentRound);
   SortBoards(currentRound);

@@ -17,6 +17,7 @@
 #include "core/userdialogs.h"
 #include "pairing/childprocess.h"
 #include "pairing/manfile.h"
+#include "pairing/pairingnotices.h"
 
 namespace norv {
 
@@ -81,7 +82,7 @@ std::string RoundEntry(int opponent, int colour, int result) {
   }
 }
 
-std::string ImpossibleText() { return Tr("The pairing is impossible.&Try a manual pairing"); }
+std::string ImpossibleText() { return PairingNoticeText(PairingNotice::Impossible); }
 
 }  // namespace
 

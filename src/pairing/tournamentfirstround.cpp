@@ -9,6 +9,7 @@
 #include "core/userdialogs.h"
 #include "pairing/pairingengines.h"
 #include "pairing/pairingmatchers.h"
+#include "pairing/pairingnotices.h"
 
 namespace norv {
 
@@ -105,7 +106,7 @@ int Tournament::PairFirstRoundByMatching() {
   std::vector<PlayerPair> pairs;
   const int matched = n == 0 ? 0 : MatchFirstRound(n, ids, pairs, round);
   if (matched != h || h == 0) {
-    Dialogs().Exclamation(Tr("The pairing is impossible.&Try a manual pairing"));
+    Dialogs().Exclamation(PairingNoticeText(PairingNotice::Impossible));
     return 0;
   }
   for (int k = 1; k <= h; ++k)

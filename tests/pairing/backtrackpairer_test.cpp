@@ -22,10 +22,6 @@ constexpr int kRound = 25;  // every earlier round can hold a forbidden pair
 
 class BacktrackPairerTest : public NorvTest {
  protected:
-  void SetUp() override {
-    NorvTest::SetUp();
-    BacktrackPairer::ResetLimitMessage();
-  }
   // Players 1..n, all flexible and without due colour: only Forbid keeps two apart.
   void Players(int n) {
     MakeSwiss(PairingSystem::SwissLim, 25, std::vector<int>(n, 1500));
@@ -112,7 +108,7 @@ TEST_F(BacktrackPairerTest, PairFirstPairsOnlyTheFirstEntriesAcrossTheHalves) {
   }
 }
 
-TEST_F(BacktrackPairerTest, TheDeadEndLimitGivesTheBestPartialAnswerAndOneMessagePerPairing) {
+TEST_F(BacktrackPairerTest, TheDeadEndLimitGivesTheBestPartialAnswerAndShowsNothing) {
   // 60 players: 31 due White who may not change colour, 29 flexible. No complete
   // pairing; the first descent pairs the 29 flexible ones and stops at 29 pairs,
   // and the search runs into its dead-end limit long before it has tried all.
@@ -134,17 +130,14 @@ TEST_F(BacktrackPairerTest, TheDeadEndLimitGivesTheBestPartialAnswerAndOneMessag
     EXPECT_TRUE(seen.insert(pairs[k].first).second);
     EXPECT_TRUE(seen.insert(pairs[k].second).second);
   }
-  EXPECT_EQ(MessageTexts(),
-            std::vector<std::string>{" The iteration limit has been reached.&I am going out..."});
-
-  // A second search of the same pairing stays silent; the next pairing may speak again.
-  BacktrackPairer again;
-  EXPECT_EQ(again.PairGroup(n, n / 2, Ids(n), pairs, unpaired, kRound), -29);
-  EXPECT_EQ(MessageTexts().size(), 1u);
-  BacktrackPairer::ResetLimitMessage();
   std::vector<PlayerPair> first;
-  EXPECT_EQ(again.PairFirst(n, n / 2, Ids(n), first, kRound), 0);
-  EXPECT_EQ(MessageTexts().size(), 2u);
+  EXPECT_EQ(pairer.PairFirst(n, n / 2, Ids(n), first, kRound), 0);
+  EXPECT_EQ(pairer.limitHit, 1);
+  // The pairer only reports the limit: the engine that runs it tells the arbiter.
+  EXPECT_TRUE(MessageTexts().empty());
+  // A search within the limit clears the report: four of the flexible players.
+  EXPECT_EQ(pairer.PairGroup(4, 2, {0, 32, 33, 34, 35}, pairs, unpaired, kRound), 2);
+  EXPECT_EQ(pairer.limitHit, 0);
 }
 
 // Does ids 1..n hold a perfect pairing (n even) under CanPair? Exhaustive.

@@ -162,8 +162,8 @@ TEST_F(LimGroupSolverTest, DeadEndLimitStopsTheSearch) {
   theTournament.verbose = 0;
   EXPECT_EQ(Solve(ids, 50, 1.0f, 1.0f), -49);
   EXPECT_EQ(solver.limitHit, 1);
-  EXPECT_EQ(MessageTexts(),
-            std::vector<std::string>{" The iteration limit has been reached.&I am going out..."});
+  // The solver only reports the limit: the Lim engine tells the arbiter.
+  EXPECT_TRUE(MessageTexts().empty());
   EXPECT_EQ(leftovers[0], 2);
   EXPECT_TRUE(trace.empty());
 }

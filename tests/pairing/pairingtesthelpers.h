@@ -6,6 +6,9 @@
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "pairing/dialognotices.h"
+#include "pairing/pairingengines.h"
+#include "pairing/roundlogfiles.h"
 
 namespace norv {
 
@@ -93,5 +96,28 @@ inline std::pair<int, int> BoardPlayers(int board, int round) {
   Tournament::DecodePair(theTournament.PairCode(board, round), w, b, d);
   return {w, b};
 }
+
+// What the pairing command hands an engine: the round's log files in the
+// tournament folder and the notices shown as messages. Build it once the
+// tournament is set up: it takes the folder, the round and the verbose option.
+struct EngineSeams {
+  RoundLogFiles logs{theTournament.tournamentFolder, theTournament.currentRound,
+                     theTournament.verbose != 0};
+  DialogNotices notices;
+};
+
+// An engine built as the pairing command builds it.
+template <class Engine>
+class WiredEngine : private EngineSeams, public Engine {
+ public:
+  WiredEngine() : Engine(logs, notices) {}
+  // The round paired and stored as the dispatcher stores it: 1, or 0 after the
+  // notice of why not. The reasoning log is flushed for the test to read.
+  int PairAndStore(int numplayers, int round) {
+    const int paired = StoreRoundPairing(Engine::PairRound(numplayers, round), round, notices);
+    if (std::ostream* log = logs.Verbose()) log->flush();
+    return paired;
+  }
+};
 
 }  // namespace norv

@@ -40,7 +40,7 @@ TEST_F(SwissEngineTest, ScoreGroupsByScoreWithHalfPointByesAndAbsentPlayersLeftO
   thePlayers[6].status = Availability::Absent;        // withdrawn: nothing at all
   thePlayers[8].status = Availability::HalfPointBye;  // asked for a half-point bye
   Tournament& t = theTournament;
-  SwissUSCFEngine engine;
+  WiredEngine<SwissUSCFEngine> engine;
   int groups = 0;
   EXPECT_EQ(engine.BuildScoreGroups(8, groups), 6);
   ASSERT_EQ(groups, 4);
@@ -54,11 +54,15 @@ TEST_F(SwissEngineTest, ScoreGroupsByScoreWithHalfPointByesAndAbsentPlayersLeftO
       EXPECT_EQ(thePlayers[id].firstScoreGroup, g);
     }
   }
+  EXPECT_EQ(engine.ByePlayer(), 0);  // even: no BYE
+  // The half-point bye is written with the round; the absent player gets nothing.
+  ASSERT_EQ(engine.PairAndStore(8, 3), 1);
   EXPECT_EQ(t.Result(8, 3), 6);
   EXPECT_EQ(t.Opponent(8, 3), 0);
   EXPECT_EQ(t.Color(8, 3), 0);
   EXPECT_EQ(t.Result(6, 3), 0);
-  EXPECT_EQ(t.Boards(3), 0);  // even: no BYE
+  EXPECT_EQ(t.Boards(3), 3);
+  for (int b = 1; b <= 3; ++b) EXPECT_NE(BoardPlayers(b, 3).second, 0) << b;
 }
 
 TEST_F(SwissEngineTest, RoundTwoEvensOutABlackHeavyGroupWithPlayersWithoutAColour) {
@@ -71,7 +75,7 @@ TEST_F(SwissEngineTest, RoundTwoEvensOutABlackHeavyGroupWithPlayersWithoutAColou
     t.SetColor(i, 1, colours[i - 1]);
     thePlayers[i].dueColour = static_cast<DueColour>(i == 1 ? 1 : (colours[i - 1] == 0 ? -1 : 0));
   }
-  SwissEngine engine;
+  WiredEngine<SwissEngine> engine;
   int groups = 0;
   EXPECT_EQ(engine.BuildScoreGroups(6, groups), 6);
   EXPECT_EQ(engine.whiteList[1].Count(), 3);
@@ -88,7 +92,7 @@ TEST_F(SwissEngineTest, MergingMovesAGroupIntoTheNearestNonEmptyGroupAbove) {
   thePlayers[4].dueColour = DueColour::White;
   thePlayers[5].dueColour = DueColour::Black;
   thePlayers[6].dueColour = DueColour::None;
-  SwissEngine engine;
+  WiredEngine<SwissEngine> engine;
   engine.whiteList[1].Insert(1, 1);
   engine.blackList[1].Insert(2, 0);
   // Group 2 is empty; group 3 holds the three players and a queued pair.
@@ -111,7 +115,7 @@ TEST_F(SwissEngineTest, MergingMovesAGroupIntoTheNearestNonEmptyGroupAbove) {
   EXPECT_EQ(engine.MergeGroup(1), 1);
 
   // The USCF form: the list, the carried players and the queued opponents of both groups.
-  SwissUSCFEngine uscf;
+  WiredEngine<SwissUSCFEngine> uscf;
   uscf.whiteList[1].Insert(1, 1);
   uscf.opponentQueue[1].Append(2);
   uscf.carriedList[1].Insert(3, 1);
@@ -159,10 +163,10 @@ TEST_F(SwissEngineTest, MoreThanAHundredScoresAreRefusedAndEveryUsedGroupIsClear
   std::vector<float> scores;
   for (int i = 0; i < 101; ++i) scores.push_back(static_cast<float>(i) / 4);
   Field(4, scores, 2);
-  SwissUSCFEngine engine;
+  WiredEngine<SwissUSCFEngine> engine;
   int groups = 0;
   EXPECT_EQ(engine.BuildScoreGroups(101, groups), -1);
-  EXPECT_EQ(engine.PairRound(101, 2), 0);
+  EXPECT_EQ(engine.PairAndStore(101, 2), 0);
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>{"The pairing is impossible.&Try a manual pairing"});
 
@@ -170,12 +174,80 @@ TEST_F(SwissEngineTest, MoreThanAHundredScoresAreRefusedAndEveryUsedGroupIsClear
   ResetGlobals();
   scores.resize(60);
   Field(4, scores, 2);
-  SwissUSCFEngine again;
+  WiredEngine<SwissUSCFEngine> again;
   EXPECT_EQ(again.BuildScoreGroups(60, groups), 60);
   EXPECT_EQ(groups, 60);
   again.carriedList[60].Insert(1, 1);
   again.ClearGroups(2);
   for (int g = 1; g <= 60; ++g) EXPECT_EQ(again.GroupSize(g), 0) << g;
+}
+
+}  // namespace
+
+namespace {
+
+// A group step that pairs a group's players in list order but fails in every
+// group below the first, and in the first once it holds `failWith` players: what
+// the frame's loop and retry ladder do around an engine's group step.
+class FailingGroupsEngine : public SwissEngine {
+ public:
+  using SwissEngine::SwissEngine;
+  int PairGroup(int g, int round, int groups, std::vector<PlayerPair>& pairs) override {
+    (void)round, (void)groups;
+    pairs.assign(1, PlayerPair{});
+    std::vector<int> ids;
+    const int n = GroupArray(g, ids);
+    if (g > 1 || n == failWith) return 0;
+    for (int k = 1; k + 1 <= n; k += 2) pairs.push_back({ids[k], ids[k + 1]});
+    return 1;
+  }
+  int failWith = 0;
+  bool upfloaters = true;
+
+ protected:
+  bool RetriesWithUpfloaters() const override { return upfloaters; }
+};
+
+TEST_F(SwissEngineTest, TheFrameMergesFailingGroupsAndClimbsItsLadderTellingEachStage) {
+  // Ten groups of two (scores 9 down to 0). Each failure merges the group into
+  // group 1; after 50 attempts (5 per group) the ladder's next stage builds the
+  // groups again: first with every player free to float up, then all merged.
+  const std::string upfloaters =
+      "I cannot do the pairing!&Trying to set all upfloater ON and restart";
+  const std::string merged = "I cannot do the pairing!&Trying to merge all the groups and restart";
+  const std::string impossible = "The pairing is impossible.&Try a manual pairing";
+  struct Case {
+    const char* what;
+    bool upfloaters;
+    int failWith;
+    int paired;
+    std::vector<std::string> told;
+  };
+  const Case cases[] = {
+      {"both stages", true, 0, 1, {upfloaters, merged}},
+      {"merging only", false, 0, 1, {merged}},
+      {"all merged and still failing", true, 20, 0, {upfloaters, merged, impossible}},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    dialogs.Clear();
+    std::vector<float> scores;
+    for (int i = 0; i < 20; ++i) scores.push_back(static_cast<float>(9 - i / 2));
+    Field(3, scores, 4);
+    theTournament.verbose = 1;
+    WiredEngine<FailingGroupsEngine> engine;
+    engine.upfloaters = c.upfloaters;
+    engine.failWith = c.failWith;
+    EXPECT_EQ(engine.PairAndStore(20, 4), c.paired) << c.what;
+    EXPECT_EQ(MessageTexts(), c.told) << c.what;
+    EXPECT_EQ(theTournament.Boards(4), c.paired ? 10 : 0) << c.what;
+    EXPECT_EQ(theTournament.allGroupsMerged, 0) << c.what;
+    const std::string log = ReadFileText(TempFolder() + "verbose4.txt");
+    EXPECT_EQ(log.find("Trying to set all upfloater ON") != std::string::npos, c.upfloaters)
+        << c.what;
+    EXPECT_NE(log.find("  Trying to merge all the group and restart\n"), std::string::npos)
+        << c.what;
+  }
 }
 
 }  // namespace

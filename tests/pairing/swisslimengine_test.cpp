@@ -40,8 +40,9 @@ class SwissLimEngineTest : public NorvTest {
     for (const auto& [a, b] : Boards(round)) out.insert({a, b});
     return out;
   }
-  SwissLimEngine engine;
 };
+
+using LimEngine = WiredEngine<SwissLimEngine>;
 
 TEST_F(SwissLimEngineTest, MedianScore) {
   struct Case {
@@ -86,14 +87,13 @@ TEST_F(SwissLimEngineTest, MedianGroupIsMarkedEvenWhenNobodyHasTheMedianScore) {
   for (const Case& c : cases) {
     ResetGlobals();
     Field(std::vector<int>(c.scores.size(), 1500), c.scores, 3);
-    SwissLimEngine e;
-    int groups = 0, median = 0;
-    bool byeMissing = true;
-    EXPECT_EQ(e.BuildScoreGroups(theTournament.numplayers, groups, median, byeMissing),
+    LimEngine e;
+    int groups = 0;
+    EXPECT_EQ(e.BuildScoreGroups(theTournament.numplayers, groups),
               static_cast<int>(c.scores.size()));
-    EXPECT_FALSE(byeMissing);
+    EXPECT_FALSE(e.ByeMissing());
     EXPECT_EQ(groups, c.groups);
-    EXPECT_EQ(median, c.median);
+    EXPECT_EQ(e.MedianGroup(), c.median);
     EXPECT_EQ(thePlayers[0].score, 1.0f);
     for (int g = 1; g <= groups; ++g) EXPECT_EQ(e.whiteList[g].Count(), c.counts[g - 1]);
   }
@@ -101,7 +101,8 @@ TEST_F(SwissLimEngineTest, MedianGroupIsMarkedEvenWhenNobodyHasTheMedianScore) {
 
 TEST_F(SwissLimEngineTest, EmptyMedianGroupTakesNoPartAndTheRoundPairs) {
   Field({1900, 1800, 1700, 1600}, {2, 2, 0, 0}, 3);
-  ASSERT_EQ(engine.PairRound(4, 3), 1);
+  LimEngine engine;
+  ASSERT_EQ(engine.PairAndStore(4, 3), 1);
   // Group 1 from the top, group 3 from the bottom.
   EXPECT_EQ(Boards(3), (std::vector<std::pair<int, int>>{{1, 2}, {4, 3}}));
   EXPECT_EQ(theTournament.Boards(3), 2);
@@ -129,8 +130,8 @@ TEST_F(SwissLimEngineTest, ByeGoesToTheLowestRatedEligiblePlayerOfTheLowestGroup
     ResetGlobals();
     Field(c.ratings, {2, 2, 0, 0, 0}, 3);
     for (int i = 1; i <= 5; ++i) thePlayers[i].byeState = c.byeStates[i - 1];
-    SwissLimEngine e;
-    ASSERT_EQ(e.PairRound(5, 3), 1) << c.bye;
+    LimEngine e;
+    ASSERT_EQ(e.PairAndStore(5, 3), 1) << c.bye;
     EXPECT_EQ(theTournament.Boards(3), 3);
     EXPECT_EQ(theTournament.PairCode(3, 3), theTournament.EncodePair(c.bye, 0, 3)) << c.bye;
     EXPECT_TRUE(MessageTexts().empty());
@@ -140,7 +141,8 @@ TEST_F(SwissLimEngineTest, ByeGoesToTheLowestRatedEligiblePlayerOfTheLowestGroup
 TEST_F(SwissLimEngineTest, NobodyToTakeTheByeFailsThePairing) {
   Field({1700, 1800, 1600}, {2, 0, 0}, 3);
   for (int i = 1; i <= 3; ++i) thePlayers[i].byeState = 0;
-  EXPECT_EQ(engine.PairRound(3, 3), 0);
+  LimEngine engine;
+  EXPECT_EQ(engine.PairAndStore(3, 3), 0);
   EXPECT_EQ(MessageTexts(),
             (std::vector<std::string>{"I cannot assign the BYE.&Do it manually", kImpossible}));
   EXPECT_EQ(thePlayers[0].score, 0.0f);
@@ -165,20 +167,20 @@ TEST_F(SwissLimEngineTest, RoundTwoRuleBringsTwoPlayersIntoABlockedGroupTwo) {
     Field({2000, 1900, 1800, 1700, 1600, 1500}, scores, 2);
     theTournament.numplayers = c.players;
     if (c.met) Met(3, 4, 1);
-    SwissLimEngine e;
-    int groups = 0, median = 0;
-    bool byeMissing = false;
-    e.BuildScoreGroups(c.players, groups, median, byeMissing);
+    LimEngine e;
+    int groups = 0;
+    e.BuildScoreGroups(c.players, groups);
     std::vector<int> ids(1, 0);
     for (const auto* n = e.whiteList[2].Head(); n; n = n->next.get()) ids.push_back(n->id);
     EXPECT_EQ(std::vector<int>(ids.begin() + 1, ids.end()), c.group2) << c.what;
-    EXPECT_EQ(median, 2) << c.what;
+    EXPECT_EQ(e.MedianGroup(), 2) << c.what;
   }
   // The blocked field pairs: 3 and 4 are kept apart.
   ResetGlobals();
   Field({2000, 1900, 1800, 1700, 1600, 1500}, {1, 1, 0.5f, 0.5f, 0, 0}, 2);
   Met(3, 4, 1);
-  ASSERT_EQ(engine.PairRound(6, 2), 1);
+  LimEngine engine;
+  ASSERT_EQ(engine.PairAndStore(6, 2), 1);
   EXPECT_EQ(PairSets(2), (std::set<std::set<int>>{{1, 2}, {3, 5}, {4, 6}}));
 }
 
@@ -191,7 +193,8 @@ TEST_F(SwissLimEngineTest, FloatersOnBothSidesAreMarkedAndReported) {
   thePlayers[7].colourFlexible = 0;
   thePlayers[8].dueColour = DueColour::Black;
   thePlayers[8].mayFloatUp = 0;
-  ASSERT_EQ(engine.PairRound(10, 3), 1);
+  LimEngine engine;
+  ASSERT_EQ(engine.PairAndStore(10, 3), 1);
   EXPECT_EQ(Boards(3), (std::vector<std::pair<int, int>>{{1, 3}, {2, 4}, {5, 6}, {10, 9}, {7, 8}}));
   for (int id = 1; id <= 10; ++id)
     EXPECT_EQ(theTournament.Floater(id, 3), id == 5 || id == 10 ? 1 : 0) << id;
@@ -230,7 +233,8 @@ TEST_F(SwissLimEngineTest, HalfPointByesAreWrittenAndNotPaired) {
   Field({1900, 1800, 1700, 1600, 1500}, {1, 1, 1, 1, 1}, 3);
   thePlayers[5].status = Availability::HalfPointBye;
   theTournament.SetOpponent(5, 3, 2);
-  ASSERT_EQ(engine.PairRound(5, 3), 1);
+  LimEngine engine;
+  ASSERT_EQ(engine.PairAndStore(5, 3), 1);
   EXPECT_EQ(theTournament.Boards(3), 2);
   EXPECT_EQ(theTournament.Result(5, 3), 6);
   EXPECT_EQ(theTournament.Color(5, 3), 0);
@@ -242,7 +246,8 @@ TEST_F(SwissLimEngineTest, FieldWhosePlayersHaveAllMetEndsWithTheMessage) {
   Met(1, 2, 1), Met(3, 4, 1);
   Met(1, 3, 2), Met(2, 4, 2);
   Met(1, 4, 3), Met(2, 3, 3);
-  EXPECT_EQ(engine.PairRound(4, 4), 0);
+  LimEngine engine;
+  EXPECT_EQ(engine.PairAndStore(4, 4), 0);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{kImpossible});
   EXPECT_EQ(theTournament.Boards(4), 0);
   // With mixed scores every group hands its players on to the median group, which
@@ -252,8 +257,8 @@ TEST_F(SwissLimEngineTest, FieldWhosePlayersHaveAllMetEndsWithTheMessage) {
   Met(1, 2, 1), Met(3, 4, 1);
   Met(1, 3, 2), Met(2, 4, 2);
   Met(1, 4, 3), Met(2, 3, 3);
-  SwissLimEngine again;
-  EXPECT_EQ(again.PairRound(4, 4), 0);
+  LimEngine again;
+  EXPECT_EQ(again.PairAndStore(4, 4), 0);
   EXPECT_EQ(theTournament.Boards(4), 0);
 }
 
@@ -275,17 +280,35 @@ TEST_F(SwissLimEngineTest, FinalPairingOfAGroupHandsItsLeftoversDownOrFails) {
     ResetGlobals();
     Field({1900, 1800, 1700, 1600}, {1, 1, 0, 0}, 3);
     Met(c.met.first, c.met.second, 1);
-    SwissLimEngine e;
-    int groups = 0, median = 0;
-    bool byeMissing = false;
-    e.BuildScoreGroups(4, groups, median, byeMissing);
+    LimEngine e;
+    int groups = 0;
+    e.BuildScoreGroups(4, groups);
     ASSERT_EQ(groups, 2);
     std::vector<PlayerPair> pairs;
-    EXPECT_EQ(e.PairGroup(c.group, median, 3, groups, pairs), c.result) << c.group;
+    EXPECT_EQ(e.PairGroup(c.group, 3, groups, pairs), c.result) << c.group;
     EXPECT_EQ(e.whiteList[1].Count(), c.counts[0]) << c.group;
     EXPECT_EQ(e.whiteList[2].Count(), c.counts[1]) << c.group;
-    EXPECT_EQ(pairs.size(), c.pairs) << c.group;
+    EXPECT_EQ(pairs.size() - 1, c.pairs) << c.group;  // pairs[1..]
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SwissLimEngineTest, TheSolversIterationLimitIsToldBeforeTheImpossibility) {
+  // Round 3, 100 players on the median score, the last of whom belongs to another
+  // user group and can meet nobody: the solver gives up on the median group at
+  // its dead-end limit, and no group is left to take in.
+  std::vector<int> ratings;
+  for (int i = 1; i <= 100; ++i) ratings.push_back(2000 - i);
+  Field(ratings, std::vector<float>(100, 1), 3);
+  thePlayers[100].group = thePlayers[1].group + 1;
+  LimEngine engine;
+  EXPECT_EQ(engine.PairAndStore(100, 3), 0);
+  EXPECT_EQ(MessageTexts(),
+            (std::vector<std::string>{" The iteration limit has been reached.&I am going out...",
+                                      kImpossible}));
 }
 
 }  // namespace

@@ -53,16 +53,18 @@ TEST_F(SwissUscfEngineTest, TheByeGoesToTheLowestRatedEligiblePlayerOfTheLowestG
     dialogs.Clear();
     Field(c.ratings, {1, 1, 1, 0, 0, 0, 0}, 2);
     for (int i = 1; i <= 7; ++i) thePlayers[i].byeState = c.byeStates[i - 1];
-    SwissUSCFEngine engine;
+    WiredEngine<SwissUSCFEngine> engine;
     int groups = 0;
     EXPECT_EQ(engine.BuildScoreGroups(7, groups), 7) << c.what;
     EXPECT_EQ(groups, 2) << c.what;
-    const auto [player, black] = BoardPlayers(4, 2);
-    EXPECT_EQ(player, c.bye) << c.what;
-    EXPECT_EQ(black, 0) << c.what;
+    EXPECT_EQ(engine.ByePlayer(), c.bye) << c.what;
     if (c.bye) {
-      EXPECT_EQ(theTournament.PairCode(4, 2) % 10, 3) << c.what;
       EXPECT_EQ(engine.GroupSize(1) + engine.GroupSize(2), 6) << c.what;
+      EXPECT_TRUE(MessageTexts().empty()) << c.what;
+      // Stored with the round on the board after the pairs.
+      ASSERT_EQ(engine.PairAndStore(7, 2), 1) << c.what;
+      EXPECT_EQ(BoardPlayers(4, 2), std::make_pair(c.bye, 0)) << c.what;
+      EXPECT_EQ(theTournament.PairCode(4, 2) % 10, 3) << c.what;
       EXPECT_TRUE(MessageTexts().empty()) << c.what;
     } else {
       EXPECT_EQ(MessageTexts(),
@@ -94,7 +96,7 @@ TEST_F(SwissUscfEngineTest, TheDownfloaterOfAnOddGroupIsTriedAroundTheUnratedPla
       t.SetOpponent(x, 1, 6);
       t.SetOpponent(6, x + 1, x);
     }
-    SwissUSCFEngine engine;
+    WiredEngine<SwissUSCFEngine> engine;
     for (int i = 1; i <= 5; ++i) {
       engine.whiteList[1].Insert(i, 1);
       thePlayers[i].scoreGroup = 1;
@@ -118,7 +120,7 @@ TEST_F(SwissUscfEngineTest, AGroupWithTooManyPlayersDueOneColourPairsWhatItCanAn
     thePlayers[i].dueColour = static_cast<DueColour>(i == 6 ? 0 : 1);
     thePlayers[i].colourFlexible = 0;
   }
-  SwissUSCFEngine engine;
+  WiredEngine<SwissUSCFEngine> engine;
   int groups = 0;
   ASSERT_EQ(engine.BuildScoreGroups(12, groups), 12);
   std::vector<PlayerPair> pairs;
@@ -191,7 +193,8 @@ TEST_F(SwissUscfEngineTest, ColourEqualisationSwapsWithinTheRatingLimits) {
     t.SetPairCode(0, 3, 2);
     t.SetPairCode(1, 3, t.EncodePair(1, 2, 9));
     t.SetPairCode(2, 3, t.EncodePair(3, 4, 9));
-    SwissUSCFEngine().EqualizeColors();
+    EngineSeams seams;
+    EqualizeUscfColors(3, seams.logs, seams.notices);
     EXPECT_EQ(BoardPlayers(1, 3), c.board1) << c.what;
     EXPECT_EQ(BoardPlayers(2, 3), c.board2) << c.what;
     EXPECT_EQ(ReadFileText(TempFolder() + "colorlog3.txt"), c.log) << c.what;
@@ -208,7 +211,8 @@ TEST_F(SwissUscfEngineTest, BoardsOfOneColourClassAndTheByeBoardAreLeftAlone) {
   t.SetPairCode(1, 3, t.EncodePair(1, 2, 9));
   t.SetPairCode(2, 3, t.EncodePair(3, 4, 9));
   t.SetPairCode(3, 3, t.EncodePair(5, 0, 3));
-  SwissUSCFEngine().EqualizeColors();
+  EngineSeams seams;
+  EqualizeUscfColors(3, seams.logs, seams.notices);
   EXPECT_EQ(BoardPlayers(1, 3), std::make_pair(1, 2));
   EXPECT_EQ(BoardPlayers(2, 3), std::make_pair(3, 4));
   EXPECT_EQ(BoardPlayers(3, 3), std::make_pair(5, 0));
@@ -298,12 +302,42 @@ TEST_F(SwissUscfEngineTest, AnOddFieldWithoutAByeCandidateFailsInsteadOfLeavingA
   // to go, group 2 merges into group 1, which is odd with nobody below.
   Field({2000, 1900, 1800, 1700, 1600}, {1, 1, 0, 0, 0}, 2);
   for (int i = 1; i <= 5; ++i) thePlayers[i].byeState = 0;
-  SwissUSCFEngine engine;
-  EXPECT_EQ(engine.PairRound(5, 2), 0);
+  WiredEngine<SwissUSCFEngine> engine;
+  EXPECT_EQ(engine.PairAndStore(5, 2), 0);
   EXPECT_EQ(MessageTexts(),
             (std::vector<std::string>{"I cannot assign the BYE.&Do it manually",
                                       "The pairing is impossible.&Try a manual pairing"}));
   EXPECT_EQ(theTournament.Boards(2), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SwissUscfEngineTest, TheIterationLimitIsToldOncePerPairing) {
+  // Round 3, one group of 60: 31 due White who may not change colour, 28 flexible
+  // and one flexible player of another user group who can meet nobody. The colours
+  // ask for 29 pairs, but only 28 exist: the transpositions, the interchanges and
+  // the search on the colour order all give up at their dead-end limit, and the
+  // players left over have no group below to go to.
+  std::vector<int> ratings;
+  for (int i = 1; i <= 60; ++i) ratings.push_back(2000 - i);
+  Field(ratings, std::vector<float>(60, 1), 3);
+  for (int i = 1; i <= 31; ++i) {
+    thePlayers[i].dueColour = DueColour::White;
+    thePlayers[i].colourFlexible = 0;
+  }
+  thePlayers[60].group = thePlayers[1].group + 1;
+  const std::vector<std::string> told = {" The iteration limit has been reached.&I am going out...",
+                                         "The pairing is impossible.&Try a manual pairing"};
+  WiredEngine<SwissUSCFEngine> engine;
+  EXPECT_EQ(engine.PairAndStore(60, 3), 0);
+  EXPECT_EQ(MessageTexts(), told);
+  // The next pairing tells it again.
+  dialogs.Clear();
+  WiredEngine<SwissUSCFEngine> next;
+  EXPECT_EQ(next.PairAndStore(60, 3), 0);
+  EXPECT_EQ(MessageTexts(), told);
 }
 
 }  // namespace

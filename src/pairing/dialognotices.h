@@ -1,0 +1,13 @@
+#pragma once
+// The pairing notices shown as exclamation boxes through the dialogs in force:
+// what the pairing command hands its engine.
+#include "pairing/pairingnotices.h"
+
+namespace norv {
+
+class DialogNotices : public PairingNotices {
+ public:
+  void Notice(PairingNotice notice) override;
+};
+
+}  // namespace norv

@@ -1,0 +1,26 @@
+#include "pairing/pairingnotices.h"
+
+#include "core/translation.h"
+
+namespace norv {
+
+std::string PairingNoticeText(PairingNotice notice) {
+  switch (notice) {
+    case PairingNotice::Impossible:
+      return Tr("The pairing is impossible.&Try a manual pairing");
+    // The BYE and the iteration-limit messages are shown as written in every language.
+    case PairingNotice::ByeNotAssigned:
+      return "I cannot assign the BYE.&Do it manually";
+    case PairingNotice::RetryWithUpfloaters:
+      return Tr("I cannot do the pairing!&Trying to set all upfloater ON and restart");
+    case PairingNotice::RetryWithGroupsMerged:
+      return Tr("I cannot do the pairing!&Trying to merge all the groups and restart");
+    case PairingNotice::IterationLimit:
+      return " The iteration limit has been reached.&I am going out...";
+    case PairingNotice::VerboseWriteFailed:
+      return Tr("Error while writing verbose file");
+  }
+  return std::string();
+}
+
+}  // namespace norv

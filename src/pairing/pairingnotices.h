@@ -1,0 +1,27 @@
+#pragma once
+// What a pairing engine has to tell the arbiter while it pairs, and why a pairing
+// failed. The engine only names the notice; the pairing command that handed it
+// the PairingNotices shows it, in the order the engine gave them.
+#include <string>
+
+namespace norv {
+
+enum class PairingNotice {
+  Impossible,             // the round cannot be paired
+  ByeNotAssigned,         // nobody may take the BYE
+  RetryWithUpfloaters,    // the groups keep failing: every player may float up now
+  RetryWithGroupsMerged,  // the groups keep failing: all of them are merged now
+  IterationLimit,         // a search reached its limit of dead ends
+  VerboseWriteFailed,     // the reasoning log could not be written
+};
+
+// The message of a notice, translated where the program translates it.
+std::string PairingNoticeText(PairingNotice notice);
+
+class PairingNotices {
+ public:
+  virtual ~PairingNotices() = default;
+  virtual void Notice(PairingNotice notice) = 0;
+};
+
+}  // namespace norv

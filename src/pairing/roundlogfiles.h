@@ -1,0 +1,31 @@
+#pragma once
+// The logs of a round as files in the tournament folder: "verbose<round>.txt"
+// (only with the verbose option, opened when an engine first asks for it),
+// "scgr<round>-<phase>.txt" and "colorlog<round>.txt". A file that cannot be
+// created is skipped without a message; the files close with the object.
+#include <fstream>
+#include <string>
+
+#include "pairing/roundlogs.h"
+
+namespace norv {
+
+class RoundLogFiles : public RoundLogs {
+ public:
+  RoundLogFiles(std::string folder, int round, bool verbose);
+
+  std::ostream* Verbose() override;
+  void GroupReport(int phase, const std::string& text) override;
+  void ColourLog(const std::string& text) override;
+
+ private:
+  void WriteFile(const std::string& name, const std::string& text) const;
+
+  std::string folder_;
+  int round_ = 0;
+  bool verbose_ = false;
+  bool verboseTried_ = false;
+  std::ofstream verboseFile_;
+};
+
+}  // namespace norv

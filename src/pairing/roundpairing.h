@@ -1,0 +1,32 @@
+#pragma once
+// What a Swiss engine gives back for one round: the boards, or why there are
+// none. The dispatcher stores them in the round's tables.
+#include <vector>
+
+#include "pairing/pairingmatchers.h"
+#include "pairing/pairingnotices.h"
+
+namespace norv {
+
+// A floater flag of the round for one player.
+struct FloaterMark {
+  int player = 0;
+  int flag = 0;
+  bool operator==(const FloaterMark&) const = default;
+};
+
+struct RoundPairing {
+  bool paired = false;
+  // Why not, when not paired: the notice the command shows.
+  PairingNotice failure = PairingNotice::Impossible;
+  // Boards 1.. in order, the first player as White until the colours are allocated.
+  std::vector<PlayerPair> pairs;
+  // The player who gets the BYE on the board after the pairs; 0 for none.
+  int bye = 0;
+  // The players who asked for a half point without playing this round.
+  std::vector<int> halfPointByes;
+  // The floater flags of the round, in the order they are written.
+  std::vector<FloaterMark> floaterMarks;
+};
+
+}  // namespace norv

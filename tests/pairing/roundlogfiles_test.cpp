@@ -1,0 +1,56 @@
+// The logs of a round as files in the tournament folder: the reasoning log only
+// with the verbose option and over an earlier one, each report replacing the one
+// of its phase, and a folder that cannot take them.
+#include "pairing/roundlogfiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/norvtest.h"
+
+using namespace norv;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using RoundLogFilesTest = NorvTest;
+
+TEST_F(RoundLogFilesTest, FilesOfTheRoundInTheFolder) {
+  const std::string folder = TempFolder();
+  std::ofstream(folder + "verbose3.txt") << "an earlier pairing\n";
+  {
+    RoundLogFiles quiet(folder, 3, false);
+    EXPECT_EQ(quiet.Verbose(), nullptr);
+    quiet.GroupReport(0, "first\n");
+  }
+  EXPECT_EQ(ReadFileText(folder + "verbose3.txt"), "an earlier pairing\n");
+  EXPECT_EQ(ReadFileText(folder + "scgr3-0.txt"), "first\n");
+  {
+    RoundLogFiles logs(folder, 3, true);
+    std::ostream* verbose = logs.Verbose();
+    ASSERT_NE(verbose, nullptr);
+    EXPECT_EQ(logs.Verbose(), verbose);
+    *verbose << "line\n";
+    logs.GroupReport(0, "second\n");
+    logs.GroupReport(2, "merged\n");
+    logs.ColourLog("");
+  }
+  EXPECT_EQ(ReadFileText(folder + "verbose3.txt"), "line\n");
+  EXPECT_EQ(ReadFileText(folder + "scgr3-0.txt"), "second\n");
+  EXPECT_EQ(ReadFileText(folder + "scgr3-2.txt"), "merged\n");
+  EXPECT_TRUE(fs::exists(folder + "colorlog3.txt"));
+  EXPECT_EQ(ReadFileText(folder + "colorlog3.txt"), "");
+
+  // A folder that is not there: no stream, nothing written, no message.
+  RoundLogFiles nowhere(folder + "missing/", 3, true);
+  EXPECT_EQ(nowhere.Verbose(), nullptr);
+  nowhere.GroupReport(0, "lost\n");
+  nowhere.ColourLog("lost\n");
+  EXPECT_FALSE(fs::exists(folder + "missing"));
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
+}  // namespace
