@@ -114,7 +114,7 @@ NorvTab1::NorvTab1(PlayerRegistration& registration, QWidget* parent)
   editCountry->setInsertPolicy(QComboBox::NoInsert);
   editCountry->lineEdit()->setMaxLength(15);
   editCountry->setValidator(noSemicolon);
-  editBirth = Field(box, 11, noSemicolon);
+  editBirth = Field(box, PlayerRegistration::kBirthdayLength, noSemicolon);
   tsex = new QToolButton(box);
   tsex->setCheckable(true);
   tsex->setChecked(true);

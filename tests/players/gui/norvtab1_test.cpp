@@ -112,8 +112,11 @@ TEST_F(NorvTab1Test, FormRefusesSeparatorsAndShowsAClickedRow) {
   tab.show();
   Type(tab.editName, "Ro;ss\\i");
   Type(tab.editRatFIDE, "2a41x05");
+  Type(tab.editBirth, "01.02.2005");
   EXPECT_EQ(tab.editName->text(), "Rossi");
   EXPECT_EQ(tab.editRatFIDE->text(), "2410");  // four digits at most
+  // The eight characters the tournament file keeps of a birthday.
+  EXPECT_EQ(tab.editBirth->text(), "01.02.20");
   QTest::mouseClick(tab.btnAdd, Qt::LeftButton);
   AddByHand(tab, "Alba", "ger", "2100", false);
 
