@@ -138,6 +138,34 @@ TEST_F(NorvTab1Test, FormRefusesSeparatorsAndShowsAClickedRow) {
   EXPECT_EQ(tab.arr->item(0, PlayerRegistration::kColGender)->text(), "f");
 }
 
+// A title that the choices lack (from a rating list) shows as it is, in one
+// extra entry however often such rows are shown.
+TEST_F(NorvTab1Test, UnlistedTitlesShareOneExtraEntry) {
+  for (const char* title : {"AGM", "GM", "AIM"}) {
+    RegistrationForm f;
+    f.name = title;
+    f.title = title;
+    registration.AddPlayer(f);
+  }
+  NorvTab1 tab(registration);
+  tab.show();
+  const int choices = static_cast<int>(PlayerRegistration::TitleChoices().size());
+  struct Step {
+    int row;
+    const char* shown;
+    int entries;
+  };
+  const Step steps[] = {{0, "AGM", choices + 1},
+                        {0, "AGM", choices + 1},
+                        {2, "AIM", choices + 1},
+                        {1, "GM", choices}};
+  for (const Step& s : steps) {
+    ClickCell(tab.arr, s.row, PlayerRegistration::kColName);
+    EXPECT_EQ(tab.editTitle->currentText(), s.shown);
+    EXPECT_EQ(tab.editTitle->count(), s.entries) << s.shown;
+  }
+}
+
 class PrintTableDlgTest : public NorvTab1Test {
  protected:
   void SetUp() override {
