@@ -216,10 +216,8 @@ TEST_F(MainRoadTest, SwissTwoRoundsSavedAndOpenedAgain) {
   EXPECT_EQ(window->tab3->spinRound->value(), 3);
   EXPECT_EQ(PairsShown(), round3);
   EXPECT_EQ(Shown(kTotal), QStringList(4, " ... "));
-  // The name read back keeps the blanks that pad it in the file.
-  QStringList namesRead = Column(window->tab1->arr, PlayerRegistration::kColName);
-  for (QString& name : namesRead) name = name.trimmed();
-  EXPECT_EQ(namesRead, names);
+  // The names read back are those registered, without the padding of the file.
+  EXPECT_EQ(Column(window->tab1->arr, PlayerRegistration::kColName), names);
   EXPECT_EQ(Column(window->tab1->arr, PlayerRegistration::kColId),
             (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
   window->tab3->spinRound->setValue(2);
