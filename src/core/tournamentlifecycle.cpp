@@ -115,6 +115,8 @@ void TournamentLifecycle::NewTournament() {
       !Dialogs().YesNo(Tr("Do you want to keep& the players currently registered?")))
     hooks.clearPlayerList();
   hooks.clearBoardList();
+  // The round selector starts again as at the program's start.
+  hooks.setRound(1);
   // The memo of the tournament left behind is not this one's.
   t.memoRound = 0;
   hooks.setMemoImage(false);

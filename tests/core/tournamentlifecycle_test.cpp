@@ -134,9 +134,9 @@ TEST_F(LifecycleTest, NewCreatesTheTournamentThroughTheDialog) {
   dialogs.Answer("no");
   life.NewTournament();
   EXPECT_EQ(calls,
-            (Calls{"dialog 1", "clear list", "clear boards", "noteblank", "sort", "store",
-                   "save 50", "status Saved tournament data", "status Created new tournament",
-                   "title Open - Pellimora 0.01", "moving on"}));
+            (Calls{"dialog 1", "clear list", "clear boards", "set round 1", "noteblank", "sort",
+                   "store", "save 50", "status Saved tournament data",
+                   "status Created new tournament", "title Open - Pellimora 0.01", "moving on"}));
   EXPECT_EQ(dialogs.Messages().back().text,
             "Do you want to keep& the players currently registered?");
   EXPECT_EQ(theTournament.memoRound, 0);
