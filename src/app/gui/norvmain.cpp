@@ -322,6 +322,7 @@ void NorvMain::WirePanels() {
   wire(tab3->btnPrint, &NorvMain::PrintPairing, Ready::Later);
   wire(tab3->btnnotes, &NorvMain::SetMemo, Ready::Now);
   wire(tab1->btnClose, &NorvMain::CloseRegistration, Ready::Now);
+  connect(tab3, &NorvTab3::resultsUpdated, this, [this] { UpdateStatus(Tr("Update results")); });
   connect(console->browser, &DatabaseBrowser::closeRequested, this, [this] { CloseDatabase(); });
   connect(console->browser, &DatabaseBrowser::playerImported, this,
           [this](int id) { tab1->AppendPlayerRows(id, id); });

@@ -284,7 +284,7 @@ void NorvTab3::EnterResult() {
   if (!outcome.entered) return;
   RefreshRow(row, false);
   if (outcome.nextOpenBoard != 0) arrp->setCurrentCell(outcome.nextOpenBoard - 1, kPartialColumn);
-  if (outcome.updated) ShowMemoState();
+  if (outcome.updated) ResultsUpdated();
 }
 
 void NorvTab3::ExchangeColors() {
@@ -294,7 +294,15 @@ void NorvTab3::ExchangeColors() {
 
 void NorvTab3::UpdateResults() {
   shownRound_ = spinRound->value();
-  if (UpdateRoundResults(shownRound_)) ShowMemoState();
+  if (UpdateRoundResults(shownRound_)) ResultsUpdated();
+}
+
+void NorvTab3::ResultsUpdated() {
+  const int row = arrp->currentRow();
+  FillBoardList();
+  if (row >= 0 && row < arrp->rowCount()) arrp->setCurrentCell(row, kPartialColumn);
+  ShowMemoState();
+  emit resultsUpdated();
 }
 
 void NorvTab3::ShowMemoState() {
