@@ -122,7 +122,10 @@ NorvTab3::NorvTab3(QWidget* parent) : QWidget(parent) {
   std::vector<int> widths;
   for (const auto& c : kBoardColumns) widths.push_back(c.width);
   auto* columnWidths = new RelativeColumnWidths(arrp, widths);
-  // The player cells are fixed-width texts: "%-20.20s  (%4.1f)" is 28 characters.
+  // Every header shows whole, and the player cells are fixed-width texts:
+  // "%-20.20s  (%4.1f)" is 28 characters.
+  for (int c = 0; c < arrp->columnCount(); ++c)
+    columnWidths->SetMinimum(c, arrp->horizontalHeader()->sectionSizeHint(c));
   const int playerWidth =
       QFontMetrics(playerDisplay->Font()).horizontalAdvance(QString(28, QLatin1Char('M'))) + 6;
   columnWidths->SetMinimum(1, playerWidth);

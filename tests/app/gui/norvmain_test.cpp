@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
@@ -376,6 +378,32 @@ TEST_F(NorvMainTest, RoundManagerShowsAnyRoundAndSetRoundDoesNotRefill) {
   tab.spinRound->setValue(5);
   EXPECT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_EQ(tab.spinRound->value(), 2);
+}
+
+TEST_F(NorvMainTest, RoundManagerColumnsFitAtTheDefaultSize) {
+  thePlayers[1].name = "Anna";
+  thePlayers[2].name = "Bert";
+  theTournament.isClosed = 1;
+  theTournament.currentRound = 1;
+  theTournament.numplayers = 2;
+  theTournament.SetPairCode(0, 1, 1);
+  theTournament.SetPairCode(1, 1, 10029);
+  NorvMain w;
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  w.tabs->setCurrentIndex(1);
+  w.tab3->ShowRound();
+  QApplication::processEvents();
+  QTableWidget* list = w.tab3->arrp;
+  EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+  int used = 0;
+  for (int c = 0; c < list->columnCount(); ++c) {
+    if (list->isColumnHidden(c)) continue;
+    used += list->columnWidth(c);
+    EXPECT_GE(list->columnWidth(c), list->horizontalHeader()->sectionSizeHint(c))
+        << "header " << c << " shows whole";
+  }
+  EXPECT_LE(used, list->viewport()->width());
 }
 
 TEST_F(NorvMainTest, RoundManagerOptionsSetTheTournamentFlags) {
