@@ -83,9 +83,9 @@ NorvMain::~NorvMain() {
   };
 }
 
-std::function<void(const QUrl&)>& NorvMain::FolderOpener() {
-  static std::function<void(const QUrl&)> opener = [](const QUrl& url) {
-    QDesktopServices::openUrl(url);
+std::function<bool(const QUrl&)>& NorvMain::FolderOpener() {
+  static std::function<bool(const QUrl&)> opener = [](const QUrl& url) {
+    return QDesktopServices::openUrl(url);
   };
   return opener;
 }
@@ -403,8 +403,11 @@ void NorvMain::About() {
 
 void NorvMain::OpenFolderInBrowser(const std::string& folderText) {
   const std::string folder = FolderForBrowser(folderText);
-  if (folder.empty()) return;
-  FolderOpener()(QUrl::fromLocalFile(QString::fromStdString(folder)));
+  // A folder that is gone, or a desktop that cannot show it, is said so.
+  if (!folder.empty() && FolderOpener()(QUrl::fromLocalFile(QString::fromStdString(folder))))
+    return;
+  Dialogs().Exclamation(Tr("Unable to enter in the specified folder") + "&" +
+                        EscapeQtf(folder.empty() ? folderText : folder));
 }
 
 void NorvMain::OpenWorkingDirectory() { OpenFolderInBrowser(theTournament.tournamentFolder); }

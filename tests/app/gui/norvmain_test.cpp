@@ -22,6 +22,7 @@
 #include <filesystem>
 
 #include "core/activitylog.h"
+#include "core/escape.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
@@ -38,13 +39,17 @@ class NorvMainTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    NorvMain::FolderOpener() = [this](const QUrl& url) { opened.push_back(url.toLocalFile()); };
+    NorvMain::FolderOpener() = [this](const QUrl& url) {
+      opened.push_back(url.toLocalFile());
+      return desktopOpens;
+    };
   }
   void TearDown() override {
-    NorvMain::FolderOpener() = [](const QUrl&) {};
+    NorvMain::FolderOpener() = [](const QUrl&) { return true; };
     NorvTest::TearDown();
   }
   QStringList opened;
+  bool desktopOpens = true;
 };
 
 QMenu* TopMenu(NorvMain& w, const char* name) { return w.findChild<QMenu*>(name); }
@@ -286,9 +291,18 @@ TEST_F(NorvMainTest, ExtrasItemsFollowTheFoldersEachTimeTheMenuOpens) {
   emit extras->aboutToShow();
   EXPECT_TRUE(item("OpenWwwDirectory")->isEnabled());
   EXPECT_FALSE(item("WwwSiteManager")->isEnabled()) << "the site manager is not built yet";
-  // A folder that does not exist is never handed on.
+  // A folder that does not exist is never handed on, and the arbiter is told.
   item("OpenWwwDirectory")->trigger();
   EXPECT_TRUE(opened.isEmpty());
+  const std::string cannot = "Unable to enter in the specified folder&";
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{cannot + EscapeQtf(TempFolder() + "wwwgone/")});
+  // A desktop that cannot open the folder is reported too.
+  desktopOpens = false;
+  item("OpenWorkingDirectory")->trigger();
+  const std::string folder = TempFolder().substr(0, TempFolder().size() - 1);
+  EXPECT_EQ(opened, QStringList{QString::fromStdString(folder)});
+  EXPECT_EQ(MessageTexts().back(), cannot + EscapeQtf(folder));
 }
 
 TEST_F(NorvMainTest, ExitPromptsAndItsThreeAnswers) {
