@@ -48,6 +48,17 @@ class NorvMainTest : public NorvTest {
     NorvMain::FolderOpener() = [](const QUrl&) { return true; };
     NorvTest::TearDown();
   }
+  // A closed tournament of Anna and Bert at `round`; round 1: Anna won with White.
+  static void AnnaAgainstBert(int round) {
+    thePlayers[1].name = "Anna";
+    thePlayers[2].name = "Bert";
+    theTournament.isClosed = 1;
+    theTournament.currentRound = round;
+    theTournament.numplayers = 2;
+    theTournament.SetPairCode(0, 1, 1);
+    theTournament.SetPairCode(1, 1, 10021);
+  }
+
   QStringList opened;
   bool desktopOpens = true;
 };
@@ -358,13 +369,7 @@ TEST_F(NorvMainTest, RoundManagerShowsAnyRoundAndSetRoundDoesNotRefill) {
   NorvMain w;
   NorvTab3& tab = *w.tab3;
   EXPECT_EQ(tab.spinRound->value(), 1) << "no tournament: the selector shows 1";
-  thePlayers[1].name = "Anna";
-  thePlayers[2].name = "Bert";
-  theTournament.isClosed = 1;
-  theTournament.currentRound = 2;
-  theTournament.numplayers = 2;
-  theTournament.SetPairCode(0, 1, 1);
-  theTournament.SetPairCode(1, 1, 10021);
+  AnnaAgainstBert(2);
   theTournament.SetPairCode(0, 2, 1);
   theTournament.SetPairCode(1, 2, 20019);
   tab.SetRound(1);
@@ -395,13 +400,7 @@ TEST_F(NorvMainTest, RoundManagerShowsAnyRoundAndSetRoundDoesNotRefill) {
 }
 
 TEST_F(NorvMainTest, RoundManagerColumnsFitAtTheDefaultSize) {
-  thePlayers[1].name = "Anna";
-  thePlayers[2].name = "Bert";
-  theTournament.isClosed = 1;
-  theTournament.currentRound = 1;
-  theTournament.numplayers = 2;
-  theTournament.SetPairCode(0, 1, 1);
-  theTournament.SetPairCode(1, 1, 10029);
+  AnnaAgainstBert(1);
   NorvMain w;
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
