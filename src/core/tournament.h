@@ -142,6 +142,8 @@ class Tournament : public TournamentHeader {
   void EstimateUnratedRatings();
   // Performance over the played games against pairing ratings (0 without games).
   int PerformanceRating(int player) const;
+  // The national-grades performance: the average grade of the played games.
+  int GradingPerformance(int player) const;
   // Norm performance for a NormType; ratings[k] gets the rating counted in round k.
   int NormPerformance(int a, int normType, RoundInts& ratings) const;
   // "tblscore.txt", "tblscore.qtf" and the site's "index.html" for players 1..players

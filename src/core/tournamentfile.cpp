@@ -383,8 +383,8 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
   for (int i = 1; i <= t.numplayers; ++i) {
     const auto f = SplitKeepEmpty(std::string(in.Next()), ';');
     PlayerRecord& p = players[i];
-    // The writer pads the name on the right: those blanks stay part of it.
-    p.name = TrimLeft(TextField(Word(f, 0)));
+    // The writer pads the name to its width: the padding is no part of the name.
+    p.name = Trim(TextField(Word(f, 0)));
     p.country = Trim(TextField(Word(f, 1)));
     p.birthday = TrimLeft(TextField(Word(f, 2)));
     p.gender = TrimLeft(TextField(Word(f, 3)));

@@ -29,9 +29,21 @@ const char* const kLoseDataText =
 
 bool NoTournament() { return !theTournament.isDefined && !theTournament.isClosed; }
 
+// Asked when a round file holds other names (the table has no translation of it).
+const char* const kOtherNamesQuestion =
+    "Some player names in the round file differ from those of this tournament.&"
+    "Do you want to load it anyway?";
+
 // A name as the tournament file gives it back: cut, trailing blanks dropped.
 std::string SavedName(const std::string& name) {
   return TrimRight(Utf8Left(name, kSavedNameLength));
+}
+
+// The names of players 1..count read from a file against those held before.
+bool SameNames(const PlayerTable& before, int count) {
+  for (int i = 1; i <= count && i <= kMaxPlayerId; ++i)
+    if (SavedName(thePlayers[i].name) != SavedName(before[i].name)) return false;
+  return true;
 }
 
 }  // namespace
@@ -103,6 +115,8 @@ void TournamentLifecycle::NewTournament() {
       !Dialogs().YesNo(Tr("Do you want to keep& the players currently registered?")))
     hooks.clearPlayerList();
   hooks.clearBoardList();
+  // The round selector starts again as at the program's start.
+  hooks.setRound(1);
   // The memo of the tournament left behind is not this one's.
   t.memoRound = 0;
   hooks.setMemoImage(false);
@@ -179,14 +193,15 @@ void TournamentLifecycle::LoadRound(const std::string& chosenPath) {
   auto before = std::make_unique<Tournament>(t);
   auto playersBefore = std::make_unique<PlayerTable>(thePlayers);
   if (!hooks.readFile(path)) return;
-  bool samePlayers = t.numplayers == before->numplayers;
-  for (int i = 1; samePlayers && i <= t.numplayers && i <= kMaxPlayerId; ++i)
-    samePlayers = SavedName(thePlayers[i].name) == SavedName((*playersBefore)[i].name);
-  if (!samePlayers) {
+  // Another player count cannot be this tournament's; other names may be the
+  // ones corrected since the backup, so the arbiter decides.
+  const bool sameCount = t.numplayers == before->numplayers;
+  if (!sameCount ||
+      (!SameNames(*playersBefore, t.numplayers) && !Dialogs().YesNo(kOtherNamesQuestion))) {
     t = *before;
     thePlayers = *playersBefore;
     hooks.setMemoImage(MemoStore::IsDue());
-    Dialogs().Exclamation(Tr("The round file does not belong to this tournament"));
+    if (!sameCount) Dialogs().Exclamation(Tr("The round file does not belong to this tournament"));
     return;
   }
   // The reader names the tournament after the file it read; later saves must

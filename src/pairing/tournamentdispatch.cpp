@@ -24,6 +24,34 @@ namespace {
 constexpr int kWhite = 1;
 constexpr int kBlack = -1;
 
+// Points of rounds 1..rounds, counted as the pairing counts them.
+double PointsOf(const Tournament& t, int id, int rounds) {
+  double points = 0;
+  for (int k = 1; k <= rounds; ++k) {
+    const int res = t.Result(id, k);
+    if (PlayerResultIsWin(res)) points += t.win;
+    if (PlayerResultIsDraw(res)) points += t.draw;
+  }
+  return points;
+}
+
+// The engines rank by the points plus the acceleration bonus; however a pairing
+// ends, the lists and the round manager show the points again.
+class PointsAfterPairing {
+ public:
+  PointsAfterPairing(const Tournament& t, int rounds) : t_(t), rounds_(rounds) {}
+  ~PointsAfterPairing() {
+    for (int i = 1; i <= t_.numplayers && i <= kMaxPlayerId; ++i)
+      thePlayers[i].score = static_cast<float>(PointsOf(t_, i, rounds_));
+  }
+  PointsAfterPairing(const PointsAfterPairing&) = delete;
+  PointsAfterPairing& operator=(const PointsAfterPairing&) = delete;
+
+ private:
+  const Tournament& t_;
+  int rounds_;
+};
+
 // Round 1 starts from clean pairing fields: values left by a tournament opened
 // earlier must not forbid pairs.
 void ResetPairingFields(const Tournament& t) {
@@ -157,13 +185,7 @@ void Tournament::PreparePairingData(int r) {
     p.aroPlayed = games > 0 ? static_cast<float>(ratings / games) : 0.0f;
     p.sortValue = p.aroPlayed;
 
-    long double points = 0;
-    for (int k = 1; k <= r; ++k) {
-      const int res = Result(i, k);
-      if (PlayerResultIsWin(res)) points += win;
-      if (PlayerResultIsDraw(res)) points += draw;
-    }
-    p.score = static_cast<float>(points);
+    p.score = static_cast<float>(PointsOf(*this, i, r));
     if (bonus) p.score += static_cast<float>(p.accelerationBonus);
 
     p.mayFloatUp = 1;
@@ -244,6 +266,7 @@ int Tournament::PairNextRound() {
   // leaves every table and the round counter as they were.
   const auto before = std::make_unique<SwissLayout>(swiss);
   const int roundBefore = currentRound;
+  const PointsAfterPairing points(*this, roundBefore);
   auto fail = [&] {
     swiss = *before;
     currentRound = roundBefore;

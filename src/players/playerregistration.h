@@ -33,6 +33,8 @@ class PlayerRegistration {
     kColumnCount
   };
   static constexpr int kHistoryLimit = 15;
+  // The tournament file holds eight characters of a birthday.
+  static constexpr int kBirthdayLength = 8;
   enum StoreMode { kAdd = 0, kModify = 1 };
 
   // The title choices of the form, in their order.

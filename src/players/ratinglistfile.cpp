@@ -1,8 +1,8 @@
 #include "players/ratinglistfile.h"
 
-#include <array>
 #include <cstring>
 
+#include "core/casefold.h"
 #include "core/format.h"
 #include "core/paths.h"
 
@@ -11,14 +11,6 @@ namespace norv {
 namespace fs = std::filesystem;
 
 namespace {
-// A table for the ASCII bytes keeps the loop free of hard-to-predict branches.
-struct AsciiLower {
-  std::array<char, 128> map{};
-  AsciiLower() {
-    for (int c = 0; c < 128; ++c) map[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  }
-};
-
 bool IsAscii(const std::string& text) {
   unsigned char any = 0;
   for (unsigned char c : text) any |= c;
@@ -26,22 +18,7 @@ bool IsAscii(const std::string& text) {
 }
 }  // namespace
 
-std::string LowerForSearch(std::string_view text) {
-  static const AsciiLower lower;
-  std::string out(text);
-  const size_t n = out.size();
-  for (size_t i = 0; i < n; ++i) {
-    const unsigned char c = static_cast<unsigned char>(out[i]);
-    if (c < 0x80) {
-      out[i] = lower.map[c];
-    } else if (c == 0xC3 && i + 1 < n) {
-      const unsigned char d = static_cast<unsigned char>(out[i + 1]);
-      if (d >= 0x80 && d <= 0x9E && d != 0x97) out[i + 1] = static_cast<char>(d + 0x20);
-      ++i;
-    }
-  }
-  return out;
-}
+std::string LowerForSearch(std::string_view text) { return FoldCaseKeepingLength(text); }
 
 void RatingListFile::Clear() {
   loaded_ = false;

@@ -43,8 +43,8 @@ class RatingListFile {
   std::vector<size_t> ends_;  // without the line's CR LF or LF
 };
 
-// Lower case for the search: ASCII letters and the accented capitals of Latin-1
-// (U+00C0..U+00DE but the multiplication sign); the length in bytes is kept.
+// Lower case for the search: the letters of Latin, Greek and Cyrillic folded
+// (FoldCaseKeepingLength); the length in bytes is kept.
 std::string LowerForSearch(std::string_view text);
 
 }  // namespace norv

@@ -21,7 +21,7 @@ struct StandingsHooks {
   std::function<void()> applyAccelerationBonus;
   // Tournament::WriteNavBar().
   std::function<void()> writeNavBar;
-  // Tournament::WritePlayerCards(players); it also stores each PerformanceRating.
+  // Tournament::WritePlayerCards(players), after the update stored each PerformanceRating.
   std::function<void(int players)> writePlayerCards;
   // Tournament::WriteStandings(players).
   std::function<void(int players)> writeStandings;

@@ -129,6 +129,20 @@ int Tournament::PerformanceRating(int player) const {
   return std::min(performance, 9999);
 }
 
+int Tournament::GradingPerformance(int player) const {
+  if (player < 1 || player > LayoutMaxPlayer(*this)) return 0;
+  const int rounds = AppliedRounds();
+  const int own = thePlayers[player].rtgnat;
+  int games = 0;
+  double grades = 0;
+  for (int k = 1; k <= rounds; ++k) {
+    if (!IsPlayedGame(*this, player, k)) continue;
+    ++games;
+    grades += EcfGameGrade(own, thePlayers[OpponentAt(*this, player, k)].rtgnat, Result(player, k));
+  }
+  return games == 0 ? 0 : RoundToInt(grades / games);
+}
+
 int Tournament::NormPerformance(int a, int normType, RoundInts& ratings) const {
   ratings[0] = 0;
   if (normType < 0 || normType >= kNormTypes || a < 1 || a > LayoutMaxPlayer(*this)) return 0;

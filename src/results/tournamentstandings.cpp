@@ -170,6 +170,14 @@ void ComputeStandingsValues(const Tournament& t, int players, int rounds) {
   SonnebornBergerPass(t, players, rounds, adjusted);
 }
 
+// What the standings and the site print in the performance column: the
+// grading performance when the tournament uses national grades.
+void StorePerformanceRatings(const Tournament& t, int players) {
+  for (int i = 1; i <= players; ++i)
+    thePlayers[i].PerformanceRating =
+        static_cast<float>(t.isNationalGrades ? t.GradingPerformance(i) : t.PerformanceRating(i));
+}
+
 }  // namespace
 
 void Tournament::UpdateStandings() {
@@ -188,8 +196,8 @@ void Tournament::UpdateStandingsSwiss(int rounds) {
 
 void Tournament::UpdateStandingsRoundRobin(int rounds) {
   const StandingsHooks& hooks = TheStandingsHooks();
-  RecomputeStandings(
-      rounds, [&hooks](int players) { CallHook(hooks.writeCrossTableRoundRobin, players); });
+  RecomputeStandings(rounds,
+                     [&hooks](int players) { CallHook(hooks.writeCrossTableRoundRobin, players); });
 }
 
 // Both layouts count alike; only the cross table of each is its own.
@@ -199,6 +207,7 @@ void Tournament::RecomputeStandings(int rounds, const std::function<void(int)>& 
   rounds = LayoutRounds(*this, rounds);
   ComputeStandingsValues(*this, players, rounds);
   ComputeRatingChanges(players);
+  StorePerformanceRatings(*this, players);
   CallHook(hooks.writeNavBar);
   CallHook(hooks.writePlayerCards, players);
   ComputeSumDiffPartial(rounds, players);

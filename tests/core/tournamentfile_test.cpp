@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/playerrecord.h"
+#include "core/textutil.h"
 #include "core/tournament.h"
 #include "support/norvtest.h"
 #include "support/playerrow.h"
@@ -261,9 +262,8 @@ TEST_F(TournamentFileTest, ReadingGivesTheTournamentThatWroteTheFileAndTheSameBy
     for (int i = 1; i <= t.numplayers; ++i) {
       const PlayerRecord& p = thePlayers[i];
       const PlayerRecord& q = (*builtPlayers)[i];
-      // The name comes back padded to its 30 characters.
-      EXPECT_EQ(p.name.substr(0, q.name.size()), q.name) << g.file << " " << i;
-      EXPECT_EQ(p.name.find_first_not_of(' ', q.name.size()), std::string::npos);
+      // The name comes back without the padding of its column.
+      EXPECT_EQ(p.name, q.name) << g.file << " " << i;
       EXPECT_EQ(p.country, q.country);
       EXPECT_EQ(p.birthday, q.birthday);
       EXPECT_EQ(p.gender, q.gender);
@@ -313,7 +313,7 @@ TEST_F(TournamentFileTest, EmptyCountryAndEmptyStatusKeepTheColumns) {
   EXPECT_EQ(thePlayers[2].status, Availability::Available);
   EXPECT_EQ(thePlayers[3].status, Availability::HalfPointBye) << "half-point bye wanted";
   EXPECT_EQ(thePlayers[3].kcoeff, 10);
-  EXPECT_EQ(thePlayers[1].name, "Müller, Jürgen                ");
+  EXPECT_EQ(thePlayers[1].name, "Müller, Jürgen");
   EXPECT_EQ(thePlayers[0].name, "BYE");
 }
 
@@ -338,7 +338,7 @@ TEST_F(TournamentFileTest, NamesAreCutToThirtyCharactersNeverInsideALetter) {
     const std::string path = TempFolder() + "names.nrv";
     WriteText(path, Written());
     ASSERT_TRUE(ReadTournamentFile(path));
-    EXPECT_EQ(thePlayers[1].name.rfind(c.field, 0), 0u) << c.name;
+    EXPECT_EQ(thePlayers[1].name, TrimRight(c.field)) << c.name;
     EXPECT_EQ(thePlayers[1].country, "NOR");
   }
 }

@@ -134,9 +134,9 @@ TEST_F(LifecycleTest, NewCreatesTheTournamentThroughTheDialog) {
   dialogs.Answer("no");
   life.NewTournament();
   EXPECT_EQ(calls,
-            (Calls{"dialog 1", "clear list", "clear boards", "noteblank", "sort", "store",
-                   "save 50", "status Saved tournament data", "status Created new tournament",
-                   "title Open - Pellimora 0.01", "moving on"}));
+            (Calls{"dialog 1", "clear list", "clear boards", "set round 1", "noteblank", "sort",
+                   "store", "save 50", "status Saved tournament data",
+                   "status Created new tournament", "title Open - Pellimora 0.01", "moving on"}));
   EXPECT_EQ(dialogs.Messages().back().text,
             "Do you want to keep& the players currently registered?");
   EXPECT_EQ(theTournament.memoRound, 0);
@@ -223,7 +223,7 @@ TEST_F(LifecycleTest, ModifyNeedsATournament) {
   EXPECT_EQ(calls, Calls{"dialog 0"});
 }
 
-TEST_F(LifecycleTest, LoadRoundKeepsTheTournamentsFileAndRefusesOtherPlayers) {
+TEST_F(LifecycleTest, LoadRoundKeepsTheTournamentsFileAndAsksAboutOtherNames) {
   life.LoadRound();
   EXPECT_EQ(MessageTexts(), Calls{"Nothing to load"});
   ClosedAtRound(5);
@@ -231,12 +231,13 @@ TEST_F(LifecycleTest, LoadRoundKeepsTheTournamentsFileAndRefusesOtherPlayers) {
   theTournament.numplayers = 2;
   thePlayers[1].name = "Ann";
   thePlayers[2].name = "Bob";
-  // The reader gives back names padded to 30 characters.
-  auto readRound3 = [](const std::string& second) {
-    return [second](const std::string&) {
+  // Names count as the file keeps them: cut to 30 characters, no trailing blanks.
+  auto readRound3 = [](const std::string& second, int players = 2) {
+    return [second, players](const std::string&) {
       theTournament.fileName = "x-NRV-3";
       theTournament.currentRound = 3;
-      thePlayers[1].name = "Ann                           ";
+      theTournament.numplayers = players;
+      thePlayers[1].name = "Ann ";
       thePlayers[2].name = second;
       return true;
     };
@@ -251,17 +252,42 @@ TEST_F(LifecycleTest, LoadRoundKeepsTheTournamentsFileAndRefusesOtherPlayers) {
             (Calls{"read " + TempFolder() + "x-NRV-3.bak", "standings swiss 3", "set round 3",
                    "show round", "status Read round file: " + TempFolder() + "x-NRV-3.bak"}));
 
-  // Another tournament's round file is refused and everything goes back.
+  // Other names (a name corrected since the backup): the arbiter is asked; No
+  // leaves everything as it was, Yes loads the round.
+  const std::string question =
+      "Some player names in the round file differ from those of this tournament.&"
+      "Do you want to load it anyway?";
+  for (const char* answer : {"no", "yes"}) {
+    theTournament.currentRound = 5;
+    thePlayers[1].name = "Ann";
+    thePlayers[2].name = "Bob";
+    calls.clear();
+    dialogs.Clear();
+    reader = readRound3("Bobby");
+    dialogs.Answer("yes");
+    dialogs.Answer(answer);
+    life.LoadRound("/t/x-NRV-3.bak");
+    ASSERT_EQ(dialogs.Messages().size(), 2u) << answer;
+    EXPECT_EQ(dialogs.Messages()[1].kind, ScriptedDialogs::Kind::Question);
+    EXPECT_EQ(dialogs.Messages()[1].text, question);
+    const bool loaded = std::string(answer) == "yes";
+    EXPECT_EQ(theTournament.currentRound, loaded ? 3 : 5);
+    EXPECT_EQ(thePlayers[2].name, loaded ? "Bobby" : "Bob");
+    EXPECT_EQ(calls.size(), loaded ? 5u : 2u) << answer;
+  }
+
+  // Another number of players is another tournament: refused, everything goes back.
   theTournament.currentRound = 5;
   thePlayers[1].name = "Ann";
+  thePlayers[2].name = "Bob";
   calls.clear();
   dialogs.Clear();
-  reader = readRound3("Carl");
+  reader = readRound3("Bob", 3);
   dialogs.Answer("yes");
   life.LoadRound("/t/y-NRV-3.bak");
   EXPECT_EQ(theTournament.currentRound, 5);
+  EXPECT_EQ(theTournament.numplayers, 2);
   EXPECT_EQ(thePlayers[1].name, "Ann");
-  EXPECT_EQ(thePlayers[2].name, "Bob");
   EXPECT_EQ(MessageTexts().back(), "The round file does not belong to this tournament");
   EXPECT_EQ(calls, (Calls{"read /t/y-NRV-3.bak", "noteblank"}));
 }

@@ -130,6 +130,10 @@ bool ApplyDefinitionKeys(int mode, const std::map<std::string, std::string>& giv
 bool RunDefinitionCommand(DriverContext& ctx, const std::vector<std::string>& args, int mode) {
   std::map<std::string, std::string> keys;
   if (!ParseKeyValues(args, 1, keys)) return false;
+  // Modify Tournament has no folder to choose: the folder stays.
+  if (mode == TournamentDefinition::kModeModify &&
+      (keys.erase("folder") + keys.erase("tournamentFolder")) > 0)
+    ctx.out << "note: the folder stays in Modify Tournament\n";
   auto& life = Lifecycle(ctx);
   bool wellFormed = true;
   life.hooks.runTournamentDialog = [&](int m) { wellFormed = ApplyDefinitionKeys(m, keys); };
@@ -152,7 +156,7 @@ NORV_DRIVER_COMMAND("new",
                       return RunDefinitionCommand(ctx, args, TournamentDefinition::kModeNew);
                     });
 
-NORV_DRIVER_COMMAND("modify", "modify [key=value]... (the keys of new)",
+NORV_DRIVER_COMMAND("modify", "modify [key=value]... (the keys of new; the folder stays)",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
                       return RunDefinitionCommand(ctx, args, TournamentDefinition::kModeModify);
                     });

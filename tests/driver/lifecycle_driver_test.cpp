@@ -23,7 +23,8 @@ TEST_F(LifecycleDriverTest, DefineModifyMemoAndRefusals) {
                       "memo 2 \"too early\"\n"
                       "new name=\"Spring Open\" folder=Open tiebreaks=1,4 system=\"Swiss Norv\"\n"
                       "modify rounds=30\n"
-                      "modify rounds=9 place=Bergen\n"
+                      "modify rounds=9 place=Bergen folder=Elsewhere\n"
+                      "save\n"
                       "memo 3 \"first\\nsecond\"\n"
                       "close\n"
                       "delete-round\n"
@@ -41,6 +42,10 @@ TEST_F(LifecycleDriverTest, DefineModifyMemoAndRefusals) {
   EXPECT_TRUE(Has(out, "title: Open - Pellimora 0.01")) << out;
   EXPECT_TRUE(fs::is_directory(TempFolder() + "Open/wwwOpen/flag"));
   EXPECT_TRUE(Has(out, "message: exclamation: Wrong number of rounds")) << out;
+  // Modify changes the place but never the folder.
+  EXPECT_TRUE(Has(out, "note: the folder stays in Modify Tournament")) << out;
+  EXPECT_NE(ReadFileText(TempFolder() + "Open/Open.nrv").find("\r\nBergen\r\n"), std::string::npos);
+  EXPECT_FALSE(fs::exists(TempFolder() + "Elsewhere"));
   EXPECT_EQ(ReadFileText(TempFolder() + "Open/memo.txt"), "first\r\nsecond");
   EXPECT_EQ(ReadFileText(TempFolder() + "Open/memoround.txt"), "3");
   EXPECT_TRUE(Has(out, "message: exclamation: Add at least 6 players for a swiss system")) << out;

@@ -27,15 +27,14 @@ TEST_F(RoadTest, CreateRegisterCloseSaveAndOpenAgain) {
       "players\n";
   std::string out;
   ASSERT_EQ(RunDriver(TempFolder(), script, out), 0) << out;
-  // Ids by rating after the closure, read back from the file (names padded to 30).
-  EXPECT_NE(
-      out.find("player: 1;Blu, Eva                      ;---;00.00.00;f;WIM;0;2200;0;0;30;1\n"
-               "player: 2;Rossi, Mario                  ;ITA;00.00.00;m;FM;0;2100;0;0;30;1\n"
-               "player: 3;Verdi, Anna                   ;ITA;00.00.00;f;--;0;2005;0;0;30;1\n"
-               "player: 4;Bianchi, Luca                 ;ITA;00.00.00;m;--;0;1950;0;0;30;1\n"
-               "player: 5;Neri, Piero                   ;SUI;00.00.00;m;--;0;1800;0;0;30;0\n"
-               "player: 6;Gialli, Ugo                   ;---;00.00.00;m;--;0;1700;0;0;30;1\n"),
-      std::string::npos)
+  // Ids by rating after the closure, read back from the file without the names' padding.
+  EXPECT_NE(out.find("player: 1;Blu, Eva;---;00.00.00;f;WIM;0;2200;0;0;30;1\n"
+                     "player: 2;Rossi, Mario;ITA;00.00.00;m;FM;0;2100;0;0;30;1\n"
+                     "player: 3;Verdi, Anna;ITA;00.00.00;f;--;0;2005;0;0;30;1\n"
+                     "player: 4;Bianchi, Luca;ITA;00.00.00;m;--;0;1950;0;0;30;1\n"
+                     "player: 5;Neri, Piero;SUI;00.00.00;m;--;0;1800;0;0;30;0\n"
+                     "player: 6;Gialli, Ugo;---;00.00.00;m;--;0;1700;0;0;30;1\n"),
+            std::string::npos)
       << out;
   const std::string file = ReadFileText(TempFolder() + "spring/spring.nrv");
   EXPECT_EQ(file.substr(0, file.find("NAME;")),

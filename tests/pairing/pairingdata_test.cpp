@@ -138,4 +138,33 @@ TEST_F(PairingDataTest, BonusJoinsTheScoreDuringAcceleratedRounds) {
   EXPECT_FLOAT_EQ(thePlayers[1].score, 1.0f);
 }
 
+// The bonus ranks the players only while the engine pairs: the pairing lists
+// (and the round manager) show the points.
+TEST_F(PairingDataTest, AcceleratedPairingsListThePointsWithoutTheBonus) {
+  MakeSwiss(PairingSystem::SwissLim, 5, {2100, 2000, 1900, 1800});
+  Tournament& t = theTournament;
+  t.tournamentFolder = TempFolder();
+  t.isaccelerated = 1;
+  t.accrounds = 2;
+  t.acclimithigh = 2000;
+  t.accpointshigh = 1;
+  dialogs.Answer("yes");
+  ASSERT_EQ(t.PairNextRound(), 1);
+  for (int i = 1; i <= 4; ++i) EXPECT_FLOAT_EQ(thePlayers[i].score, 0.0f) << i;
+  // White wins every board of round 1.
+  for (int b = 1; b <= t.Boards(1); ++b) t.SetPairCode(b, 1, t.PairCode(b, 1) / 10 * 10 + 1);
+  t.ApplyRoundResults(1);
+  t.STATUS_ROUND = 0;
+  ASSERT_EQ(t.PairNextRound(), 1) << testing::PrintToString(MessageTexts());
+  for (int i = 1; i <= 4; ++i)
+    EXPECT_FLOAT_EQ(thePlayers[i].score, t.Result(i, 1) == 1 ? 1.0f : 0.0f) << i;
+  ASSERT_TRUE(t.WritePairingList(2));
+  const std::string list = ReadFileText(TempFolder() + "pairs2.txt");
+  size_t winners = 0;
+  for (size_t at = list.find("( 1.0)"); at != std::string::npos; at = list.find("( 1.0)", at + 1))
+    ++winners;
+  EXPECT_EQ(winners, 2u) << list;
+  EXPECT_EQ(list.find("( 2.0)"), std::string::npos) << list;
+}
+
 }  // namespace

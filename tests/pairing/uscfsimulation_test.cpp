@@ -88,6 +88,27 @@ bool AnyPairingExists(const std::set<int>& available, int round) {
   return pairAll(0);
 }
 
+// For the time of a check, the scores the engine ranked by: the points plus the
+// acceleration bonus in an accelerated round (the records keep the points).
+class RankingScores {
+ public:
+  explicit RankingScores(int round) : bonus_(AddsBonus(round)) { Add(1); }
+  ~RankingScores() { Add(-1); }
+  RankingScores(const RankingScores&) = delete;
+  RankingScores& operator=(const RankingScores&) = delete;
+
+ private:
+  static bool AddsBonus(int round) {
+    return theTournament.isaccelerated && round - 1 < theTournament.accrounds;
+  }
+  void Add(int sign) const {
+    if (!bonus_) return;
+    for (int i = 1; i <= theTournament.numplayers; ++i)
+      thePlayers[i].score += static_cast<float>(sign * thePlayers[i].accelerationBonus);
+  }
+  bool bonus_;
+};
+
 class UscfSimulationTest : public NorvTest {
  protected:
   // Checks the round just paired; `available` are the players with status "1".
@@ -97,6 +118,7 @@ class UscfSimulationTest : public NorvTest {
     ASSERT_TRUE(t.IsCompleteRound(round, problem)) << where << problem;
     const int boards = t.Boards(round);
     ASSERT_EQ(boards, static_cast<int>((available.size() + 1) / 2)) << where;
+    const RankingScores ranking(round);
     for (int b = 1; b <= boards; ++b) {
       const auto [w, k] = BoardPlayers(b, round);
       if (k == 0) {

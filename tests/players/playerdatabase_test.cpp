@@ -88,6 +88,29 @@ TEST_F(PlayerDatabaseTest, SearchRules) {
   }
 }
 
+// A name typed in capitals finds its line in any of the alphabets of names.
+TEST_F(PlayerDatabaseTest, SearchFoldsTheCapitalsOfEveryAlphabet) {
+  const std::string path = TempFolder() + "list.csv";
+  WriteFile(path,
+            "Ковалёв Иван;1;;;;;;;m\nDvořák Tomáš;2;;;;;;;m\nŁukasiewicz Ștefan;3;;;;;;;m\n"
+            "Παπαδοπουλος Νίκος;4;;;;;;;m\n");
+  database.OpenDatabase(path, RatingListKind::FsiList);
+  struct Case {
+    const char* typed;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"КОВАЛЁВ", "Ковалёв Иван;1;;;;;;;m"},
+      {"DVOŘÁK", "Dvořák Tomáš;2;;;;;;;m"},
+      {"ŁUKASIEWICZ ȘT", "Łukasiewicz Ștefan;3;;;;;;;m"},
+      {"ΠΑΠΑΔΟΠΟΥΛΟΣ", "Παπαδοπουλος Νίκος;4;;;;;;;m"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(database.Search(c.typed), SearchOutcome::Listed) << c.typed;
+    EXPECT_EQ(Listed(), std::vector<std::string>{c.line});
+  }
+}
+
 TEST_F(PlayerDatabaseTest, SearchReadsTheFileAgainOnlyAfterItChanged) {
   const std::string path = TempFolder() + "list.csv";
   WriteFile(path, "ALFA BETA;1;;;;;;;m\n");

@@ -200,6 +200,37 @@ TEST_F(StandingsTest, OnlyAppliedRoundsCount) {
   EXPECT_EQ(theTournament.PerformanceRating(1), 2600);
 }
 
+// The update stores the performance that "tblscore.txt" and "index.html" print:
+// against pairing ratings, or the average game grade with national grades.
+TEST_F(StandingsTest, UpdateStoresThePerformanceTheStandingsPrint) {
+  RegisterPlayers({2000, 1800});
+  thePlayers[1].rtgnat = 150;
+  thePlayers[2].rtgnat = 120;
+  theTournament.tournamentFolder = TempFolder();
+  theTournament.tieBreaks = {0, 2};
+  SetGame(1, 1, 2, 1);
+  theTournament.currentRound = 1;
+  struct Case {
+    bool grades;
+    float winner, loser;
+    const char* winnerLine;
+  };
+  const Case cases[] = {
+      // 1800 + 800 and 2000 - 800.
+      {false, 2600, 1200, "  1  1.0   1  -- Player 1             | 2000 2600 --- | "},
+      // A win against 120 is worth 170; a loss against 150 gives 100.
+      {true, 170, 100, "  1  1.0   1  -- Player 1             | 2000  170 --- | "},
+  };
+  for (const Case& c : cases) {
+    theTournament.isNationalGrades = c.grades;
+    theTournament.UpdateStandings();
+    EXPECT_FLOAT_EQ(thePlayers[1].PerformanceRating, c.winner);
+    EXPECT_FLOAT_EQ(thePlayers[2].PerformanceRating, c.loser);
+    const std::string text = ReadFileText(TempFolder() + "tblscore.txt");
+    EXPECT_NE(text.find(c.winnerLine), std::string::npos) << text;
+  }
+}
+
 TEST_F(StandingsTest, NoRoundsGivesZeroEverywhere) {
   RegisterPlayers({2000, 1800});
   for (int id = 1; id <= 2; ++id) thePlayers[id].buchholzTotal = thePlayers[id].score = 7;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <clocale>
 
 #include "app/gui/norvmain.h"
@@ -28,7 +29,7 @@ int RunNorv(QApplication& app) {
   InstallLogicHooks();
   LoadConfig();
   NorvTranslator translator;
-  app.installTranslator(&translator);
+  translator.Install(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   ApplyNorvStyle(app);
   int result = 0;
   {

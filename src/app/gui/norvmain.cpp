@@ -98,9 +98,9 @@ NorvMain::~NorvMain() {
   };
 }
 
-std::function<void(const QUrl&)>& NorvMain::FolderOpener() {
-  static std::function<void(const QUrl&)> opener = [](const QUrl& url) {
-    QDesktopServices::openUrl(url);
+std::function<bool(const QUrl&)>& NorvMain::FolderOpener() {
+  static std::function<bool(const QUrl&)> opener = [](const QUrl& url) {
+    return QDesktopServices::openUrl(url);
   };
   return opener;
 }
@@ -337,6 +337,7 @@ void NorvMain::WirePanels() {
   wire(tab3->btnPrint, &NorvMain::PrintPairing, Ready::Now);
   wire(tab3->btnnotes, &NorvMain::SetMemo, Ready::Now);
   wire(tab1->btnClose, &NorvMain::CloseRegistration, Ready::Now);
+  connect(tab3, &NorvTab3::resultsUpdated, this, [this] { UpdateStatus(Tr("Update results")); });
   connect(console->browser, &DatabaseBrowser::closeRequested, this, [this] { CloseDatabase(); });
   connect(console->browser, &DatabaseBrowser::playerImported, this,
           [this](int id) { tab1->AppendPlayerRows(id, id); });
@@ -418,8 +419,11 @@ void NorvMain::About() {
 
 void NorvMain::OpenFolderInBrowser(const std::string& folderText) {
   const std::string folder = FolderForBrowser(folderText);
-  if (folder.empty()) return;
-  FolderOpener()(QUrl::fromLocalFile(QString::fromStdString(folder)));
+  // A folder that is gone, or a desktop that cannot show it, is said so.
+  if (!folder.empty() && FolderOpener()(QUrl::fromLocalFile(QString::fromStdString(folder))))
+    return;
+  Dialogs().Exclamation(Tr("Unable to enter in the specified folder") + "&" +
+                        EscapeQtf(folder.empty() ? folderText : folder));
 }
 
 void NorvMain::OpenWorkingDirectory() { OpenFolderInBrowser(theTournament.tournamentFolder); }

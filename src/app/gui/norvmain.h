@@ -36,8 +36,9 @@ class NorvMain : public QMainWindow {
   // by the caller where the program translates it).
   void UpdateStatus(const std::string& action);
 
-  // How a folder reaches the system's file browser; tests replace it.
-  static std::function<void(const QUrl&)>& FolderOpener();
+  // How a folder reaches the system's file browser (false when the desktop
+  // could not open it); tests replace it.
+  static std::function<bool(const QUrl&)>& FolderOpener();
 
   // ---- File
   void NewTournament();

@@ -1,5 +1,6 @@
 #include "core/gui/norvtranslator.h"
 
+#include <QCoreApplication>
 #include <string>
 
 #include "core/translation.h"
@@ -30,5 +31,50 @@ QString NorvTranslator::translate(const char* /*context*/, const char* sourceTex
 }
 
 bool NorvTranslator::isEmpty() const { return false; }
+
+bool NorvTranslator::Install(QCoreApplication& app, const QString& qtFolder) {
+  const Language language = CurrentLanguage();
+  QLocale locale = LocaleOf(language);
+  // Numbers in the fields keep their plain form whatever the language.
+  locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+  QLocale::setDefault(locale);
+  const bool found = language == Language::English || InstallQtCatalogues(app, locale, qtFolder);
+  // Installed last, the table is asked first.
+  app.installTranslator(this);
+  return found;
+}
+
+bool NorvTranslator::InstallQtCatalogues(QCoreApplication& app, const QLocale& locale,
+                                         const QString& qtFolder) {
+  // Portugal's catalogue is of an older form without the standard buttons:
+  // Brazil's gives them, beneath it.
+  if (locale.language() == QLocale::Portuguese &&
+      qtPortugueseButtons_.load(QStringLiteral("qtbase_pt_BR"), qtFolder))
+    app.installTranslator(&qtPortugueseButtons_);
+  if (!qtTexts_.load(locale, QStringLiteral("qt"), QStringLiteral("_"), qtFolder)) return false;
+  app.installTranslator(&qtTexts_);
+  return true;
+}
+
+QLocale NorvTranslator::LocaleOf(Language language) {
+  switch (language) {
+    case Language::Danish:
+      return QLocale(QLocale::Danish, QLocale::Denmark);
+    case Language::German:
+      return QLocale(QLocale::German, QLocale::Germany);
+    case Language::Spanish:
+      return QLocale(QLocale::Spanish, QLocale::Spain);
+    case Language::French:
+      return QLocale(QLocale::French, QLocale::France);
+    case Language::Italian:
+      return QLocale(QLocale::Italian, QLocale::Italy);
+    case Language::Portuguese:
+      return QLocale(QLocale::Portuguese, QLocale::Portugal);
+    case Language::Russian:
+      return QLocale(QLocale::Russian, QLocale::Russia);
+    default:
+      return QLocale(QLocale::English, QLocale::UnitedStates);
+  }
+}
 
 }  // namespace norv

@@ -1,7 +1,13 @@
 #pragma once
 // Qt's side of the program's translation table: every tr() text, and every
-// text Qt itself translates, goes through the same lookup as Tr().
+// text Qt itself translates, goes through the same lookup as Tr(); what the
+// table lacks of Qt's own texts comes from Qt's catalogue of the language.
+#include <QLocale>
 #include <QTranslator>
+
+#include "core/translation.h"
+
+class QCoreApplication;
 
 namespace norv {
 
@@ -15,6 +21,21 @@ class NorvTranslator : public QTranslator {
                     const char* disambiguation = nullptr, int n = -1) const override;
   // Always false: the table is compiled in, and Qt skips an empty translator.
   bool isEmpty() const override;
+
+  // Installs the table for the language chosen at start and, beneath it, Qt's
+  // catalogue of that language from `qtFolder` (standard buttons, file
+  // dialogs); the language's locale names the calendars' months and days.
+  // False when Qt has no catalogue of the language (English needs none).
+  bool Install(QCoreApplication& app, const QString& qtFolder);
+  // The locale of a language of the table.
+  static QLocale LocaleOf(Language language);
+
+ private:
+  // Qt's catalogue of the locale's language beneath the table; false when none.
+  bool InstallQtCatalogues(QCoreApplication& app, const QLocale& locale, const QString& qtFolder);
+
+  QTranslator qtTexts_;
+  QTranslator qtPortugueseButtons_;
 };
 
 }  // namespace norv

@@ -1,7 +1,9 @@
 #include "core/gui/qtdialogs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QPushButton>
 #include <QStyle>
 
 #include "core/gui/norv5img.h"
@@ -23,6 +25,13 @@ QIcon StandardPicture(QStyle::StandardPixmap which) {
 }
 
 QString BoxTitle() { return QStringLiteral("Norv"); }
+
+// The table has no "Yes" and "No": the yes/no box says what Qt's own boxes say
+// in the language chosen at start.
+QString StandardText(QDialogButtonBox::StandardButton which) {
+  const QDialogButtonBox box(which);
+  return box.button(which)->text();
+}
 }  // namespace
 
 void QtDialogs::Exclamation(const std::string& qtf) {
@@ -35,8 +44,8 @@ void QtDialogs::Information(const std::string& qtf) {
 }
 
 bool QtDialogs::YesNo(const std::string& qtf) {
-  return Show(parent_, BoxTitle(), Norv5Img::question(), qtf, {QtrLabel("Yes"), QtrLabel("No")}) ==
-         1;
+  return Show(parent_, BoxTitle(), Norv5Img::question(), qtf,
+              {StandardText(QDialogButtonBox::Yes), StandardText(QDialogButtonBox::No)}) == 1;
 }
 
 int QtDialogs::Prompt(const std::string& title, const std::string& image, const std::string& qtf,

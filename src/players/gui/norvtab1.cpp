@@ -114,7 +114,7 @@ NorvTab1::NorvTab1(PlayerRegistration& registration, QWidget* parent)
   editCountry->setInsertPolicy(QComboBox::NoInsert);
   editCountry->lineEdit()->setMaxLength(15);
   editCountry->setValidator(noSemicolon);
-  editBirth = Field(box, 11, noSemicolon);
+  editBirth = Field(box, PlayerRegistration::kBirthdayLength, noSemicolon);
   tsex = new QToolButton(box);
   tsex->setCheckable(true);
   tsex->setChecked(true);
@@ -233,13 +233,12 @@ void NorvTab1::WriteForm(const RegistrationForm& f) {
   editCountry->setEditText(ToQ(f.country));
   editBirth->setText(ToQ(f.birthday));
   tsex->setChecked(f.male);
-  int title = editTitle->findText(ToQ(f.title));
-  if (title < 0) {
-    // A title from a rating list that the choices lack stays as it is.
-    editTitle->addItem(ToQ(f.title));
-    title = editTitle->count() - 1;
-  }
-  editTitle->setCurrentIndex(title);
+  // A title from a rating list that the choices lack stays as it is, in the one
+  // entry kept after the choices for it.
+  const int choices = static_cast<int>(PlayerRegistration::TitleChoices().size());
+  while (editTitle->count() > choices) editTitle->removeItem(choices);
+  if (editTitle->findText(ToQ(f.title)) < 0) editTitle->addItem(ToQ(f.title));
+  editTitle->setCurrentIndex(editTitle->findText(ToQ(f.title)));
   editIDFIDE->setText(ToQ(f.idfide));
   editRatFIDE->setText(ToQ(f.rtgfide));
   editIDNat->setText(ToQ(f.idnat));

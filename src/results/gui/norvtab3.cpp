@@ -11,12 +11,15 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
+#include "core/gamecodes.h"
 #include "core/gui/fontdisplay.h"
 #include "core/gui/norv5img.h"
 #include "core/gui/qtr.h"
@@ -92,6 +95,34 @@ bool IsByeCode(const std::string& code) {
   return white == 0 || black == 0;
 }
 
+// The width a cell needs for `text` in the list's font, with its margins.
+int CellWidth(const QTableWidget* list, const QString& text) {
+  const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+  return list->fontMetrics().horizontalAdvance(text) + 2 * margin;
+}
+
+// The widest text of the "Total" column among the result codes.
+int WidestResult(const QTableWidget* list) {
+  int widest =
+      CellWidth(list, QString::fromStdString(PlayerResultWhiteText(8) + PlayerResultBlackText(8)));
+  for (int digit = 0; digit <= 9; ++digit)
+    widest = std::max(widest, CellWidth(list, QString::fromStdString(BoardResultDigitText(digit))));
+  return widest;
+}
+
+// However narrow the list, every header shows whole, and so do the widest texts
+// of the columns: the player cells are fixed-width texts ("%-20.20s  (%4.1f)" is
+// 28 characters), the ids "%3d - %3d", the results those of the result codes.
+void KeepCellsWhole(QTableWidget* list, RelativeColumnWidths& widths, const QFont& playerFont) {
+  std::vector<int> needed(static_cast<size_t>(list->columnCount()), 0);
+  needed[1] = needed[2] =
+      QFontMetrics(playerFont).horizontalAdvance(QString(28, QLatin1Char('M'))) + 6;
+  needed[3] = CellWidth(list, QStringLiteral("999 - 999"));
+  needed[kTotalColumn] = WidestResult(list);
+  for (int c = 0; c < list->columnCount(); ++c)
+    widths.SetMinimum(c, std::max(needed[c], list->horizontalHeader()->sectionSizeHint(c)));
+}
+
 QPushButton* ImageButton(const QIcon& icon, const char* label, QWidget* parent) {
   auto* button = new QPushButton(icon, QtrLabel(label), parent);
   button->setIconSize(QSize(16, 16));
@@ -124,11 +155,7 @@ NorvTab3::NorvTab3(QWidget* parent) : QWidget(parent) {
   std::vector<int> widths;
   for (const auto& c : kBoardColumns) widths.push_back(c.width);
   auto* columnWidths = new RelativeColumnWidths(arrp, widths);
-  // The player cells are fixed-width texts: "%-20.20s  (%4.1f)" is 28 characters.
-  const int playerWidth =
-      QFontMetrics(playerDisplay->Font()).horizontalAdvance(QString(28, QLatin1Char('M'))) + 6;
-  columnWidths->SetMinimum(1, playerWidth);
-  columnWidths->SetMinimum(2, playerWidth);
+  KeepCellsWhole(arrp, *columnWidths, playerDisplay->Font());
 
   auto* roundLabel = new QLabel(QtrLabel("Round"), this);
   roundLabel->setStyleSheet(QStringLiteral("color: rgb(0, 128, 255); font-weight: bold;"));
@@ -293,7 +320,7 @@ void NorvTab3::EnterResult() {
   if (!outcome.entered) return;
   RefreshRow(row, false);
   if (outcome.nextOpenBoard != 0) arrp->setCurrentCell(outcome.nextOpenBoard - 1, kPartialColumn);
-  if (outcome.updated) ShowMemoState();
+  if (outcome.updated) ResultsUpdated();
 }
 
 void NorvTab3::ExchangeColors() {
@@ -303,7 +330,15 @@ void NorvTab3::ExchangeColors() {
 
 void NorvTab3::UpdateResults() {
   shownRound_ = spinRound->value();
-  if (UpdateRoundResults(shownRound_)) ShowMemoState();
+  if (UpdateRoundResults(shownRound_)) ResultsUpdated();
+}
+
+void NorvTab3::ResultsUpdated() {
+  const int row = arrp->currentRow();
+  FillBoardList();
+  if (row >= 0 && row < arrp->rowCount()) arrp->setCurrentCell(row, kPartialColumn);
+  ShowMemoState();
+  emit resultsUpdated();
 }
 
 void NorvTab3::ShowMemoState() {

@@ -61,12 +61,19 @@ class NorvTab3 : public QWidget {
   QPushButton* btnnotes = nullptr;
   ShowVerboseDlg* verboseDlg = nullptr;
 
+ signals:
+  // A round's results were applied: the tournament's state changed.
+  void resultsUpdated();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Rewrites the row's cells from the board; the name cells too when `names`.
   void RefreshRow(int row, bool names);
+  // After a round's results were applied: the list with the new scores, the memo
+  // button, and the news for the main window.
+  void ResultsUpdated();
   // The memo button tells whether a memo waits for the next pairing.
   void ShowMemoState();
 

@@ -166,6 +166,23 @@ TEST_F(LifecycleWindowTest, NewKeepsOrDropsThePlayersRegisteredBefore) {
   }
 }
 
+TEST_F(LifecycleWindowTest, NewAfterAClosedTournamentStartsTheRoundManagerAgain) {
+  Open(CopyTournament("swiss7-round2.nrv", "club"));
+  ASSERT_EQ(window->tab3->spinRound->value(), 2);
+  ASSERT_GT(window->tab3->arrp->rowCount(), 0);
+  const std::string folder = TempFolder() + "Next";
+  fs::create_directory(folder);
+  dialogs.Answer("yes");  // all data not saved will be lost
+  dialogs.Answer("no");   // the players are not kept
+  WhenShown<NewTournamentDlg>([&](NewTournamentDlg* dlg) {
+    FillTournamentDialog(dlg, {.name = "Next", .folder = QString::fromStdString(folder)});
+  });
+  Choose(*window, "NewTournament");
+  EXPECT_EQ(window->windowTitle(), "Next - Pellimora 0.01");
+  EXPECT_EQ(window->tab3->arrp->rowCount(), 0);
+  EXPECT_EQ(window->tab3->spinRound->value(), 1);
+}
+
 TEST_F(LifecycleWindowTest, OpenSaveAndBackupOfAClosedTournament) {
   const std::string path = CopyTournament("swiss7-round2.nrv", "club");
   const std::string folder = TempFolder() + "club/";

@@ -19,6 +19,7 @@
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "pairing/pairinghooks.h"
+#include "players/gui/norvconsoleframe.h"
 #include "players/gui/norvtab1.h"
 #include "players/playerregistration.h"
 #include "results/gui/norvtab3.h"
@@ -35,6 +36,8 @@ namespace {
 constexpr int kPartial = 4;
 constexpr int kTotal = 5;
 constexpr int kIds = 3;
+constexpr int kLogAction = 5;
+constexpr int kLogState = 6;
 
 struct Entry {
   const char* name;
@@ -167,6 +170,10 @@ TEST_F(MainRoadTest, SwissTwoRoundsSavedAndOpenedAgain) {
           "  1 = Alfa, Anna           ( 0.0) - Epsilon, Ugo         ( 0.0) =   1 -   5 = 1 - 0\n"));
   EXPECT_TRUE(Has(Read(folder + "tblscore.txt"), "Standing at round 1"));
   EXPECT_TRUE(fs::exists(folder + "wwwLecco/index.html")) << "the standings page";
+  // The list shows the new scores and the status line the new state.
+  EXPECT_EQ(Shown(1).first(), "Alfa, Anna            ( 1.0)");
+  EXPECT_EQ(Column(window->console->console, kLogAction).last(), "Update results");
+  EXPECT_EQ(Column(window->console->console, kLogState).last(), "Waiting new pairing");
   // "Update results" once more applies the complete round again without harm.
   dialogs.Clear();
   QTest::mouseClick(window->tab3->btnImprove, Qt::LeftButton);
@@ -216,10 +223,8 @@ TEST_F(MainRoadTest, SwissTwoRoundsSavedAndOpenedAgain) {
   EXPECT_EQ(window->tab3->spinRound->value(), 3);
   EXPECT_EQ(PairsShown(), round3);
   EXPECT_EQ(Shown(kTotal), QStringList(4, " ... "));
-  // The name read back keeps the blanks that pad it in the file.
-  QStringList namesRead = Column(window->tab1->arr, PlayerRegistration::kColName);
-  for (QString& name : namesRead) name = name.trimmed();
-  EXPECT_EQ(namesRead, names);
+  // The names read back are those registered, without the padding of the file.
+  EXPECT_EQ(Column(window->tab1->arr, PlayerRegistration::kColName), names);
   EXPECT_EQ(Column(window->tab1->arr, PlayerRegistration::kColId),
             (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
   window->tab3->spinRound->setValue(2);

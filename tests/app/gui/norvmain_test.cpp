@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
@@ -22,6 +24,7 @@
 #include <filesystem>
 
 #include "core/activitylog.h"
+#include "core/escape.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
@@ -43,13 +46,28 @@ class NorvMainTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    NorvMain::FolderOpener() = [this](const QUrl& url) { opened.push_back(url.toLocalFile()); };
+    NorvMain::FolderOpener() = [this](const QUrl& url) {
+      opened.push_back(url.toLocalFile());
+      return desktopOpens;
+    };
   }
   void TearDown() override {
-    NorvMain::FolderOpener() = [](const QUrl&) {};
+    NorvMain::FolderOpener() = [](const QUrl&) { return true; };
     NorvTest::TearDown();
   }
+  // A closed tournament of Anna and Bert at `round`; round 1: Anna won with White.
+  static void AnnaAgainstBert(int round) {
+    thePlayers[1].name = "Anna";
+    thePlayers[2].name = "Bert";
+    theTournament.isClosed = 1;
+    theTournament.currentRound = round;
+    theTournament.numplayers = 2;
+    theTournament.SetPairCode(0, 1, 1);
+    theTournament.SetPairCode(1, 1, 10021);
+  }
+
   QStringList opened;
+  bool desktopOpens = true;
 };
 
 QMenu* TopMenu(NorvMain& w, const char* name) { return w.findChild<QMenu*>(name); }
@@ -298,9 +316,18 @@ TEST_F(NorvMainTest, ExtrasItemsFollowTheFoldersEachTimeTheMenuOpens) {
   emit extras->aboutToShow();
   EXPECT_TRUE(item("OpenWwwDirectory")->isEnabled());
   EXPECT_FALSE(item("WwwSiteManager")->isEnabled()) << "the site manager is not built yet";
-  // A folder that does not exist is never handed on.
+  // A folder that does not exist is never handed on, and the arbiter is told.
   item("OpenWwwDirectory")->trigger();
   EXPECT_TRUE(opened.isEmpty());
+  const std::string cannot = "Unable to enter in the specified folder&";
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{cannot + EscapeQtf(TempFolder() + "wwwgone/")});
+  // A desktop that cannot open the folder is reported too.
+  desktopOpens = false;
+  item("OpenWorkingDirectory")->trigger();
+  const std::string folder = TempFolder().substr(0, TempFolder().size() - 1);
+  EXPECT_EQ(opened, QStringList{QString::fromStdString(folder)});
+  EXPECT_EQ(MessageTexts().back(), cannot + EscapeQtf(folder));
 }
 
 TEST_F(NorvMainTest, ExitPromptsAndItsThreeAnswers) {
@@ -356,13 +383,7 @@ TEST_F(NorvMainTest, RoundManagerShowsAnyRoundAndSetRoundDoesNotRefill) {
   NorvMain w;
   NorvTab3& tab = *w.tab3;
   EXPECT_EQ(tab.spinRound->value(), 1) << "no tournament: the selector shows 1";
-  thePlayers[1].name = "Anna";
-  thePlayers[2].name = "Bert";
-  theTournament.isClosed = 1;
-  theTournament.currentRound = 2;
-  theTournament.numplayers = 2;
-  theTournament.SetPairCode(0, 1, 1);
-  theTournament.SetPairCode(1, 1, 10021);
+  AnnaAgainstBert(2);
   theTournament.SetPairCode(0, 2, 1);
   theTournament.SetPairCode(1, 2, 20019);
   tab.SetRound(1);
@@ -390,6 +411,26 @@ TEST_F(NorvMainTest, RoundManagerShowsAnyRoundAndSetRoundDoesNotRefill) {
   tab.spinRound->setValue(5);
   EXPECT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_EQ(tab.spinRound->value(), 2);
+}
+
+TEST_F(NorvMainTest, RoundManagerColumnsFitAtTheDefaultSize) {
+  AnnaAgainstBert(1);
+  NorvMain w;
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  w.tabs->setCurrentIndex(1);
+  w.tab3->ShowRound();
+  QApplication::processEvents();
+  QTableWidget* list = w.tab3->arrp;
+  EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+  int used = 0;
+  for (int c = 0; c < list->columnCount(); ++c) {
+    if (list->isColumnHidden(c)) continue;
+    used += list->columnWidth(c);
+    EXPECT_GE(list->columnWidth(c), list->horizontalHeader()->sectionSizeHint(c))
+        << "header " << c << " shows whole";
+  }
+  EXPECT_LE(used, list->viewport()->width());
 }
 
 TEST_F(NorvMainTest, RoundManagerOptionsSetTheTournamentFlags) {

@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QLibraryInfo>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -11,9 +15,12 @@
 
 #include "app/gui/application.h"
 #include "core/config.h"
+#include "core/gui/norvmessagebox.h"
 #include "core/gui/norvtranslator.h"
+#include "core/gui/qtdialogs.h"
 #include "core/gui/qtr.h"
 #include "core/translationtable.h"
+#include "support/gui/modal.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -59,6 +66,49 @@ TEST_F(TranslatorTest, WidgetsShowTheLanguageOfTheConfiguration) {
     EXPECT_EQ(tabs.tabText(0).toStdString(), c.tab) << c.code;
     qApp->removeTranslator(&translator);
   }
+}
+
+// What the table does not hold of Qt's own texts comes from Qt's catalogue of
+// the language: the yes/no box's buttons, the file selector, the calendar.
+TEST_F(TranslatorTest, QtsOwnTextsFollowTheLanguageOfTheConfiguration) {
+  struct Case {
+    const char* code;
+    const char* yes;
+    const char* no;
+    const char* open;
+    const char* march;
+  };
+  const Case cases[] = {
+      {"DE-DE", "&Ja", "&Nein", "&Öffnen", "März"},  {"IT-IT", "&Sì", "&No", "&Apri", "marzo"},
+      {"RU-RU", "&Да", "&Нет", "&Открыть", "марта"}, {"EN-US", "&Yes", "&No", "&Open", "March"},
+      {"PT-PT", "&Sim", "&Não", "&Abrir", "março"},
+  };
+  const QLocale systemLocale;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    WriteConfig(TempFolder() + "norv.cfg", c.code);
+    LoadConfig(TempFolder() + "norv.cfg");
+    NorvTranslator translator;
+    EXPECT_TRUE(translator.Install(*qApp, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+
+    QtDialogs dialogs;
+    QStringList buttons;
+    WhenModalShows([&](QWidget* box) {
+      for (QPushButton* b : static_cast<NorvMessageBox*>(box)->Buttons()) buttons << b->text();
+      box->close();
+    });
+    dialogs.YesNo("?");
+    EXPECT_EQ(buttons, QStringList({QString::fromUtf8(c.yes), QString::fromUtf8(c.no)}));
+
+    QFileDialog selector;
+    selector.setOption(QFileDialog::DontUseNativeDialog);
+    auto* box = selector.findChild<QDialogButtonBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->button(QDialogButtonBox::Open)->text(), QString::fromUtf8(c.open));
+    QCalendarWidget calendar;
+    EXPECT_EQ(calendar.locale().monthName(3), QString::fromUtf8(c.march));
+  }
+  QLocale::setDefault(systemLocale);
 }
 
 TEST_F(TranslatorTest, AmpersandOfAKeyShowsOnLabelsInsteadOfMarkingAShortcut) {

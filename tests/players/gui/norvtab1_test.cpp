@@ -112,8 +112,11 @@ TEST_F(NorvTab1Test, FormRefusesSeparatorsAndShowsAClickedRow) {
   tab.show();
   Type(tab.editName, "Ro;ss\\i");
   Type(tab.editRatFIDE, "2a41x05");
+  Type(tab.editBirth, "01.02.2005");
   EXPECT_EQ(tab.editName->text(), "Rossi");
   EXPECT_EQ(tab.editRatFIDE->text(), "2410");  // four digits at most
+  // The eight characters the tournament file keeps of a birthday.
+  EXPECT_EQ(tab.editBirth->text(), "01.02.20");
   QTest::mouseClick(tab.btnAdd, Qt::LeftButton);
   AddByHand(tab, "Alba", "ger", "2100", false);
 
@@ -133,6 +136,34 @@ TEST_F(NorvTab1Test, FormRefusesSeparatorsAndShowsAClickedRow) {
   QTest::mouseClick(tab.btnModify, Qt::LeftButton);
   EXPECT_EQ(tab.arr->item(0, PlayerRegistration::kColRatFide)->text(), "2150");
   EXPECT_EQ(tab.arr->item(0, PlayerRegistration::kColGender)->text(), "f");
+}
+
+// A title that the choices lack (from a rating list) shows as it is, in one
+// extra entry however often such rows are shown.
+TEST_F(NorvTab1Test, UnlistedTitlesShareOneExtraEntry) {
+  for (const char* title : {"AGM", "GM", "AIM"}) {
+    RegistrationForm f;
+    f.name = title;
+    f.title = title;
+    registration.AddPlayer(f);
+  }
+  NorvTab1 tab(registration);
+  tab.show();
+  const int choices = static_cast<int>(PlayerRegistration::TitleChoices().size());
+  struct Step {
+    int row;
+    const char* shown;
+    int entries;
+  };
+  const Step steps[] = {{0, "AGM", choices + 1},
+                        {0, "AGM", choices + 1},
+                        {2, "AIM", choices + 1},
+                        {1, "GM", choices}};
+  for (const Step& s : steps) {
+    ClickCell(tab.arr, s.row, PlayerRegistration::kColName);
+    EXPECT_EQ(tab.editTitle->currentText(), s.shown);
+    EXPECT_EQ(tab.editTitle->count(), s.entries) << s.shown;
+  }
 }
 
 class PrintTableDlgTest : public NorvTab1Test {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -111,7 +112,12 @@ TEST_F(RoundManagerTest, TypingTheResultsOfARoundUpdatesEverything) {
   // The last open board: the round is applied, saved and published at once.
   tab->arrp->setCurrentCell(1, kPartial);
   dialogs.Clear();
+  QSignalSpy updated(tab.get(), &NorvTab3::resultsUpdated);
   Type("1 1");
+  EXPECT_EQ(updated.count(), 1) << "the main window hears of it";
+  // The name cells show the scores after the round.
+  EXPECT_EQ(Cell(0, 1), "Anna                  ( 1.0)");
+  EXPECT_EQ(Cell(1, 2), "Bert                  ( 0.5)");
   EXPECT_EQ(Cell(1, kTotal), QString::fromUtf8("½ - ½"));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"[s0;= All results have been inserted"});
   EXPECT_EQ(theTournament.STATUS_ROUND, 0);
@@ -129,8 +135,9 @@ TEST_F(RoundManagerTest, TypingTheResultsOfARoundUpdatesEverything) {
       << results;
   const std::string standings = ReadFileText(folder + "tblscore.txt");
   EXPECT_NE(standings.find("Standing at round 1\n"), std::string::npos) << standings;
-  // Elsa's bye gives her Sonneborn-Berger a quarter point: she leads.
-  EXPECT_NE(standings.find("  2  1.0   1  -- Anna                 | 2000    0 --- |    0.00    "
+  // Elsa's bye gives her Sonneborn-Berger a quarter point: she leads. Anna's
+  // win against 1800 is a performance of 2600.
+  EXPECT_NE(standings.find("  2  1.0   1  -- Anna                 | 2000 2600 --- |    0.00    "
                            "0.00 \n"),
             std::string::npos)
       << standings;
