@@ -143,8 +143,8 @@ TEST_F(TournamentExportTest, TheExportedTournamentOpensWithItsRegistrationOpen) 
   EXPECT_TRUE(t.isaccelerated);
   EXPECT_FALSE(t.issetaccelerated);
   EXPECT_EQ(t.numplayers, 2);
-  EXPECT_EQ(thePlayers[1].name, "Alfa, Anna" + std::string(15, ' '));
-  EXPECT_EQ(thePlayers[2].name, "Conti, Carla" + std::string(13, ' '));
+  EXPECT_EQ(thePlayers[1].name, "Alfa, Anna");
+  EXPECT_EQ(thePlayers[2].name, "Conti, Carla");
   EXPECT_EQ(thePlayers[2].status, Availability::HalfPointBye);
 }
 

@@ -45,7 +45,7 @@ TEST_F(ExportsDriverTest, EveryExportOfAnOpenTournament) {
   EXPECT_EQ(SplitLines(ReadFileText(csv)).size(), 4u);
   const auto other = SplitLines(ReadFileText(TempFolder() + "other/other.nrv"));
   ASSERT_EQ(other.size(), 17u);
-  EXPECT_EQ(other[16].substr(0, 13), "Verdi, Lucia ");
+  EXPECT_EQ(other[16].substr(0, 13), "Verdi, Lucia;");
   const auto top = SplitLines(ReadFileText(TempFolder() + "fide/fide.nrv"));
   ASSERT_EQ(top.size(), 15u);
   EXPECT_EQ(top[1], "Top");

@@ -167,7 +167,7 @@ TEST_F(PlayerExportsTest, SelectedPlayerBecomesTheTenthOfANinePlayerTournament) 
   // The destination opens with the new player last.
   ASSERT_TRUE(ReadTournamentFile(path));
   EXPECT_EQ(theTournament.numplayers, 10);
-  EXPECT_EQ(thePlayers[9].name, "Player 9" + std::string(22, ' '));
+  EXPECT_EQ(thePlayers[9].name, "Player 9");
   EXPECT_EQ(thePlayers[10].name, "Alfa, Anna");
   EXPECT_EQ(thePlayers[10].rtgnat, 2100);
   EXPECT_EQ(thePlayers[10].status, Availability::Available);

@@ -68,9 +68,8 @@ TEST_F(ExportsWindowTest, TheClickedPlayerJoinsAnotherTournament) {
   const auto lines = SplitLines(ReadFileText(other));
   ASSERT_EQ(lines.size(), 17u);
   EXPECT_EQ(lines[11], "  4");
-  // The list holds the name as the file padded it.
-  EXPECT_EQ(lines[16],
-            "Rossi, Mario" + std::string(18, ' ') + ";;01.01.95;m;--;0;0;A12345;1650;40;1");
+  // The row's texts joined as the list holds them.
+  EXPECT_EQ(lines[16], "Rossi, Mario;;01.01.95;m;--;0;0;A12345;1650;40;1");
   EXPECT_EQ(window->tab1->arr->rowCount(), 3);
 }
 
