@@ -14,6 +14,10 @@ class TrfRecords {
   // The values of the header records 012 to 122 but 082, in record order.
   static constexpr int kHeaderValues = 11;
   using HeaderValues = std::array<std::string, kHeaderValues>;
+  // The type of tournament of a Swiss system without a name of its own, and the
+  // time control a report starts from.
+  static constexpr const char* kSwissSystemType = "Individual: Swiss-System";
+  static constexpr const char* kTimeControlPlaceholder = "moves/time, increment";
 
   // Records 012 to 122 ("%02d2 %s"), with "082 0" in its place; CR LF line ends.
   static std::string HeaderRecords(const HeaderValues& values);

@@ -36,8 +36,8 @@ std::string Tournament::KxfFileText() const {
   std::string text =
       TrfRecords::HeaderRecords(
           {tournamentName, city, hostfed, begin, end, std::to_string(numplayers),
-           std::to_string(TrfRecords::RatedPlayers(n)), "Individual: Swiss-System", arbiter, "",
-           "moves/time, increment"}) +
+           std::to_string(TrfRecords::RatedPlayers(n)), TrfRecords::kSwissSystemType, arbiter, "",
+           TrfRecords::kTimeControlPlaceholder}) +
       StrFormat("300 %d\r\n", rounds) +
       TrfRecords::PlayerRecords(*this, n, std::clamp(currentRound, 0, kMaxSwissRound));
   std::string absent;
