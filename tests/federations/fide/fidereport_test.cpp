@@ -9,6 +9,7 @@
 #include "core/tournament.h"
 #include "federations/fide/fidereportfields.h"
 #include "federations/fide/fidereportfile.h"
+#include "federations/fide/reportedtournament.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -62,17 +63,9 @@ class FideReportTest : public NorvTest {
       p.buchholzTotal = r.buchholzTotal;
     }
     Tournament& t = theTournament;
-    t.numplayers = id;
-    t.isDefined = t.isClosed = 1;
-    t.tournamentName = "Lakeside Open";
-    t.city = "Lakeside";
-    t.hostfed = "ITA";
-    t.begin = "12/04/2024";
-    t.end = "14/04/2024";
-    t.arbiter = "Neri, Paolo";
+    SetUpReportedTournament(id, TempFolder());
     t.SetPairingSystem(PairingSystem::SwissLim);
     t.tieBreaks = {0, static_cast<int>(TieBreak::BuchholzTotal)};
-    t.tournamentFolder = TempFolder();
 
     StoreRound(1, {10041, 50025, 30063, 70003});
     t.ApplyRoundResults(1);

@@ -18,6 +18,7 @@
 #include "app/gui/norvmain.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "federations/fide/reportedtournament.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
 
@@ -37,15 +38,7 @@ class FideRatingReportTest : public NorvTest {
     for (int id = 1; id <= 3; ++id) thePlayers[id].name = names[id - 1];
     thePlayers[1].score = thePlayers[2].score = 0.5f;
     thePlayers[3].score = 1.0f;
-    t.numplayers = 3;
-    t.isDefined = t.isClosed = 1;
-    t.tournamentName = "Lakeside Open";
-    t.city = "Lakeside";
-    t.hostfed = "ITA";
-    t.begin = "12/04/2024";
-    t.end = "14/04/2024";
-    t.arbiter = "Neri, Paolo";
-    t.tournamentFolder = TempFolder();
+    SetUpReportedTournament(3, TempFolder());
     t.SetPairCode(0, 1, 2);
     t.SetPairCode(1, 1, 10025);
     t.SetPairCode(2, 1, 30003);
