@@ -11,9 +11,9 @@
 #include "core/gamecodes.h"
 #include "core/paths.h"
 #include "core/playerrecord.h"
-#include "core/standingsorder.h"
 #include "core/tournament.h"
 #include "core/translation.h"
+#include "core/trfrecords.h"
 #include "core/userdialogs.h"
 #include "pairing/childprocess.h"
 #include "pairing/manfile.h"
@@ -23,65 +23,6 @@ namespace norv {
 
 namespace {
 
-char SexLetter(const PlayerRecord& p) { return (p.gender == "m" || p.gender == "M") ? 'm' : 'w'; }
-
-char TitleLetter(int titleCode) {
-  switch (titleCode) {
-    case 20:
-    case 18:
-      return 'g';
-    case 16:
-    case 14:
-      return 'm';
-    case 12:
-    case 10:
-      return 'f';
-    default:
-      return ' ';
-  }
-}
-
-// One round of one player: opponent, colour and result.
-std::string RoundEntry(int opponent, int colour, int result) {
-  const char* c = colour == 1 ? "w" : (colour == -1 ? "b" : "-");
-  if (opponent != 0) {
-    const char* r = nullptr;
-    switch (result) {
-      case 0:
-        r = "0";
-        break;
-      case 1:
-        r = "1";
-        break;
-      case 2:
-      case 6:
-      case 8:
-        r = "=";
-        break;
-      case 3:
-        r = "+";
-        break;
-      case 4:
-        r = "-";
-        break;
-      default:
-        return std::string(10, ' ');
-    }
-    return StrFormat("  %4d %s %s", opponent, c, r);
-  }
-  switch (result) {
-    case 3:
-      return "  0000 - +";
-    case 4:
-      return "  0000 - -";
-    case 6:
-    case 8:
-      return "  0000 - =";
-    default:
-      return std::string(10, ' ');
-  }
-}
-
 std::string ImpossibleText() { return PairingNoticeText(PairingNotice::Impossible); }
 
 }  // namespace
@@ -90,45 +31,13 @@ std::string Tournament::KxfFilePath() const { return tournamentFolder + fileName
 
 std::string Tournament::KxfFileText() const {
   const int n = std::clamp(numplayers, 0, kMaxPlayerId);
-  const int played = std::clamp(currentRound, 0, kMaxSwissRound);
-  std::string text;
-  const std::string heads[] = {tournamentName, city, hostfed, begin, end};
-  for (int k = 1; k <= 5; ++k) text += StrFormat("%02d2 %s\r\n", k, heads[k - 1].c_str());
-  text += StrFormat("%02d2 %d\r\n", 6, numplayers);
-  int rated = 0;
-  for (int i = 1; i <= n; ++i)
-    if (thePlayers[i].rtgfide > 0) ++rated;
-  text += StrFormat("%02d2 %d\r\n", 7, rated);
-  text += "082 0\r\n";
-  text += StrFormat("%02d2 Individual: Swiss-System\r\n", 9);
-  text += StrFormat("%02d2 %s\r\n", 10, arbiter.c_str());
-  text += StrFormat("%02d2 %s\r\n", 11, "");
-  text += StrFormat("%02d2 %s\r\n", 12, "moves/time, increment");
-  text += StrFormat("300 %d\r\n", rounds);
-
-  // Who sat opposite whom on the boards of each round.
-  std::vector<std::vector<int>> opposite(played + 1, std::vector<int>(n + 1, 0));
-  for (int r = 1; r <= played; ++r) {
-    const int boards = std::min(Boards(r), MaxBoard());
-    for (int b = 1; b <= boards; ++b) {
-      int white = 0, black = 0, digit = 0;
-      DecodePair(PairCode(b, r), white, black, digit);
-      if (white >= 1 && white <= n) opposite[r][white] = black;
-      if (black >= 1 && black <= n) opposite[r][black] = white;
-    }
-  }
-  std::vector<int> rank(n + 1, 0);
-  const std::vector<int> order = SortByStandings(n);
-  for (size_t k = 0; k < order.size(); ++k) rank[order[k]] = static_cast<int>(k) + 1;
-
-  for (int i = 1; i <= n; ++i) {
-    const PlayerRecord& p = thePlayers[i];
-    text += StrFormat("001 %4d %c  %c", i, SexLetter(p), TitleLetter(p.titleCode));
-    text += StrFormat(" %-33.33s %4d %3.3s %11d %-10.10s %4.1f %4d", p.name.c_str(), p.rtgfide,
-                      p.country.c_str(), p.idfide, p.birthday.c_str(), p.score, rank[i]);
-    for (int r = 1; r <= played; ++r) text += RoundEntry(opposite[r][i], Color(i, r), Result(i, r));
-    text += "\r\n";
-  }
+  std::string text =
+      TrfRecords::HeaderRecords(
+          {tournamentName, city, hostfed, begin, end, std::to_string(numplayers),
+           std::to_string(TrfRecords::RatedPlayers(n)), TrfRecords::kSwissSystemType, arbiter, "",
+           TrfRecords::kTimeControlPlaceholder}) +
+      StrFormat("300 %d\r\n", rounds) +
+      TrfRecords::PlayerRecords(*this, n, std::clamp(currentRound, 0, kMaxSwissRound));
   std::string absent;
   for (int i = 1; i <= n; ++i) {
     if (thePlayers[i].status == Availability::Available) continue;

@@ -25,6 +25,8 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "federations/fide/fidereportfile.h"
+#include "federations/fide/gui/fideratingreport.h"
 #include "outputs/gui/norvtab4.h"
 #include "outputs/gui/uword.h"
 #include "pairing/acceleratedgroups.h"
@@ -271,7 +273,7 @@ void NorvMain::RatingReportMenu(QMenu* m) {
 }
 
 void NorvMain::FideMenu(QMenu* m) {
-  Item(m, QtrLabel("Rating Report to FIDE"), NORV_COMMAND(RatingReportToFide), Ready::Later);
+  Item(m, QtrLabel("Rating Report to FIDE"), NORV_COMMAND(RatingReportToFide), Ready::Now);
   Item(m, QtrLabel("Rating variation"), NORV_COMMAND(RatingVariation), Ready::Later);
   Item(m, QtrLabel("History card"), NORV_COMMAND(HistoryCard), Ready::Later);
   Item(m, QtrLabel("Find Norm"), NORV_COMMAND(FindNorm), Ready::Later);
@@ -605,6 +607,14 @@ void NorvMain::AddExternalEngine() {
   dialog.exec();
 }
 
+// ---- federation reports
+
+void NorvMain::RatingReportToFide() {
+  if (!FideReportFile::CanReport()) return;
+  FIDERatingReport dialog(this);
+  dialog.exec();
+}
+
 // ---- commands whose work comes with the later parts of the program; their
 // items and buttons are disabled until the bodies are filled.
 
@@ -618,7 +628,6 @@ void NorvMain::RankCategories() {}
 void NorvMain::RankGroups() {}
 void NorvMain::SetMultisectionGroups() {}
 void NorvMain::WwwSiteManager() {}
-void NorvMain::RatingReportToFide() {}
 void NorvMain::RatingVariation() {}
 void NorvMain::HistoryCard() {}
 void NorvMain::FindNorm() {}

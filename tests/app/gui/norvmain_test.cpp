@@ -285,6 +285,7 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
            << "AddExternalEngine"
            << "OpenWorkingDirectory"
            << "OpenWwwDirectory"
+           << "RatingReportToFide"
            << "HelpContent"
            << "About";
   EXPECT_EQ(enabled, expected);
