@@ -161,6 +161,11 @@ class Tournament : public TournamentHeader {
   // "result<r>.txt" and the round's page with its results, for a paired round
   // 1..current round. False, after one message, when a file could not be written.
   bool WriteRoundResults(int round);
+  // "tourstat.txt" in the tournament folder, then the site's page. False, after
+  // one message, when a file could not be written.
+  bool WriteStatistics() const;
+  // "tourstat.html" in the web folder; nothing while there is no site.
+  bool WriteStatisticsPage() const;
 
   // ---- federation reports
 
