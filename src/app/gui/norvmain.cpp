@@ -24,6 +24,8 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "outputs/gui/ftpwebsitedlg.h"
+#include "outputs/tournamentstatistics.h"
 #include "pairing/gui/enginewaitdialog.h"
 #include "pairing/gui/pluginpairing.h"
 #include "pairing/pairingcommands.h"
@@ -225,8 +227,7 @@ void NorvMain::ExtrasMenu(QMenu* m) {
       Item(m, QtrLabel("Open working directory"), NORV_COMMAND(OpenWorkingDirectory), Ready::Now);
   openWwwDirectory_ =
       Item(m, QtrLabel("Open WWW directory"), NORV_COMMAND(OpenWwwDirectory), Ready::Now);
-  wwwSiteManager_ =
-      Item(m, QtrLabel("WWW site manager"), NORV_COMMAND(WwwSiteManager), Ready::Later);
+  wwwSiteManager_ = Item(m, QtrLabel("WWW site manager"), NORV_COMMAND(WwwSiteManager), Ready::Now);
   connect(m, &QMenu::aboutToShow, this, &NorvMain::UpdateExtrasStates);
   UpdateExtrasStates();
 }
@@ -261,7 +262,7 @@ void NorvMain::FideMenu(QMenu* m) {
   Item(m, QtrLabel("History card"), NORV_COMMAND(HistoryCard), Ready::Later);
   Item(m, QtrLabel("Find Norm"), NORV_COMMAND(FindNorm), Ready::Later);
   Item(m, QtrLabel("FIDE norm certificate"), NORV_COMMAND(FideNormCertificate), Ready::Later);
-  Item(m, QtrLabel("Statistics"), NORV_COMMAND(Statistics), Ready::Later);
+  Item(m, QtrLabel("Statistics"), NORV_COMMAND(Statistics), Ready::Now);
 }
 
 void NorvMain::FsiMenu(QMenu* m) {
@@ -532,6 +533,23 @@ void NorvMain::AddExternalEngine() {
   dialog.exec();
 }
 
+// ---- outputs
+
+void NorvMain::ShowInOutputTab([[maybe_unused]] const std::string& path) {
+  // The output tab shows the file (NorvTab4::ShowTextFile) once it is in place.
+  tabs->setCurrentIndex(2);
+}
+
+void NorvMain::WwwSiteManager() {
+  FtpWebSiteDlg dialog(this);
+  dialog.exec();
+}
+
+void NorvMain::Statistics() {
+  const std::string path = WriteStatisticsFile();
+  if (!path.empty()) ShowInOutputTab(path);
+}
+
 // ---- commands whose work comes with the later parts of the program; their
 // items and buttons are disabled until the bodies are filled.
 
@@ -550,13 +568,11 @@ void NorvMain::SetAcceleratedGroups() {}
 void NorvMain::SetMultisectionGroups() {}
 void NorvMain::MakeBadge() {}
 void NorvMain::MakeLargeBadge() {}
-void NorvMain::WwwSiteManager() {}
 void NorvMain::RatingReportToFide() {}
 void NorvMain::RatingVariation() {}
 void NorvMain::HistoryCard() {}
 void NorvMain::FindNorm() {}
 void NorvMain::FideNormCertificate() {}
-void NorvMain::Statistics() {}
 void NorvMain::GenerateEloFile() {}
 void NorvMain::FsiArbiterReport() {}
 void NorvMain::MasterNormCertificate() {}

@@ -157,6 +157,8 @@ class NorvMain : public QMainWindow {
   bool EnterAddsDatabasePlayer() const;
   RegistrationCounts RegistrationListCounts() const;
   void OpenFolderInBrowser(const std::string& folderText);
+  // A report's text file in the output tab.
+  void ShowInOutputTab(const std::string& path);
 
   QAction* openWorkingDirectory_ = nullptr;
   QAction* openWwwDirectory_ = nullptr;

@@ -255,6 +255,8 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
            << "AddExternalEngine"
            << "OpenWorkingDirectory"
            << "OpenWwwDirectory"
+           << "WwwSiteManager"
+           << "Statistics"
            << "HelpContent"
            << "About";
   EXPECT_EQ(enabled, expected);
@@ -276,6 +278,7 @@ TEST_F(NorvMainTest, ExtrasItemsFollowTheFoldersEachTimeTheMenuOpens) {
   emit extras->aboutToShow();
   EXPECT_FALSE(item("OpenWorkingDirectory")->isEnabled());
   EXPECT_FALSE(item("OpenWwwDirectory")->isEnabled());
+  EXPECT_FALSE(item("WwwSiteManager")->isEnabled());
   theTournament.tournamentFolder = TempFolder();
   emit extras->aboutToShow();
   EXPECT_TRUE(item("OpenWorkingDirectory")->isEnabled());
@@ -283,7 +286,7 @@ TEST_F(NorvMainTest, ExtrasItemsFollowTheFoldersEachTimeTheMenuOpens) {
   theTournament.webFolder = TempFolder() + "wwwgone/";
   emit extras->aboutToShow();
   EXPECT_TRUE(item("OpenWwwDirectory")->isEnabled());
-  EXPECT_FALSE(item("WwwSiteManager")->isEnabled()) << "the site manager is not built yet";
+  EXPECT_TRUE(item("WwwSiteManager")->isEnabled());
   // A folder that does not exist is never handed on.
   item("OpenWwwDirectory")->trigger();
   EXPECT_TRUE(opened.isEmpty());
