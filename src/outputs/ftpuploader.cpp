@@ -21,14 +21,18 @@ using CurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 using CurlList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 using File = std::unique_ptr<FILE, decltype(&std::fclose)>;
 
+bool IsAsciiAlnum(unsigned char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
 // A host name or an address: nothing that could change the URL it goes into.
 bool IsPlainHost(const std::string& host) {
   if (host.empty()) return false;
   const bool bracketed = host.front() == '[' && host.back() == ']' && host.size() > 2;
   const std::string inner = bracketed ? host.substr(1, host.size() - 2) : host;
-  for (char c : inner) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                       c == '.' || c == '-' || c == '_' || (bracketed && c == ':');
+  for (unsigned char c : inner) {
+    const bool plain =
+        IsAsciiAlnum(c) || c == '.' || c == '-' || c == '_' || (bracketed && c == ':');
     if (!plain) return false;
   }
   return true;
@@ -41,8 +45,7 @@ std::string UrlPath(const std::string& text) {
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
-    const bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                            (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
+    const bool unreserved = IsAsciiAlnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
     if (unreserved || (c == '/' && i > 0)) {
       out += static_cast<char>(c);
     } else {
@@ -120,7 +123,7 @@ FtpUploadStatus FtpSession::OpenSite(const FtpUploadJob& job) {
   const std::string remote = job.remoteFolder.empty() ? "" : UrlPath(job.remoteFolder) + "/";
   if (!Enter(remote)) return FtpUploadStatus::RemoteFolderFailed;
   // The tournament's folder is one name inside the remote folder, never a path.
-  const auto own = PlainFileNamePart(job.tournamentFolder);
+  const auto own = PlainFileNamePart(job.siteFolder);
   if (!own) {
     reason = "bad folder name";
     return FtpUploadStatus::TournamentFolderFailed;

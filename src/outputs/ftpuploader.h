@@ -10,14 +10,16 @@
 
 namespace norv {
 
+constexpr int kDefaultFtpPort = 21;
+
 struct FtpUploadJob {
   std::string host;
-  int port = 21;
+  int port = kDefaultFtpPort;
   std::string user;
   std::string password;
   std::string remoteFolder;        // as typed, sent as one path; "" the login folder
-  std::string tournamentFolder;    // the site's folder in it: "www" + file name
-  std::vector<std::string> pages;  // local paths, sent into the tournament folder
+  std::string siteFolder;          // the site's folder in it: "www" + file name
+  std::vector<std::string> pages;  // local paths, sent into the site's folder
   std::vector<std::string> flags;  // local paths, sent into its "flag" folder
   long connectTimeoutSeconds = 30;
   long transferTimeoutSeconds = 300;  // the whole of one request

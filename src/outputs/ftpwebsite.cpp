@@ -96,7 +96,7 @@ bool FtpWebSite::PrepareUpload(FtpUploadJob& job) const {
   job.user = user;
   job.password = password;
   job.remoteFolder = remoteFolder;
-  job.tournamentFolder = "www" + theTournament.fileName;
+  job.siteFolder = "www" + theTournament.fileName;
   job.pages = FilesOf(theTournament.webFolder);
   job.flags = FilesOf(theTournament.webFlagFolder);
   if (!job.pages.empty()) return true;

@@ -9,7 +9,6 @@
 namespace norv {
 
 constexpr const char* kWebSettingsFileName = "wwwdata.txt";
-constexpr int kDefaultFtpPort = 21;
 
 class FtpWebSite {
  public:

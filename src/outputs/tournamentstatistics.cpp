@@ -68,9 +68,9 @@ std::string PlaySystemName(PairingSystem system) {
   return "";
 }
 
-// "0-" draw points "-" win points.
-std::string ScoreGame(const Tournament& t) {
-  return "0-" + PlainNumber(t.draw) + "-" + PlainNumber(t.win);
+// The points of a draw and of a win, after the 0 of a loss and its "-".
+std::string DrawAndWinPoints(const Tournament& t) {
+  return PlainNumber(t.draw) + "-" + PlainNumber(t.win);
 }
 
 // The labels of the chosen tie-breaks one after the other; codes without a
@@ -97,7 +97,7 @@ std::string StatisticsText(const Tournament& t, const TournamentStatistics& s) {
   x += "    Arbiter: " + t.arbiter + "\n";
   x += "    Play System: " + PlaySystemName(t.system) + "\n";
   x += "    Number of rounds: " + N(t.rounds) + "\n";
-  x += "    Score game: " + ScoreGame(t) + "\n";
+  x += "    Score game: 0-" + DrawAndWinPoints(t) + "\n";
   x += "    Tie break: " + TieBreakLine(t) + "\n\n";
   x += "    Registered Players: " + N(s.players) + "\n";
   x += "    Number of Federations: " + N(s.ratedFederations) + "\n";
@@ -133,7 +133,7 @@ std::vector<std::pair<std::string, std::string>> PageRows(const Tournament& t,
       {cell + "Arbiter " + next, EscapeHtml(t.arbiter)},
       {cell + "Play System " + next, system.empty() ? "" : system + "\n"},
       {cell + "Number of rounds " + next, N(t.rounds)},
-      {cell + "Score game " + next + "0-", PlainNumber(t.draw) + "-" + PlainNumber(t.win)},
+      {cell + "Score game " + next + "0-", DrawAndWinPoints(t)},
       {cell + "Tie break" + next, EscapeHtml(TieBreakLine(t))},
       {cell + "Registered Players" + next, N(s.players)},
       {cell + "Number of Federations" + next, N(s.ratedFederations)},
