@@ -206,6 +206,7 @@ TEST_F(FtpUploadTest, TlsIsUsedWhenTheServerOffersIt) {
       "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost"
       " -keyout '" +
       cert + "' -out '" + cert + "' >/dev/null 2>&1";
+  if (!FtpTestServer::Available(true)) GTEST_SKIP() << "pyftpdlib cannot offer TLS here";
   if (std::system(make.c_str()) != 0) GTEST_SKIP() << "openssl cannot make a certificate";
   Serve({"--tls", cert});
   Publish();

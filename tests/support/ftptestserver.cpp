@@ -27,8 +27,9 @@ std::string ReadLine(int fd, int seconds) {
 }
 }  // namespace
 
-bool FtpTestServer::Available() {
-  const std::string check = std::string(kPython) + " -c 'import pyftpdlib' 2>/dev/null";
+bool FtpTestServer::Available(bool tls) {
+  const std::string check =
+      std::string(kPython) + " -c 'import pyftpdlib" + (tls ? ", OpenSSL" : "") + "' 2>/dev/null";
   return std::system(check.c_str()) == 0;
 }
 

@@ -15,8 +15,9 @@ class FtpTestServer {
   FtpTestServer& operator=(const FtpTestServer&) = delete;
   ~FtpTestServer() { Stop(); }
 
-  // Whether the system's Python has pyftpdlib.
-  static bool Available();
+  // Whether the system's Python has pyftpdlib (and, for `tls`, what it needs to
+  // offer TLS).
+  static bool Available(bool tls = false);
   // Serves `root` to the user; `options` as ftpserver.py takes them. The
   // server's log goes to `log`. False when it did not come up.
   bool Start(const std::string& root, const std::string& user, const std::string& password,
