@@ -9,6 +9,10 @@ namespace norv {
 
 std::string StrFormat(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
+// A number in its plain decimal form: at most ten significant digits, no
+// trailing zeros, no point for a whole number (1, 0.5, 1.5, 3).
+std::string PlainNumber(double value);
+
 // Number of characters (UTF-8 code points) of a text.
 size_t Utf8Length(const std::string& text);
 // The first `count` characters of a text, never cutting a sequence.

@@ -65,6 +65,12 @@ enum class TieBreak : int {
   SumDiffPartial = 9,
   MissingPointScore = 10,
 };
+// Codes 1..9 have a value column of their own in the reports; the Missing Point
+// Score (10) has none.
+constexpr bool IsTieBreakColumn(int code) {
+  return code >= static_cast<int>(TieBreak::BuchholzCut1) &&
+         code <= static_cast<int>(TieBreak::SumDiffPartial);
+}
 
 enum class DateStyle : int {
   DotsDayFirst = 1,     // dd.mm.yyyy

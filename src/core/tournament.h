@@ -169,6 +169,11 @@ class Tournament : public TournamentHeader {
   // "boardcrd.qtf": the cards laid on the boards of the round, five at most a
   // page. False, after one message, when it could not be written.
   bool WriteBoardCards(int round);
+  // "tourstat.txt" in the tournament folder, then the site's page. False, after
+  // one message, when a file could not be written.
+  bool WriteStatistics() const;
+  // "tourstat.html" in the web folder; nothing while there is no site.
+  bool WriteStatisticsPage() const;
 
   // ---- federation reports
 

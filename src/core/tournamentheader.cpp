@@ -9,4 +9,13 @@ TournamentHeader::TournamentHeader() {
                     " Mblk ", " Mwns ", " SDF  ", "PMss",   "",       ""};
 }
 
+std::vector<int> TournamentHeader::FilledTieBreakSlots() const {
+  std::vector<int> codes;
+  for (int slot = 1; slot <= kTieBreakLast; ++slot) {
+    if (tieBreaks[slot] == 0) break;
+    codes.push_back(tieBreaks[slot]);
+  }
+  return codes;
+}
+
 }  // namespace norv

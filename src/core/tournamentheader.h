@@ -3,6 +3,7 @@
 // tie-break order, rounds, pairing system, options, web options, external engine.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/gamecodes.h"
 
@@ -14,6 +15,9 @@ constexpr int kTieBreakLast = 10;
 class TournamentHeader {
  public:
   TournamentHeader();
+
+  // The codes of the filled tie-break slots, slot 1 up to the first empty one.
+  std::vector<int> FilledTieBreakSlots() const;
 
   std::string tournamentName = "myTournament";
   std::string fileName = "myFile";

@@ -1,12 +1,51 @@
 #include "outputs/ftpwebsite.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <vector>
 
+#include "core/escape.h"
 #include "core/paths.h"
+#include "core/playerrecord.h"
+#include "core/reportfiles.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
+#include "core/translation.h"
+#include "core/userdialogs.h"
+#include "players/federationflag.h"
 
 namespace norv {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One line of "wwwdata.txt": a line break inside would shift the lines after it.
+std::string SettingsLine(const std::string& text) {
+  std::string line = text;
+  std::replace_if(
+      line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  return line + "\n";
+}
+
+// The files (not the folders) of a folder, by name; none without the folder.
+std::vector<std::string> FilesOf(const std::string& folder) {
+  std::vector<std::string> files;
+  if (!ReportFiles::FolderReady(folder)) return files;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec))
+    if (entry.is_regular_file(ec)) files.push_back(entry.path().string());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// Makes the folder when it is missing; gives it with its separator once made.
+void MakeMissingFolder(const std::string& folder, std::string& setting) {
+  std::error_code ec;
+  if (!FolderExists(folder) && fs::create_directory(folder, ec)) setting = folder + kPathSeparator;
+}
+
+}  // namespace
 
 void FtpWebSite::LoadSettings() {
   if (theTournament.tournamentFolder.empty()) return;
@@ -24,6 +63,68 @@ void FtpWebSite::LoadSettings() {
   theTournament.optflag = flag(lines[6]);
   theTournament.homeLink = lines[7];
   theTournament.gameLink = lines[8];
+}
+
+bool FtpWebSite::SaveSettings() const {
+  const Tournament& t = theTournament;
+  if (!ReportFiles::FolderReady(t.tournamentFolder)) return false;
+  std::string text = SettingsLine(host) + SettingsLine(user) + SettingsLine(remoteFolder);
+  for (unsigned char option : {t.optpgn, t.optelo, t.optelonat, t.optflag})
+    text += option ? "1\n" : "0\n";
+  text += SettingsLine(t.homeLink) + SettingsLine(t.gameLink);
+  ReportFiles files;
+  files.Write(t.tournamentFolder + kWebSettingsFileName, text);
+  return files.Report();
+}
+
+void FtpWebSite::GenerateLocalSite() {
+  Tournament& t = theTournament;
+  const auto site = PlainFileNamePart("www" + t.fileName);
+  if (!site || !ReportFiles::FolderReady(t.tournamentFolder)) return;
+  MakeMissingFolder(t.tournamentFolder + *site, t.webFolder);
+  if (!t.webFolder.empty()) MakeMissingFolder(t.webFolder + "flag", t.webFlagFolder);
+  const int players = std::clamp(t.numplayers, 0, kMaxPlayerId);
+  for (int id = 1; id <= players; ++id)
+    CopyFederationFlag(thePlayers[static_cast<size_t>(id)].country);
+}
+
+bool FtpWebSite::PrepareUpload(FtpUploadJob& job) const {
+  SaveSettings();
+  job = FtpUploadJob{};
+  job.host = host;
+  job.port = port;
+  job.user = user;
+  job.password = password;
+  job.remoteFolder = remoteFolder;
+  job.siteFolder = "www" + theTournament.fileName;
+  job.pages = FilesOf(theTournament.webFolder);
+  job.flags = FilesOf(theTournament.webFlagFolder);
+  if (!job.pages.empty()) return true;
+  Dialogs().Exclamation(Tr("There is nothing to publish!"));
+  return false;
+}
+
+void FtpWebSite::ReportUpload(const FtpUploadResult& result) {
+  const std::string sent = Tr("Files sent: ") + std::to_string(result.filesSent);
+  switch (result.status) {
+    case FtpUploadStatus::Done:
+      return Dialogs().Information(Tr("Upload complete") + "&" + sent);
+    case FtpUploadStatus::Cancelled:
+      return Dialogs().Information(Tr("Upload cancelled") + "&" + sent);
+    case FtpUploadStatus::ConnectFailed:
+      return Dialogs().Exclamation("Unable to connect!" + EscapeQtf(result.error));
+    case FtpUploadStatus::RemoteFolderFailed:
+      return Dialogs().Exclamation(Tr("Unable to enter in the specified folder"));
+    case FtpUploadStatus::TournamentFolderFailed:
+      return Dialogs().Exclamation(Tr("Unable to enter in the tournament folder"));
+    case FtpUploadStatus::FileFailed:
+      return Dialogs().Exclamation(Tr("FTP error (file upload): ") + EscapeQtf(result.error));
+  }
+}
+
+void FtpWebSite::Publish(FtpUploader& uploader, FtpUploadProgress& progress) const {
+  FtpUploadJob job;
+  if (PrepareUpload(job)) ReportUpload(uploader.Upload(job, progress));
 }
 
 }  // namespace norv

@@ -1,8 +1,10 @@
 #pragma once
-// The settings of the tournament's web publishing: the FTP parameters it keeps
-// in "wwwdata.txt" of the tournament folder, and the web options of the header.
-// The password is never kept in any file.
+// The tournament's web publishing: the FTP parameters it keeps in "wwwdata.txt"
+// of the tournament folder, the web options of the header, the local site and
+// its upload. The password is never kept in any file.
 #include <string>
+
+#include "outputs/ftpuploader.h"
 
 namespace norv {
 
@@ -14,11 +16,27 @@ class FtpWebSite {
   // this object, the four web options and the two links into theTournament. A
   // missing line reads as empty; a file that cannot be read changes nothing.
   void LoadSettings();
+  // Writes "wwwdata.txt": the three texts, then the header's options and links.
+  // False, after a message, when it could not be written.
+  bool SaveSettings() const;
+  // Makes the site's folder and its "flag" folder where missing, and copies
+  // into it the flag of every registered player's federation. Silent.
+  void GenerateLocalSite();
+
+  // "Publish" up to the transfer: saves the settings and gathers the files of
+  // the site and of its flag folder. False, after "There is nothing to
+  // publish!", when the site holds no file.
+  bool PrepareUpload(FtpUploadJob& job) const;
+  // The message that ends an upload: its failure, or the count of files sent.
+  static void ReportUpload(const FtpUploadResult& result);
+  // The whole of "Publish", on the calling thread.
+  void Publish(FtpUploader& uploader, FtpUploadProgress& progress) const;
 
   std::string host;
   std::string user;
   std::string remoteFolder;
   std::string password;
+  int port = kDefaultFtpPort;  // not kept: the standard port unless a caller sets one
 };
 
 }  // namespace norv

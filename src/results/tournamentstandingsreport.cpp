@@ -21,25 +21,11 @@ namespace {
 
 constexpr int kQtfTieBreakColumns = 3;
 
-
-bool HasColumn(int code) { return code >= 1 && code <= 9; }
-
-// The filled slots, from slot 1 up to the first empty one.
-std::vector<int> FilledSlots(const Tournament& t) {
-  std::vector<int> codes;
-  for (int slot = 1; slot <= kTieBreakLast; ++slot) {
-    const int code = t.tieBreaks[slot];
-    if (code == 0) break;
-    codes.push_back(code);
-  }
-  return codes;
-}
-
 // The codes that get a column: the filled slots but the Missing Point Score.
 std::vector<int> ColumnCodes(const std::vector<int>& slots) {
   std::vector<int> codes;
   for (int code : slots)
-    if (HasColumn(code)) codes.push_back(code);
+    if (IsTieBreakColumn(code)) codes.push_back(code);
   return codes;
 }
 
@@ -57,7 +43,7 @@ std::string TieBreakLabel(const Tournament& t, int code) {
 }
 
 std::string TextValue(const PlayerRecord& p, int code) {
-  if (!HasColumn(code)) return "";
+  if (!IsTieBreakColumn(code)) return "";
   const double v = TieBreakValue(p, code);
   if (code <= 6) return StrFormat(" %6.2f ", v);
   if (code <= 8) return StrFormat("  %4.0f  ", v);
@@ -214,7 +200,7 @@ bool Tournament::WriteStandings(int players) {
   if (tournamentFolder.empty()) return true;  // no tournament to write for
   players = std::clamp(players, 0, kMaxPlayerId);
   const std::vector<int> order = SortByStandings(players);
-  const std::vector<int> slots = FilledSlots(*this);
+  const std::vector<int> slots = FilledTieBreakSlots();
   Labels labels;
   labels.rating = isNationalGrades ? "Grd" : "Rtg";
   labels.performance = isNationalGrades ? "Perf" : "PRtg";

@@ -3,9 +3,12 @@
 // installed.
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <regex>
 #include <string>
 
 #include "core/tournament.h"
+#include "outputs/ftpwebsite.h"
 #include "outputs/lakeside.h"
 #include "support/norvtest.h"
 
@@ -92,4 +95,46 @@ TEST_F(SiteCheckTest, GameFileReadsInPgnExtract) {
   EXPECT_NE(games.find("[White \"Evil, <b>\\\"x\\\"</b> & [y]\\\\\"]"), std::string::npos) << games;
   EXPECT_NE(games.find("[Event \"Open \\\"Spring\\\" \\\\ 2024\"]"), std::string::npos) << games;
   EXPECT_NE(games.find("[Black \"BYE\"]"), std::string::npos) << games;
+}
+
+TEST_F(SiteCheckTest, GeneratedSiteOpensWithItsSummaryFlagsAndLinks) {
+  if (!fs::exists(kChromium)) GTEST_SKIP() << "chromium is not installed";
+  Tournament& t = theTournament;
+  t.tournamentName = "Lakeside <Open> & Co";
+  t.fileName = "lake";
+  t.hostfed = "ITA";
+  t.webFlagFolder = t.webFolder + "flag/";
+  t.programFolder = TempFolder() + "program";
+  fs::create_directories(t.programFolder + "/flag");
+  for (const char* code : {"eng", "ger", "ita"})
+    std::ofstream(t.programFolder + "/flag/" + code + ".png") << code;
+  for (int round = 1; round <= 3; ++round) t.WritePairingList(round);
+  t.WriteStandings(5);
+  t.WriteStatistics();
+  FtpWebSite().GenerateLocalSite();
+  t.WriteNavBar();  // now with the summary
+
+  const std::string summary = Dom("tourstat.html");
+  EXPECT_NE(summary.find("<h2>Tournament summary</h2>"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("<td> Lakeside &lt;Open&gt; &amp; Co</td>"), std::string::npos);
+  EXPECT_NE(summary.find("Players NOT from ITA Federation </td> <td> 4</td>"), std::string::npos);
+  EXPECT_NE(summary.find("<a href=\"tourstat.html\"> Tournament Summary :: </a>"),
+            std::string::npos)
+      << summary;
+  // Every page and flag the site's pages point to is there; the cross table and
+  // the player cards come from writers of their own.
+  const std::regex target(R"((href|src)="([^"#]+)[^"]*")");
+  for (const char* page : {"tourstat.html", "index.html", "pairs3.html"}) {
+    const std::string dom = Dom(page);
+    int links = 0;
+    for (std::sregex_iterator m(dom.begin(), dom.end(), target), end; m != end; ++m) {
+      const std::string file = (*m)[2];
+      if (file.find("://") != std::string::npos || file == "crosstbl.html" ||
+          file == "playercard.html" || file == "./flag/---.png")
+        continue;
+      ++links;
+      EXPECT_TRUE(fs::exists(t.webFolder + file)) << page << " -> " << file;
+    }
+    EXPECT_GT(links, 3) << dom;
+  }
 }

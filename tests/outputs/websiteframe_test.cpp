@@ -1,8 +1,11 @@
 // The frame of the web site: page head, navigation script, flag codes and the
 // loading of "wwwdata.txt".
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
+#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "outputs/ftpwebsite.h"
 #include "players/federationflag.h"
@@ -157,4 +160,59 @@ TEST_F(WebSiteFrameTest, ShortOrMissingWwwdata) {
   EXPECT_EQ(site.remoteFolder, "");
   EXPECT_EQ(theTournament.optflag, 0);
   EXPECT_EQ(theTournament.homeLink, "");
+}
+
+TEST_F(WebSiteFrameTest, WwwdataRoundTripWithoutThePassword) {
+  Tournament& t = theTournament;
+  FtpWebSite site;
+  site.host = " ftp.example.org ";
+  site.user = "arbiter";
+  site.remoteFolder = "www/t 2024";
+  site.password = "secret!";
+  t.optpgn = 1;
+  t.optelonat = 1;
+  t.optflag = 0;
+  t.homeLink = "club.example.org";
+  ASSERT_TRUE(site.SaveSettings());
+  EXPECT_EQ(ReadFileText(TempFolder() + "wwwdata.txt"),
+            " ftp.example.org \narbiter\nwww/t 2024\n1\n0\n1\n0\nclub.example.org\n\n");
+  ResetGlobals();
+  t.tournamentFolder = TempFolder();
+  FtpWebSite again;
+  again.LoadSettings();
+  EXPECT_EQ(again.host, site.host);
+  EXPECT_EQ(again.user, site.user);
+  EXPECT_EQ(again.remoteFolder, site.remoteFolder);
+  EXPECT_EQ(again.password, "");
+  EXPECT_EQ(std::vector<int>({t.optpgn, t.optelo, t.optelonat, t.optflag}),
+            std::vector<int>({1, 0, 1, 0}));
+  EXPECT_EQ(t.homeLink, "club.example.org");
+  EXPECT_EQ(t.gameLink, "");
+}
+
+TEST_F(WebSiteFrameTest, GenerateLocalSiteMakesTheFoldersAndCopiesPlainCodesOnly) {
+  Tournament& t = theTournament;
+  t.fileName = "lake";
+  t.hostfed = "ITA";
+  t.webFolder = TempFolder() + "wwwlake/";
+  t.webFlagFolder = t.webFolder + "flag/";
+  t.programFolder = TempFolder() + "program";
+  fs::create_directories(t.programFolder + "/flag");
+  std::ofstream(t.programFolder + "/flag/ita.png") << "ita";
+  std::ofstream(t.programFolder + "/flag/ger.png") << "ger";
+  const char* countries[] = {"ITA", "ger", "../ita", "---", "XYZ", "G/R"};
+  for (const char* country : countries) thePlayers[++t.numplayers].country = country;
+  FtpWebSite().GenerateLocalSite();
+  std::vector<std::string> flags;
+  for (const auto& e : fs::directory_iterator(t.webFlagFolder))
+    flags.push_back(e.path().filename().string());
+  std::sort(flags.begin(), flags.end());
+  // XYZ and "---" have no flag of their own: the host's stands in.
+  EXPECT_EQ(flags, std::vector<std::string>({"---.png", "ger.png", "ita.png", "xyz.png"}));
+  EXPECT_EQ(ReadFileText(t.webFlagFolder + "xyz.png"), "ita");
+  // A flag the site has already is kept.
+  std::ofstream(t.webFlagFolder + "ger.png") << "own";
+  FtpWebSite().GenerateLocalSite();
+  EXPECT_EQ(ReadFileText(t.webFlagFolder + "ger.png"), "own");
+  EXPECT_FALSE(fs::exists(TempFolder() + "ita.png"));
 }

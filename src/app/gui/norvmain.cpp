@@ -27,8 +27,10 @@
 #include "core/userdialogs.h"
 #include "federations/fide/fidereportfile.h"
 #include "federations/fide/gui/fideratingreport.h"
+#include "outputs/gui/ftpwebsitedlg.h"
 #include "outputs/gui/norvtab4.h"
 #include "outputs/gui/uword.h"
+#include "outputs/tournamentstatistics.h"
 #include "pairing/acceleratedgroups.h"
 #include "pairing/gui/acceleratedround.h"
 #include "pairing/gui/enginewaitdialog.h"
@@ -242,8 +244,7 @@ void NorvMain::ExtrasMenu(QMenu* m) {
       Item(m, QtrLabel("Open working directory"), NORV_COMMAND(OpenWorkingDirectory), Ready::Now);
   openWwwDirectory_ =
       Item(m, QtrLabel("Open WWW directory"), NORV_COMMAND(OpenWwwDirectory), Ready::Now);
-  wwwSiteManager_ =
-      Item(m, QtrLabel("WWW site manager"), NORV_COMMAND(WwwSiteManager), Ready::Later);
+  wwwSiteManager_ = Item(m, QtrLabel("WWW site manager"), NORV_COMMAND(WwwSiteManager), Ready::Now);
   connect(m, &QMenu::aboutToShow, this, &NorvMain::UpdateExtrasStates);
   UpdateExtrasStates();
 }
@@ -278,7 +279,7 @@ void NorvMain::FideMenu(QMenu* m) {
   Item(m, QtrLabel("History card"), NORV_COMMAND(HistoryCard), Ready::Later);
   Item(m, QtrLabel("Find Norm"), NORV_COMMAND(FindNorm), Ready::Later);
   Item(m, QtrLabel("FIDE norm certificate"), NORV_COMMAND(FideNormCertificate), Ready::Later);
-  Item(m, QtrLabel("Statistics"), NORV_COMMAND(Statistics), Ready::Later);
+  Item(m, QtrLabel("Statistics"), NORV_COMMAND(Statistics), Ready::Now);
 }
 
 void NorvMain::FsiMenu(QMenu* m) {
@@ -588,10 +589,7 @@ void NorvMain::SetAcceleratedGroups() {
 
 void NorvMain::RoundRobinCalendar() {
   const std::string path = WriteRoundRobinCalendarFile();
-  if (path.empty()) return;
-  tabs->setCurrentIndex(2);
-  tab4->currentPath = QString::fromStdString(path);
-  tab4->ShowTextFile(tab4->currentPath);
+  if (!path.empty()) ShowInOutputTab(path);
 }
 
 void NorvMain::MakeBadge() { tab4->MakeBadge(); }
@@ -615,6 +613,24 @@ void NorvMain::RatingReportToFide() {
   dialog.exec();
 }
 
+// ---- outputs
+
+void NorvMain::ShowInOutputTab(const std::string& path) {
+  tabs->setCurrentIndex(2);
+  tab4->currentPath = QString::fromStdString(path);
+  tab4->ShowTextFile(tab4->currentPath);
+}
+
+void NorvMain::WwwSiteManager() {
+  FtpWebSiteDlg dialog(this);
+  dialog.exec();
+}
+
+void NorvMain::Statistics() {
+  const std::string path = WriteStatisticsFile();
+  if (!path.empty()) ShowInOutputTab(path);
+}
+
 // ---- commands whose work comes with the later parts of the program; their
 // items and buttons are disabled until the bodies are filled.
 
@@ -627,12 +643,10 @@ void NorvMain::RankFederations() {}
 void NorvMain::RankCategories() {}
 void NorvMain::RankGroups() {}
 void NorvMain::SetMultisectionGroups() {}
-void NorvMain::WwwSiteManager() {}
 void NorvMain::RatingVariation() {}
 void NorvMain::HistoryCard() {}
 void NorvMain::FindNorm() {}
 void NorvMain::FideNormCertificate() {}
-void NorvMain::Statistics() {}
 void NorvMain::GenerateEloFile() {}
 void NorvMain::FsiArbiterReport() {}
 void NorvMain::MasterNormCertificate() {}

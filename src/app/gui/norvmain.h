@@ -165,6 +165,8 @@ class NorvMain : public QMainWindow {
   // What a pairing command touches in this window: the memo, the round manager,
   // the status panel, the save.
   PairingWindow PairingWindowOfThis();
+  // A report's text file in the output tab.
+  void ShowInOutputTab(const std::string& path);
 
   QAction* openWorkingDirectory_ = nullptr;
   QAction* openWwwDirectory_ = nullptr;

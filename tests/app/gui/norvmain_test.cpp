@@ -285,7 +285,9 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
            << "AddExternalEngine"
            << "OpenWorkingDirectory"
            << "OpenWwwDirectory"
+           << "WwwSiteManager"
            << "RatingReportToFide"
+           << "Statistics"
            << "HelpContent"
            << "About";
   EXPECT_EQ(enabled, expected);
@@ -309,6 +311,7 @@ TEST_F(NorvMainTest, ExtrasItemsFollowTheFoldersEachTimeTheMenuOpens) {
   emit extras->aboutToShow();
   EXPECT_FALSE(item("OpenWorkingDirectory")->isEnabled());
   EXPECT_FALSE(item("OpenWwwDirectory")->isEnabled());
+  EXPECT_FALSE(item("WwwSiteManager")->isEnabled());
   theTournament.tournamentFolder = TempFolder();
   emit extras->aboutToShow();
   EXPECT_TRUE(item("OpenWorkingDirectory")->isEnabled());
@@ -316,7 +319,7 @@ TEST_F(NorvMainTest, ExtrasItemsFollowTheFoldersEachTimeTheMenuOpens) {
   theTournament.webFolder = TempFolder() + "wwwgone/";
   emit extras->aboutToShow();
   EXPECT_TRUE(item("OpenWwwDirectory")->isEnabled());
-  EXPECT_FALSE(item("WwwSiteManager")->isEnabled()) << "the site manager is not built yet";
+  EXPECT_TRUE(item("WwwSiteManager")->isEnabled());
   // A folder that does not exist is never handed on, and the arbiter is told.
   item("OpenWwwDirectory")->trigger();
   EXPECT_TRUE(opened.isEmpty());

@@ -1,0 +1,219 @@
+// Publishing the site to a real FTP server on loopback (pyftpdlib, started and
+// stopped by each test): the folders it finds or makes, the bytes it stores, and
+// how it ends on a wrong password, a missing folder, a refused write and a cancel.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/tournament.h"
+#include "outputs/ftpwebsite.h"
+#include "support/ftptestserver.h"
+#include "support/norvtest.h"
+
+using namespace norv;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kUser = "arbiter";
+constexpr const char* kPassword = "s3cret-Pw";
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Every byte value, line ends of both kinds among them: a text-mode transfer
+// would change it.
+std::string AllBytes() {
+  std::string bytes = "\r\n\n\r";
+  for (int c = 0; c < 256; ++c) bytes += static_cast<char>(c);
+  return bytes;
+}
+
+class RecordedProgress : public FtpUploadProgress {
+ public:
+  void Sending(const std::string& name, int index, int total) override {
+    lines.push_back(std::to_string(index) + "/" + std::to_string(total) + " " + name);
+    if (onSending) onSending(index);
+  }
+  std::vector<std::string> lines;
+  std::function<void(int)> onSending;
+};
+
+class FtpUploadTest : public NorvTest {
+ protected:
+  void SetUp() override {
+    NorvTest::SetUp();
+    if (!FtpTestServer::Available()) GTEST_SKIP() << "pyftpdlib is not installed";
+    Tournament& t = theTournament;
+    t.fileName = "lake";
+    t.tournamentFolder = TempFolder() + "club/";
+    t.webFolder = t.tournamentFolder + "wwwlake/";
+    t.webFlagFolder = t.webFolder + "flag/";
+    fs::create_directories(t.webFlagFolder);
+    WriteBytes(t.webFolder + "index.html", "<html>standings</html>\n");
+    WriteBytes(t.webFolder + "logo.jpg", AllBytes());
+    WriteBytes(t.webFolder + "navbar.js", "document.write(\"x\");\n");
+    WriteBytes(t.webFlagFolder + "ger.png", AllBytes() + "ger");
+    WriteBytes(t.webFlagFolder + "ita.png", AllBytes() + "ita");
+    fs::create_directories(Remote() + "site");
+    site.host = "127.0.0.1";
+    site.user = kUser;
+    site.password = kPassword;
+    site.remoteFolder = "site";
+  }
+
+  std::string Remote() const { return TempFolder() + "ftproot/"; }
+  std::string RemoteSite() const { return Remote() + "site/wwwlake/"; }
+
+  void Serve(const std::vector<std::string>& options = {}) {
+    ASSERT_TRUE(server.Start(Remote(), kUser, kPassword, options, TempFolder() + "ftp.log"));
+    site.port = server.Port();
+  }
+
+  void Publish() { site.Publish(uploader, progress); }
+
+  // The remote copy holds the same bytes as the local file.
+  void ExpectSame(const std::string& remote, const std::string& local) {
+    ASSERT_TRUE(fs::exists(remote)) << remote;
+    EXPECT_EQ(ReadFileText(remote), ReadFileText(local)) << remote;
+  }
+
+  void ExpectNoPasswordShown() {
+    for (const std::string& text : MessageTexts())
+      EXPECT_EQ(text.find(kPassword), std::string::npos) << text;
+    const std::string settings = ReadFileText(theTournament.tournamentFolder + "wwwdata.txt");
+    EXPECT_FALSE(settings.empty());
+    EXPECT_EQ(settings.find(kPassword), std::string::npos);
+  }
+
+  FtpTestServer server;
+  FtpWebSite site;
+  FtpUploader uploader;
+  RecordedProgress progress;
+};
+
+}  // namespace
+
+TEST_F(FtpUploadTest, AFreshRemoteGetsTheSiteAndItsFlagFolder) {
+  Serve();
+  Publish();
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>({"Upload complete&Files sent: 5"}));
+  const std::string web = theTournament.webFolder;
+  for (const char* page : {"index.html", "logo.jpg", "navbar.js"})
+    ExpectSame(RemoteSite() + page, web + page);
+  for (const char* flag : {"ger.png", "ita.png"})
+    ExpectSame(RemoteSite() + "flag/" + flag, theTournament.webFlagFolder + flag);
+  EXPECT_EQ(progress.lines,
+            std::vector<std::string>(
+                {"0/5 index.html", "1/5 logo.jpg", "2/5 navbar.js", "3/5 ger.png", "4/5 ita.png"}));
+  ExpectNoPasswordShown();
+}
+
+TEST_F(FtpUploadTest, ARemoteSiteWithoutFlagFolderGetsOne) {
+  fs::create_directories(RemoteSite());
+  WriteBytes(RemoteSite() + "index.html", "old");
+  Serve();
+  Publish();
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>({"Upload complete&Files sent: 5"}));
+  ExpectSame(RemoteSite() + "index.html", theTournament.webFolder + "index.html");
+  ExpectSame(RemoteSite() + "flag/ita.png", theTournament.webFlagFolder + "ita.png");
+  EXPECT_FALSE(fs::exists(RemoteSite() + "ita.png"));
+}
+
+TEST_F(FtpUploadTest, FailuresEndWithTheirMessageAndKeepWhatWasSent) {
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    std::string message;                   // the start of the one message shown
+    std::vector<std::string> remoteFiles;  // under site/wwwlake/, what is there after
+  };
+  const std::vector<Case> cases = {
+      {"wrong password",
+       [this] { site.password = "wrong"; },
+       "Unable to connect!Access denied`: 530",
+       {}},
+      {"missing remote folder",
+       [this] { site.remoteFolder = "nosuch"; },
+       "Unable to enter in the specified folder",
+       {}},
+      {"flag folder refusing writes",
+       [this] {
+         fs::create_directories(RemoteSite() + "flag");
+         server.Stop();
+         Serve({"--read-only", "site/wwwlake/flag"});
+       },
+       "FTP error (file upload): ",
+       {"flag", "index.html", "logo.jpg", "navbar.js"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(Remote() + "site");
+    fs::create_directories(Remote() + "site");
+    dialogs.Clear();
+    site.password = kPassword;
+    site.remoteFolder = "site";
+    Serve();
+    c.arrange();
+    Publish();
+    server.Stop();
+    ASSERT_EQ(MessageTexts().size(), 1u);
+    EXPECT_EQ(MessageTexts()[0].rfind(c.message, 0), 0u) << MessageTexts()[0];
+    std::vector<std::string> files;
+    if (fs::exists(RemoteSite()))
+      for (const auto& e : fs::directory_iterator(RemoteSite()))
+        files.push_back(e.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, c.remoteFiles);
+    EXPECT_FALSE(fs::exists(Remote() + "nosuch"));
+    ExpectNoPasswordShown();
+  }
+}
+
+TEST_F(FtpUploadTest, ACancelStopsBeforeTheNextFile) {
+  Serve();
+  progress.onSending = [this](int index) {
+    if (index == 1) uploader.Cancel();
+  };
+  Publish();
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>({"Upload cancelled&Files sent: 1"}));
+  ExpectSame(RemoteSite() + "index.html", theTournament.webFolder + "index.html");
+  EXPECT_FALSE(fs::exists(RemoteSite() + "logo.jpg"));
+  EXPECT_TRUE(fs::is_empty(RemoteSite() + "flag"));
+}
+
+TEST_F(FtpUploadTest, NothingToPublishSendsNothingButKeepsTheSettings) {
+  fs::remove_all(theTournament.webFolder);
+  fs::create_directories(theTournament.webFlagFolder);
+  site.host = " ftp.example.org ";  // as typed; never reached
+  Publish();
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>({"There is nothing to publish!"}));
+  EXPECT_EQ(ReadFileText(theTournament.tournamentFolder + "wwwdata.txt"),
+            " ftp.example.org \narbiter\nsite\n0\n0\n0\n1\n\n\n");
+  EXPECT_TRUE(progress.lines.empty());
+}
+
+TEST_F(FtpUploadTest, TlsIsUsedWhenTheServerOffersIt) {
+  // A server that offers TLS with a certificate nobody vouches for: the upload
+  // asks for TLS and refuses the certificate before the login goes out.
+  const std::string cert = TempFolder() + "server.pem";
+  const std::string make =
+      "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost"
+      " -keyout '" +
+      cert + "' -out '" + cert + "' >/dev/null 2>&1";
+  if (!FtpTestServer::Available(true)) GTEST_SKIP() << "pyftpdlib cannot offer TLS here";
+  if (std::system(make.c_str()) != 0) GTEST_SKIP() << "openssl cannot make a certificate";
+  Serve({"--tls", cert});
+  Publish();
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_EQ(MessageTexts()[0].rfind("Unable to connect!", 0), 0u);
+  EXPECT_NE(MessageTexts()[0].find("certificate"), std::string::npos) << MessageTexts()[0];
+  const std::string log = ReadFileText(TempFolder() + "ftp.log");
+  EXPECT_EQ(log.find("USER"), std::string::npos) << log;
+  EXPECT_FALSE(fs::exists(RemoteSite()));
+}
