@@ -58,6 +58,15 @@ int ChosenCode(const std::string& result, int opponent) {
   return Code(bye ? PlayerResult::LossForfeit : PlayerResult::Loss);
 }
 
+// The colour chosen; "NO TB" (or no choice) also makes the result a half point
+// without tie-break.
+int ColourCode(const std::string& colour, int& result) {
+  if (colour == kWhite) return 1;
+  if (colour == kBlack) return -1;
+  if (colour != kNoColour) result = Code(PlayerResult::HalfNoTieBreak);
+  return 0;
+}
+
 bool IsListedResult(const std::string& result) {
   return result == kLoss || result == kHalf || result == kWin;
 }
@@ -126,23 +135,16 @@ bool CrossTableEdit::Apply(const CrossTableFields& fields) {
   if (player_ < 1 || player_ > LayoutPlayers(t)) return false;  // built for no player
   int round = 0, opponent = 0;
   if (!RoundInRange(fields.round, round) || !ValidOpponent(fields.opponent, opponent)) return false;
+  int result = 0, colour = 0;
   if (fields.result == kNull) {
-    t.SetOpponent(player_, round, 0);
-    t.SetColor(player_, round, 0);
-    t.SetResult(player_, round, 0);
+    opponent = 0;  // an unplayed round: no opponent, no colour, no result
   } else {
-    int result = ResultCode(fields, round, opponent);
-    int colour = 0;
-    if (fields.colour == kWhite)
-      colour = 1;
-    else if (fields.colour == kBlack)
-      colour = -1;
-    else if (fields.colour != kNoColour)
-      result = Code(PlayerResult::HalfNoTieBreak);  // no colour and no tie-break
-    t.SetOpponent(player_, round, opponent);
-    t.SetColor(player_, round, colour);
-    t.SetResult(player_, round, result);
+    result = ResultCode(fields, round, opponent);
+    colour = ColourCode(fields.colour, result);
   }
+  t.SetOpponent(player_, round, opponent);
+  t.SetColor(player_, round, colour);
+  t.SetResult(player_, round, result);
   // Only the rounds whose results are applied count, as in every update.
   t.UpdateStandings();
   return true;

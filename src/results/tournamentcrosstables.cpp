@@ -130,6 +130,16 @@ std::string RowOpening(int number) {
   return number % 2 == 1 ? "<tr bgcolor=#e2e2f8> " : "<tr bgcolor=#ffffff> ";
 }
 
+// The player's cells of a Swiss page row, up to the score.
+std::string SwissPlayerCells(const Tournament& t, int id) {
+  const PlayerRecord& p = thePlayers[id];
+  return StrFormat("<td> %3d </td> <td align=center> ", id) +
+         EscapeHtml(StrFormat("%3s", p.title.c_str())) +
+         StrFormat(" </td> <td> <a href=\"playercard.html#%d\"> ", id) + EscapeHtml(ListName(p)) +
+         StrFormat(" </a> </td> <td>%4d</td>  <td align=center>", p.pairingRating) +
+         FederationCellContent(t, p.country) + StrFormat("</td> <td>%4.1f</td>", p.score);
+}
+
 std::string SwissPage(const Tournament& t, int players, int rounds) {
   std::string html = PageStart(t, rounds) +
                      "<th>ID</th> <th width=\"50\">T</th> <th width=\"200\">NAME</th> <th>" +
@@ -137,13 +147,7 @@ std::string SwissPage(const Tournament& t, int players, int rounds) {
   for (int r = 1; r <= rounds; ++r) html += "<th width=40>" + std::to_string(r) + "</th>";
   html += "</tr> \n";
   for (int id = 1; id <= players; ++id) {
-    const PlayerRecord& p = thePlayers[id];
-    html += RowOpening(id) + StrFormat("<td> %3d </td> <td align=center> ", id) +
-            EscapeHtml(StrFormat("%3s", p.title.c_str())) +
-            StrFormat(" </td> <td> <a href=\"playercard.html#%d\"> ", id) +
-            EscapeHtml(ListName(p)) +
-            StrFormat(" </a> </td> <td>%4d</td>  <td align=center>", p.pairingRating) +
-            FederationCellContent(t, p.country) + StrFormat("</td> <td>%4.1f</td>", p.score);
+    html += RowOpening(id) + SwissPlayerCells(t, id);
     for (int r = 1; r <= rounds; ++r) html += SwissHtmlCell(EntryOf(t, id, r));
     html += "\n</tr>\n";
   }
@@ -193,20 +197,23 @@ int GamesPerPair(const Tournament& t) {
 }
 
 // Every applied board between two players that did not end 1-0, 0-1 or in a draw.
+// The remark on a board between two players that did not end 1-0, 0-1 or in a
+// draw; "" for any other board.
+std::string RemarkOf(const Tournament& t, int round, int board) {
+  const int code = t.PairCode(board, round);
+  int white, black, digit;
+  Tournament::DecodePair(code, white, black, digit);
+  if (white == 0 || black == 0 || !IsLayoutPlayer(t, white) || !IsLayoutPlayer(t, black)) return "";
+  if (digit == 0 || digit == 1 || digit == 5) return "";
+  return StrFormat("round %2d: %-20.20s - %-20.20s = %s\n", round, thePlayers[white].name.c_str(),
+                   thePlayers[black].name.c_str(), t.BoardResultText(digit, code, round).c_str());
+}
+
 std::string Remarks(const Tournament& t, int rounds) {
   std::string text;
   for (int r = 1; r <= rounds; ++r) {
     const int boards = std::clamp(t.Boards(r), 0, t.MaxBoard());
-    for (int b = 1; b <= boards; ++b) {
-      const int code = t.PairCode(b, r);
-      int white, black, digit;
-      Tournament::DecodePair(code, white, black, digit);
-      if (white == 0 || black == 0 || !IsLayoutPlayer(t, white) || !IsLayoutPlayer(t, black))
-        continue;
-      if (digit == 0 || digit == 1 || digit == 5) continue;
-      text += StrFormat("round %2d: %-20.20s - %-20.20s = %s\n", r, thePlayers[white].name.c_str(),
-                        thePlayers[black].name.c_str(), t.BoardResultText(digit, code, r).c_str());
-    }
+    for (int b = 1; b <= boards; ++b) text += RemarkOf(t, r, b);
   }
   return text;
 }
@@ -229,6 +236,15 @@ std::string RoundRobinText(const Tournament& t, const std::vector<int>& order, i
   return text + "\nRemark:\n" + Remarks(t, rounds) + ReportFooterText();
 }
 
+// The player's cells of a round-robin page row, up to the score.
+std::string RoundRobinPlayerCells(const Tournament& t, int position, int id) {
+  const PlayerRecord& p = thePlayers[id];
+  return StrFormat("<td>%3d</td> <td> <a href=\"playercard.html#%d\"> ", position, id) +
+         EscapeHtml(p.title) + " " + EscapeHtml(ListName(p, false)) +
+         StrFormat(" </a> </td> <td>%4d</td> <td>", p.pairingRating) +
+         FederationCellContent(t, p.country) + StrFormat("</td> <td>%4.1f</td>", p.score);
+}
+
 std::string RoundRobinPage(const Tournament& t, const std::vector<int>& order, int rounds) {
   const int games = GamesPerPair(t);
   const int n = static_cast<int>(order.size());
@@ -237,17 +253,11 @@ std::string RoundRobinPage(const Tournament& t, const std::vector<int>& order, i
   for (int pos = 1; pos <= n; ++pos) html += "<th> " + std::to_string(pos) + " </th>";
   html += "</tr> \n";
   for (int row = 0; row < n; ++row) {
-    const int id = order[row];
-    const PlayerRecord& p = thePlayers[id];
-    html += RowOpening(row + 1) +
-            StrFormat("<td>%3d</td> <td> <a href=\"playercard.html#%d\"> ", row + 1, id) +
-            EscapeHtml(p.title) + " " + EscapeHtml(ListName(p, false)) +
-            StrFormat(" </a> </td> <td>%4d</td> <td>", p.pairingRating) +
-            FederationCellContent(t, p.country) + StrFormat("</td> <td>%4.1f</td>", p.score);
+    html += RowOpening(row + 1) + RoundRobinPlayerCells(t, row + 1, order[row]);
     for (int col = 0; col < n; ++col) {
       html += col == row ? "<td bgcolor=\"#000000\" width=\"27\"> &nbsp; </td>"
-                         : "<td align=\"center\">" + MatrixCell(t, id, order[col], rounds, games) +
-                               "</td>";
+                         : "<td align=\"center\">" +
+                               MatrixCell(t, order[row], order[col], rounds, games) + "</td>";
     }
     html += "\n</tr>\n";
   }
@@ -261,29 +271,32 @@ std::vector<int> PositionsOf(const std::vector<int>& order) {
   return positions;
 }
 
+// "crosstbl.txt", and the site's page while the site exists.
+bool WriteCrossTableFiles(const Tournament& t, const std::string& text,
+                          const std::function<std::string()>& page) {
+  ReportFiles files;
+  files.Write(t.tournamentFolder + "crosstbl.txt", text);
+  if (ReportFiles::FolderReady(t.webFolder)) files.Write(t.webFolder + "crosstbl.html", page());
+  return files.Report();
+}
+
 }  // namespace
 
 bool Tournament::WriteCrossTableSwiss() {
   if (tournamentFolder.empty()) return true;  // no tournament to write for
   const int players = LayoutPlayers(*this);
   const int rounds = AppliedRounds();
-  const std::string text = RoundByRoundText(*this, IdOrder(players), rounds, "Pts", SwissTextCell);
-  ReportFiles files;
-  files.Write(tournamentFolder + "crosstbl.txt", text);
-  if (ReportFiles::FolderReady(webFolder))
-    files.Write(webFolder + "crosstbl.html", SwissPage(*this, players, rounds));
-  return files.Report();
+  return WriteCrossTableFiles(
+      *this, RoundByRoundText(*this, IdOrder(players), rounds, "Pts", SwissTextCell),
+      [&] { return SwissPage(*this, players, rounds); });
 }
 
 bool Tournament::WriteCrossTableRoundRobin(int players) {
   if (tournamentFolder.empty()) return true;
   const std::vector<int> order = SortByStandings(std::clamp(players, 0, LayoutMaxPlayer(*this)));
   const int rounds = AppliedRounds();
-  ReportFiles files;
-  files.Write(tournamentFolder + "crosstbl.txt", RoundRobinText(*this, order, rounds));
-  if (ReportFiles::FolderReady(webFolder))
-    files.Write(webFolder + "crosstbl.html", RoundRobinPage(*this, order, rounds));
-  return files.Report();
+  return WriteCrossTableFiles(*this, RoundRobinText(*this, order, rounds),
+                              [&] { return RoundRobinPage(*this, order, rounds); });
 }
 
 bool Tournament::WriteSortedCrossTable(int players) {

@@ -69,6 +69,28 @@ void PrintEditorFields(std::ostream& out, const CrossTableFields& f) {
       << " colour=" << f.colour << "\n";
 }
 
+// The editor as it opens on the current round, then with `round` typed into its
+// round field (an emptied field waits for "Ok"); the fields are printed when shown.
+CrossTableFields OpenEditorAt(CrossTableEdit& edit, const std::string& round, std::ostream& out) {
+  CrossTableFields f;
+  f.round = std::to_string(theTournament.currentRound);
+  bool shown = edit.ShowRound(f);
+  if (round != f.round) {
+    f.round = round;
+    shown = !round.empty() && edit.ShowRound(f);
+  }
+  if (shown) PrintEditorFields(out, f);
+  return f;
+}
+
+void PrintEntries(std::ostream& out, int player, const std::string& roundText) {
+  int round = 0;
+  ParseIntStrict(roundText, round);
+  const Tournament& t = theTournament;
+  out << "player " << player << " round " << round << ": opponent " << t.Opponent(player, round)
+      << ", colour " << t.Color(player, round) << ", result " << t.Result(player, round) << "\n";
+}
+
 }  // namespace
 
 int& DriverShownRound() { return shownRound; }
@@ -126,23 +148,9 @@ NORV_DRIVER_COMMAND(
       const int player = theRegistration.CrossTablePlayer(id - 1);
       if (player == 0) return true;
       CrossTableEdit edit(player);
-      CrossTableFields f;
-      f.round = std::to_string(theTournament.currentRound);
-      bool shown = edit.ShowRound(f);  // as the editor opens
-      // The round typed into its field (an emptied field waits for "Ok").
-      if (args[2] != f.round) {
-        f.round = args[2];
-        shown = !f.round.empty() && edit.ShowRound(f);
-      }
-      if (shown) PrintEditorFields(ctx.out, f);
+      CrossTableFields f = OpenEditorAt(edit, args[2], ctx.out);
       SetEditorFields(values, f);
-      if (!edit.Apply(f)) return true;
-      int round = 0;
-      ParseIntStrict(f.round, round);
-      const Tournament& t = theTournament;
-      ctx.out << "player " << player << " round " << round << ": opponent "
-              << t.Opponent(player, round) << ", colour " << t.Color(player, round) << ", result "
-              << t.Result(player, round) << "\n";
+      if (edit.Apply(f)) PrintEntries(ctx.out, player, f.round);
       return true;
     });
 
