@@ -20,12 +20,12 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::vector<RankedPlayer> kLakeside = {
-    {"Adams Michael", 2450, "ENG", "GM", "1", 3.0f, 4.0f, 3},
-    {"Müller-Lüdenscheidt Friedrich", 2210, "GER", "FM", "1", 1.0f, 5.5f, -1},
-    {"Rossi Paolo", 2050, "ITA", "--", "1", 1.5f, 4.5f, 0},
-    {"Nakamura Ken", 1980, "JPN", "--", "", 1.0f, 4.0f, -2},
-    {"Olsen Kari", 1800, "---", "--", "0", 0.0f, 3.0f, 0},
-    {"Berg Anna", 1750, "NOR", "WIM", "1", 2.0f, 3.5f, 12},
+    {{"Adams Michael", 2450, "ENG", "GM", "1", 3.0f}, 4.0f, 3},
+    {{"Müller-Lüdenscheidt Friedrich", 2210, "GER", "FM", "1", 1.0f}, 5.5f, -1},
+    {{"Rossi Paolo", 2050, "ITA", "--", "1", 1.5f}, 4.5f, 0},
+    {{"Nakamura Ken", 1980, "JPN", "--", "", 1.0f}, 4.0f, -2},
+    {{"Olsen Kari", 1800, "---", "--", "0", 0.0f}, 3.0f, 0},
+    {{"Berg Anna", 1750, "NOR", "WIM", "1", 2.0f}, 3.5f, 12},
 };
 
 class CrossTablesTest : public NorvTest {
@@ -81,11 +81,11 @@ TEST_F(CrossTablesTest, SwissShowsTheAppliedRoundsAsWrittenByHand) {
 
 TEST_F(CrossTablesTest, OddSingleRoundRobinLeavesThePendingRoundOut) {
   SetUpRankedTournament(TempFolder(), PairingSystem::SingleRoundRobin,
-                        {{"Adams Michael", 2450, "ENG", "GM", "1", 2.0f, 0, 0},
-                         {"Müller-Lüdenscheidt Friedrich", 2210, "GER", "FM", "1", 0.5f, 0, 0},
-                         {"Rossi Paolo", 2050, "ITA", "--", "1", 0.0f, 2.0f, 0},
-                         {"Nakamura Ken", 1980, "JPN", "--", "1", 1.5f, 0, 0},
-                         {"Olsen Kari", 1800, "---", "--", "0", 0.0f, 2.5f, 0}});
+                        {{{"Adams Michael", 2450, "ENG", "GM", "1", 2.0f}, 0, 0},
+                         {{"Müller-Lüdenscheidt Friedrich", 2210, "GER", "FM", "1", 0.5f}, 0, 0},
+                         {{"Rossi Paolo", 2050, "ITA", "--", "1", 0.0f}, 2.0f, 0},
+                         {{"Nakamura Ken", 1980, "JPN", "--", "1", 1.5f}, 0, 0},
+                         {{"Olsen Kari", 1800, "---", "--", "0", 0.0f}, 2.5f, 0}});
   Tournament& t = theTournament;
   t.tieBreaks = {0, 2};
   t.optflag = 0;
@@ -123,10 +123,10 @@ TEST_F(CrossTablesTest, OddSingleRoundRobinLeavesThePendingRoundOut) {
 
 TEST_F(CrossTablesTest, DoubleRoundRobinCellsHoldBothMeetings) {
   SetUpRankedTournament(TempFolder(), PairingSystem::DoubleRoundRobin,
-                        {{"Adams Michael", 2450, "ENG", "GM", "1", 3.5f, 0, 0},
-                         {"Müller-Lüdenscheidt Friedrich", 2210, "GER", "FM", "1", 2.0f, 0, 0},
-                         {"Rossi Paolo", 2050, "ITA", "--", "1", 2.5f, 0, 0},
-                         {"Nakamura Ken", 1980, "JPN", "--", "1", 1.0f, 0, 0}});
+                        {{{"Adams Michael", 2450, "ENG", "GM", "1", 3.5f}, 0, 0},
+                         {{"Müller-Lüdenscheidt Friedrich", 2210, "GER", "FM", "1", 2.0f}, 0, 0},
+                         {{"Rossi Paolo", 2050, "ITA", "--", "1", 2.5f}, 0, 0},
+                         {{"Nakamura Ken", 1980, "JPN", "--", "1", 1.0f}, 0, 0}});
   Tournament& t = theTournament;
   t.isNationalGrades = 1;
   SetEntries({{1, 1, 4, 1, 1}, {4, 1, 1, -1, 0}, {2, 1, 3, 1, 2}, {3, 1, 2, -1, 2},

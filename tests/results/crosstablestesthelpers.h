@@ -7,16 +7,14 @@
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "outputs/lakeside.h"
 
 namespace norv {
 
+// A registered player with the two tie-break values the reports show.
 struct RankedPlayer {
-  const char* name;
-  int rating;
-  const char* country;
-  const char* title;
-  const char* status;
-  float score, buchholzTotal, sumDiffPartial;
+  TestPlayer player;
+  float buchholzTotal, sumDiffPartial;
 };
 
 // One player's opponent, colour and result of a round.
@@ -29,21 +27,15 @@ inline void SetUpRankedTournament(const std::string& folder, PairingSystem syste
   Tournament& t = theTournament;
   t.system = system;
   t.SetPairingSystem(system);
-  int id = 0;
-  for (const RankedPlayer& r : players) {
-    PlayerRecord& p = thePlayers[++id];
-    p.name = r.name;
-    p.pairingRating = r.rating;
-    p.country = r.country;
-    p.title = r.title;
-    p.titleCode = PlayerRecord::TitleCode(r.title);
-    p.status = AvailabilityFromCode(r.status);
-    p.score = r.score;
-    p.buchholzTotal = r.buchholzTotal;
-    p.sumDiffPartial = r.sumDiffPartial;
+  std::vector<TestPlayer> registered;
+  for (const RankedPlayer& r : players) registered.push_back(r.player);
+  RegisterTestPlayers(registered);
+  for (size_t i = 0; i < players.size(); ++i) {
+    PlayerRecord& p = thePlayers[i + 1];
+    p.titleCode = PlayerRecord::TitleCode(p.title);
+    p.buchholzTotal = players[i].buchholzTotal;
+    p.sumDiffPartial = players[i].sumDiffPartial;
   }
-  t.numplayers = id;
-  t.isClosed = 1;
   t.tournamentName = "Lakeside Open";
   t.city = "Lakeside";
   t.begin = "12/04/2024";
