@@ -47,6 +47,15 @@ void InstallLogicHooks() {
     UpdateStatusFromRegistration(action);
   };
   h.applyAccelerationBonus = [] { theTournament.ApplyAccelerationBonus(); };
+  h.writeCrossTableSwiss = [] { theTournament.WriteCrossTableSwiss(); };
+  h.writeCrossTableRoundRobin = [](int players) {
+    theTournament.WriteCrossTableRoundRobin(players);
+  };
+  // The group standings follow the category standings while the groups are in use.
+  h.writeCategoryStandings = [](int players) {
+    theTournament.WriteCategoryStandings(players);
+    if (theTournament.system == PairingSystem::SwissGroup) theTournament.WriteGroupStandings();
+  };
   // The pairing's outputs after a round is paired: the pairing list; the rating
   // preview (Tournament::WriteEloPreview) is connected here once its writer exists.
   PairingHooks& pairing = ThePairingHooks();

@@ -149,6 +149,17 @@ class Tournament : public TournamentHeader {
   // "tblscore.txt", "tblscore.qtf" and the site's "index.html" for players 1..players
   // in standings order. False, after one message, when a file could not be written.
   bool WriteStandings(int players);
+  // The cross tables over the applied rounds: "crosstbl.txt" and the site's
+  // "crosstbl.html", players in id order (Swiss) or as a matrix in standings order
+  // (round robin); "sortcros.txt" in standings order with opponents by position.
+  // False, after one message, when a file could not be written.
+  bool WriteCrossTableSwiss();
+  bool WriteCrossTableRoundRobin(int players);
+  bool WriteSortedCrossTable(int players);
+  // "rankcat.txt": the standings by title category. "rankgroup.txt": by the user
+  // groups of "groups.txt" (nothing is written while that file is missing).
+  bool WriteCategoryStandings(int players);
+  bool WriteGroupStandings();
 
   // ---- outputs and web site
   // The head every page of the web site begins with; it ends inside an open centred

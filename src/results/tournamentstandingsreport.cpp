@@ -13,6 +13,7 @@
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/translation.h"
+#include "results/reportcolumns.h"
 #include "results/standingshooks.h"
 
 namespace norv {
@@ -21,33 +22,13 @@ namespace {
 
 constexpr int kQtfTieBreakColumns = 3;
 
-// The codes that get a column: the filled slots but the Missing Point Score.
-std::vector<int> ColumnCodes(const std::vector<int>& slots) {
-  std::vector<int> codes;
-  for (int code : slots)
-    if (IsTieBreakColumn(code)) codes.push_back(code);
-  return codes;
-}
-
 struct Labels {
   std::string rating, performance, name;
 };
 
 std::string FormattedName(const PlayerRecord& p, bool qtf) {
-  if (p.status == Availability::Absent) return StrFormat("%-17.17s(W)", p.name.c_str());
-  return qtf ? StrFormat("%-18.18s", p.name.c_str()) : StrFormat("%-20.20s", p.name.c_str());
-}
-
-std::string TieBreakLabel(const Tournament& t, int code) {
-  return code >= 0 && code < kTieBreakSlots ? t.tieBreakLabels[code] : std::string();
-}
-
-std::string TextValue(const PlayerRecord& p, int code) {
-  if (!IsTieBreakColumn(code)) return "";
-  const double v = TieBreakValue(p, code);
-  if (code <= 6) return StrFormat(" %6.2f ", v);
-  if (code <= 8) return StrFormat("  %4.0f  ", v);
-  return StrFormat("  %5.0f  ", v);
+  if (qtf && p.status != Availability::Absent) return StrFormat("%-18.18s", p.name.c_str());
+  return ListName(p);
 }
 
 // Players a and b have the same score and the same values in the slots before `slot`.
@@ -64,11 +45,10 @@ bool TiedBefore(const std::vector<int>& slots, size_t slot, int a, int b) {
 std::string StandingsText(const Tournament& t, const std::vector<int>& order,
                           const std::vector<int>& slots, const std::string& title,
                           const Labels& labels) {
-  std::string text = t.tournamentName + "\n" + t.city + " - " + t.begin + ", " + t.end + "\n\n";
-  text += title + "\n\n";
+  std::string text = ReportHeadText(t) + title + "\n\n";
   text += "Pos  Pts  ID  NAME                    | " + labels.rating + "  " + labels.performance +
           " Fed | ";
-  for (int code : ColumnCodes(slots)) text += " " + TieBreakLabel(t, code) + " ";
+  for (int code : TieBreakColumnCodes(slots)) text += " " + TieBreakLabel(t, code) + " ";
   text += "\n" + std::string(59 + 7 * slots.size(), '-') + "\n";
   for (size_t pos = 0; pos < order.size(); ++pos) {
     const int id = order[pos];
@@ -84,7 +64,7 @@ std::string StandingsText(const Tournament& t, const std::vector<int>& order,
         const bool below = pos + 1 < order.size() && TiedBefore(slots, k, id, order[pos + 1]);
         if (!above && !below) break;
       }
-      text += TextValue(p, slots[k]);
+      text += TieBreakText(p, slots[k]);
     }
     text += "\n";
   }
@@ -108,7 +88,7 @@ std::string StandingsQtf(const Tournament& t, const std::vector<int>& order,
   q += "[s0;=*R+117 " + EscapeQtf(t.city) + " (" + EscapeQtf(t.begin) + ", " + EscapeQtf(t.end) +
        ")&]\n";
   // The header and every row carry the same tie-break columns, at most three.
-  std::vector<int> columns = ColumnCodes(slots);
+  std::vector<int> columns = TieBreakColumnCodes(slots);
   if (columns.size() > kQtfTieBreakColumns) columns.resize(kQtfTieBreakColumns);
   static const char* const kTableOpening[] = {"[ {{585:720:560:730:3850:788:800h1; \n",
                                               "[ {{585:720:560:730:3850:788:800:920h1; \n",
@@ -145,9 +125,7 @@ std::string HtmlValue(const PlayerRecord& p, int code) {
 std::string StandingsPage(const Tournament& t, const std::vector<int>& order,
                           const std::vector<int>& slots, const Labels& labels) {
   std::string html = t.HtmlHead();
-  html += "<h2>" + EscapeHtml(t.tournamentName) + "</h2>\n";
-  html += "<h2>" + EscapeHtml(t.city) + " - " + EscapeHtml(t.begin) + ", " + EscapeHtml(t.end) +
-          "</h2>\n";
+  html += ReportHeadHtml(t);
   html +=
       "<h3> " + EscapeHtml(Tr("Standing at round ")) + std::to_string(t.currentRound) + " </h3>\n";
   html += "<table bgcolor=#efefef cellpadding=4 cellspacing=0 border=\"0\"> \n<tbody>\n<tr> ";
@@ -156,7 +134,7 @@ std::string StandingsPage(const Tournament& t, const std::vector<int>& order,
       "<th width=\"50\">T</th> <th width=\"200\">NAME</th> <th>" +
       EscapeHtml(labels.rating) + "</th> <th>" + EscapeHtml(labels.performance) +
       "</th> <th>Fed</th> ";
-  const std::vector<int> columns = ColumnCodes(slots);
+  const std::vector<int> columns = TieBreakColumnCodes(slots);
   for (int code : columns) html += "<th> " + EscapeHtml(TieBreakLabel(t, code)) + " </th>";
   html += "\n</tr> \n";
   for (size_t pos = 0; pos < order.size(); ++pos) {
@@ -202,7 +180,7 @@ bool Tournament::WriteStandings(int players) {
   const std::vector<int> order = SortByStandings(players);
   const std::vector<int> slots = FilledTieBreakSlots();
   Labels labels;
-  labels.rating = isNationalGrades ? "Grd" : "Rtg";
+  labels.rating = RatingLabel(*this);
   labels.performance = isNationalGrades ? "Perf" : "PRtg";
   std::string title = Tr("Standing at round ") + std::to_string(currentRound);
   if (STATUS_ROUND == 1) title += " " + Tr("without current results");

@@ -1,5 +1,7 @@
 // Driver commands of the round manager: show a round, type a result, update the
 // results, exchange the colours of a board, print the standings.
+#include <array>
+#include <map>
 #include <ostream>
 
 #include "core/format.h"
@@ -10,6 +12,8 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 #include "driver/driver.h"
+#include "players/playerregistration.h"
+#include "results/crosstableedit.h"
 #include "results/resultentry.h"
 
 namespace norv {
@@ -35,6 +39,56 @@ void PrintBoardList(std::ostream& out) {
                      t.BoardResultText(digit, code, shownRound).c_str(),
                      t.Floater(white, shownRound), t.Floater(black, shownRound));
   }
+}
+
+// One of the list entries `texts`.
+bool IsListEntry(const std::array<const char*, 4>& texts, const std::string& value) {
+  for (const char* text : texts)
+    if (value == text) return true;
+  return false;
+}
+
+// The editor's fields from key=value arguments; false for an unknown key or entry.
+bool SetEditorFields(const std::map<std::string, std::string>& values, CrossTableFields& f) {
+  for (const auto& [key, value] : values) {
+    if (key == "opponent") {
+      f.opponent = value;
+    } else if (key == "result" && IsListEntry(CrossTableEdit::kResultTexts, value)) {
+      f.result = value;
+    } else if (key == "colour" && IsListEntry(CrossTableEdit::kColourTexts, value)) {
+      f.colour = value;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+void PrintEditorFields(std::ostream& out, const CrossTableFields& f) {
+  out << "shown: round " << f.round << " opponent=" << f.opponent << " result=" << f.result
+      << " colour=" << f.colour << "\n";
+}
+
+// The editor as it opens on the current round, then with `round` typed into its
+// round field (an emptied field waits for "Ok"); the fields are printed when shown.
+CrossTableFields OpenEditorAt(CrossTableEdit& edit, const std::string& round, std::ostream& out) {
+  CrossTableFields f;
+  f.round = std::to_string(theTournament.currentRound);
+  bool shown = edit.ShowRound(f);
+  if (round != f.round) {
+    f.round = round;
+    shown = !round.empty() && edit.ShowRound(f);
+  }
+  if (shown) PrintEditorFields(out, f);
+  return f;
+}
+
+void PrintEntries(std::ostream& out, int player, const std::string& roundText) {
+  int round = 0;
+  ParseIntStrict(roundText, round);
+  const Tournament& t = theTournament;
+  out << "player " << player << " round " << round << ": opponent " << t.Opponent(player, round)
+      << ", colour " << t.Color(player, round) << ", result " << t.Result(player, round) << "\n";
 }
 
 }  // namespace
@@ -78,6 +132,27 @@ NORV_DRIVER_COMMAND("exchange", "exchange BOARD",
                         ctx.out << "exchanged board " << board << "\n";
                       return true;
                     });
+
+NORV_DRIVER_COMMAND(
+    "cross-edit",
+    "cross-edit ID ROUND [opponent=N] [result=0|½|1|Null] [colour=White|Black|NOCOL|NO TB]",
+    [](DriverContext& ctx, const std::vector<std::string>& args) {
+      int id = 0;
+      std::map<std::string, std::string> values;
+      CrossTableFields checked;
+      if (args.size() < 3 || !ParseIntStrict(args[1], id) || id < 1 ||
+          id > theRegistration.RowCount() || !ParseKeyValues(args, 3, values) ||
+          !SetEditorFields(values, checked))
+        return false;
+      // The double click on the row: refused before the closure of the registration.
+      const int player = theRegistration.CrossTablePlayer(id - 1);
+      if (player == 0) return true;
+      CrossTableEdit edit(player);
+      CrossTableFields f = OpenEditorAt(edit, args[2], ctx.out);
+      SetEditorFields(values, f);
+      if (edit.Apply(f)) PrintEntries(ctx.out, player, f.round);
+      return true;
+    });
 
 NORV_DRIVER_COMMAND("standings", "standings",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {

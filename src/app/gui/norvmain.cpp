@@ -45,6 +45,7 @@
 #include "players/gui/printtabledlg.h"
 #include "players/playerexports.h"
 #include "players/playerregistration.h"
+#include "results/gui/modifycrosstabledlg.h"
 #include "results/gui/norvtab3.h"
 
 // The menu item's object name is the command's name.
@@ -344,6 +345,12 @@ void NorvMain::WirePanels() {
   connect(console->browser, &DatabaseBrowser::closeRequested, this, [this] { CloseDatabase(); });
   connect(console->browser, &DatabaseBrowser::playerImported, this,
           [this](int id) { tab1->AppendPlayerRows(id, id); });
+  // The registration list's double click opens the cross-table editor; the round
+  // manager's scores follow an accepted change.
+  tab1->crossTableEditor = [this](int playerId) {
+    ModifyCrossTableDlg dialog(playerId, this);
+    if (dialog.exec() == QDialog::Accepted) tab3->FillBoardList();
+  };
   // Every status row of the registration also refreshes the count in the panel.
   theRegistration.statusSink = [this](const std::string& action) { UpdateStatus(action); };
   WireLifecycle();

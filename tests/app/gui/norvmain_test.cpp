@@ -25,6 +25,7 @@
 
 #include "core/activitylog.h"
 #include "core/escape.h"
+#include "core/gui/droplist.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
@@ -34,7 +35,9 @@
 #include "outputs/lakeside.h"
 #include "players/gui/databasebrowser.h"
 #include "players/gui/norvconsoleframe.h"
+#include "players/gui/norvtab1.h"
 #include "players/playerregistration.h"
+#include "results/gui/modifycrosstabledlg.h"
 #include "results/gui/norvtab3.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
@@ -435,6 +438,43 @@ TEST_F(NorvMainTest, RoundManagerColumnsFitAtTheDefaultSize) {
         << "header " << c << " shows whole";
   }
   EXPECT_LE(used, list->viewport()->width());
+}
+
+TEST_F(NorvMainTest, ADoubleClickInTheRegistrationListOpensTheCrossTableEditor) {
+  NorvMain w;
+  w.resize(1000, 700);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const char* names[] = {"Anna", "Bert"};
+  for (int id = 1; id <= 2; ++id) thePlayers[id].name = names[id - 1];
+  Tournament& t = theTournament;
+  t.numplayers = 2;
+  t.isDefined = t.isClosed = 1;
+  t.win = 1.0;
+  t.SetResult(1, 1, 1);
+  t.SetOpponent(1, 1, 2);
+  t.SetColor(1, 1, 1);
+  t.currentRound = 1;
+  theRegistration.FillPlayerList();
+  w.tab1->Refresh();
+  QTableWidget* list = w.tab1->arr;
+  const QRect second = list->visualRect(list->model()->index(1, 1));
+  QString shownPlayer;
+  WhenShown<ModifyCrossTableDlg>([&shownPlayer](ModifyCrossTableDlg* dlg) {
+    shownPlayer = dlg->lblPlayer->text();
+    dlg->edtOpp->setText("0");
+    dlg->edtRes->setCurrentIndex(dlg->edtRes->findText("1"));
+    dlg->edtCol->setCurrentIndex(dlg->edtCol->findText("NOCOL"));
+    QTest::mouseClick(dlg->btnOk, Qt::LeftButton);
+  });
+  // A double click: the press of its first click, then the second.
+  QTest::mousePress(list->viewport(), Qt::LeftButton, {}, second.center());
+  QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, second.center());
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
+  EXPECT_EQ(shownPlayer, "2 Bert");
+  EXPECT_EQ(t.Result(2, 1), 3);  // a full-point bye
+  EXPECT_FLOAT_EQ(thePlayers[2].score, 1.0f);
+  EXPECT_TRUE(dialogs.Messages().empty());
 }
 
 TEST_F(NorvMainTest, RoundManagerOptionsSetTheTournamentFlags) {

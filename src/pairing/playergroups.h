@@ -1,0 +1,35 @@
+#pragma once
+// The user groups of the multisection Swiss: ten named groups and each player's
+// group number, kept in "groups.txt" of the tournament folder (a count line, the
+// ten names, then one "id group" line per player). The groups dialog, the GROUP
+// engine and the group standings all read the file through LoadGroups.
+#include <array>
+#include <string>
+
+namespace norv {
+
+class PlayerGroups {
+ public:
+  static constexpr int kGroupCount = 10;
+  static constexpr const char* kFileName = "groups.txt";
+
+  // The names "group1" .. "group10" until a file gives others.
+  PlayerGroups();
+
+  // Reads the folder's "groups.txt": its names replace these, and each listed
+  // player's group number is set in thePlayers. Lines whose id is not a player
+  // (1..999) or whose group is not 1..10 are skipped; a file whose first line
+  // holds no count changes nothing. False when the file is missing or has no count.
+  bool LoadGroups(const std::string& folder);
+  static bool FileExists(const std::string& folder);
+
+  // The name of group 1..10; a number outside has no name among the ten and is
+  // shown as "group" and the number.
+  std::string GroupName(int group) const;
+  const std::array<std::string, kGroupCount>& GroupNames() const { return groupNames_; }
+
+ private:
+  std::array<std::string, kGroupCount> groupNames_;
+};
+
+}  // namespace norv

@@ -1,0 +1,51 @@
+#pragma once
+// The cross-table editor's logic: one player's opponent, result and colour of
+// one round, shown in the editor's fields and written back by "Ok", after which
+// the standings are recomputed. Only that player's entries change.
+#include <array>
+#include <string>
+
+namespace norv {
+
+// The editor's fields as texts, as the dialog and the driver hold them.
+struct CrossTableFields {
+  std::string round;     // "Round"
+  std::string opponent;  // "Opponent": a player id, 0 the BYE; empty counts as 0
+  // "0", "½", "1" or "Null"; a round whose result none of them stands for shows its
+  // code (5, 7, 9 ...), which "Ok" keeps.
+  std::string result;
+  std::string colour;  // "White", "Black", "NOCOL" or "NO TB"; anything else counts as "NO TB"
+};
+
+class CrossTableEdit {
+ public:
+  // The entries of the result and colour lists, in their order.
+  static const std::array<const char*, 4> kResultTexts;
+  static const std::array<const char*, 4> kColourTexts;
+
+  explicit CrossTableEdit(int player);
+  int Player() const { return player_; }
+  // The id, a blank and the player's name.
+  std::string PlayerLabel() const;
+
+  // Loads the entries of the round in `fields.round` into the other fields; false
+  // after "Round out of range", the fields left as they were.
+  bool ShowRound(CrossTableFields& fields);
+  // "Ok": checks the round and the opponent, writes the player's entries of the
+  // round and recomputes the standings. False after its message, nothing changed.
+  // A result and an opponent left as shown keep the round's stored code, so "Ok"
+  // without a change changes nothing.
+  bool Apply(const CrossTableFields& fields);
+
+ private:
+  bool RoundInRange(const std::string& text, int& round) const;
+  bool ValidOpponent(const std::string& text, int& opponent) const;
+  int ResultCode(const CrossTableFields& fields, int round, int opponent) const;
+
+  int player_;
+  int shownRound_ = 0;
+  int shownOpponent_ = 0;
+  std::string shownResult_;
+};
+
+}  // namespace norv

@@ -1,0 +1,113 @@
+// The standings split into sections: "rankcat.txt" by title category and
+// "rankgroup.txt" by the user groups of the multisection Swiss.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/format.h"
+#include "core/playerrecord.h"
+#include "core/reportfiles.h"
+#include "core/reportfooter.h"
+#include "core/standingsorder.h"
+#include "core/tournament.h"
+#include "core/translation.h"
+#include "pairing/playergroups.h"
+#include "results/reportcolumns.h"
+#include "results/roundaccess.h"
+
+namespace norv {
+
+namespace {
+
+constexpr int kCategorySumDiffWidth = 5;
+constexpr int kGroupSumDiffWidth = 4;
+
+std::string LabelsOf(const Tournament& t, const std::vector<int>& slots) {
+  std::string labels;
+  for (int code : TieBreakColumnCodes(slots)) labels += " " + TieBreakLabel(t, code) + " ";
+  return labels;
+}
+
+std::string RankRow(int position, int id, const std::vector<int>& slots, int sumDiffWidth) {
+  const PlayerRecord& p = thePlayers[id];
+  std::string row =
+      StrFormat("%3d %4.1f %3d %s | %4d %3s %3s | ", position, p.score, id, ListName(p).c_str(),
+                p.pairingRating, p.title.c_str(), p.country.c_str());
+  for (int code : slots) row += TieBreakText(p, code, sumDiffWidth);
+  return row + "\n";
+}
+
+struct Sections {
+  std::function<int(int id)> key;
+  // The heading of the section the player opens; `first` for the first section.
+  std::function<std::string(int id, bool first)> heading;
+};
+
+// A heading wherever the key changes; positions count from 1 in each section.
+std::string SectionedRows(const std::vector<int>& order, const Sections& sections,
+                          const std::vector<int>& slots, int sumDiffWidth) {
+  std::string text;
+  int position = 0;
+  for (size_t i = 0; i < order.size(); ++i) {
+    const int id = order[i];
+    if (i == 0 || sections.key(id) != sections.key(order[i - 1])) {
+      text += sections.heading(id, i == 0);
+      position = 0;
+    }
+    text += RankRow(++position, id, slots, sumDiffWidth);
+  }
+  return text;
+}
+
+std::string RankTitle(const Tournament& t, const char* sortedBy) {
+  return ReportHeadText(t) + Tr("Standing at round ") + std::to_string(t.currentRound) +
+         Tr(sortedBy) + "\n\n";
+}
+
+}  // namespace
+
+bool Tournament::WriteCategoryStandings(int players) {
+  if (tournamentFolder.empty()) return true;  // no tournament to write for
+  const std::vector<int> slots = FilledTieBreakSlots();
+  const std::vector<int> order =
+      SortByStandings(std::clamp(players, 0, LayoutMaxPlayer(*this)), CompareCategoryStandings);
+  std::string text = RankTitle(*this, " sorted by category") +
+                     "Pos score ID NAME                 | " + RatingLabel(*this) + "   T  Fed | " +
+                     LabelsOf(*this, slots) + "\n" + std::string(60 + 7 * slots.size(), '-') +
+                     "\n\n";
+  const Sections categories{[](int id) { return thePlayers[id].titleCode; },
+                            [](int id, bool first) {
+                              return (first ? "" : "\n") + Tr("Ranking for category: ") +
+                                     thePlayers[id].title + "\n";
+                            }};
+  text += SectionedRows(order, categories, slots, kCategorySumDiffWidth) + ReportFooterText();
+  ReportFiles files;
+  files.Write(tournamentFolder + "rankcat.txt", text);
+  return files.Report();
+}
+
+bool Tournament::WriteGroupStandings() {
+  if (!PlayerGroups::FileExists(tournamentFolder)) return true;  // no groups: nothing to write
+  PlayerGroups groups;
+  groups.LoadGroups(tournamentFolder);
+  const std::vector<int> slots = FilledTieBreakSlots();
+  const std::vector<int> order = SortByStandings(LayoutPlayers(*this), CompareGroupStandings);
+  // Every section repeats the column header.
+  const std::string header = "Pos score ID NAME                 | Rtg   T  Fed | " +
+                             LabelsOf(*this, slots) + "\n" +
+                             std::string(51 + 8 * slots.size(), '-') + "\n";
+  const Sections sections{[](int id) { return thePlayers[id].group; },
+                          [&groups, &header](int id, bool first) {
+                            return (first ? "" : "\n") + Tr("Ranking for group: ") +
+                                   groups.GroupName(thePlayers[id].group) + "\n" + header;
+                          }};
+  const std::string text = RankTitle(*this, " sorted by groups") +
+                           SectionedRows(order, sections, slots, kGroupSumDiffWidth) +
+                           ReportFooterText();
+  ReportFiles files;
+  files.Write(tournamentFolder + "rankgroup.txt", text);
+  return files.Report();
+}
+
+}  // namespace norv

@@ -1,0 +1,57 @@
+#pragma once
+// The small tournaments of the cross-table and ranking tests: the Lakeside
+// players in memory, with their per-round entries written straight into the tables.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+#include "outputs/lakeside.h"
+
+namespace norv {
+
+// A registered player with the two tie-break values the reports show.
+struct RankedPlayer {
+  TestPlayer player;
+  float buchholzTotal, sumDiffPartial;
+};
+
+// One player's opponent, colour and result of a round.
+struct RoundEntryOf {
+  int id, round, opponent, colour, result;
+};
+
+inline void SetUpRankedTournament(const std::string& folder, PairingSystem system,
+                                  const std::vector<RankedPlayer>& players) {
+  Tournament& t = theTournament;
+  t.system = system;
+  t.SetPairingSystem(system);
+  std::vector<TestPlayer> registered;
+  for (const RankedPlayer& r : players) registered.push_back(r.player);
+  RegisterTestPlayers(registered);
+  for (size_t i = 0; i < players.size(); ++i) {
+    PlayerRecord& p = thePlayers[i + 1];
+    p.titleCode = PlayerRecord::TitleCode(p.title);
+    p.buchholzTotal = players[i].buchholzTotal;
+    p.sumDiffPartial = players[i].sumDiffPartial;
+  }
+  t.tournamentName = "Lakeside Open";
+  t.city = "Lakeside";
+  t.begin = "12/04/2024";
+  t.end = "14/04/2024";
+  t.tournamentFolder = folder;
+  t.webFolder = folder + "wwwlake/";
+  std::filesystem::create_directories(t.webFolder);
+}
+
+inline void SetEntries(const std::vector<RoundEntryOf>& entries) {
+  Tournament& t = theTournament;
+  for (const RoundEntryOf& e : entries) {
+    t.SetOpponent(e.id, e.round, e.opponent);
+    t.SetColor(e.id, e.round, e.colour);
+    t.SetResult(e.id, e.round, e.result);
+  }
+}
+
+}  // namespace norv
