@@ -117,9 +117,10 @@ void NumbersOf(std::string_view line, std::vector<int>& out) {
 // edited as Latin-1) is taken as Latin-1, so that widths and cuts by characters
 // stay sound when it is written again. A stray CR or ';' becomes the blank the
 // writer would make of it, before any trimming, so the text reads back the same.
+// Control and bidirectional characters, which no field may hold, are dropped.
 std::string TextField(std::string_view view) {
   std::string text(view);
-  return CleanField(IsValidUtf8(text) ? text : Latin1ToUtf8(text));
+  return DropControlCharacters(CleanField(IsValidUtf8(text) ? text : Latin1ToUtf8(text)));
 }
 
 std::string Word(const std::vector<std::string>& words, size_t k) {

@@ -68,6 +68,7 @@ bool PlayerRegistration::StorePlayer(int mode, RegistrationForm& form) {
   const bool adding = mode == kAdd;
   const bool closed = theTournament.isClosed != 0;
   const bool swiss = theTournament.isSwissLayout != 0;
+  DropControlCharactersOf(form);
   if (TrimLeft(form.name).empty()) {
     Dialogs().Exclamation(Tr("The Name field cannot be empty!"));
     ClearMask(form);

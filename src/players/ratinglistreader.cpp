@@ -8,6 +8,7 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "players/registrationrow.h"
 
 namespace norv {
 
@@ -241,6 +242,8 @@ bool ParseRatingListLine(RatingListKind kind, const std::string& line, const Col
         return false;
     }
   }
+  DropControlCharactersOf(out);
+  out.gender = DropControlCharacters(out.gender);
   out.status = Availability::Available;
   return true;
 }

@@ -433,6 +433,11 @@ TEST_F(TournamentFileTest, DamagedButReadableFilesWriteBackCleanlyAndStably) {
       {"LF line ends", lfOnly, golden},
       {"a Latin-1 name", Replaced(golden, "Müller, Jürgen", "M\xfcller, J\xfcrgen"), golden},
       {"a NUL byte in a country", Replaced(golden, ";GER;", std::string(";G\0ER;", 7)), golden},
+      {"control and bidirectional characters in a name",
+       Replaced(golden, "Müller",
+                "M\x01\x1B\xE2\x80\xAE\x7F"
+                "üller"),
+       golden},
       {"blanks around a country", Replaced(golden, ";GER;", "; GER  ;"), golden},
       {"a CR inside the city", Replaced(golden, "Lecco\r\n", "Lec\rco\r\n"),
        Replaced(golden, "Lecco\r\n", "Lec co\r\n")},
