@@ -385,9 +385,9 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
     p.gender = TrimLeft(TextField(Word(f, 3)));
     p.title = TrimLeft(TextField(Word(f, 4)));
     p.idfide = IntWord(f, 5);
-    p.rtgfide = IntWord(f, 6);
+    p.rtgfide = RatingInRange(IntWord(f, 6));
     p.idnat = TrimLeft(TextField(Word(f, 7)));
-    p.rtgnat = IntWord(f, 8);
+    p.rtgnat = RatingInRange(IntWord(f, 8));
     p.kcoeff = IntWord(f, 9);
     p.status = AvailabilityFromCode(TrimLeft(TextField(Word(f, 10))));
     p.titleCode = p.TitleCode();

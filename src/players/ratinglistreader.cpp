@@ -23,6 +23,7 @@ int ListNumber(const std::string& text) {
     ++i;
   return ParseIntLenient(text.substr(i));
 }
+int ListRating(const std::string& text) { return RatingInRange(ListNumber(text)); }
 
 // Byte offset of character `count` of a UTF-8 text (its size when shorter).
 size_t CharOffset(const std::string& text, size_t count) {
@@ -82,7 +83,7 @@ void ReadFide(const std::string& line, const ColumnFilter& f, PlayerRecord& p) {
   } else {
     p.name.clear();
   }
-  p.rtgfide = f.Enabled(kColumnRating) ? ListNumber(cut(kColumnRating, 4)) : 0;
+  p.rtgfide = f.Enabled(kColumnRating) ? ListRating(cut(kColumnRating, 4)) : 0;
   p.title = f.Enabled(kColumnTitle) ? FideTitle(cut(kColumnTitle, 2)) : "--";
   p.titleCode = PlayerRecord::TitleCode(p.title);
   p.kcoeff = 0;
@@ -97,7 +98,7 @@ void ReadFide(const std::string& line, const ColumnFilter& f, PlayerRecord& p) {
 void ReadFixedLength(const std::string& line, const ColumnFilter& f, PlayerRecord& p) {
   auto cut = [&](int field, int length) { return Cut(line, f[field].startColumn, length); };
   if (f.Enabled(kColumnName)) p.name = TrimRight(cut(kColumnName, 25));
-  p.rtgnat = f.Enabled(kColumnRating) ? ListNumber(cut(kColumnRating, 4)) : 0;
+  p.rtgnat = f.Enabled(kColumnRating) ? ListRating(cut(kColumnRating, 4)) : 0;
   p.title = std::string("--");
   if (f.Enabled(kColumnTitle)) {
     const std::string title = cut(kColumnTitle, 2);
@@ -122,9 +123,9 @@ void ReadNorv(const std::vector<std::string>& f, PlayerRecord& p) {
   p.title = TrimLeft(f[4]);
   p.titleCode = PlayerRecord::TitleCode(p.title);
   p.idfide = ListNumber(f[5]);
-  p.rtgfide = ListNumber(f[6]);
+  p.rtgfide = ListRating(f[6]);
   p.idnat = TrimLeft(f[7]);
-  p.rtgnat = ListNumber(f[8]);
+  p.rtgnat = ListRating(f[8]);
   p.kcoeff = ListNumber(f[9]);
 }
 
@@ -133,7 +134,7 @@ void ReadFsi(const std::vector<std::string>& f, bool useIta, PlayerRecord& p) {
     return value.empty() ? std::string(fallback) : value;
   };
   p.name = TrimLeft(f[0]);
-  p.rtgnat = ListNumber(f[1]);
+  p.rtgnat = ListRating(f[1]);
   p.title = orDefault(TrimLeft(f[2]), "--");
   p.titleCode = PlayerRecord::TitleCode(p.title);
   p.kcoeff = TrimLeft(f[3]).empty() ? 30 : ListNumber(f[3]);
@@ -150,7 +151,7 @@ void ReadUscf(const std::vector<std::string>& f, size_t ratingField, PlayerRecor
   p.name = TrimLeft(f[0]);
   p.idnat = f[1];
   p.country = TrimLeft(f[3]);
-  p.rtgnat = ListNumber(f[ratingField]);
+  p.rtgnat = ListRating(f[ratingField]);
   p.birthday = std::string("000000");
   p.gender = std::string("m");
   p.title = std::string("--");
@@ -174,7 +175,7 @@ void ReadEcf(const std::vector<std::string>& f, size_t titleField, size_t gradeF
   p.titleCode = 0;
   p.idfide = ListNumber(Stripped(f[19]));
   p.idnat = Stripped(f[0]);
-  p.rtgnat = ListNumber(Stripped(f[gradeField]));
+  p.rtgnat = ListRating(Stripped(f[gradeField]));
   p.rtgfide = 0;
   p.kcoeff = 0;
 }

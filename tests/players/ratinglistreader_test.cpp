@@ -149,6 +149,41 @@ TEST_F(RatingListReaderTest, FsiListLines) {
               });
 }
 
+TEST_F(RatingListReaderTest, RatingsAreKeptToFourDigitsAndControlCharactersLeaveTheTexts) {
+  struct Case {
+    RatingListKind kind;
+    std::string line;
+    const char* name;
+    const char* country;
+    int rtgfide;
+    int rtgnat;
+  };
+  const std::string ecfTail = ",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"1\"";
+  const Case cases[] = {
+      {RatingListKind::NorvList,
+       "Ro\x01ssi\xE2\x80\xAE;IT\x1B"
+       "A;01.02.03;m;GM;1;-2147483648;7;99999999999;20",
+       "Rossi", "ITA", 0, 9999},
+      // K 0: the FIDE rating is the national one, both kept to 9999.
+      {RatingListKind::FsiList, "VERDI\x7F LUCA;123456;;0;ITA;;0;;m", "VERDI LUCA", "ITA", 9999,
+       9999},
+      {RatingListKind::UscfRegularList, "DOE, JA\x07NE\t123\tx\tNY\t-50\t0", "DOE, JANE", "NY", 0,
+       0},
+      {RatingListKind::EcfStandardList,
+       "\"1A\",\"Smith, John\xE2\x81\xA6\",\"M\",\"1970\",\"A\",\"77777\"" + ecfTail, "Smith, John",
+       "ENG", 0, 9999},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    ASSERT_TRUE(ReadRatingListRecord(c.kind, c.line)) << c.line;
+    const PlayerRecord& p = thePlayers[1];
+    EXPECT_EQ(p.name, c.name);
+    EXPECT_EQ(p.country, c.country);
+    EXPECT_EQ(p.rtgfide, c.rtgfide) << c.line;
+    EXPECT_EQ(p.rtgnat, c.rtgnat) << c.line;
+  }
+}
+
 TEST_F(RatingListReaderTest, UscfRegularAndQuickLines) {
   ExpectLines(RatingListKind::UscfRegularList, "ratinglist-uscf.txt",
               {
