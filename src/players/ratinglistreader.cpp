@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/escape.h"
 #include "core/format.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
@@ -42,6 +43,14 @@ std::string Cut(const std::string& line, int start, int length) {
   if (from >= line.size()) return std::string();
   const size_t to = from + CharOffset(line.substr(from), static_cast<size_t>(length));
   return line.substr(from, to - from);
+}
+
+// A list line as a message shows it: a long one cut (a line of megabytes would
+// make a box nobody can read), its QTF markup characters shown as themselves.
+std::string ShownLine(const std::string& line) {
+  constexpr size_t kShownCharacters = 120;
+  const std::string head = Utf8Left(line, kShownCharacters);
+  return EscapeQtf(head) + (head.size() < line.size() ? "..." : "");
 }
 
 // The first and the last character dropped (the quotes of an ECF field).
@@ -257,7 +266,8 @@ bool ReadRatingListRecord(RatingListKind kind, const std::string& line) {
   }
   PlayerRecord record;
   if (!ParseRatingListLine(kind, line, theColumnFilter, t.useItaFederation != 0, record)) {
-    Dialogs().Exclamation(Tr("record") + line + Tr("& in the wrong format!&check the DB"));
+    Dialogs().Exclamation(Tr("record") + ShownLine(line) +
+                          Tr("& in the wrong format!&check the DB"));
     return false;
   }
   thePlayers[static_cast<size_t>(t.numplayers + 1)] = record;

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/escape.h"
 #include "core/playerrecord.h"
+#include "core/qtfplain.h"
 #include "core/tournament.h"
 #include "players/columnfilter.h"
 #include "players/ratinglistfile.h"
@@ -226,9 +228,23 @@ TEST_F(RatingListReaderTest, WrongFieldCountsAreRefused) {
     EXPECT_FALSE(ReadRatingListRecord(kind, line)) << line;
     EXPECT_EQ(theTournament.numplayers, 0);
     EXPECT_EQ(thePlayers[1].name, "BYE");
-    EXPECT_EQ(MessageTexts(),
-              std::vector<std::string>{"record" + line + "& in the wrong format!&check the DB"});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"record" + EscapeQtf(line) +
+                                                       "& in the wrong format!&check the DB"});
   }
+}
+
+TEST_F(RatingListReaderTest, TheWrongFormatMessageShowsTheLineCutAndAsWritten) {
+  // A line of markup characters and of megabytes: the box shows its beginning
+  // as written, on one line, and the text of the box stays small.
+  const std::string start = "Rossi & Co [* bold] {x} `q`\\";
+  const std::string line = start + std::string(10'000'000, 'x');
+  EXPECT_FALSE(ReadFsiRecord(line));
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  const std::string message = MessageTexts()[0];
+  EXPECT_LT(message.size(), 400u);
+  const std::string shown = QtfPlainText(message, "|");
+  EXPECT_EQ(shown.rfind("record" + start + "xxx", 0), 0u) << shown;
+  EXPECT_NE(shown.find("...| in the wrong format!|check the DB"), std::string::npos) << shown;
 }
 
 TEST_F(RatingListReaderTest, CapacityMinusOneTakesOneMoreAndCapacityNone) {
