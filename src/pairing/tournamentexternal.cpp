@@ -84,7 +84,33 @@ std::string RoundEntry(int opponent, int colour, int result) {
   }
 }
 
-std::string ImpossibleText() { return Tr("The pairing is impossible.&Try a manual pairing"); }
+// The refusal of an engine's answer always says which file and why.
+int RefuseEngineAnswer(const std::string& answer, const std::string& why) {
+  Dialogs().Exclamation(Tr("The pairing is impossible.&Try a manual pairing") + "&" +
+                        EscapeQtf(answer) + "&" + EscapeQtf(why));
+  return 0;
+}
+
+// The engine's pairs as the round's boards (its colours stand), then the
+// half-point byes of the players who asked for one.
+void StoreEnginePairs(Tournament& t, int round, const std::vector<ManPair>& pairs) {
+  t.SetPairCode(0, round, static_cast<int>(pairs.size()));
+  int board = 0;
+  for (const ManPair& p : pairs) {
+    ++board;
+    if (p.white == 0)
+      t.SetPairCode(board, round, t.EncodePair(p.black, 0, kByeDigit));
+    else
+      t.SetPairCode(board, round, t.EncodePair(p.white, p.black, p.black == 0 ? kByeDigit : kOpen));
+  }
+  const int n = std::min(t.numplayers, kMaxPlayerId);
+  for (int i = 1; i <= n; ++i) {
+    if (thePlayers[i].status != Availability::HalfPointBye) continue;
+    t.SetOpponent(i, round, 0);
+    t.SetResult(i, round, static_cast<int>(PlayerResult::HalfNoGame));
+    t.SetColor(i, round, 0);
+  }
+}
 
 }  // namespace
 
@@ -165,51 +191,23 @@ int Tournament::RunExternalEngine() {
     Dialogs().Exclamation(Tr("The pairing engine was stopped"));
     return 0;
   }
+  // An engine that failed may have left half an answer: it is not used.
+  const std::string ending = engine.AbnormalEnd();
+  if (!ending.empty()) return RefuseEngineAnswer(answer, "the engine ended with " + ending);
 
   std::string text;
-  if (!ReadWholeFile(answer, text)) {
-    Dialogs().Exclamation(ImpossibleText());
-    return 0;
-  }
+  if (!ReadWholeFile(answer, text)) return RefuseEngineAnswer(answer, "the engine wrote no answer");
   std::vector<ManPair> pairs;
   std::string problem;
   const int n = std::min(numplayers, kMaxPlayerId);
   const ManFile::ReadResult read = ManFile::Parse(text, n, SwissLayout::kMaxBoard, pairs, problem);
-  if (read == ManFile::ReadResult::NoPairs) {
-    Dialogs().Exclamation(ImpossibleText());
-    return 0;
-  }
-  if (read == ManFile::ReadResult::Pairs) {
-    for (const ManPair& p : pairs) {
-      for (int id : {p.white, p.black}) {
-        if (id != 0 && thePlayers[id].status != Availability::Available) {
-          problem = StrFormat("player %d is not available", id);
-          break;
-        }
-      }
-      if (!problem.empty()) break;
-    }
-  }
-  if (read != ManFile::ReadResult::Pairs || !problem.empty()) {
-    Dialogs().Exclamation(ImpossibleText() + "&" + EscapeQtf(answer) + "&" + EscapeQtf(problem));
-    return 0;
-  }
-
-  SetPairCode(0, round, static_cast<int>(pairs.size()));
-  int board = 0;
-  for (const ManPair& p : pairs) {
-    ++board;
-    if (p.white == 0)
-      SetPairCode(board, round, EncodePair(p.black, 0, kByeDigit));
-    else
-      SetPairCode(board, round, EncodePair(p.white, p.black, p.black == 0 ? kByeDigit : kOpen));
-  }
-  for (int i = 1; i <= n; ++i) {
-    if (thePlayers[i].status != Availability::HalfPointBye) continue;
-    SetOpponent(i, round, 0);
-    SetResult(i, round, static_cast<int>(PlayerResult::HalfNoGame));
-    SetColor(i, round, 0);
-  }
+  if (read == ManFile::ReadResult::NoPairs)
+    return RefuseEngineAnswer(answer, "the answer holds no pairs");
+  if (read != ManFile::ReadResult::Pairs) return RefuseEngineAnswer(answer, problem);
+  StoreEnginePairs(*this, round, pairs);
+  // Every available player exactly once, nobody else: the caller puts the
+  // tables back when the answer is refused.
+  if (!IsCompleteRound(round, problem)) return RefuseEngineAnswer(answer, problem);
   return 1;
 }
 
