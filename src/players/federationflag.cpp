@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/escape.h"
 #include "core/paths.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
@@ -16,6 +17,14 @@ std::optional<std::string> FlagCodeOf(const std::string& federation) {
   for (char c : code)
     if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return std::nullopt;
   return ToLower(code);
+}
+
+std::string FlagImageHtml(const std::string& federation) {
+  // "---", the federation of a player without one, names a flag file too.
+  const auto code =
+      Trim(federation) == "---" ? std::optional<std::string>("---") : FlagCodeOf(federation);
+  if (!code) return EscapeHtml(federation);
+  return "<img src=\"./flag/" + *code + ".png\" alt=\"" + EscapeHtml(federation) + "\">";
 }
 
 void CopyFederationFlag(const std::string& federation) {
