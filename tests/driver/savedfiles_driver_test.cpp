@@ -98,6 +98,7 @@ TEST_F(SavedFilesDriverTest, ASwissTournamentAtEveryStage) {
           "answer yes\nadd name=\"Late, Comer\" rtgfide=1000\n",
           "backup\n",
           "pair\n",  // waiting for results
+          "show-round 4\nanswer yes\nexchange 1\n",
           "answer yes\ndelete-round\nsave\n",
           Round(4, 4),
           "answer yes\nanswer yes\nreopen\nsave\n",
