@@ -6,6 +6,12 @@
 namespace norv {
 
 constexpr int kMaxPlayerId = 999;
+// Ratings are four-digit numbers wherever they enter (lists, files, the form),
+// so that every sum and difference of them stays small.
+constexpr int kMaxRating = 9999;
+constexpr int RatingInRange(int rating) {
+  return rating < 0 ? 0 : (rating > kMaxRating ? kMaxRating : rating);
+}
 
 // The colour a player should get next, by his colour history.
 enum class DueColour : int { Black = 0, White = 1, None = -1 };

@@ -25,6 +25,11 @@ double ParseDoubleLenient(const std::string& text);
 bool ParseIntStrict(const std::string& text, int& value);
 std::string ToLower(const std::string& text);
 std::string ToUpper(const std::string& text);
+// The text without the characters that break the files and pages it reaches
+// or scramble its display: the controls U+0000..U+001F (the tab excepted) and
+// U+007F, and the bidirectional embeddings, overrides and isolates
+// U+202A..U+202E and U+2066..U+2069. Outside text loses them as it enters.
+std::string DropControlCharacters(const std::string& text);
 // Whether `part` occurs in `text`, byte by byte (case-sensitive); an empty part
 // occurs in every text.
 bool StringContains(const std::string& text, const std::string& part);

@@ -287,8 +287,13 @@ std::string TournamentDefinition::CreateWebFolders(const std::string& tournament
   return web + kPathSeparator;
 }
 
-DefinitionOutcome TournamentDefinition::Done(const TournamentDefinitionInput& in) {
+DefinitionOutcome TournamentDefinition::Done(const TournamentDefinitionInput& typed) {
   Tournament& t = theTournament;
+  // Control and bidirectional characters leave the typed texts before anything else.
+  TournamentDefinitionInput in = typed;
+  for (std::string* text :
+       {&in.name, &in.place, &in.federation, &in.beginDate, &in.endDate, &in.arbiter})
+    *text = DropControlCharacters(*text);
   auto refuseInfo = [](const char* text, DefinitionField focus) {
     Dialogs().Information(Tr(text));
     return DefinitionOutcome{false, focus};

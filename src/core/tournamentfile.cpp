@@ -32,6 +32,7 @@ constexpr const char* kFloaterHeader = "# players floater: 0 = no floater, 1 = f
 constexpr const char* kResultHeader = "# round results";
 constexpr const char* kPairCodeHeader = "# code pairing";
 constexpr int kTieBreaksOnFile = 10;
+constexpr size_t kPlayerFields = 11;
 
 // Board rows of a round: half the players, the BYE's board included.
 int BoardRowsFor(int players) { return (players + 1) / 2; }
@@ -64,36 +65,48 @@ void AppendNumber(std::string& out, int value, int width) {
   out.append(buf, res.ptr);
 }
 
-// Splits text into lines; CR LF and LF both end a line; past the end every line is empty.
+// Splits text into lines; CR LF and LF both end a line; past the end every line
+// is empty. The writer ends every line, so a line asked for past the end, or a
+// last line without its end, means the file was cut.
 class LineReader {
  public:
   explicit LineReader(std::string_view text) : text_(text) {}
   std::string_view Next() {
-    if (pos_ >= text_.size()) return {};
+    if (pos_ >= text_.size()) {
+      cut_ = true;
+      return {};
+    }
     const size_t end = text_.find('\n', pos_);
+    if (end == std::string_view::npos) cut_ = true;
     std::string_view line =
         text_.substr(pos_, end == std::string_view::npos ? std::string_view::npos : end - pos_);
     pos_ = end == std::string_view::npos ? text_.size() : end + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     return line;
   }
+  // Whether a line read so far was missing or cut short.
+  bool Cut() const { return cut_; }
 
  private:
   std::string_view text_;
   size_t pos_ = 0;
+  bool cut_ = false;
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// The blank-separated words of a line read as ParseIntLenient reads them (0 for
-// a word without digits, clamped to int). Works on the view without copies: the
-// round blocks are the bulk of a large file.
-void NumbersOf(std::string_view line, std::vector<int>& out) {
+// The first `limit` blank-separated words of a line read as ParseIntLenient
+// reads them (0 for a word without digits, clamped to int). Works on the view
+// without copies: the round blocks are the bulk of a large file. Words beyond
+// the limit are not read, so no line can make the reader allocate without
+// bound; true when the line holds more words than that.
+bool NumbersOf(std::string_view line, std::vector<int>& out, size_t limit) {
   out.clear();
   size_t i = 0;
   while (i < line.size()) {
     while (i < line.size() && IsBlank(line[i])) ++i;
     if (i >= line.size()) break;
+    if (out.size() == limit) return true;
     const size_t start = i;
     while (i < line.size() && !IsBlank(line[i])) ++i;
     std::string_view word = line.substr(start, i - start);
@@ -111,15 +124,45 @@ void NumbersOf(std::string_view line, std::vector<int>& out) {
     if (negative) value = value == LLONG_MAX ? LLONG_MIN : -value;
     out.push_back(static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)));
   }
+  return false;
+}
+
+// The first `count` blank-separated words of a line; the rest is not read.
+std::vector<std::string> FirstWords(std::string_view line, size_t count) {
+  std::vector<std::string> words;
+  size_t i = 0;
+  while (words.size() < count && i < line.size()) {
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    const size_t start = i;
+    while (i < line.size() && !IsBlank(line[i])) ++i;
+    if (i > start) words.emplace_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+// The first `count` fields of a line split at `sep` (empty fields kept); the
+// rest is not read.
+std::vector<std::string> FirstFields(std::string_view line, char sep, size_t count) {
+  std::vector<std::string> fields;
+  size_t start = 0;
+  while (fields.size() < count) {
+    const size_t end = line.find(sep, start);
+    fields.emplace_back(
+        line.substr(start, end == std::string_view::npos ? line.npos : end - start));
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return fields;
 }
 
 // A text field as read: the file is UTF-8, but a field that is not (a file
 // edited as Latin-1) is taken as Latin-1, so that widths and cuts by characters
 // stay sound when it is written again. A stray CR or ';' becomes the blank the
 // writer would make of it, before any trimming, so the text reads back the same.
+// Control and bidirectional characters, which no field may hold, are dropped.
 std::string TextField(std::string_view view) {
   std::string text(view);
-  return CleanField(IsValidUtf8(text) ? text : Latin1ToUtf8(text));
+  return DropControlCharacters(CleanField(IsValidUtf8(text) ? text : Latin1ToUtf8(text)));
 }
 
 std::string Word(const std::vector<std::string>& words, size_t k) {
@@ -165,8 +208,45 @@ void WriteBlocks(std::string& out, const Layout& l, int players, int rounds, boo
   }
 }
 
+// A block begins with its header line, which the writer starts with '#'.
+bool ReadBlockHeader(LineReader& in, const char* what, std::string& why) {
+  const std::string_view line = in.Next();
+  if (!line.empty() && line.front() == '#') return true;
+  why = std::string("no header where the ") + what + " block should begin";
+  return false;
+}
+
+// Each round holds no more boards than the file has rows for, and no player
+// sits on two of its boards.
+template <class Codes>
+bool CheckBoards(const Codes& codes, int players, std::string& why) {
+  const int rows = BoardRowsFor(players);
+  std::vector<int> roundSeen(static_cast<size_t>(players) + 1, 0);
+  for (int c = 1; c < Codes::kCols; ++c) {
+    const int boards = codes.cells[0][c];
+    if (boards > rows) {
+      why = "round " + std::to_string(c) + " announces " + std::to_string(boards) +
+            " boards, the file holds " + std::to_string(rows);
+      return false;
+    }
+    for (int b = 1; b <= boards; ++b) {
+      int white = 0, black = 0, digit = 0;
+      Tournament::DecodePair(codes.cells[b][c], white, black, digit);
+      for (int id : {white, black}) {
+        if (id == 0) continue;
+        if (roundSeen[id] == c) {
+          why = "player " + std::to_string(id) + " is on two boards of round " + std::to_string(c);
+          return false;
+        }
+        roundSeen[id] = c;
+      }
+    }
+  }
+  return true;
+}
+
 // Reads the per-round blocks of one layout; false with a reason when a value
-// does not fit the tables.
+// does not fit the tables or a block is not where it belongs.
 template <class Layout>
 bool ReadBlocks(LineReader& in, Layout& l, int players, bool perPlayer, std::string& why) {
   constexpr int kMaxColumn = Layout::kMaxRound;
@@ -175,11 +255,11 @@ bool ReadBlocks(LineReader& in, Layout& l, int players, bool perPlayer, std::str
   // One header line, then one row per player; each row starts with the player's
   // number, which is skipped: row i belongs to the i-th player.
   auto playerBlock = [&](auto& table, auto valid, const char* what) {
-    in.Next();
+    if (!ReadBlockHeader(in, what, why)) return false;
     for (int i = 1; i <= players; ++i) {
-      NumbersOf(in.Next(), nums);
+      const bool more = NumbersOf(in.Next(), nums, kMaxColumn + 1);
       const int values = nums.empty() ? 0 : static_cast<int>(nums.size()) - 1;
-      if (values > kMaxColumn) {
+      if (more) {
         why = std::string(what) + " of player " + std::to_string(i) + " holds more rounds than " +
               std::to_string(kMaxColumn);
         return false;
@@ -204,10 +284,9 @@ bool ReadBlocks(LineReader& in, Layout& l, int players, bool perPlayer, std::str
                      playerBlock(l.FloaterTable, floater, "floater") &&
                      playerBlock(l.ResultTable, result, "result")))
     return false;
-  in.Next();
+  if (!ReadBlockHeader(in, "pairing", why)) return false;
   for (int b = 0; b <= BoardRowsFor(players); ++b) {
-    NumbersOf(in.Next(), nums);
-    if (static_cast<int>(nums.size()) > kMaxColumn) {
+    if (NumbersOf(in.Next(), nums, kMaxColumn)) {
       why = "pairing row " + std::to_string(b) + " holds more rounds than " +
             std::to_string(kMaxColumn);
       return false;
@@ -230,7 +309,7 @@ bool ReadBlocks(LineReader& in, Layout& l, int players, bool perPlayer, std::str
       l.PairCodeTable.cells[b][c + 1] = v;
     }
   }
-  return true;
+  return CheckBoards(l.PairCodeTable, players, why);
 }
 
 }  // namespace
@@ -320,26 +399,28 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
   t.hostfed = TextField(in.Next());
   t.isNationalGrades = ToLower(t.hostfed) == "eng";
   {
-    const auto dates = SplitKeepEmpty(TextField(in.Next()), ',');
-    t.begin = TrimLeft(Word(dates, 0));
-    t.end = TrimLeft(Word(dates, 1));
+    const auto dates = FirstFields(in.Next(), ',', 2);
+    t.begin = TrimLeft(TextField(Word(dates, 0)));
+    t.end = TrimLeft(TextField(Word(dates, 1)));
   }
   t.arbiter = TextField(in.Next());
 
-  const auto points = SplitBlanks(std::string(in.Next()));
+  // The numeric lines are read only as far as their fields go: a damaged line of
+  // millions of numbers costs nothing.
+  const auto points = FirstWords(in.Next(), 2);
   t.draw = DoubleWord(points, 0);
   t.win = DoubleWord(points, 1);
   if (!std::isfinite(t.draw) || !std::isfinite(t.win)) return fail("points are not numbers");
 
   // Slots the line holds no number for keep their values.
-  const auto tieBreaks = SplitBlanks(std::string(in.Next()));
-  for (size_t k = 0; k < tieBreaks.size() && k < kTieBreaksOnFile; ++k) {
+  const auto tieBreaks = FirstWords(in.Next(), kTieBreaksOnFile);
+  for (size_t k = 0; k < tieBreaks.size(); ++k) {
     const int code = ParseIntLenient(tieBreaks[k]);
     if (code < 0 || code > kTieBreakLast) return fail("tie-break " + std::to_string(code));
     t.tieBreaks[k + 1] = code;
   }
 
-  const auto run = SplitBlanks(std::string(in.Next()));
+  const auto run = FirstWords(in.Next(), 6);
   t.rounds = IntWord(run, 0);
   t.currentRound = IntWord(run, 1);
   const int system = IntWord(run, 2);
@@ -356,7 +437,7 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
   if (t.currentRound < 0 || t.currentRound > t.MaxRound())
     return fail("current round " + std::to_string(t.currentRound));
 
-  const auto acc = SplitBlanks(std::string(in.Next()));
+  const auto acc = FirstWords(in.Next(), 9);
   const bool accelerated = IntWord(acc, 0) != 0;
   // Without acceleration all nine fields are 0, whatever the line holds.
   auto accInt = [&](size_t k) { return accelerated ? IntWord(acc, k) : 0; };
@@ -375,13 +456,22 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
     return fail("acceleration points are not numbers");
 
   in.Next();  // reserved
-  t.numplayers = ParseIntLenient(std::string(in.Next()));
-  if (t.numplayers < 0 || t.numplayers > t.capacity)
+  const auto count = FirstWords(in.Next(), 1);
+  t.numplayers = IntWord(count, 0);
+  // While the registration is open the list may hold more players than the
+  // round-robin tables: the closure refuses them, not the file.
+  const int capacity = t.isClosed ? t.capacity : kMaxPlayerId;
+  if (t.numplayers < 0 || t.numplayers > capacity)
     return fail(std::to_string(t.numplayers) + " players");
   in.Next();  // column header
 
   for (int i = 1; i <= t.numplayers; ++i) {
-    const auto f = SplitKeepEmpty(std::string(in.Next()), ';');
+    const std::string_view line = in.Next();
+    // Every player line holds the field separator; a line without one is a
+    // missing player (the file was cut, or its count is wrong).
+    if (line.find(';') == std::string_view::npos)
+      return fail("player line " + std::to_string(i) + " is missing");
+    const auto f = FirstFields(line, ';', kPlayerFields);
     PlayerRecord& p = players[i];
     // The writer pads the name to its width: the padding is no part of the name.
     p.name = Trim(TextField(Word(f, 0)));
@@ -390,9 +480,9 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
     p.gender = TrimLeft(TextField(Word(f, 3)));
     p.title = TrimLeft(TextField(Word(f, 4)));
     p.idfide = IntWord(f, 5);
-    p.rtgfide = IntWord(f, 6);
+    p.rtgfide = RatingInRange(IntWord(f, 6));
     p.idnat = TrimLeft(TextField(Word(f, 7)));
-    p.rtgnat = IntWord(f, 8);
+    p.rtgnat = RatingInRange(IntWord(f, 8));
     p.kcoeff = IntWord(f, 9);
     p.status = AvailabilityFromCode(TrimLeft(TextField(Word(f, 10))));
     p.titleCode = p.TitleCode();
@@ -417,6 +507,7 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
                         : ReadBlocks(in, t.roundRobin, t.numplayers, t.currentRound > 0, why);
     if (!ok) return fail(why);
   }
+  if (in.Cut()) return fail("the file ends before its last line");
   return true;
 }
 

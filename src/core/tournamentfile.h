@@ -20,8 +20,9 @@ class TournamentFile {
   // fresh objects: the settings the file does not carry keep what `tournament`
   // holds, every per-round cell and every record above the file's players is
   // cleared, record 0 is left alone. Gives false, with a reason, when the text holds
-  // something the tables cannot hold; the objects are then half filled and must be
-  // thrown away. A short text is read as far as it goes.
+  // something the tables cannot hold or is damaged (it ends before what its header
+  // announces, has fewer player lines than its count, puts a player on two boards
+  // of a round); the objects are then half filled and must be thrown away.
   static bool Parse(const std::string& text, Tournament& tournament, PlayerTable& players,
                     std::string* reason = nullptr);
 

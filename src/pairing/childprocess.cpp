@@ -79,6 +79,18 @@ void ChildProcess::Wait() {
   }
 }
 
+std::string ChildProcess::AbnormalEnd() const {
+  if (WIFEXITED(status_))
+    return WEXITSTATUS(status_) == 0 ? std::string()
+                                     : "exit code " + std::to_string(WEXITSTATUS(status_));
+  if (WIFSIGNALED(status_)) {
+    const int signal = WTERMSIG(status_);
+    const char* name = strsignal(signal);
+    return "signal " + std::to_string(signal) + (name ? std::string(" (") + name + ")" : "");
+  }
+  return "status " + std::to_string(status_);
+}
+
 void ChildProcess::Kill() {
   if (pid_ <= 0) return;
   kill(pid_, SIGKILL);

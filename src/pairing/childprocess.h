@@ -30,6 +30,9 @@ class ChildProcess {
   void Kill();
   // The exit status as waitpid gave it (meaningful once finished).
   int Status() const { return status_; }
+  // How a finished child ended when that was not an exit with code 0 ("exit
+  // code 3", "signal 9 (Killed)"); empty when it ended normally.
+  std::string AbnormalEnd() const;
 
  private:
   pid_t pid_ = 0;

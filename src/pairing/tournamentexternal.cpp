@@ -25,6 +25,12 @@ namespace {
 
 std::string ImpossibleText() { return PairingNoticeText(PairingNotice::Impossible); }
 
+// The refusal of an engine's answer always says which file and why.
+int RefuseEngineAnswer(const std::string& answer, const std::string& why) {
+  Dialogs().Exclamation(ImpossibleText() + "&" + EscapeQtf(answer) + "&" + EscapeQtf(why));
+  return 0;
+}
+
 }  // namespace
 
 std::string Tournament::KxfFilePath() const { return tournamentFolder + fileName + ".kxf"; }
@@ -72,28 +78,26 @@ int Tournament::RunExternalEngine() {
     Dialogs().Exclamation(Tr("The pairing engine was stopped"));
     return 0;
   }
+  // An engine that failed may have left half an answer: it is not used.
+  const std::string ending = engine.AbnormalEnd();
+  if (!ending.empty()) return RefuseEngineAnswer(answer, "the engine ended with " + ending);
 
   std::string text;
-  if (!ReadWholeFile(answer, text)) {
-    Dialogs().Exclamation(ImpossibleText());
-    return 0;
-  }
+  if (!ReadWholeFile(answer, text)) return RefuseEngineAnswer(answer, "the engine wrote no answer");
   std::vector<ManPair> pairs;
   std::string problem;
   const int n = std::min(numplayers, kMaxPlayerId);
   const ManFile::ReadResult read = ManFile::Parse(text, n, SwissLayout::kMaxBoard, pairs, problem);
-  if (read == ManFile::ReadResult::NoPairs) {
-    Dialogs().Exclamation(ImpossibleText());
-    return 0;
-  }
+  if (read == ManFile::ReadResult::NoPairs)
+    return RefuseEngineAnswer(answer, "the answer holds no pairs");
   if (read == ManFile::ReadResult::Pairs) problem = UnavailablePlayerIn(pairs);
-  if (read != ManFile::ReadResult::Pairs || !problem.empty()) {
-    Dialogs().Exclamation(ImpossibleText() + "&" + EscapeQtf(answer) + "&" + EscapeQtf(problem));
-    return 0;
-  }
-
+  if (read != ManFile::ReadResult::Pairs || !problem.empty())
+    return RefuseEngineAnswer(answer, problem);
   StorePairsOfRound(round, pairs);
   RecordHalfPointByes(round);
+  // Every available player exactly once, nobody else: the caller puts the
+  // tables back when the answer is refused.
+  if (!IsCompleteRound(round, problem)) return RefuseEngineAnswer(answer, problem);
   return 1;
 }
 

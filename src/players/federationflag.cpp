@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/escape.h"
 #include "core/paths.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
@@ -22,7 +23,13 @@ std::string ExecutableFolder() {
 }  // namespace
 
 std::optional<std::string> FlagCodeOf(const std::string& federation) {
-  return PlainFileNamePart(ToLower(federation));
+  const std::string code = Trim(federation);
+  // "---", the federation of a player without one, names a flag file too.
+  if (code == "---") return code;
+  if (code.size() < 2 || code.size() > 3) return std::nullopt;
+  for (char c : code)
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return std::nullopt;
+  return ToLower(code);
 }
 
 std::string ProgramFlagFile(const std::string& fileName) {
@@ -33,6 +40,12 @@ std::string ProgramFlagFile(const std::string& fileName) {
     if (FileExists(path)) return path;
   }
   return "";
+}
+
+std::string FlagImageHtml(const std::string& federation) {
+  const auto code = FlagCodeOf(federation);
+  if (!code) return EscapeHtml(federation);
+  return "<img src=\"./flag/" + *code + ".png\" alt=\"" + EscapeHtml(federation) + "\">";
 }
 
 void CopyFederationFlag(const std::string& federation) {

@@ -12,6 +12,7 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "players/federationflag.h"
 
 namespace norv {
 
@@ -113,8 +114,7 @@ std::string PlayerListPrint::HtmlRow(const RegistrationRow& row, int k) const {
   }
   if (ticks_[kFederation]) {
     if (theTournament.optflag) {
-      html += "<td align=center><img src=\"./flag/" + EscapeHtml(ToLower(row.country)) +
-              ".png\" alt=\"" + EscapeHtml(row.country) + "\"></td>";
+      html += "<td align=center>" + FlagImageHtml(row.country) + "</td>";
     } else {
       html += cell(row.country);
     }

@@ -68,6 +68,7 @@ bool PlayerRegistration::StorePlayer(int mode, RegistrationForm& form) {
   const bool adding = mode == kAdd;
   const bool closed = theTournament.isClosed != 0;
   const bool swiss = theTournament.isSwissLayout != 0;
+  DropControlCharactersOf(form);
   if (TrimLeft(form.name).empty()) {
     Dialogs().Exclamation(Tr("The Name field cannot be empty!"));
     ClearMask(form);
@@ -108,9 +109,9 @@ bool PlayerRegistration::StorePlayer(int mode, RegistrationForm& form) {
   row.gender = form.male ? "m" : "f";
   row.title = form.title;
   row.idfide = ParseIntLenient(form.idfide);
-  row.rtgfide = ParseIntLenient(form.rtgfide);
+  row.rtgfide = RatingInRange(ParseIntLenient(form.rtgfide));
   row.idnat = form.idnat;
-  row.rtgnat = ParseIntLenient(form.rtgnat);
+  row.rtgnat = RatingInRange(ParseIntLenient(form.rtgnat));
   row.kcoeff = ParseIntLenient(form.kcoeff);
   if (adding) {
     row.id = 1;

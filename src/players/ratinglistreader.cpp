@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/escape.h"
 #include "core/format.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "players/registrationrow.h"
 
 namespace norv {
 
@@ -22,6 +24,7 @@ int ListNumber(const std::string& text) {
     ++i;
   return ParseIntLenient(text.substr(i));
 }
+int ListRating(const std::string& text) { return RatingInRange(ListNumber(text)); }
 
 // Byte offset of character `count` of a UTF-8 text (its size when shorter).
 size_t CharOffset(const std::string& text, size_t count) {
@@ -40,6 +43,14 @@ std::string Cut(const std::string& line, int start, int length) {
   if (from >= line.size()) return std::string();
   const size_t to = from + CharOffset(line.substr(from), static_cast<size_t>(length));
   return line.substr(from, to - from);
+}
+
+// A list line as a message shows it: a long one cut (a line of megabytes would
+// make a box nobody can read), its QTF markup characters shown as themselves.
+std::string ShownLine(const std::string& line) {
+  constexpr size_t kShownCharacters = 120;
+  const std::string head = Utf8Left(line, kShownCharacters);
+  return EscapeQtf(head) + (head.size() < line.size() ? "..." : "");
 }
 
 // The first and the last character dropped (the quotes of an ECF field).
@@ -81,7 +92,7 @@ void ReadFide(const std::string& line, const ColumnFilter& f, PlayerRecord& p) {
   } else {
     p.name.clear();
   }
-  p.rtgfide = f.Enabled(kColumnRating) ? ListNumber(cut(kColumnRating, 4)) : 0;
+  p.rtgfide = f.Enabled(kColumnRating) ? ListRating(cut(kColumnRating, 4)) : 0;
   p.title = f.Enabled(kColumnTitle) ? FideTitle(cut(kColumnTitle, 2)) : "--";
   p.titleCode = PlayerRecord::TitleCode(p.title);
   p.kcoeff = 0;
@@ -96,7 +107,7 @@ void ReadFide(const std::string& line, const ColumnFilter& f, PlayerRecord& p) {
 void ReadFixedLength(const std::string& line, const ColumnFilter& f, PlayerRecord& p) {
   auto cut = [&](int field, int length) { return Cut(line, f[field].startColumn, length); };
   if (f.Enabled(kColumnName)) p.name = TrimRight(cut(kColumnName, 25));
-  p.rtgnat = f.Enabled(kColumnRating) ? ListNumber(cut(kColumnRating, 4)) : 0;
+  p.rtgnat = f.Enabled(kColumnRating) ? ListRating(cut(kColumnRating, 4)) : 0;
   p.title = std::string("--");
   if (f.Enabled(kColumnTitle)) {
     const std::string title = cut(kColumnTitle, 2);
@@ -121,9 +132,9 @@ void ReadNorv(const std::vector<std::string>& f, PlayerRecord& p) {
   p.title = TrimLeft(f[4]);
   p.titleCode = PlayerRecord::TitleCode(p.title);
   p.idfide = ListNumber(f[5]);
-  p.rtgfide = ListNumber(f[6]);
+  p.rtgfide = ListRating(f[6]);
   p.idnat = TrimLeft(f[7]);
-  p.rtgnat = ListNumber(f[8]);
+  p.rtgnat = ListRating(f[8]);
   p.kcoeff = ListNumber(f[9]);
 }
 
@@ -132,7 +143,7 @@ void ReadFsi(const std::vector<std::string>& f, bool useIta, PlayerRecord& p) {
     return value.empty() ? std::string(fallback) : value;
   };
   p.name = TrimLeft(f[0]);
-  p.rtgnat = ListNumber(f[1]);
+  p.rtgnat = ListRating(f[1]);
   p.title = orDefault(TrimLeft(f[2]), "--");
   p.titleCode = PlayerRecord::TitleCode(p.title);
   p.kcoeff = TrimLeft(f[3]).empty() ? 30 : ListNumber(f[3]);
@@ -149,7 +160,7 @@ void ReadUscf(const std::vector<std::string>& f, size_t ratingField, PlayerRecor
   p.name = TrimLeft(f[0]);
   p.idnat = f[1];
   p.country = TrimLeft(f[3]);
-  p.rtgnat = ListNumber(f[ratingField]);
+  p.rtgnat = ListRating(f[ratingField]);
   p.birthday = std::string("000000");
   p.gender = std::string("m");
   p.title = std::string("--");
@@ -173,7 +184,7 @@ void ReadEcf(const std::vector<std::string>& f, size_t titleField, size_t gradeF
   p.titleCode = 0;
   p.idfide = ListNumber(Stripped(f[19]));
   p.idnat = Stripped(f[0]);
-  p.rtgnat = ListNumber(Stripped(f[gradeField]));
+  p.rtgnat = ListRating(Stripped(f[gradeField]));
   p.rtgfide = 0;
   p.kcoeff = 0;
 }
@@ -241,6 +252,8 @@ bool ParseRatingListLine(RatingListKind kind, const std::string& line, const Col
         return false;
     }
   }
+  DropControlCharactersOf(out);
+  out.gender = DropControlCharacters(out.gender);
   out.status = Availability::Available;
   return true;
 }
@@ -253,7 +266,8 @@ bool ReadRatingListRecord(RatingListKind kind, const std::string& line) {
   }
   PlayerRecord record;
   if (!ParseRatingListLine(kind, line, theColumnFilter, t.useItaFederation != 0, record)) {
-    Dialogs().Exclamation(Tr("record") + line + Tr("& in the wrong format!&check the DB"));
+    Dialogs().Exclamation(Tr("record") + ShownLine(line) +
+                          Tr("& in the wrong format!&check the DB"));
     return false;
   }
   thePlayers[static_cast<size_t>(t.numplayers + 1)] = record;

@@ -23,7 +23,8 @@ constexpr int kRatingListKinds = 8;
 
 // Fills `out` (which should hold the defaults) from one line of the kind. False
 // when a separated line has the wrong number of fields; fixed-width lines are
-// never refused. A number field without digits reads as 0.
+// never refused. A number field without digits reads as 0; a rating is kept to
+// 0..9999; control and bidirectional characters leave the texts.
 bool ParseRatingListLine(RatingListKind kind, const std::string& line, const ColumnFilter& filter,
                          bool useItaFederation, PlayerRecord& out);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/playerrecord.h"
+#include "core/textutil.h"
 
 namespace norv {
 
@@ -38,6 +39,14 @@ void CopyRegistrationData(const From& from, To& to) {
   to.rtgnat = from.rtgnat;
   to.kcoeff = from.kcoeff;
   to.status = from.status;
+}
+
+// Control and bidirectional characters leave the registration texts that a
+// person typed (the form) or a list brought (a player record).
+template <class Texts>
+void DropControlCharactersOf(Texts& t) {
+  for (std::string* text : {&t.name, &t.country, &t.birthday, &t.title, &t.idnat})
+    *text = DropControlCharacters(*text);
 }
 
 }  // namespace norv

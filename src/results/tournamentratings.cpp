@@ -30,7 +30,9 @@ void FillExpectedScores(const Tournament& t, int a, ExpectedScoreTable& entries,
     if (o == 0 || res < 0 || res > 2) continue;
     const int own = rating(a);
     const int other = rating(o);
-    const int d = std::min(std::abs(own - other), cap);
+    // In 64 bits: a rating set outside 0..9999 must not overflow the difference.
+    const int d =
+        static_cast<int>(std::min<long long>(std::llabs(static_cast<long long>(own) - other), cap));
     entries[k].difference = d;
     entries[k].expected =
         own >= other ? FideExpectedScoreTable[d] : 1.0 - FideExpectedScoreTable[d];

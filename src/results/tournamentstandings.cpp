@@ -2,6 +2,7 @@
 // average rating and rating change, recomputed from the per-round tables, then
 // the standings outputs.
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "core/gamecodes.h"
@@ -228,12 +229,13 @@ void Tournament::ComputeSumDiffPartial(int rounds, int players) {
 }
 
 int Tournament::EcfGameGrade(int ownGrade, int opponentGrade, int result) {
-  int g = opponentGrade;
-  if (g < ownGrade - 40) g = ownGrade - 40;
-  if (g > ownGrade + 40) g = ownGrade + 40;
-  if (result == 0) return g - 50;
-  if (result == 1) return g + 50;
-  return g;
+  // In 64 bits, so that no grade can overflow the arithmetic.
+  long long g = opponentGrade;
+  if (g < ownGrade - 40LL) g = ownGrade - 40LL;
+  if (g > ownGrade + 40LL) g = ownGrade + 40LL;
+  if (result == 0) g -= 50;
+  if (result == 1) g += 50;
+  return static_cast<int>(std::clamp<long long>(g, INT_MIN, INT_MAX));
 }
 
 }  // namespace norv

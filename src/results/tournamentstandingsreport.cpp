@@ -14,6 +14,7 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "results/reportcolumns.h"
+#include "players/federationflag.h"
 #include "results/standingshooks.h"
 
 namespace norv {
@@ -53,9 +54,10 @@ std::string StandingsText(const Tournament& t, const std::vector<int>& order,
   for (size_t pos = 0; pos < order.size(); ++pos) {
     const int id = order[pos];
     const PlayerRecord& p = thePlayers[id];
-    text += StrFormat("%3d %4.1f %3d %3.3s %s | %4d %4d %3s | ", static_cast<int>(pos + 1), p.score,
-                      id, p.title.c_str(), FormattedName(p, false).c_str(), p.pairingRating,
-                      static_cast<int>(p.PerformanceRating), p.country.c_str());
+    // The federation column is three characters wide whatever the text holds.
+    text += StrFormat("%3d %4.1f %3d %3.3s %s | %4d %4d %3.3s | ", static_cast<int>(pos + 1),
+                      p.score, id, p.title.c_str(), FormattedName(p, false).c_str(),
+                      p.pairingRating, static_cast<int>(p.PerformanceRating), p.country.c_str());
     // A later tie-break is shown only while it is still needed to separate the
     // player from a neighbour.
     for (size_t k = 0; k < slots.size(); ++k) {
@@ -153,8 +155,7 @@ std::string StandingsPage(const Tournament& t, const std::vector<int>& order,
               title + "</td> " + link +
               StrFormat(" <td align=center>%4d</td> <td align=right>%4d</td> ", p.pairingRating,
                         static_cast<int>(p.PerformanceRating)) +
-              "<td align=center><img src=\"./flag/" + EscapeHtml(ToLower(p.country)) +
-              ".png\" alt=\"" + EscapeHtml(p.country) + "\"></td>";
+              "<td align=center>" + FlagImageHtml(p.country) + "</td>";
     } else {
       html += StrFormat(
                   "<td align=right>%3d</td>  <td align=right><b>%4.1f</b></td>  <td "

@@ -126,3 +126,26 @@ TEST(TextUtilTest, SplittingAndNumbers) {
   EXPECT_FALSE(ParseIntStrict("7a", v));
   EXPECT_FALSE(ParseIntStrict("", v));
 }
+
+TEST(TextUtilTest, ControlAndBidiCharactersAreDropped) {
+  // Each case: text as typed or imported, text as kept.
+  const std::pair<std::string, std::string> cases[] = {
+      {"Rossi\tMario", "Rossi\tMario"},  // the tab stays
+      {std::string("A\0B", 3), "AB"},
+      {"A\x01\x1F\x7F"
+       "B\r\n",
+       "AB"},
+      {"\xE2\x80\xAE"
+       "Evil"
+       "\xE2\x80\xAC",
+       "Evil"},  // U+202E, U+202C
+      {"\xE2\x81\xA6"
+       "x"
+       "\xE2\x81\xA9",
+       "x"},                                                     // U+2066, U+2069
+      {"\xE2\x80\xA9\xE2\x81\xA5", "\xE2\x80\xA9\xE2\x81\xA5"},  // U+2029, U+2065 stay
+      {"\xD0\x98\xD0\xB2\xC3\xA9", "\xD0\x98\xD0\xB2\xC3\xA9"},  // letters stay
+      {"\xE2\x80", "\xE2\x80"},                                  // a cut sequence is no override
+  };
+  for (const auto& [in, kept] : cases) EXPECT_EQ(DropControlCharacters(in), kept);
+}

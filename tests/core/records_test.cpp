@@ -94,7 +94,10 @@ TEST_F(RecordsTest, LayoutCellsAreBoundsChecked) {
   EXPECT_FALSE(t.SetColor(24, 1, -1));
   EXPECT_FALSE(t.SetPairCode(13, 1, 1));
   EXPECT_EQ(t.roundRobin.ColorTable.cells[23][46], -1);
-  EXPECT_EQ(t.swiss.ColorTable.cells[23][46], 0) << "writes go to the layout in use";
+  // The Swiss table has no round 46: a cell both layouts hold shows where writes go.
+  EXPECT_TRUE(t.SetColor(23, 25, 1));
+  EXPECT_EQ(t.roundRobin.ColorTable.cells[23][25], 1);
+  EXPECT_EQ(t.swiss.ColorTable.cells[23][25], 0) << "writes go to the layout in use";
 }
 
 TEST_F(RecordsTest, PlayerRecordDefaults) {

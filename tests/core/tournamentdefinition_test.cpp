@@ -318,6 +318,27 @@ TEST_F(DefinitionTest, NewWritesTheHeaderAndTheWebFolders) {
   EXPECT_TRUE(dialogs.Messages().empty());
 }
 
+TEST_F(DefinitionTest, ControlAndBidiCharactersLeaveTheTypedTexts) {
+  auto in = Valid(1);
+  in.name = "Spring\x01 Open\xE2\x80\xAE";
+  in.place = "Ber\x7Fgen";
+  in.federation = "E\x1BNG";
+  in.arbiter =
+      "\xE2\x81\xA6"
+      "A. Arbiter\r\n";
+  in.beginDate = "01/04/2024\x07";
+  ASSERT_TRUE(TournamentDefinition::Done(in).done);
+  const Tournament& t = theTournament;
+  EXPECT_EQ(t.tournamentName, "Spring Open");
+  EXPECT_EQ(t.city, "Bergen");
+  EXPECT_EQ(t.hostfed, "ENG");
+  EXPECT_EQ(t.arbiter, "A. Arbiter");
+  EXPECT_EQ(t.begin, "01/04/2024");
+  // A text of control characters only is as blank as an empty one.
+  in.name = "\x01\x02";
+  EXPECT_FALSE(TournamentDefinition::Done(in).done);
+}
+
 TEST_F(DefinitionTest, ModifyKeepsWhatItMayNotChange) {
   // Open registration: a round robin may be chosen; the file keeps its name.
   theTournament.SetPairingSystem(PairingSystem::SwissLim);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/format.h"
 #include "core/playerrecord.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
@@ -406,6 +407,11 @@ TEST_F(TournamentFileTest, DamagedButReadableFilesWriteBackCleanlyAndStably) {
       {"LF line ends", lfOnly, golden},
       {"a Latin-1 name", Replaced(golden, "Müller, Jürgen", "M\xfcller, J\xfcrgen"), golden},
       {"a NUL byte in a country", Replaced(golden, ";GER;", std::string(";G\0ER;", 7)), golden},
+      {"control and bidirectional characters in a name",
+       Replaced(golden, "Müller",
+                "M\x01\x1B\xE2\x80\xAE\x7F"
+                "üller"),
+       golden},
       {"blanks around a country", Replaced(golden, ";GER;", "; GER  ;"), golden},
       {"a CR inside the city", Replaced(golden, "Lecco\r\n", "Lec\rco\r\n"),
        Replaced(golden, "Lecco\r\n", "Lec co\r\n")},
@@ -471,15 +477,39 @@ TEST_F(TournamentFileTest, FullLayoutsComeBackToTheirLastBoardAndRound) {
   }
 }
 
-TEST_F(TournamentFileTest, FilesTheTablesCannotHoldAreRefusedAndChangeNothing) {
+struct RefusedFile {
+  const char* what;
+  std::string text;
+};
+
+class RefusedFileTest : public TournamentFileTest {
+ protected:
+  // Each text is refused with the reader's message, and the tournament open
+  // before (swiss7-round2) stays as it was.
+  void ExpectRefused(const std::vector<RefusedFile>& cases) {
+    const std::string path = TempFolder() + "bad.nrv";
+    for (const RefusedFile& c : cases) {
+      ResetGlobals();
+      ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv")));
+      const std::string before = Written();
+      const PlayerRecord eighth = thePlayers[8];
+      WriteText(path, c.text);
+      dialogs.Clear();
+      EXPECT_FALSE(ReadTournamentFile(path)) << c.what;
+      EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error reading the .nrv FILE"}) << c.what;
+      EXPECT_EQ(Written(), before) << c.what;
+      EXPECT_EQ(theTournament.fileName, "swiss7-round2") << c.what;
+      EXPECT_EQ(thePlayers[8].name, eighth.name);
+    }
+  }
+};
+
+TEST_F(RefusedFileTest, FilesTheTablesCannotHoldAreRefusedAndChangeNothing) {
   const std::string good = ReadFileText(FixturePath("swiss7-round2.nrv"));
   const std::string roundRobin = ReadFileText(FixturePath("rr4-round3.nrv"));
   std::string binary;
   for (int i = 0; i < 3000; ++i) binary += static_cast<char>((i * 7919 + 13) % 256);
-  struct Case {
-    const char* what;
-    std::string text;
-  } cases[] = {
+  ExpectRefused({
       {"5000 players", Replaced(good, "\r\n7\r\n", "\r\n5000\r\n")},
       {"negative players", Replaced(good, "\r\n7\r\n", "\r\n-1\r\n")},
       {"40 rounds", Replaced(good, "5  2  7  0  1  0", "40  2  7  0  1  0")},
@@ -497,27 +527,13 @@ TEST_F(TournamentFileTest, FilesTheTablesCannotHoldAreRefusedAndChangeNothing) {
       {"pairing code of player 9", Replaced(good, "  10041   60010 ", "  90041   60010 ")},
       {"negative pairing code", Replaced(good, "  10041   60010 ", " -10041   60010 ")},
       {"points not a number", Replaced(good, "0.5  1.0", "nan  1.0")},
-      {"24 players in a round robin", Replaced(roundRobin, "\r\n4\r\n", "\r\n24\r\n")},
+      {"24 players in a closed round robin", Replaced(roundRobin, "\r\n4\r\n", "\r\n24\r\n")},
       {"round robin row of 47 rounds",
        Replaced(roundRobin, "      2       2       2       2       2       2 ",
                 "      2       2       2       2       2       2" + Zeros(41) + " ")},
       {"a binary file", binary},
       {"an empty file", ""},
-  };
-  const std::string path = TempFolder() + "bad.nrv";
-  for (const Case& c : cases) {
-    ResetGlobals();
-    ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv")));
-    const std::string before = Written();
-    const PlayerRecord eighth = thePlayers[8];
-    WriteText(path, c.text);
-    dialogs.Clear();
-    EXPECT_FALSE(ReadTournamentFile(path)) << c.what;
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error reading the .nrv FILE"}) << c.what;
-    EXPECT_EQ(Written(), before) << c.what;
-    EXPECT_EQ(theTournament.fileName, "swiss7-round2") << c.what;
-    EXPECT_EQ(thePlayers[8].name, eighth.name);
-  }
+  });
   dialogs.Clear();
   EXPECT_FALSE(ReadTournamentFile(TempFolder() + "missing.nrv"));
   EXPECT_FALSE(ReadTournamentFile(TempFolder()));
@@ -525,30 +541,79 @@ TEST_F(TournamentFileTest, FilesTheTablesCannotHoldAreRefusedAndChangeNothing) {
   EXPECT_EQ(theTournament.fileName, "swiss7-round2");
 }
 
-TEST_F(TournamentFileTest, AFileCutAnywhereIsReadWithoutACrashAsFarAsItGoes) {
-  const std::string text = ReadFileText(FixturePath("swiss7-round2.nrv"));
-  auto t = std::make_unique<Tournament>();
-  auto players = std::make_unique<PlayerTable>();
-  for (size_t length = 0; length <= text.size(); ++length)
-    TournamentFile::Parse(text.substr(0, length), *t, *players);
+TEST_F(RefusedFileTest, DamagedFilesAreRefusedAndChangeNothing) {
+  const std::string good = ReadFileText(FixturePath("swiss7-round2.nrv"));
+  const std::string open = Replaced(good, "5  2  7  0  1  0", "5  0  7  0  0  0");
+  const std::string open7 = open.substr(0, open.find("# players color"));
+  ExpectRefused({
+      {"cut after 3 of 7 player lines", good.substr(0, good.find("Delta"))},
+      {"cut after 3 of 7 player lines, registration open", open7.substr(0, open7.find("Delta"))},
+      {"cut inside the last player line, registration open", open7.substr(0, open7.size() - 8)},
+      {"cut before the pairing codes", good.substr(0, good.find("# code pairing"))},
+      {"cut before the last pairing row", good.substr(0, good.find("  70003   30003 "))},
+      {"the last line without its end", good.substr(0, good.size() - 2)},
+      {"999 players on 7 player lines", Replaced(good, "\r\n7\r\n", "\r\n999\r\n")},
+      {"8 players on 7 player lines, registration open", Replaced(open7, "\r\n7\r\n", "\r\n8\r\n")},
+      {"5 players on 7 player lines", Replaced(good, "\r\n7\r\n", "\r\n5\r\n")},
+      {"a block header missing", Replaced(good, "# players opponent\r\n", "")},
+      {"a player on two boards", Replaced(good, "  30060   40054 ", "  30060   40014 ")},
+      {"the BYE twice to one player", Replaced(good, "  70003   30003 ", "  70003   70003 ")},
+      {"499 boards on 4 rows", Replaced(good, "      4       4 ", "    499       4 ")},
+      {"5 boards on 4 rows", Replaced(good, "      4       4 ", "      4       5 ")},
+  });
+}
 
-  // Cut before the pairing codes: everything up to there is read, the codes are empty.
-  const std::string path = TempFolder() + "cut.nrv";
-  WriteText(path, text.substr(0, text.find("# code pairing")));
-  ASSERT_TRUE(ReadTournamentFile(path));
-  EXPECT_EQ(theTournament.Result(7, 1), 3);
-  EXPECT_EQ(theTournament.Opponent(5, 2), 4);
-  EXPECT_EQ(theTournament.Boards(1), 0);
-  EXPECT_EQ(theTournament.PairCode(1, 1), 0);
+TEST_F(TournamentFileTest, AFileCutAnywhereIsRefusedWithoutACrash) {
+  for (const char* fixture : {"swiss7-round2.nrv", "open3.nrv", "rr4-round3.nrv"}) {
+    const std::string text = ReadFileText(FixturePath(fixture));
+    auto t = std::make_unique<Tournament>();
+    auto players = std::make_unique<PlayerTable>();
+    for (size_t length = 0; length < text.size(); ++length)
+      EXPECT_FALSE(TournamentFile::Parse(text.substr(0, length), *t, *players))
+          << fixture << " cut after " << length << " bytes";
+    EXPECT_TRUE(TournamentFile::Parse(text, *t, *players)) << fixture;
+  }
+}
 
-  // Cut inside the player lines: the missing players read as empty lines.
-  WriteText(path, text.substr(0, text.find("Esposito")));
+TEST_F(TournamentFileTest, LinesOfMillionsOfFieldsAreReadOnlyAsFarAsTheLayoutGoes) {
+  const std::string good = ReadFileText(FixturePath("swiss7-round2.nrv"));
+  std::string numbers;
+  for (int i = 0; i < 5'000'000; ++i) numbers += " 3";
+  const std::string path = TempFolder() + "long.nrv";
+  // The tie-break line keeps its first ten numbers; a player line its eleven fields.
+  WriteText(path, Replaced(Replaced(good, " 2 1 0 0 0 0 0 0 0 0\r\n", " 2 1" + numbers + "\r\n"),
+                           "11.11.11;f; --;       0;    0;    1007;    0; 0; 1",
+                           "11.11.11;f; --;       0;    0;    1007;    0; 0; 1" +
+                               std::string(5'000'000, ';')));
   ASSERT_TRUE(ReadTournamentFile(path));
-  EXPECT_EQ(theTournament.numplayers, 7);
-  EXPECT_EQ(thePlayers[4].rtgnat, 1800);
-  EXPECT_EQ(thePlayers[5].name, "");
-  EXPECT_EQ(thePlayers[5].rtgnat, 0);
-  EXPECT_EQ(theTournament.Color(1, 1), 0);
+  EXPECT_EQ(theTournament.tieBreaks[2], 1);
+  EXPECT_EQ(theTournament.tieBreaks[3], 3);
+  EXPECT_EQ(theTournament.tieBreaks[10], 3);
+  EXPECT_EQ(thePlayers[7].status, Availability::Available);
+  EXPECT_EQ(theTournament.Result(7, 2), 2);
+  // A round row of millions of numbers is more rounds than the table holds.
+  WriteText(path, Replaced(good, "  7  3 2 ", "  7  3 2" + numbers + " "));
+  EXPECT_FALSE(ReadTournamentFile(path));
+}
+
+TEST_F(TournamentFileTest, ARoundRobinWithTheRegistrationOpenHoldsAnyNumberOfPlayers) {
+  // Registered under a Swiss system, then the system changed: the closure
+  // refuses them, the file keeps them.
+  const std::string open3 = ReadFileText(FixturePath("open3.nrv"));
+  std::string lines;
+  for (int i = 4; i <= 30; ++i)
+    lines += StrFormat("%-30.30s;ITA;00.00.00;m; --;       0;    0;       0; 1500; 0; 1\r\n",
+                       ("Player " + std::to_string(i)).c_str());
+  const std::string text =
+      Replaced(Replaced(open3, "7  0  7  1  0  0", "7  0  2  1  0  0"), "\r\n3\r\n", "\r\n30\r\n") +
+      lines;
+  const std::string path = TempFolder() + "rr30.nrv";
+  WriteText(path, text);
+  ASSERT_TRUE(ReadTournamentFile(path));
+  EXPECT_EQ(theTournament.isSwissLayout, 0);
+  EXPECT_EQ(theTournament.numplayers, 30);
+  EXPECT_EQ(thePlayers[30].rtgnat, 1500);
+  EXPECT_EQ(Written(), text) << "and it is written again as it was";
 }
 
 TEST_F(TournamentFileTest, NothingOfThePreviousTournamentReachesTheNextOne) {

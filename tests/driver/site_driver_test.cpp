@@ -66,10 +66,9 @@ TEST_F(OutputsDriverTest, SiteGeneratedAndUploaded) {
       << out;
   // Zed (XYZ) and the players without a federation have no flag of their own: the
   // host's stands in under their names.
-  EXPECT_NE(out.find("sending 1/8: players.html\nsending 2/8: ---.png\nsending 3/8: --.png\n"
-                     "sending 4/8: -.png\nsending 5/8: eng.png\nsending 6/8: ger.png\n"
-                     "sending 7/8: ita.png\nsending 8/8: xyz.png\n"
-                     "message: information: Upload complete | Files sent: 8\n"),
+  EXPECT_NE(out.find("sending 1/6: players.html\nsending 2/6: ---.png\nsending 3/6: eng.png\n"
+                     "sending 4/6: ger.png\nsending 5/6: ita.png\nsending 6/6: xyz.png\n"
+                     "message: information: Upload complete | Files sent: 6\n"),
             std::string::npos)
       << out;
   const std::string site = remote + "www/wwwlake/";

@@ -108,20 +108,20 @@ TEST_F(WebSiteFrameTest, FlagCodes) {
     const char* code;  // "" for none
   } cases[] = {{"ITA", "ita"},
                {"ger", "ger"},
-               {" SUI ", " sui "},  // as the pages write it
+               {" SUI ", "sui"},
                {"US", "us"},
-               {"ITAL", "ital"},
+               {"ITAL", ""},
                {"---", "---"},
-               {"It1", "it1"},
+               {"--", ""},
+               {"It1", ""},
                {"\xC3\x84"
                 "B",
-                "\xC3\x84"
-                "b"},
+                ""},
                {"../", ""},
                {"I/A", ""},
                {"..", ""},
                {"A\\B", ""},
-               {"IT\n", ""},
+               {"IT\n", "it"},
                {"", ""}};
   for (const auto& c : cases) {
     const auto code = FlagCodeOf(c.federation);

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/paths.h"
+#include "core/qtfplain.h"
 #include "pairing/pairingcommands.h"
 #include "pairing/pairinghooks.h"
 #include "pairing/pairingtesthelpers.h"
@@ -31,8 +32,8 @@ class ExternalEngineTest : public NorvTest {
   }
 
   // A script engine that records its arguments and answers with `answer`
-  // (nothing when empty) as the answer file of round `round`.
-  void WriteEngine(const std::string& answer, int round) {
+  // (nothing when empty) as the answer file of round `round`, then runs `last`.
+  void WriteEngine(const std::string& answer, int round, const std::string& last = "") {
     {
       std::ofstream a(folder_ + "answer.txt", std::ios::binary);
       a << answer;
@@ -43,6 +44,7 @@ class ExternalEngineTest : public NorvTest {
          "here=$(dirname \"$0\")\n"
          "printf '%s\\n' \"$@\" > \"$here/args.txt\"\n";
     if (!answer.empty()) s << "cp \"$here/answer.txt\" \"$1engine" << round << ".man\"\n";
+    s << last << "\n";
     s.close();
     fs::permissions(script, fs::perms::owner_all);
     theTournament.pluginPath = script;
@@ -164,26 +166,35 @@ TEST_F(ExternalEngineTest, BadAnswersAreRefusedAndChangeNothing) {
   struct Case {
     const char* what;
     const char* answer;
+    const char* why;  // the reason the message gives
+    const char* last = "";
   };
   const Case cases[] = {
-      {"no answer", ""},
-      {"not a number", "x\n1 2\n"},
-      {"no pairs", "0\n"},
-      {"fewer lines than boards", "3\n1 2\n3 4\n"},
-      {"one number on a line", "3\n1 2\n3\n5 6\n"},
-      {"out of range", "3\n1 2\n3 9\n5 6\n"},
-      {"a player twice", "3\n1 2\n1 3\n5 6\n"},
-      {"an unavailable player", "3\n1 2\n3 4\n5 6\n"},
-      {"a player missing", "2\n1 2\n3 4\n"},
-      {"more boards than the table", "501\n1 2\n"},
+      {"no answer", "", "the engine wrote no answer"},
+      {"not a number", "x\n1 2\n", "the answer holds no pairs"},
+      {"no pairs", "0\n", "the answer holds no pairs"},
+      {"fewer lines than boards", "3\n1 2\n3 4\n", "3 pairs announced, 2 lines follow"},
+      {"one number on a line", "3\n1 2\n3\n5 6\n", "line 3: two player numbers expected"},
+      {"out of range", "3\n1 2\n3 9\n5 6\n", "line 3: player 9 is not in the tournament"},
+      {"a player twice", "3\n1 2\n1 3\n5 6\n", "line 3: player 1 is paired twice"},
+      {"an unavailable player", "3\n1 2\n3 4\n5 6\n", "player 6 is not available"},
+      {"a player missing", "2\n1 2\n3 4\n", "player 5 is not paired"},
+      {"one board for six players", "1\n1 2\n", "player 3 is not paired"},
+      {"more boards than the table", "501\n1 2\n", "line 1: 501 pairs, the table holds 1 to 500"},
+      // A good answer from an engine that then failed is not used.
+      {"an engine that exits with 3", "3\n1 2\n3 4\n5 6\n", "the engine ended with exit code 3",
+       "exit 3"},
+      {"an engine killed by a signal", "3\n1 2\n3 4\n5 6\n",
+       "the engine ended with signal 9 (Killed)", "kill -KILL $$"},
   };
   for (const Case& c : cases) {
     ResetGlobals();
     dialogs.Clear();
     FourRoundsPlayed();
     if (std::string(c.what) == "an unavailable player") thePlayers[6].status = Availability::Absent;
-    if (std::string(c.what) == "a player missing") thePlayers[6].status = Availability::Available;
-    WriteEngine(c.answer, 5);
+    if (std::string(c.what) == "a player missing" || std::string(c.last) != "")
+      thePlayers[6].status = Availability::Available;
+    WriteEngine(c.answer, 5, c.last);
     const SwissLayout before = theTournament.swiss;
     int lists = 0;
     ThePairingHooks().writePairingList = [&](int) { ++lists; };
@@ -196,8 +207,11 @@ TEST_F(ExternalEngineTest, BadAnswersAreRefusedAndChangeNothing) {
     EXPECT_EQ(lists, 0) << c.what;
     EXPECT_FALSE(FileExists(folder_ + "t.nrv")) << c.what;
     ASSERT_FALSE(MessageTexts().empty()) << c.what;
+    EXPECT_EQ(MessageTexts().size(), 1u) << c.what;
     EXPECT_EQ(MessageTexts().back().rfind("The pairing is impossible.&Try a manual pairing", 0), 0u)
         << c.what << ": " << MessageTexts().back();
+    const std::string shown = QtfPlainText(MessageTexts().back());
+    EXPECT_EQ(shown.substr(shown.rfind('\n') + 1), c.why) << c.what;
   }
 }
 

@@ -134,7 +134,8 @@ TEST_F(PlayerListPrintTest, HtmlRowsEscapeOutsideText) {
             "href=\"https://ratings.fide.com/card.phtml?event=812345\"> Rossi Mario </a></td>"
             "<td align=center><img src=\"./flag/ita.png\" alt=\"ITA\"></td><td>2290</td> </tr>\n"
             "<tr bgcolor=#e2e2f8> <td>2</td> <td> &lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; "
-            "</td><td align=center><img src=\"./flag/i&quot;t.png\" alt=\"I&quot;T\"></td>"
+            // A federation that is no plain code is shown as text, never made a link.
+            "</td><td align=center>I&quot;T</td>"
             "<td>1650</td> </tr>\n"
             "<tr bgcolor=#ffffff> <td>3</td> <td> <a "
             "href=\"https://ratings.fide.com/card.phtml?event=14109840\"> Ivanchuk Vassily "

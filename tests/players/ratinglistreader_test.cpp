@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/escape.h"
 #include "core/playerrecord.h"
+#include "core/qtfplain.h"
 #include "core/tournament.h"
 #include "players/columnfilter.h"
 #include "players/ratinglistfile.h"
@@ -149,6 +151,41 @@ TEST_F(RatingListReaderTest, FsiListLines) {
               });
 }
 
+TEST_F(RatingListReaderTest, RatingsAreKeptToFourDigitsAndControlCharactersLeaveTheTexts) {
+  struct Case {
+    RatingListKind kind;
+    std::string line;
+    const char* name;
+    const char* country;
+    int rtgfide;
+    int rtgnat;
+  };
+  const std::string ecfTail = ",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"1\"";
+  const Case cases[] = {
+      {RatingListKind::NorvList,
+       "Ro\x01ssi\xE2\x80\xAE;IT\x1B"
+       "A;01.02.03;m;GM;1;-2147483648;7;99999999999;20",
+       "Rossi", "ITA", 0, 9999},
+      // K 0: the FIDE rating is the national one, both kept to 9999.
+      {RatingListKind::FsiList, "VERDI\x7F LUCA;123456;;0;ITA;;0;;m", "VERDI LUCA", "ITA", 9999,
+       9999},
+      {RatingListKind::UscfRegularList, "DOE, JA\x07NE\t123\tx\tNY\t-50\t0", "DOE, JANE", "NY", 0,
+       0},
+      {RatingListKind::EcfStandardList,
+       "\"1A\",\"Smith, John\xE2\x81\xA6\",\"M\",\"1970\",\"A\",\"77777\"" + ecfTail, "Smith, John",
+       "ENG", 0, 9999},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    ASSERT_TRUE(ReadRatingListRecord(c.kind, c.line)) << c.line;
+    const PlayerRecord& p = thePlayers[1];
+    EXPECT_EQ(p.name, c.name);
+    EXPECT_EQ(p.country, c.country);
+    EXPECT_EQ(p.rtgfide, c.rtgfide) << c.line;
+    EXPECT_EQ(p.rtgnat, c.rtgnat) << c.line;
+  }
+}
+
 TEST_F(RatingListReaderTest, UscfRegularAndQuickLines) {
   ExpectLines(RatingListKind::UscfRegularList, "ratinglist-uscf.txt",
               {
@@ -191,9 +228,23 @@ TEST_F(RatingListReaderTest, WrongFieldCountsAreRefused) {
     EXPECT_FALSE(ReadRatingListRecord(kind, line)) << line;
     EXPECT_EQ(theTournament.numplayers, 0);
     EXPECT_EQ(thePlayers[1].name, "BYE");
-    EXPECT_EQ(MessageTexts(),
-              std::vector<std::string>{"record" + line + "& in the wrong format!&check the DB"});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"record" + EscapeQtf(line) +
+                                                       "& in the wrong format!&check the DB"});
   }
+}
+
+TEST_F(RatingListReaderTest, TheWrongFormatMessageShowsTheLineCutAndAsWritten) {
+  // A line of markup characters and of megabytes: the box shows its beginning
+  // as written, on one line, and the text of the box stays small.
+  const std::string start = "Rossi & Co [* bold] {x} `q`\\";
+  const std::string line = start + std::string(10'000'000, 'x');
+  EXPECT_FALSE(ReadFsiRecord(line));
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  const std::string message = MessageTexts()[0];
+  EXPECT_LT(message.size(), 400u);
+  const std::string shown = QtfPlainText(message, "|");
+  EXPECT_EQ(shown.rfind("record" + start + "xxx", 0), 0u) << shown;
+  EXPECT_NE(shown.find("...| in the wrong format!|check the DB"), std::string::npos) << shown;
 }
 
 TEST_F(RatingListReaderTest, CapacityMinusOneTakesOneMoreAndCapacityNone) {

@@ -106,6 +106,37 @@ TEST_F(RegistrationTest, RefusalsOfStorePlayer) {
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"The Name field cannot be empty!"});
 }
 
+TEST_F(RegistrationTest, TypedRatingsAreKeptToFourDigitsAndControlCharactersDropped) {
+  struct Case {
+    const char* rtgfide;
+    const char* rtgnat;
+    int fide;
+    int nat;
+  };
+  const Case cases[] = {{"-2147483648", "99999999999", 0, 9999},
+                        {"-1", "10000", 0, 9999},
+                        {"2400", "9999", 2400, 9999}};
+  for (const Case& c : cases) {
+    RegistrationForm form = Form("Ve\x1Brdi\xE2\x80\xAE", "SU\x7FI", "--", c.rtgfide, c.rtgnat);
+    form.birthday = "01.02.\r\n05";
+    form.idnat =
+        "\xE2\x81\xA7"
+        "A7";
+    ASSERT_TRUE(reg.StorePlayer(PlayerRegistration::kAdd, form));
+    const RegistrationRow& row = reg.Rows().back();
+    EXPECT_EQ(row.rtgfide, c.fide);
+    EXPECT_EQ(row.rtgnat, c.nat);
+    EXPECT_EQ(row.name, "Verdi");
+    EXPECT_EQ(row.country, "SUI");
+    EXPECT_EQ(row.birthday, "01.02.05");
+    EXPECT_EQ(row.idnat, "A7");
+  }
+  // A name of control characters only is no name.
+  RegistrationForm controls = Form("\x01\x02\xE2\x80\xAA");
+  EXPECT_FALSE(reg.StorePlayer(PlayerRegistration::kAdd, controls));
+  EXPECT_EQ(reg.RowCount(), 3);
+}
+
 TEST_F(RegistrationTest, WomensTitleForAManIsReportedButStored) {
   RegistrationForm form = Form("Verdi", "SUI", "WIM");
   form.male = true;
@@ -416,13 +447,12 @@ TEST_F(FlagCopyTest, FlagOfTheFederationOrOfTheHostGoesIntoTheSite) {
   std::ofstream(flags + "fra.png") << "own";
   Add("FRA");  // a flag already there stays
   EXPECT_EQ(ReadFileText(flags + "fra.png"), "own");
-  // Whatever the pages name a flag by gets one; a text that is no plain file name, none.
+  // Only a plain code (or "---", no federation) gets a flag; any other text, none.
   for (const char* odd : {"../x", "---", "ITAL", "I/T", "it1"}) Add(odd);
   std::vector<std::string> files;
   for (const auto& e : fs::directory_iterator(flags)) files.push_back(e.path().filename());
   std::sort(files.begin(), files.end());
-  EXPECT_EQ(files, (std::vector<std::string>{"---.png", "fra.png", "ger.png", "it1.png", "ital.png",
-                                             "xyz.png"}));
+  EXPECT_EQ(files, (std::vector<std::string>{"---.png", "fra.png", "ger.png", "xyz.png"}));
   EXPECT_EQ(ReadFileText(flags + "---.png"), "ita");
   EXPECT_FALSE(fs::exists(TempFolder() + "wwwT/x.png"));
 }

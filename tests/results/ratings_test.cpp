@@ -2,10 +2,13 @@
 // performances and norms.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <fstream>
 #include <set>
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "core/tournamentfile.h"
 #include "results/ratingtables.h"
 #include "results/resultstesthelpers.h"
 #include "support/norvtest.h"
@@ -75,10 +78,18 @@ TEST_F(RatingsTest, ExpectedScoresCapTheDifference) {
     double difference, expected;
   };
   const Case cases[] = {
-      {2000, 2000, false, 0, 0.50},   {2000, 1951, false, 49, 0.57},
-      {2351, 2000, false, 350, 0.89}, {2000, 2351, false, 350, 0.11},
-      {2500, 2000, false, 350, 0.89}, {2400, 2000, true, 400, 0.92},
-      {2000, 2392, true, 392, 0.08},  {2600, 2000, true, 400, 0.92},
+      {2000, 2000, false, 0, 0.50},
+      {2000, 1951, false, 49, 0.57},
+      {2351, 2000, false, 350, 0.89},
+      {2000, 2351, false, 350, 0.11},
+      {2500, 2000, false, 350, 0.89},
+      {2400, 2000, true, 400, 0.92},
+      {2000, 2392, true, 392, 0.08},
+      {2600, 2000, true, 400, 0.92},
+      // Ratings that never enter the program any more must not overflow the difference.
+      {INT_MIN, 2000, false, 350, 0.11},
+      {INT_MAX, INT_MIN, false, 350, 0.89},
+      {INT_MIN, INT_MAX, true, 400, 0.08},
   };
   for (const auto& c : cases) {
     ResetGlobals();
@@ -218,6 +229,27 @@ TEST_F(RatingsTest, NormPerformance) {
   for (int id = 5; id <= 10; ++id) thePlayers[id].rtgfide = 0;
   EXPECT_EQ(theTournament.NormPerformance(1, gm, ratings), 0);
   EXPECT_EQ(ratings[0], 0);
+}
+
+TEST_F(RatingsTest, AFileWithRatingsBeyondFourDigitsOpensAndItsStandingsAreComputed) {
+  std::string text = ReadFileText(FixturePath("swiss7-round2.nrv"));
+  const std::string alfa = "  800001; 2150;    1001; 2100;";
+  text.replace(text.find(alfa), alfa.size(), "  800001;-2147483648;    1001;99999999999;");
+  const std::string path = TempFolder() + "ratings.nrv";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+  }
+  ASSERT_TRUE(ReadTournamentFile(path));
+  EXPECT_EQ(thePlayers[1].rtgfide, 0);
+  EXPECT_EQ(thePlayers[1].rtgnat, 9999);
+  EXPECT_EQ(thePlayers[1].pairingRating, 9999);
+  theTournament.UpdateStandings();
+  // Wins against 1800 and 1620, both 350 below at most: We = 0.89 + 0.89 = 1.78,
+  // counted 1.8; (2 - 1.8) x K 20 = 4.
+  EXPECT_FLOAT_EQ(thePlayers[1].RatingChange, 4.0f);
+  // Delta lost to it: We 0.11, counted 0.1; (0 - 0.1) x K 40 = -4.
+  EXPECT_FLOAT_EQ(thePlayers[4].RatingChange, -4.0f);
 }
 
 TEST(FidePerformanceFormula, AverageNotRounded) {

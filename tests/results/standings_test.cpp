@@ -1,6 +1,7 @@
 // The standings update over hand-computed tournaments.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "core/playerrecord.h"
@@ -265,7 +266,10 @@ TEST_F(StandingsTest, EcfGameGrade) {
                         {150, 100, 1, 160},
                         {150, 200, 0, 140},
                         {150, 160, 2, 160},
-                        {150, 160, 4, 160}};
+                        {150, 160, 4, 160},
+                        // Grades at the ends of int: no overflow.
+                        {INT_MIN, 0, 0, INT_MIN},
+                        {INT_MAX, INT_MAX, 1, INT_MAX}};
   for (const auto& c : cases)
     EXPECT_EQ(Tournament::EcfGameGrade(c.own, c.opponent, c.result), c.expected);
 }

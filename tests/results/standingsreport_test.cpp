@@ -152,6 +152,27 @@ TEST_F(StandingsReportTest, HostileNameAndPlaceAreShownLiterally) {
   EXPECT_EQ(Page().find("<i>"), std::string::npos);
 }
 
+TEST_F(StandingsReportTest, AFederationThatIsNoPlainCodeMakesNoLinkAndKeepsTheColumns) {
+  thePlayers[1].country = "../../../tmp";
+  thePlayers[3].country = "ITALIA";
+  theTournament.WriteStandings(5);
+  // The text columns stay where the other lines have them.
+  EXPECT_NE(
+      Text().find("  1  2.5   1  GM Adams Michael        | 2450 2480 ../ |    5.50    4.50 \n"),
+      std::string::npos)
+      << Text();
+  EXPECT_NE(
+      Text().find("  2  2.5   3  -- Rossi Paolo          | 2050 2390 ITA |    5.50    3.50 \n"),
+      std::string::npos)
+      << Text();
+  // No link is made of them: the federation is shown as text.
+  EXPECT_EQ(Page().find("./flag/."), std::string::npos);
+  EXPECT_EQ(Page().find("./flag/italia"), std::string::npos);
+  EXPECT_NE(Page().find("<td align=center>../../../tmp</td>"), std::string::npos) << Page();
+  EXPECT_NE(Page().find("<td align=center>ITALIA</td>"), std::string::npos);
+  EXPECT_NE(Page().find("<img src=\"./flag/jpn.png\" alt=\"JPN\">"), std::string::npos);
+}
+
 TEST_F(StandingsReportTest, TheStandingsUpdateWritesTheReportAndTheRatingPagesHooks) {
   std::vector<std::string> calls;
   StandingsHooks& hooks = TheStandingsHooks();
