@@ -204,4 +204,6 @@ std::string StrFormat(const char* fmt, ...) {
   return out;
 }
 
+std::string PlainNumber(double value) { return StrFormat("%.10g", value); }
+
 }  // namespace norv

@@ -8,6 +8,8 @@
 namespace norv {
 
 std::string StrFormat(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// A number in its shortest decimal form, ten significant digits at most: 1, 1.5, -0.5.
+std::string PlainNumber(double value);
 
 // Number of characters (UTF-8 code points) of a text.
 size_t Utf8Length(const std::string& text);

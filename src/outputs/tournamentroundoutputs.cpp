@@ -87,9 +87,6 @@ std::string PairingText(const Tournament& t, int round, const std::vector<RoundB
   return text + ReportFooterText();
 }
 
-// A score in its shortest decimal form: 1, 1.5, 0.5, 0.
-std::string PlainNumber(double value) { return StrFormat("%.10g", value); }
-
 std::string QtfName(int id) { return EscapeQtf(Utf8Left(TrimRight(P(id).name), kQtfNameLength)); }
 
 std::string PairingQtf(const Tournament& t, int round, const std::vector<RoundBoard>& boards) {
