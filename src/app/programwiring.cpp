@@ -47,10 +47,13 @@ void InstallLogicHooks() {
     UpdateStatusFromRegistration(action);
   };
   h.applyAccelerationBonus = [] { theTournament.ApplyAccelerationBonus(); };
-  // The pairing's outputs after a round is paired: the pairing list; the rating
-  // preview (Tournament::WriteEloPreview) is connected here once its writer exists.
+  h.writePlayerCards = [](int players) { theTournament.WritePlayerCards(players); };
+  // The pairing's outputs after a round is paired: the pairing list and the rating preview.
   PairingHooks& pairing = ThePairingHooks();
   pairing.writePairingList = [](int round) { theTournament.WritePairingList(round); };
+  pairing.writeEloPreview = [](int players, int round) {
+    theTournament.WriteEloPreview(players, round);
+  };
 }
 
 }  // namespace norv

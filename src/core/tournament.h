@@ -144,6 +144,18 @@ class Tournament : public TournamentHeader {
   // "tblscore.txt", "tblscore.qtf" and the site's "index.html" for players 1..players
   // in standings order. False, after one message, when a file could not be written.
   bool WriteStandings(int players);
+  // "eloprev.txt": what each player of the round just paired would gain or lose by
+  // a loss, a draw or a win.
+  bool WriteEloPreview(int players, int round);
+  // Stores each player's PerformanceRating (the grading performance with national
+  // grades), writes the cards "playercd.txt" and the list "elovar.txt", then the page.
+  bool WritePlayerCards(int players);
+  // The site's "playercard.html", one card a player, each with its anchor.
+  bool WritePlayerCardsHtml(int players);
+  // On the FIDE scale, with estimates for unrated players: the cards "fidecard.txt",
+  // and the list "felovar.txt" with the site's "felovar.html".
+  bool WriteFideCards();
+  bool WriteRatingVariation();
 
   // ---- outputs and web site
   // The head every page of the web site begins with; it ends inside an open centred

@@ -129,13 +129,17 @@ TEST_F(RoundManagerTest, TypingTheResultsOfARoundUpdatesEverything) {
       << results;
   const std::string standings = ReadFileText(folder + "tblscore.txt");
   EXPECT_NE(standings.find("Standing at round 1\n"), std::string::npos) << standings;
-  // Elsa's bye gives her Sonneborn-Berger a quarter point: she leads.
-  EXPECT_NE(standings.find("  2  1.0   1  -- Anna                 | 2000    0 --- |    0.00    "
+  // Elsa's bye gives her Sonneborn-Berger a quarter point: she leads. Anna's win
+  // against Carla (1800) is a performance of 2600, stored by the player cards.
+  EXPECT_NE(standings.find("  2  1.0   1  -- Anna                 | 2000 2600 --- |    0.00    "
                            "0.00 \n"),
             std::string::npos)
       << standings;
   EXPECT_TRUE(fs::exists(theTournament.webFolder + "index.html"));
   EXPECT_TRUE(fs::exists(theTournament.webFolder + "pairs1.html"));
+  EXPECT_TRUE(fs::exists(folder + "playercd.txt"));
+  EXPECT_TRUE(fs::exists(folder + "elovar.txt"));
+  EXPECT_TRUE(fs::exists(theTournament.webFolder + "playercard.html"));
 }
 
 TEST_F(RoundManagerTest, DoubleClickExchangesTheColoursOfABoard) {
