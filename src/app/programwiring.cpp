@@ -48,6 +48,7 @@ void InstallLogicHooks() {
   };
   h.applyAccelerationBonus = [] { theTournament.ApplyAccelerationBonus(); };
   h.writePlayerCards = [](int players) { theTournament.WritePlayerCards(players); };
+  h.writeRatingVariation = [] { theTournament.WriteRatingVariation(); };
   // The pairing's outputs after a round is paired: the pairing list and the rating preview.
   PairingHooks& pairing = ThePairingHooks();
   pairing.writePairingList = [](int round) { theTournament.WritePairingList(round); };
