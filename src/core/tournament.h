@@ -3,8 +3,11 @@
 // tables of both layouts. One instance, theTournament, lives for the whole run.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "core/normfinderrow.h"
 #include "core/roundtable.h"
 #include "core/savetarget.h"
 #include "core/tournamentheader.h"
@@ -156,6 +159,9 @@ class Tournament : public TournamentHeader {
   // and the list "felovar.txt" with the site's "felovar.html".
   bool WriteFideCards();
   bool WriteRatingVariation();
+  // From round 3: "fidenorm.txt" with every player's norm performances and the list
+  // of the norms being made; gives the rows of the norm finder. Nothing before round 3.
+  std::optional<std::vector<NormFinderRow>> WriteFideNorms();
 
   // ---- outputs and web site
   // The head every page of the web site begins with; it ends inside an open centred
