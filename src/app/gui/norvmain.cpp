@@ -37,6 +37,9 @@
 #include "players/gui/norvtab1.h"
 #include "players/gui/printtabledlg.h"
 #include "players/playerregistration.h"
+#include "results/fidereportcommands.h"
+#include "results/gui/fidecertificate.h"
+#include "results/gui/fidefindnorm.h"
 #include "results/gui/norvtab3.h"
 
 // The menu item's object name is the command's name.
@@ -260,10 +263,10 @@ void NorvMain::RatingReportMenu(QMenu* m) {
 
 void NorvMain::FideMenu(QMenu* m) {
   Item(m, QtrLabel("Rating Report to FIDE"), NORV_COMMAND(RatingReportToFide), Ready::Later);
-  Item(m, QtrLabel("Rating variation"), NORV_COMMAND(RatingVariation), Ready::Later);
-  Item(m, QtrLabel("History card"), NORV_COMMAND(HistoryCard), Ready::Later);
-  Item(m, QtrLabel("Find Norm"), NORV_COMMAND(FindNorm), Ready::Later);
-  Item(m, QtrLabel("FIDE norm certificate"), NORV_COMMAND(FideNormCertificate), Ready::Later);
+  Item(m, QtrLabel("Rating variation"), NORV_COMMAND(RatingVariation), Ready::Now);
+  Item(m, QtrLabel("History card"), NORV_COMMAND(HistoryCard), Ready::Now);
+  Item(m, QtrLabel("Find Norm"), NORV_COMMAND(FindNorm), Ready::Now);
+  Item(m, QtrLabel("FIDE norm certificate"), NORV_COMMAND(FideNormCertificate), Ready::Now);
   Item(m, QtrLabel("Statistics"), NORV_COMMAND(Statistics), Ready::Later);
 }
 
@@ -330,6 +333,8 @@ void NorvMain::WirePanels() {
           [this](int id) { tab1->AppendPlayerRows(id, id); });
   // Every status row of the registration also refreshes the count in the panel.
   theRegistration.statusSink = [this](const std::string& action) { UpdateStatus(action); };
+  // A norm certificate opens in a document window of its own.
+  FIDECertificate::DocumentOpener() = [](const QString& path) { UWord::OpenNew(path); };
   WireLifecycle();
 }
 
@@ -524,12 +529,31 @@ void NorvMain::AutomaticPairing() {
   SetProcessWaiter(nullptr);
 }
 
-void NorvMain::RoundRobinCalendar() {
-  const std::string path = WriteRoundRobinCalendarFile();
+void NorvMain::ShowInOutputTab(const std::string& path) {
   if (path.empty()) return;
   tabs->setCurrentIndex(2);
   tab4->currentPath = QString::fromStdString(path);
   tab4->ShowTextFile(tab4->currentPath);
+}
+
+void NorvMain::RoundRobinCalendar() { ShowInOutputTab(WriteRoundRobinCalendarFile()); }
+
+// ---- FIDE reports
+
+void NorvMain::RatingVariation() { ShowInOutputTab(RatingVariationFile()); }
+void NorvMain::HistoryCard() { ShowInOutputTab(HistoryCardFile()); }
+
+void NorvMain::FindNorm() {
+  const auto rows = FindNorms();
+  if (!rows) return;
+  FIDEFindNorm finder(*rows, this);
+  finder.exec();
+}
+
+void NorvMain::FideNormCertificate() {
+  if (!FideReportsAvailable()) return;
+  FIDECertificate dialog(this);
+  dialog.exec();
 }
 
 void NorvMain::MakeBadge() { tab4->MakeBadge(); }
@@ -563,10 +587,6 @@ void NorvMain::SetAcceleratedGroups() {}
 void NorvMain::SetMultisectionGroups() {}
 void NorvMain::WwwSiteManager() {}
 void NorvMain::RatingReportToFide() {}
-void NorvMain::RatingVariation() {}
-void NorvMain::HistoryCard() {}
-void NorvMain::FindNorm() {}
-void NorvMain::FideNormCertificate() {}
 void NorvMain::Statistics() {}
 void NorvMain::GenerateEloFile() {}
 void NorvMain::FsiArbiterReport() {}

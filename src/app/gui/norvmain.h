@@ -158,6 +158,8 @@ class NorvMain : public QMainWindow {
   bool EnterAddsDatabasePlayer() const;
   RegistrationCounts RegistrationListCounts() const;
   void OpenFolderInBrowser(const std::string& folderText);
+  // Selects the output tab and shows a report's text file there; nothing for "".
+  void ShowInOutputTab(const std::string& path);
 
   QAction* openWorkingDirectory_ = nullptr;
   QAction* openWwwDirectory_ = nullptr;

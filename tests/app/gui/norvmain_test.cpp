@@ -265,6 +265,10 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
            << "AddExternalEngine"
            << "OpenWorkingDirectory"
            << "OpenWwwDirectory"
+           << "RatingVariation"
+           << "HistoryCard"
+           << "FindNorm"
+           << "FideNormCertificate"
            << "HelpContent"
            << "About";
   EXPECT_EQ(enabled, expected);
