@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "results/gui/certificatefields.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -23,8 +25,7 @@ class FIDECertificate : public QDialog {
   void Done();
   // Writes the certificate and hands it to the document opener; nothing is opened
   // when the player is refused or the file could not be written.
-  static void WriteCertificate(int id, int normType, const std::string& placeOfBirth,
-                               const std::string& rateOfPlay);
+  static void WriteCertificate(const NormCertificateRequest& request);
   // How a written certificate reaches a document window; the main window installs it.
   static std::function<void(const QString& path)>& DocumentOpener();
 
@@ -35,6 +36,9 @@ class FIDECertificate : public QDialog {
   QLineEdit* editRateofplay = nullptr;
   QPushButton* btnDone = nullptr;
   QPushButton* btnClose = nullptr;
+
+ private:
+  CertificateFields fields_;
 };
 
 }  // namespace norv

@@ -5,15 +5,12 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIntValidator>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "core/gui/qtr.h"
-#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/userdialogs.h"
 #include "results/gui/coloredstatus.h"
@@ -38,7 +35,9 @@ QTableWidgetItem* Cell(const QString& text) {
 }  // namespace
 
 FIDEFindNorm::FIDEFindNorm(const std::vector<NormFinderRow>& rows, QWidget* parent)
-    : QDialog(parent) {
+    : QDialog(parent),
+      form_(new QGroupBox(this)),
+      fields_(form_, {"ID Player:", "Type Norm:", "Place of birth:", "Rate of play:"}) {
   setObjectName(QStringLiteral("FIDEFindNorm"));
   setWindowTitle(QStringLiteral("Performance Rating at round %1 for norm achievement")
                      .arg(theTournament.currentRound));
@@ -93,30 +92,14 @@ void FIDEFindNorm::MakeGrid(const std::vector<NormFinderRow>& rows) {
 }
 
 QWidget* FIDEFindNorm::MakeForm() {
-  auto* box = new QGroupBox(Qtr("Player details"), this);
-  editPlayer = new QLineEdit(box);
-  editPlayer->setObjectName(QStringLiteral("editPlayer"));
-  editPlayer->setValidator(new QIntValidator(0, kMaxPlayerId, editPlayer));
-  editBirth = new QLineEdit(box);
-  editBirth->setObjectName(QStringLiteral("editBirth"));
-  editRateofplay = new QLineEdit(box);
-  editRateofplay->setObjectName(QStringLiteral("editRateofplay"));
+  form_->setTitle(Qtr("Player details"));
+  form_->setLayout(fields_.grid);
+  editPlayer = fields_.player;
+  editNorm = fields_.norm;
+  editBirth = fields_.placeOfBirth;
+  editRateofplay = fields_.rateOfPlay;
   editRateofplay->setToolTip(QString::fromLatin1(kRateOfPlayTip));
-  editNorm = new QComboBox(box);
-  editNorm->setObjectName(QStringLiteral("editNorm"));
-  for (NormType n : {NormType::GM, NormType::WGM, NormType::IM, NormType::WIM})
-    editNorm->addItem(QString::fromLatin1(NormNames[static_cast<int>(n)]));
-  editNorm->setCurrentIndex(-1);
-  auto* form = new QGridLayout(box);
-  form->addWidget(new QLabel(QtrLabel("ID Player:"), box), 0, 0);
-  form->addWidget(editPlayer, 0, 1);
-  form->addWidget(new QLabel(QtrLabel("Type Norm:"), box), 0, 2);
-  form->addWidget(editNorm, 0, 3);
-  form->addWidget(new QLabel(QtrLabel("Place of birth:"), box), 1, 0);
-  form->addWidget(editBirth, 1, 1, 1, 3);
-  form->addWidget(new QLabel(QtrLabel("Rate of play:"), box), 2, 0);
-  form->addWidget(editRateofplay, 2, 1, 1, 3);
-  return box;
+  return form_;
 }
 
 void FIDEFindNorm::SelectPlayer() {
@@ -127,8 +110,7 @@ void FIDEFindNorm::SelectPlayer() {
 }
 
 void FIDEFindNorm::GenerateCertificate() {
-  const int id = editPlayer->text().toInt();
-  if (!CheckCertificatePlayer(theTournament, id)) return;
+  if (!CheckCertificatePlayer(theTournament, editPlayer->text().toInt())) return;
   // Blanks alone count as nothing typed.
   const auto given = [](const QString& text) { return !text.trimmed().isEmpty(); };
   if (!given(editNorm->currentText())) {
@@ -143,9 +125,7 @@ void FIDEFindNorm::GenerateCertificate() {
     Dialogs().Exclamation("Enter the rate of play");
     return;
   }
-  FIDECertificate::WriteCertificate(id, NormTypeFromText(editNorm->currentText().toStdString()),
-                                    editBirth->text().toStdString(),
-                                    editRateofplay->text().toStdString());
+  FIDECertificate::WriteCertificate(fields_.Request());
 }
 
 }  // namespace norv

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "core/normfinderrow.h"
+#include "results/gui/certificatefields.h"
 
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -36,6 +38,9 @@ class FIDEFindNorm : public QDialog {
  private:
   void MakeGrid(const std::vector<NormFinderRow>& rows);
   QWidget* MakeForm();
+
+  QGroupBox* form_ = nullptr;  // "Player details", holding the fields
+  CertificateFields fields_;
 };
 
 }  // namespace norv
