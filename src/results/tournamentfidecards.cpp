@@ -47,11 +47,17 @@ bool Counts(const Tournament& t, bool rated, int opponent) {
   return rated ? t.unratedEstimates[opponent] > 0 : IsFideRated(opponent);
 }
 
+int CountedGames(const Tournament& t, int i, bool rated, int rounds) {
+  int games = 0;
+  for (int k = 1; k <= rounds; ++k)
+    if (IsPlayedGame(t, i, k) && Counts(t, rated, OpponentAt(t, i, k))) ++games;
+  return games;
+}
+
 FideRecord BuildFideRecord(const Tournament& t, int i, int rounds) {
   FideRecord r;
   r.rated = IsFideRated(i);
-  for (int k = 1; k <= rounds; ++k)
-    if (IsPlayedGame(t, i, k) && Counts(t, r.rated, OpponentAt(t, i, k))) ++r.games;
+  r.games = CountedGames(t, i, r.rated, rounds);
   const bool estimated = t.unratedEstimates[i] > 0;
   ExpectedScoreTable entries{};
   t.ExpectedScoresFide(i, entries, rounds);

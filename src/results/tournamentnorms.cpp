@@ -89,6 +89,20 @@ std::string NormsHeader(int round) {
          std::string(78, '-') + "\n";
 }
 
+std::string NormTableLine(int i, const std::array<int, kNormTypes>& r) {
+  const PlayerRecord& p = thePlayers[i];
+  return StrFormat("   %3d  %-20.20s  %3.3s  %3.3s  %4d  |  %4d  %4d |  %4d  %4d\n", i,
+                   p.name.c_str(), p.title.c_str(), p.country.c_str(), p.rtgfide, r[GM], r[IM],
+                   r[WGM], r[WIM]);
+}
+
+std::string NormsMadeLine(int i, const char* norms) {
+  const PlayerRecord& p = thePlayers[i];
+  return StrFormat("   %3d  %-20.20s  %3.3s  %3.3s: ", i, p.name.c_str(), p.title.c_str(),
+                   p.country.c_str()) +
+         norms + "\n";
+}
+
 }  // namespace
 
 std::optional<std::vector<NormFinderRow>> Tournament::WriteFideNorms() {
@@ -101,15 +115,10 @@ std::optional<std::vector<NormFinderRow>> Tournament::WriteFideNorms() {
     const PlayerRecord& p = thePlayers[i];
     const std::array<int, kNormTypes> r = NormRecord(*this, i);
     if (p.titleCode < kGm) {  // a grandmaster has no norm left
-      table += StrFormat("   %3d  %-20.20s  %3.3s  %3.3s  %4d  |  %4d  %4d |  %4d  %4d\n", i,
-                         p.name.c_str(), p.title.c_str(), p.country.c_str(), p.rtgfide, r[GM],
-                         r[IM], r[WGM], r[WIM]);
+      table += NormTableLine(i, r);
       rows.push_back(NormFinderRow{i, p.name, p.title, p.country, p.rtgfide, r});
     }
-    if (const char* norms = NormsMade(p, r))
-      made += StrFormat("   %3d  %-20.20s  %3.3s  %3.3s: ", i, p.name.c_str(), p.title.c_str(),
-                        p.country.c_str()) +
-              norms + "\n";
+    if (const char* norms = NormsMade(p, r)) made += NormsMadeLine(i, norms);
   }
   if (!tournamentFolder.empty()) {
     ReportFiles files;

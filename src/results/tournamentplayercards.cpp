@@ -97,32 +97,40 @@ double UnplayedPoints(const Tournament& t, int result) {
   }
 }
 
+// One round of player i's card; `entries` are his expected scores.
+CardLine CardLineOf(const Tournament& t, int i, int k, const ExpectedScoreTable& entries) {
+  CardLine line;
+  line.round = k;
+  line.opponent = OpponentAt(t, i, k);
+  line.colour = t.Color(i, k);
+  line.played = IsPlayedGame(t, i, k);
+  const int result = t.Result(i, k);
+  if (!line.played) {
+    line.res = UnplayedPoints(t, result);
+    return line;
+  }
+  line.res = result == 1 ? t.win : result == 2 ? t.draw : 0;
+  line.expected = entries[k];
+  line.grade =
+      Tournament::EcfGameGrade(thePlayers[i].rtgnat, thePlayers[line.opponent].rtgnat, result);
+  return line;
+}
+
 PlayerCard BuildCard(const Tournament& t, int i, int rounds) {
   PlayerCard card;
   ExpectedScoreTable entries{};
   t.ExpectedScores(i, entries, rounds);
   double cum = 0;
   for (int k = 1; k <= rounds; ++k) {
-    CardLine line;
-    line.round = k;
-    line.opponent = OpponentAt(t, i, k);
-    line.colour = t.Color(i, k);
-    const int result = t.Result(i, k);
-    line.played = IsPlayedGame(t, i, k);
-    if (line.played) {
-      line.res = result == 1 ? t.win : result == 2 ? t.draw : 0;
-      line.expected = entries[k];
-      line.grade =
-          Tournament::EcfGameGrade(thePlayers[i].rtgnat, thePlayers[line.opponent].rtgnat, result);
-      ++card.games;
-      card.opponentsRating += thePlayers[line.opponent].pairingRating;
-      card.expectedSum += entries[k].expected;
-      card.gradeSum += line.grade;
-    } else {
-      line.res = UnplayedPoints(t, result);
-    }
+    CardLine line = CardLineOf(t, i, k, entries);
     cum += line.res;
     line.cum = cum;
+    if (line.played) {
+      ++card.games;
+      card.opponentsRating += thePlayers[line.opponent].pairingRating;
+      card.expectedSum += line.expected.expected;
+      card.gradeSum += line.grade;
+    }
     card.lines.push_back(line);
   }
   return card;
@@ -130,6 +138,31 @@ PlayerCard BuildCard(const Tournament& t, int i, int rounds) {
 
 std::string EventLines(const Tournament& t) {
   return t.tournamentName + "\n" + t.city + ", " + t.begin + ", " + t.end + "\n";
+}
+
+std::string CardLineText(const Tournament& t, const PlayerRecord& p, const CardLine& l) {
+  const PlayerRecord& o = thePlayers[l.opponent];
+  if (!l.played)
+    return StrFormat("%2d  -- %3d %-20.20s %4d %4s %5s %4.1f %4.1f %5.1f\n", l.round, l.opponent,
+                     "not played", o.pairingRating, " - ", " - ", l.res, l.cum, 0.0);
+  if (t.isNationalGrades)
+    return StrFormat("%2d  %2s %3d %-20.20s %4d %4d %5d %4.1f %4.1f %5.1f\n", l.round,
+                     ColourText(l.colour), l.opponent, o.name.c_str(), o.rtgnat,
+                     p.rtgnat - o.rtgnat, l.grade, l.res, l.cum, o.score);
+  return StrFormat("%2d  %2s %3d %-20.20s %4d %4d %5.2f %4.1f %4.1f %5.1f\n", l.round,
+                   ColourText(l.colour), l.opponent, o.name.c_str(), o.pairingRating,
+                   static_cast<int>(l.expected.difference), l.expected.expected, l.res, l.cum,
+                   o.score);
+}
+
+std::string CardSummaryText(const Tournament& t, const PlayerRecord& p, const PlayerCard& card) {
+  if (t.isNationalGrades)
+    return StrFormat("  Grading Performance =%4.0f,               %4d %4.1f %4.1f\n",
+                     static_cast<double>(card.GradingPerformance()), card.gradeSum, p.score,
+                     p.cumulative);
+  return StrFormat("  var=%3d, PRtg=%5d,      ARO=%4d,     %5.2f %4.1f %4.1f\n",
+                   static_cast<int>(p.RatingChange), static_cast<int>(p.PerformanceRating),
+                   card.AverageOpponent(), card.expectedSum, p.score, p.cumulative);
 }
 
 std::string CardText(const Tournament& t, int i, const PlayerCard& card) {
@@ -145,30 +178,8 @@ std::string CardText(const Tournament& t, int i, const PlayerCard& card) {
   text += grades ? " R  Col ID Opponent              Grd diff  prtl  res  Cum   Pts\n"
                  : " R  Col ID Opponent             Rtg  diff  exp.  res  Cum   Pts\n";
   text += rule;
-  for (const CardLine& l : card.lines) {
-    const PlayerRecord& o = thePlayers[l.opponent];
-    if (!l.played) {
-      text += StrFormat("%2d  -- %3d %-20.20s %4d %4s %5s %4.1f %4.1f %5.1f\n", l.round, l.opponent,
-                        "not played", o.pairingRating, " - ", " - ", l.res, l.cum, 0.0);
-    } else if (grades) {
-      text += StrFormat("%2d  %2s %3d %-20.20s %4d %4d %5d %4.1f %4.1f %5.1f\n", l.round,
-                        ColourText(l.colour), l.opponent, o.name.c_str(), o.rtgnat,
-                        p.rtgnat - o.rtgnat, l.grade, l.res, l.cum, o.score);
-    } else {
-      text += StrFormat("%2d  %2s %3d %-20.20s %4d %4d %5.2f %4.1f %4.1f %5.1f\n", l.round,
-                        ColourText(l.colour), l.opponent, o.name.c_str(), o.pairingRating,
-                        static_cast<int>(l.expected.difference), l.expected.expected, l.res, l.cum,
-                        o.score);
-    }
-  }
-  text += std::string(64, '-') + "\n";
-  if (grades)
-    return text + StrFormat("  Grading Performance =%4.0f,               %4d %4.1f %4.1f\n",
-                            static_cast<double>(card.GradingPerformance()), card.gradeSum, p.score,
-                            p.cumulative);
-  return text + StrFormat("  var=%3d, PRtg=%5d,      ARO=%4d,     %5.2f %4.1f %4.1f\n",
-                          static_cast<int>(p.RatingChange), static_cast<int>(p.PerformanceRating),
-                          card.AverageOpponent(), card.expectedSum, p.score, p.cumulative);
+  for (const CardLine& l : card.lines) text += CardLineText(t, p, l);
+  return text + std::string(64, '-') + "\n" + CardSummaryText(t, p, card);
 }
 
 std::string VariationHeader(const Tournament& t) {

@@ -188,8 +188,8 @@ void Tournament::UpdateStandingsSwiss(int rounds) {
 
 void Tournament::UpdateStandingsRoundRobin(int rounds) {
   const StandingsHooks& hooks = TheStandingsHooks();
-  RecomputeStandings(
-      rounds, [&hooks](int players) { CallHook(hooks.writeCrossTableRoundRobin, players); });
+  RecomputeStandings(rounds,
+                     [&hooks](int players) { CallHook(hooks.writeCrossTableRoundRobin, players); });
 }
 
 // Both layouts count alike; only the cross table of each is its own.

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kQtfTieBreakColumns = 3;
 
-
 bool HasColumn(int code) { return code >= 1 && code <= 9; }
 
 // The filled slots, from slot 1 up to the first empty one.
