@@ -56,10 +56,14 @@ void InstallLogicHooks() {
     theTournament.WriteCategoryStandings(players);
     if (theTournament.system == PairingSystem::SwissGroup) theTournament.WriteGroupStandings();
   };
-  // The pairing's outputs after a round is paired: the pairing list; the rating
-  // preview (Tournament::WriteEloPreview) is connected here once its writer exists.
+  h.writePlayerCards = [](int players) { theTournament.WritePlayerCards(players); };
+  h.writeRatingVariation = [] { theTournament.WriteRatingVariation(); };
+  // The pairing's outputs after a round is paired: the pairing list and the rating preview.
   PairingHooks& pairing = ThePairingHooks();
   pairing.writePairingList = [](int round) { theTournament.WritePairingList(round); };
+  pairing.writeEloPreview = [](int players, int round) {
+    theTournament.WriteEloPreview(players, round);
+  };
 }
 
 }  // namespace norv

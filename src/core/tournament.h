@@ -3,8 +3,11 @@
 // tables of both layouts. One instance, theTournament, lives for the whole run.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "core/normfinderrow.h"
 #include "core/roundtable.h"
 #include "core/savetarget.h"
 #include "core/tournamentheader.h"
@@ -160,6 +163,21 @@ class Tournament : public TournamentHeader {
   // groups of "groups.txt" (nothing is written while that file is missing).
   bool WriteCategoryStandings(int players);
   bool WriteGroupStandings();
+  // "eloprev.txt": what each player of the round just paired would gain or lose by
+  // a loss, a draw or a win.
+  bool WriteEloPreview(int players, int round);
+  // Stores each player's PerformanceRating (the grading performance with national
+  // grades), writes the cards "playercd.txt" and the list "elovar.txt", then the page.
+  bool WritePlayerCards(int players);
+  // The site's "playercard.html", one card a player, each with its anchor.
+  bool WritePlayerCardsHtml(int players);
+  // On the FIDE scale, with estimates for unrated players: the cards "fidecard.txt",
+  // and the list "felovar.txt" with the site's "felovar.html".
+  bool WriteFideCards();
+  bool WriteRatingVariation();
+  // From round 3: "fidenorm.txt" with every player's norm performances and the list
+  // of the norms being made; gives the rows of the norm finder. Nothing before round 3.
+  std::optional<std::vector<NormFinderRow>> WriteFideNorms();
 
   // ---- outputs and web site
   // The head every page of the web site begins with; it ends inside an open centred

@@ -1,6 +1,10 @@
 #include "results/ratingtables.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "core/gamecodes.h"
 
@@ -55,6 +59,38 @@ int FideDp(double percentage) {
 int FidePerformance(double opponentsRatingSum, double points, int games) {
   if (games <= 0) return 0;
   return RoundToInt(opponentsRatingSum / games + FideDp(100.0 * points / games));
+}
+
+ExpectedScoreEntry ExpectedScoreOf(int own, int other, int cap) {
+  // In 64 bits: a rating outside 0..9999 must not overflow the difference.
+  const int d =
+      static_cast<int>(std::min<long long>(std::llabs(static_cast<long long>(own) - other), cap));
+  ExpectedScoreEntry entry;
+  entry.difference = d;
+  entry.expected = own >= other ? FideExpectedScoreTable[d] : 1.0 - FideExpectedScoreTable[d];
+  return entry;
+}
+
+double RoundExpectedTotal(double expectedTotal) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%5.2f", expectedTotal);
+  const int secondDecimal = text[4] >= '0' && text[4] <= '9' ? text[4] - '0' : 0;
+  char head[5] = {};
+  std::memcpy(head, text, 4);
+  double v = std::atof(head);
+  if (secondDecimal >= 6) v += 0.1;
+  return v;
+}
+
+int RatingChangeOf(double points, double expectedTotal, int k) {
+  return static_cast<int>(std::floor((points - RoundExpectedTotal(expectedTotal)) * k + 0.5));
+}
+
+double NormScoreRequired(int neededDifference, int games) {
+  if (games <= 0) return 0;
+  for (int halfPoints = 0; halfPoints < 2 * games; ++halfPoints)
+    if (FideDp(50.0 * halfPoints / games) >= neededDifference) return halfPoints / 2.0;
+  return games;
 }
 
 }  // namespace norv

@@ -30,4 +30,18 @@ int FideDp(double percentage);
 // (not rounded) plus dp of the percentage; 0 without games.
 int FidePerformance(double opponentsRatingSum, double points, int games);
 
+// The difference and the expected score of a game between these ratings, the
+// difference capped at `cap`; equal ratings count as the higher side.
+ExpectedScoreEntry ExpectedScoreOf(int own, int other, int cap);
+// A total of expected scores as the rating change counts it: cut after the first
+// decimal of its "%5.2f" text, raised by 0.1 when the second decimal is 6 or more
+// (so 3.45 counts 3.4 and 3.46 counts 3.5).
+double RoundExpectedTotal(double expectedTotal);
+// (points - the rounded expected total) x K, rounded half up.
+int RatingChangeOf(double points, double expectedTotal, int k);
+// The smallest score in half points whose percentage of the games, through
+// RoundToInt, has a dp of at least `neededDifference` (the norm's performance less
+// the opponents' average); all the games when none has; 0 without games.
+double NormScoreRequired(int neededDifference, int games);
+
 }  // namespace norv

@@ -39,19 +39,6 @@ void FillExpectedScores(const Tournament& t, int a, ExpectedScoreTable& entries,
   }
 }
 
-// We cut after its first decimal, raised by 0.1 when the second decimal of its
-// "%5.2f" text is 6 or more (a 5 goes down).
-double RoundExpectedTotal(double we) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%5.2f", we);
-  const int secondDecimal = text[4] >= '0' && text[4] <= '9' ? text[4] - '0' : 0;
-  char head[5] = {};
-  std::memcpy(head, text, 4);
-  double v = std::atof(head);
-  if (secondDecimal >= 6) v += 0.1;
-  return v;
-}
-
 }  // namespace
 
 void Tournament::ExpectedScores(int a, ExpectedScoreTable& entries, int rounds) const {
@@ -79,9 +66,7 @@ void Tournament::ComputeRatingChanges(int players) {
       ++games;
     }
     thePlayers[i].RatingChange =
-        games == 0 ? 0.0f
-                   : static_cast<float>(
-                         std::floor((w - RoundExpectedTotal(we)) * thePlayers[i].kcoeff + 0.5));
+        games == 0 ? 0.0f : static_cast<float>(RatingChangeOf(w, we, thePlayers[i].kcoeff));
   }
 }
 

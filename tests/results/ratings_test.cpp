@@ -257,3 +257,31 @@ TEST(FidePerformanceFormula, AverageNotRounded) {
   EXPECT_EQ(FidePerformance(8001, 3, 4), 2193);
   EXPECT_EQ(FidePerformance(8001, 3, 0), 0);
 }
+
+TEST(NormScoreRequired, NineGamesOfTheGrandmasterNorm) {
+  // The smallest half-point score whose rounded percentage has the dp the norm
+  // needs over the opponents' average (2600 for a GM norm).
+  struct Case {
+    int average;
+    double required;
+  };
+  const Case cases[] = {
+      {2380, 7},   {2379, 7.5}, {2434, 6.5}, {2433, 7}, {2475, 6},
+      {2474, 6.5}, {2520, 5.5}, {2519, 6},   {2390, 7}, {2515, 6},  // 5.5 of 9 is 61 %: dp 80 < 85
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(NormScoreRequired(2600 - c.average, 9), c.required) << c.average;
+  EXPECT_EQ(NormScoreRequired(360, 9), 8.5) << "8 of 9 is 89 %: dp 351";
+  EXPECT_EQ(NormScoreRequired(801, 9), 9) << "out of reach: every game";
+  EXPECT_EQ(NormScoreRequired(-900, 9), 0);
+  EXPECT_EQ(NormScoreRequired(100, 0), 0) << "no games";
+}
+
+TEST(RatingChangeOfATotal, SecondDecimalFiveGoesDown) {
+  EXPECT_DOUBLE_EQ(RoundExpectedTotal(4.45), 4.4);
+  EXPECT_DOUBLE_EQ(RoundExpectedTotal(4.46), 4.5);
+  EXPECT_EQ(RatingChangeOf(0, 0.5, 20), -10);
+  EXPECT_EQ(RatingChangeOf(5, 4.45, 10), 6);
+  EXPECT_EQ(RatingChangeOf(5, 4.46, 10), 5);
+  EXPECT_EQ(RatingChangeOf(1, 0.2, 0), 0);
+}

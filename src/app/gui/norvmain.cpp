@@ -45,6 +45,9 @@
 #include "players/gui/printtabledlg.h"
 #include "players/playerexports.h"
 #include "players/playerregistration.h"
+#include "results/fidereportcommands.h"
+#include "results/gui/fidecertificate.h"
+#include "results/gui/fidefindnorm.h"
 #include "results/gui/modifycrosstabledlg.h"
 #include "results/gui/norvtab3.h"
 
@@ -276,10 +279,10 @@ void NorvMain::RatingReportMenu(QMenu* m) {
 
 void NorvMain::FideMenu(QMenu* m) {
   Item(m, QtrLabel("Rating Report to FIDE"), NORV_COMMAND(RatingReportToFide), Ready::Now);
-  Item(m, QtrLabel("Rating variation"), NORV_COMMAND(RatingVariation), Ready::Later);
-  Item(m, QtrLabel("History card"), NORV_COMMAND(HistoryCard), Ready::Later);
-  Item(m, QtrLabel("Find Norm"), NORV_COMMAND(FindNorm), Ready::Later);
-  Item(m, QtrLabel("FIDE norm certificate"), NORV_COMMAND(FideNormCertificate), Ready::Later);
+  Item(m, QtrLabel("Rating variation"), NORV_COMMAND(RatingVariation), Ready::Now);
+  Item(m, QtrLabel("History card"), NORV_COMMAND(HistoryCard), Ready::Now);
+  Item(m, QtrLabel("Find Norm"), NORV_COMMAND(FindNorm), Ready::Now);
+  Item(m, QtrLabel("FIDE norm certificate"), NORV_COMMAND(FideNormCertificate), Ready::Now);
   Item(m, QtrLabel("Statistics"), NORV_COMMAND(Statistics), Ready::Now);
 }
 
@@ -353,6 +356,8 @@ void NorvMain::WirePanels() {
   };
   // Every status row of the registration also refreshes the count in the panel.
   theRegistration.statusSink = [this](const std::string& action) { UpdateStatus(action); };
+  // A norm certificate opens in a document window of its own.
+  FIDECertificate::DocumentOpener() = [](const QString& path) { UWord::OpenNew(path); };
   WireLifecycle();
 }
 
@@ -594,9 +599,31 @@ void NorvMain::SetAcceleratedGroups() {
   dialog.exec();
 }
 
-void NorvMain::RoundRobinCalendar() {
-  const std::string path = WriteRoundRobinCalendarFile();
-  if (!path.empty()) ShowInOutputTab(path);
+void NorvMain::ShowInOutputTab(const std::string& path) {
+  if (path.empty()) return;
+  tabs->setCurrentIndex(2);
+  tab4->currentPath = QString::fromStdString(path);
+  tab4->ShowTextFile(tab4->currentPath);
+}
+
+void NorvMain::RoundRobinCalendar() { ShowInOutputTab(WriteRoundRobinCalendarFile()); }
+
+// ---- FIDE reports
+
+void NorvMain::RatingVariation() { ShowInOutputTab(RatingVariationFile()); }
+void NorvMain::HistoryCard() { ShowInOutputTab(HistoryCardFile()); }
+
+void NorvMain::FindNorm() {
+  const auto rows = FindNorms();
+  if (!rows) return;
+  FIDEFindNorm finder(*rows, this);
+  finder.exec();
+}
+
+void NorvMain::FideNormCertificate() {
+  if (!FideReportsAvailable()) return;
+  FIDECertificate dialog(this);
+  dialog.exec();
 }
 
 void NorvMain::MakeBadge() { tab4->MakeBadge(); }
@@ -622,21 +649,12 @@ void NorvMain::RatingReportToFide() {
 
 // ---- outputs
 
-void NorvMain::ShowInOutputTab(const std::string& path) {
-  tabs->setCurrentIndex(2);
-  tab4->currentPath = QString::fromStdString(path);
-  tab4->ShowTextFile(tab4->currentPath);
-}
-
 void NorvMain::WwwSiteManager() {
   FtpWebSiteDlg dialog(this);
   dialog.exec();
 }
 
-void NorvMain::Statistics() {
-  const std::string path = WriteStatisticsFile();
-  if (!path.empty()) ShowInOutputTab(path);
-}
+void NorvMain::Statistics() { ShowInOutputTab(WriteStatisticsFile()); }
 
 // ---- commands whose work comes with the later parts of the program; their
 // items and buttons are disabled until the bodies are filled.
@@ -650,10 +668,6 @@ void NorvMain::RankFederations() {}
 void NorvMain::RankCategories() {}
 void NorvMain::RankGroups() {}
 void NorvMain::SetMultisectionGroups() {}
-void NorvMain::RatingVariation() {}
-void NorvMain::HistoryCard() {}
-void NorvMain::FindNorm() {}
-void NorvMain::FideNormCertificate() {}
 void NorvMain::GenerateEloFile() {}
 void NorvMain::FsiArbiterReport() {}
 void NorvMain::MasterNormCertificate() {}

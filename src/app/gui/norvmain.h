@@ -165,7 +165,7 @@ class NorvMain : public QMainWindow {
   // What a pairing command touches in this window: the memo, the round manager,
   // the status panel, the save.
   PairingWindow PairingWindowOfThis();
-  // A report's text file in the output tab.
+  // Selects the output tab and shows a report's text file there; nothing for "".
   void ShowInOutputTab(const std::string& path);
 
   QAction* openWorkingDirectory_ = nullptr;

@@ -290,6 +290,10 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
            << "OpenWwwDirectory"
            << "WwwSiteManager"
            << "RatingReportToFide"
+           << "RatingVariation"
+           << "HistoryCard"
+           << "FindNorm"
+           << "FideNormCertificate"
            << "Statistics"
            << "HelpContent"
            << "About";

@@ -143,6 +143,9 @@ TEST_F(RoundManagerTest, TypingTheResultsOfARoundUpdatesEverything) {
       << standings;
   EXPECT_TRUE(fs::exists(theTournament.webFolder + "index.html"));
   EXPECT_TRUE(fs::exists(theTournament.webFolder + "pairs1.html"));
+  EXPECT_TRUE(fs::exists(folder + "playercd.txt"));
+  EXPECT_TRUE(fs::exists(folder + "elovar.txt"));
+  EXPECT_TRUE(fs::exists(theTournament.webFolder + "playercard.html"));
 }
 
 TEST_F(RoundManagerTest, DoubleClickExchangesTheColoursOfABoard) {

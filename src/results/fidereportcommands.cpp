@@ -1,0 +1,32 @@
+#include "results/fidereportcommands.h"
+
+#include "core/tournament.h"
+#include "core/translation.h"
+#include "core/userdialogs.h"
+
+namespace norv {
+
+bool FideReportsAvailable() {
+  if (theTournament.isClosed) return true;
+  Dialogs().Exclamation(Tr("Option available after the closure&of the registration"));
+  return false;
+}
+
+std::string RatingVariationFile() {
+  if (!FideReportsAvailable()) return "";
+  theTournament.WriteRatingVariation();
+  return theTournament.tournamentFolder + "felovar.txt";
+}
+
+std::string HistoryCardFile() {
+  if (!FideReportsAvailable()) return "";
+  theTournament.WriteFideCards();
+  return theTournament.tournamentFolder + "fidecard.txt";
+}
+
+std::optional<std::vector<NormFinderRow>> FindNorms() {
+  if (!FideReportsAvailable()) return std::nullopt;
+  return theTournament.WriteFideNorms();
+}
+
+}  // namespace norv

@@ -1,0 +1,61 @@
+#include "results/gui/fidecertificate.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/gui/qtr.h"
+#include "core/tournament.h"
+#include "results/normcertificate.h"
+
+namespace norv {
+
+FIDECertificate::FIDECertificate(QWidget* parent)
+    : QDialog(parent), fields_(this, {"ID Player", "Type Norm", "Place of birth", "Rate of play"}) {
+  setObjectName(QStringLiteral("FIDECertificate"));
+  setWindowTitle(QStringLiteral("Enter Player Data"));
+  resize(464, 168);
+  heading = new QLabel(Qtr("FIDE Norm Certificate"), this);
+  QFont font = heading->font();
+  font.setBold(true);
+  font.setPixelSize(18);
+  heading->setFont(font);
+  heading->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+  editPlayer = fields_.player;
+  editPlayer->setToolTip(Qtr("Enter the tournament ID"));
+  editNorm = fields_.norm;
+  editNorm->setCurrentIndex(0);
+  editBirth = fields_.placeOfBirth;
+  editRateofplay = fields_.rateOfPlay;
+  btnDone = new QPushButton(QtrLabel("Done"), this);
+  btnClose = new QPushButton(QtrLabel("Close"), this);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(btnDone);
+  buttons->addWidget(btnClose);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(heading);
+  layout->addLayout(fields_.grid);
+  layout->addLayout(buttons);
+
+  connect(btnDone, &QPushButton::clicked, this, &FIDECertificate::Done);
+  connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void FIDECertificate::Done() { WriteCertificate(fields_.Request()); }
+
+void FIDECertificate::WriteCertificate(const NormCertificateRequest& request) {
+  const std::string path = WriteNormCertificate(theTournament, request);
+  if (!path.empty() && DocumentOpener()) DocumentOpener()(QString::fromStdString(path));
+}
+
+std::function<void(const QString&)>& FIDECertificate::DocumentOpener() {
+  static std::function<void(const QString&)> opener;
+  return opener;
+}
+
+}  // namespace norv

@@ -1,0 +1,30 @@
+#pragma once
+// The FIDE certificate of a title result (the form IT1) for one player and one
+// norm, as a QTF document in the tournament folder that the arbiter completes,
+// prints and signs. The dialogs that ask for it live in results/gui.
+#include <string>
+
+#include "core/tournament.h"
+
+namespace norv {
+
+struct NormCertificateRequest {
+  int player = 0;
+  int normType = 0;  // NormType
+  std::string placeOfBirth;
+  std::string rateOfPlay;
+};
+
+// The norm type a norm's name stands for: "GM", "IM", "WIM", and WGM for any other text.
+int NormTypeFromText(const std::string& text);
+// True for a registered player 1..N; otherwise "Enter a valid ID for the Player" and false.
+bool CheckCertificatePlayer(const Tournament& t, int id);
+// "fidenormID=<id>as<norm>.qtf".
+std::string NormCertificateFileName(int id, int normType);
+std::string NormCertificateQtf(const Tournament& t, const NormCertificateRequest& request);
+// Checks the player, warns when he is short of the norm (the certificate is
+// written all the same) and writes the certificate. Gives its path, or "" after a
+// message when refused or when it could not be written.
+std::string WriteNormCertificate(const Tournament& t, const NormCertificateRequest& request);
+
+}  // namespace norv

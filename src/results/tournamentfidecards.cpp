@@ -1,0 +1,240 @@
+// Reports on the FIDE scale: every player's FIDE rating, or the estimate of an
+// unrated player. The cards "fidecard.txt" and the list "felovar.txt" with its page.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/escape.h"
+#include "core/format.h"
+#include "core/gamecodes.h"
+#include "core/playerrecord.h"
+#include "core/reportfiles.h"
+#include "core/reportfooter.h"
+#include "core/textutil.h"
+#include "core/tournament.h"
+#include "core/translation.h"
+#include "results/ratingtables.h"
+#include "results/roundaccess.h"
+
+namespace norv {
+
+namespace {
+
+// A played game a report shows: a game line counts its points and expected score;
+// an empty-result line (an unrated player without an estimate) only the opponent's rating.
+struct FideLine {
+  int round = 0;
+  int opponent = 0;
+  int colour = 0;
+  bool empty = false;
+  double points = 0;
+  ExpectedScoreEntry expected;
+};
+
+struct FideRecord {
+  bool rated = false;
+  int games = 0;  // the counted games
+  double points = 0, opponentsRating = 0, expected = 0;
+  std::vector<FideLine> lines;
+
+  double Average() const { return games > 0 ? opponentsRating / games : 0; }
+};
+
+bool IsFideRated(int id) { return thePlayers[id].rtgfide > 0; }
+
+// A rated player counts the opponents with an estimate; an unrated one the rated opponents.
+bool Counts(const Tournament& t, bool rated, int opponent) {
+  return rated ? t.unratedEstimates[opponent] > 0 : IsFideRated(opponent);
+}
+
+int CountedGames(const Tournament& t, int i, bool rated, int rounds) {
+  int games = 0;
+  for (int k = 1; k <= rounds; ++k)
+    if (IsPlayedGame(t, i, k) && Counts(t, rated, OpponentAt(t, i, k))) ++games;
+  return games;
+}
+
+FideRecord BuildFideRecord(const Tournament& t, int i, int rounds) {
+  FideRecord r;
+  r.rated = IsFideRated(i);
+  r.games = CountedGames(t, i, r.rated, rounds);
+  const bool estimated = t.unratedEstimates[i] > 0;
+  ExpectedScoreTable entries{};
+  t.ExpectedScoresFide(i, entries, rounds);
+  for (int k = 1; k <= rounds; ++k) {
+    if (!IsPlayedGame(t, i, k)) continue;
+    FideLine line;
+    line.round = k;
+    line.opponent = OpponentAt(t, i, k);
+    line.colour = t.Color(i, k);
+    if (!Counts(t, r.rated, line.opponent)) continue;
+    line.empty = !r.rated && !estimated;
+    if (line.empty && r.games < 3) continue;
+    r.opponentsRating += t.unratedEstimates[line.opponent];
+    if (!line.empty) {
+      line.points = RatingPoints(t.Result(i, k));
+      line.expected = entries[k];
+      r.points += line.points;
+      r.expected += line.expected.expected;
+    }
+    r.lines.push_back(line);
+  }
+  return r;
+}
+
+bool IsReported(const Tournament& t, int i, const FideRecord& r) {
+  return r.rated ? r.games >= 1 : (t.unratedEstimates[i] > 0 || r.games >= 3);
+}
+
+const char* ColourText(int colour) { return colour == 1 ? "W " : colour == -1 ? " B" : "  "; }
+
+std::string CardHead(const Tournament& t, int i) {
+  const PlayerRecord& p = thePlayers[i];
+  std::string text =
+      "\n  Name: " + p.name + ",   Startingrank-Number = " + std::to_string(i) + "\n";
+  text += "  Fide ID: " + std::to_string(p.idfide) + ", Rating: " + std::to_string(p.rtgfide) +
+          ", Title: " + p.title + ", Birthdate: " + p.birthday + ",  Fed: " + p.country +
+          ",  Sex: " + p.gender + "\n";
+  text += "  Event: " + t.tournamentName + ", Place: " + TrimRight(t.city) + " (" + t.hostfed +
+          "), from " + t.begin + ", to " + t.end + "\n";
+  const std::string rule = " " + std::string(91, '-') + "\n";
+  return text + rule +
+         "  Rnd  Col N_Opp   Opponent Name          FIDE ID   Fed  Rtg  Title  Diff exp.  res  "
+         "total\n" +
+         rule;
+}
+
+std::string CardLines(const Tournament& t, const FideRecord& r) {
+  std::string text;
+  double total = 0;
+  for (const FideLine& l : r.lines) {
+    const PlayerRecord& o = thePlayers[l.opponent];
+    total += l.points;
+    text += StrFormat("  %2d   %2s   %3d    %-20.20s  %8d   %3s  %4d  ", l.round,
+                      ColourText(l.colour), l.opponent, o.name.c_str(), o.idfide, o.country.c_str(),
+                      t.unratedEstimates[l.opponent]);
+    text +=
+        StrFormat("%3s  %4d  %4.2f  %3.1f  %4.1f\n", o.title.c_str(),
+                  static_cast<int>(l.expected.difference), l.expected.expected, l.points, total);
+  }
+  return text;
+}
+
+// The rating an unrated player's card shows: 15 points for each whole point above 50 %.
+int UnratedCardRating(const FideRecord& r) {
+  if (r.points / r.games <= 0.5) return FidePerformance(r.opponentsRating, r.points, r.games);
+  return RoundToInt(r.Average() + 15 * (r.points - r.games / 2.0));
+}
+
+std::string CardSummary(const Tournament& t, const FideRecord& r) {
+  std::string text = " " + std::string(91, '-') + "\n";
+  text += "  Number of opponents: " + std::to_string(r.games) +
+          ",  Score: " + PlainNumber(r.points) + "\n";
+  text += "  Average rating of opponents: " + std::to_string(RoundToInt(r.Average()));
+  if (r.rated)
+    text += " , Performance rating: " +
+            std::to_string(FidePerformance(r.opponentsRating, r.points, r.games));
+  text += "\n";
+  text += r.rated ? StrFormat("  We = %5.2f,   W-We: %5.2f,    Chief Arbiter: %s", r.expected,
+                              r.points - r.expected, t.arbiter.c_str())
+                  : StrFormat("  Ru = %4d,    Chief Arbiter: %s", UnratedCardRating(r),
+                              t.arbiter.c_str());
+  return text + "\n " + std::string(96, '=') + "\n";
+}
+
+// The list's performance: the FIDE performance of a rated player, the estimate of
+// an unrated one, or his opponents' average less 800 (never below 0).
+int ListPerformance(const Tournament& t, int i, const FideRecord& r) {
+  if (r.rated) return FidePerformance(r.opponentsRating, r.points, r.games);
+  if (t.unratedEstimates[i] > 0) return t.unratedEstimates[i];
+  const double lowest = r.Average() + FideDpTable[0];
+  return lowest < 0 ? 0 : RoundToInt(lowest);
+}
+
+std::string ListHead(const Tournament& t) {
+  const std::string rule = " " + std::string(83, '-') + "\n";
+  return t.tournamentName + ", " + t.city + "\n" + t.begin + ", " + t.end + "\n\n" +
+         Tr(" FIDE rating variation at round ") + std::to_string(t.currentRound) + "\n\n" + rule +
+         "   ID  Cat  Name                   FIDE ID  Fed   Rtg  Ng   Pts   ARO   W-We   Rp\n" +
+         rule;
+}
+
+std::string PageHead(const Tournament& t) {
+  return t.HtmlHead() + "<h2>" + EscapeHtml(t.tournamentName) + "</h2>\n<h2>" + EscapeHtml(t.city) +
+         " - " + EscapeHtml(t.begin) + ", " + EscapeHtml(t.end) +
+         "</h2>\n<h3> Rating variation at round " + std::to_string(t.currentRound) +
+         " </h3>\n<table bgcolor=#efefef cellpadding=4 cellspacing=0 border=0> \n<tbody>\n" +
+         "<tr> <th>ID</th> <th>Cat</th> <th width=\"200\">NAME</th> <th>FIDE ID</th> "
+         "<th>Fed</th> <th>Rtg</th>  <th>Ng</th> <th>Pts</th> <th>ARO</th> <th>W-We</th> "
+         "<th>Rp</th> </tr>";
+}
+
+struct ListValues {
+  int games, aro, performance;
+  double points, gain;
+};
+
+std::string PageRow(const Tournament& t, int i, const ListValues& v) {
+  const PlayerRecord& p = thePlayers[i];
+  std::string html = i % 2 == 1 ? "<tr bgcolor=#e2e2f8> " : "<tr bgcolor=#ffffff> ";
+  html += StrFormat("<td>%3d</td> <td>", i) + EscapeHtml(StrFormat("%3s", p.title.c_str())) +
+          "</td> <td>" + EscapeHtml(StrFormat("%-20.20s", p.name.c_str())) +
+          StrFormat("</td> <td>%8d</td> ", p.idfide);
+  html += t.optflag ? "<td> <img src=\"./flag/" + EscapeHtml(ToLower(p.country)) + ".png\" alt=\"" +
+                          EscapeHtml(p.country) + "\"> </td>"
+                    : "<td>" + EscapeHtml(StrFormat("%3s", p.country.c_str())) + "</td>";
+  html += StrFormat(
+      " <td>%4d</td><td>%2d</td> <td align=center>%4.1f</td> <td>%4d</td> <td "
+      "align=center>%5.2f</td> <td>%4d</td>",
+      p.rtgfide, v.games, v.points, v.aro, v.gain, v.performance);
+  return html + "</tr>\n";
+}
+
+std::string ListLine(int i, const ListValues& v) {
+  const PlayerRecord& p = thePlayers[i];
+  return StrFormat("  %3d  %3s  %-20.20s  %8d  %3s  %4d  ", i, p.title.c_str(), p.name.c_str(),
+                   p.idfide, p.country.c_str(), p.rtgfide) +
+         StrFormat("%2d  %4.1f  %4d  %5.2f  %4d\n", v.games, v.points, v.aro, v.gain,
+                   v.performance);
+}
+
+}  // namespace
+
+bool Tournament::WriteFideCards() {
+  EstimateUnratedRatings();
+  if (tournamentFolder.empty()) return true;  // no tournament to write for
+  const int rounds = AppliedRounds();
+  std::string text;
+  for (int i = 1; i <= LayoutPlayers(*this); ++i) {
+    const FideRecord r = BuildFideRecord(*this, i, rounds);
+    if (!IsReported(*this, i, r)) continue;
+    text += CardHead(*this, i) + CardLines(*this, r) + CardSummary(*this, r);
+  }
+  ReportFiles files;
+  files.Write(tournamentFolder + "fidecard.txt", text + ReportFooterText());
+  return files.Report();
+}
+
+bool Tournament::WriteRatingVariation() {
+  EstimateUnratedRatings();
+  if (tournamentFolder.empty()) return true;  // no tournament to write for
+  const int rounds = AppliedRounds();
+  std::string text = ListHead(*this), html = PageHead(*this);
+  for (int i = 1; i <= LayoutPlayers(*this); ++i) {
+    const FideRecord r = BuildFideRecord(*this, i, rounds);
+    if (!IsReported(*this, i, r)) continue;
+    const ListValues v{r.games, RoundToInt(r.Average()), ListPerformance(*this, i, r), r.points,
+                       r.rated ? r.points - r.expected : 0.0};
+    text += ListLine(i, v);
+    html += PageRow(*this, i, v);
+  }
+  ReportFiles files;
+  files.Write(tournamentFolder + "felovar.txt", text + ReportFooterText());
+  if (ReportFiles::FolderReady(webFolder))
+    files.Write(
+        webFolder + "felovar.html",
+        html + "</tbody>\n</table>\n" + ReportFooterHtml(false) + "</DIV></body>\n</html>\n");
+  return files.Report();
+}
+
+}  // namespace norv

@@ -1,0 +1,334 @@
+// Reports about single players on the tournament's own scale (pairing ratings, or
+// national grades): the rating preview of a freshly paired round, the player
+// cards with the list of rating changes, and the cards' page of the site.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/escape.h"
+#include "core/format.h"
+#include "core/gamecodes.h"
+#include "core/playerrecord.h"
+#include "core/reportfiles.h"
+#include "core/reportfooter.h"
+#include "core/tournament.h"
+#include "core/translation.h"
+#include "results/ratingtables.h"
+#include "results/roundaccess.h"
+
+namespace norv {
+
+namespace {
+
+constexpr int kPreviewCap = 350;
+
+// "W " for White, " B" for Black, blanks when the table holds no colour.
+const char* ColourText(int colour) { return colour == 1 ? "W " : colour == -1 ? " B" : "  "; }
+
+// The opponent of each player in the boards of a round; a bye gives none.
+std::vector<int> RoundOpponents(const Tournament& t, int round) {
+  std::vector<int> opponent(kPlayerRecords, 0);
+  for (int b = 1; b <= std::min(t.Boards(round), t.MaxBoard()); ++b) {
+    int white = 0, black = 0, digit = 0;
+    Tournament::DecodePair(t.PairCode(b, round), white, black, digit);
+    if (white > kMaxPlayerId || black > kMaxPlayerId) continue;
+    if (white != 0) opponent[white] = black;
+    if (black != 0) opponent[black] = white;
+  }
+  return opponent;
+}
+
+std::string PreviewLine(const Tournament& t, int i, int o, int round) {
+  const PlayerRecord& p = thePlayers[i];
+  ExpectedScoreTable entries{};
+  t.ExpectedScores(i, entries, round - 1);
+  double points = 0, expected = 0;
+  for (int k = 1; k < round; ++k) {
+    if (!IsPlayedGame(t, i, k)) continue;
+    points += RatingPoints(t.Result(i, k));
+    expected += entries[k].expected;
+  }
+  expected += ExpectedScoreOf(p.pairingRating, thePlayers[o].pairingRating, kPreviewCap).expected;
+  std::string line =
+      StrFormat("%4d  %-20.20s  %4d  %3d  ", i, p.name.c_str(), p.pairingRating, p.kcoeff);
+  for (double x : {0.0, 0.5, 1.0})
+    line += StrFormat(" %5d ", RatingChangeOf(points + x, expected, p.kcoeff));
+  return line + "\n";
+}
+
+// One round of a card: the game against an opponent, or a round without one.
+struct CardLine {
+  int round = 0;
+  int opponent = 0;
+  int colour = 0;
+  bool played = false;
+  double res = 0;  // tournament points
+  double cum = 0;
+  ExpectedScoreEntry expected;  // rating cards
+  int grade = 0;                // national grades
+};
+
+// A player's card over the counted rounds and its sums.
+struct PlayerCard {
+  std::vector<CardLine> lines;
+  int games = 0;
+  double opponentsRating = 0;
+  double expectedSum = 0;
+  int gradeSum = 0;
+
+  int AverageOpponent() const { return games > 0 ? RoundToInt(opponentsRating / games) : 0; }
+  int GradingPerformance() const {
+    return games > 0 ? RoundToInt(static_cast<double>(gradeSum) / games) : 0;
+  }
+};
+
+// Tournament points of a round without a played game.
+double UnplayedPoints(const Tournament& t, int result) {
+  switch (static_cast<PlayerResult>(result)) {
+    case PlayerResult::Win:
+    case PlayerResult::WinForfeit:
+      return t.win;
+    case PlayerResult::Draw:
+    case PlayerResult::HalfNoGame:
+    case PlayerResult::HalfNoTieBreak:
+      return t.draw;
+    default:
+      return 0;
+  }
+}
+
+// One round of player i's card; `entries` are his expected scores.
+CardLine CardLineOf(const Tournament& t, int i, int k, const ExpectedScoreTable& entries) {
+  CardLine line;
+  line.round = k;
+  line.opponent = OpponentAt(t, i, k);
+  line.colour = t.Color(i, k);
+  line.played = IsPlayedGame(t, i, k);
+  const int result = t.Result(i, k);
+  if (!line.played) {
+    line.res = UnplayedPoints(t, result);
+    return line;
+  }
+  line.res = result == 1 ? t.win : result == 2 ? t.draw : 0;
+  line.expected = entries[k];
+  line.grade =
+      Tournament::EcfGameGrade(thePlayers[i].rtgnat, thePlayers[line.opponent].rtgnat, result);
+  return line;
+}
+
+PlayerCard BuildCard(const Tournament& t, int i, int rounds) {
+  PlayerCard card;
+  ExpectedScoreTable entries{};
+  t.ExpectedScores(i, entries, rounds);
+  double cum = 0;
+  for (int k = 1; k <= rounds; ++k) {
+    CardLine line = CardLineOf(t, i, k, entries);
+    cum += line.res;
+    line.cum = cum;
+    if (line.played) {
+      ++card.games;
+      card.opponentsRating += thePlayers[line.opponent].pairingRating;
+      card.expectedSum += line.expected.expected;
+      card.gradeSum += line.grade;
+    }
+    card.lines.push_back(line);
+  }
+  return card;
+}
+
+std::string EventLines(const Tournament& t) {
+  return t.tournamentName + "\n" + t.city + ", " + t.begin + ", " + t.end + "\n";
+}
+
+std::string CardLineText(const Tournament& t, const PlayerRecord& p, const CardLine& l) {
+  const PlayerRecord& o = thePlayers[l.opponent];
+  if (!l.played)
+    return StrFormat("%2d  -- %3d %-20.20s %4d %4s %5s %4.1f %4.1f %5.1f\n", l.round, l.opponent,
+                     "not played", o.pairingRating, " - ", " - ", l.res, l.cum, 0.0);
+  if (t.isNationalGrades)
+    return StrFormat("%2d  %2s %3d %-20.20s %4d %4d %5d %4.1f %4.1f %5.1f\n", l.round,
+                     ColourText(l.colour), l.opponent, o.name.c_str(), o.rtgnat,
+                     p.rtgnat - o.rtgnat, l.grade, l.res, l.cum, o.score);
+  return StrFormat("%2d  %2s %3d %-20.20s %4d %4d %5.2f %4.1f %4.1f %5.1f\n", l.round,
+                   ColourText(l.colour), l.opponent, o.name.c_str(), o.pairingRating,
+                   static_cast<int>(l.expected.difference), l.expected.expected, l.res, l.cum,
+                   o.score);
+}
+
+std::string CardSummaryText(const Tournament& t, const PlayerRecord& p, const PlayerCard& card) {
+  if (t.isNationalGrades)
+    return StrFormat("  Grading Performance =%4.0f,               %4d %4.1f %4.1f\n",
+                     static_cast<double>(card.GradingPerformance()), card.gradeSum, p.score,
+                     p.cumulative);
+  return StrFormat("  var=%3d, PRtg=%5d,      ARO=%4d,     %5.2f %4.1f %4.1f\n",
+                   static_cast<int>(p.RatingChange), static_cast<int>(p.PerformanceRating),
+                   card.AverageOpponent(), card.expectedSum, p.score, p.cumulative);
+}
+
+std::string CardText(const Tournament& t, int i, const PlayerCard& card) {
+  const PlayerRecord& p = thePlayers[i];
+  const bool grades = t.isNationalGrades;
+  std::string text = "\n\n" + EventLines(t);
+  text += grades ? StrFormat(" %3d  %s %-20.20s, Grade=%4d, ID=%s\n", i, p.title.c_str(),
+                             p.name.c_str(), p.rtgnat, p.idnat.c_str())
+                 : StrFormat(" %3d  %s %-20.20s, K=%2d, Rtg=%4d, ID=%s\n", i, p.title.c_str(),
+                             p.name.c_str(), p.kcoeff, p.pairingRating, p.idnat.c_str());
+  const std::string rule = std::string(63, '-') + "\n";
+  text += rule;
+  text += grades ? " R  Col ID Opponent              Grd diff  prtl  res  Cum   Pts\n"
+                 : " R  Col ID Opponent             Rtg  diff  exp.  res  Cum   Pts\n";
+  text += rule;
+  for (const CardLine& l : card.lines) text += CardLineText(t, p, l);
+  return text + std::string(64, '-') + "\n" + CardSummaryText(t, p, card);
+}
+
+std::string VariationHeader(const Tournament& t) {
+  std::string text = t.tournamentName + "\n" + t.city + " - " + t.begin + ", " + t.end + "\n\n";
+  if (t.isNationalGrades)
+    return text + Tr("Grades report at round ") + std::to_string(t.currentRound) + "\n\n" +
+           "  ID  NAME                   Grd    GrdPer\n" + std::string(44, '-') + "\n";
+  return text + Tr("Rating variation at round ") + std::to_string(t.currentRound) + "\n\n" +
+         "  ID  NAME                  K   Rtg     var   Per.Rtg\n" + std::string(57, '-') + "\n";
+}
+
+std::string VariationLine(const Tournament& t, int i) {
+  const PlayerRecord& p = thePlayers[i];
+  if (t.isNationalGrades)
+    return StrFormat(" %3d  %-20.20s  %4d   %5d\n", i, p.name.c_str(), p.rtgnat,
+                     static_cast<int>(p.PerformanceRating));
+  return StrFormat(" %3d  %-20.20s  %2d  %4d  %4d    %5d\n", i, p.name.c_str(), p.kcoeff,
+                   p.pairingRating, static_cast<int>(p.RatingChange),
+                   static_cast<int>(p.PerformanceRating));
+}
+
+// ---- the page
+
+std::string HtmlName(const PlayerRecord& p) {
+  return EscapeHtml(StrFormat("%-20.20s", p.name.c_str()));
+}
+
+std::string CardPageHead(const Tournament& t, int i) {
+  const PlayerRecord& p = thePlayers[i];
+  const bool grades = t.isNationalGrades;
+  const std::string title =
+      grades ? StrFormat(" %3d  <b>", i) + HtmlName(p) + StrFormat("</b>, Grade=%4d, ID=", p.rtgnat)
+             : StrFormat(" %3d  ", i) + EscapeHtml(p.title) + " <b>" + HtmlName(p) +
+                   StrFormat("</b>, K=%2d, Elo=%4d, ID=", p.kcoeff, p.pairingRating);
+  const std::string titleLine = title + EscapeHtml(p.idnat) + "\n";
+  std::string html = "\n<tr> <td>\n" + titleLine;
+  html += "\n\n <a name=\"" + std::to_string(i) + (grades ? "\"></a> " : "\"></a>") +
+          EscapeHtml(t.tournamentName) + " <br> " + EscapeHtml(t.city) + ", " +
+          EscapeHtml(t.begin) + ", " + EscapeHtml(t.end) + "<br>\n";
+  html += titleLine + "\n";
+  html += "<table bgcolor=#e2e2f8 cellpadding=3 cellspacing=0 border=0> \n<tbody>\n<tr> ";
+  html += grades ? "<th width=\"30\">R</th>" : "<th width=\"20\">R</th>";
+  html +=
+      " <th width=\"30\">C</th> <th width=\"30\">ID</th> <th width=\"30\">T</th> <th "
+      "width=165>OPPONENT</th> ";
+  html += grades ? "<th>Grd</th>  <th>diff</th> <th>prtl</th>"
+                 : "<th>Rtg</th>  <th>diff</th> <th>exp.</th>";
+  return html + " <th>res</th> <th>Cum</th> <th>Pts</th>\n</tr> \n";
+}
+
+std::string CardPageRow(const Tournament& t, int i, const CardLine& l) {
+  const PlayerRecord& p = thePlayers[i];
+  const PlayerRecord& o = thePlayers[l.opponent];
+  std::string html = l.round % 2 == 1 ? "<tr> " : "<tr bgcolor=#ffffff> ";
+  if (!l.played)
+    return html +
+           StrFormat(
+               "<td>%d</td> <td>--</td> <td>%d</td> <td></td> <td>not played</td> "
+               "<td>%d</td> <td>--</td> <td>--</td> <td>%4.1f</td> <td>%4.1f</td> "
+               "<td>%4.1f</td>\n",
+               l.round, l.opponent, o.pairingRating, l.res, l.cum, 0.0) +
+           "</tr> \n";
+  const bool grades = t.isNationalGrades;
+  html += StrFormat("<td>%d</td> <td>%s</td> <td>%d</td> <td>", l.round, ColourText(l.colour),
+                    l.opponent) +
+          EscapeHtml(o.title) +
+          StrFormat("</td> <td> <a href=\"playercard.html#%d\"> ", l.opponent) + HtmlName(o) +
+          StrFormat(" </a>  <td>%d</td> <td>%d</td> \n", grades ? o.rtgnat : o.pairingRating,
+                    grades ? p.rtgnat - o.rtgnat : static_cast<int>(l.expected.difference));
+  html += grades ? StrFormat("<td>%4d</td> <td>%4.1f</td> <td>%4.1f</td> <td>%4.1f</td>\n", l.grade,
+                             l.res, l.cum, o.score)
+                 : StrFormat("<td>%5.2f</td> <td>%4.1f</td> <td>%4.1f</td> <td>%4.1f</td>\n",
+                             l.expected.expected, l.res, l.cum, o.score);
+  return html + "</tr> \n";
+}
+
+std::string CardPageSummary(const Tournament& t, int i, const PlayerCard& card) {
+  const PlayerRecord& p = thePlayers[i];
+  std::string html = "<tr bgcolor=#f2f2cc> <td></td> <td></td> <td></td> <td></td> ";
+  if (t.isNationalGrades)
+    html += StrFormat(
+        "<td> <b>Grading Performance=%3d</b></td> <td><b></b></td> <td></td> <td><b>%4d</b></td> "
+        "<td><b>%4.1f</b></td> <td></td> <td></td>\n",
+        static_cast<int>(p.PerformanceRating), card.gradeSum, p.score);
+  else
+    html += StrFormat(
+        "<td> <b>var = %3d, PRtg=%4d </b></td> <td><b>%d</b></td> <td></td> "
+        "<td><b>%5.2f</b></td> <td><b>%4.1f</b></td> <td><b>%4.1f</b></td> <td></td>\n",
+        static_cast<int>(p.RatingChange), static_cast<int>(p.PerformanceRating),
+        card.AverageOpponent(), card.expectedSum, p.score, p.cumulative);
+  return html + "</tr> \n";
+}
+
+}  // namespace
+
+bool Tournament::WriteEloPreview(int players, int round) {
+  if (tournamentFolder.empty() || round < 1 || round > MaxRound()) return true;
+  players = std::clamp(players, 0, LayoutMaxPlayer(*this));
+  const std::vector<int> opponent = RoundOpponents(*this, round);
+  std::string text =
+      tournamentName + " - " + city + ", \n\nElo preview at round: " + std::to_string(round) + "\n";
+  text += "\n  ID  NAME                   Elo    K    if -   if =   if +\n" + std::string(59, '-') +
+          "\n";
+  for (int i = 1; i <= players; ++i) {
+    const int o = opponent[i];
+    if (o == 0 || thePlayers[i].status != Availability::Available || thePlayers[i].kcoeff < 1)
+      continue;
+    text += PreviewLine(*this, i, o, round);
+  }
+  ReportFiles files;
+  files.Write(tournamentFolder + "eloprev.txt", text + ReportFooterText());
+  return files.Report();
+}
+
+bool Tournament::WritePlayerCards(int players) {
+  players = std::clamp(players, 0, LayoutMaxPlayer(*this));
+  const int rounds = AppliedRounds();
+  std::string cards, list = VariationHeader(*this);
+  for (int i = 1; i <= players; ++i) {
+    const PlayerCard card = BuildCard(*this, i, rounds);
+    thePlayers[i].PerformanceRating =
+        static_cast<float>(isNationalGrades ? card.GradingPerformance() : PerformanceRating(i));
+    cards += CardText(*this, i, card);
+    list += VariationLine(*this, i);
+  }
+  if (tournamentFolder.empty()) return true;  // no tournament to write for
+  ReportFiles files;
+  files.Write(tournamentFolder + "playercd.txt", cards);
+  files.Write(tournamentFolder + "elovar.txt", list + ReportFooterTextUnindented());
+  const bool written = files.Report();
+  return WritePlayerCardsHtml(players) && written;
+}
+
+bool Tournament::WritePlayerCardsHtml(int players) {
+  if (!ReportFiles::FolderReady(webFolder)) return true;
+  players = std::clamp(players, 0, LayoutMaxPlayer(*this));
+  const int rounds = AppliedRounds();
+  std::string html = HtmlHead() + "<h2>" + EscapeHtml(Tr("National Player Cards")) + "</h2>\n";
+  html += "<table cellpadding=4 cellspacing=0 border=1> \n<tbody>\n";
+  for (int i = 1; i <= players; ++i) {
+    const PlayerCard card = BuildCard(*this, i, rounds);
+    html += CardPageHead(*this, i);
+    for (const CardLine& l : card.lines) html += CardPageRow(*this, i, l);
+    html += CardPageSummary(*this, i, card) + "</tbody>\n</table>\n\n</tr> </td>\n";
+  }
+  html += "</tbody>\n</table>\n" + ReportFooterHtml(false) + "</body>\n</DIV>\n</html>\n";
+  ReportFiles files;
+  files.Write(webFolder + "playercard.html", html);
+  return files.Report();
+}
+
+}  // namespace norv
