@@ -25,6 +25,7 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "federations/ecf/gui/ecfconversion.h"
 #include "outputs/gui/norvtab4.h"
 #include "outputs/gui/uword.h"
 #include "pairing/acceleratedgroups.h"
@@ -304,7 +305,7 @@ void NorvMain::UscfMenu(QMenu* m) {
 void NorvMain::EcfMenu(QMenu* m) {
   Item(m, QtrLabel("Process current section"), NORV_COMMAND(EcfProcessSection), Ready::Later);
   Item(m, QtrLabel("Grades-EloFIDE conversion utility"), NORV_COMMAND(EcfGradeConversion),
-       Ready::Later);
+       Ready::Now);
 }
 
 void NorvMain::HelpMenu(QMenu* m) {
@@ -605,6 +606,13 @@ void NorvMain::AddExternalEngine() {
   dialog.exec();
 }
 
+// ---- rating reports
+
+void NorvMain::EcfGradeConversion() {
+  ECFConversion dialog(this);
+  dialog.exec();
+}
+
 // ---- commands whose work comes with the later parts of the program; their
 // items and buttons are disabled until the bodies are filled.
 
@@ -635,7 +643,6 @@ void NorvMain::EloForecast() {}
 void NorvMain::UscfProcessSection() {}
 void NorvMain::UscfAllSectionsReport() {}
 void NorvMain::EcfProcessSection() {}
-void NorvMain::EcfGradeConversion() {}
 void NorvMain::PlayerStatusChanged() {}
 
 }  // namespace norv

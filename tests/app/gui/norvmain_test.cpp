@@ -285,6 +285,7 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
            << "AddExternalEngine"
            << "OpenWorkingDirectory"
            << "OpenWwwDirectory"
+           << "EcfGradeConversion"
            << "HelpContent"
            << "About";
   EXPECT_EQ(enabled, expected);
