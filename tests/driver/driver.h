@@ -2,6 +2,8 @@
 // The headless driver: a script of the program's commands run against the logic
 // library. Each area of the program registers its commands in a file of its own
 // (commands_<area>.cpp) with NORV_DRIVER_COMMAND.
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -32,7 +34,11 @@ std::vector<std::function<void(DriverContext&)>>& DriverAfterCommandHooks();
 
 struct DriverRegistrar {
   DriverRegistrar(const std::string& name, const std::string& usage, DriverCommand run) {
-    DriverCommands()[name] = {std::move(run), usage};
+    // A name registered twice would leave only one of the commands: stop at start.
+    if (!DriverCommands().emplace(name, DriverCommandInfo{std::move(run), usage}).second) {
+      std::fprintf(stderr, "norv-driver: command %s registered twice\n", name.c_str());
+      std::abort();
+    }
   }
 };
 
