@@ -25,7 +25,9 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "federations/ecf/ecfreportform.h"
 #include "federations/ecf/gui/ecfconversion.h"
+#include "federations/ecf/gui/ecftournamentreport.h"
 #include "outputs/gui/norvtab4.h"
 #include "outputs/gui/uword.h"
 #include "pairing/acceleratedgroups.h"
@@ -303,7 +305,7 @@ void NorvMain::UscfMenu(QMenu* m) {
 }
 
 void NorvMain::EcfMenu(QMenu* m) {
-  Item(m, QtrLabel("Process current section"), NORV_COMMAND(EcfProcessSection), Ready::Later);
+  Item(m, QtrLabel("Process current section"), NORV_COMMAND(EcfProcessSection), Ready::Now);
   Item(m, QtrLabel("Grades-EloFIDE conversion utility"), NORV_COMMAND(EcfGradeConversion),
        Ready::Now);
 }
@@ -608,6 +610,12 @@ void NorvMain::AddExternalEngine() {
 
 // ---- rating reports
 
+void NorvMain::EcfProcessSection() {
+  if (!EcfReportForm::TournamentIsRunning()) return;
+  ECFTournamentReport dialog(this);
+  dialog.exec();
+}
+
 void NorvMain::EcfGradeConversion() {
   ECFConversion dialog(this);
   dialog.exec();
@@ -642,7 +650,6 @@ void NorvMain::NewMembersList() {}
 void NorvMain::EloForecast() {}
 void NorvMain::UscfProcessSection() {}
 void NorvMain::UscfAllSectionsReport() {}
-void NorvMain::EcfProcessSection() {}
 void NorvMain::PlayerStatusChanged() {}
 
 }  // namespace norv

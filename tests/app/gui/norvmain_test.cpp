@@ -285,6 +285,7 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
            << "AddExternalEngine"
            << "OpenWorkingDirectory"
            << "OpenWwwDirectory"
+           << "EcfProcessSection"
            << "EcfGradeConversion"
            << "HelpContent"
            << "About";
