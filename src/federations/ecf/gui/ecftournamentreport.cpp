@@ -16,6 +16,7 @@ namespace norv {
 
 namespace {
 constexpr int kGrandPrix = IndexOf(EcfReportField::GrandPrix);
+constexpr int kEventName = IndexOf(EcfReportField::EventName);
 // The largest number the two number fields take.
 constexpr int kLargestNumber = 99999;
 // The title of the box in the framework's light blue.
@@ -35,8 +36,10 @@ ECFTournamentReport::ECFTournamentReport(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(BuildFieldsBox(), 1);
   layout->addLayout(buttons);
-  for (int field = 0; field < kGrandPrix; ++field)
+  for (int field = 0; field < kGrandPrix; ++field) {
     textFields_[field]->setText(QString::fromStdString(form.Value(field)));
+    textFields_[field]->setCursorPosition(0);  // a long text shows its beginning
+  }
   edit10->addItems({QStringLiteral("Y"), QString()});
   edit10->SetValue(QString::fromStdString(form.Value(kGrandPrix)));
   connect(btnDone, &QPushButton::clicked, this, &ECFTournamentReport::WriteResults);
@@ -47,6 +50,7 @@ QWidget* ECFTournamentReport::BuildFieldsBox() {
   auto* box = new QGroupBox(QtrLabel("Result Report to ECF"), this);
   box->setStyleSheet(QString::fromLatin1(kBoxStyle));
   auto* grid = new QGridLayout(box);
+  int cell = 0;  // two cells a row, in the order of the file
   for (int field = 0; field < kEcfReportFields; ++field) {
     const EcfReportFieldInfo& info = EcfReportFieldAt(field);
     QWidget* control = nullptr;
@@ -59,10 +63,13 @@ QWidget* ECFTournamentReport::BuildFieldsBox() {
     }
     control->setObjectName(QStringLiteral("edit%1").arg(field));
     control->setToolTip(Qtr(info.tip));
-    // Two fields a row, in the order of the file.
-    const int row = field / 2, column = (field % 2) * 2;
+    // The event name, up to 60 characters, takes a row of its own.
+    const bool wide = field == kEventName;
+    if (wide && cell % 2 != 0) ++cell;
+    const int row = cell / 2, column = (cell % 2) * 2;
     grid->addWidget(new QLabel(QtrLabel(info.label), box), row, column);
-    grid->addWidget(control, row, column + 1);
+    grid->addWidget(control, row, column + 1, 1, wide ? 3 : 1);
+    cell += wide ? 2 : 1;
   }
   edit0 = textFields_[0], edit1 = textFields_[1], edit2 = textFields_[2];
   edit3 = textFields_[3], edit4 = textFields_[4], edit5 = textFields_[5];
