@@ -47,7 +47,8 @@ NORV_DRIVER_COMMAND("report",
                       EcfReportForm form;
                       TypeFields(form, keys);
                       // A refused Done keeps the dialog open: the script closes it.
-                      ctx.out << "ECF report dialog: " << (form.Done() ? "Done" : "Close") << "\n";
+                      ctx.out << "ECF report dialog: " << (form.WriteResults() ? "Done" : "Close")
+                              << "\n";
                       return true;
                     });
 

@@ -40,7 +40,8 @@ EcfReportValues EcfReportForm::Defaults(const Tournament& t) {
           "15", ""};
 }
 
-EcfReportForm::EcfReportForm() : values_(Defaults(theTournament)) {
+void EcfReportForm::LoadDefaults() {
+  values_ = Defaults(theTournament);
   const std::vector<std::string> kept = EcfDefaultsFile::Read(theTournament.tournamentFolder);
   for (size_t i = 0; i < kept.size() && i < values_.size(); ++i) values_[i] = kept[i];
 }
@@ -65,13 +66,18 @@ bool EcfReportForm::Refused() const {
   return false;
 }
 
-bool EcfReportForm::Done() {
+bool EcfReportForm::WriteResults() {
   if (Refused()) return false;
-  const std::string& folder = theTournament.tournamentFolder;
   ReportFiles files;
-  files.Write(folder + EcfResultsFile::kFileName, EcfResultsFile::Text(values_, theTournament));
-  files.Write(folder + EcfDefaultsFile::kFileName, EcfDefaultsFile::Text(values_));
+  files.Write(theTournament.tournamentFolder + EcfResultsFile::kFileName,
+              EcfResultsFile::Text(values_, theTournament));
+  SaveDefaults(files);
   return files.Report();
+}
+
+void EcfReportForm::SaveDefaults(ReportFiles& files) const {
+  files.Write(theTournament.tournamentFolder + EcfDefaultsFile::kFileName,
+              EcfDefaultsFile::Text(values_));
 }
 
 }  // namespace norv

@@ -9,6 +9,7 @@
 
 namespace norv {
 
+class ReportFiles;
 class Tournament;
 
 class EcfReportForm {
@@ -19,9 +20,10 @@ class EcfReportForm {
   // What the fields show without a remembered value.
   static EcfReportValues Defaults(const Tournament& t);
 
+  EcfReportForm() { LoadDefaults(); }
   // The values of "ecfdefault.txt"; a field the file holds no value for (no
   // file, or a file cut short) shows its default.
-  EcfReportForm();
+  void LoadDefaults();
 
   const EcfReportValues& Values() const { return values_; }
   const std::string& Value(int field) const { return values_.at(field); }
@@ -30,10 +32,11 @@ class EcfReportForm {
   // "Done": writes "ECFResults.txt" and remembers the fields in "ecfdefault.txt".
   // False, after its message, when a field is refused (nothing is written then)
   // or a file could not be written.
-  bool Done();
+  bool WriteResults();
 
  private:
   bool Refused() const;
+  void SaveDefaults(ReportFiles& files) const;
 
   EcfReportValues values_;
 };

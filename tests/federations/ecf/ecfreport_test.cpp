@@ -85,7 +85,7 @@ TEST_F(EcfReportTest, EveryGameOnceFromItsLowerIdWithTheEventAndThePlayers) {
   Type(form, EcfReportField::GraderAddress, "jane@example.org");
   Type(form, EcfReportField::RateOfPlay, "90 min");
   Type(form, EcfReportField::GrandPrix, "Y");
-  ASSERT_TRUE(form.Done());
+  ASSERT_TRUE(form.WriteResults());
   EXPECT_TRUE(dialogs.Messages().empty());
   EXPECT_EQ(ReadFileText(TempFolder() + "ECFResults.txt"),
             ReadFileText(FixturePath("ecf/ECFResults-lakeside.txt")));
@@ -124,7 +124,7 @@ TEST_F(EcfReportTest, TheEventCodeNeedsThreeCharacters) {
     dialogs.Clear();
     EcfReportForm form;
     Type(form, EcfReportField::EventCode, c.code);
-    EXPECT_EQ(form.Done(), c.written) << c.code;
+    EXPECT_EQ(form.WriteResults(), c.written) << c.code;
     EXPECT_EQ(Written("ECFResults.txt"), c.written) << c.code;
     EXPECT_EQ(Written("ecfdefault.txt"), c.written) << c.code;
     EXPECT_EQ(MessageTexts(),
@@ -153,7 +153,7 @@ TEST_F(EcfReportTest, AHashOrANumberFieldWithoutANumberIsRefused) {
     EcfReportForm form;
     Type(form, EcfReportField::EventCode, "AB1234");
     Type(form, c.field, c.text);
-    EXPECT_FALSE(form.Done()) << c.text;
+    EXPECT_FALSE(form.WriteResults()) << c.text;
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
   }
   EXPECT_FALSE(Written("ECFResults.txt"));
@@ -168,7 +168,7 @@ TEST_F(EcfReportTest, RememberedValuesComeBackAndMissingOnesAreTheDefaults) {
   EcfReportForm form;
   Type(form, EcfReportField::EventCode, "XY9999");
   Type(form, EcfReportField::TreasurerName, "");
-  ASSERT_TRUE(form.Done());
+  ASSERT_TRUE(form.WriteResults());
   EXPECT_EQ(EcfReportForm().Values(), form.Values());
   // A file cut short keeps what it holds; the fields after it show their defaults.
   std::ofstream(TempFolder() + "ecfdefault.txt") << "XY1##3#cut\r\nsecond#line#";
@@ -185,7 +185,7 @@ TEST_F(EcfReportTest, AFailedWriteIsReported) {
   std::filesystem::create_directory(TempFolder() + "ECFResults.txt");
   EcfReportForm form;
   Type(form, EcfReportField::EventCode, "AB1234");
-  EXPECT_FALSE(form.Done());
+  EXPECT_FALSE(form.WriteResults());
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_EQ(MessageTexts()[0],
             "Error while writing the file&" + EscapeQtf(TempFolder() + "ECFResults.txt"));

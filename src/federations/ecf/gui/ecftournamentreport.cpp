@@ -85,7 +85,7 @@ QString ECFTournamentReport::FieldText(int field) const {
 void ECFTournamentReport::WriteResults() {
   for (int field = 0; field < kEcfReportFields; ++field)
     form.SetValue(field, FieldText(field).toStdString());
-  if (form.Done()) accept();
+  if (form.WriteResults()) accept();
 }
 
 }  // namespace norv
