@@ -36,8 +36,11 @@ bool EcfReportForm::TournamentIsRunning() {
 }
 
 EcfReportValues EcfReportForm::Defaults(const Tournament& t) {
-  return {"",   "1", t.tournamentName + " - " + t.city, t.begin, t.end, "", "", "name", "name",
-          "15", ""};
+  // In the order of the fields: code, submission, name, dates, grader, treasurer,
+  // minutes a game, Grand Prix.
+  return {
+      "", "1", t.tournamentName + " - " + t.city, t.begin, t.end, "", "", "name", "name", "15", "",
+  };
 }
 
 void EcfReportForm::LoadDefaults() {
