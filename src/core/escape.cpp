@@ -110,11 +110,18 @@ std::string EscapeXml(const std::string& text) {
   return out;
 }
 
-std::string CleanField(const std::string& text) {
+namespace {
+// The field separator of a file format and the line ends become blanks.
+std::string BlankOutSeparators(const std::string& text, char separator) {
   std::string out = text;
   for (char& c : out)
-    if (c == ';' || c == '\r' || c == '\n') c = ' ';
+    if (c == separator || c == '\r' || c == '\n') c = ' ';
   return out;
 }
+}  // namespace
+
+std::string CleanField(const std::string& text) { return BlankOutSeparators(text, ';'); }
+
+std::string EcfField(const std::string& text) { return BlankOutSeparators(text, '#'); }
 
 }  // namespace norv

@@ -17,5 +17,7 @@ std::string EscapePgnTag(const std::string& text);
 std::string EscapeXml(const std::string& text);
 // A field of the program's own ';'-separated files: ';', CR and LF become blanks.
 std::string CleanField(const std::string& text);
+// A field of an ECF results file, whose fields and lines '#' ends: '#', CR and LF become blanks.
+std::string EcfField(const std::string& text);
 
 }  // namespace norv

@@ -70,14 +70,17 @@ bool ReportFide(DriverContext& ctx, const std::vector<std::string>& args) {
 
 }  // namespace
 
-NORV_DRIVER_COMMAND("report",
-                    "report fide [key=value...] (tournamentName= city= federation= startDate= "
-                    "endDate= totalPlayers= ratedPlayers= tournamentType= chiefArbiter= "
-                    "deputyArbiters= timeControl=)",
+NORV_DRIVER_REPORT("fide",
+                   "report fide [key=value...] (tournamentName= city= federation= startDate= "
+                   "endDate= totalPlayers= ratedPlayers= tournamentType= chiefArbiter= "
+                   "deputyArbiters= timeControl=)",
+                   ReportFide);
+
+NORV_DRIVER_COMMAND("report", "report KIND [...]: one of the reports registered by the federations",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
                       if (args.size() < 2) return false;
-                      if (args[1] == "fide") return ReportFide(ctx, args);
-                      return false;
+                      const auto report = DriverReports().find(args[1]);
+                      return report != DriverReports().end() && report->second.run(ctx, args);
                     });
 
 }  // namespace norv

@@ -13,6 +13,11 @@ std::map<std::string, DriverCommandInfo>& DriverCommands() {
   return commands;
 }
 
+std::map<std::string, DriverCommandInfo>& DriverReports() {
+  static std::map<std::string, DriverCommandInfo> reports;
+  return reports;
+}
+
 std::vector<std::function<void(DriverContext&)>>& DriverAfterCommandHooks() {
   static std::vector<std::function<void(DriverContext&)>> hooks;
   return hooks;

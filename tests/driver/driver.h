@@ -2,6 +2,8 @@
 // The headless driver: a script of the program's commands run against the logic
 // library. Each area of the program registers its commands in a file of its own
 // (commands_<area>.cpp) with NORV_DRIVER_COMMAND.
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -32,7 +34,24 @@ std::vector<std::function<void(DriverContext&)>>& DriverAfterCommandHooks();
 
 struct DriverRegistrar {
   DriverRegistrar(const std::string& name, const std::string& usage, DriverCommand run) {
-    DriverCommands()[name] = {std::move(run), usage};
+    // A name registered twice would leave only one of the commands: stop at start.
+    if (!DriverCommands().emplace(name, DriverCommandInfo{std::move(run), usage}).second) {
+      std::fprintf(stderr, "norv-driver: command %s registered twice\n", name.c_str());
+      std::abort();
+    }
+  }
+};
+
+// The reports of the Rating Report menu share one command, "report KIND ...":
+// each federation registers its kinds here; the arguments start with "report".
+std::map<std::string, DriverCommandInfo>& DriverReports();
+
+struct DriverReportRegistrar {
+  DriverReportRegistrar(const std::string& kind, const std::string& usage, DriverCommand run) {
+    if (!DriverReports().emplace(kind, DriverCommandInfo{std::move(run), usage}).second) {
+      std::fprintf(stderr, "norv-driver: report %s registered twice\n", kind.c_str());
+      std::abort();
+    }
   }
 };
 
@@ -41,6 +60,11 @@ struct DriverRegistrar {
 // NORV_DRIVER_COMMAND("name", "usage", [](DriverContext& ctx, const auto& args) { ... });
 #define NORV_DRIVER_COMMAND(name, usage, ...) \
   static DriverRegistrar NORV_DRIVER_CONCAT(norvDriverCommand_, __LINE__)(name, usage, __VA_ARGS__)
+
+// NORV_DRIVER_REPORT("kind", "usage", [](DriverContext& ctx, const auto& args) { ... });
+#define NORV_DRIVER_REPORT(kind, usage, ...)                                                \
+  static DriverReportRegistrar NORV_DRIVER_CONCAT(norvDriverReport_, __LINE__)(kind, usage, \
+                                                                               __VA_ARGS__)
 
 // The round the round manager shows ("show-round" sets it; 1 at the start).
 int& DriverShownRound();

@@ -25,6 +25,9 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "federations/ecf/ecfreportform.h"
+#include "federations/ecf/gui/ecfconversion.h"
+#include "federations/ecf/gui/ecftournamentreport.h"
 #include "federations/fide/fidereportfile.h"
 #include "federations/fide/gui/fideratingreport.h"
 #include "outputs/gui/ftpwebsitedlg.h"
@@ -309,9 +312,9 @@ void NorvMain::UscfMenu(QMenu* m) {
 }
 
 void NorvMain::EcfMenu(QMenu* m) {
-  Item(m, QtrLabel("Process current section"), NORV_COMMAND(EcfProcessSection), Ready::Later);
+  Item(m, QtrLabel("Process current section"), NORV_COMMAND(EcfProcessSection), Ready::Now);
   Item(m, QtrLabel("Grades-EloFIDE conversion utility"), NORV_COMMAND(EcfGradeConversion),
-       Ready::Later);
+       Ready::Now);
 }
 
 void NorvMain::HelpMenu(QMenu* m) {
@@ -656,6 +659,17 @@ void NorvMain::WwwSiteManager() {
 
 void NorvMain::Statistics() { ShowInOutputTab(WriteStatisticsFile()); }
 
+void NorvMain::EcfProcessSection() {
+  if (!EcfReportForm::TournamentIsRunning()) return;
+  ECFTournamentReport dialog(this);
+  dialog.exec();
+}
+
+void NorvMain::EcfGradeConversion() {
+  ECFConversion dialog(this);
+  dialog.exec();
+}
+
 // ---- commands whose work comes with the later parts of the program; their
 // items and buttons are disabled until the bodies are filled.
 
@@ -678,8 +692,6 @@ void NorvMain::NewMembersList() {}
 void NorvMain::EloForecast() {}
 void NorvMain::UscfProcessSection() {}
 void NorvMain::UscfAllSectionsReport() {}
-void NorvMain::EcfProcessSection() {}
-void NorvMain::EcfGradeConversion() {}
 void NorvMain::PlayerStatusChanged() {}
 
 }  // namespace norv

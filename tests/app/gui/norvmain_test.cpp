@@ -295,6 +295,8 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
            << "FindNorm"
            << "FideNormCertificate"
            << "Statistics"
+           << "EcfProcessSection"
+           << "EcfGradeConversion"
            << "HelpContent"
            << "About";
   EXPECT_EQ(enabled, expected);

@@ -1,0 +1,86 @@
+#include "federations/ecf/ecfreportform.h"
+
+#include <cctype>
+
+#include "core/escape.h"
+#include "core/format.h"
+#include "core/reportfiles.h"
+#include "core/tournament.h"
+#include "core/translation.h"
+#include "core/userdialogs.h"
+#include "federations/ecf/ecfdefaultsfile.h"
+#include "federations/ecf/ecfresultsfile.h"
+
+namespace norv {
+
+namespace {
+
+constexpr size_t kShortestEventCode = 3;
+
+// A number after leading blanks and an optional sign, as the file takes it.
+bool BeginsWithNumber(const std::string& text) {
+  size_t at = text.find_first_not_of(" \t");
+  if (at != std::string::npos && (text[at] == '+' || text[at] == '-')) ++at;
+  return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
+}
+
+// The field's label as the dialog shows it, for a message.
+std::string LabelOf(int field) { return EscapeQtf(Tr(EcfReportFieldAt(field).label)); }
+
+}  // namespace
+
+bool EcfReportForm::TournamentIsRunning() {
+  if (theTournament.isClosed && !theTournament.tournamentFolder.empty()) return true;
+  Dialogs().Exclamation(Tr("Option available with a running tournament"));
+  return false;
+}
+
+EcfReportValues EcfReportForm::Defaults(const Tournament& t) {
+  // In the order of the fields: code, submission, name, dates, grader, treasurer,
+  // minutes a game, Grand Prix.
+  return {
+      "", "1", t.tournamentName + " - " + t.city, t.begin, t.end, "", "", "name", "name", "15", "",
+  };
+}
+
+void EcfReportForm::LoadDefaults() {
+  values_ = Defaults(theTournament);
+  const std::vector<std::string> kept = EcfDefaultsFile::Read(theTournament.tournamentFolder);
+  for (size_t i = 0; i < kept.size() && i < values_.size(); ++i) values_[i] = kept[i];
+}
+
+bool EcfReportForm::Refused() const {
+  if (Utf8Length(values_[IndexOf(EcfReportField::EventCode)]) < kShortestEventCode) {
+    Dialogs().Exclamation("The event code should be at least 3 characters long");
+    return true;
+  }
+  for (int field = 0; field < kEcfReportFields; ++field) {
+    // '#' ends a field in both files: inside one it would shift every field after it.
+    if (values_[field].find('#') != std::string::npos) {
+      Dialogs().Exclamation(Tr("The character # cannot be used in the field") + "&" +
+                            LabelOf(field));
+      return true;
+    }
+    if (EcfReportFieldAt(field).isNumber && !BeginsWithNumber(values_[field])) {
+      Dialogs().Exclamation(Tr("Please type a number in the field") + "&" + LabelOf(field));
+      return true;
+    }
+  }
+  return false;
+}
+
+bool EcfReportForm::WriteResults() {
+  if (Refused()) return false;
+  ReportFiles files;
+  files.Write(theTournament.tournamentFolder + EcfResultsFile::kFileName,
+              EcfResultsFile::Text(values_, theTournament));
+  SaveDefaults(files);
+  return files.Report();
+}
+
+void EcfReportForm::SaveDefaults(ReportFiles& files) const {
+  files.Write(theTournament.tournamentFolder + EcfDefaultsFile::kFileName,
+              EcfDefaultsFile::Text(values_));
+}
+
+}  // namespace norv

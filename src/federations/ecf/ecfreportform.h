@@ -1,0 +1,44 @@
+#pragma once
+// The working values of the ECF report dialog: its eleven fields, filled from
+// the values remembered in the tournament folder, and "Done", which checks them,
+// writes the results file and remembers them. The dialog shows them and calls
+// them; the driver uses them alone.
+#include <string>
+
+#include "federations/ecf/ecfreportfield.h"
+
+namespace norv {
+
+class ReportFiles;
+class Tournament;
+
+class EcfReportForm {
+ public:
+  // Rating Report > ECF > Process current section: false, after its message,
+  // while the registration is open.
+  static bool TournamentIsRunning();
+  // What the fields show without a remembered value.
+  static EcfReportValues Defaults(const Tournament& t);
+
+  EcfReportForm() { LoadDefaults(); }
+  // The values of "ecfdefault.txt"; a field the file holds no value for (no
+  // file, or a file cut short) shows its default.
+  void LoadDefaults();
+
+  const EcfReportValues& Values() const { return values_; }
+  const std::string& Value(int field) const { return values_.at(field); }
+  void SetValue(int field, const std::string& text) { values_.at(field) = text; }
+
+  // "Done": writes "ECFResults.txt" and remembers the fields in "ecfdefault.txt".
+  // False, after its message, when a field is refused (nothing is written then)
+  // or a file could not be written.
+  bool WriteResults();
+
+ private:
+  bool Refused() const;
+  void SaveDefaults(ReportFiles& files) const;
+
+  EcfReportValues values_;
+};
+
+}  // namespace norv

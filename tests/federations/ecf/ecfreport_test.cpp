@@ -1,0 +1,203 @@
+// The ECF report: the results file of a small tournament against a file written
+// by hand, the remembered values, and what Done refuses or reports.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/escape.h"
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+#include "federations/ecf/ecfreportform.h"
+#include "federations/ecf/ecfresultsfile.h"
+#include "results/resultstesthelpers.h"
+#include "support/norvtest.h"
+
+using namespace norv;
+
+namespace {
+
+constexpr int kEventCode = IndexOf(EcfReportField::EventCode);
+
+class EcfReportTest : public NorvTest {
+ protected:
+  void SetUp() override {
+    NorvTest::SetUp();
+    Tournament& t = theTournament;
+    t.tournamentName = "Lakeside Open";
+    t.city = "Keswick";
+    t.begin = "05/03/2024";
+    t.end = "09/03/2024";
+    t.tournamentFolder = TempFolder();
+    t.isClosed = 1;
+  }
+
+  // Five players and three rounds with a loss, a win as Black, a draw without
+  // colours, a forfeit from the lower id, byes, a half-point bye, and a fourth
+  // round paired but waiting for its results.
+  static void PlayLakeside() {
+    const struct {
+      const char* name;
+      const char* idnat;
+    } players[] = {{"Adams, Michael", "0"},
+                   {"Brown, Ann", "ABCD"},
+                   {"Clark, Tom#1", "0"},
+                   {"Dale, Eve", "123456A"},
+                   {"Evans, Sam", "0"}};
+    int id = 0;
+    for (const auto& p : players) {
+      thePlayers[++id].name = p.name;
+      thePlayers[id].idnat = p.idnat;
+    }
+    Tournament& t = theTournament;
+    t.numplayers = id;
+    SetGame(1, 1, 2, 0);
+    SetGame(1, 3, 4, 2);
+    t.SetResult(5, 1, static_cast<int>(PlayerResult::WinForfeit));
+    SetGame(2, 4, 1, 0);
+    SetGame(2, 2, 5, static_cast<int>(PlayerResult::WinForfeit));
+    t.SetResult(5, 2, static_cast<int>(PlayerResult::LossForfeit));
+    t.SetResult(3, 2, static_cast<int>(PlayerResult::WinForfeit));
+    SetGame(3, 5, 3, 0);
+    SetGame(3, 1, 2, 2);
+    t.SetColor(1, 3, 0);
+    t.SetColor(2, 3, 0);
+    t.SetResult(4, 3, static_cast<int>(PlayerResult::HalfNoGame));
+    t.SetOpponent(1, 4, 3);
+    t.SetOpponent(3, 4, 1);
+    t.currentRound = 4;
+    t.STATUS_ROUND = 1;
+  }
+
+  static void Type(EcfReportForm& form, EcfReportField field, const std::string& text) {
+    form.SetValue(IndexOf(field), text);
+  }
+
+  bool Written(const char* name) const { return std::filesystem::exists(TempFolder() + name); }
+};
+
+TEST_F(EcfReportTest, EveryGameOnceFromItsLowerIdWithTheEventAndThePlayers) {
+  PlayLakeside();
+  EcfReportForm form;
+  Type(form, EcfReportField::EventCode, "AB1234");
+  Type(form, EcfReportField::SubmissionNumber, "002");
+  Type(form, EcfReportField::GraderName, "Jane Grader");
+  Type(form, EcfReportField::GraderAddress, "jane@example.org");
+  Type(form, EcfReportField::RateOfPlay, "90 min");
+  Type(form, EcfReportField::GrandPrix, "Y");
+  ASSERT_TRUE(form.WriteResults());
+  EXPECT_TRUE(dialogs.Messages().empty());
+  EXPECT_EQ(ReadFileText(TempFolder() + "ECFResults.txt"),
+            ReadFileText(FixturePath("ecf/ECFResults-lakeside.txt")));
+  // The fields are remembered as typed.
+  EXPECT_EQ(ReadFileText(TempFolder() + "ecfdefault.txt"),
+            "AB1234#002#Lakeside Open - Keswick#05/03/2024#09/03/2024#Jane Grader#"
+            "jane@example.org#name#name#90 min#Y#");
+}
+
+TEST_F(EcfReportTest, ARoundRobinIsReadFromItsOwnTables) {
+  Tournament& t = theTournament;
+  t.SetPairingSystem(PairingSystem::SingleRoundRobin);
+  ASSERT_FALSE(t.isSwissLayout);
+  t.numplayers = 3;
+  SetGame(1, 2, 1, 2);
+  t.SetResult(3, 1, static_cast<int>(PlayerResult::Rests));
+  t.currentRound = 1;
+  const std::string text = EcfResultsFile::Text(EcfReportForm::Defaults(t), t);
+  EXPECT_NE(text.find("#TABLE START\n#1#2#55#B\n#TABLE END#\n\nFINISH#\n"), std::string::npos)
+      << text;
+}
+
+TEST_F(EcfReportTest, TheEventCodeNeedsThreeCharacters) {
+  const struct {
+    const char* code;
+    bool written;
+  } cases[] = {{"AB", false},
+               {"\xC3\xA9"
+                "1",
+                false},
+               {"AB1", true},
+               {"AB1234", true}};
+  for (const auto& c : cases) {
+    std::filesystem::remove(TempFolder() + "ECFResults.txt");
+    std::filesystem::remove(TempFolder() + "ecfdefault.txt");
+    dialogs.Clear();
+    EcfReportForm form;
+    Type(form, EcfReportField::EventCode, c.code);
+    EXPECT_EQ(form.WriteResults(), c.written) << c.code;
+    EXPECT_EQ(Written("ECFResults.txt"), c.written) << c.code;
+    EXPECT_EQ(Written("ecfdefault.txt"), c.written) << c.code;
+    EXPECT_EQ(MessageTexts(),
+              c.written
+                  ? std::vector<std::string>{}
+                  : std::vector<std::string>{"The event code should be at least 3 characters long"})
+        << c.code;
+  }
+}
+
+TEST_F(EcfReportTest, AHashOrANumberFieldWithoutANumberIsRefused) {
+  const struct {
+    EcfReportField field;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {EcfReportField::EventName, "Open #2",
+       "The character # cannot be used in the field&Event Name"},
+      {EcfReportField::GrandPrix, "#", "The character # cannot be used in the field&Gran Prix"},
+      {EcfReportField::SubmissionNumber, "", "Please type a number in the field&Submission Number"},
+      {EcfReportField::RateOfPlay, "rapid",
+       "Please type a number in the field&Rate of play (minutes/game)"},
+  };
+  for (const auto& c : cases) {
+    dialogs.Clear();
+    EcfReportForm form;
+    Type(form, EcfReportField::EventCode, "AB1234");
+    Type(form, c.field, c.text);
+    EXPECT_FALSE(form.WriteResults()) << c.text;
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
+  }
+  EXPECT_FALSE(Written("ECFResults.txt"));
+  EXPECT_FALSE(Written("ecfdefault.txt"));
+}
+
+TEST_F(EcfReportTest, RememberedValuesComeBackAndMissingOnesAreTheDefaults) {
+  const EcfReportValues defaults = EcfReportForm::Defaults(theTournament);
+  EXPECT_EQ(defaults, (EcfReportValues{"", "1", "Lakeside Open - Keswick", "05/03/2024",
+                                       "09/03/2024", "", "", "name", "name", "15", ""}));
+  EXPECT_EQ(EcfReportForm().Values(), defaults) << "no file";
+  EcfReportForm form;
+  Type(form, EcfReportField::EventCode, "XY9999");
+  Type(form, EcfReportField::TreasurerName, "");
+  ASSERT_TRUE(form.WriteResults());
+  EXPECT_EQ(EcfReportForm().Values(), form.Values());
+  // A file cut short keeps what it holds; the fields after it show their defaults.
+  std::ofstream(TempFolder() + "ecfdefault.txt") << "XY1##3#cut\r\nsecond#line#";
+  EcfReportValues expected = defaults;
+  expected[0] = "XY1";
+  expected[1] = "";
+  expected[2] = "3";
+  EXPECT_EQ(EcfReportForm().Values(), expected);
+  std::ofstream(TempFolder() + "ecfdefault.txt") << "";
+  EXPECT_EQ(EcfReportForm().Values(), defaults) << "an empty file";
+}
+
+TEST_F(EcfReportTest, AFailedWriteIsReported) {
+  std::filesystem::create_directory(TempFolder() + "ECFResults.txt");
+  EcfReportForm form;
+  Type(form, EcfReportField::EventCode, "AB1234");
+  EXPECT_FALSE(form.WriteResults());
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_EQ(MessageTexts()[0],
+            "Error while writing the file&" + EscapeQtf(TempFolder() + "ECFResults.txt"));
+  EXPECT_TRUE(Written("ecfdefault.txt")) << "the typed fields are kept";
+}
+
+TEST_F(EcfReportTest, TheReportWaitsForTheClosedRegistration) {
+  theTournament.isClosed = 0;
+  EXPECT_FALSE(EcfReportForm::TournamentIsRunning());
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Option available with a running tournament"});
+  theTournament.isClosed = 1;
+  EXPECT_TRUE(EcfReportForm::TournamentIsRunning());
+}
+
+}  // namespace
