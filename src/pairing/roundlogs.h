@@ -15,6 +15,8 @@ class RoundLogs {
   virtual void GroupReport(int phase, const std::string& text) = 0;
   // The log of the colour equalisation.
   virtual void ColourLog(const std::string& text) = 0;
+  // The score-group page of the tournament's web site.
+  virtual void ScoreGroupPage(const std::string& html) = 0;
 };
 
 }  // namespace norv

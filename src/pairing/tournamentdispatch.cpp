@@ -297,7 +297,7 @@ int Tournament::PairNextRound() {
     ++currentRound;
     // Nothing of an earlier attempt at this round may pass for the engine's work.
     swiss.ClearRound(currentRound);
-    logs.emplace(tournamentFolder, currentRound, verbose != 0);
+    logs.emplace(tournamentFolder, currentRound, verbose != 0, webFolder);
     paired = PairWithEngine(system, currentRound, *logs, notices);
   }
   if (!paired) return fail();

@@ -98,11 +98,12 @@ inline std::pair<int, int> BoardPlayers(int board, int round) {
 }
 
 // What the pairing command hands an engine: the round's log files in the
-// tournament folder and the notices shown as messages. Build it once the
-// tournament is set up: it takes the folder, the round and the verbose option.
+// tournament folder (the score-group page in the web folder) and the notices
+// shown as messages. Build it once the tournament is set up: it takes the
+// folders, the round and the verbose option.
 struct EngineSeams {
   RoundLogFiles logs{theTournament.tournamentFolder, theTournament.currentRound,
-                     theTournament.verbose != 0};
+                     theTournament.verbose != 0, theTournament.webFolder};
   DialogNotices notices;
 };
 

@@ -1,6 +1,7 @@
 // The logs of a round as files in the tournament folder: the reasoning log only
 // with the verbose option and over an earlier one, each report replacing the one
-// of its phase, and a folder that cannot take them.
+// of its phase, the score-group page in the web folder, and folders that cannot
+// take them.
 #include "pairing/roundlogfiles.h"
 
 #include <gtest/gtest.h>
@@ -44,13 +45,28 @@ TEST_F(RoundLogFilesTest, FilesOfTheRoundInTheFolder) {
   EXPECT_TRUE(fs::exists(folder + "colorlog3.txt"));
   EXPECT_EQ(ReadFileText(folder + "colorlog3.txt"), "");
 
-  // A folder that is not there: no stream, nothing written, no message.
-  RoundLogFiles nowhere(folder + "missing/", 3, true);
-  EXPECT_EQ(nowhere.Verbose(), nullptr);
-  nowhere.GroupReport(0, "lost\n");
-  nowhere.ColourLog("lost\n");
+  // Folders that are not there: no stream, nothing written, no message; without
+  // a site the page is not written anywhere else either.
+  for (const std::string& web : {std::string(), folder + "www-missing/"}) {
+    RoundLogFiles nowhere(folder + "missing/", 3, true, web);
+    EXPECT_EQ(nowhere.Verbose(), nullptr);
+    nowhere.GroupReport(0, "lost\n");
+    nowhere.ColourLog("lost\n");
+    nowhere.ScoreGroupPage("lost\n");
+  }
   EXPECT_FALSE(fs::exists(folder + "missing"));
+  EXPECT_FALSE(fs::exists(folder + "www-missing"));
+  EXPECT_FALSE(fs::exists(folder + "scrgrp.html"));
+  EXPECT_FALSE(fs::exists("scrgrp.html"));
   EXPECT_TRUE(MessageTexts().empty());
+}
+
+TEST_F(RoundLogFilesTest, TheScoreGroupPageGoesIntoTheWebFolder) {
+  const std::string web = TempFolder() + "wwwcup/";
+  fs::create_directories(web);
+  std::ofstream(web + "scrgrp.html") << "an earlier round\n";
+  RoundLogFiles(TempFolder(), 4, false, web).ScoreGroupPage("<html>\n");
+  EXPECT_EQ(ReadFileText(web + "scrgrp.html"), "<html>\n");
 }
 
 }  // namespace
