@@ -6,7 +6,9 @@
 #include "core/gamecodes.h"
 #include "core/tournament.h"
 #include "pairing/dialognotices.h"
+#include "pairing/swissdubovengine.h"
 #include "pairing/swisslimengine.h"
+#include "pairing/swissnorvengine.h"
 #include "pairing/swissuscfengine.h"
 
 namespace norv {
@@ -37,10 +39,11 @@ int PairWithEngine(PairingSystem system, int round, RoundLogs& logs, PairingNoti
     // Each Swiss and Amalfi engine plugs in here, built on the stack for this one
     // call: SwissEngine (1, 3), SwissUSCFEngine (4), SvizzeroAmalfi (6; 8 in the
     // last planned round), SwissLimEngine (7), SvizzeroAmalfiColor (8),
-    // SwissDutchEngine (10), SwissGroupEngine (11). Until the group steps of 1
-    // and 3 are built, the USCF engine takes them (and cannot pair them).
+    // SwissDutchEngine (10), SwissGroupEngine (11).
     case PairingSystem::SwissDubov:
+      return PairWith<SwissDubovEngine>(round, logs, notices);
     case PairingSystem::SwissNorv:
+      return PairWith<SwissNorvEngine>(round, logs, notices);
     case PairingSystem::SwissUSCF:
       return PairWith<SwissUSCFEngine>(round, logs, notices);
     case PairingSystem::SwissLim:

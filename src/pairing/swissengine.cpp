@@ -158,12 +158,6 @@ void SwissEngine::EvenOutRoundTwo(int groups) {
   }
 }
 
-bool SwissEngine::AssignBye(int groups, int n) {
-  // The BYE rule of systems 1 and 3 comes with their group steps.
-  (void)groups, (void)n;
-  return false;
-}
-
 void SwissEngine::ClearGroups(int round) {
   const int last = std::min(kMaxGroups, std::max(4 * round, groupsInUse_));
   for (int g = 1; g <= last; ++g) {
@@ -331,10 +325,16 @@ bool SwissEngine::PairGroupsTopDown(int numplayers, int round, int& groups,
     }
     // Once the ladder is climbed a failure is final (with all groups merged it
     // can only be group 1's).
-    if (g == 1 || !MergesFailedGroups() || stage == RetryStages()) return false;
-    g = MergeGroup(g);
-    pairs.resize(start[g]);
-    if (attempts >= limit) {
+    if (!MergesFailedGroups() || stage == RetryStages()) return false;
+    // A failing first group has nobody above it to merge into: the ladder's next
+    // stage comes at once, or the pairing ends.
+    const bool first = g == 1;
+    if (first && !RetriesFailedFirstGroup()) return false;
+    if (!first) {
+      g = MergeGroup(g);
+      pairs.resize(start[g]);
+    }
+    if (first || attempts >= limit) {
       groups = Retry(stage++, numplayers, round);
       limit = 5 * groups;
       attempts = 0;
@@ -348,6 +348,8 @@ bool SwissEngine::PairGroupsTopDown(int numplayers, int round, int& groups,
 bool SwissEngine::RetriesWithUpfloaters() const { return true; }
 
 bool SwissEngine::MergesFailedGroups() const { return true; }
+
+bool SwissEngine::RetriesFailedFirstGroup() const { return false; }
 
 int SwissEngine::Retry(int stage, int numplayers, int round) {
   if (stage == 0 && RetriesWithUpfloaters()) return RetryWithUpfloaters(numplayers, round);
@@ -388,43 +390,10 @@ int SwissEngine::RetryWithGroupsMerged(int numplayers, int round) {
   return groups;
 }
 
-// ---- Systems 1 and 3 ----
-
-int SwissEngine::PairGroup(int g, int round, int groups, std::vector<PlayerPair>& pairs) {
-  return Dubov() ? PairGroupDubov(g, round, groups, pairs)
-                 : PairGroupStandard(g, round, groups, pairs);
-}
-
-int SwissEngine::PairGroupDubov(int g, int round, int groups, std::vector<PlayerPair>& pairs) {
-  // The Dubov group step is not built yet: the group cannot be paired.
-  (void)g, (void)round, (void)groups;
-  pairs.assign(1, PlayerPair{});
-  return 0;
-}
-
-int SwissEngine::PairGroupStandard(int g, int round, int groups, std::vector<PlayerPair>& pairs) {
-  // The Norv group step is not built yet: the group cannot be paired.
-  (void)g, (void)round, (void)groups;
-  pairs.assign(1, PlayerPair{});
-  return 0;
-}
-
-void SwissEngine::WriteGroupReport(int groups, int phase) {
-  if (Dubov())
-    WriteDubovGroupReport(groups, phase);
-  else
-    WriteNorvGroupReport(groups, phase);
-}
-
-void SwissEngine::WriteDubovGroupReport(int groups, int phase) {
-  // The reports of systems 1 and 3 come with their group steps.
-  (void)groups, (void)phase;
-}
-
-void SwissEngine::WriteNorvGroupReport(int groups, int phase) { (void)groups, (void)phase; }
+// ---- The reports and the floater flags ----
 
 void SwissEngine::WriteMergedGroupReport(int groups) {
-  if (Verbose()) WriteDubovGroupReport(groups, 2);
+  if (Verbose()) WriteGroupReport(groups, 2);
 }
 
 void SwissEngine::WriteFinalGroupReport(int groups) {

@@ -4,9 +4,10 @@
 // into it, a floater and an opponent queue, and its score) and runs one pairing
 // (PairRound): the groups are built, reported, paired, checked, and the floater
 // flags of the round are given back with the boards. Each step an engine changes
-// is virtual; SwissEngine's own forms pair the Dubov (1) and Norv (3) systems,
-// SwissUSCFEngine (and through it the Lim, Dutch and GROUP engines) overrides
-// what its systems do otherwise.
+// is virtual; an engine gives at least its BYE, its group step and its report.
+// SwissEngine's other forms are those of the Dubov (1) and Norv (3) systems
+// (SwissDubovEngine, SwissNorvEngine); SwissUSCFEngine (and through it the Lim,
+// Dutch and GROUP engines) overrides what its systems do otherwise.
 //
 // An engine computes from the players' pairing fields and the tables of earlier
 // rounds and gives the round back (RoundPairing); it writes its logs through the
@@ -54,13 +55,13 @@ class SwissEngine {
   virtual int BuildScoreGroups(int numplayers, int& groups);
   // Gives the BYE of an odd round to one of the players of the groups; false when
   // nobody got it.
-  virtual bool AssignBye(int groups, int n);
+  virtual bool AssignBye(int groups, int n) = 0;
   // The score-group report of a phase (0 before the pairing).
-  virtual void WriteGroupReport(int groups, int phase);
+  virtual void WriteGroupReport(int groups, int phase) = 0;
   // Pairs the groups into the round's pairs; false when the round cannot be paired.
   virtual bool PairGroups(int numplayers, int round, int& groups, std::vector<PlayerPair>& pairs);
   // The group step: pairs[1..] gets the pairs of group g; 1 success, 0 failure.
-  virtual int PairGroup(int g, int round, int groups, std::vector<PlayerPair>& pairs);
+  virtual int PairGroup(int g, int round, int groups, std::vector<PlayerPair>& pairs) = 0;
   // Merges group g into the first non-empty group above; gives that group (1 when none).
   virtual int MergeGroup(int g);
   // The players group g holds for the top-down loop, and those of groups from..to.
@@ -84,12 +85,6 @@ class SwissEngine {
   static ColourCounts CountDueColours(int n, const std::vector<int>& ids);
   // The most pairs ids[1..n] can form under their due colours.
   static int MaxPairs(int n, const std::vector<int>& ids);
-
-  // Group steps and reports of systems 1 and 3 (their group steps are not built yet).
-  int PairGroupDubov(int g, int round, int groups, std::vector<PlayerPair>& pairs);
-  int PairGroupStandard(int g, int round, int groups, std::vector<PlayerPair>& pairs);
-  void WriteDubovGroupReport(int groups, int phase);
-  void WriteNorvGroupReport(int groups, int phase);
 
   // The player who got the BYE in the last build of the groups; 0 for none.
   int ByePlayer() const { return bye_; }
@@ -119,6 +114,9 @@ class SwissEngine {
   // Whether a failing group is merged into the one above; else its failure ends
   // the pairing.
   virtual bool MergesFailedGroups() const;
+  // Whether a failing first group climbs the retry ladder at once; else its
+  // failure ends the pairing.
+  virtual bool RetriesFailedFirstGroup() const;
   // The report written after all groups were merged, and after a paired round.
   virtual void WriteMergedGroupReport(int groups);
   virtual void WriteFinalGroupReport(int groups);

@@ -31,6 +31,7 @@ struct SignatureCase {
   FirstRound method;
   bool absences;  // some players sit out a round or take a half-point bye
   uint64_t expected;
+  bool danubian = false;  // the Danubian variant of the Dubov system
 };
 
 // A small deterministic generator: the same seed gives the same tournament on
@@ -77,6 +78,7 @@ std::string Registration(const SignatureCase& c, Seeded& rng) {
          " country=" + kFeds[rng.Next(5)] + "\n";
   }
   if (c.method == FirstRound::AvoidFederation) s += "option avoid 1\n";
+  if (c.danubian) s += "option danubian 1\n";
   return s + "answer yes\nanswer \"FIDE rule\"\nclose\n";
 }
 
@@ -131,7 +133,8 @@ std::string Play(const SignatureCase& c, const std::string& folder) {
   return out + more;
 }
 
-// Round robin single and double, USCF, Lim, and round 1 by each method.
+// Round robin single and double, USCF, Lim, Dubov (with and without the
+// Danubian variant), Norv, and round 1 by each method.
 const SignatureCase kCases[] = {
     {"rrsingle", 2, 8, 7, 11, FirstRound::Standard, false, 0x4fe529af2495706aull},
     {"rrodd", 2, 7, 7, 12, FirstRound::Standard, false, 0x56dbc645070fd027ull},
@@ -144,6 +147,12 @@ const SignatureCase kCases[] = {
     {"avoidfed", 7, 13, 5, 41, FirstRound::AvoidFederation, false, 0x4c32449632280601ull},
     {"accelerated", 7, 18, 6, 51, FirstRound::Accelerated, false, 0x9286a6127abde23cull},
     {"amalfi", 6, 11, 5, 61, FirstRound::Amalfi, false, 0x869a42b701ba6728ull},
+    {"dubov", 1, 16, 7, 71, FirstRound::Standard, false, 0xf39bf8ae858c2a09ull},
+    {"dubovodd", 1, 21, 7, 72, FirstRound::Standard, true, 0xc4a7b95879289a08ull},
+    {"danubian", 1, 19, 7, 73, FirstRound::Standard, true, 0x2235f4aecc1d7a69ull, true},
+    {"norv", 3, 16, 7, 74, FirstRound::Standard, false, 0x8af4cd4b1ed0136bull},
+    {"norvodd", 3, 21, 7, 75, FirstRound::Standard, true, 0xeafebfe52f92c090ull},
+    {"norvdanubian", 3, 19, 7, 76, FirstRound::Standard, true, 0xe544e2030981406bull, true},
 };
 
 using PairingSignatureTest = NorvTest;

@@ -5,6 +5,7 @@
 
 #include "core/tournament.h"
 #include "pairing/pairingtesthelpers.h"
+#include "pairing/swissnorvengine.h"
 #include "pairing/swissuscfengine.h"
 #include "support/norvtest.h"
 
@@ -75,7 +76,7 @@ TEST_F(SwissEngineTest, RoundTwoEvensOutABlackHeavyGroupWithPlayersWithoutAColou
     t.SetColor(i, 1, colours[i - 1]);
     thePlayers[i].dueColour = static_cast<DueColour>(i == 1 ? 1 : (colours[i - 1] == 0 ? -1 : 0));
   }
-  WiredEngine<SwissEngine> engine;
+  WiredEngine<SwissNorvEngine> engine;
   int groups = 0;
   EXPECT_EQ(engine.BuildScoreGroups(6, groups), 6);
   EXPECT_EQ(engine.whiteList[1].Count(), 3);
@@ -92,7 +93,7 @@ TEST_F(SwissEngineTest, MergingMovesAGroupIntoTheNearestNonEmptyGroupAbove) {
   thePlayers[4].dueColour = DueColour::White;
   thePlayers[5].dueColour = DueColour::Black;
   thePlayers[6].dueColour = DueColour::None;
-  WiredEngine<SwissEngine> engine;
+  WiredEngine<SwissNorvEngine> engine;
   engine.whiteList[1].Insert(1, 1);
   engine.blackList[1].Insert(2, 0);
   // Group 2 is empty; group 3 holds the three players and a queued pair.
@@ -189,9 +190,9 @@ namespace {
 // A group step that pairs a group's players in list order but fails in every
 // group below the first, and in the first once it holds `failWith` players: what
 // the frame's loop and retry ladder do around an engine's group step.
-class FailingGroupsEngine : public SwissEngine {
+class FailingGroupsEngine : public SwissNorvEngine {
  public:
-  using SwissEngine::SwissEngine;
+  using SwissNorvEngine::SwissNorvEngine;
   int PairGroup(int g, int round, int groups, std::vector<PlayerPair>& pairs) override {
     (void)round, (void)groups;
     pairs.assign(1, PlayerPair{});

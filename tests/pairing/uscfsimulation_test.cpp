@@ -1,11 +1,12 @@
-// Whole tournaments paired by the USCF and Lim systems (the Lim one with and
-// without accelerated rounds), round after round, with results
-// typed board by board as the round manager takes them: draws, forfeits,
-// half-point byes and withdrawals. After every pairing the round must hold
-// every available player once, no rematch, the BYE only for a player who may
-// have it (under Lim a half point without a game keeps that right), the colour
-// limits, boards in order; the same input must give the same
-// pairing, and a pairing that fails must change nothing.
+// Whole tournaments paired by the USCF, Lim, Dubov and Norv systems (the Lim
+// one with and without accelerated rounds, Dubov and Norv with and without the
+// Danubian variant), round after round, with results typed board by board as
+// the round manager takes them: draws, forfeits, half-point byes and
+// withdrawals. After every pairing the round must hold every available player
+// once, no rematch, the BYE only for a player who may have it (but under USCF a
+// half point without a game keeps that right), the colour limits, boards in
+// order; the same input must give the same pairing, and a pairing that fails
+// must change nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -125,7 +126,7 @@ class UscfSimulationTest : public NorvTest {
         // The BYE: the last board of an odd round, to a player without an unplayed point.
         EXPECT_EQ(b, boards) << where;
         EXPECT_EQ(available.size() % 2, 1u) << where;
-        const bool halfKeepsBye = t.system == kLim;
+        const bool halfKeepsBye = t.system != kUscf;
         for (int r = 1; r < round; ++r) {
           const int res = t.Result(w, r);
           EXPECT_TRUE(res != 3 && (halfKeepsBye || (res != 6 && res != 8)))
@@ -186,7 +187,7 @@ class UscfSimulationTest : public NorvTest {
   // Plays one tournament; gives the number of rounds paired.
   // With `manualFirst` round 1 is paired by hand, in a random order, the BYE last.
   int Play(int players, int rounds, unsigned seed, PairingSystem system = kUscf,
-           bool accelerated = false, bool manualFirst = false) {
+           bool accelerated = false, bool manualFirst = false, bool danubian = false) {
     ResetGlobals();
     std::mt19937 rng(seed);
     std::vector<int> ratings;
@@ -205,6 +206,7 @@ class UscfSimulationTest : public NorvTest {
       t.accpointslow = 0.0;
     }
     t.tournamentFolder = TempFolder();
+    t.isDanubian = danubian ? 1 : 0;
     t.verbose = seed % 2;
     std::set<int> withdrawn;
     int paired = 0;
@@ -325,6 +327,37 @@ TEST_F(UscfSimulationTest, LimTournamentsWithAndWithoutAccelerationPairEveryRoun
         if (paired == s.rounds) ++complete;
         if (s.players > 2 * s.rounds) {
           EXPECT_EQ(paired, s.rounds) << "players " << s.players << " seed " << seed;
+        }
+      }
+    }
+  }
+  EXPECT_GT(complete, total / 2);
+}
+
+TEST_F(UscfSimulationTest, DubovAndNorvTournamentsWithAndWithoutTheDanubianVariantPairEveryRound) {
+  struct Size {
+    int players, rounds;
+  };
+  const Size sizes[] = {{6, 5},  {7, 5},  {8, 7},  {9, 7}, {10, 7},
+                        {13, 7}, {16, 9}, {21, 9}, {30, 9}};
+  int total = 0, complete = 0;
+  for (const PairingSystem system : {PairingSystem::SwissDubov, PairingSystem::SwissNorv}) {
+    for (const bool danubian : {false, true}) {
+      for (const Size& s : sizes) {
+        for (unsigned seed = 1; seed <= 2; ++seed) {
+          const int paired =
+              Play(s.players, s.rounds, seed * 7907 + s.players, system, false, false, danubian);
+          const std::string what = "players " + std::to_string(s.players) + " seed " +
+                                   std::to_string(seed) + " system " +
+                                   std::to_string(static_cast<int>(system)) + " Danubian " +
+                                   std::to_string(danubian);
+          ASSERT_FALSE(HasFailure()) << what;
+          ++total;
+          dialogs.Clear();
+          if (paired == s.rounds) ++complete;
+          if (s.players > 2 * s.rounds) {
+            EXPECT_EQ(paired, s.rounds) << what;
+          }
         }
       }
     }
