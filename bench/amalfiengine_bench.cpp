@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "bench/benchrounds.h"
@@ -29,19 +28,8 @@ void BM_AmalfiRound6(benchmark::State& state) {
     state.SkipWithError("an earlier round could not be paired");
     return;
   }
-  Tournament& t = theTournament;
-  t.verbose = state.range(2) ? 1 : 0;
-  const auto tables = std::make_unique<SwissLayout>(t.swiss);
-  const int round = t.currentRound;
-  int paired = 0;
-  for (auto _ : state) {
-    t.swiss = *tables;
-    t.currentRound = round;
-    paired = t.PairNextRound();
-    benchmark::DoNotOptimize(paired);
-  }
-  state.counters["round"] = round + 1;
-  state.counters["paired"] = paired;
+  theTournament.verbose = state.range(2) ? 1 : 0;
+  MeasureNextRound(state);
 }
 BENCHMARK(BM_AmalfiRound6)
     ->ArgNames({"system", "players", "verbose"})

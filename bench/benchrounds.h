@@ -1,7 +1,10 @@
 #pragma once
-// Shared by the pairing benchmarks: a seeded tournament, and random results for a
-// round's open boards.
+// Shared by the pairing benchmarks: a seeded tournament, random results for a
+// round's open boards, and the measure of the next round's pairing.
+#include <benchmark/benchmark.h>
+
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -71,6 +74,23 @@ inline bool SetUpBenchTournament(PairingSystem system, int players, unsigned see
     PlayRound(round, rng);
   }
   return true;
+}
+
+// The next round paired through the dispatcher again and again, each time from
+// the same tables; the counters tell which round it was and whether it was paired.
+inline void MeasureNextRound(benchmark::State& state) {
+  Tournament& t = theTournament;
+  const auto tables = std::make_unique<SwissLayout>(t.swiss);
+  const int round = t.currentRound;
+  int paired = 0;
+  for (auto _ : state) {
+    t.swiss = *tables;
+    t.currentRound = round;
+    paired = t.PairNextRound();
+    benchmark::DoNotOptimize(paired);
+  }
+  state.counters["round"] = round + 1;
+  state.counters["paired"] = paired;
 }
 
 }  // namespace norv

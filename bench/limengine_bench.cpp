@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -35,18 +34,7 @@ void BM_LimRound6(benchmark::State& state) {
     state.SkipWithError("an earlier round could not be paired");
     return;
   }
-  Tournament& t = theTournament;
-  const auto tables = std::make_unique<SwissLayout>(t.swiss);
-  const int round = t.currentRound;
-  int paired = 0;
-  for (auto _ : state) {
-    t.swiss = *tables;
-    t.currentRound = round;
-    paired = t.PairNextRound();
-    benchmark::DoNotOptimize(paired);
-  }
-  state.counters["round"] = round + 1;
-  state.counters["paired"] = paired;
+  MeasureNextRound(state);
 }
 BENCHMARK(BM_LimRound6)
     ->ArgNames({"players", "verbose"})

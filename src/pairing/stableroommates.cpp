@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <deque>
 
+#include "core/format.h"
+
 namespace norv {
 
 namespace {
@@ -30,7 +32,6 @@ class Irving {
   }
   bool Prefers(int y, int a, int b) { return b == kNone || IndexIn(y, a) < IndexIn(y, b); }
   void Log(const std::string& text) { trace_ += text; }
-  static std::string N(int x) { return std::to_string(x); }
 
   // Takes y out of x's list, keeping x's next proposal where it was.
   void Remove(int x, int y) {
@@ -49,9 +50,9 @@ class Irving {
     for (int z : dropped) {
       Remove(x, z);
       Remove(z, x);
-      names += " " + N(z);
+      names += StrFormat(" %d", z);
     }
-    Log(" in list " + N(x) + " removing persons:" + names + "\n");
+    Log(StrFormat(" in list %d removing persons:%s\n", x, names.c_str()));
   }
 
   void Proposals() {
@@ -73,17 +74,17 @@ class Irving {
     for (;;) {
       const int y = List(x)[std::min(p_[x].position, Choices(x))];
       if (y == x) return GiveUp(x, free);
-      Log("person " + N(x) + " proposes to " + N(y));
+      Log(StrFormat("person %d proposes to %d", x, y));
       const int z = p_[y].proposalFrom;
       if (Prefers(y, x, z)) {
         p_[y].proposalFrom = x;
         if (z == kNone) return Log(" that accept\n");
-        Log(" that accept and rejects person " + N(z) + "\n");
+        Log(StrFormat(" that accept and rejects person %d\n", z));
         ++p_[z].position;
         free.push_back(z);
         return;
       }
-      Log(" that refuse being better engaged with " + N(z) + "\n");
+      Log(StrFormat(" that refuse being better engaged with %d\n", z));
       ++p_[x].position;
     }
   }
@@ -91,13 +92,13 @@ class Irving {
   // Everybody refused x: nobody may keep it in a list, and whoever was waiting on
   // x's answer proposes again.
   void GiveUp(int x, std::deque<int>& free) {
-    Log("person " + N(x) +
-        " has an empty list and should be removed from the lists of all other person\n");
+    Log(StrFormat("person %d", x));
+    Log(" has an empty list and should be removed from the lists of all other person\n");
     p_[x].proposalFrom = kNone;
     for (int y = 1; y <= n_; ++y) {
       if (y == x || IndexIn(y, x) >= Choices(y)) continue;
       const bool waiting = List(y)[std::min(p_[y].position, Choices(y))] == x;
-      Log(" in list " + N(y) + " removing persons: " + N(x) + "\n");
+      Log(StrFormat(" in list %d removing persons: %d\n", y, x));
       Remove(y, x);
       Remove(x, y);
       if (waiting) free.push_back(y);
@@ -109,7 +110,7 @@ class Irving {
     for (int y = 1; y <= n_; ++y) {
       const int x = p_[y].proposalFrom;
       if (x == kNone) continue;
-      Log("person " + N(x) + " did proposal to " + N(y) + "\n");
+      Log(StrFormat("person %d did proposal to %d\n", x, y));
       DropAfter(y, x);
     }
   }
@@ -146,7 +147,7 @@ class Irving {
       x = Last(second);
       if (seenAt[x] >= 0) walk.erase(walk.begin(), walk.begin() + seenAt[x]);
     }
-    for (const auto& [x, y] : walk) Log(" " + N(x) + " " + N(y) + "\n");
+    for (const auto& [x, y] : walk) Log(StrFormat(" %d %d\n", x, y));
     return walk;
   }
 
@@ -163,7 +164,7 @@ class Irving {
     for (int x = 1; x <= n_; ++x)
       if (Choices(x) > 1) return Log("NO SOLUTION\n");
     Log("solution: ");
-    for (int x = 1; x <= n_; ++x) Log("(" + N(x) + "-" + N(List(x).front()) + ") ");
+    for (int x = 1; x <= n_; ++x) Log(StrFormat("(%d-%d) ", x, List(x).front()));
     Log("\n");
   }
 
