@@ -77,30 +77,30 @@ class SvizzeroAmalfiTest : public NorvTest {
 TEST_F(SvizzeroAmalfiTest, TheSeekerLooksFromHisTargetBackThenBeyondThenAbove) {
   struct Case {
     const char* name;
-    int rounds, round, seeker;
+    int players, rounds, round, seeker;
     std::vector<int> barred;  // players the seeker may not meet
     int expected;
   };
   const Case cases[] = {
       // 5 rounds, round 2: place 1 aims at place 1 + 5 - 2 + 1 = 5.
-      {"the target", 5, 2, 1, {}, 5},
-      {"back towards the seeker", 5, 2, 1, {5, 4}, 3},
-      {"the place next to him", 5, 2, 1, {5, 4, 3}, 2},
-      {"then beyond the target", 5, 2, 1, {5, 4, 3, 2}, 6},
-      {"on down the list", 5, 2, 1, {5, 4, 3, 2, 6, 7}, 8},
+      {"the target", 10, 5, 2, 1, {}, 5},
+      {"back towards the seeker", 10, 5, 2, 1, {5, 4}, 3},
+      {"the place next to him", 10, 5, 2, 1, {5, 4, 3}, 2},
+      {"then beyond the target", 10, 5, 2, 1, {5, 4, 3, 2}, 6},
+      {"on down the list", 10, 5, 2, 1, {5, 4, 3, 2, 6, 7}, 8},
       // The last round aims at the next place.
-      {"last round", 5, 5, 3, {}, 4},
-      {"last round, further down", 5, 5, 3, {4}, 5},
-      {"then above, nearest first", 5, 5, 3, {4, 5, 6, 7, 8, 9, 10}, 2},
-      {"up to the top", 5, 5, 3, {2, 4, 5, 6, 7, 8, 9, 10}, 1},
-      {"nobody", 5, 5, 3, {1, 2, 4, 5, 6, 7, 8, 9, 10}, 0},
+      {"last round", 10, 5, 5, 3, {}, 4},
+      {"last round, further down", 10, 5, 5, 3, {4}, 5},
+      {"then above, nearest first", 10, 5, 5, 3, {4, 5, 6, 7, 8, 9, 10}, 2},
+      {"up to the top", 10, 5, 5, 3, {2, 4, 5, 6, 7, 8, 9, 10}, 1},
+      {"nobody", 10, 5, 5, 3, {1, 2, 4, 5, 6, 7, 8, 9, 10}, 0},
       // 9 rounds, round 2: the target 9 lies beyond 6 places; from the last up.
-      {"target beyond the last place", 9, 2, 1, {}, 6},
-      {"beyond the last place, upwards", 9, 2, 1, {6, 5}, 4},
+      {"target beyond the last place", 6, 9, 2, 1, {}, 6},
+      {"beyond the last place, upwards", 6, 9, 2, 1, {6, 5}, 4},
   };
   for (const Case& c : cases) {
     ResetGlobals();
-    Field(c.rounds == 9 ? 6 : 10, c.rounds, c.round);
+    Field(c.players, c.rounds, c.round);
     StrongWhite(c.seeker);
     for (int id : c.barred) StrongWhite(id);
     Ready<SvizzeroAmalfi> engine;
