@@ -6,6 +6,7 @@
 #include "core/gamecodes.h"
 #include "core/tournament.h"
 #include "pairing/dialognotices.h"
+#include "pairing/svizzeroamalficolor.h"
 #include "pairing/swisslimengine.h"
 #include "pairing/swissuscfengine.h"
 
@@ -28,6 +29,15 @@ int PairWith(int round, RoundLogs& logs, PairingNotices& notices) {
   return StoreRoundPairing(engine.PairRound(theTournament.numplayers, round), round, notices);
 }
 
+// The Amalfi engines: the rating one, or the colour one whose two steps replace
+// the rating one's.
+int PairWithAmalfi(bool byColour, int round, RoundLogs& logs, PairingNotices& notices) {
+  SvizzeroAmalfi byRating(logs, notices);
+  SvizzeroAmalfiColor colour(logs, notices);
+  SvizzeroAmalfi& engine = byColour ? colour : byRating;
+  return StoreRoundPairing(engine.PairRound(round), round, notices);
+}
+
 }  // namespace
 
 int PairWithEngine(PairingSystem system, int round, RoundLogs& logs, PairingNotices& notices) {
@@ -45,6 +55,11 @@ int PairWithEngine(PairingSystem system, int round, RoundLogs& logs, PairingNoti
       return PairWith<SwissUSCFEngine>(round, logs, notices);
     case PairingSystem::SwissLim:
       return PairWith<SwissLimEngine>(round, logs, notices);
+    case PairingSystem::AmalfiRating:
+      return PairWithAmalfi(false, round, logs, notices);
+    case PairingSystem::AmalfiColor:
+      // The last planned round goes by rating.
+      return PairWithAmalfi(round != theTournament.rounds, round, logs, notices);
     default:
       // Any other code has no engine yet: the pairing fails.
       return NoEngine(notices);

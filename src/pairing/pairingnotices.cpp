@@ -19,6 +19,11 @@ std::string PairingNoticeText(PairingNotice notice) {
       return " The iteration limit has been reached.&I am going out...";
     case PairingNotice::VerboseWriteFailed:
       return Tr("Error while writing verbose file");
+    // The Amalfi engines speak Italian in every language.
+    case PairingNotice::AmalfiImpossible:
+      return "L'abbinamento è impossibile!";
+    case PairingNotice::RoommatesIndirect:
+      return Tr("The pairing is impossible by a direct method.&Trying a more complicated way...");
   }
   return std::string();
 }

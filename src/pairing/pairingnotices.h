@@ -13,6 +13,8 @@ enum class PairingNotice {
   RetryWithGroupsMerged,  // the groups keep failing: all of them are merged now
   IterationLimit,         // a search reached its limit of dead ends
   VerboseWriteFailed,     // the reasoning log could not be written
+  AmalfiImpossible,       // the Amalfi engines cannot pair the round
+  RoommatesIndirect,      // no stable pairing: a weighted matching is tried instead
 };
 
 // The message of a notice, translated where the program translates it.

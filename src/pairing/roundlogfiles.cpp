@@ -25,6 +25,10 @@ void RoundLogFiles::ColourLog(const std::string& text) {
   WriteFile("colorlog" + std::to_string(round_) + ".txt", text);
 }
 
+void RoundLogFiles::NamedLog(const std::string& name, const std::string& text) {
+  WriteFile(name, text);
+}
+
 void RoundLogFiles::WriteFile(const std::string& name, const std::string& text) const {
   std::ofstream out(folder_ + name, std::ios::out | std::ios::trunc | std::ios::binary);
   if (out) out << text;

@@ -1,8 +1,9 @@
 #pragma once
 // The logs of a round as files in the tournament folder: "verbose<round>.txt"
 // (only with the verbose option, opened when an engine first asks for it),
-// "scgr<round>-<phase>.txt" and "colorlog<round>.txt". A file that cannot be
-// created is skipped without a message; the files close with the object.
+// "scgr<round>-<phase>.txt", "colorlog<round>.txt" and the logs named by the
+// engine. A file that cannot be created is skipped without a message; the files
+// close with the object.
 #include <fstream>
 #include <string>
 
@@ -17,6 +18,7 @@ class RoundLogFiles : public RoundLogs {
   std::ostream* Verbose() override;
   void GroupReport(int phase, const std::string& text) override;
   void ColourLog(const std::string& text) override;
+  void NamedLog(const std::string& name, const std::string& text) override;
 
  private:
   void WriteFile(const std::string& name, const std::string& text) const;

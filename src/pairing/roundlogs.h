@@ -15,6 +15,8 @@ class RoundLogs {
   virtual void GroupReport(int phase, const std::string& text) = 0;
   // The log of the colour equalisation.
   virtual void ColourLog(const std::string& text) = 0;
+  // Any other log of the round, under a file name of its own.
+  virtual void NamedLog(const std::string& name, const std::string& text) = 0;
 };
 
 }  // namespace norv

@@ -125,13 +125,13 @@ std::string Play(const SignatureCase& c, const std::string& folder) {
     Accelerate(folder + c.name + "/" + c.name + ".nrv");
     script = "open " + std::string(c.name) + "/" + c.name + ".nrv\n";
   }
-  const int played = c.method == FirstRound::Amalfi ? 1 : c.rounds;
-  for (int r = 1; r <= played; ++r) script += PlayRound(c, r, rng);
+  for (int r = 1; r <= c.rounds; ++r) script += PlayRound(c, r, rng);
   EXPECT_EQ(RunDriver(folder, script, more), 0) << more;
   return out + more;
 }
 
-// Round robin single and double, USCF, Lim, and round 1 by each method.
+// Round robin single and double, USCF, Lim, Amalfi by rating and by colour, and
+// round 1 by each method.
 const SignatureCase kCases[] = {
     {"rrsingle", 2, 8, 7, 11, FirstRound::Standard, false, 0x4fe529af2495706aull},
     {"rrodd", 2, 7, 7, 12, FirstRound::Standard, false, 0x56dbc645070fd027ull},
@@ -143,7 +143,8 @@ const SignatureCase kCases[] = {
     {"limlarge", 7, 40, 9, 33, FirstRound::Standard, true, 0x88afeb4b00d8c511ull},
     {"avoidfed", 7, 13, 5, 41, FirstRound::AvoidFederation, false, 0x4c32449632280601ull},
     {"accelerated", 7, 18, 6, 51, FirstRound::Accelerated, false, 0x9286a6127abde23cull},
-    {"amalfi", 6, 11, 5, 61, FirstRound::Amalfi, false, 0x869a42b701ba6728ull},
+    {"amalfi", 6, 11, 5, 61, FirstRound::Amalfi, false, 0xf50dd1ca916e7646ull},
+    {"amalficolor", 8, 13, 6, 62, FirstRound::Amalfi, true, 0xa216d2f458987317ull},
 };
 
 using PairingSignatureTest = NorvTest;
@@ -154,8 +155,7 @@ TEST_F(PairingSignatureTest, SeededTournamentsPairAsBefore) {
     fs::create_directories(folder);
     const std::string out = Play(c, folder);
     const std::string pairs = PairingLines(out);
-    const int rounds = c.method == FirstRound::Amalfi ? 1 : c.rounds;
-    EXPECT_NE(pairs.find("paired round " + std::to_string(rounds) + "\n"), std::string::npos)
+    EXPECT_NE(pairs.find("paired round " + std::to_string(c.rounds) + "\n"), std::string::npos)
         << c.name << " did not reach its last round\n"
         << out;
     char hash[32];

@@ -130,6 +130,15 @@ TEST_F(PairingMatchersTest, AmalfiTakesTheFirstPreferenceThatLeavesACompletePair
   EXPECT_EQ(pairs, (Pairs{{}, {1, 3}, {2, 4}}));
 }
 
+TEST_F(PairingMatchersTest, AmalfiNeverMakesAPairItsListDoesNotName) {
+  Pairs pairs;
+  // Every pair may meet, but only 1-2 and 3-4 are wanted (in either order).
+  EXPECT_EQ(MatchAmalfi(4, Ids(4), pairs, {{2, 1}, {4, 3}}, 1), 2);
+  EXPECT_EQ(pairs, (Pairs{{}, {1, 2}, {3, 4}}));
+  // With 3-4 not wanted nobody completes the pairing.
+  EXPECT_EQ(MatchAmalfi(4, Ids(4), pairs, {{1, 2}, {1, 3}}, 1), 0);
+}
+
 TEST_F(PairingMatchersTest, RoommatesFallbackFollowsItsPlaceOrder) {
   // Last of 3 rounds: each place prefers the next one down, weights
   // (L - p + 1)(L - p): 42, 30, 20, 12, 6, 2 for 1-2, 1-3, 1-4, 2-3, 2-4, 3-4.

@@ -332,6 +332,34 @@ TEST_F(UscfSimulationTest, LimTournamentsWithAndWithoutAccelerationPairEveryRoun
   EXPECT_GT(complete, total / 2);
 }
 
+// The Amalfi systems take the same checks: their BYE goes only to a player without
+// a point from a round he did not play, and a round they give up on has no
+// complete pairing at all.
+TEST_F(UscfSimulationTest, AmalfiTournamentsByRatingAndByColourPairEveryRound) {
+  struct Size {
+    int players, rounds;
+  };
+  const Size sizes[] = {{6, 5},  {7, 5},  {8, 7},  {9, 7},  {10, 5}, {11, 7},
+                        {14, 9}, {17, 9}, {22, 9}, {27, 9}, {32, 9}};
+  int total = 0, complete = 0;
+  for (const PairingSystem system : {PairingSystem::AmalfiRating, PairingSystem::AmalfiColor}) {
+    for (const Size& s : sizes) {
+      for (unsigned seed = 1; seed <= 3; ++seed) {
+        const int paired = Play(s.players, s.rounds, seed * 7933 + s.players, system);
+        ASSERT_FALSE(HasFailure()) << "system " << static_cast<int>(system) << " players "
+                                   << s.players << " seed " << seed;
+        ++total;
+        dialogs.Clear();
+        if (paired == s.rounds) ++complete;
+        if (s.players > 2 * s.rounds) {
+          EXPECT_EQ(paired, s.rounds) << "players " << s.players << " seed " << seed;
+        }
+      }
+    }
+  }
+  EXPECT_GT(complete, total / 2);
+}
+
 TEST_F(UscfSimulationTest, AManualFirstRoundIsFollowedByAutomaticRounds) {
   struct Size {
     int players, rounds;
