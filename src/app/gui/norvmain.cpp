@@ -34,9 +34,11 @@
 #include "pairing/acceleratedgroups.h"
 #include "pairing/gui/acceleratedround.h"
 #include "pairing/gui/enginewaitdialog.h"
+#include "pairing/gui/groups.h"
 #include "pairing/gui/manualpairingdlg.h"
 #include "pairing/gui/pluginpairing.h"
 #include "pairing/manualpairingcommands.h"
+#include "pairing/playergroups.h"
 #include "pairing/roundrobincalendar.h"
 #include "players/gui/connectdatabase.h"
 #include "players/gui/databasebrowser.h"
@@ -228,7 +230,7 @@ void NorvMain::ExtrasMenu(QMenu* m) {
        Ready::Now);
   m->addSeparator();
   Item(m, QtrLabel("Set Groups for multisection tournament"), NORV_COMMAND(SetMultisectionGroups),
-       Ready::Later);
+       Ready::Now);
   m->addSeparator();
   Item(m, QtrLabel("Print registered players"), NORV_COMMAND(PrintRegisteredPlayers), Ready::Now,
        {}, Norv5Img::CtrlPrint());
@@ -594,6 +596,12 @@ void NorvMain::SetAcceleratedGroups() {
   dialog.exec();
 }
 
+void NorvMain::SetMultisectionGroups() {
+  if (!PlayerGroups::MaySetGroups()) return;
+  Groups dialog(this);
+  dialog.exec();
+}
+
 void NorvMain::RoundRobinCalendar() {
   const std::string path = WriteRoundRobinCalendarFile();
   if (!path.empty()) ShowInOutputTab(path);
@@ -649,7 +657,6 @@ void NorvMain::AssignPrizes() {}
 void NorvMain::RankFederations() {}
 void NorvMain::RankCategories() {}
 void NorvMain::RankGroups() {}
-void NorvMain::SetMultisectionGroups() {}
 void NorvMain::RatingVariation() {}
 void NorvMain::HistoryCard() {}
 void NorvMain::FindNorm() {}
