@@ -6,14 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <random>
 #include <set>
-#include <string>
 
 #include "bench/benchrounds.h"
-#include "core/playerrecord.h"
 #include "core/tournament.h"
 
 using namespace norv;
@@ -26,21 +22,8 @@ constexpr int kRoundsBefore = 5;
 bool SetUpTournament(int players, unsigned seed, bool verbose, int roundsBefore = kRoundsBefore,
                      bool accelerated = false) {
   Tournament& t = theTournament;
-  t = Tournament();
-  for (auto& p : thePlayers) p = PlayerRecord();
-  const std::string folder =
-      (std::filesystem::temp_directory_path() / "norv-lim-bench").string() + "/";
-  std::filesystem::create_directories(folder);
-  t.SetPairingSystem(PairingSystem::SwissLim);
-  t.system = PairingSystem::SwissLim;
-  t.rounds = 9;
-  t.win = 1.0;
-  t.draw = 0.5;
-  t.isClosed = 1;
-  t.isDefined = 1;
-  t.verbose = 0;
-  t.tournamentFolder = folder;
-  t.numplayers = players;
+  std::mt19937 rng(seed);
+  MakeBenchTournament(PairingSystem::SwissLim, players, "norv-lim-bench", rng);
   if (accelerated) {
     t.isaccelerated = 1;
     t.accrounds = 2;
@@ -49,17 +32,7 @@ bool SetUpTournament(int players, unsigned seed, bool verbose, int roundsBefore 
     t.accpointshigh = 1.0;
     t.accpointsmidlle = 0.5;
   }
-  std::mt19937 rng(seed);
-  for (int i = 1; i <= players; ++i) {
-    PlayerRecord& p = thePlayers[i];
-    p.name = "Player " + std::to_string(i);
-    p.pairingRating = p.rtgfide = rng() % 10 == 0 ? 0 : 1000 + static_cast<int>(rng() % 1700);
-    p.status = Availability::Available;
-  }
-  for (int round = 1; round <= roundsBefore; ++round) {
-    if (!t.PairNextRound()) return false;
-    PlayRound(round, rng);
-  }
+  if (!PairAndPlayRounds(roundsBefore, rng)) return false;
   t.verbose = verbose ? 1 : 0;
   return true;
 }
@@ -69,18 +42,7 @@ void BM_LimRound6(benchmark::State& state) {
     state.SkipWithError("an earlier round could not be paired");
     return;
   }
-  Tournament& t = theTournament;
-  const auto tables = std::make_unique<SwissLayout>(t.swiss);
-  const int round = t.currentRound;
-  int paired = 0;
-  for (auto _ : state) {
-    t.swiss = *tables;
-    t.currentRound = round;
-    paired = t.PairNextRound();
-    benchmark::DoNotOptimize(paired);
-  }
-  state.counters["round"] = round + 1;
-  state.counters["paired"] = paired;
+  TimeNextRound(state);
 }
 BENCHMARK(BM_LimRound6)
     ->ArgNames({"players", "verbose"})
