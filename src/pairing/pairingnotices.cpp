@@ -4,7 +4,7 @@
 
 namespace norv {
 
-std::string PairingNoticeText(PairingNotice notice) {
+std::string PairingNoticeText(PairingNotice notice, int group) {
   switch (notice) {
     case PairingNotice::Impossible:
       return Tr("The pairing is impossible.&Try a manual pairing");
@@ -24,6 +24,12 @@ std::string PairingNoticeText(PairingNotice notice) {
       return "L'abbinamento è impossibile!";
     case PairingNotice::RoommatesIndirect:
       return Tr("The pairing is impossible by a direct method.&Trying a more complicated way...");
+    case PairingNotice::GroupsNotDefined:
+      return Tr("The groups are not yet defined");
+    case PairingNotice::GroupNotSet:
+      return "group not set";
+    case PairingNotice::GroupByeNotAssigned:
+      return "I cannot assign the BYE in group " + std::to_string(group) + "&Do it manually";
   }
   return std::string();
 }

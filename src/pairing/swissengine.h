@@ -45,7 +45,7 @@ class SwissEngine {
   SwissEngine& operator=(const SwissEngine&) = delete;
 
   // Pairs `round` (= currentRound): its boards, or why it cannot be paired.
-  RoundPairing PairRound(int numplayers, int round);
+  virtual RoundPairing PairRound(int numplayers, int round);
 
   // The steps an engine may change.
   // The groups of the available players by score, filed into their lists, with

@@ -31,6 +31,7 @@ struct SignatureCase {
   FirstRound method;
   bool absences;  // some players sit out a round or take a half-point bye
   uint64_t expected;
+  int sections = 0;  // swiss GROUP: players in this many groups in turn, set after the closure
 };
 
 // A small deterministic generator: the same seed gives the same tournament on
@@ -116,10 +117,19 @@ void Accelerate(const std::string& file) {
   std::ofstream(file, std::ios::binary) << text;
 }
 
+// The groups command that puts the players into the case's sections in turn.
+std::string Sections(const SignatureCase& c) {
+  std::string s = "groups";
+  for (int id = 1; id <= c.players; ++id)
+    s += " " + std::to_string(id) + "=" + std::to_string(1 + (id - 1) % c.sections);
+  return s + "\n";
+}
+
 std::string Play(const SignatureCase& c, const std::string& folder) {
   Seeded rng(c.seed);
   std::string out, more;
   std::string script = Registration(c, rng);
+  if (c.sections > 0) script += Sections(c);
   if (c.method == FirstRound::Accelerated) {
     EXPECT_EQ(RunDriver(folder, script + "save\n", out), 0) << out;
     Accelerate(folder + c.name + "/" + c.name + ".nrv");
@@ -130,8 +140,8 @@ std::string Play(const SignatureCase& c, const std::string& folder) {
   return out + more;
 }
 
-// Round robin single and double, USCF, Lim, Amalfi by rating and by colour, and
-// round 1 by each method.
+// Round robin single and double, USCF, Lim, Dutch, GROUP in two and three sections,
+// Amalfi by rating and by colour, and round 1 by each method.
 const SignatureCase kCases[] = {
     {"rrsingle", 2, 8, 7, 11, FirstRound::Standard, false, 0x4fe529af2495706aull},
     {"rrodd", 2, 7, 7, 12, FirstRound::Standard, false, 0x56dbc645070fd027ull},
@@ -145,6 +155,10 @@ const SignatureCase kCases[] = {
     {"accelerated", 7, 18, 6, 51, FirstRound::Accelerated, false, 0x9286a6127abde23cull},
     {"amalfi", 6, 11, 5, 61, FirstRound::Amalfi, false, 0xf50dd1ca916e7646ull},
     {"amalficolor", 8, 13, 6, 62, FirstRound::Amalfi, true, 0xa216d2f458987317ull},
+    {"dutch", 10, 16, 6, 71, FirstRound::Standard, false, 0xec66b45e224d7e4cull},
+    {"dutchodd", 10, 19, 7, 72, FirstRound::Standard, true, 0xe1487b1fa75996c4ull},
+    {"group", 11, 22, 5, 81, FirstRound::Standard, false, 0x594fef9fed478605ull, 2},
+    {"group3", 11, 27, 5, 82, FirstRound::Standard, true, 0x018ba72ff5bf4734ull, 3},
 };
 
 using PairingSignatureTest = NorvTest;

@@ -10,11 +10,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
 
 #include "core/tournament.h"
+#include "pairing/groupassignment.h"
 #include "pairing/manualpairing.h"
 #include "pairing/pairingorder.h"
 #include "pairing/pairingtesthelpers.h"
@@ -117,14 +119,14 @@ class UscfSimulationTest : public NorvTest {
     std::string problem;
     ASSERT_TRUE(t.IsCompleteRound(round, problem)) << where << problem;
     const int boards = t.Boards(round);
-    ASSERT_EQ(boards, static_cast<int>((available.size() + 1) / 2)) << where;
+    const int byes = ExpectedByes(available);
+    ASSERT_EQ(boards, static_cast<int>(available.size() - byes) / 2 + byes) << where;
     const RankingScores ranking(round);
     for (int b = 1; b <= boards; ++b) {
       const auto [w, k] = BoardPlayers(b, round);
       if (k == 0) {
-        // The BYE: the last board of an odd round, to a player without an unplayed point.
-        EXPECT_EQ(b, boards) << where;
-        EXPECT_EQ(available.size() % 2, 1u) << where;
+        // The BYEs: the last boards of the round, to players without an unplayed point.
+        EXPECT_GT(b, boards - byes) << where;
         const bool halfKeepsBye = t.system == kLim;
         for (int r = 1; r < round; ++r) {
           const int res = t.Result(w, r);
@@ -134,6 +136,7 @@ class UscfSimulationTest : public NorvTest {
         continue;
       }
       for (int r = 1; r < round; ++r) EXPECT_NE(t.Opponent(w, r), k) << where << "rematch";
+      EXPECT_EQ(thePlayers[w].group, thePlayers[k].group) << where << "pair across sections";
       // Who may not change colour gets his due colour.
       const PlayerRecord& pw = thePlayers[w];
       const PlayerRecord& pk = thePlayers[k];
@@ -172,6 +175,26 @@ class UscfSimulationTest : public NorvTest {
     }
   }
 
+  // The BYEs of a round: one for each section of the GROUP system with an odd
+  // number of available players, else one for an odd field.
+  static int ExpectedByes(const std::set<int>& available) {
+    if (theTournament.system != PairingSystem::SwissGroup) return available.size() % 2;
+    std::map<int, int> sizes;
+    for (int id : available) ++sizes[thePlayers[id].group];
+    return static_cast<int>(
+        std::count_if(sizes.begin(), sizes.end(), [](const auto& s) { return s.second % 2 == 1; }));
+  }
+
+  // Players 1..n in `sections_` sections in turn, as the groups dialog writes
+  // them into "groups.txt".
+  void WriteSections(int players) {
+    GroupAssignment groups;
+    for (int id = 1; id <= players; ++id)
+      groups.SetGroup({groups.RowOf(id)}, 1 + (id - 1) % sections_);
+    ASSERT_TRUE(groups.Done());
+  }
+  int sections_ = 0;
+
   // The manual pairing dialog given the players in a shuffled order.
   static bool PairByHand(const std::set<int>& available, unsigned seed) {
     std::vector<int> ids(available.begin(), available.end());
@@ -205,6 +228,7 @@ class UscfSimulationTest : public NorvTest {
       t.accpointslow = 0.0;
     }
     t.tournamentFolder = TempFolder();
+    if (sections_ > 0) WriteSections(players);
     t.verbose = seed % 2;
     std::set<int> withdrawn;
     int paired = 0;
@@ -374,6 +398,33 @@ TEST_F(UscfSimulationTest, AManualFirstRoundIsFollowedByAutomaticRounds) {
         if (s.players > 2 * s.rounds) {
           EXPECT_EQ(paired, s.rounds) << "players " << s.players << " seed " << seed;
         }
+      }
+    }
+  }
+}
+
+// The Dutch system, and the GROUP system with two and three sections: the same
+// checks, and no pair across sections (each odd section has its own BYE).
+TEST_F(UscfSimulationTest, DutchAndGroupTournamentsPairEveryRound) {
+  struct Size {
+    PairingSystem system;
+    int players, rounds, sections;
+  };
+  constexpr PairingSystem kDutch = PairingSystem::SwissDutch, kGroup = PairingSystem::SwissGroup;
+  const Size sizes[] = {{kDutch, 6, 5, 0},  {kDutch, 7, 5, 0},  {kDutch, 9, 7, 0},
+                        {kDutch, 12, 7, 0}, {kDutch, 15, 9, 0}, {kDutch, 20, 9, 0},
+                        {kDutch, 25, 9, 0}, {kDutch, 31, 9, 0}, {kGroup, 9, 4, 2},
+                        {kGroup, 13, 5, 3}, {kGroup, 24, 5, 2}, {kGroup, 27, 5, 3},
+                        {kGroup, 31, 7, 2}, {kGroup, 47, 7, 3}};
+  for (const Size& s : sizes) {
+    sections_ = s.sections;
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+      const int paired = Play(s.players, s.rounds, seed * 6151 + s.players, s.system);
+      ASSERT_FALSE(HasFailure()) << "players " << s.players << " seed " << seed;
+      dialogs.Clear();
+      // Each section of more than twice the rounds never runs out of pairings.
+      if (s.players / std::max(s.sections, 1) > 2 * s.rounds) {
+        EXPECT_EQ(paired, s.rounds) << "players " << s.players << " seed " << seed;
       }
     }
   }

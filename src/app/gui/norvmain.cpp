@@ -37,9 +37,11 @@
 #include "pairing/acceleratedgroups.h"
 #include "pairing/gui/acceleratedround.h"
 #include "pairing/gui/enginewaitdialog.h"
+#include "pairing/gui/groups.h"
 #include "pairing/gui/manualpairingdlg.h"
 #include "pairing/gui/pluginpairing.h"
 #include "pairing/manualpairingcommands.h"
+#include "pairing/playergroups.h"
 #include "pairing/roundrobincalendar.h"
 #include "players/gui/connectdatabase.h"
 #include "players/gui/databasebrowser.h"
@@ -234,7 +236,7 @@ void NorvMain::ExtrasMenu(QMenu* m) {
        Ready::Now);
   m->addSeparator();
   Item(m, QtrLabel("Set Groups for multisection tournament"), NORV_COMMAND(SetMultisectionGroups),
-       Ready::Later);
+       Ready::Now);
   m->addSeparator();
   Item(m, QtrLabel("Print registered players"), NORV_COMMAND(PrintRegisteredPlayers), Ready::Now,
        {}, Norv5Img::CtrlPrint());
@@ -629,6 +631,12 @@ void NorvMain::FideNormCertificate() {
   dialog.exec();
 }
 
+void NorvMain::SetMultisectionGroups() {
+  if (!PlayerGroups::MaySetGroups()) return;
+  Groups dialog(this);
+  dialog.exec();
+}
+
 void NorvMain::MakeBadge() { tab4->MakeBadge(); }
 void NorvMain::MakeLargeBadge() { tab4->MakeLargeBadge(); }
 
@@ -681,7 +689,6 @@ void NorvMain::AssignPrizes() {}
 void NorvMain::RankFederations() {}
 void NorvMain::RankCategories() {}
 void NorvMain::RankGroups() {}
-void NorvMain::SetMultisectionGroups() {}
 void NorvMain::GenerateEloFile() {}
 void NorvMain::FsiArbiterReport() {}
 void NorvMain::MasterNormCertificate() {}

@@ -277,6 +277,7 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
            << "ReopenRegistration"
            << "Exit"
            << "SetAcceleratedGroups"
+           << "SetMultisectionGroups"
            << "PrintRegisteredPlayers"
            << "BackupFile"
            << "FindDuplicatePlayers";
