@@ -160,6 +160,11 @@ class Tournament : public TournamentHeader {
   // groups of "groups.txt" (nothing is written while that file is missing).
   bool WriteCategoryStandings(int players);
   bool WriteGroupStandings();
+  // The Missing Point Score over the applied rounds: refuses while the registration
+  // is open or with more than 200 players; otherwise stores every player's pmss,
+  // writes "mpscorelog.txt" and "mpscore.txt" and says it is done. False after a
+  // message when refused or when a file could not be written.
+  bool WriteMissingPointScore();
 
   // ---- outputs and web site
   // The head every page of the web site begins with; it ends inside an open centred
