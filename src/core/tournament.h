@@ -165,6 +165,9 @@ class Tournament : public TournamentHeader {
   // writes "mpscorelog.txt" and "mpscore.txt" and says it is done. False after a
   // message when refused or when a file could not be written.
   bool WriteMissingPointScore();
+  // "rankFed.txt": the players of each federation as a team, ranked by the team's
+  // total points. False, after one message, when it could not be written.
+  bool WriteFederationRanking();
 
   // ---- outputs and web site
   // The head every page of the web site begins with; it ends inside an open centred
