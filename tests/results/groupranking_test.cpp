@@ -19,19 +19,10 @@ using namespace norv;
 
 namespace {
 
-const std::vector<RankedPlayer> kField = {
-    {{"Adams Michael", 2450, "ENG", "GM", "1", 3.0f}, 4.0f, 3},
-    {{"Müller-Lüdenscheidt Friedrich", 2210, "GER", "FM", "1", 1.0f}, 5.5f, -1},
-    {{"Rossi Paolo", 2050, "ITA", "--", "1", 1.5f}, 4.5f, 0},
-    {{"Nakamura Ken", 1980, "JPN", "--", "", 1.0f}, 4.0f, -2},
-    {{"Olsen Kari", 1800, "---", "--", "0", 0.0f}, 3.0f, 0},
-    {{"Berg Anna", 1750, "NOR", "WIM", "1", 2.0f}, 3.5f, 12},
-};
-
 class GroupRankingTest : public NorvTest {
  protected:
   void SetUpField() {
-    SetUpRankedTournament(TempFolder(), PairingSystem::SwissLim, kField);
+    SetUpRankedTournament(TempFolder(), PairingSystem::SwissLim, kRankedLakeside);
     theTournament.tieBreaks = {0, 2, 9, 10};  // the Missing Point Score gets no column
     theTournament.currentRound = 3;
     const char* birthdays[] = {"17.11.71", "1985", "15/03/1985", "150385", "00.00.00", "03.02.15"};

@@ -45,13 +45,8 @@ class HortPrizesTest : public NorvTest {
                          {"Nakamura Ken", 1980, "JPN", "--", "1", 2.0f},
                          {"Olsen Kari", 1800, "---", "--", "0", 1.0f},
                          {"Berg Anna", 1750, "NOR", "WIM", "1", 1.0f}});
-    Tournament& t = theTournament;
-    t.tournamentName = "Lakeside Open";
-    t.city = "Lakeside";
-    t.begin = "12/04/2024";
-    t.end = "14/04/2024";
-    t.currentRound = 5;
-    t.tournamentFolder = TempFolder();
+    SetLakesideHeader(TempFolder());
+    theTournament.currentRound = 5;
   }
   std::string Text(const char* name) const { return ReadFileText(TempFolder() + name); }
 };

@@ -12,6 +12,7 @@
 #include "core/playerrecord.h"
 #include "core/standingsorder.h"
 #include "core/tournament.h"
+#include "outputs/lakeside.h"
 #include "results/resultstesthelpers.h"
 #include "support/norvtest.h"
 
@@ -177,12 +178,7 @@ void SetUpThreePlayers(const std::string& folder) {
     p.score = scores[id - 1];
   }
   thePlayers[1].PerformanceRating = 2300.7f;
-  Tournament& t = theTournament;
-  t.tournamentName = "Lakeside Open";
-  t.city = "Lakeside";
-  t.begin = "12/04/2024";
-  t.end = "14/04/2024";
-  t.tournamentFolder = folder;
+  SetLakesideHeader(folder);
 }
 
 }  // namespace

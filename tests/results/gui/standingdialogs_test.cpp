@@ -32,12 +32,8 @@ class StandingDialogsTest : public NorvTest {
                          {"Cleo", 1900, "ITA", "--", "1", 2.0f}});
     const char* birthdays[] = {"15.03.85", "1990", "02/02/2001"};
     for (int id = 1; id <= 3; ++id) thePlayers[id].birthday = birthdays[id - 1];
-    theTournament.tournamentName = "Spring Cup";
-    theTournament.city = "Lakeside";
-    theTournament.begin = "12/04/2024";
-    theTournament.end = "14/04/2024";
+    SetLakesideHeader(TempFolder());
     theTournament.currentRound = 4;
-    theTournament.tournamentFolder = TempFolder();
   }
   std::string Text(const char* name) const { return ReadFileText(TempFolder() + name); }
   static void Open(QDialog& dialog) {
