@@ -46,30 +46,35 @@ MissingPointScore::MissingPointScore(const Tournament& t, int players, int round
 }
 
 void MissingPointScore::AddPlayedGames(const Tournament& t, int rounds) {
-  for (int j = 1; j <= n_; ++j) {
+  for (int j = 1; j <= n_; ++j)
     for (int r = 1; r <= LayoutRounds(t, rounds); ++r) {
       const int o = OpponentAt(t, j, r);
-      const int res = t.Result(j, r);
-      MpsScore& s = scores_[j];
-      if (o == 0) {
-        // A point or half point without a game; the round counts as a whole point.
-        if (res == static_cast<int>(PlayerResult::WinForfeit)) s.bye += kWin;
-        if (res == static_cast<int>(PlayerResult::HalfNoGame)) s.bye += kDraw;
-        if (res == static_cast<int>(PlayerResult::WinForfeit) ||
-            res == static_cast<int>(PlayerResult::HalfNoGame))
-          s.nogame += kWin;
-        continue;
-      }
-      // An opponent beyond the players counted is no game of this table.
-      if (o > n_ || o == j || res < 0 || res > static_cast<int>(PlayerResult::Draw)) continue;
-      const int points = res == static_cast<int>(PlayerResult::Win)    ? kWin
-                         : res == static_cast<int>(PlayerResult::Draw) ? kDraw
-                                                                       : 0;
-      adjacency_(j, o) = points > 0 ? 1 : kNoLink;
-      points_(j, o) = points;
-      s.real += static_cast<float>(points);
+      if (o == 0)
+        AddRoundWithoutOpponent(j, t.Result(j, r));
+      else
+        AddGame(j, o, t.Result(j, r));
     }
-  }
+}
+
+void MissingPointScore::AddRoundWithoutOpponent(int j, int result) {
+  // A point or half point without a game; such a round counts as a whole point.
+  const bool point = result == static_cast<int>(PlayerResult::WinForfeit);
+  const bool halfPoint = result == static_cast<int>(PlayerResult::HalfNoGame);
+  if (!point && !halfPoint) return;
+  scores_[j].bye += static_cast<float>(point ? kWin : kDraw);
+  scores_[j].nogame += kWin;
+}
+
+void MissingPointScore::AddGame(int j, int o, int result) {
+  // Forfeits and the like are no game; an opponent beyond the players counted neither.
+  if (o > n_ || o == j || result < 0 || result > static_cast<int>(PlayerResult::Draw)) return;
+  const int points = result == static_cast<int>(PlayerResult::Win)    ? kWin
+                     : result == static_cast<int>(PlayerResult::Draw) ? kDraw
+                                                                      : 0;
+  // The last game between the two decides the link.
+  adjacency_(j, o) = points > 0 ? 1 : kNoLink;
+  points_(j, o) = points;
+  scores_[j].real += static_cast<float>(points);
 }
 
 void MissingPointScore::MpsShortestPaths(Matrix& distance, Matrix& intermediate, int n) {

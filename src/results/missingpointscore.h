@@ -72,6 +72,9 @@ class MissingPointScore {
 
  private:
   void AddPlayedGames(const Tournament& t, int rounds);
+  void AddRoundWithoutOpponent(int j, int result);
+  // Player j's game against o: a win links j to o, a draw too, a loss unlinks them.
+  void AddGame(int j, int o, int result);
   void LogMatrices();
   // The chain from `from` to `to`: 2 when a game of it is a win, 1 when it holds
   // only draws, 0 when there is none; `length` gets its intermediate players.
