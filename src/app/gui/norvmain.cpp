@@ -53,8 +53,12 @@
 #include "results/fidereportcommands.h"
 #include "results/gui/fidecertificate.h"
 #include "results/gui/fidefindnorm.h"
+#include "results/gui/hortsystem.h"
 #include "results/gui/modifycrosstabledlg.h"
 #include "results/gui/norvtab3.h"
+#include "results/gui/rankdategroup.h"
+#include "results/gui/rankratedgroup.h"
+#include "results/standingcommands.h"
 
 // The menu item's object name is the command's name.
 #define NORV_COMMAND(name) #name, [this] { name(); }
@@ -78,6 +82,15 @@ ManualPairingRunner ManualPairingDialogRunner(QWidget* parent) {
     ManualPairingDlg dialog(mode, parent);
     return dialog.exec() == QDialog::Accepted;
   };
+}
+
+// A dialog of the Standing menu run modally; false when its last write failed,
+// so that no stale file is shown.
+template <class Dialog>
+bool RunStandingDialog(QWidget* parent) {
+  Dialog dialog(parent);
+  dialog.exec();
+  return !dialog.WriteFailed();
 }
 
 // The untranslated prompt of File > Exit and of the close box.
@@ -221,14 +234,14 @@ void NorvMain::DangerousMenu(QMenu* m) {
 }
 
 void NorvMain::StandingMenu(QMenu* m) {
-  Item(m, QtrLabel("Sorted Cross Table"), NORV_COMMAND(SortedCrossTable), Ready::Later);
-  Item(m, QtrLabel("Rank Rating Group"), NORV_COMMAND(RankByRatingGroup), Ready::Later);
-  Item(m, QtrLabel("Rank Date Group"), NORV_COMMAND(RankByDateGroup), Ready::Later);
-  Item(m, QtrLabel("Missing Point Score system"), NORV_COMMAND(MissingPointScore), Ready::Later);
-  Item(m, QtrLabel("Assign Prizes (Hort system)"), NORV_COMMAND(AssignPrizes), Ready::Later);
-  Item(m, QtrLabel("Rank Federations"), NORV_COMMAND(RankFederations), Ready::Later);
-  Item(m, QtrLabel("Rank Categories"), NORV_COMMAND(RankCategories), Ready::Later);
-  Item(m, QtrLabel("Rank Groups"), NORV_COMMAND(RankGroups), Ready::Later);
+  Item(m, QtrLabel("Sorted Cross Table"), NORV_COMMAND(SortedCrossTable), Ready::Now);
+  Item(m, QtrLabel("Rank Rating Group"), NORV_COMMAND(RankByRatingGroup), Ready::Now);
+  Item(m, QtrLabel("Rank Date Group"), NORV_COMMAND(RankByDateGroup), Ready::Now);
+  Item(m, QtrLabel("Missing Point Score system"), NORV_COMMAND(MissingPointScore), Ready::Now);
+  Item(m, QtrLabel("Assign Prizes (Hort system)"), NORV_COMMAND(AssignPrizes), Ready::Now);
+  Item(m, QtrLabel("Rank Federations"), NORV_COMMAND(RankFederations), Ready::Now);
+  Item(m, QtrLabel("Rank Categories"), NORV_COMMAND(RankCategories), Ready::Now);
+  Item(m, QtrLabel("Rank Groups"), NORV_COMMAND(RankGroups), Ready::Now);
 }
 
 void NorvMain::ExtrasMenu(QMenu* m) {
@@ -658,6 +671,31 @@ void NorvMain::RatingReportToFide() {
   dialog.exec();
 }
 
+// ---- Standing
+
+void NorvMain::RunStanding(StandingItem item, const std::function<bool()>& dialog) {
+  if (!StandingItemAllowed(item)) return;
+  if (!(dialog ? dialog() : RunStandingItem(item))) return;
+  const std::string path = StandingFileToShow(item);
+  if (!path.empty()) ShowInOutputTab(path);
+}
+
+void NorvMain::SortedCrossTable() { RunStanding(StandingItem::SortedCrossTable); }
+void NorvMain::RankByRatingGroup() {
+  RunStanding(StandingItem::RatingGroups,
+              [this] { return RunStandingDialog<RankRatedGroup>(this); });
+}
+void NorvMain::RankByDateGroup() {
+  RunStanding(StandingItem::DateGroups, [this] { return RunStandingDialog<RankDateGroup>(this); });
+}
+void NorvMain::MissingPointScore() { RunStanding(StandingItem::MissingPointScore); }
+void NorvMain::AssignPrizes() {
+  RunStanding(StandingItem::HortPrizes, [this] { return RunStandingDialog<HortSystem>(this); });
+}
+void NorvMain::RankFederations() { RunStanding(StandingItem::Federations); }
+void NorvMain::RankCategories() { RunStanding(StandingItem::Categories); }
+void NorvMain::RankGroups() { RunStanding(StandingItem::Groups); }
+
 // ---- outputs
 
 void NorvMain::WwwSiteManager() {
@@ -681,14 +719,6 @@ void NorvMain::EcfGradeConversion() {
 // ---- commands whose work comes with the later parts of the program; their
 // items and buttons are disabled until the bodies are filled.
 
-void NorvMain::SortedCrossTable() {}
-void NorvMain::RankByRatingGroup() {}
-void NorvMain::RankByDateGroup() {}
-void NorvMain::MissingPointScore() {}
-void NorvMain::AssignPrizes() {}
-void NorvMain::RankFederations() {}
-void NorvMain::RankCategories() {}
-void NorvMain::RankGroups() {}
 void NorvMain::GenerateEloFile() {}
 void NorvMain::FsiArbiterReport() {}
 void NorvMain::MasterNormCertificate() {}
