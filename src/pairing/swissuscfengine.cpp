@@ -27,6 +27,13 @@ int DueSign(int id) {
 
 int Rating(int id) { return thePlayers[id].pairingRating; }
 
+// The gap between two ratings, whatever they hold: any two ints are at most
+// 2^32 - 1 apart, which the cost saturates.
+int RatingGap(int x, int y) {
+  const long long gap = std::llabs(static_cast<long long>(x) - y);
+  return static_cast<int>(std::min<long long>(gap, INT_MAX));
+}
+
 }  // namespace
 
 void SwissUSCFEngine::LogStart(int round) {
@@ -424,7 +431,7 @@ int SwissUSCFEngine::TranspositionCost(int a, int b, int p, int q) {
   const int round = theTournament.currentRound;
   if (!CanPair(p, b, round) || !CanPair(a, q, round)) return kForbidden;
   if (Rating(a) == 0 || Rating(b) == 0 || Rating(p) == 0 || Rating(q) == 0) return 0;
-  return std::min(std::abs(Rating(a) - Rating(p)), std::abs(Rating(b) - Rating(q)));
+  return std::min(RatingGap(Rating(a), Rating(p)), RatingGap(Rating(b), Rating(q)));
 }
 
 int SwissUSCFEngine::InterchangeCost(int a, int b, int p, int q, int kind) {
@@ -433,7 +440,7 @@ int SwissUSCFEngine::InterchangeCost(int a, int b, int p, int q, int kind) {
   const int x = kind == 1 ? Rating(a) : Rating(b);
   const int y = kind == 1 ? Rating(q) : Rating(p);
   if (x == 0 || y == 0) return 0;
-  return std::abs(x - y);
+  return RatingGap(x, y);
 }
 
 int SwissUSCFEngine::ApplySwap(std::vector<PlayerPair>& boards, int i, int j, int kind) {

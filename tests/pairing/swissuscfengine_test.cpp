@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 
 #include "core/tournament.h"
@@ -199,6 +200,46 @@ TEST_F(SwissUscfEngineTest, ColourEqualisationSwapsWithinTheRatingLimits) {
     EXPECT_EQ(BoardPlayers(2, 3), c.board2) << c.what;
     EXPECT_EQ(ReadFileText(TempFolder() + "colorlog3.txt"), c.log) << c.what;
   }
+}
+
+TEST_F(SwissUscfEngineTest, RatingGapsOfExtremeRatingsAreComputedWithoutOverflow) {
+  // Boards (a, b) and (p, q): the transposition costs min(|a - p|, |b - q|), the
+  // interchanges |a - q| (kind 1) and |b - p| (kind 0). Two ints can be 2^32 - 1
+  // apart; the cost saturates at the largest int.
+  constexpr int kMax = INT_MAX, kMin = INT_MIN;
+  struct Case {
+    int a, b, p, q;
+    int dt, di1, di0;
+  };
+  const Case cases[] = {
+      {kMax, kMin, kMin, kMax, kMax, 0, 0},
+      {kMax, 1500, -1, 1600, 100, kMax - 1600, 1501},
+      {kMin, kMin, kMax, kMax, kMax, kMax, kMax},
+      {kMin, 1, kMin + 1, -1, 1, kMax, kMax},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    Field({c.a, c.b, c.p, c.q}, {1, 1, 1, 1}, 3);
+    for (int i = 1; i <= 4; ++i) thePlayers[i].dueColour = static_cast<DueColour>(i <= 2 ? 1 : 0);
+    EXPECT_EQ(SwissUSCFEngine::TranspositionCost(1, 2, 3, 4), c.dt) << c.a << " " << c.p;
+    EXPECT_EQ(SwissUSCFEngine::InterchangeCost(1, 2, 3, 4, 1), c.di1) << c.a << " " << c.q;
+    EXPECT_EQ(SwissUSCFEngine::InterchangeCost(1, 2, 3, 4, 0), c.di0) << c.b << " " << c.p;
+  }
+  // The equalisation of the first case: only the interchange fits, at no cost.
+  ResetGlobals();
+  Field({kMax, kMin, kMin, kMax}, {1, 1, 1, 1}, 3);
+  for (int i = 1; i <= 4; ++i) thePlayers[i].dueColour = static_cast<DueColour>(i <= 2 ? 1 : 0);
+  Tournament& t = theTournament;
+  t.SetPairCode(0, 3, 2);
+  t.SetPairCode(1, 3, t.EncodePair(1, 2, 9));
+  t.SetPairCode(2, 3, t.EncodePair(3, 4, 9));
+  EngineSeams seams;
+  EqualizeUscfColors(3, seams.logs, seams.notices);
+  EXPECT_EQ(BoardPlayers(1, 3), std::make_pair(1, 3));
+  EXPECT_EQ(BoardPlayers(2, 3), std::make_pair(2, 4));
+  EXPECT_EQ(ReadFileText(TempFolder() + "colorlog3.txt"),
+            "Done Interchange between pairs 1, 2\n"
+            "[6] R80 = 1, R200 = 0: D_trans = 2147483647, D_inter_1 = 0, D_inter_0 = 0\n\n");
 }
 
 TEST_F(SwissUscfEngineTest, BoardsOfOneColourClassAndTheByeBoardAreLeftAlone) {
