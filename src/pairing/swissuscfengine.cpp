@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "core/format.h"
-#include "core/gamecodes.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "pairing/backtrackpairer.h"
@@ -54,9 +53,6 @@ void SwissUSCFEngine::MarkFloaters(RoundPairing& round) { (void)round; }
 
 void SwissUSCFEngine::FileIntoLists(const std::vector<int>& sorted, int groups) {
   (void)groups;
-  // Systems 1 and 3 come to this engine until their own group steps are built:
-  // their players go into no list, so their round cannot be paired.
-  if (theTournament.system != PairingSystem::SwissUSCF) return;
   for (int id : sorted) whiteList[thePlayers[id].scoreGroup].Insert(id, 1);
 }
 
