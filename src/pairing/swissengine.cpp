@@ -200,9 +200,14 @@ int SwissEngine::CountPlayersFrom(int from, int to) const {
   return count;
 }
 
-int SwissEngine::MergeTarget(int g) {
+int SwissEngine::GroupAbove(int g) const {
   int p = g - 1;
   while (p >= 1 && GroupSize(p) == 0) --p;
+  return std::max(p, 0);
+}
+
+int SwissEngine::MergeTarget(int g) {
+  const int p = GroupAbove(g);
   if (p >= 1) Log("   >>> I am going to merge group ", g, " with group ", p, "\n");
   return p;
 }
@@ -332,9 +337,14 @@ bool SwissEngine::PairGroupsTopDown(int numplayers, int round, int& groups,
     // Once the ladder is climbed a failure is final (with all groups merged it
     // can only be group 1's).
     if (g == 1 || !MergesFailedGroups() || stage == RetryStages()) return false;
-    g = MergeGroup(g);
-    pairs.resize(start[g]);
-    if (attempts >= limit) {
+    // With nobody above to merge into, the group would be paired again as it
+    // stands, its opponents queued once more: the ladder's next stage comes at once.
+    const bool mergeable = GroupAbove(g) >= 1;
+    if (mergeable) {
+      g = MergeGroup(g);
+      pairs.resize(start[g]);
+    }
+    if (!mergeable || attempts >= limit) {
       groups = Retry(stage++, numplayers, round);
       limit = 5 * groups;
       attempts = 0;

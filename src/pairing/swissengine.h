@@ -76,8 +76,9 @@ class SwissEngine {
   // Players of g's lists who can meet nobody else of them, into islands[1..];
   // their number (0 when the lists hold more than `round`).
   int FindIslands(int g, std::vector<int>& islands, int round) const;
-  // The first group above g with players, where a failing g merges (told in the
-  // log); 0 for none.
+  // The first group above g with players; 0 for none.
+  int GroupAbove(int g) const;
+  // The same, where a failing g merges (told in the log).
   int MergeTarget(int g);
   // Empties every group a build has used, and at least groups 1..4 × round.
   void ClearGroups(int round);
@@ -126,7 +127,8 @@ class SwissEngine {
   virtual void FinishLog();
 
   // Pairs the groups from the top down, merging a failing group into the group
-  // above and climbing the retry ladder when the failures keep coming.
+  // above and climbing the retry ladder when the failures keep coming, or at once
+  // when a failing group has nobody above it.
   bool PairGroupsTopDown(int numplayers, int round, int& groups, std::vector<PlayerPair>& pairs);
   // Available players (status "1") in id order, and sorted by the standings.
   static std::vector<int> AvailablePlayers(int numplayers);

@@ -308,6 +308,33 @@ TEST_F(SwissUscfEngineTest, AFieldWhosePlayersHaveAllMetCannotBePairedAndNothing
   }
 }
 
+TEST_F(SwissUscfEngineTest, AFailingGroupWithNobodyAboveGoesToTheMergeOfAllGroups) {
+  // Round 4. Group 1 holds 1 alone, who floats into group 2 (2..6); there he
+  // meets 2, and 3, who has met 4, 5 and 6, is left with nobody to meet and
+  // nowhere to go. Group 1 is empty now: nothing to merge into. Paired again
+  // as it stood, group 2 would queue a second and a third opponent for 1 and
+  // lose them from the round; merged, the six pair: 1-4, 2-3, 5-6.
+  Field({2000, 1900, 1800, 1700, 1600, 1500}, {1, 0, 0, 0, 0, 0}, 4);
+  Tournament& t = theTournament;
+  t.verbose = 1;
+  for (int r = 1; r <= 3; ++r) {
+    t.SetOpponent(3, r, 3 + r);
+    t.SetOpponent(3 + r, r, 3);
+  }
+  WiredEngine<SwissUSCFEngine> engine;
+  ASSERT_EQ(engine.PairAndStore(6, 4), 1);
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{
+                "I cannot do the pairing!&Trying to merge all the groups and restart"});
+  EXPECT_EQ(t.Boards(4), 3);
+  EXPECT_EQ(BoardPlayers(1, 4), std::make_pair(1, 4));
+  EXPECT_EQ(BoardPlayers(2, 4), std::make_pair(2, 3));
+  EXPECT_EQ(BoardPlayers(3, 4), std::make_pair(5, 6));
+  const std::string log = ReadFileText(TempFolder() + "verbose4.txt");
+  EXPECT_NE(log.find("    > with opponent 2 in Group 2\n"), std::string::npos) << log;
+  EXPECT_EQ(log.find("    > with opponent 3 in Group 2\n"), std::string::npos) << log;
+}
+
 TEST_F(SwissUscfEngineTest, VerboseLogAndScoreGroupReportOfASmallRound) {
   // Round 1: 1 beat 3, 2 (Black) beat 4, 5 had the BYE. Round 2: group 1 holds 1,
   // 2 and 5 (odd, 5 floats down), group 2 holds 3 and 4; 4 gets the BYE.
