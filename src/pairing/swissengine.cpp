@@ -33,16 +33,39 @@ int SwissEngine::ColourCounts::Excess() const { return std::abs(white - black) -
 
 RoundPairing SwissEngine::PairRound(int numplayers, int round) {
   BeginPairing(round);
+  // The players as they came: each new try of the BYE starts from them.
+  const int last = std::clamp(numplayers, 0, kMaxPlayerId);
+  const std::vector<PlayerRecord> start(thePlayers.begin(), thePlayers.begin() + last + 1);
+  RoundPairing result = PairAttempt(numplayers, round);
+  // The BYE is fixed before the pairs are sought: when the round cannot be paired
+  // with it, the next candidate in the engine's own order may let it. The tries
+  // after the first tell the arbiter nothing but how they end.
+  while (!result.paired && bye_ != 0) {
+    Log("\n The round cannot be paired with the BYE to player ", bye_,
+        ": the BYE goes to the next candidate\n");
+    byeTried_.push_back(bye_);
+    std::copy(start.begin(), start.end(), thePlayers.begin());
+    ClearGroups(theTournament.currentRound);
+    quiet_ = true;
+    result = PairAttempt(numplayers, round);
+  }
+  quiet_ = false;
+  if (result.paired) FinishLog();
+  return result;
+}
+
+RoundPairing SwissEngine::PairAttempt(int numplayers, int round) {
+  bye_ = 0;
   RoundPairing result;
   int groups = 0;
   const int n = BuildScoreGroups(numplayers, groups);
-  if (n < 0) return result;
+  // A new try of the BYE that finds nobody left to take it ends here.
+  if (n < 0 || (!byeTried_.empty() && n % 2 == 1 && bye_ == 0)) return result;
   WriteGroupReport(groups, 0);
   std::vector<PlayerPair> pairs;
   if (!PairGroups(numplayers, round, groups, pairs)) return result;
   WriteFinalGroupReport(groups);
   if (!CoversAll(n, pairs)) return result;
-  FinishLog();
   result.paired = true;
   result.pairs = std::move(pairs);
   result.bye = n % 2 == 1 ? bye_ : 0;
@@ -53,7 +76,9 @@ RoundPairing SwissEngine::PairRound(int numplayers, int round) {
 
 void SwissEngine::BeginPairing(int round) {
   limitNoticed_ = false;
+  quiet_ = false;
   bye_ = 0;
+  byeTried_.clear();
   ClearGroups(theTournament.currentRound);
   log_ = logs_.Verbose();
   LogStart(round);

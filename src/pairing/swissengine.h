@@ -11,6 +11,7 @@
 // An engine computes from the players' pairing fields and the tables of earlier
 // rounds and gives the round back (RoundPairing); it writes its logs through the
 // RoundLogs and tells its notices through the PairingNotices the caller gives it.
+#include <algorithm>
 #include <array>
 #include <ostream>
 #include <string>
@@ -138,12 +139,19 @@ class SwissEngine {
   bool GroupByScore(const std::vector<int>& sorted, int& groups);
   // The player who gets the BYE, now that he has left his list.
   void GiveBye(int player) { bye_ = player; }
+  // Whether the BYE was given to the player in an earlier try of this pairing,
+  // which could not pair the round: he is not a candidate any more.
+  bool ByeTried(int player) const {
+    return std::find(byeTried_.begin(), byeTried_.end(), player) != byeTried_.end();
+  }
   // The boards of the round: its pairs, then the BYE's board.
   static std::vector<PlayerPair> Boards(const RoundPairing& round);
   // A search that reached its dead-end limit is told: the backtracking pairer's
   // once per pairing, the others every time.
   void NoteSearchLimit(const BacktrackSearch& search, bool oncePerPairing = true);
-  void Notify(PairingNotice notice) { notices_.Notice(notice); }
+  void Notify(PairingNotice notice) {
+    if (!quiet_) notices_.Notice(notice);
+  }
 
   // Pairs 1..count in the log, one a line.
   void LogPairs(const std::vector<PlayerPair>& pairs, int count);
@@ -158,6 +166,8 @@ class SwissEngine {
 
  private:
   void BeginPairing(int round);
+  // One try at the round, from the building of the groups (with the BYE) on.
+  RoundPairing PairAttempt(int numplayers, int round);
   // Whether the pairs (and the BYE) put every one of the n players on a board.
   bool CoversAll(int n, const std::vector<PlayerPair>& pairs) const;
   int SkipEmptyGroups(int g, int groups, std::vector<size_t>& start, size_t paired, int& attempts);
@@ -170,6 +180,10 @@ class SwissEngine {
 
   PairingNotices& notices_;
   int bye_ = 0;
+  // The BYEs of the tries that could not pair the round.
+  std::vector<int> byeTried_;
+  // While true, the notices of a try are kept from the arbiter.
+  bool quiet_ = false;
   bool limitNoticed_ = false;
   // Groups in use by the last build, so that ClearGroups can empty every one of them.
   int groupsInUse_ = 0;

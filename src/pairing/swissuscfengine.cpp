@@ -133,6 +133,7 @@ SwissUSCFEngine::ByeChoice SwissUSCFEngine::ChooseBye(int groups, const ByeRule&
     for (int k = whiteList[g].Count(); k >= 1; --k) {
       const PlayerRecord& p = thePlayers[ids[k]];
       if (p.byeState != 1 && !(rule.halfPointKeepsRight && p.byeState == 2)) continue;
+      if (ByeTried(ids[k])) continue;
       const int rating =
           rule.unratedLast && p.pairingRating == 0 ? kUnratedForBye : p.pairingRating;
       if (rating < lowest) {
