@@ -229,10 +229,7 @@ TEST_F(SwissUscfEngineTest, RatingGapsOfExtremeRatingsAreComputedWithoutOverflow
   ResetGlobals();
   Field({kMax, kMin, kMin, kMax}, {1, 1, 1, 1}, 3);
   for (int i = 1; i <= 4; ++i) thePlayers[i].dueColour = static_cast<DueColour>(i <= 2 ? 1 : 0);
-  Tournament& t = theTournament;
-  t.SetPairCode(0, 3, 2);
-  t.SetPairCode(1, 3, t.EncodePair(1, 2, 9));
-  t.SetPairCode(2, 3, t.EncodePair(3, 4, 9));
+  SetRoundBoards(3, {{1, 2}, {3, 4}});
   EngineSeams seams;
   EqualizeUscfColors(3, seams.logs, seams.notices);
   EXPECT_EQ(BoardPlayers(1, 3), std::make_pair(1, 3));
