@@ -38,14 +38,17 @@ RoundPairing SwissEngine::PairRound(int numplayers, int round) {
   const std::vector<PlayerRecord> start(thePlayers.begin(), thePlayers.begin() + last + 1);
   RoundPairing result = PairAttempt(numplayers, round);
   // The BYE is fixed before the pairs are sought: when the round cannot be paired
-  // with it, the next candidate in the engine's own order may let it. The tries
-  // after the first tell the arbiter nothing but how they end.
+  // with it, the next candidate in the engine's own order may let it, unless no
+  // BYE at all leaves players who can all be paired. The tries after the first
+  // tell the arbiter nothing but how they end.
   while (!result.paired && bye_ != 0) {
-    Log("\n The round cannot be paired with the BYE to player ", bye_,
-        ": the BYE goes to the next candidate\n");
+    Log("\n The round cannot be paired with the BYE to player ", bye_, "\n");
     byeTried_.push_back(bye_);
     std::copy(start.begin(), start.end(), thePlayers.begin());
     ClearGroups(theTournament.currentRound);
+    const std::vector<int> available = AvailablePlayers(numplayers);
+    const int n = static_cast<int>(available.size());
+    if (byeTried_.size() == 1 && CountPairable(available, 0, round) < n / 2) break;
     quiet_ = true;
     result = PairAttempt(numplayers, round);
   }
@@ -54,13 +57,24 @@ RoundPairing SwissEngine::PairRound(int numplayers, int round) {
   return result;
 }
 
+int SwissEngine::CountPairable(const std::vector<int>& players, int leftOut, int round) {
+  std::vector<int> ids(1, 0);
+  for (int id : players)
+    if (id != leftOut) ids.push_back(id);
+  return LargestPairing(static_cast<int>(ids.size()) - 1, ids, round);
+}
+
 RoundPairing SwissEngine::PairAttempt(int numplayers, int round) {
   bye_ = 0;
   RoundPairing result;
   int groups = 0;
   const int n = BuildScoreGroups(numplayers, groups);
-  // A new try of the BYE that finds nobody left to take it ends here.
+  // A new try of the BYE ends at once when nobody is left to take it, or when
+  // the others cannot all be paired whatever the engine does.
   if (n < 0 || (!byeTried_.empty() && n % 2 == 1 && bye_ == 0)) return result;
+  if (!byeTried_.empty() && bye_ != 0 &&
+      CountPairable(AvailablePlayers(numplayers), bye_, round) < n / 2)
+    return result;
   WriteGroupReport(groups, 0);
   std::vector<PlayerPair> pairs;
   if (!PairGroups(numplayers, round, groups, pairs)) return result;

@@ -168,6 +168,8 @@ class SwissEngine {
   void BeginPairing(int round);
   // One try at the round, from the building of the groups (with the BYE) on.
   RoundPairing PairAttempt(int numplayers, int round);
+  // The most pairs the players but `leftOut` can form at all.
+  static int CountPairable(const std::vector<int>& players, int leftOut, int round);
   // Whether the pairs (and the BYE) put every one of the n players on a board.
   bool CoversAll(int n, const std::vector<PlayerPair>& pairs) const;
   int SkipEmptyGroups(int g, int groups, std::vector<size_t>& start, size_t paired, int& attempts);

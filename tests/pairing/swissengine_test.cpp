@@ -135,20 +135,24 @@ TEST_F(SwissEngineTest, AnOddRoundThatCannotPairWithItsByeTriesTheNextCandidate)
   // 2, 3 and 4, so he can meet 5 alone. Both engines give the BYE first to 5, the
   // lowest rated: the four others cannot pair. With the BYE to 4, the next in
   // their order, the round pairs: 1-5 and 2-3. When 1 has met 5 as well, no BYE
-  // helps: the impossibility alone is told, after every candidate was tried.
+  // helps: the impossibility alone is told, after every candidate was tried, or
+  // after the first when the others could not all be paired whoever had the BYE.
   const std::string impossible = "The pairing is impossible.&Try a manual pairing";
   struct Case {
     int system;
-    bool oneMetAll;
+    int metByOne;   // 1 has met 2..1 + metByOne
+    bool twoAlone;  // 2 may meet nobody: no BYE can help, only the first is tried
     int paired;
     std::vector<std::pair<int, int>> boards;
     std::vector<int> byesTried;  // as the reasoning log tells them
   };
   const Case cases[] = {
-      {4, false, 1, {{1, 5}, {2, 3}, {4, 0}}, {5}},
-      {7, false, 1, {{1, 5}, {2, 3}, {4, 0}}, {5}},
-      {4, true, 0, {}, {5, 4, 3, 2}},
-      {7, true, 0, {}, {5, 4, 3, 2}},
+      {4, 3, false, 1, {{1, 5}, {2, 3}, {4, 0}}, {5}},
+      {7, 3, false, 1, {{1, 5}, {2, 3}, {4, 0}}, {5}},
+      {4, 4, false, 0, {}, {5, 4, 3, 2}},
+      {7, 4, false, 0, {}, {5, 4, 3, 2}},
+      {4, 4, true, 0, {}, {5}},
+      {7, 4, true, 0, {}, {5}},
   };
   for (const Case& c : cases) {
     ResetGlobals();
@@ -156,12 +160,14 @@ TEST_F(SwissEngineTest, AnOddRoundThatCannotPairWithItsByeTriesTheNextCandidate)
     Field(c.system, {2, 2, 2, 2, 2}, 5);
     Tournament& t = theTournament;
     t.verbose = 1;
-    for (int r = 1; r <= (c.oneMetAll ? 4 : 3); ++r) {
+    for (int r = 1; r <= c.metByOne; ++r) {
       t.SetOpponent(1, r, 1 + r);
       t.SetOpponent(1 + r, r, 1);
     }
     thePlayers[1].byeState = 0;  // had it
-    const std::string what = std::to_string(c.system) + (c.oneMetAll ? " met all" : "");
+    if (c.twoAlone) thePlayers[2].group = 2;
+    const std::string what = std::to_string(c.system) + " met " + std::to_string(c.metByOne) +
+                             (c.twoAlone ? " 2 alone" : "");
     int paired = 0;
     if (c.system == 4) {
       WiredEngine<SwissUSCFEngine> engine;
@@ -179,8 +185,7 @@ TEST_F(SwissEngineTest, AnOddRoundThatCannotPairWithItsByeTriesTheNextCandidate)
       EXPECT_EQ(BoardPlayers(static_cast<int>(b) + 1, 5), c.boards[b]) << what << " board " << b;
     std::string tried;
     for (int id : c.byesTried)
-      tried += "\n The round cannot be paired with the BYE to player " + std::to_string(id) +
-               ": the BYE goes to the next candidate\n";
+      tried += "\n The round cannot be paired with the BYE to player " + std::to_string(id) + "\n";
     const std::string log = ReadFileText(TempFolder() + "verbose5.txt");
     size_t at = 0;
     std::string told;
