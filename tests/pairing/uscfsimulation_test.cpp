@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <random>
 #include <set>
@@ -171,6 +172,7 @@ class UscfSimulationTest : public NorvTest {
     std::vector<int> ratings;
     for (int i = 0; i < players; ++i)
       ratings.push_back(rng() % 8 == 0 ? 0 : 1200 + static_cast<int>(rng() % 1200));
+    if (!givenRatings.empty()) ratings = givenRatings;
     MakeSwiss(static_cast<PairingSystem>(system), rounds, ratings);
     Tournament& t = theTournament;
     if (accelerated) {
@@ -292,6 +294,8 @@ class UscfSimulationTest : public NorvTest {
   // tournament), and whether each round is paired a second time from the same input.
   bool typedResults = true;
   bool repeatEachPairing = true;
+  // The players' ratings, when not drawn at random.
+  std::vector<int> givenRatings;
   // Rounds refused so far.
   int refused = 0;
 };
@@ -359,6 +363,22 @@ TEST_F(UscfSimulationTest, AManualFirstRoundIsFollowedByAutomaticRounds) {
           EXPECT_EQ(paired, s.rounds) << "players " << s.players << " seed " << seed;
         }
       }
+    }
+  }
+}
+
+TEST_F(UscfSimulationTest, ExtremeRatingsArePairedLikeAnyOthers) {
+  // Ratings at both ends of an int, and beyond any real one: the pairing, the
+  // BYE and the colour equalisation between boards compute with them unharmed.
+  // (The results are applied without the rating preview of the round manager.)
+  givenRatings = {INT_MAX, INT_MIN, INT_MAX - 1, INT_MIN + 1, 0, 99999, 1500, -1, 2000};
+  typedResults = false;
+  for (const PairingSystem system : {kUscf, kLim}) {
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+      const int paired = Play(9, 5, seed * 7 + 3, system);
+      ASSERT_FALSE(HasFailure()) << "seed " << seed << " system " << static_cast<int>(system);
+      EXPECT_EQ(paired, 5) << "seed " << seed << " system " << static_cast<int>(system);
+      dialogs.Clear();
     }
   }
 }
