@@ -26,8 +26,8 @@ int DueSign(int id) {
 
 int Rating(int id) { return thePlayers[id].pairingRating; }
 
-// The gap between two ratings, whatever they hold: any two ints are at most
-// 2^32 - 1 apart, which the cost saturates.
+// The gap between two ratings, whatever they hold: two ints may lie up to
+// 2^32 - 1 apart, more than an int holds, so the gap stops at the largest int.
 int RatingGap(int x, int y) {
   const long long gap = std::llabs(static_cast<long long>(x) - y);
   return static_cast<int>(std::min<long long>(gap, INT_MAX));
