@@ -51,10 +51,9 @@ int PairWithEngine(PairingSystem system, int round, RoundLogs& logs, PairingNoti
     // Each Swiss and Amalfi engine plugs in here, built on the stack for this one
     // call: SwissEngine (1, 3), SwissUSCFEngine (4), SvizzeroAmalfi (6; 8 in the
     // last planned round), SwissLimEngine (7), SvizzeroAmalfiColor (8),
-    // SwissDutchEngine (10), SwissGroupEngine (11). Until the group steps of 1
-    // and 3 are built, the USCF engine takes them (and cannot pair them).
-    case PairingSystem::SwissDubov:
-    case PairingSystem::SwissNorv:
+    // SwissDutchEngine (10), SwissGroupEngine (11). Systems 1 and 3 have no
+    // engine until their group steps are built: no other system's engine pairs
+    // them or writes its logs for them.
     case PairingSystem::SwissUSCF:
       return PairWith<SwissUSCFEngine>(round, logs, notices);
     case PairingSystem::SwissLim:

@@ -161,4 +161,13 @@ int MatchRoommatesFallback(int n, const std::vector<int>& ids, std::vector<Playe
                       nullptr);
 }
 
+int LargestPairing(int n, const std::vector<int>& ids, int round) {
+  n = ClampCount(n, ids);
+  const WeightedGraph graph = BuildGraph(n, ids, round, [](int, int) { return int64_t{1}; });
+  const std::vector<int> mate = MaxWeightMatching(graph, MatchingMode::MaxCardinality);
+  return static_cast<int>(
+             std::count_if(mate.begin() + 1, mate.end(), [](int m) { return m != 0; })) /
+         2;
+}
+
 }  // namespace norv

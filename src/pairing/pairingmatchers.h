@@ -36,6 +36,9 @@ int MatchAmalfi(int n, const std::vector<int>& ids, std::vector<PlayerPair>& pai
 int MatchRoommatesFallback(int n, const std::vector<int>& ids, std::vector<PlayerPair>& pairs,
                            int round);
 
+// The most pairs the players can form at all, every pair allowed by CanPair.
+int LargestPairing(int n, const std::vector<int>& ids, int round);
+
 // The weights, for the reports and the tests. Positions i < j are 1-based.
 int64_t FirstRoundWeight(int n, int i, int j);
 int64_t ScoreGroupWeight(int n, int offset, int i, int j, int firstId, int secondId);

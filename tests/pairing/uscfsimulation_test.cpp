@@ -5,18 +5,21 @@
 // every available player once, no rematch, the BYE only for a player who may
 // have it (under Lim a half point without a game keeps that right), the colour
 // limits, boards in order; the same input must give the same
-// pairing, and a pairing that fails must change nothing.
+// pairing, and a pairing that fails must change nothing; in a small field it
+// may fail only when the round has no legal pairing at all.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <climits>
 #include <memory>
 #include <random>
 #include <set>
 
 #include "core/tournament.h"
 #include "pairing/groupassignment.h"
+#include "pairing/legalpairing.h"
 #include "pairing/manualpairing.h"
 #include "pairing/pairingorder.h"
 #include "pairing/pairingtesthelpers.h"
@@ -73,23 +76,6 @@ std::vector<int> RoundColumn(int round) {
   return codes;
 }
 
-// Is there any complete pairing of an even number of available players for
-// `round`, every pair allowed by CanPair? Exhaustive; for small fields.
-bool AnyPairingExists(const std::set<int>& available, int round) {
-  const std::vector<int> ids(available.begin(), available.end());
-  const int n = static_cast<int>(ids.size());
-  std::function<bool(unsigned)> pairAll = [&](unsigned used) -> bool {
-    int i = 0;
-    while (i < n && (used >> i & 1)) ++i;
-    if (i == n) return true;
-    for (int j = i + 1; j < n; ++j)
-      if (!(used >> j & 1) && CanPair(ids[i], ids[j], round) && pairAll(used | 1u << i | 1u << j))
-        return true;
-    return false;
-  };
-  return pairAll(0);
-}
-
 // For the time of a check, the scores the engine ranked by: the points plus the
 // acceleration bonus in an accelerated round (the records keep the points).
 class RankingScores {
@@ -127,12 +113,7 @@ class UscfSimulationTest : public NorvTest {
       if (k == 0) {
         // The BYEs: the last boards of the round, to players without an unplayed point.
         EXPECT_GT(b, boards - byes) << where;
-        const bool halfKeepsBye = t.system == kLim;
-        for (int r = 1; r < round; ++r) {
-          const int res = t.Result(w, r);
-          EXPECT_TRUE(res != 3 && (halfKeepsBye || (res != 6 && res != 8)))
-              << where << "BYE to " << w;
-        }
+        EXPECT_TRUE(MayHaveBye(w, round)) << where << "BYE to " << w;
         continue;
       }
       for (int r = 1; r < round; ++r) EXPECT_NE(t.Opponent(w, r), k) << where << "rematch";
@@ -215,6 +196,7 @@ class UscfSimulationTest : public NorvTest {
     std::vector<int> ratings;
     for (int i = 0; i < players; ++i)
       ratings.push_back(rng() % 8 == 0 ? 0 : 1200 + static_cast<int>(rng() % 1200));
+    if (!givenRatings.empty()) ratings = givenRatings;
     MakeSwiss(static_cast<PairingSystem>(system), rounds, ratings);
     Tournament& t = theTournament;
     if (accelerated) {
@@ -235,21 +217,23 @@ class UscfSimulationTest : public NorvTest {
     for (int round = 1; round <= rounds; ++round) {
       const std::string where = "players " + std::to_string(players) + " seed " +
                                 std::to_string(seed) + " round " + std::to_string(round) + ": ";
-      std::set<int> halfBye;
+      std::set<int> halfBye, away;
       if (round > 1) {
         for (int id = 1; id <= players; ++id) {
           if (withdrawn.count(id)) continue;
           const unsigned roll = rng() % 100;
           if (roll < 2)
             withdrawn.insert(id);
-          else if (roll < 6)
+          else if (roll < 2 + halfByePercent)
             halfBye.insert(id);
+          else if (roll < 2 + halfByePercent + absentPercent)
+            away.insert(id);
         }
       }
       std::set<int> available;
       for (int id = 1; id <= players; ++id) {
         thePlayers[id].status =
-            withdrawn.count(id)
+            withdrawn.count(id) || away.count(id)
                 ? Availability::Absent
                 : (halfBye.count(id) ? Availability::HalfPointBye : Availability::Available);
         if (thePlayers[id].status == Availability::Available) available.insert(id);
@@ -267,19 +251,26 @@ class UscfSimulationTest : public NorvTest {
         EXPECT_GT(MessageTexts().size(), messages) << where;
         EXPECT_EQ(t.currentRound, before.currentRound) << where;
         EXPECT_EQ(TablesText(players), before.tables) << where;
-        // In a small even field the engine gives up only when no pairing exists at
-        // all (an odd one has its BYE fixed before the pairs are sought).
-        if (available.size() <= 10 && available.size() % 2 == 0) {
-          EXPECT_FALSE(AnyPairingExists(available, round)) << where << "gave up too early";
+        // In a small field the USCF and Lim engines give up only when no legal pairing
+        // exists. (The Dutch, GROUP and Amalfi engines pair by their own rules, which
+        // can leave a pairing unfound; they are checked for what they do pair.)
+        if (available.size() <= kCheckedField && (system == kUscf || system == kLim)) {
+          EXPECT_FALSE(LegalPairingExists({available.begin(), available.end()}, round))
+              << where << "refused a round that has a legal pairing";
         }
+        ++refused;
         break;
       }
       ++paired;
       CheckRound(round, available, where);
+      // The search for a legal pairing knows one when the engine found one.
+      if (available.size() <= kCheckedField) {
+        EXPECT_TRUE(LegalPairingExists({available.begin(), available.end()}, round)) << where;
+      }
       if (HasFailure()) return paired;
 
       // The same input gives the same pairing.
-      if (round > 1) {
+      if (round > 1 && repeatEachPairing) {
         const std::vector<int> first = RoundColumn(round);
         const Snapshot after = Snapshot::Take(players);
         before.Restore();
@@ -290,10 +281,18 @@ class UscfSimulationTest : public NorvTest {
       }
 
       // Results typed into the "Partial" cells: the last one applies the round.
+      // Or, without the round manager and its saves, the results put on the
+      // boards and applied: wins, draws and forfeits.
       t.STATUS_ROUND = 1;
       for (int b = 1; b <= t.Boards(round); ++b) {
         if (!IsOpenBoard(round, b)) continue;
         const unsigned roll = rng() % 100;
+        if (!typedResults) {
+          const auto [w, k] = BoardPlayers(b, round);
+          const int digit = roll < 35 ? 1 : roll < 70 ? 0 : roll < 94 ? 5 : roll < 97 ? 3 : 4;
+          t.SetPairCode(b, round, t.EncodePair(w, k, digit));
+          continue;
+        }
         const char* cell = roll < 35   ? "2 0"
                            : roll < 70 ? "0 2"
                            : roll < 94 ? "1 1"
@@ -301,11 +300,31 @@ class UscfSimulationTest : public NorvTest {
                                        : "0 1";
         EnterBoardResult(round, b, cell);
       }
+      if (!typedResults) {
+        t.ApplyRoundResults(round);
+        t.STATUS_ROUND = 0;
+      }
       EXPECT_EQ(t.STATUS_ROUND, 0) << where << "results not applied";
       for (int id : halfBye) thePlayers[id].status = Availability::Available;
+      for (int id : away) thePlayers[id].status = Availability::Available;
     }
     return paired;
   }
+
+  // The fields in which a refused round is searched for a legal pairing.
+  static constexpr size_t kCheckedField = 14;
+  // Each round after the first, out of 100 players: 2 withdraw for good, so many
+  // take a half-point bye, so many sit this round out.
+  unsigned halfByePercent = 4;
+  unsigned absentPercent = 0;
+  // Whether the results go through the round manager (which saves the
+  // tournament), and whether each round is paired a second time from the same input.
+  bool typedResults = true;
+  bool repeatEachPairing = true;
+  // The players' ratings, when not drawn at random.
+  std::vector<int> givenRatings;
+  // Rounds refused so far.
+  int refused = 0;
 };
 
 TEST_F(UscfSimulationTest, TournamentsOfManySizesPairEveryRound) {
@@ -428,6 +447,54 @@ TEST_F(UscfSimulationTest, DutchAndGroupTournamentsPairEveryRound) {
       }
     }
   }
+}
+
+TEST_F(UscfSimulationTest, ExtremeRatingsArePairedLikeAnyOthers) {
+  // Ratings at both ends of an int, and beyond any real one: the pairing, the
+  // BYE and the colour equalisation between boards compute with them unharmed.
+  // (The results are applied without the rating preview of the round manager.)
+  givenRatings = {INT_MAX, INT_MIN, INT_MAX - 1, INT_MIN + 1, 0, 99999, 1500, -1, 2000};
+  typedResults = false;
+  for (const PairingSystem system : {kUscf, kLim}) {
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+      const int paired = Play(9, 5, seed * 7 + 3, system);
+      ASSERT_FALSE(HasFailure()) << "seed " << seed << " system " << static_cast<int>(system);
+      EXPECT_EQ(paired, 5) << "seed " << seed << " system " << static_cast<int>(system);
+      dialogs.Clear();
+    }
+  }
+}
+
+TEST_F(UscfSimulationTest, SmallFieldsRefuseOnlyRoundsWithoutALegalPairing) {
+  // Small fields played until their players run out of opponents, with and
+  // without players sitting rounds out and taking half-point byes: every round
+  // refused is searched for a legal pairing, and there must be none.
+  struct Size {
+    int players, rounds;
+  };
+  const Size sizes[] = {{4, 3},  {5, 5},   {6, 5},   {7, 7},   {8, 7},  {9, 9},
+                        {10, 9}, {11, 11}, {12, 11}, {13, 13}, {14, 13}};
+  struct Absences {
+    unsigned halfBye, absent;
+  };
+  typedResults = false;
+  repeatEachPairing = false;
+  for (const PairingSystem system : {kUscf, kLim}) {
+    for (const Absences a : {Absences{0, 0}, Absences{8, 8}}) {
+      halfByePercent = a.halfBye;
+      absentPercent = a.absent;
+      for (const Size& s : sizes) {
+        for (unsigned seed = 1; seed <= 6; ++seed) {
+          Play(s.players, s.rounds, seed * 6007 + s.players, system);
+          ASSERT_FALSE(HasFailure()) << "players " << s.players << " seed " << seed << " system "
+                                     << static_cast<int>(system) << " absences " << a.absent;
+          dialogs.Clear();
+        }
+      }
+    }
+  }
+  // The fields did run out of pairings: the search was put to work.
+  EXPECT_GT(refused, 20);
 }
 
 }  // namespace
