@@ -17,5 +17,7 @@ std::string EscapePgnTag(const std::string& text);
 std::string EscapeXml(const std::string& text);
 // A field of the program's own ';'-separated files: ';', CR and LF become blanks.
 std::string CleanField(const std::string& text);
+// A value of a tab-separated file: tab, CR and LF become blanks.
+std::string CleanTabField(const std::string& text);
 
 }  // namespace norv
