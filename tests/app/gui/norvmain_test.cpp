@@ -291,6 +291,8 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
            << "WwwSiteManager"
            << "RatingReportToFide"
            << "Statistics"
+           << "UscfProcessSection"
+           << "UscfAllSectionsReport"
            << "HelpContent"
            << "About";
   EXPECT_EQ(enabled, expected);
