@@ -5,6 +5,7 @@
 
 #include "core/textutil.h"
 #include "core/tournament.h"
+#include "driver/commands_uscf.h"
 #include "driver/driver.h"
 #include "federations/fide/fidereportfields.h"
 #include "federations/fide/fidereportfile.h"
@@ -73,10 +74,13 @@ bool ReportFide(DriverContext& ctx, const std::vector<std::string>& args) {
 NORV_DRIVER_COMMAND("report",
                     "report fide [key=value...] (tournamentName= city= federation= startDate= "
                     "endDate= totalPlayers= ratedPlayers= tournamentType= chiefArbiter= "
-                    "deputyArbiters= timeControl=)",
+                    "deputyArbiters= timeControl=); report uscf-section [S_SEC_NAME= ... "
+                    "S_TRN_TYPE=]; report uscf [H_EVENT_ID= ... H_SCHOLAST=] section=FOLDER...",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
                       if (args.size() < 2) return false;
                       if (args[1] == "fide") return ReportFide(ctx, args);
+                      if (args[1] == "uscf-section") return ReportUscfSection(ctx, args);
+                      if (args[1] == "uscf") return ReportUscf(ctx, args);
                       return false;
                     });
 

@@ -21,11 +21,6 @@ UscfSectionFields UscfSectionFields::FromTournament(const Tournament& t) {
   return f;
 }
 
-bool UscfSectionFields::IsIdText(const std::string& text) {
-  return text.size() <= static_cast<size_t>(kIdLength) &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 std::string UscfSectionFields::ValuesLine() const {
   std::string line;
   for (const std::string& value :

@@ -34,8 +34,6 @@ struct UscfSectionFields {
   // The values the dialog opens with. Only the rounds whose results are applied
   // count: a round waiting for its results has no result to report yet.
   static UscfSectionFields FromTournament(const Tournament& t);
-  // Whether a director's id field takes the text: empty, or up to eight digits.
-  static bool IsIdText(const std::string& text);
   // Line 2 of the section file: the eleven values, each followed by a tab, the
   // placeholder of the first detail record among them.
   std::string ValuesLine() const;
