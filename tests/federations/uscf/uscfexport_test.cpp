@@ -10,6 +10,7 @@
 
 #include "core/escape.h"
 #include "core/tournament.h"
+#include "federations/uscf/sectionfolder.h"
 #include "federations/uscf/uscfconverter.h"
 #include "federations/uscf/uscfeventfields.h"
 #include "federations/uscf/uscfexportfiles.h"
@@ -34,12 +35,7 @@ class UscfExportTest : public NorvTest {
     fs::create_directory(t.programFolder);
     t.begin = "12/04/2024";
     t.end = "14/04/2024";
-    for (const char* name : {"open", "u1600"}) {
-      fs::create_directory(TempFolder() + name);
-      fs::copy_file(FixturePath(std::string("uscfreport/") + name + "/uscfsctn.txt"),
-                    TempFolder() + name + "/uscfsctn.txt");
-      sections.Add(TempFolder() + name);
-    }
+    for (const char* name : {"open", "u1600"}) sections.Add(MakeSectionFolder(TempFolder(), name));
     ASSERT_TRUE(sections.Prepare(event));
     fields = UscfEventFields::FromTournament(sections.Count(), t);
     fields.eventId = "81231";

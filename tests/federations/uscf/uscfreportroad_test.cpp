@@ -144,6 +144,6 @@ TEST_F(UscfReportRoadTest, RefusalsAndMalformedReports) {
   for (const char* script :
        {"report uscf-section S_K_FACTOR=Z\n", "report uscf-section S_CTD_ID=123456789\n",
         "report uscf-section colour=white\n", "report uscf H_EVENT_ID=8123a section=early\n",
-        "report uscf H_SCHOLAST=M section=early\n"})
+        "report uscf H_SCHOLAST=M\n"})
     EXPECT_EQ(RunDriver(TempFolder(), script, out), 2) << script;
 }

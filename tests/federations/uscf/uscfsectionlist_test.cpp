@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "federations/uscf/sectionfolder.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -27,14 +28,7 @@ class UscfSectionListTest : public NorvTest {
   void WriteSavedList(const std::string& text) const {
     std::ofstream(Program() + "/savedpath.txt", std::ios::binary) << text;
   }
-  // A section folder holding the fixture's section file.
-  std::string Section(const char* name) const {
-    const std::string folder = TempFolder() + name;
-    fs::create_directory(folder);
-    fs::copy_file(FixturePath(std::string("uscfreport/") + name + "/uscfsctn.txt"),
-                  folder + "/uscfsctn.txt");
-    return folder;
-  }
+  std::string Section(const char* name) const { return MakeSectionFolder(TempFolder(), name); }
 };
 
 }  // namespace

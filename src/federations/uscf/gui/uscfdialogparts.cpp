@@ -1,8 +1,11 @@
 #include "federations/uscf/gui/uscfdialogparts.h"
 
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 
 #include "core/gui/droplist.h"
@@ -40,6 +43,26 @@ DropList* NewUscfLetterList(QWidget* parent, const char* name, std::span<const c
   return list;
 }
 
+QPushButton* NewUscfButton(QWidget* parent, const char* name, const char* text, const char* tip) {
+  auto* button = new QPushButton(QtrLabel(text), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  SetTip(button, tip);
+  return button;
+}
+
+QHBoxLayout* NewUscfButtonRow(std::initializer_list<QPushButton*> buttons) {
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  for (QPushButton* button : buttons) row->addWidget(button);
+  return row;
+}
+
+void AddUscfRow(QGridLayout* grid, int row, int column, const char* label, QWidget* field,
+                int span) {
+  grid->addWidget(new QLabel(QtrLabel(label), field->parentWidget()), row, column);
+  grid->addWidget(field, row, column + 1, 1, span);
+}
+
 QLabel* NewUscfHeading(QWidget* parent, const char* text) {
   auto* heading = new QLabel(QtrLabel(text), parent);
   heading->setStyleSheet(QStringLiteral("color: rgb(0, 128, 255); font-size: 16pt;"));
@@ -56,5 +79,7 @@ QFrame* NewUscfFrameLine(QWidget* parent) {
 QString UscfText(const std::string& text) { return QString::fromStdString(text); }
 std::string UscfText(const QLineEdit* edit) { return edit->text().toStdString(); }
 std::string UscfText(const DropList* list) { return list->Value().toStdString(); }
+void ShowUscfText(QLineEdit* edit, const std::string& text) { edit->setText(UscfText(text)); }
+void ShowUscfText(DropList* list, const std::string& text) { list->SetValue(UscfText(text)); }
 
 }  // namespace norv

@@ -13,28 +13,18 @@
 
 namespace norv {
 
-namespace {
-QPushButton* NewButton(QWidget* parent, const char* name, const char* text,
-                       const char* tip = nullptr) {
-  auto* button = new QPushButton(QtrLabel(text), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  if (tip) button->setToolTip(QString::fromLatin1(tip));
-  return button;
-}
-}  // namespace
-
 USCFReport::USCFReport(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("USCFReport"));
   setWindowTitle(QStringLiteral("Tournament Report"));
   resize(560, 300);
   list = new QListWidget(this);
   list->setObjectName(QStringLiteral("list"));
-  btnAdd = NewButton(this, "btnAdd", "Add Section ...", "Select a tournament section");
-  btnRemove = NewButton(this, "btnRemove", "Remove Section", "Remove the selected section");
-  btnOpen = NewButton(this, "btnOpen", "Open section list", "Read the list of the sections");
-  btnSave = NewButton(this, "btnSave", "Save section list", "Save the list of the sections");
-  btnDone = NewButton(this, "btnDone", "Do USCF Report");
-  btnClose = NewButton(this, "btnClose", "Close");
+  btnAdd = NewUscfButton(this, "btnAdd", "Add Section ...", "Select a tournament section");
+  btnRemove = NewUscfButton(this, "btnRemove", "Remove Section", "Remove the selected section");
+  btnOpen = NewUscfButton(this, "btnOpen", "Open section list", "Read the list of the sections");
+  btnSave = NewUscfButton(this, "btnSave", "Save section list", "Save the list of the sections");
+  btnDone = NewUscfButton(this, "btnDone", "Do USCF Report");
+  btnClose = NewUscfButton(this, "btnClose", "Close");
   BuildLayout();
   folderChooser = [this](const QString& title, const QString& start) {
     return QFileDialog::getExistingDirectory(this, title, start);
@@ -56,15 +46,11 @@ void USCFReport::BuildLayout() {
   auto* middle = new QHBoxLayout;
   middle->addWidget(list, 1);
   middle->addLayout(side);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(btnDone);
-  buttons->addWidget(btnClose);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(label);
   layout->addLayout(middle, 1);
   layout->addWidget(NewUscfFrameLine(this));
-  layout->addLayout(buttons);
+  layout->addLayout(NewUscfButtonRow({btnDone, btnClose}));
 }
 
 void USCFReport::ShowSections() {

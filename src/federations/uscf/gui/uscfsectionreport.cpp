@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,11 +16,24 @@
 namespace norv {
 
 namespace {
+
 constexpr const char* kOptionalTip = "optional\n(can be empty)";
+
+using D = USCFSectionReport;
+using F = UscfSectionFields;
+const UscfBinding<D, QLineEdit, F> kTextFields[] = {
+    {&D::edit0, &F::sectionName},  {&D::edit3, &F::chiefTd}, {&D::edit4, &F::assistantTd},
+    {&D::edit8, &F::operatorCode}, {&D::edit9, &F::status},
+};
+const UscfBinding<D, DropList, F> kLetterFields[] = {
+    {&D::edit1, &F::kFactor},
+    {&D::edit2, &F::ratingSystem},
+    {&D::edit5, &F::tournamentType},
+};
+
 }  // namespace
 
 USCFSectionReport::USCFSectionReport(QWidget* parent) : QDialog(parent) {
-  using F = UscfSectionFields;
   setObjectName(QStringLiteral("USCFSectionReport"));
   setWindowTitle(QString());
   resize(524, 264);
@@ -38,10 +50,8 @@ USCFSectionReport::USCFSectionReport(QWidget* parent) : QDialog(parent) {
   edit8 = NewUscfTextField(this, "edit8");
   edit9 = NewUscfTextField(this, "edit9");
   for (QLineEdit* shown : {edit6, edit7, edit8, edit9}) shown->setEnabled(false);
-  btnDone = new QPushButton(QtrLabel("Done"), this);
-  btnDone->setObjectName(QStringLiteral("btnDone"));
-  btnClose = new QPushButton(QtrLabel("Close"), this);
-  btnClose->setObjectName(QStringLiteral("btnClose"));
+  btnDone = NewUscfButton(this, "btnDone", "Done");
+  btnClose = NewUscfButton(this, "btnClose", "Close");
   BuildLayout();
   Fill(UscfSectionFields::FromTournament(theTournament));
   connect(btnDone, &QPushButton::clicked, this, &USCFSectionReport::WriteSectionFile);
@@ -52,58 +62,38 @@ void USCFSectionReport::BuildLayout() {
   heading = NewUscfHeading(this, "USCF tournament section rating report");
   auto* frame = new QGroupBox(this);
   auto* grid = new QGridLayout(frame);
-  const auto row = [this, grid](int r, int column, const char* label, QWidget* field, int span) {
-    grid->addWidget(new QLabel(QtrLabel(label), this), r, column);
-    grid->addWidget(field, r, column + 1, 1, span);
-  };
-  row(0, 0, "Section name", edit0, 3);
-  row(1, 0, "K factor", edit1, 1);
-  row(1, 2, "Rating System", edit2, 1);
-  row(2, 0, "ID Chief TD", edit3, 1);
-  row(2, 2, "ID Assistant TD", edit4, 1);
-  row(3, 0, "Tournament Type", edit5, 1);
-  row(3, 2, "Rounds", edit6, 1);
-  row(4, 0, "Number of Players", edit7, 1);
-  row(4, 2, "Operator", edit8, 1);
-  row(5, 0, "Status", edit9, 1);
+  AddUscfRow(grid, 0, 0, "Section name", edit0, 3);
+  AddUscfRow(grid, 1, 0, "K factor", edit1);
+  AddUscfRow(grid, 1, 2, "Rating System", edit2);
+  AddUscfRow(grid, 2, 0, "ID Chief TD", edit3);
+  AddUscfRow(grid, 2, 2, "ID Assistant TD", edit4);
+  AddUscfRow(grid, 3, 0, "Tournament Type", edit5);
+  AddUscfRow(grid, 3, 2, "Rounds", edit6);
+  AddUscfRow(grid, 4, 0, "Number of Players", edit7);
+  AddUscfRow(grid, 4, 2, "Operator", edit8);
+  AddUscfRow(grid, 5, 0, "Status", edit9);
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(3, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(btnDone);
-  buttons->addWidget(btnClose);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(heading);
   layout->addWidget(frame);
   layout->addStretch(1);
-  layout->addLayout(buttons);
+  layout->addLayout(NewUscfButtonRow({btnDone, btnClose}));
 }
 
 void USCFSectionReport::Fill(const UscfSectionFields& f) {
-  edit0->setText(UscfText(f.sectionName));
-  edit1->SetValue(UscfText(f.kFactor));
-  edit2->SetValue(UscfText(f.ratingSystem));
-  edit3->setText(UscfText(f.chiefTd));
-  edit4->setText(UscfText(f.assistantTd));
-  edit5->SetValue(UscfText(f.tournamentType));
+  ShowUscfValues(*this, kTextFields, f);
+  ShowUscfValues(*this, kLetterFields, f);
   edit6->setText(QString::number(f.rounds));
   edit7->setText(QString::number(f.players));
-  edit8->setText(UscfText(f.operatorCode));
-  edit9->setText(UscfText(f.status));
 }
 
 UscfSectionFields USCFSectionReport::Fields() const {
   UscfSectionFields f;
-  f.sectionName = UscfText(edit0);
-  f.kFactor = UscfText(edit1);
-  f.ratingSystem = UscfText(edit2);
-  f.chiefTd = UscfText(edit3);
-  f.assistantTd = UscfText(edit4);
-  f.tournamentType = UscfText(edit5);
+  ReadUscfValues(*this, kTextFields, f);
+  ReadUscfValues(*this, kLetterFields, f);
   f.rounds = edit6->text().toInt();
   f.players = edit7->text().toInt();
-  f.operatorCode = UscfText(edit8);
-  f.status = UscfText(edit9);
   return f;
 }
 

@@ -21,6 +21,7 @@
 #include "federations/uscf/gui/uscfreport.h"
 #include "federations/uscf/gui/uscfsectionreport.h"
 #include "federations/uscf/gui/uscftournamentreport.h"
+#include "federations/uscf/sectionfolder.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
 
@@ -63,14 +64,7 @@ class UscfDialogsTest : public NorvTest {
   }
   std::string SectionFile() const { return ReadFileText(TempFolder() + "uscfsctn.txt"); }
   std::string Program() const { return theTournament.programFolder + "/"; }
-  // A section folder holding the fixture's section file.
-  std::string Section(const char* name) const {
-    const std::string folder = TempFolder() + name;
-    fs::create_directory(folder);
-    fs::copy_file(FixturePath(std::string("uscfreport/") + name + "/uscfsctn.txt"),
-                  folder + "/uscfsctn.txt");
-    return folder;
-  }
+  std::string Section(const char* name) const { return MakeSectionFolder(TempFolder(), name); }
 
   std::unique_ptr<NorvMain> window;
 };
