@@ -113,11 +113,11 @@ bool ReportUscf(DriverContext& ctx, const std::vector<std::string>& args) {
   }
   std::map<std::string, std::string> keys;
   if (!ParseKeyValues(typed, 2, keys)) return false;
+  // The event dialog opens with the count of the sections "Do USCF Report" hands on.
+  UscfEventFields fields = UscfEventFields::FromTournament(sections.Count(), theTournament);
+  if (!TypeFields(keys, kEventFields, fields)) return false;
   UscfSectionList::Event event;
   if (!sections.Prepare(event)) return true;
-  UscfEventFields fields =
-      UscfEventFields::FromTournament(static_cast<int>(event.sectionFiles.size()), theTournament);
-  if (!TypeFields(keys, kEventFields, fields)) return false;
   if (!UscfExportFiles::Export(fields, event)) return true;
   for (const char* name :
        {UscfExportFiles::kHeaderFile, UscfExportFiles::kSectionFile, UscfExportFiles::kDetailFile})
