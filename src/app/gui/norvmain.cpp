@@ -30,6 +30,10 @@
 #include "federations/ecf/gui/ecftournamentreport.h"
 #include "federations/fide/fidereportfile.h"
 #include "federations/fide/gui/fideratingreport.h"
+#include "federations/uscf/gui/uscfreport.h"
+#include "federations/uscf/gui/uscfsectionreport.h"
+#include "federations/uscf/gui/uscftournamentreport.h"
+#include "federations/uscf/uscfsectionfile.h"
 #include "outputs/gui/ftpwebsitedlg.h"
 #include "outputs/gui/norvtab4.h"
 #include "outputs/gui/uword.h"
@@ -321,9 +325,9 @@ void NorvMain::FsiMenu(QMenu* m) {
 }
 
 void NorvMain::UscfMenu(QMenu* m) {
-  Item(m, QtrLabel("Process current section"), NORV_COMMAND(UscfProcessSection), Ready::Later);
+  Item(m, QtrLabel("Process current section"), NORV_COMMAND(UscfProcessSection), Ready::Now);
   Item(m, QtrLabel("Tournament Report (all sections) "), NORV_COMMAND(UscfAllSectionsReport),
-       Ready::Later);
+       Ready::Now);
 }
 
 void NorvMain::EcfMenu(QMenu* m) {
@@ -671,6 +675,20 @@ void NorvMain::RatingReportToFide() {
   dialog.exec();
 }
 
+void NorvMain::UscfProcessSection() {
+  if (!UscfSectionFile::CanReport()) return;
+  USCFSectionReport dialog(this);
+  dialog.exec();
+}
+
+// Needs no open tournament: the sections are read from their folders.
+void NorvMain::UscfAllSectionsReport() {
+  USCFReport sections(this);
+  if (sections.exec() != QDialog::Accepted) return;
+  USCFTournamentReport event(sections.Event(), this);
+  event.exec();
+}
+
 // ---- Standing
 
 void NorvMain::RunStanding(StandingItem item, const std::function<bool()>& dialog) {
@@ -727,8 +745,6 @@ void NorvMain::RegionalLists() {}
 void NorvMain::MembershipCheck() {}
 void NorvMain::NewMembersList() {}
 void NorvMain::EloForecast() {}
-void NorvMain::UscfProcessSection() {}
-void NorvMain::UscfAllSectionsReport() {}
 void NorvMain::PlayerStatusChanged() {}
 
 }  // namespace norv

@@ -306,6 +306,8 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
            << "FindNorm"
            << "FideNormCertificate"
            << "Statistics"
+           << "UscfProcessSection"
+           << "UscfAllSectionsReport"
            << "EcfProcessSection"
            << "EcfGradeConversion"
            << "HelpContent"
