@@ -1,7 +1,15 @@
 #pragma once
-// Shared by the pairing benchmarks: random results for a round's open boards.
-#include <random>
+// Shared by the pairing benchmarks: a seeded tournament, random results for a
+// round's open boards, and the measure of the next round's pairing.
+#include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "core/gamecodes.h"
+#include "core/playerrecord.h"
 #include "core/tournament.h"
 
 namespace norv {
@@ -19,6 +27,70 @@ inline void PlayRound(int round, std::mt19937& rng) {
     t.SetPairCode(b, round, t.EncodePair(white, black, digit));
   }
   t.ApplyRoundResults(round);
+}
+
+// A closed tournament of `system` over 9 rounds, its files in a folder of the
+// system's own under the temporary folder, without the verbose option: `players`
+// players with seeded ratings (a tenth unrated); with `accelerated` two rounds of
+// acceleration (a point from 2000, half a point from 1500). Then `roundsBefore`
+// rounds paired and played with random results; false when one could not be paired.
+inline bool SetUpBenchTournament(PairingSystem system, int players, unsigned seed, int roundsBefore,
+                                 bool accelerated = false) {
+  Tournament& t = theTournament;
+  t = Tournament();
+  for (auto& p : thePlayers) p = PlayerRecord();
+  const std::string folder = (std::filesystem::temp_directory_path() /
+                              ("norv-bench-" + std::to_string(static_cast<int>(system))))
+                                 .string() +
+                             "/";
+  std::filesystem::create_directories(folder);
+  t.SetPairingSystem(system);
+  t.system = system;
+  t.rounds = 9;
+  t.win = 1.0;
+  t.draw = 0.5;
+  t.isClosed = 1;
+  t.isDefined = 1;
+  t.verbose = 0;
+  t.tournamentFolder = folder;
+  t.numplayers = players;
+  if (accelerated) {
+    t.isaccelerated = 1;
+    t.accrounds = 2;
+    t.acclimithigh = 2000;
+    t.acclimitlow = 1500;
+    t.accpointshigh = 1.0;
+    t.accpointsmidlle = 0.5;
+  }
+  std::mt19937 rng(seed);
+  for (int i = 1; i <= players; ++i) {
+    PlayerRecord& p = thePlayers[i];
+    p.name = "Player " + std::to_string(i);
+    p.pairingRating = p.rtgfide = rng() % 10 == 0 ? 0 : 1000 + static_cast<int>(rng() % 1700);
+    p.status = Availability::Available;
+  }
+  for (int round = 1; round <= roundsBefore; ++round) {
+    if (!t.PairNextRound()) return false;
+    PlayRound(round, rng);
+  }
+  return true;
+}
+
+// The next round paired through the dispatcher again and again, each time from
+// the same tables; the counters tell which round it was and whether it was paired.
+inline void MeasureNextRound(benchmark::State& state) {
+  Tournament& t = theTournament;
+  const auto tables = std::make_unique<SwissLayout>(t.swiss);
+  const int round = t.currentRound;
+  int paired = 0;
+  for (auto _ : state) {
+    t.swiss = *tables;
+    t.currentRound = round;
+    paired = t.PairNextRound();
+    benchmark::DoNotOptimize(paired);
+  }
+  state.counters["round"] = round + 1;
+  state.counters["paired"] = paired;
 }
 
 }  // namespace norv

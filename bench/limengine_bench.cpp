@@ -6,8 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -25,42 +23,9 @@ constexpr int kRoundsBefore = 5;
 // False when a round before the measured one could not be paired.
 bool SetUpTournament(int players, unsigned seed, bool verbose, int roundsBefore = kRoundsBefore,
                      bool accelerated = false) {
-  Tournament& t = theTournament;
-  t = Tournament();
-  for (auto& p : thePlayers) p = PlayerRecord();
-  const std::string folder =
-      (std::filesystem::temp_directory_path() / "norv-lim-bench").string() + "/";
-  std::filesystem::create_directories(folder);
-  t.SetPairingSystem(PairingSystem::SwissLim);
-  t.system = PairingSystem::SwissLim;
-  t.rounds = 9;
-  t.win = 1.0;
-  t.draw = 0.5;
-  t.isClosed = 1;
-  t.isDefined = 1;
-  t.verbose = 0;
-  t.tournamentFolder = folder;
-  t.numplayers = players;
-  if (accelerated) {
-    t.isaccelerated = 1;
-    t.accrounds = 2;
-    t.acclimithigh = 2000;
-    t.acclimitlow = 1500;
-    t.accpointshigh = 1.0;
-    t.accpointsmidlle = 0.5;
-  }
-  std::mt19937 rng(seed);
-  for (int i = 1; i <= players; ++i) {
-    PlayerRecord& p = thePlayers[i];
-    p.name = "Player " + std::to_string(i);
-    p.pairingRating = p.rtgfide = rng() % 10 == 0 ? 0 : 1000 + static_cast<int>(rng() % 1700);
-    p.status = Availability::Available;
-  }
-  for (int round = 1; round <= roundsBefore; ++round) {
-    if (!t.PairNextRound()) return false;
-    PlayRound(round, rng);
-  }
-  t.verbose = verbose ? 1 : 0;
+  if (!SetUpBenchTournament(PairingSystem::SwissLim, players, seed, roundsBefore, accelerated))
+    return false;
+  theTournament.verbose = verbose ? 1 : 0;
   return true;
 }
 
@@ -69,18 +34,7 @@ void BM_LimRound6(benchmark::State& state) {
     state.SkipWithError("an earlier round could not be paired");
     return;
   }
-  Tournament& t = theTournament;
-  const auto tables = std::make_unique<SwissLayout>(t.swiss);
-  const int round = t.currentRound;
-  int paired = 0;
-  for (auto _ : state) {
-    t.swiss = *tables;
-    t.currentRound = round;
-    paired = t.PairNextRound();
-    benchmark::DoNotOptimize(paired);
-  }
-  state.counters["round"] = round + 1;
-  state.counters["paired"] = paired;
+  MeasureNextRound(state);
 }
 BENCHMARK(BM_LimRound6)
     ->ArgNames({"players", "verbose"})

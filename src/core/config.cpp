@@ -27,6 +27,8 @@ void LoadConfig(const std::string& path) {
         theTournament.pluginName = value;
       else if (key == "EXEPLUGIN")
         theTournament.pluginPath = value;
+      else if (key == kUscfConverterKey && !Trim(value).empty())
+        theTournament.uscfConverter = value;
       else if (key == "ACTIVEPLUGIN" && !Trim(value).empty())
         theTournament.pluginActive = ParseIntLenient(value) != 0 ? 1 : 0;
     }
@@ -42,13 +44,20 @@ std::string OneLine(const std::string& value) {
     if (c == '\r' || c == '\n') c = ' ';
   return v;
 }
+
+// The converter's key appears only once it names another converter.
+std::string UscfConverterLine(const Tournament& t) {
+  if (t.uscfConverter == kDefaultUscfConverter) return {};
+  return std::string(kUscfConverterKey) + "=" + OneLine(t.uscfConverter) + "\n";
+}
 }  // namespace
 
 std::string ConfigText() {
   const Tournament& t = theTournament;
   return "RECENTDIR=" + OneLine(t.tournamentFolder) + "\nLANGUAGE=" + OneLine(t.language) +
          "\nPATHDB=" + OneLine(t.databasePath) + "\nACTIVEPLUGIN=" + (t.pluginActive ? "1" : "0") +
-         "\nNAMEPLUGIN=" + OneLine(t.pluginName) + "\nEXEPLUGIN=" + OneLine(t.pluginPath) + "\n";
+         "\nNAMEPLUGIN=" + OneLine(t.pluginName) + "\nEXEPLUGIN=" + OneLine(t.pluginPath) + "\n" +
+         UscfConverterLine(t);
 }
 
 bool SaveConfig(const std::string& path) {

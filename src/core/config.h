@@ -1,10 +1,13 @@
 #pragma once
-// The program-wide settings file "./norv.cfg": six KEY=value lines.
+// The program-wide settings file "./norv.cfg": six KEY=value lines, and the USCF
+// converter's when it was changed.
 #include <string>
 
 namespace norv {
 
 constexpr const char* kConfigFileName = "norv.cfg";
+// The key of the USCF converter, written only when it is not the default one.
+constexpr const char* kUscfConverterKey = "USCFCONVERTER";
 
 // Reads the file (missing or unreadable: nothing, no message) into
 // theTournament and selects the user-interface language.

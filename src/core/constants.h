@@ -14,5 +14,7 @@ constexpr const char* kSupportMailAddress = "support@norv.example.org";
 constexpr const char* kAuthorEmail = "norv@example.org";
 // The web address of the framework Norv is built on, named in Help > About.
 constexpr const char* kFrameworkSiteAddress = "https://www.qt.io";
+// The two letters that name the program to the US federation in its section files.
+constexpr const char* kUscfOperatorCode = "NV";
 
 }  // namespace norv

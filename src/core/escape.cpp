@@ -124,4 +124,11 @@ std::string CleanField(const std::string& text) { return BlankOutSeparators(text
 
 std::string EcfField(const std::string& text) { return BlankOutSeparators(text, '#'); }
 
+std::string CleanTabField(const std::string& text) {
+  std::string out = text;
+  for (char& c : out)
+    if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+  return out;
+}
+
 }  // namespace norv

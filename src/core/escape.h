@@ -19,5 +19,7 @@ std::string EscapeXml(const std::string& text);
 std::string CleanField(const std::string& text);
 // A field of an ECF results file, whose fields and lines '#' ends: '#', CR and LF become blanks.
 std::string EcfField(const std::string& text);
+// A value of a tab-separated file: tab, CR and LF become blanks.
+std::string CleanTabField(const std::string& text);
 
 }  // namespace norv

@@ -178,6 +178,14 @@ class Tournament : public TournamentHeader {
   // From round 3: "fidenorm.txt" with every player's norm performances and the list
   // of the norms being made; gives the rows of the norm finder. Nothing before round 3.
   std::optional<std::vector<NormFinderRow>> WriteFideNorms();
+  // The Missing Point Score over the applied rounds: refuses while the registration
+  // is open or with more than 200 players; otherwise stores every player's pmss,
+  // writes "mpscorelog.txt" and "mpscore.txt" and says it is done. False after a
+  // message when refused or when a file could not be written.
+  bool WriteMissingPointScore();
+  // "rankFed.txt": the players of each federation as a team, ranked by the team's
+  // total points. False, after one message, when it could not be written.
+  bool WriteFederationRanking();
 
   // ---- outputs and web site
   // The head every page of the web site begins with; it ends inside an open centred

@@ -11,6 +11,8 @@ namespace norv {
 
 constexpr int kTieBreakSlots = 13;  // slots 1..10 used, 0 unused
 constexpr int kTieBreakLast = 10;
+// The USCF federation's converter, run after the USCF export.
+constexpr const char* kDefaultUscfConverter = "convert.exe";
 
 class TournamentHeader {
  public:
@@ -73,6 +75,8 @@ class TournamentHeader {
   std::string gameLink;
   std::string pluginPath;
   std::string pluginName;
+  // A path inside the program folder, or an absolute one; never searched in PATH.
+  std::string uscfConverter = kDefaultUscfConverter;
 };
 
 }  // namespace norv

@@ -73,9 +73,27 @@ int BacktrackSearch::NextUntried(int row, int signature) {
   int c = 0;
   while ((c = NextCandidate(row)) != 0) {
     Tried(row, c);
-    if (deadEndCount_ == 0 || !deadEnds_.count(signature + row * c)) break;
+    if (deadEndCount_ == 0 || !IsDeadEnd(signature, row, c)) break;
   }
   return c;
+}
+
+bool BacktrackSearch::IsDeadEnd(int signature, int row, int candidate) {
+  if (!exactKeys_) return deadEnds_.count(signature + row * candidate) > 0;
+  MarkPaired(row, true);
+  MarkPaired(candidate, true);
+  const bool dead = exactDeadEnds_.count(paired_) > 0;
+  MarkPaired(row, false);
+  MarkPaired(candidate, false);
+  return dead;
+}
+
+void BacktrackSearch::MarkPaired(int entry, bool paired) {
+  const uint64_t bit = uint64_t{1} << (entry % 64);
+  if (paired)
+    paired_[entry / 64] |= bit;
+  else
+    paired_[entry / 64] &= ~bit;
 }
 
 bool BacktrackSearch::BackUp(int j, int signature) {
@@ -90,36 +108,64 @@ bool BacktrackSearch::BackUp(int j, int signature) {
     return false;
   }
   ++deadEndCount_;
-  deadEnds_.insert(signature);
+  if (exactKeys_)
+    exactDeadEnds_.insert(paired_);
+  else
+    deadEnds_.insert(signature);
   ResetFree();
   for (int s = 1; s <= j - 2; ++s) free[current[s].first] = free[current[s].second] = 0;
+  MarkPaired(current[j - 1].first, false);
+  MarkPaired(current[j - 1].second, false);
   return true;
 }
 
 void BacktrackSearch::Search(int maxPairs) {
+  SearchOnce(maxPairs, false);
+  if (found >= std::min(maxPairs, target)) return;
+  // Ended short: the sums may have hidden a pairing. The first answer stands
+  // unless the exact search pairs more.
+  const int firstFound = found, firstLimit = limitHit;
+  const std::vector<PlayerPair> firstBest = best;
+  ResetFree();
+  std::fill(cursor.begin(), cursor.end(), 0);
+  bestSize = found = limitHit = 0;
+  SearchOnce(maxPairs, true);
+  if (found > firstFound) return;
+  found = bestSize = firstFound;
+  limitHit = firstLimit;
+  best = firstBest;
+}
+
+void BacktrackSearch::SearchOnce(int maxPairs, bool exactKeys) {
+  exactKeys_ = exactKeys;
   deadEndCount_ = 0;
   deadEnds_.clear();
+  exactDeadEnds_.clear();
+  paired_.assign(n / 64 + 1, 0);
   // prefix[j]: the signature of slots 1..j-1.
   std::vector<int> prefix(maxPairs + 2, 0);
   for (int j = 1;;) {
     if (j > maxPairs || j > target) {
       found = bestSize = std::min(maxPairs, target);
       std::copy(current.begin(), current.begin() + found + 1, best.begin());
-      return;
+      break;
     }
     const int row = NextRow(j);
     const int c = row ? NextUntried(row, prefix[j]) : 0;
     if (c) {
       free[row] = free[c] = 0;
+      MarkPaired(row, true);
+      MarkPaired(c, true);
       current[j] = {row, c};
       prefix[j + 1] = prefix[j] + row * c;
       ++j;
       continue;
     }
     DeadEnd();
-    if (!BackUp(j, prefix[j])) return;
+    if (!BackUp(j, prefix[j])) break;
     --j;
   }
+  exactKeys_ = false;
 }
 
 void BacktrackSearch::Answer(std::vector<PlayerPair>& pairs, std::vector<int>& unpaired,

@@ -5,8 +5,15 @@
 // is searched twice, and it gives up after a fixed number of them. It knows
 // nothing of score groups or colours, and reports the limit in limitHit.
 //
+// The first search remembers a dead end by a sum that two different partial
+// pairings may share, and so may skip a branch that leads to a pairing. When it
+// ends short of the pairs wanted, a second search remembers each dead end by the
+// very entries it had paired; its answer is taken when it has more pairs.
+//
 // BacktrackPairer and LimGroupSolver derive from it: each builds the candidate
 // lists and chooses the entry paired next (NextRow) in its own way.
+#include <cstdint>
+#include <set>
 #include <unordered_set>
 #include <vector>
 
@@ -56,6 +63,8 @@ class BacktrackSearch {
   // Fills slots 1.. until maxPairs (or target) pairs stand, backing up from each
   // dead end; found is the number of pairs of the answer.
   void Search(int maxPairs);
+  // Whether the search running is the second one, which remembers dead ends exactly.
+  bool SearchingAgain() const { return exactKeys_; }
   // The entry that makes the pair of `slot`, its candidate list ready; 0 for none.
   virtual int NextRow(int slot) = 0;
   // What a trace of the search needs: a candidate tried, and a dead end.
@@ -66,16 +75,25 @@ class BacktrackSearch {
   void Answer(std::vector<PlayerPair>& pairs, std::vector<int>& unpaired, int lastRow);
 
  private:
+  // One search from slot 1, its dead ends remembered by sum or exactly.
+  void SearchOnce(int maxPairs, bool exactKeys);
   // The next candidate of the row that does not complete a stored dead end.
   int NextUntried(int row, int signature);
+  bool IsDeadEnd(int signature, int row, int candidate);
   // Undoes the pair of slot j - 1 after a dead end at slot j, storing the dead
   // end; false when the search ends there.
   bool BackUp(int j, int signature);
+  void MarkPaired(int entry, bool paired);
 
   // The signature of a partial pairing is the sum over its pairs of the product
   // of their entry numbers; different pairings may share one.
   int deadEndCount_ = 0;
   std::unordered_set<int> deadEnds_;
+  // The exact key of a partial pairing: the entries it has paired, as bits. What
+  // is left to pair, and so the rest of the search, depends on nothing else.
+  bool exactKeys_ = false;
+  std::vector<uint64_t> paired_;
+  std::set<std::vector<uint64_t>> exactDeadEnds_;
 };
 
 }  // namespace norv

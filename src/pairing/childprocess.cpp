@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
 // The environment a child starts with: the program's own.
 extern char** environ;
@@ -31,7 +32,7 @@ void SetProcessWaiter(ProcessWaiter* waiter) { gWaiter = waiter; }
 ChildProcess::~ChildProcess() { Kill(); }
 
 bool ChildProcess::Start(const std::string& program, const std::vector<std::string>& arguments,
-                         std::string& error) {
+                         std::string& error, const std::string& folder) {
   if (pid_ > 0) {
     error = "already running";
     return false;
@@ -47,6 +48,7 @@ bool ChildProcess::Start(const std::string& program, const std::vector<std::stri
   posix_spawn_file_actions_init(&actions);
   // Nothing of the program's own files (the tournament file, sockets) reaches the engine.
   posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+  if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   pid_t pid = 0;
   const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
@@ -89,6 +91,15 @@ std::string ChildProcess::AbnormalEnd() const {
     return "signal " + std::to_string(signal) + (name ? std::string(" (") + name + ")" : "");
   }
   return "status " + std::to_string(status_);
+}
+
+bool ChildProcess::WaitFor(std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!Finished()) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
 }
 
 void ChildProcess::Kill() {

@@ -4,6 +4,7 @@
 // child inherits only the standard input, output and error.
 #include <sys/types.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -17,15 +18,19 @@ class ChildProcess {
   // A child still running when its owner goes is stopped, never left behind.
   ~ChildProcess();
 
-  // Starts `program` (a path, not searched in PATH) with `arguments` after it.
-  // False when it cannot be started; `error` then says why.
+  // Starts `program` (a path, not searched in PATH) with `arguments` after it,
+  // in `folder` when one is given. False when it cannot be started; `error` then
+  // says why.
   bool Start(const std::string& program, const std::vector<std::string>& arguments,
-             std::string& error);
+             std::string& error, const std::string& folder = {});
   bool Running() const { return pid_ > 0; }
   // True once the child has ended (it is then reaped); does not block.
   bool Finished();
   // Blocks until the child ends.
   void Wait();
+  // Blocks until the child ends (true) or `limit` has passed (false; the child
+  // is then still running and the caller stops it).
+  bool WaitFor(std::chrono::milliseconds limit);
   // Stops the child and reaps it.
   void Kill();
   // The exit status as waitpid gave it (meaningful once finished).

@@ -8,4 +8,8 @@ void DialogNotices::Notice(PairingNotice notice) {
   Dialogs().Exclamation(PairingNoticeText(notice));
 }
 
+void DialogNotices::GroupNotice(PairingNotice notice, int group) {
+  Dialogs().Exclamation(PairingNoticeText(notice, group));
+}
+
 }  // namespace norv

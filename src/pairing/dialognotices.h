@@ -8,6 +8,7 @@ namespace norv {
 class DialogNotices : public PairingNotices {
  public:
   void Notice(PairingNotice notice) override;
+  void GroupNotice(PairingNotice notice, int group) override;
 };
 
 }  // namespace norv

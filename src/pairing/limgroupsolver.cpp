@@ -17,7 +17,9 @@ const PlayerRecord& Player(int id) { return thePlayers[id]; }
 
 template <class... Parts>
 void LimGroupSolver::Trace(const Parts&... parts) {
-  if (!tracing_) return;
+  // The trace tells the search as the arbiter knows it; a second search, run
+  // when the first ends short, is not traced.
+  if (!tracing_ || SearchingAgain()) return;
   std::ostringstream out;
   (out << ... << parts);
   log += out.str();

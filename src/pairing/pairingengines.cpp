@@ -6,7 +6,11 @@
 #include "core/gamecodes.h"
 #include "core/tournament.h"
 #include "pairing/dialognotices.h"
+#include "pairing/roundlogfiles.h"
+#include "pairing/svizzeroamalficolor.h"
 #include "pairing/swissdubovengine.h"
+#include "pairing/swissdutchengine.h"
+#include "pairing/swissgroupengine.h"
 #include "pairing/swisslimengine.h"
 #include "pairing/swissnorvengine.h"
 #include "pairing/swissuscfengine.h"
@@ -25,9 +29,19 @@ int NoEngine(PairingNotices& notices) {
 }
 
 template <class Engine>
-int PairWith(int round, RoundLogs& logs, PairingNotices& notices) {
+int PairWith(int round, RoundLogs& logs, PairingNotices& notices,
+             int players = theTournament.numplayers) {
   Engine engine(logs, notices);
-  return StoreRoundPairing(engine.PairRound(theTournament.numplayers, round), round, notices);
+  return StoreRoundPairing(engine.PairRound(players, round), round, notices);
+}
+
+// The Amalfi engines: the rating one, or the colour one whose two steps replace
+// the rating one's.
+int PairWithAmalfi(bool byColour, int round, RoundLogs& logs, PairingNotices& notices) {
+  SvizzeroAmalfi byRating(logs, notices);
+  SvizzeroAmalfiColor colour(logs, notices);
+  SvizzeroAmalfi& engine = byColour ? colour : byRating;
+  return StoreRoundPairing(engine.PairRound(round), round, notices);
 }
 
 }  // namespace
@@ -48,6 +62,15 @@ int PairWithEngine(PairingSystem system, int round, RoundLogs& logs, PairingNoti
       return PairWith<SwissUSCFEngine>(round, logs, notices);
     case PairingSystem::SwissLim:
       return PairWith<SwissLimEngine>(round, logs, notices);
+    case PairingSystem::AmalfiRating:
+      return PairWithAmalfi(false, round, logs, notices);
+    case PairingSystem::AmalfiColor:
+      // The last planned round goes by rating.
+      return PairWithAmalfi(round != theTournament.rounds, round, logs, notices);
+    case PairingSystem::SwissDutch:
+      return PairWith<SwissDutchEngine>(round, logs, notices);
+    case PairingSystem::SwissGroup:
+      return PairWith<SwissGroupEngine>(round, logs, notices);
     default:
       // Any other code has no engine yet: the pairing fails.
       return NoEngine(notices);
@@ -56,7 +79,10 @@ int PairWithEngine(PairingSystem system, int round, RoundLogs& logs, PairingNoti
 
 int StoreRoundPairing(const RoundPairing& result, int round, PairingNotices& notices) {
   if (!result.paired) {
-    notices.Notice(result.failure);
+    if (result.failureGroup)
+      notices.GroupNotice(result.failure, result.failureGroup);
+    else
+      notices.Notice(result.failure);
     return 0;
   }
   Tournament& t = theTournament;
@@ -64,6 +90,7 @@ int StoreRoundPairing(const RoundPairing& result, int round, PairingNotices& not
   for (const PlayerPair& p : result.pairs)
     t.SetPairCode(++board, round, t.EncodePair(p.first, p.second, kOpenDigit));
   if (result.bye) t.SetPairCode(++board, round, t.EncodePair(result.bye, 0, kByeDigit));
+  for (int id : result.groupByes) t.SetPairCode(++board, round, t.EncodePair(id, 0, kByeDigit));
   t.SetPairCode(0, round, board);
   for (int id : result.halfPointByes) {
     t.SetOpponent(id, round, 0);
@@ -91,11 +118,10 @@ void EqualizeUscfColors(int round, RoundLogs& logs, PairingNotices& notices) {
 }
 
 int PairFirstRoundWithGroupEngine(int players, int round) {
-  // SwissGroupEngine::PairRound(players, round) plugs in here.
-  (void)players;
-  (void)round;
+  const Tournament& t = theTournament;
+  RoundLogFiles logs(t.tournamentFolder, round, t.verbose != 0);
   DialogNotices notices;
-  return NoEngine(notices);
+  return PairWith<SwissGroupEngine>(round, logs, notices, players);
 }
 
 }  // namespace norv

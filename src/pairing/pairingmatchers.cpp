@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <map>
 #include <utility>
 
 #include "core/playerrecord.h"
@@ -112,17 +111,23 @@ int MatchScoreGroup(int n, int offset, const std::vector<int>& ids, std::vector<
 int MatchAmalfi(int n, const std::vector<int>& ids, std::vector<PlayerPair>& pairs,
                 const std::vector<PlayerPair>& preferences, int round) {
   n = ClampCount(n, ids);
-  std::map<std::pair<int, int>, int64_t> position;  // either order of the two ids
-  for (size_t p = 0; p < preferences.size(); ++p) {
-    const auto& pr = preferences[p];
-    position.emplace(std::minmax(pr.first, pr.second), static_cast<int64_t>(p));
-  }
+  // Edges come from the preference list itself, so each pair's place in it is at
+  // hand; a pair the list does not name gets no edge.
+  int maxId = 0;
+  for (int i = 1; i <= n; ++i) maxId = std::max(maxId, ids[i]);
+  std::vector<int> vertexOf(maxId + 1, 0);
+  for (int i = n; i >= 1; --i)
+    if (ids[i] >= 0) vertexOf[ids[i]] = i;
+  auto vertex = [&](int id) { return id >= 0 && id <= maxId ? vertexOf[id] : 0; };
   const int64_t length = static_cast<int64_t>(preferences.size());
-  const WeightedGraph graph = BuildGraph(n, ids, round, [&](int i, int j) {
-    const auto found = position.find(std::minmax(ids[i], ids[j]));
-    const int64_t p = found == position.end() ? -1 : found->second;
-    return AmalfiWeight(length - p);
-  });
+  WeightedGraph graph = NewWeightedGraph(n);
+  for (int64_t p = 0; p < length; ++p) {
+    const PlayerPair& pair = preferences[p];
+    const int a = vertex(pair.first), b = vertex(pair.second);
+    // Of a pair named twice, the earlier (heavier) edge counts.
+    if (a && b && a != b && CanPair(pair.first, pair.second, round))
+      AddWeightedEdge(graph, a, b, AmalfiWeight(length - p));
+  }
   return CollectPairs(n, ids, MaxWeightMatching(graph, MatchingMode::MaxCardinality), pairs,
                       nullptr);
 }
@@ -154,6 +159,15 @@ int MatchRoommatesFallback(int n, const std::vector<int>& ids, std::vector<Playe
   }
   return CollectPairs(n, ids, MaxWeightMatching(graph, MatchingMode::MaxCardinality), pairs,
                       nullptr);
+}
+
+int LargestPairing(int n, const std::vector<int>& ids, int round) {
+  n = ClampCount(n, ids);
+  const WeightedGraph graph = BuildGraph(n, ids, round, [](int, int) { return int64_t{1}; });
+  const std::vector<int> mate = MaxWeightMatching(graph, MatchingMode::MaxCardinality);
+  return static_cast<int>(
+             std::count_if(mate.begin() + 1, mate.end(), [](int m) { return m != 0; })) /
+         2;
 }
 
 }  // namespace norv

@@ -27,14 +27,17 @@ int MatchFirstRound(int n, const std::vector<int>& ids, std::vector<PlayerPair>&
 int MatchScoreGroup(int n, int offset, const std::vector<int>& ids, std::vector<PlayerPair>& pairs,
                     std::vector<int>& unpaired, int round);
 // The Amalfi engines' remaining players: `preferences` lists the wanted pairs,
-// best first, counted from 0; an earlier pair weighs more. The number of pairs,
-// or 0 when someone stays unmatched.
+// best first, counted from 0; an earlier pair weighs more, and a pair it does not
+// name is never made. The number of pairs, or 0 when someone stays unmatched.
 int MatchAmalfi(int n, const std::vector<int>& ids, std::vector<PlayerPair>& pairs,
                 const std::vector<PlayerPair>& preferences, int round);
 // The stable-roommates route's last resort: its own preference order by places
 // (rounds still to play after this one). The number of pairs, or 0.
 int MatchRoommatesFallback(int n, const std::vector<int>& ids, std::vector<PlayerPair>& pairs,
                            int round);
+
+// The most pairs the players can form at all, every pair allowed by CanPair.
+int LargestPairing(int n, const std::vector<int>& ids, int round);
 
 // The weights, for the reports and the tests. Positions i < j are 1-based.
 int64_t FirstRoundWeight(int n, int i, int j);

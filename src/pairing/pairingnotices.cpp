@@ -4,7 +4,7 @@
 
 namespace norv {
 
-std::string PairingNoticeText(PairingNotice notice) {
+std::string PairingNoticeText(PairingNotice notice, int group) {
   switch (notice) {
     case PairingNotice::Impossible:
       return Tr("The pairing is impossible.&Try a manual pairing");
@@ -19,6 +19,17 @@ std::string PairingNoticeText(PairingNotice notice) {
       return " The iteration limit has been reached.&I am going out...";
     case PairingNotice::VerboseWriteFailed:
       return Tr("Error while writing verbose file");
+    // The Amalfi engines speak Italian in every language.
+    case PairingNotice::AmalfiImpossible:
+      return "L'abbinamento è impossibile!";
+    case PairingNotice::RoommatesIndirect:
+      return Tr("The pairing is impossible by a direct method.&Trying a more complicated way...");
+    case PairingNotice::GroupsNotDefined:
+      return Tr("The groups are not yet defined");
+    case PairingNotice::GroupNotSet:
+      return "group not set";
+    case PairingNotice::GroupByeNotAssigned:
+      return "I cannot assign the BYE in group " + std::to_string(group) + "&Do it manually";
   }
   return std::string();
 }

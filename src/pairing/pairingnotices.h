@@ -13,15 +13,23 @@ enum class PairingNotice {
   RetryWithGroupsMerged,  // the groups keep failing: all of them are merged now
   IterationLimit,         // a search reached its limit of dead ends
   VerboseWriteFailed,     // the reasoning log could not be written
+  AmalfiImpossible,       // the Amalfi engines cannot pair the round
+  RoommatesIndirect,      // no stable pairing: a weighted matching is tried instead
+  GroupsNotDefined,       // GROUP: no "groups.txt"; the players keep the groups they hold
+  GroupNotSet,            // GROUP: a player's group is not one of 1..10
+  GroupByeNotAssigned,    // GROUP: nobody of an odd user group may take the BYE
 };
 
-// The message of a notice, translated where the program translates it.
-std::string PairingNoticeText(PairingNotice notice);
+// The message of a notice, translated where the program translates it; `group`
+// is the user group that a notice about one names.
+std::string PairingNoticeText(PairingNotice notice, int group = 0);
 
 class PairingNotices {
  public:
   virtual ~PairingNotices() = default;
   virtual void Notice(PairingNotice notice) = 0;
+  // A notice about one user group (1..10), which its message names.
+  virtual void GroupNotice(PairingNotice notice, int group) = 0;
 };
 
 }  // namespace norv

@@ -2,9 +2,11 @@
 // The user groups of the multisection Swiss: ten named groups and each player's
 // group number, kept in "groups.txt" of the tournament folder (a count line, the
 // ten names, then one "id group" line per player). The groups dialog, the GROUP
-// engine and the group standings all read the file through LoadGroups.
+// engine and the group standings all read the file through LoadGroups; the
+// dialog writes it through WriteGroups.
 #include <array>
 #include <string>
+#include <vector>
 
 namespace norv {
 
@@ -13,8 +15,19 @@ class PlayerGroups {
   static constexpr int kGroupCount = 10;
   static constexpr const char* kFileName = "groups.txt";
 
+  // One "id group" line of the file.
+  struct Member {
+    int id = 0;
+    int group = 0;
+  };
+
   // The names "group1" .. "group10" until a file gives others.
   PlayerGroups();
+
+  // Extras > "Set Groups for multisection tournament": false, after its message,
+  // unless the tournament pairs by swiss GROUP and its registration is closed.
+  static bool MaySetGroups();
+  static bool IsGroup(int group);
 
   // Reads the folder's "groups.txt": its names replace these, and each listed
   // player's group number is set in thePlayers. Lines whose id is not a player
@@ -22,11 +35,18 @@ class PlayerGroups {
   // holds no count changes nothing. False when the file is missing or has no count.
   bool LoadGroups(const std::string& folder);
   static bool FileExists(const std::string& folder);
+  // Writes the folder's "groups.txt" (LF line ends): `count`, these ten names,
+  // then one line per member. False when it cannot be written; the old file
+  // stays as it was then.
+  bool WriteGroups(const std::string& folder, int count, const std::vector<Member>& members) const;
 
   // The name of group 1..10; a number outside has no name among the ten and is
   // shown as "group" and the number.
   std::string GroupName(int group) const;
   const std::array<std::string, kGroupCount>& GroupNames() const { return groupNames_; }
+  // A new name of group 1..10 (a name is one line of the file: line breaks
+  // become blanks); a number outside changes nothing.
+  void SetGroupName(int group, const std::string& name);
 
  private:
   std::array<std::string, kGroupCount> groupNames_;

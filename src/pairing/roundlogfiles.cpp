@@ -30,6 +30,10 @@ void RoundLogFiles::ColourLog(const std::string& text) {
   WriteFile(folder_ + "colorlog" + std::to_string(round_) + ".txt", text);
 }
 
+void RoundLogFiles::NamedLog(const std::string& name, const std::string& text) {
+  WriteFile(folder_ + name, text);
+}
+
 void RoundLogFiles::ScoreGroupPage(const std::string& html) {
   // No site yet: nothing to write into (never a relative path).
   if (ReportFiles::FolderReady(webFolder_)) WriteFile(webFolder_ + "scrgrp.html", html);

@@ -17,6 +17,8 @@ class RoundLogs {
   virtual void ColourLog(const std::string& text) = 0;
   // The score-group page of the tournament's web site.
   virtual void ScoreGroupPage(const std::string& html) = 0;
+  // Any other log of the round, under a file name of its own.
+  virtual void NamedLog(const std::string& name, const std::string& text) = 0;
 };
 
 }  // namespace norv

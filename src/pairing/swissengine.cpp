@@ -33,16 +33,53 @@ int SwissEngine::ColourCounts::Excess() const { return std::abs(white - black) -
 
 RoundPairing SwissEngine::PairRound(int numplayers, int round) {
   BeginPairing(round);
+  // The players as they came: each new try of the BYE starts from them.
+  const int last = std::clamp(numplayers, 0, kMaxPlayerId);
+  const std::vector<PlayerRecord> start(thePlayers.begin(), thePlayers.begin() + last + 1);
+  RoundPairing result = PairAttempt(numplayers, round);
+  // The BYE is fixed before the pairs are sought: when the round cannot be paired
+  // with it, the next candidate in the engine's own order may let it, unless no
+  // BYE at all leaves players who can all be paired. The tries after the first
+  // tell the arbiter nothing but how they end.
+  while (!result.paired && bye_ != 0) {
+    Log("\n The round cannot be paired with the BYE to player ", bye_, "\n");
+    byeTried_.push_back(bye_);
+    std::copy(start.begin(), start.end(), thePlayers.begin());
+    ClearGroups(theTournament.currentRound);
+    const std::vector<int> available = AvailablePlayers(numplayers);
+    const int n = static_cast<int>(available.size());
+    if (byeTried_.size() == 1 && CountPairable(available, 0, round) < n / 2) break;
+    quiet_ = true;
+    result = PairAttempt(numplayers, round);
+  }
+  quiet_ = false;
+  if (result.paired) FinishLog();
+  return result;
+}
+
+int SwissEngine::CountPairable(const std::vector<int>& players, int leftOut, int round) {
+  std::vector<int> ids(1, 0);
+  for (int id : players)
+    if (id != leftOut) ids.push_back(id);
+  return LargestPairing(static_cast<int>(ids.size()) - 1, ids, round);
+}
+
+RoundPairing SwissEngine::PairAttempt(int numplayers, int round) {
+  bye_ = 0;
   RoundPairing result;
   int groups = 0;
   const int n = BuildScoreGroups(numplayers, groups);
-  if (n < 0) return result;
+  // A new try of the BYE ends at once when nobody is left to take it, or when
+  // the others cannot all be paired whatever the engine does.
+  if (n < 0 || (!byeTried_.empty() && n % 2 == 1 && bye_ == 0)) return result;
+  if (!byeTried_.empty() && bye_ != 0 &&
+      CountPairable(AvailablePlayers(numplayers), bye_, round) < n / 2)
+    return result;
   WriteGroupReport(groups, 0);
   std::vector<PlayerPair> pairs;
   if (!PairGroups(numplayers, round, groups, pairs)) return result;
   WriteFinalGroupReport(groups);
   if (!CoversAll(n, pairs)) return result;
-  FinishLog();
   result.paired = true;
   result.pairs = std::move(pairs);
   result.bye = n % 2 == 1 ? bye_ : 0;
@@ -53,7 +90,9 @@ RoundPairing SwissEngine::PairRound(int numplayers, int round) {
 
 void SwissEngine::BeginPairing(int round) {
   limitNoticed_ = false;
+  quiet_ = false;
   bye_ = 0;
+  byeTried_.clear();
   ClearGroups(theTournament.currentRound);
   log_ = logs_.Verbose();
   LogStart(round);
@@ -194,9 +233,14 @@ int SwissEngine::CountPlayersFrom(int from, int to) const {
   return count;
 }
 
-int SwissEngine::MergeTarget(int g) {
+int SwissEngine::GroupAbove(int g) const {
   int p = g - 1;
   while (p >= 1 && GroupSize(p) == 0) --p;
+  return std::max(p, 0);
+}
+
+int SwissEngine::MergeTarget(int g) {
+  const int p = GroupAbove(g);
   if (p >= 1) Log("   >>> I am going to merge group ", g, " with group ", p, "\n");
   return p;
 }
@@ -326,15 +370,17 @@ bool SwissEngine::PairGroupsTopDown(int numplayers, int round, int& groups,
     // Once the ladder is climbed a failure is final (with all groups merged it
     // can only be group 1's).
     if (!MergesFailedGroups() || stage == RetryStages()) return false;
-    // A failing first group has nobody above it to merge into: the ladder's next
-    // stage comes at once, or the pairing ends.
-    const bool first = g == 1;
-    if (first && !RetriesFailedFirstGroup()) return false;
-    if (!first) {
+    // The first group has nobody above it to merge into: its failure ends the
+    // pairing, or climbs the ladder at once for the engines that retry it.
+    if (g == 1 && !RetriesFailedFirstGroup()) return false;
+    // With nobody above to merge into, the group would be paired again as it
+    // stands, its opponents queued once more: the ladder's next stage comes at once.
+    const bool mergeable = GroupAbove(g) >= 1;
+    if (mergeable) {
       g = MergeGroup(g);
       pairs.resize(start[g]);
     }
-    if (first || attempts >= limit) {
+    if (!mergeable || attempts >= limit) {
       groups = Retry(stage++, numplayers, round);
       limit = 5 * groups;
       attempts = 0;

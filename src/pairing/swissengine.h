@@ -12,6 +12,7 @@
 // An engine computes from the players' pairing fields and the tables of earlier
 // rounds and gives the round back (RoundPairing); it writes its logs through the
 // RoundLogs and tells its notices through the PairingNotices the caller gives it.
+#include <algorithm>
 #include <array>
 #include <ostream>
 #include <string>
@@ -46,7 +47,7 @@ class SwissEngine {
   SwissEngine& operator=(const SwissEngine&) = delete;
 
   // Pairs `round` (= currentRound): its boards, or why it cannot be paired.
-  RoundPairing PairRound(int numplayers, int round);
+  virtual RoundPairing PairRound(int numplayers, int round);
 
   // The steps an engine may change.
   // The groups of the available players by score, filed into their lists, with
@@ -77,8 +78,9 @@ class SwissEngine {
   // Players of g's lists who can meet nobody else of them, into islands[1..];
   // their number (0 when the lists hold more than `round`).
   int FindIslands(int g, std::vector<int>& islands, int round) const;
-  // The first group above g with players, where a failing g merges (told in the
-  // log); 0 for none.
+  // The first group above g with players; 0 for none.
+  int GroupAbove(int g) const;
+  // The same, where a failing g merges (told in the log).
   int MergeTarget(int g);
   // Empties every group a build has used, and at least groups 1..4 × round.
   void ClearGroups(int round);
@@ -124,7 +126,8 @@ class SwissEngine {
   virtual void FinishLog();
 
   // Pairs the groups from the top down, merging a failing group into the group
-  // above and climbing the retry ladder when the failures keep coming.
+  // above and climbing the retry ladder when the failures keep coming, or at once
+  // when a failing group has nobody above it.
   bool PairGroupsTopDown(int numplayers, int round, int& groups, std::vector<PlayerPair>& pairs);
   // Available players (status "1") in id order, and sorted by the standings.
   static std::vector<int> AvailablePlayers(int numplayers);
@@ -134,12 +137,19 @@ class SwissEngine {
   bool GroupByScore(const std::vector<int>& sorted, int& groups);
   // The player who gets the BYE, now that he has left his list.
   void GiveBye(int player) { bye_ = player; }
+  // Whether the BYE was given to the player in an earlier try of this pairing,
+  // which could not pair the round: he is not a candidate any more.
+  bool ByeTried(int player) const {
+    return std::find(byeTried_.begin(), byeTried_.end(), player) != byeTried_.end();
+  }
   // The boards of the round: its pairs, then the BYE's board.
   static std::vector<PlayerPair> Boards(const RoundPairing& round);
   // A search that reached its dead-end limit is told: the backtracking pairer's
   // once per pairing, the others every time.
   void NoteSearchLimit(const BacktrackSearch& search, bool oncePerPairing = true);
-  void Notify(PairingNotice notice) { notices_.Notice(notice); }
+  void Notify(PairingNotice notice) {
+    if (!quiet_) notices_.Notice(notice);
+  }
 
   // Pairs 1..count in the log, one a line.
   void LogPairs(const std::vector<PlayerPair>& pairs, int count);
@@ -154,6 +164,10 @@ class SwissEngine {
 
  private:
   void BeginPairing(int round);
+  // One try at the round, from the building of the groups (with the BYE) on.
+  RoundPairing PairAttempt(int numplayers, int round);
+  // The most pairs the players but `leftOut` can form at all.
+  static int CountPairable(const std::vector<int>& players, int leftOut, int round);
   // Whether the pairs (and the BYE) put every one of the n players on a board.
   bool CoversAll(int n, const std::vector<PlayerPair>& pairs) const;
   int SkipEmptyGroups(int g, int groups, std::vector<size_t>& start, size_t paired, int& attempts);
@@ -166,6 +180,10 @@ class SwissEngine {
 
   PairingNotices& notices_;
   int bye_ = 0;
+  // The BYEs of the tries that could not pair the round.
+  std::vector<int> byeTried_;
+  // While true, the notices of a try are kept from the arbiter.
+  bool quiet_ = false;
   bool limitNoticed_ = false;
   // Groups in use by the last build, so that ClearGroups can empty every one of them.
   int groupsInUse_ = 0;

@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "core/format.h"
-#include "core/gamecodes.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "pairing/backtrackpairer.h"
@@ -26,6 +25,13 @@ int DueSign(int id) {
 }
 
 int Rating(int id) { return thePlayers[id].pairingRating; }
+
+// The gap between two ratings, whatever they hold: two ints may lie up to
+// 2^32 - 1 apart, more than an int holds, so the gap stops at the largest int.
+int RatingGap(int x, int y) {
+  const long long gap = std::llabs(static_cast<long long>(x) - y);
+  return static_cast<int>(std::min<long long>(gap, INT_MAX));
+}
 
 }  // namespace
 
@@ -127,6 +133,7 @@ SwissUSCFEngine::ByeChoice SwissUSCFEngine::ChooseBye(int groups, const ByeRule&
     for (int k = whiteList[g].Count(); k >= 1; --k) {
       const PlayerRecord& p = thePlayers[ids[k]];
       if (p.byeState != 1 && !(rule.halfPointKeepsRight && p.byeState == 2)) continue;
+      if (ByeTried(ids[k])) continue;
       const int rating =
           rule.unratedLast && p.pairingRating == 0 ? kUnratedForBye : p.pairingRating;
       if (rating < lowest) {
@@ -421,7 +428,7 @@ int SwissUSCFEngine::TranspositionCost(int a, int b, int p, int q) {
   const int round = theTournament.currentRound;
   if (!CanPair(p, b, round) || !CanPair(a, q, round)) return kForbidden;
   if (Rating(a) == 0 || Rating(b) == 0 || Rating(p) == 0 || Rating(q) == 0) return 0;
-  return std::min(std::abs(Rating(a) - Rating(p)), std::abs(Rating(b) - Rating(q)));
+  return std::min(RatingGap(Rating(a), Rating(p)), RatingGap(Rating(b), Rating(q)));
 }
 
 int SwissUSCFEngine::InterchangeCost(int a, int b, int p, int q, int kind) {
@@ -430,7 +437,7 @@ int SwissUSCFEngine::InterchangeCost(int a, int b, int p, int q, int kind) {
   const int x = kind == 1 ? Rating(a) : Rating(b);
   const int y = kind == 1 ? Rating(q) : Rating(p);
   if (x == 0 || y == 0) return 0;
-  return std::abs(x - y);
+  return RatingGap(x, y);
 }
 
 int SwissUSCFEngine::ApplySwap(std::vector<PlayerPair>& boards, int i, int j, int kind) {

@@ -76,6 +76,10 @@ class SwissUSCFEngine : public SwissEngine {
   // the lowest group that has one, each list scanned from its bottom (of equal
   // ratings the lowest placed). None: nobody moves, and the arbiter is told.
   ByeChoice ChooseBye(int groups, const ByeRule& rule);
+  // The search of the standard pairing of ids[1..n] into standard[1..]: here
+  // transpositions, then interchanges, then a new order when the search gives up.
+  virtual void SearchStandard(int n, const std::vector<int>& ids, std::vector<PlayerPair>& standard,
+                              int round);
 
  private:
   // The players carried down into g find their opponents, here or below.
@@ -86,10 +90,6 @@ class SwissUSCFEngine : public SwissEngine {
   // The standard pairing of g's list; whoever it leaves out goes down. False when
   // the groups below cannot take them.
   bool PairStandard(int g, int round, int groups, int islands, std::vector<PlayerPair>& standard);
-  // The search of the standard pairing: transpositions, then interchanges, then a
-  // new order when the search gives up.
-  void SearchStandard(int n, const std::vector<int>& ids, std::vector<PlayerPair>& standard,
-                      int round);
   // The order of trial of an odd group's downfloater: unrated players last.
   static std::vector<int> DownfloaterOrder(const std::vector<int>& ids, int n);
   // The swap of boards (a, b) and (p, q) that evens out their colours, if any.

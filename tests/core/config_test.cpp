@@ -48,6 +48,21 @@ TEST_F(ConfigTest, ReadsEveryKeyAndWritesThemBackInOrder) {
             "NAMEPLUGIN=JaVaFo\nEXEPLUGIN=/opt/engine\n");
 }
 
+TEST_F(ConfigTest, TheUscfConverterIsWrittenOnlyWhenItIsNotTheDefault) {
+  const std::string path = TempFolder() + "norv.cfg";
+  WriteText(path, "USCFCONVERTER=tools/uscf convert\n");
+  LoadConfig(path);
+  EXPECT_EQ(theTournament.uscfConverter, "tools/uscf convert");
+  EXPECT_TRUE(SaveConfig(path));
+  EXPECT_EQ(ReadFileText(path),
+            "RECENTDIR=\nLANGUAGE=\nPATHDB=\nACTIVEPLUGIN=0\nNAMEPLUGIN=\nEXEPLUGIN=\n"
+            "USCFCONVERTER=tools/uscf convert\n");
+  WriteText(path, "USCFCONVERTER=\n");
+  theTournament = Tournament();
+  LoadConfig(path);
+  EXPECT_EQ(theTournament.uscfConverter, "convert.exe") << "an empty value keeps the default";
+}
+
 TEST_F(ConfigTest, LanguageCodesAreComparedExactly) {
   const std::pair<const char*, Language> cases[] = {
       {"IT-IT", Language::Italian}, {"DE-DE", Language::German},     {"FR-FR", Language::French},

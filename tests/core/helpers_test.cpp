@@ -100,6 +100,7 @@ TEST(EscapeTest, EachFormatGetsItsOwnEscapes) {
   EXPECT_EQ(EscapeXml("M\xC3\xBCller & <Co> \"x\" 'y'\t\r\n\x01z"),
             "M\xC3\xBCller &amp; &lt;Co&gt; &quot;x&quot; &#39;y&#39;&#9;&#13;&#10;z");
   EXPECT_EQ(CleanField("a;b\r\nc"), "a b  c");
+  EXPECT_EQ(CleanTabField("a\tb;\r\nc"), "a b;  c");
 }
 
 TEST(QtfPlainTest, MarkupIsRemoved) {

@@ -5,6 +5,7 @@
 
 #include "core/textutil.h"
 #include "core/tournament.h"
+#include "driver/commands_uscf.h"
 #include "driver/driver.h"
 #include "federations/fide/fidereportfields.h"
 #include "federations/fide/fidereportfile.h"
@@ -75,6 +76,10 @@ NORV_DRIVER_REPORT("fide",
                    "endDate= totalPlayers= ratedPlayers= tournamentType= chiefArbiter= "
                    "deputyArbiters= timeControl=)",
                    ReportFide);
+NORV_DRIVER_REPORT("uscf-section", "report uscf-section [S_SEC_NAME= ... S_TRN_TYPE=]",
+                   ReportUscfSection);
+NORV_DRIVER_REPORT("uscf", "report uscf [H_EVENT_ID= ... H_SCHOLAST=] section=FOLDER...",
+                   ReportUscf);
 
 NORV_DRIVER_COMMAND("report", "report KIND [...]: one of the reports registered by the federations",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {

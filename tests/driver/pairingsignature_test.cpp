@@ -31,6 +31,7 @@ struct SignatureCase {
   FirstRound method;
   bool absences;  // some players sit out a round or take a half-point bye
   uint64_t expected;
+  int sections = 0;       // swiss GROUP: players in this many groups in turn, set after the closure
   bool danubian = false;  // the Danubian variant of the Dubov system
 };
 
@@ -118,23 +119,32 @@ void Accelerate(const std::string& file) {
   std::ofstream(file, std::ios::binary) << text;
 }
 
+// The groups command that puts the players into the case's sections in turn.
+std::string Sections(const SignatureCase& c) {
+  std::string s = "groups";
+  for (int id = 1; id <= c.players; ++id)
+    s += " " + std::to_string(id) + "=" + std::to_string(1 + (id - 1) % c.sections);
+  return s + "\n";
+}
+
 std::string Play(const SignatureCase& c, const std::string& folder) {
   Seeded rng(c.seed);
   std::string out, more;
   std::string script = Registration(c, rng);
+  if (c.sections > 0) script += Sections(c);
   if (c.method == FirstRound::Accelerated) {
     EXPECT_EQ(RunDriver(folder, script + "save\n", out), 0) << out;
     Accelerate(folder + c.name + "/" + c.name + ".nrv");
     script = "open " + std::string(c.name) + "/" + c.name + ".nrv\n";
   }
-  const int played = c.method == FirstRound::Amalfi ? 1 : c.rounds;
-  for (int r = 1; r <= played; ++r) script += PlayRound(c, r, rng);
+  for (int r = 1; r <= c.rounds; ++r) script += PlayRound(c, r, rng);
   EXPECT_EQ(RunDriver(folder, script, more), 0) << more;
   return out + more;
 }
 
-// Round robin single and double, USCF, Lim, Dubov (with and without the
-// Danubian variant), Norv, and round 1 by each method.
+// Round robin single and double, USCF, Lim, Dutch, GROUP in two and three sections,
+// Amalfi by rating and by colour, Dubov (with and without the Danubian variant),
+// Norv, and round 1 by each method.
 const SignatureCase kCases[] = {
     {"rrsingle", 2, 8, 7, 11, FirstRound::Standard, false, 0x4fe529af2495706aull},
     {"rrodd", 2, 7, 7, 12, FirstRound::Standard, false, 0x56dbc645070fd027ull},
@@ -146,13 +156,18 @@ const SignatureCase kCases[] = {
     {"limlarge", 7, 40, 9, 33, FirstRound::Standard, true, 0x88afeb4b00d8c511ull},
     {"avoidfed", 7, 13, 5, 41, FirstRound::AvoidFederation, false, 0x4c32449632280601ull},
     {"accelerated", 7, 18, 6, 51, FirstRound::Accelerated, false, 0x9286a6127abde23cull},
-    {"amalfi", 6, 11, 5, 61, FirstRound::Amalfi, false, 0x869a42b701ba6728ull},
-    {"dubov", 1, 16, 7, 71, FirstRound::Standard, false, 0xf39bf8ae858c2a09ull},
-    {"dubovodd", 1, 21, 7, 72, FirstRound::Standard, true, 0xc4a7b95879289a08ull},
-    {"danubian", 1, 19, 7, 73, FirstRound::Standard, true, 0x2235f4aecc1d7a69ull, true},
-    {"norv", 3, 16, 7, 74, FirstRound::Standard, false, 0x8af4cd4b1ed0136bull},
-    {"norvodd", 3, 21, 7, 75, FirstRound::Standard, true, 0xeafebfe52f92c090ull},
-    {"norvdanubian", 3, 19, 7, 76, FirstRound::Standard, true, 0xe544e2030981406bull, true},
+    {"amalfi", 6, 11, 5, 61, FirstRound::Amalfi, false, 0xf50dd1ca916e7646ull},
+    {"amalficolor", 8, 13, 6, 62, FirstRound::Amalfi, true, 0xa216d2f458987317ull},
+    {"dutch", 10, 16, 6, 71, FirstRound::Standard, false, 0xec66b45e224d7e4cull},
+    {"dutchodd", 10, 19, 7, 72, FirstRound::Standard, true, 0xe1487b1fa75996c4ull},
+    {"group", 11, 22, 5, 81, FirstRound::Standard, false, 0x594fef9fed478605ull, 2},
+    {"group3", 11, 27, 5, 82, FirstRound::Standard, true, 0x018ba72ff5bf4734ull, 3},
+    {"dubov", 1, 16, 7, 91, FirstRound::Standard, false, 0x3339f16dca59ccffull},
+    {"dubovodd", 1, 21, 7, 92, FirstRound::Standard, true, 0x5b57ae016a6bb730ull},
+    {"danubian", 1, 19, 7, 93, FirstRound::Standard, true, 0x36e07315e0dd272cull, 0, true},
+    {"norv", 3, 16, 7, 94, FirstRound::Standard, false, 0xec06cf5e18c45a6full},
+    {"norvodd", 3, 21, 7, 95, FirstRound::Standard, true, 0x5efd7b5b3542f1e0ull},
+    {"norvdanubian", 3, 19, 7, 96, FirstRound::Standard, true, 0x9f1748c345b8c5afull, 0, true},
 };
 
 using PairingSignatureTest = NorvTest;
@@ -163,8 +178,7 @@ TEST_F(PairingSignatureTest, SeededTournamentsPairAsBefore) {
     fs::create_directories(folder);
     const std::string out = Play(c, folder);
     const std::string pairs = PairingLines(out);
-    const int rounds = c.method == FirstRound::Amalfi ? 1 : c.rounds;
-    EXPECT_NE(pairs.find("paired round " + std::to_string(rounds) + "\n"), std::string::npos)
+    EXPECT_NE(pairs.find("paired round " + std::to_string(c.rounds) + "\n"), std::string::npos)
         << c.name << " did not reach its last round\n"
         << out;
     char hash[32];

@@ -40,6 +40,16 @@ inline void RegisterTestPlayers(const std::vector<TestPlayer>& players) {
   theTournament.draw = 0.5;
 }
 
+// The tournament's name, place and dates, and its folder.
+inline void SetLakesideHeader(const std::string& folder) {
+  Tournament& t = theTournament;
+  t.tournamentName = "Lakeside Open";
+  t.city = "Lakeside";
+  t.begin = "12/04/2024";
+  t.end = "14/04/2024";
+  t.tournamentFolder = folder;
+}
+
 // The tournament in `folder`, its site in folder + "wwwlake/".
 inline void SetUpLakeside(const std::string& folder) {
   SetClockForTesting([] { return std::time_t{1713096000}; });  // 14 April 2024, noon UTC
@@ -48,14 +58,10 @@ inline void SetUpLakeside(const std::string& folder) {
                        {"Rossi Paolo", 2050, "ITA", "--", "1", 1.5f},
                        {"Nakamura Ken", 1980, "JPN", "--", "", 1.0f},
                        {"Olsen Kari", 1800, "---", "--", "0", 0.0f}});
+  SetLakesideHeader(folder);
   Tournament& t = theTournament;
-  t.tournamentName = "Lakeside Open";
-  t.city = "Lakeside";
-  t.begin = "12/04/2024";
-  t.end = "14/04/2024";
   t.isaccelerated = 1;
   t.accrounds = 3;
-  t.tournamentFolder = folder;
   t.webFolder = folder + "wwwlake/";
   std::filesystem::create_directories(t.webFolder);
   t.SetPairCode(0, 3, 2);

@@ -2,6 +2,8 @@
 // follows a pairing only when it succeeded.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "pairing/pairingcommands.h"
 #include "pairing/pairinghooks.h"
 #include "pairing/pairingtesthelpers.h"
@@ -125,24 +127,35 @@ TEST_F(AutomaticPairingTest, FirstRoundSuccessFollowsWithOutputs) {
 }
 
 TEST_F(AutomaticPairingTest, SwissSystemWithoutEngineFailsAndChangesNothing) {
-  // A code that no engine answers to (as a damaged file may carry).
-  MakeSwiss(static_cast<PairingSystem>(12), 5, {2400, 2300, 2200, 2100, 2000, 1900});
-  Tournament& t = theTournament;
-  t.tournamentFolder = TempFolder();
-  t.currentRound = 1;
-  t.SetPairCode(0, 1, 3);
-  t.SetPairCode(1, 1, 10049);
-  t.SetPairCode(2, 1, 50029);
-  t.SetPairCode(3, 1, 30069);
-  t.SetPairCode(0, 2, 1);
-  t.SetPairCode(1, 2, 10029);  // a stale board of a failed attempt
-  const SwissLayout before = t.swiss;
-  EXPECT_FALSE(RunAutomaticPairing(rec.Window()));
-  EXPECT_EQ(MessageTexts().back(), "The pairing is impossible.&Try a manual pairing");
-  EXPECT_EQ(t.currentRound, 1);
-  EXPECT_EQ(t.swiss.PairCodeTable.cells, before.PairCodeTable.cells);
-  EXPECT_TRUE(rec.lists.empty());
-  EXPECT_EQ(rec.saves, 0);
+  // A code that no engine answers to (as a damaged file may carry): the
+  // impossibility, and no log of another system's engine in the folder.
+  for (const int code : {12}) {
+    ResetGlobals();
+    dialogs.Clear();
+    rec = Recorder();
+    MakeSwiss(static_cast<PairingSystem>(code), 5, {2400, 2300, 2200, 2100, 2000, 1900});
+    Tournament& t = theTournament;
+    t.tournamentFolder = TempFolder();
+    t.verbose = 1;
+    t.currentRound = 1;
+    t.SetPairCode(0, 1, 3);
+    t.SetPairCode(1, 1, 10049);
+    t.SetPairCode(2, 1, 50029);
+    t.SetPairCode(3, 1, 30069);
+    t.SetPairCode(0, 2, 1);
+    t.SetPairCode(1, 2, 10029);  // a stale board of a failed attempt
+    const SwissLayout before = t.swiss;
+    EXPECT_FALSE(RunAutomaticPairing(rec.Window())) << code;
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{"The pairing is impossible.&Try a manual pairing"})
+        << code;
+    EXPECT_EQ(t.currentRound, 1) << code;
+    EXPECT_EQ(t.swiss.PairCodeTable.cells, before.PairCodeTable.cells) << code;
+    EXPECT_TRUE(rec.lists.empty()) << code;
+    EXPECT_EQ(rec.saves, 0) << code;
+    for (const char* log : {"verbose2.txt", "scgr2-0.txt", "colorlog2.txt", "natpair2.man"})
+      EXPECT_FALSE(std::filesystem::exists(TempFolder() + log)) << code << " " << log;
+  }
 }
 
 }  // namespace

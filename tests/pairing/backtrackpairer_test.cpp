@@ -66,6 +66,16 @@ TEST_F(BacktrackPairerTest, SmallHandCases) {
       {"a target below half stops early", 6, 1, {}, 1, {{1, 4}}, {4, 2, 3, 5, 6}},
       // 1 can meet nobody: his empty list leaves him out, the rest pair among themselves.
       {"a player who meets nobody", 4, 2, {{1, {}}}, 1, {{2, 3}}, {2, 1, 4}},
+      // 1-5, 2-4, 3-7 is a dead end (6 and 8 may not meet) whose sum of entry
+      // products, 5 + 8 + 21 = 34, is that of 1-8, 2-4, 3-6 (8 + 8 + 18): the
+      // search must not skip 3-6 there, which leads to the only pairing.
+      {"a dead end sharing its sum with a live branch",
+       8,
+       4,
+       {{1, {5, 8}}, {2, {4}}, {3, {6, 7}}, {4, {2}}, {5, {1, 7}}, {6, {3}}, {7, {3, 5}}, {8, {1}}},
+       4,
+       {{1, 8}, {2, 4}, {3, 6}, {5, 7}},
+       {0}},
   };
   for (const Case& c : cases) {
     ResetGlobals();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,30 @@ TEST_F(LimGroupSolverTest, BacktracksPastAForbiddenPair) {
   EXPECT_EQ(Solve(ids, 2, 1.0f, 1.0f), 2);
   EXPECT_EQ(pairs, (Pairs{{}, {101, 104}, {102, 103}}));
   EXPECT_NE(trace.find("102 has no suitable opponent! restart... \n"), std::string::npos) << trace;
+}
+
+TEST_F(LimGroupSolverTest, ADeadEndSharingItsSumWithALiveBranchDoesNotHideIt) {
+  // Rows 1..8 are the ids 1..8; only 1-5, 1-8, 2-4, 3-6, 3-7 and 5-7 may meet.
+  // At the median row 1 takes 5, row 2 takes 4, row 3 tries 7 (6 and 8 left,
+  // who may not meet) and 6 (7 and 8 left): dead ends. Then 1-8, 2-4 and 3-6,
+  // whose sum of row products (8 + 8 + 18) is that of the dead end 1-5, 2-4,
+  // 3-7 (5 + 8 + 21): the pairing is found all the same.
+  MakeSwiss(PairingSystem::SwissLim, 25, std::vector<int>(8, 1500));
+  const std::set<std::pair<int, int>> allowed = {{1, 5}, {1, 8}, {2, 4}, {3, 6}, {3, 7}, {5, 7}};
+  for (int x = 1; x <= 8; ++x) {
+    thePlayers[x].score = 1;
+    thePlayers[x].dueColour = DueColour::None;
+    for (int y = x + 1; y <= 8; ++y) {
+      if (allowed.count({x, y})) continue;
+      theTournament.SetOpponent(x, y, y);  // one cell of the table for each pair
+      theTournament.SetOpponent(y, x, x);
+    }
+  }
+  EXPECT_EQ(
+      solver.PairGroup(8, 4, {0, 1, 2, 3, 4, 5, 6, 7, 8}, pairs, leftovers, 25, 1.0f, 1.0f, trace),
+      4);
+  EXPECT_EQ(pairs, (Pairs{{}, {1, 8}, {2, 4}, {3, 6}, {5, 7}}));
+  EXPECT_EQ(leftovers, std::vector<int>{0});
 }
 
 TEST_F(LimGroupSolverTest, DeadEndLimitStopsTheSearch) {

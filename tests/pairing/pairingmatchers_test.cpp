@@ -62,6 +62,25 @@ TEST_F(PairingMatchersTest, FirstRoundPairsEverybodyWhereOnlyOnePairingIsComplet
   EXPECT_EQ(pairs, (Pairs{{}, {1, 2}, {3, 4}}));
 }
 
+TEST_F(PairingMatchersTest, LargestPairingCountsThePairsThatCanBeMadeAtAll) {
+  EXPECT_EQ(LargestPairing(6, Ids(6), 1), 3);
+  EXPECT_EQ(LargestPairing(5, Ids(5), 1), 2);
+  // 3 can meet nobody: of 1, 2, 4 one pair.
+  thePlayers[3].group = 2;
+  EXPECT_EQ(LargestPairing(4, Ids(4), 1), 1);
+  thePlayers[3].group = 1;
+  // 1-3, 2-4 and 1-4 have met: 1-2 and 3-4 are left.
+  Met(1, 3);
+  Met(2, 4);
+  theTournament.SetOpponent(1, 2, 4);
+  theTournament.SetOpponent(4, 2, 1);
+  EXPECT_EQ(LargestPairing(4, Ids(4), 3), 2);
+  // With 1-2 gone too, only 3-4.
+  theTournament.SetOpponent(1, 3, 2);
+  theTournament.SetOpponent(2, 3, 1);
+  EXPECT_EQ(LargestPairing(4, Ids(4), 4), 1);
+}
+
 TEST_F(PairingMatchersTest, ScoreGroupOfEqualScoresPairsHalfwayDown) {
   // Weights 10000000 - 40 (1-3) and - 60 (2-4) beat 1-2/3-4 (-31, -71).
   Pairs pairs;
@@ -128,6 +147,15 @@ TEST_F(PairingMatchersTest, AmalfiTakesTheFirstPreferenceThatLeavesACompletePair
   Met(3, 4);
   EXPECT_EQ(MatchAmalfi(4, Ids(4), pairs, {{1, 2}, {1, 3}, {2, 4}, {1, 4}, {2, 3}}, 2), 2);
   EXPECT_EQ(pairs, (Pairs{{}, {1, 3}, {2, 4}}));
+}
+
+TEST_F(PairingMatchersTest, AmalfiNeverMakesAPairItsListDoesNotName) {
+  Pairs pairs;
+  // Every pair may meet, but only 1-2 and 3-4 are wanted (in either order).
+  EXPECT_EQ(MatchAmalfi(4, Ids(4), pairs, {{2, 1}, {4, 3}}, 1), 2);
+  EXPECT_EQ(pairs, (Pairs{{}, {1, 2}, {3, 4}}));
+  // With 3-4 not wanted nobody completes the pairing.
+  EXPECT_EQ(MatchAmalfi(4, Ids(4), pairs, {{1, 2}, {1, 3}}, 1), 0);
 }
 
 TEST_F(PairingMatchersTest, RoommatesFallbackFollowsItsPlaceOrder) {

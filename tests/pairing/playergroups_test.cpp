@@ -1,13 +1,16 @@
-// "groups.txt": the ten group names and each listed player's group, read without
-// the dialog; lines that name no player or no group are skipped.
+// "groups.txt": the ten group names and each listed player's group, read and
+// written without the dialog; lines that name no player or no group are skipped.
 #include "pairing/playergroups.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "core/gamecodes.h"
 #include "core/playerrecord.h"
+#include "core/tournament.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -74,6 +77,67 @@ TEST_F(PlayerGroupsTest, AShortFileGivesWhatItHolds) {
   // A number outside 1..10 has no name among the ten.
   EXPECT_EQ(groups.GroupName(0), "group0");
   EXPECT_EQ(groups.GroupName(11), "group11");
+}
+
+}  // namespace
+
+namespace {
+
+// The file as the format lines give it: count, ten names, "id group" lines, LF.
+TEST_F(PlayerGroupsTest, WrittenFileMatchesTheLayoutAndReadsBack) {
+  PlayerGroups groups;
+  groups.SetGroupName(1, "Masters");
+  groups.SetGroupName(2, "Open A");
+  groups.SetGroupName(10, "Juniors");
+  groups.SetGroupName(11, "nobody");  // no such group: nothing changes
+  ASSERT_TRUE(groups.WriteGroups(TempFolder(), 5, {{1, 1}, {2, 2}, {3, 10}, {4, 2}, {5, 1}}));
+  EXPECT_EQ(ReadFileText(TempFolder() + "groups.txt"),
+            ReadFileText(FixturePath("groups/groups-5players.txt")));
+
+  PlayerGroups read;
+  ASSERT_TRUE(read.LoadGroups(TempFolder()));
+  EXPECT_EQ(read.GroupNames(), groups.GroupNames());
+  const int expected[] = {0, 1, 2, 10, 2, 1};
+  for (int id = 1; id <= 5; ++id) EXPECT_EQ(thePlayers[id].group, expected[id]) << id;
+}
+
+TEST_F(PlayerGroupsTest, ANameWithALineBreakStaysOneLine) {
+  PlayerGroups groups;
+  groups.SetGroupName(3, "Open\r\nB");
+  EXPECT_EQ(groups.GroupName(3), "Open  B");
+  ASSERT_TRUE(groups.WriteGroups(TempFolder(), 1, {{1, 4}}));
+  PlayerGroups read;
+  ASSERT_TRUE(read.LoadGroups(TempFolder()));
+  EXPECT_EQ(read.GroupName(3), "Open  B");
+  EXPECT_EQ(read.GroupName(4), "group4");
+  EXPECT_EQ(thePlayers[1].group, 4);
+}
+
+TEST_F(PlayerGroupsTest, AFileThatCannotBeWrittenKeepsTheOldOne) {
+  const std::string old = "1\n" + Names(1, 10) + "1 3\n";
+  Write(old);
+  std::filesystem::create_directory(TempFolder() + "groups.txt.tmp");
+  const PlayerGroups groups;
+  EXPECT_FALSE(groups.WriteGroups(TempFolder(), 1, {{1, 2}}));
+  EXPECT_EQ(ReadFileText(TempFolder() + "groups.txt"), old);
+  EXPECT_FALSE(groups.WriteGroups("", 1, {{1, 2}}));  // no tournament folder
+}
+
+TEST_F(PlayerGroupsTest, GroupsAreSetOnlyForTheGroupSystemAfterTheClosure) {
+  Tournament& t = theTournament;
+  t.SetPairingSystem(PairingSystem::SwissDutch);
+  t.system = PairingSystem::SwissDutch;
+  t.isClosed = 1;
+  EXPECT_FALSE(PlayerGroups::MaySetGroups());
+  t.SetPairingSystem(PairingSystem::SwissGroup);
+  t.system = PairingSystem::SwissGroup;
+  t.isClosed = 0;
+  EXPECT_FALSE(PlayerGroups::MaySetGroups());
+  t.isClosed = 1;
+  EXPECT_TRUE(PlayerGroups::MaySetGroups());
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>(
+                                {"The groups can be set only with&the play system: swiss GROUP",
+                                 "The groups can be set after the closure of registration"}));
 }
 
 }  // namespace

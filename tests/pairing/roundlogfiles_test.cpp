@@ -38,12 +38,14 @@ TEST_F(RoundLogFilesTest, FilesOfTheRoundInTheFolder) {
     logs.GroupReport(0, "second\n");
     logs.GroupReport(2, "merged\n");
     logs.ColourLog("");
+    logs.NamedLog("out-rmi.txt", "trace\n");
   }
   EXPECT_EQ(ReadFileText(folder + "verbose3.txt"), "line\n");
   EXPECT_EQ(ReadFileText(folder + "scgr3-0.txt"), "second\n");
   EXPECT_EQ(ReadFileText(folder + "scgr3-2.txt"), "merged\n");
   EXPECT_TRUE(fs::exists(folder + "colorlog3.txt"));
   EXPECT_EQ(ReadFileText(folder + "colorlog3.txt"), "");
+  EXPECT_EQ(ReadFileText(folder + "out-rmi.txt"), "trace\n");
 
   // Folders that are not there: no stream, nothing written, no message; without
   // a site the page is not written anywhere else either.

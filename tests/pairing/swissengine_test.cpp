@@ -5,6 +5,7 @@
 
 #include "core/tournament.h"
 #include "pairing/pairingtesthelpers.h"
+#include "pairing/swisslimengine.h"
 #include "pairing/swissnorvengine.h"
 #include "pairing/swissuscfengine.h"
 #include "support/norvtest.h"
@@ -128,6 +129,74 @@ TEST_F(SwissEngineTest, MergingMovesAGroupIntoTheNearestNonEmptyGroupAbove) {
   EXPECT_EQ(uscf.GroupSize(1), 6);
   EXPECT_EQ(uscf.carriedList[1].Count() + uscf.opponentQueue[1].Count(), 0);
   EXPECT_EQ(uscf.GroupSize(4), 0);
+}
+
+TEST_F(SwissEngineTest, AnOddRoundThatCannotPairWithItsByeTriesTheNextCandidate) {
+  // Round 5, five players of one score, rated 2000 down to 1600; player 1 has met
+  // 2, 3 and 4, so he can meet 5 alone. Both engines give the BYE first to 5, the
+  // lowest rated: the four others cannot pair. With the BYE to 4, the next in
+  // their order, the round pairs: 1-5 and 2-3. When 1 has met 5 as well, no BYE
+  // helps: the impossibility alone is told, after every candidate was tried, or
+  // after the first when the others could not all be paired whoever had the BYE.
+  const std::string impossible = "The pairing is impossible.&Try a manual pairing";
+  struct Case {
+    int system;
+    int metByOne;   // 1 has met 2..1 + metByOne
+    bool twoAlone;  // 2 may meet nobody: no BYE can help, only the first is tried
+    int paired;
+    std::vector<std::pair<int, int>> boards;
+    std::vector<int> byesTried;  // as the reasoning log tells them
+  };
+  const Case cases[] = {
+      {4, 3, false, 1, {{1, 5}, {2, 3}, {4, 0}}, {5}},
+      {7, 3, false, 1, {{1, 5}, {2, 3}, {4, 0}}, {5}},
+      {4, 4, false, 0, {}, {5, 4, 3, 2}},
+      {7, 4, false, 0, {}, {5, 4, 3, 2}},
+      {4, 4, true, 0, {}, {5}},
+      {7, 4, true, 0, {}, {5}},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    dialogs.Clear();
+    Field(c.system, {2, 2, 2, 2, 2}, 5);
+    Tournament& t = theTournament;
+    t.verbose = 1;
+    for (int r = 1; r <= c.metByOne; ++r) {
+      t.SetOpponent(1, r, 1 + r);
+      t.SetOpponent(1 + r, r, 1);
+    }
+    thePlayers[1].byeState = 0;  // had it
+    if (c.twoAlone) thePlayers[2].group = 2;
+    const std::string what = std::to_string(c.system) + " met " + std::to_string(c.metByOne) +
+                             (c.twoAlone ? " 2 alone" : "");
+    int paired = 0;
+    if (c.system == 4) {
+      WiredEngine<SwissUSCFEngine> engine;
+      paired = engine.PairAndStore(5, 5);
+    } else {
+      WiredEngine<SwissLimEngine> engine;
+      paired = engine.PairAndStore(5, 5);
+    }
+    EXPECT_EQ(paired, c.paired) << what;
+    EXPECT_EQ(MessageTexts(),
+              paired ? std::vector<std::string>{} : std::vector<std::string>{impossible})
+        << what;
+    ASSERT_EQ(t.Boards(5), static_cast<int>(c.boards.size())) << what;
+    for (size_t b = 0; b < c.boards.size(); ++b)
+      EXPECT_EQ(BoardPlayers(static_cast<int>(b) + 1, 5), c.boards[b]) << what << " board " << b;
+    std::string tried;
+    for (int id : c.byesTried)
+      tried += "\n The round cannot be paired with the BYE to player " + std::to_string(id) + "\n";
+    const std::string log = ReadFileText(TempFolder() + "verbose5.txt");
+    size_t at = 0;
+    std::string told;
+    while ((at = log.find("\n The round cannot be paired", at)) != std::string::npos) {
+      const size_t end = log.find('\n', at + 1);
+      told += log.substr(at, end - at + 1);
+      at = end;
+    }
+    EXPECT_EQ(told, tried) << what;
+  }
 }
 
 TEST_F(SwissEngineTest, MaxPairsCountsWhatTheDueColoursAllow) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 
 #include "core/tournament.h"
@@ -201,6 +202,43 @@ TEST_F(SwissUscfEngineTest, ColourEqualisationSwapsWithinTheRatingLimits) {
   }
 }
 
+TEST_F(SwissUscfEngineTest, RatingGapsOfExtremeRatingsAreComputedWithoutOverflow) {
+  // Boards (a, b) and (p, q): the transposition costs min(|a - p|, |b - q|), the
+  // interchanges |a - q| (kind 1) and |b - p| (kind 0). Two ints can be 2^32 - 1
+  // apart; the cost saturates at the largest int.
+  constexpr int kMax = INT_MAX, kMin = INT_MIN;
+  struct Case {
+    int a, b, p, q;
+    int dt, di1, di0;
+  };
+  const Case cases[] = {
+      {kMax, kMin, kMin, kMax, kMax, 0, 0},
+      {kMax, 1500, -1, 1600, 100, kMax - 1600, 1501},
+      {kMin, kMin, kMax, kMax, kMax, kMax, kMax},
+      {kMin, 1, kMin + 1, -1, 1, kMax, kMax},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    Field({c.a, c.b, c.p, c.q}, {1, 1, 1, 1}, 3);
+    for (int i = 1; i <= 4; ++i) thePlayers[i].dueColour = static_cast<DueColour>(i <= 2 ? 1 : 0);
+    EXPECT_EQ(SwissUSCFEngine::TranspositionCost(1, 2, 3, 4), c.dt) << c.a << " " << c.p;
+    EXPECT_EQ(SwissUSCFEngine::InterchangeCost(1, 2, 3, 4, 1), c.di1) << c.a << " " << c.q;
+    EXPECT_EQ(SwissUSCFEngine::InterchangeCost(1, 2, 3, 4, 0), c.di0) << c.b << " " << c.p;
+  }
+  // The equalisation of the first case: only the interchange fits, at no cost.
+  ResetGlobals();
+  Field({kMax, kMin, kMin, kMax}, {1, 1, 1, 1}, 3);
+  for (int i = 1; i <= 4; ++i) thePlayers[i].dueColour = static_cast<DueColour>(i <= 2 ? 1 : 0);
+  SetRoundBoards(3, {{1, 2}, {3, 4}});
+  EngineSeams seams;
+  EqualizeUscfColors(3, seams.logs, seams.notices);
+  EXPECT_EQ(BoardPlayers(1, 3), std::make_pair(1, 3));
+  EXPECT_EQ(BoardPlayers(2, 3), std::make_pair(2, 4));
+  EXPECT_EQ(ReadFileText(TempFolder() + "colorlog3.txt"),
+            "Done Interchange between pairs 1, 2\n"
+            "[6] R80 = 1, R200 = 0: D_trans = 2147483647, D_inter_1 = 0, D_inter_0 = 0\n\n");
+}
+
 TEST_F(SwissUscfEngineTest, BoardsOfOneColourClassAndTheByeBoardAreLeftAlone) {
   // Boards 1 and 2 hold four players due White; board 3 the BYE.
   Field({2000, 1950, 1980, 1900, 1700}, {1, 1, 1, 1, 1}, 3);
@@ -265,6 +303,33 @@ TEST_F(SwissUscfEngineTest, AFieldWhosePlayersHaveAllMetCannotBePairedAndNothing
     else
       EXPECT_EQ(shown.back(), impossible) << c.what;
   }
+}
+
+TEST_F(SwissUscfEngineTest, AFailingGroupWithNobodyAboveGoesToTheMergeOfAllGroups) {
+  // Round 4. Group 1 holds 1 alone, who floats into group 2 (2..6); there he
+  // meets 2, and 3, who has met 4, 5 and 6, is left with nobody to meet and
+  // nowhere to go. Group 1 is empty now: nothing to merge into. Paired again
+  // as it stood, group 2 would queue a second and a third opponent for 1 and
+  // lose them from the round; merged, the six pair: 1-4, 2-3, 5-6.
+  Field({2000, 1900, 1800, 1700, 1600, 1500}, {1, 0, 0, 0, 0, 0}, 4);
+  Tournament& t = theTournament;
+  t.verbose = 1;
+  for (int r = 1; r <= 3; ++r) {
+    t.SetOpponent(3, r, 3 + r);
+    t.SetOpponent(3 + r, r, 3);
+  }
+  WiredEngine<SwissUSCFEngine> engine;
+  ASSERT_EQ(engine.PairAndStore(6, 4), 1);
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{
+                "I cannot do the pairing!&Trying to merge all the groups and restart"});
+  EXPECT_EQ(t.Boards(4), 3);
+  EXPECT_EQ(BoardPlayers(1, 4), std::make_pair(1, 4));
+  EXPECT_EQ(BoardPlayers(2, 4), std::make_pair(2, 3));
+  EXPECT_EQ(BoardPlayers(3, 4), std::make_pair(5, 6));
+  const std::string log = ReadFileText(TempFolder() + "verbose4.txt");
+  EXPECT_NE(log.find("    > with opponent 2 in Group 2\n"), std::string::npos) << log;
+  EXPECT_EQ(log.find("    > with opponent 3 in Group 2\n"), std::string::npos) << log;
 }
 
 TEST_F(SwissUscfEngineTest, VerboseLogAndScoreGroupReportOfASmallRound) {

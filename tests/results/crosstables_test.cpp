@@ -19,15 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::vector<RankedPlayer> kLakeside = {
-    {{"Adams Michael", 2450, "ENG", "GM", "1", 3.0f}, 4.0f, 3},
-    {{"Müller-Lüdenscheidt Friedrich", 2210, "GER", "FM", "1", 1.0f}, 5.5f, -1},
-    {{"Rossi Paolo", 2050, "ITA", "--", "1", 1.5f}, 4.5f, 0},
-    {{"Nakamura Ken", 1980, "JPN", "--", "", 1.0f}, 4.0f, -2},
-    {{"Olsen Kari", 1800, "---", "--", "0", 0.0f}, 3.0f, 0},
-    {{"Berg Anna", 1750, "NOR", "WIM", "1", 2.0f}, 3.5f, 12},
-};
-
 class CrossTablesTest : public NorvTest {
  protected:
   std::string Text(const char* name) const { return ReadFileText(TempFolder() + name); }
@@ -38,7 +29,7 @@ class CrossTablesTest : public NorvTest {
   // Olsen, Rossi had the bye in round 2, Nakamura a half-point bye in round 3, and
   // Berg's draw with Müller-Lüdenscheidt was set to NO TB.
   void SetUpSwiss() {
-    SetUpRankedTournament(TempFolder(), PairingSystem::SwissLim, kLakeside);
+    SetUpRankedTournament(TempFolder(), PairingSystem::SwissLim, kRankedLakeside);
     SetEntries({{1, 1, 4, 1, 1},
                 {4, 1, 1, -1, 0},
                 {3, 1, 2, 1, 2},

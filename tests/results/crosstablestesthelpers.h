@@ -22,6 +22,16 @@ struct RoundEntryOf {
   int id, round, opponent, colour, result;
 };
 
+// Six players with their scores and tie-break values; Olsen withdrew.
+inline const std::vector<RankedPlayer> kRankedLakeside = {
+    {{"Adams Michael", 2450, "ENG", "GM", "1", 3.0f}, 4.0f, 3},
+    {{"Müller-Lüdenscheidt Friedrich", 2210, "GER", "FM", "1", 1.0f}, 5.5f, -1},
+    {{"Rossi Paolo", 2050, "ITA", "--", "1", 1.5f}, 4.5f, 0},
+    {{"Nakamura Ken", 1980, "JPN", "--", "", 1.0f}, 4.0f, -2},
+    {{"Olsen Kari", 1800, "---", "--", "0", 0.0f}, 3.0f, 0},
+    {{"Berg Anna", 1750, "NOR", "WIM", "1", 2.0f}, 3.5f, 12},
+};
+
 inline void SetUpRankedTournament(const std::string& folder, PairingSystem system,
                                   const std::vector<RankedPlayer>& players) {
   Tournament& t = theTournament;
@@ -36,11 +46,7 @@ inline void SetUpRankedTournament(const std::string& folder, PairingSystem syste
     p.buchholzTotal = players[i].buchholzTotal;
     p.sumDiffPartial = players[i].sumDiffPartial;
   }
-  t.tournamentName = "Lakeside Open";
-  t.city = "Lakeside";
-  t.begin = "12/04/2024";
-  t.end = "14/04/2024";
-  t.tournamentFolder = folder;
+  SetLakesideHeader(folder);
   t.webFolder = folder + "wwwlake/";
   std::filesystem::create_directories(t.webFolder);
 }

@@ -30,6 +30,10 @@
 #include "federations/ecf/gui/ecftournamentreport.h"
 #include "federations/fide/fidereportfile.h"
 #include "federations/fide/gui/fideratingreport.h"
+#include "federations/uscf/gui/uscfreport.h"
+#include "federations/uscf/gui/uscfsectionreport.h"
+#include "federations/uscf/gui/uscftournamentreport.h"
+#include "federations/uscf/uscfsectionfile.h"
 #include "outputs/gui/ftpwebsitedlg.h"
 #include "outputs/gui/norvtab4.h"
 #include "outputs/gui/uword.h"
@@ -37,9 +41,11 @@
 #include "pairing/acceleratedgroups.h"
 #include "pairing/gui/acceleratedround.h"
 #include "pairing/gui/enginewaitdialog.h"
+#include "pairing/gui/groups.h"
 #include "pairing/gui/manualpairingdlg.h"
 #include "pairing/gui/pluginpairing.h"
 #include "pairing/manualpairingcommands.h"
+#include "pairing/playergroups.h"
 #include "pairing/roundrobincalendar.h"
 #include "players/gui/connectdatabase.h"
 #include "players/gui/databasebrowser.h"
@@ -51,8 +57,12 @@
 #include "results/fidereportcommands.h"
 #include "results/gui/fidecertificate.h"
 #include "results/gui/fidefindnorm.h"
+#include "results/gui/hortsystem.h"
 #include "results/gui/modifycrosstabledlg.h"
 #include "results/gui/norvtab3.h"
+#include "results/gui/rankdategroup.h"
+#include "results/gui/rankratedgroup.h"
+#include "results/standingcommands.h"
 
 // The menu item's object name is the command's name.
 #define NORV_COMMAND(name) #name, [this] { name(); }
@@ -76,6 +86,15 @@ ManualPairingRunner ManualPairingDialogRunner(QWidget* parent) {
     ManualPairingDlg dialog(mode, parent);
     return dialog.exec() == QDialog::Accepted;
   };
+}
+
+// A dialog of the Standing menu run modally; false when its last write failed,
+// so that no stale file is shown.
+template <class Dialog>
+bool RunStandingDialog(QWidget* parent) {
+  Dialog dialog(parent);
+  dialog.exec();
+  return !dialog.WriteFailed();
 }
 
 // The untranslated prompt of File > Exit and of the close box.
@@ -219,14 +238,14 @@ void NorvMain::DangerousMenu(QMenu* m) {
 }
 
 void NorvMain::StandingMenu(QMenu* m) {
-  Item(m, QtrLabel("Sorted Cross Table"), NORV_COMMAND(SortedCrossTable), Ready::Later);
-  Item(m, QtrLabel("Rank Rating Group"), NORV_COMMAND(RankByRatingGroup), Ready::Later);
-  Item(m, QtrLabel("Rank Date Group"), NORV_COMMAND(RankByDateGroup), Ready::Later);
-  Item(m, QtrLabel("Missing Point Score system"), NORV_COMMAND(MissingPointScore), Ready::Later);
-  Item(m, QtrLabel("Assign Prizes (Hort system)"), NORV_COMMAND(AssignPrizes), Ready::Later);
-  Item(m, QtrLabel("Rank Federations"), NORV_COMMAND(RankFederations), Ready::Later);
-  Item(m, QtrLabel("Rank Categories"), NORV_COMMAND(RankCategories), Ready::Later);
-  Item(m, QtrLabel("Rank Groups"), NORV_COMMAND(RankGroups), Ready::Later);
+  Item(m, QtrLabel("Sorted Cross Table"), NORV_COMMAND(SortedCrossTable), Ready::Now);
+  Item(m, QtrLabel("Rank Rating Group"), NORV_COMMAND(RankByRatingGroup), Ready::Now);
+  Item(m, QtrLabel("Rank Date Group"), NORV_COMMAND(RankByDateGroup), Ready::Now);
+  Item(m, QtrLabel("Missing Point Score system"), NORV_COMMAND(MissingPointScore), Ready::Now);
+  Item(m, QtrLabel("Assign Prizes (Hort system)"), NORV_COMMAND(AssignPrizes), Ready::Now);
+  Item(m, QtrLabel("Rank Federations"), NORV_COMMAND(RankFederations), Ready::Now);
+  Item(m, QtrLabel("Rank Categories"), NORV_COMMAND(RankCategories), Ready::Now);
+  Item(m, QtrLabel("Rank Groups"), NORV_COMMAND(RankGroups), Ready::Now);
 }
 
 void NorvMain::ExtrasMenu(QMenu* m) {
@@ -234,7 +253,7 @@ void NorvMain::ExtrasMenu(QMenu* m) {
        Ready::Now);
   m->addSeparator();
   Item(m, QtrLabel("Set Groups for multisection tournament"), NORV_COMMAND(SetMultisectionGroups),
-       Ready::Later);
+       Ready::Now);
   m->addSeparator();
   Item(m, QtrLabel("Print registered players"), NORV_COMMAND(PrintRegisteredPlayers), Ready::Now,
        {}, Norv5Img::CtrlPrint());
@@ -306,9 +325,9 @@ void NorvMain::FsiMenu(QMenu* m) {
 }
 
 void NorvMain::UscfMenu(QMenu* m) {
-  Item(m, QtrLabel("Process current section"), NORV_COMMAND(UscfProcessSection), Ready::Later);
+  Item(m, QtrLabel("Process current section"), NORV_COMMAND(UscfProcessSection), Ready::Now);
   Item(m, QtrLabel("Tournament Report (all sections) "), NORV_COMMAND(UscfAllSectionsReport),
-       Ready::Later);
+       Ready::Now);
 }
 
 void NorvMain::EcfMenu(QMenu* m) {
@@ -629,6 +648,12 @@ void NorvMain::FideNormCertificate() {
   dialog.exec();
 }
 
+void NorvMain::SetMultisectionGroups() {
+  if (!PlayerGroups::MaySetGroups()) return;
+  Groups dialog(this);
+  dialog.exec();
+}
+
 void NorvMain::MakeBadge() { tab4->MakeBadge(); }
 void NorvMain::MakeLargeBadge() { tab4->MakeLargeBadge(); }
 
@@ -649,6 +674,45 @@ void NorvMain::RatingReportToFide() {
   FIDERatingReport dialog(this);
   dialog.exec();
 }
+
+void NorvMain::UscfProcessSection() {
+  if (!UscfSectionFile::CanReport()) return;
+  USCFSectionReport dialog(this);
+  dialog.exec();
+}
+
+// Needs no open tournament: the sections are read from their folders.
+void NorvMain::UscfAllSectionsReport() {
+  USCFReport sections(this);
+  if (sections.exec() != QDialog::Accepted) return;
+  USCFTournamentReport event(sections.Event(), this);
+  event.exec();
+}
+
+// ---- Standing
+
+void NorvMain::RunStanding(StandingItem item, const std::function<bool()>& dialog) {
+  if (!StandingItemAllowed(item)) return;
+  if (!(dialog ? dialog() : RunStandingItem(item))) return;
+  const std::string path = StandingFileToShow(item);
+  if (!path.empty()) ShowInOutputTab(path);
+}
+
+void NorvMain::SortedCrossTable() { RunStanding(StandingItem::SortedCrossTable); }
+void NorvMain::RankByRatingGroup() {
+  RunStanding(StandingItem::RatingGroups,
+              [this] { return RunStandingDialog<RankRatedGroup>(this); });
+}
+void NorvMain::RankByDateGroup() {
+  RunStanding(StandingItem::DateGroups, [this] { return RunStandingDialog<RankDateGroup>(this); });
+}
+void NorvMain::MissingPointScore() { RunStanding(StandingItem::MissingPointScore); }
+void NorvMain::AssignPrizes() {
+  RunStanding(StandingItem::HortPrizes, [this] { return RunStandingDialog<HortSystem>(this); });
+}
+void NorvMain::RankFederations() { RunStanding(StandingItem::Federations); }
+void NorvMain::RankCategories() { RunStanding(StandingItem::Categories); }
+void NorvMain::RankGroups() { RunStanding(StandingItem::Groups); }
 
 // ---- outputs
 
@@ -673,15 +737,6 @@ void NorvMain::EcfGradeConversion() {
 // ---- commands whose work comes with the later parts of the program; their
 // items and buttons are disabled until the bodies are filled.
 
-void NorvMain::SortedCrossTable() {}
-void NorvMain::RankByRatingGroup() {}
-void NorvMain::RankByDateGroup() {}
-void NorvMain::MissingPointScore() {}
-void NorvMain::AssignPrizes() {}
-void NorvMain::RankFederations() {}
-void NorvMain::RankCategories() {}
-void NorvMain::RankGroups() {}
-void NorvMain::SetMultisectionGroups() {}
 void NorvMain::GenerateEloFile() {}
 void NorvMain::FsiArbiterReport() {}
 void NorvMain::MasterNormCertificate() {}
@@ -690,8 +745,6 @@ void NorvMain::RegionalLists() {}
 void NorvMain::MembershipCheck() {}
 void NorvMain::NewMembersList() {}
 void NorvMain::EloForecast() {}
-void NorvMain::UscfProcessSection() {}
-void NorvMain::UscfAllSectionsReport() {}
 void NorvMain::PlayerStatusChanged() {}
 
 }  // namespace norv

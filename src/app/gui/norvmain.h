@@ -24,6 +24,7 @@ class NorvTab3;
 class NorvTab4;
 
 class NorvTab1;
+enum class StandingItem;
 
 class NorvMain : public QMainWindow {
   Q_OBJECT
@@ -167,6 +168,9 @@ class NorvMain : public QMainWindow {
   PairingWindow PairingWindowOfThis();
   // Selects the output tab and shows a report's text file there; nothing for "".
   void ShowInOutputTab(const std::string& path);
+  // A Standing menu item: its checks, its work (the dialog's when it has one, which
+  // gives false after a failed write), then its file in the output tab.
+  void RunStanding(StandingItem item, const std::function<bool()>& dialog = nullptr);
 
   QAction* openWorkingDirectory_ = nullptr;
   QAction* openWwwDirectory_ = nullptr;

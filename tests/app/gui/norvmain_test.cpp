@@ -37,8 +37,10 @@
 #include "players/gui/norvconsoleframe.h"
 #include "players/gui/norvtab1.h"
 #include "players/playerregistration.h"
+#include "results/gui/hortsystem.h"
 #include "results/gui/modifycrosstabledlg.h"
 #include "results/gui/norvtab3.h"
+#include "results/gui/rankratedgroup.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
 
@@ -276,7 +278,16 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
            << "DeleteRound"
            << "ReopenRegistration"
            << "Exit"
+           << "SortedCrossTable"
+           << "RankByRatingGroup"
+           << "RankByDateGroup"
+           << "MissingPointScore"
+           << "AssignPrizes"
+           << "RankFederations"
+           << "RankCategories"
+           << "RankGroups"
            << "SetAcceleratedGroups"
+           << "SetMultisectionGroups"
            << "PrintRegisteredPlayers"
            << "BackupFile"
            << "FindDuplicatePlayers";
@@ -295,6 +306,8 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
            << "FindNorm"
            << "FideNormCertificate"
            << "Statistics"
+           << "UscfProcessSection"
+           << "UscfAllSectionsReport"
            << "EcfProcessSection"
            << "EcfGradeConversion"
            << "HelpContent"
@@ -534,4 +547,46 @@ TEST_F(NorvMainTest, TheOutputTabShowsTheCalendarPrintsThePairingAndKeepsItsOwnN
   theTournament.isDefined = 0;
   QTest::mouseClick(w.tab3->btnPrint, Qt::LeftButton);
   EXPECT_EQ(MessageTexts().back(), "Option available with a running tournament");
+}
+
+TEST_F(NorvMainTest, StandingItemsShowTheirReportsInTheOutputTab) {
+  SetUpLakeside(TempFolder());
+  NorvMain w;
+  w.show();
+  const auto shows = [&](const char* file) {
+    EXPECT_EQ(w.tabs->currentIndex(), 2) << file;
+    EXPECT_EQ(w.tab4->currentPath.toStdString(), TempFolder() + file);
+    EXPECT_EQ(w.tab4->editor->toPlainText().toStdString(), ReadFileText(TempFolder() + file));
+    w.tabs->setCurrentIndex(0);
+  };
+  Choose(w, "SortedCrossTable");
+  shows("sortcros.txt");
+  Choose(w, "RankFederations");
+  shows("rankFed.txt");
+  WhenShown<HortSystem>([](HortSystem* dialog) {
+    QTest::mouseClick(dialog->btndone, Qt::LeftButton);
+    QTest::mouseClick(dialog->btncanc, Qt::LeftButton);
+  });
+  Choose(w, "AssignPrizes");
+  shows("hortprizelist.txt");
+  WhenShown<RankRatedGroup>([](RankRatedGroup* dialog) {
+    dialog->highFields[0]->setText(QStringLiteral("3000"));
+    QTest::mouseClick(dialog->btnDone, Qt::LeftButton);
+  });
+  Choose(w, "RankByRatingGroup");
+  shows("rankgrp.txt");
+  EXPECT_TRUE(MessageTexts().empty());
+  // The Missing Point Score says it is done and leaves the tab as it is.
+  Choose(w, "MissingPointScore");
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Done Missing Point Score System"});
+  EXPECT_EQ(w.tabs->currentIndex(), 0);
+  // Refused, or not written: the old file is not shown.
+  Choose(w, "RankGroups");
+  std::filesystem::create_directory(TempFolder() + "rankFed.txt.tmp");
+  Choose(w, "RankFederations");
+  EXPECT_EQ(w.tabs->currentIndex(), 0);
+  const std::vector<std::string> texts = MessageTexts();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[1], "Option available only for swiss GROUP pairing system");
+  EXPECT_NE(texts[2].find("rankFed.txt"), std::string::npos);
 }

@@ -27,7 +27,7 @@ namespace {
 
 // Right-clicks the grid row of `row` and picks the menu entry `entry`.
 void ChooseFromGridMenu(AcceleratedRound* dlg, int row, const QString& entry) {
-  auto* timer = new QTimer;
+  auto* timer = new QTimer(qApp);  // the application deletes one that never fired
   timer->setInterval(5);
   QObject::connect(timer, &QTimer::timeout, [timer, entry] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());

@@ -29,7 +29,7 @@ namespace norv {
 // few seconds, so a dialog that never comes cannot act on a later test's one.
 template <class T>
 void WhenShown(std::function<void(T*)> act) {
-  auto* timer = new QTimer;
+  auto* timer = new QTimer(qApp);  // the application deletes one that never fired
   timer->setInterval(5);
   auto ticks = std::make_shared<int>(0);
   QObject::connect(timer, &QTimer::timeout, [timer, act, ticks] {

@@ -9,7 +9,7 @@
 namespace norv {
 
 inline void WhenModalShows(std::function<void(QWidget*)> act) {
-  auto* timer = new QTimer;
+  auto* timer = new QTimer(qApp);  // the application deletes one that never fired
   timer->setInterval(5);
   QObject::connect(timer, &QTimer::timeout, [timer, act] {
     if (QWidget* modal = QApplication::activeModalWidget()) {

@@ -1,0 +1,85 @@
+#include "federations/uscf/gui/uscfreport.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/gui/qtr.h"
+#include "core/tournament.h"
+#include "federations/uscf/gui/uscfdialogparts.h"
+
+namespace norv {
+
+USCFReport::USCFReport(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("USCFReport"));
+  setWindowTitle(QStringLiteral("Tournament Report"));
+  resize(560, 300);
+  list = new QListWidget(this);
+  list->setObjectName(QStringLiteral("list"));
+  btnAdd = NewUscfButton(this, "btnAdd", "Add Section ...", "Select a tournament section");
+  btnRemove = NewUscfButton(this, "btnRemove", "Remove Section", "Remove the selected section");
+  btnOpen = NewUscfButton(this, "btnOpen", "Open section list", "Read the list of the sections");
+  btnSave = NewUscfButton(this, "btnSave", "Save section list", "Save the list of the sections");
+  btnDone = NewUscfButton(this, "btnDone", "Do USCF Report");
+  btnClose = NewUscfButton(this, "btnClose", "Close");
+  BuildLayout();
+  folderChooser = [this](const QString& title, const QString& start) {
+    return QFileDialog::getExistingDirectory(this, title, start);
+  };
+  connect(btnAdd, &QPushButton::clicked, this, &USCFReport::AddSection);
+  connect(btnRemove, &QPushButton::clicked, this, &USCFReport::RemoveSection);
+  connect(btnOpen, &QPushButton::clicked, this, &USCFReport::OpenSectionList);
+  connect(btnSave, &QPushButton::clicked, this, &USCFReport::SaveSectionList);
+  connect(btnDone, &QPushButton::clicked, this, &USCFReport::Done);
+  connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void USCFReport::BuildLayout() {
+  auto* label = new QLabel(QtrLabel("Section list"), this);
+  label->setStyleSheet(QStringLiteral("color: rgb(0, 128, 255);"));
+  auto* side = new QVBoxLayout;
+  for (QPushButton* button : {btnAdd, btnRemove, btnOpen, btnSave}) side->addWidget(button);
+  side->addStretch(1);
+  auto* middle = new QHBoxLayout;
+  middle->addWidget(list, 1);
+  middle->addLayout(side);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(label);
+  layout->addLayout(middle, 1);
+  layout->addWidget(NewUscfFrameLine(this));
+  layout->addLayout(NewUscfButtonRow({btnDone, btnClose}));
+}
+
+void USCFReport::ShowSections() {
+  list->clear();
+  for (const std::string& folder : sections_.Folders()) list->addItem(UscfText(folder));
+}
+
+void USCFReport::AddSection() {
+  const QString folder =
+      folderChooser(QStringLiteral("Select directory"), UscfText(sections_.LastFolder()));
+  sections_.Add(folder.toStdString());
+  ShowSections();
+  list->setCurrentRow(list->count() - 1);
+}
+
+void USCFReport::RemoveSection() {
+  if (list->selectedItems().isEmpty()) return;
+  sections_.Remove(list->currentRow());
+  ShowSections();
+}
+
+void USCFReport::OpenSectionList() {
+  if (sections_.Open(theTournament.programFolder)) ShowSections();
+}
+
+void USCFReport::SaveSectionList() { sections_.Save(theTournament.programFolder); }
+
+void USCFReport::Done() {
+  if (sections_.Prepare(event_)) accept();
+}
+
+}  // namespace norv

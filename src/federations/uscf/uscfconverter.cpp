@@ -1,0 +1,65 @@
+#include "federations/uscf/uscfconverter.h"
+
+#include <sys/wait.h>
+
+#include <filesystem>
+
+#include "core/escape.h"
+#include "core/paths.h"
+#include "core/tournament.h"
+#include "core/userdialogs.h"
+#include "pairing/childprocess.h"
+
+namespace norv {
+
+namespace {
+
+std::string ProgramFolder(const Tournament& t) {
+  std::error_code ec;
+  const std::filesystem::path folder =
+      std::filesystem::absolute(t.programFolder.empty() ? "." : t.programFolder, ec);
+  return ec ? t.programFolder : folder.lexically_normal().string();
+}
+
+}  // namespace
+
+std::string UscfConverter::Path(const Tournament& t) {
+  const std::filesystem::path named(t.uscfConverter);
+  if (named.is_absolute()) return t.uscfConverter;
+  return (std::filesystem::path(ProgramFolder(t)) / named).lexically_normal().string();
+}
+
+std::string UscfConverter::EndMessage(int status) {
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {};
+  if (WIFSIGNALED(status))
+    return "The USCF converter was stopped by the signal " + std::to_string(WTERMSIG(status));
+  return "The USCF converter ended with the exit status " + std::to_string(WEXITSTATUS(status));
+}
+
+bool UscfConverter::Run(const Tournament& t, std::chrono::milliseconds limit) {
+  const std::string path = Path(t);
+  if (!FileExists(path)) {
+    Dialogs().Exclamation("The USCF converter was not found:&" + EscapeQtf(path));
+    return false;
+  }
+  ChildProcess converter;
+  std::string error;
+  if (!converter.Start(path, {}, error, ProgramFolder(t))) {
+    Dialogs().Exclamation("The USCF converter cannot be started:&" + EscapeQtf(path) + "&" +
+                          EscapeQtf(error));
+    return false;
+  }
+  if (!converter.WaitFor(limit)) {
+    converter.Kill();
+    Dialogs().Exclamation(
+        "The USCF converter did not end within " +
+        std::to_string(std::chrono::duration_cast<std::chrono::seconds>(limit).count()) +
+        " seconds and was stopped");
+    return false;
+  }
+  const std::string message = EndMessage(converter.Status());
+  if (!message.empty()) Dialogs().Exclamation(message);
+  return message.empty();
+}
+
+}  // namespace norv

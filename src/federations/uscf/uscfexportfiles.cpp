@@ -1,0 +1,153 @@
+#include "federations/uscf/uscfexportfiles.h"
+
+#include <algorithm>
+
+#include "core/atomicfile.h"
+#include "core/format.h"
+#include "core/paths.h"
+#include "core/tournament.h"
+#include "core/userdialogs.h"
+#include "federations/uscf/uscfconverter.h"
+#include "federations/uscf/uscfeventfields.h"
+
+namespace norv {
+
+namespace {
+
+// A field of an export file as its field lines name it: type C text, N number, D date.
+struct ExportField {
+  const char* name;
+  char type;
+  int width;
+};
+
+constexpr ExportField kHeaderFields[] = {
+    {"H_EVENT_ID", 'C', 9}, {"H_NAME", 'C', 35},    {"H_TOT_SECT", 'N', 2}, {"H_BEG_DATE", 'D', 8},
+    {"H_END_DATE", 'D', 8}, {"H_RCV_DATE", 'D', 8}, {"H_ENT_DATE", 'D', 8}, {"H_AFF_ID", 'C', 8},
+    {"H_CITY", 'C', 21},    {"H_STATE", 'C', 2},    {"H_ZIPCODE", 'C', 10}, {"H_COUNTRY", 'C', 21},
+    {"H_SENDCROS", 'C', 1}, {"H_SCHOLAST", 'C', 1}, {"H_SECREC01", 'N', 7},
+};
+
+constexpr ExportField kSectionFields[] = {
+    {"S_EVENT_ID", 'C', 9}, {"S_SEC_NUM", 'C', 2},  {"S_SEC_NAME", 'C', 10}, {"S_K_FACTOR", 'C', 1},
+    {"S_R_SYSTEM", 'C', 1}, {"S_CTD_ID", 'C', 8},   {"S_ATD_ID", 'C', 8},    {"S_TRN_TYPE", 'C', 1},
+    {"S_TOT_RNDS", 'N', 2}, {"S_LST_PAIR", 'N', 4}, {"S_DTLREC01", 'N', 7},  {"S_OPER", 'C', 2},
+    {"S_STATUS", 'C', 1},
+};
+
+// The detail fields before the rounds; each round adds one of kRoundField.
+constexpr ExportField kDetailFields[] = {
+    {"D_EVENT_ID", 'C', 9}, {"D_SEC_NUM", 'C', 2}, {"D_PAIR_NUM", 'C', 4},
+    {"D_REC_SEQ", 'C', 1},  {"D_MEM_ID", 'C', 8},
+};
+constexpr ExportField kRoundField = {"D_RND", 'C', 5};  // the round in two digits after the name
+// The round field of a round a shorter section did not play.
+constexpr const char* kUnplayedRound = "\t    0";
+
+std::string FieldLine(const std::string& name, char type, int width) {
+  return StrFormat("%-14s%c%5d\n", name.c_str(), type, width);
+}
+
+template <size_t N>
+std::string FieldLines(const ExportField (&fields)[N], int extra = 0) {
+  std::string text = std::to_string(N + extra) + "\n";
+  for (const ExportField& f : fields) text += FieldLine(f.name, f.type, f.width);
+  return text;
+}
+
+// Line 2 of a section file with the first detail record's number in its place.
+std::string SectionValues(std::string values, int firstDetail) {
+  const size_t at = values.find(UscfSectionFile::kFirstDetailPlaceholder);
+  if (at != std::string::npos)
+    values.replace(at, std::string(UscfSectionFile::kFirstDetailPlaceholder).size(),
+                   std::to_string(firstDetail));
+  return values;
+}
+
+}  // namespace
+
+std::string UscfExportFiles::HeaderText(const UscfEventFields& fields) {
+  return FieldLines(kHeaderFields) + fields.HeaderRow();
+}
+
+std::string UscfExportFiles::SectionsText(const std::string& eventId, const Sections& sections) {
+  std::string text = FieldLines(kSectionFields);
+  int firstDetail = 1;
+  for (size_t k = 0; k < sections.size(); ++k) {
+    text += StrFormat("%s\t%zu\t", eventId.c_str(), k + 1) +
+            SectionValues(sections[k].values, firstDetail) + "\n";
+    firstDetail += sections[k].players;
+  }
+  return text;
+}
+
+std::string UscfExportFiles::DetailText(const std::string& eventId, const Sections& sections,
+                                        int largestRounds) {
+  std::string text = FieldLines(kDetailFields, largestRounds);
+  for (int r = 1; r <= largestRounds; ++r)
+    text += FieldLine(kRoundField.name + StrFormat("%02d", r), kRoundField.type, kRoundField.width);
+  for (size_t k = 0; k < sections.size(); ++k) {
+    std::string padding;
+    for (int r = sections[k].rounds + 1; r <= largestRounds; ++r) padding += kUnplayedRound;
+    for (const std::string& line : sections[k].playerLines)
+      text += StrFormat("%s\t%zu", eventId.c_str(), k + 1) + line + padding + "\n";
+  }
+  return text;
+}
+
+std::string UscfExportFiles::Path(const std::string& programFolder, const char* fileName) {
+  return WithTrailingSeparator(programFolder) + fileName;
+}
+
+bool UscfExportFiles::ReadSections(const UscfSectionList::Event& event, Sections& sections) {
+  for (const std::string& path : event.sectionFiles) {
+    const auto section = UscfSectionFile::Read(path);
+    if (!section) {
+      Dialogs().Exclamation("I can't read the uscfsctn.txt file");
+      return false;
+    }
+    sections.push_back(*section);
+  }
+  return true;
+}
+
+bool UscfExportFiles::WriteFiles(const UscfEventFields& fields, const Sections& sections,
+                                 int largestRounds) {
+  const std::string folder = theTournament.programFolder;
+  const std::string id = fields.EventId();
+  const struct {
+    const char* name;
+    std::string text;
+    const char* failure;
+  } files[] = {
+      {kHeaderFile, HeaderText(fields), "Cannot save the Tournament Header File"},
+      {kSectionFile, SectionsText(id, sections), "Cannot save the Tournament Section File"},
+      {kDetailFile, DetailText(id, sections, largestRounds),
+       "Cannot save the Tournament Detail File"},
+  };
+  for (const auto& file : files) {
+    if (WriteFileAtomic(Path(folder, file.name), file.text)) continue;
+    Dialogs().Exclamation(file.failure);
+    return false;
+  }
+  return true;
+}
+
+bool UscfExportFiles::Export(const UscfEventFields& fields, const UscfSectionList::Event& event) {
+  const std::string refusal = fields.Check();
+  if (!refusal.empty()) {
+    Dialogs().Exclamation(refusal);
+    return false;
+  }
+  Sections sections;
+  if (!ReadSections(event, sections)) return false;
+  int largestRounds = event.largestRounds;
+  for (const UscfSectionFile::Contents& s : sections)
+    largestRounds = std::max(largestRounds, s.rounds);
+  if (!WriteFiles(fields, sections, largestRounds)) return false;
+  // The files are in place whatever the converter makes of them.
+  UscfConverter::Run(theTournament);
+  return true;
+}
+
+}  // namespace norv

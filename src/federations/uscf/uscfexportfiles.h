@@ -1,0 +1,41 @@
+#pragma once
+// The USCF export of an event without its dialogs: "thexport.txt" (the event),
+// "tsexport.txt" (a row per section) and "tdexport.txt" (a row per player of
+// every section) in the program folder, then the federation's converter.
+#include <string>
+#include <vector>
+
+#include "federations/uscf/uscfsectionfile.h"
+#include "federations/uscf/uscfsectionlist.h"
+
+namespace norv {
+
+struct UscfEventFields;
+
+class UscfExportFiles {
+ public:
+  static constexpr const char* kHeaderFile = "thexport.txt";
+  static constexpr const char* kSectionFile = "tsexport.txt";
+  static constexpr const char* kDetailFile = "tdexport.txt";
+
+  using Sections = std::vector<UscfSectionFile::Contents>;
+
+  static std::string HeaderText(const UscfEventFields& fields);
+  static std::string SectionsText(const std::string& eventId, const Sections& sections);
+  static std::string DetailText(const std::string& eventId, const Sections& sections,
+                                int largestRounds);
+  static std::string Path(const std::string& programFolder, const char* fileName);
+
+  // The event dialog's "Done": checks the fields, reads every section file, and
+  // only then writes the three files and runs the converter. False, after the
+  // message, when a field is refused, a section cannot be read or a file cannot
+  // be written; the files stay as they were unless all sections were read.
+  static bool Export(const UscfEventFields& fields, const UscfSectionList::Event& event);
+
+ private:
+  static bool ReadSections(const UscfSectionList::Event& event, Sections& sections);
+  static bool WriteFiles(const UscfEventFields& fields, const Sections& sections,
+                         int largestRounds);
+};
+
+}  // namespace norv

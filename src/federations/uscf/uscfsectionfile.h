@@ -1,0 +1,55 @@
+#pragma once
+// Rating Report > USCF > Process current section without its dialog: the check
+// that opens it, the text of "uscfsctn.txt", its write, and its reading by the
+// event's report.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace norv {
+
+class Tournament;
+struct UscfSectionFields;
+
+class UscfSectionFile {
+ public:
+  static constexpr const char* kFileName = "uscfsctn.txt";
+  // Stands in line 2 for the number of the section's first detail record, which
+  // only the event's report knows.
+  static constexpr const char* kFirstDetailPlaceholder = "???????";
+  // From this many rounds on, the player lines carry the record sequence 2.
+  static constexpr int kSecondRecordFromRound = 11;
+
+  // What the event's report reads of a section file.
+  struct Contents {
+    int players = 0;
+    int rounds = 0;
+    std::string values;                    // line 2, without its line end
+    std::vector<std::string> playerLines;  // `players` lines, missing ones empty
+  };
+
+  // The section report needs a closed registration; otherwise the message and false.
+  static bool CanReport();
+  // The rounds the file covers: those whose results are applied.
+  static int ReportedRounds(const Tournament& t);
+  // The whole file: the counts, the section values, a line per registered player.
+  static std::string Text(const UscfSectionFields& fields, const Tournament& t);
+  static std::string Path(const Tournament& t);
+  // The section file of a section's folder.
+  static std::string PathIn(const std::string& folder);
+  // Replaces "uscfsctn.txt" in the tournament folder. False, after one message,
+  // when it could not be written; an earlier file then stays as it was.
+  static bool Write(const UscfSectionFields& fields);
+
+  // Nothing when the file cannot be read or its counts lie outside what a
+  // tournament holds (a damaged file must not make millions of lines).
+  static std::optional<Contents> Read(const std::string& path);
+  static std::optional<Contents> Parse(const std::string& text);
+
+ private:
+  static std::string PlayerLine(const Tournament& t, int id, int rounds);
+  static char RoundLetter(bool hadOpponent, int result);
+  static std::string RoundField(int opponent, int result);
+};
+
+}  // namespace norv

@@ -1,0 +1,90 @@
+#include "federations/uscf/uscfsectionlist.h"
+
+#include <algorithm>
+
+#include "core/escape.h"
+#include "core/paths.h"
+#include "core/reportfiles.h"
+#include "core/textutil.h"
+#include "core/translation.h"
+#include "core/userdialogs.h"
+#include "federations/uscf/uscfsectionfile.h"
+
+namespace norv {
+
+std::string UscfSectionList::LastFolder() const {
+  return folders_.empty() ? std::string() : folders_.back();
+}
+
+void UscfSectionList::Add(const std::string& folder) {
+  if (folder.empty()) {
+    Dialogs().Exclamation(Tr("You have not selected a directory"));
+    return;
+  }
+  folders_.push_back(folder);
+}
+
+void UscfSectionList::Remove(int row) {
+  if (row < 0 || row >= Count()) return;
+  if (!Dialogs().YesNo("Do you want to remove the selected section?")) return;
+  folders_.erase(folders_.begin() + row);
+}
+
+std::string UscfSectionList::Path(const std::string& programFolder) {
+  return WithTrailingSeparator(programFolder) + kFileName;
+}
+
+std::string UscfSectionList::Text(const std::vector<std::string>& folders) {
+  std::string text = std::to_string(folders.size()) + "\n";
+  for (const std::string& folder : folders) text += folder + "\n";
+  return text;
+}
+
+bool UscfSectionList::Open(const std::string& programFolder) {
+  std::string text;
+  if (!ReadWholeFile(Path(programFolder), text)) {
+    Dialogs().Exclamation("I can't read the file");
+    return false;
+  }
+  const std::vector<std::string> lines = SplitLines(text);
+  const int count = std::clamp(lines.empty() ? 0 : ParseIntLenient(lines[0]), 0, kMaxSavedRows);
+  folders_.clear();
+  for (int row = 1; row <= count; ++row)
+    folders_.push_back(static_cast<size_t>(row) < lines.size() ? lines[row] : "");
+  return true;
+}
+
+bool UscfSectionList::Save(const std::string& programFolder) const {
+  if (folders_.empty()) {
+    Dialogs().Exclamation("There aren't Sections to save");
+    return false;
+  }
+  ReportFiles files;
+  files.Write(Path(programFolder), Text(folders_));
+  return files.Report();
+}
+
+bool UscfSectionList::Prepare(Event& event) const {
+  if (folders_.empty()) {
+    Dialogs().Exclamation("Please select at least one section!");
+    return false;
+  }
+  if (Count() > kMaxEventSections) {
+    Dialogs().Exclamation("An event takes at most " + std::to_string(kMaxEventSections) +
+                          " sections:&please remove " +
+                          std::to_string(Count() - kMaxEventSections) + " of them");
+    return false;
+  }
+  event = Event();
+  for (const std::string& folder : folders_) {
+    const std::string path = UscfSectionFile::PathIn(folder);
+    event.sectionFiles.push_back(path);
+    if (const auto section = UscfSectionFile::Read(path))
+      event.largestRounds = std::max(event.largestRounds, section->rounds);
+    else
+      Dialogs().Exclamation("I can't read the &" + EscapeQtf(path) + " &Please generate it");
+  }
+  return true;
+}
+
+}  // namespace norv

@@ -1,0 +1,40 @@
+#pragma once
+// A maximum-cardinality matching of a graph that only grows: each vertex comes
+// with its edges to the vertices already there, and one search for an augmenting
+// path from the newcomer keeps the matching maximum (a path that avoided it would
+// have been there before). Edmonds' blossoms let the search run on any graph, so
+// a graph built up to n vertices costs at most n searches of O(n^2) each. Knows
+// vertices 0..n-1 and nothing else.
+#include <vector>
+
+namespace norv {
+
+class GrowingMatching {
+ public:
+  // Adds the next vertex joined to these earlier ones; gives its number.
+  int AddVertex(const std::vector<int>& neighbours);
+  int VertexCount() const { return static_cast<int>(mate_.size()); }
+  int PairCount() const { return pairs_; }
+  // Whether every vertex is matched.
+  bool IsPerfect() const { return 2 * pairs_ == VertexCount(); }
+  // The partner of v, -1 when it is unmatched.
+  int Mate(int v) const { return mate_[v]; }
+
+ private:
+  // An augmenting path from the free vertex `root`, flipped along; false when none.
+  bool Augment(int root);
+  // The free vertex an alternating path from `root` reaches, -1 for none; the
+  // path is left in parent_.
+  int FindPath(int root);
+  int CommonBase(int a, int b);
+  void MarkBlossom(int v, int base, int child);
+
+  std::vector<std::vector<int>> edges_;
+  std::vector<int> mate_;
+  int pairs_ = 0;
+  // Work of one search.
+  std::vector<int> parent_, base_;
+  std::vector<char> used_, inBlossom_;
+};
+
+}  // namespace norv

@@ -1,0 +1,230 @@
+#include "pairing/svizzeroamalfi.h"
+
+#include <algorithm>
+
+#include "core/format.h"
+#include "core/tournament.h"
+#include "core/translation.h"
+#include "pairing/growingmatching.h"
+#include "pairing/pairingorder.h"
+#include "pairing/roundplayers.h"
+
+namespace norv {
+
+SvizzeroAmalfi::SvizzeroAmalfi(RoundLogs& logs, PairingNotices& notices)
+    : logs_(logs), notices_(notices) {}
+
+SvizzeroAmalfi::~SvizzeroAmalfi() = default;
+
+// ---- One pairing ----
+
+RoundPairing SvizzeroAmalfi::PairRound(int r) {
+  round = r;
+  bye_ = 0;
+  seekerPairs.clear();
+  remainingPairs.clear();
+  verboseLog = logs_.Verbose();
+  Log("***** Pairing round ", r, "\n", "The colors are not yet assigned\n",
+      "The first player in the list has opponent in P = ", theTournament.rounds + 2 - r, "\n\n");
+  const int available = BuildRanking();
+  // A round needs a game; and without a BYE an odd round would leave a player out.
+  if (available < 2 || (available % 2 == 1 && !AssignBye())) return Impossible();
+  logs_.GroupReport(0, GroupReport());
+  const int n = PlaceCount();
+  paired.assign(n + 1, 0);
+  const size_t wanted = n / 2;
+  while (seekerPairs.size() < wanted) {
+    Log(Tr("Pair "), seekerPairs.size() + 1, ": ");
+    const int s = FirstUnpairedPlace();
+    Log(Tr("seeker "), positions[s]);
+    const int o = FindOpponent(s);
+    Log(Tr(" ... with opponent "), positions[o], "\n");
+    if (o == 0) {
+      if (PairRemaining()) break;
+      return Impossible();
+    }
+    seekerPairs.push_back({s, o});
+    paired[s] = paired[o] = 1;
+  }
+  return Paired();
+}
+
+RoundPairing SvizzeroAmalfi::Paired() const {
+  RoundPairing result;
+  result.paired = true;
+  // The opponent first; the colours are given afterwards.
+  for (const PlayerPair& pair : seekerPairs)
+    result.pairs.push_back({positions[pair.second], positions[pair.first]});
+  result.pairs.insert(result.pairs.end(), remainingPairs.begin(), remainingPairs.end());
+  result.bye = bye_;
+  result.halfPointByes = HalfPointByeIds(theTournament.numplayers);
+  return result;
+}
+
+RoundPairing SvizzeroAmalfi::Impossible() {
+  Log(" *** L'abbinamento è impossibile! *** \n");
+  RoundPairing result;
+  result.failure = PairingNotice::AmalfiImpossible;
+  return result;
+}
+
+int SvizzeroAmalfi::FirstUnpairedPlace() const {
+  for (int p = 1; p <= PlaceCount(); ++p)
+    if (!paired[p]) return p;
+  return 0;
+}
+
+// ---- The ranking, the BYE and the report ----
+
+int SvizzeroAmalfi::BuildRanking() {
+  std::vector<int> ids = AvailablePlayerIds(theTournament.numplayers);
+  SortIdsBy(ids.begin(), ids.end(), CompareAmalfiOrder);
+  positions.assign(1, 0);
+  positions.insert(positions.end(), ids.begin(), ids.end());
+  return static_cast<int>(ids.size());
+}
+
+bool SvizzeroAmalfi::AssignBye() {
+  // Ratings play no part: the lowest place that has had no point without a game.
+  for (int p = PlaceCount(); p >= 1; --p) {
+    const PlayerRecord& player = thePlayers[positions[p]];
+    if (player.byeState != 1) continue;
+    bye_ = positions[p];
+    Log("\n BYE awarded to player: ", bye_, " ", player.name, ", Rating = ", player.pairingRating,
+        "\n\n");
+    positions.erase(positions.begin() + p);
+    return true;
+  }
+  notices_.Notice(PairingNotice::ByeNotAssigned);
+  return false;
+}
+
+std::string SvizzeroAmalfi::GroupReport() const {
+  std::string text = " Pos   ID   Pnt  dueC \n---------------------\n";
+  if (!verboseLog) return text;
+  const Tournament& t = theTournament;
+  for (int p = 1; p <= PlaceCount(); ++p) {
+    const int id = positions[p];
+    const PlayerRecord& player = thePlayers[id];
+    std::string row = player.dueColour == DueColour::White   ? " (W) "
+                      : player.dueColour == DueColour::Black ? " (B) "
+                                                             : " (-) ";
+    for (int k = 1; k < round; ++k) {
+      const int c = t.Color(id, k);
+      row += c == 1 ? "W" : (c == -1 ? "B" : "-");
+    }
+    for (int k = 1; k < round; ++k) row += StrFormat("%4d", t.Opponent(id, k));
+    text += StrFormat(" %3d  %3d  %4.1f  %s\n", p, id, player.score, row.c_str());
+  }
+  return text;
+}
+
+// ---- The seekers ----
+
+int SvizzeroAmalfi::Target(int s) const { return s + theTournament.rounds - round + 1; }
+
+SvizzeroAmalfi::ScanOrder SvizzeroAmalfi::ScanFrom(int s) const {
+  const int n = PlaceCount();
+  const int t = Target(s);
+  ScanOrder scan;
+  for (int k = std::min(t, n); k > s; --k) scan.places.push_back(k);
+  scan.towardsSeeker = scan.places.size();
+  for (int k = t + 1; k <= n; ++k) scan.places.push_back(k);
+  scan.belowSeeker = scan.places.size();
+  for (int k = s - 1; k >= 1; --k) scan.places.push_back(k);
+  return scan;
+}
+
+bool SvizzeroAmalfi::MayMeet(int s, int k) const {
+  return !paired[k] && CanPair(positions[s], positions[k], round);
+}
+
+int SvizzeroAmalfi::FindOpponent(int s) {
+  for (int k : ScanFrom(s).places)
+    if (MayMeet(s, k)) return k;
+  return 0;
+}
+
+void SvizzeroAmalfi::UndoLastPair() {
+  if (seekerPairs.empty()) return;
+  const PlayerPair last = seekerPairs.back();
+  seekerPairs.pop_back();
+  paired[last.first] = paired[last.second] = 0;
+}
+
+std::vector<int> SvizzeroAmalfi::UnpairedPlaces() const {
+  std::vector<int> places;
+  for (int p = 1; p <= PlaceCount(); ++p)
+    if (!paired[p]) places.push_back(p);
+  return places;
+}
+
+// ---- The rest by matching ----
+
+bool SvizzeroAmalfi::PairRemaining() { return PairRemainingBy(false); }
+
+bool SvizzeroAmalfi::PairRemainingBy(bool byColour) {
+  // Which places can all be paired among themselves is followed as they are
+  // freed, so each undo costs one search, not a whole weighted matching; undoing
+  // a pair never makes a complete pairing impossible, so the first attempt that
+  // can succeed is the one the weighted matching runs on.
+  GrowingMatching complete;
+  std::vector<int> vertexPlace;
+  auto join = [&](int place) {
+    std::vector<int> neighbours;
+    for (size_t v = 0; v < vertexPlace.size(); ++v)
+      if (CanPair(positions[place], positions[vertexPlace[v]], round))
+        neighbours.push_back(static_cast<int>(v));
+    vertexPlace.push_back(place);
+    complete.AddVertex(neighbours);
+  };
+  for (int place : UnpairedPlaces()) join(place);
+  for (;;) {
+    const std::vector<int> unpaired = UnpairedPlaces();
+    // Two players left over are the two who cannot meet.
+    if (unpaired.size() != 2 && MatchUnpaired(unpaired, byColour, complete.IsPerfect()))
+      return true;
+    if (seekerPairs.empty()) return false;
+    const PlayerPair last = seekerPairs.back();
+    UndoLastPair();
+    join(last.first);
+    join(last.second);
+  }
+}
+
+bool SvizzeroAmalfi::MatchUnpaired(const std::vector<int>& unpaired, bool byColour, bool possible) {
+  Log(Tr(" Pairing: "));
+  for (int p : unpaired) Log(positions[p], ", ");
+  Log("\n");
+  if (!possible) return false;
+  const int m = static_cast<int>(unpaired.size());
+  std::vector<int> ids{0};
+  for (int p : unpaired) ids.push_back(positions[p]);
+  std::vector<PlayerPair> pairs;
+  if (MatchAmalfi(m, ids, pairs, Preferences(unpaired, byColour), round) != m / 2) return false;
+  remainingPairs.assign(pairs.begin() + 1, pairs.end());
+  for (const PlayerPair& pair : remainingPairs)
+    Log(StrFormat("%3d - %3d \n", pair.first, pair.second));
+  return true;
+}
+
+std::vector<PlayerPair> SvizzeroAmalfi::Preferences(const std::vector<int>& unpaired,
+                                                    bool byColour) const {
+  std::vector<PlayerPair> wanted;
+  for (int p : unpaired) {
+    ScanOrder scan = ScanFrom(p);
+    const auto towards = scan.places.begin() + static_cast<long>(scan.towardsSeeker);
+    if (byColour && Target(p) <= PlaceCount()) {
+      const DueColour own = DueAt(p);
+      std::stable_partition(scan.places.begin(), towards, [&](int k) { return DueAt(k) != own; });
+    }
+    // Only the places below p: the pairs above were offered from their side.
+    for (size_t i = 0; i < scan.belowSeeker; ++i) {
+      const int k = scan.places[i];
+      if (MayMeet(p, k)) wanted.push_back({positions[p], positions[k]});
+    }
+  }
+  return wanted;
+}
+
+}  // namespace norv

@@ -1,0 +1,14 @@
+#include "results/gui/rankdategroup.h"
+
+#include <QColor>
+
+namespace norv {
+
+// The limits are headed in light red.
+RankDateGroup::RankDateGroup(QWidget* parent)
+    : GroupRankingDialog(GroupRankingKind::BirthDate, "Group Date Interval", QColor(255, 64, 64),
+                         parent) {
+  setObjectName(QStringLiteral("RankDateGroup"));
+}
+
+}  // namespace norv

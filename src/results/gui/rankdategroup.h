@@ -1,0 +1,14 @@
+#pragma once
+// Standing > Rank Date Group: the standings split into up to five groups by
+// birth date, written to "rankdagr.txt".
+#include "results/gui/grouprankingdialog.h"
+
+namespace norv {
+
+class RankDateGroup : public GroupRankingDialog {
+  Q_OBJECT
+ public:
+  explicit RankDateGroup(QWidget* parent = nullptr);
+};
+
+}  // namespace norv

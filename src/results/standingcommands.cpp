@@ -1,0 +1,89 @@
+#include "results/standingcommands.h"
+
+#include "core/escape.h"
+#include "core/paths.h"
+#include "core/tournament.h"
+#include "core/translation.h"
+#include "core/userdialogs.h"
+#include "pairing/playergroups.h"
+#include "results/groupranking.h"
+#include "results/hortprizes.h"
+
+namespace norv {
+
+namespace {
+
+const char* FileName(StandingItem item) {
+  switch (item) {
+    case StandingItem::SortedCrossTable:
+      return "sortcros.txt";
+    case StandingItem::RatingGroups:
+      return GroupRanking(GroupRankingKind::Rating).ReportFile();
+    case StandingItem::DateGroups:
+      return GroupRanking(GroupRankingKind::BirthDate).ReportFile();
+    case StandingItem::MissingPointScore:
+      return "";
+    case StandingItem::HortPrizes:
+      return HortPrizes::kListFile;
+    case StandingItem::Federations:
+      return "rankFed.txt";
+    case StandingItem::Categories:
+      return "rankcat.txt";
+    case StandingItem::Groups:
+      return "rankgroup.txt";
+  }
+  return "";
+}
+
+// A file the item only shows, or reads, is not there.
+bool Present(const std::string& fileName) {
+  if (FileExists(theTournament.tournamentFolder + fileName)) return true;
+  Dialogs().Exclamation(EscapeQtf(fileName) + " " + Tr("not found"));
+  return false;
+}
+
+}  // namespace
+
+bool StandingItemAllowed(StandingItem item) {
+  if (!theTournament.isClosed) {
+    Dialogs().Exclamation(Tr("Option available after the closure&of the registration"));
+    return false;
+  }
+  if (item == StandingItem::MissingPointScore && !theTournament.isSwissLayout) {
+    Dialogs().Information(Tr("Option not available for Round Robin"));
+    return false;
+  }
+  if (item == StandingItem::Groups && theTournament.system != PairingSystem::SwissGroup) {
+    Dialogs().Exclamation(Tr("Option available only for swiss GROUP pairing system"));
+    return false;
+  }
+  return true;
+}
+
+bool RunStandingItem(StandingItem item) {
+  Tournament& t = theTournament;
+  switch (item) {
+    case StandingItem::SortedCrossTable:
+      return t.WriteSortedCrossTable(t.numplayers);
+    case StandingItem::MissingPointScore:
+      return t.WriteMissingPointScore();
+    case StandingItem::Federations:
+      return t.WriteFederationRanking();
+    // Rewritten by every standings update.
+    case StandingItem::Categories:
+      return Present(FileName(item));
+    // Without the groups there is nothing to rank by.
+    case StandingItem::Groups:
+      return Present(PlayerGroups::kFileName) && t.WriteGroupStandings();
+    default:
+      return true;  // the dialogs do their own work
+  }
+}
+
+std::string StandingFileToShow(StandingItem item) {
+  const std::string name = FileName(item);
+  const std::string path = theTournament.tournamentFolder + name;
+  return !name.empty() && FileExists(path) ? path : "";
+}
+
+}  // namespace norv

@@ -1,0 +1,79 @@
+// Standing > Missing Point Score system: the estimate over the applied rounds,
+// each player's pmss stored, the reasoning in "mpscorelog.txt" and the ranking
+// in "mpscore.txt".
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/format.h"
+#include "core/playerrecord.h"
+#include "core/reportfiles.h"
+#include "core/standingsorder.h"
+#include "core/tournament.h"
+#include "core/translation.h"
+#include "core/userdialogs.h"
+#include "results/missingpointscore.h"
+
+namespace norv {
+
+namespace {
+
+// Ids 1..n by the Missing Point Score, then the score, as an exchange sort puts them.
+std::vector<int> MpsOrder(int n) {
+  std::vector<int> order;
+  for (int id = 1; id <= n; ++id) order.push_back(id);
+  for (size_t p = 0; p + 1 < order.size(); ++p)
+    for (size_t q = p + 1; q < order.size(); ++q)
+      if (CompareTieBreak10(order[q], order[p]) < 0) std::swap(order[p], order[q]);
+  return order;
+}
+
+std::string MpsRow(int position, int id, const MpsScore& s) {
+  const PlayerRecord& p = thePlayers[id];
+  return StrFormat("%3d %3d %3.3s %s | %4d %4d ", position, id, p.title.c_str(), p.name.c_str(),
+                   p.pairingRating, static_cast<int>(p.PerformanceRating)) +
+         StrFormat("%3s | %4.1f  |  %4.1f  %4.1f  %4.1f  %4.1f\n", p.country.c_str(), p.pmss,
+                   p.score, s.mp / 2, s.bye / 2, s.nogame / 2);
+}
+
+// Withdrawn players keep their positions but get no line.
+std::string MpsRanking(const Tournament& t, const std::vector<MpsScore>& scores) {
+  std::string text =
+      StrFormat("Tournament: %s\n", t.tournamentName.c_str()) +
+      StrFormat("%s - %s, %s\n", t.city.c_str(), t.begin.c_str(), t.end.c_str()) +
+      StrFormat("\nMissing Point Score System: position at round %d\n\n", t.currentRound) +
+      "Pos  ID  NAME                         | Rtg  PRtg Fed |  Pts  |  Real   MP  "
+      "  BYE  NoGame\n" +
+      std::string(89, '-') + "\n";
+  const std::vector<int> order = MpsOrder(static_cast<int>(scores.size()) - 1);
+  for (size_t k = 0; k < order.size(); ++k)
+    if (thePlayers[order[k]].status != Availability::Absent)
+      text += MpsRow(static_cast<int>(k + 1), order[k], scores[order[k]]);
+  return text;
+}
+
+}  // namespace
+
+bool Tournament::WriteMissingPointScore() {
+  if (!isClosed) {
+    Dialogs().Exclamation(Tr("The tournament is not yet started!"));
+    return false;
+  }
+  if (numplayers > MissingPointScore::kMaxPlayers) {
+    Dialogs().Exclamation(Tr("I'm sorry, but I can't process more than 200 players"));
+    return false;
+  }
+  MissingPointScore mps(*this, numplayers, AppliedRounds());
+  mps.Run();
+  const std::vector<MpsScore>& scores = mps.Scores();
+  for (int id = 1; id < static_cast<int>(scores.size()); ++id)
+    thePlayers[id].pmss = scores[id].Pmss();
+  ReportFiles files;
+  files.Write(tournamentFolder + "mpscorelog.txt", mps.Log());
+  files.Write(tournamentFolder + "mpscore.txt", MpsRanking(*this, scores));
+  if (!files.Report()) return false;
+  Dialogs().Exclamation(Tr("Done Missing Point Score System"));
+  return true;
+}
+
+}  // namespace norv

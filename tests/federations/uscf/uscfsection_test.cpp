@@ -1,0 +1,175 @@
+// The USCF section file: "uscfsctn.txt" of a played tournament compared with a
+// file written by hand, the record sequence and the refusals; and its reading
+// by the event's report.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/constants.h"
+#include "core/playerrecord.h"
+#include "core/textutil.h"
+#include "core/tournament.h"
+#include "federations/uscf/uscfsectionfields.h"
+#include "federations/uscf/uscfsectionfile.h"
+#include "support/norvtest.h"
+
+using namespace norv;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Round {
+  int opponent;
+  PlayerResult result;
+};
+
+// Five players over three applied rounds, the fourth paired and waiting for its
+// results. Round 1: 1-2 1-0, 3-4 drawn, 5 the BYE. Round 2: 1-3 won by forfeit,
+// 2 a half-point bye, 4 absent, 5 a forfeit loss whose opponent was cleared.
+// Round 3: 1-5 adjourned (a half point each), 4 beat 2, 3 sits out.
+class UscfSectionTest : public NorvTest {
+ protected:
+  void SetUp() override {
+    NorvTest::SetUp();
+    Tournament& t = theTournament;
+    t.numplayers = 5;
+    t.isDefined = t.isClosed = 1;
+    t.tournamentName = "Lakeside Open";
+    t.tournamentFolder = TempFolder();
+    const char* ids[] = {"12345678", "20000001", "", "30000002", "40000003"};
+    const Round rounds[5][3] = {
+        {{2, PlayerResult::Win}, {3, PlayerResult::WinForfeit}, {5, PlayerResult::HalfNoGame}},
+        {{1, PlayerResult::Loss}, {0, PlayerResult::HalfNoGame}, {4, PlayerResult::Loss}},
+        {{4, PlayerResult::Draw}, {1, PlayerResult::LossForfeit}, {0, PlayerResult::Rests}},
+        {{3, PlayerResult::Draw}, {0, PlayerResult::Loss}, {2, PlayerResult::Win}},
+        {{0, PlayerResult::WinForfeit},
+         {0, PlayerResult::LossForfeit},
+         {1, PlayerResult::HalfNoTieBreak}},
+    };
+    for (int id = 1; id <= 5; ++id) {
+      thePlayers[id].idnat = ids[id - 1];
+      for (int r = 1; r <= 3; ++r) {
+        t.SetOpponent(id, r, rounds[id - 1][r - 1].opponent);
+        t.SetResult(id, r, static_cast<int>(rounds[id - 1][r - 1].result));
+      }
+    }
+    // Round 4 as the pairing leaves it: opponents given, no results.
+    for (auto [a, b] : {std::pair{1, 4}, std::pair{2, 3}}) {
+      t.SetOpponent(a, 4, b);
+      t.SetOpponent(b, 4, a);
+    }
+    t.currentRound = 4;
+    t.STATUS_ROUND = 1;
+  }
+
+  std::string SectionFile() const { return ReadFileText(TempFolder() + "uscfsctn.txt"); }
+};
+
+}  // namespace
+
+TEST_F(UscfSectionTest, FileOfTheAppliedRoundsAsWrittenByHand) {
+  UscfSectionFields fields = UscfSectionFields::FromTournament(theTournament);
+  fields.chiefTd = "1234567";
+  ASSERT_TRUE(UscfSectionFile::Write(fields));
+  EXPECT_EQ(SectionFile(), ReadFileText(FixturePath("uscfreport/uscfsctn-lakeside.txt")));
+  EXPECT_TRUE(MessageTexts().empty()) << "no message confirms the file";
+}
+
+TEST_F(UscfSectionTest, TheDialogOpensWithTheTournamentsValues) {
+  Tournament& t = theTournament;
+  const UscfSectionFields f = UscfSectionFields::FromTournament(t);
+  EXPECT_EQ(f.sectionName, "Lakeside Open");
+  EXPECT_EQ(f.kFactor, "F");
+  EXPECT_EQ(f.ratingSystem, "R");
+  EXPECT_EQ(f.chiefTd, "");
+  EXPECT_EQ(f.assistantTd, "");
+  EXPECT_EQ(f.rounds, 3) << "the round waiting for results is not counted";
+  EXPECT_EQ(f.players, 5);
+  EXPECT_EQ(f.operatorCode.size(), 2u);
+  EXPECT_EQ(f.status, "#");
+  const std::pair<PairingSystem, const char*> types[] = {
+      {PairingSystem::SwissLim, "S"},
+      {PairingSystem::SingleRoundRobin, "R"},
+      {PairingSystem::DoubleRoundRobin, "S"},
+      {PairingSystem::ExternalEngine, "S"},
+  };
+  for (const auto& [system, type] : types) {
+    t.system = system;
+    EXPECT_EQ(UscfSectionFields::FromTournament(t).tournamentType, type) << CodeOf(system);
+  }
+}
+
+TEST_F(UscfSectionTest, RoundCountsShapeTheCountsAndThePlayerLines) {
+  Tournament& t = theTournament;
+  t.numplayers = 1;
+  t.STATUS_ROUND = 0;
+  thePlayers[1].idnat = "";
+  struct Case {
+    int rounds;
+    const char* counts;
+    const char* player;
+  };
+  // Rounds 5 and later: player 1 had no opponent and no result, so "U   0".
+  const Case cases[] = {
+      {0, "1  0", "\t1\t1\t"},
+      {10, "1  10",
+       "\t1\t1\t\tW   2\tX   0\tZ   0\tL   4\tU   0\tU   0\tU   0\tU   0\tU   0\tU   0"},
+      {11, "1  11",
+       "\t1\t2\t\tW   2\tX   0\tZ   0\tL   4\tU   0\tU   0\tU   0\tU   0\tU   0\tU   0\tU   0"},
+  };
+  for (const Case& c : cases) {
+    t.currentRound = c.rounds;
+    const std::string text = UscfSectionFile::Text(UscfSectionFields::FromTournament(t), t);
+    const std::string values = "Lakeside Open\tF\tR\t\t\tS\t" + std::to_string(c.rounds) +
+                               "\t1\t???????\t" + kUscfOperatorCode + "\t#\t";
+    EXPECT_EQ(SplitKeepEmpty(text, '\n'),
+              (std::vector<std::string>{c.counts, values, c.player, ""}))
+        << c.rounds << " rounds";
+  }
+}
+
+TEST_F(UscfSectionTest, TabsAndLineEndsNeverShiftTheValues) {
+  UscfSectionFields f = UscfSectionFields::FromTournament(theTournament);
+  f.sectionName = "Open\tA\nB";
+  thePlayers[3].idnat = "1\t2";
+  const std::string text = UscfSectionFile::Text(f, theTournament);
+  EXPECT_NE(text.find("\nOpen A B\tF\t"), std::string::npos) << text;
+  EXPECT_NE(text.find("\t3\t1\t1 2\tD   4"), std::string::npos) << text;
+}
+
+TEST_F(UscfSectionTest, RefusedWhileTheRegistrationIsOpen) {
+  theTournament.isClosed = 0;
+  EXPECT_FALSE(UscfSectionFile::CanReport());
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Option available with a running tournament"});
+}
+
+TEST_F(UscfSectionTest, AFailedWriteIsToldAndKeepsNothingHalfWritten) {
+  fs::create_directory(TempFolder() + "uscfsctn.txt");
+  EXPECT_FALSE(UscfSectionFile::Write(UscfSectionFields::FromTournament(theTournament)));
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_NE(MessageTexts()[0].find("uscfsctn.txt"), std::string::npos) << MessageTexts()[0];
+}
+
+TEST_F(UscfSectionTest, ReadingTakesTheCountsAndFillsMissingLines) {
+  const auto full =
+      UscfSectionFile::Parse(ReadFileText(FixturePath("uscfreport/uscfsctn-lakeside.txt")));
+  ASSERT_TRUE(full);
+  EXPECT_EQ(full->players, 5);
+  EXPECT_EQ(full->rounds, 3);
+  EXPECT_EQ(full->values, "Lakeside Open\tF\tR\t1234567\t\tS\t3\t5\t???????\tNV\t#\t");
+  ASSERT_EQ(full->playerLines.size(), 5u);
+  EXPECT_EQ(full->playerLines[2], "\t3\t1\t\tD   4\tF   0\tU   0");
+
+  const auto shortFile = UscfSectionFile::Parse("3\r\nvalues\r\n\t1\t1\t7\r\n");
+  ASSERT_TRUE(shortFile);
+  EXPECT_EQ(shortFile->rounds, 0) << "a missing number reads 0";
+  EXPECT_EQ(shortFile->playerLines, (std::vector<std::string>{"\t1\t1\t7", "", ""}));
+  EXPECT_TRUE(UscfSectionFile::Parse(""));
+
+  for (const char* damaged : {"1000  1\n", "5  47\n", "-1  2\n", "2  -3\n"})
+    EXPECT_FALSE(UscfSectionFile::Parse(damaged)) << damaged;
+  EXPECT_FALSE(UscfSectionFile::Read(TempFolder() + "missing/uscfsctn.txt"));
+}

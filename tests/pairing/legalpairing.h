@@ -1,0 +1,98 @@
+#pragma once
+// What any legal pairing of a Swiss round must keep, read from the tables of the
+// earlier rounds alone, and an exhaustive search for one: it tells a round that
+// an engine rightly refuses from one it fails to pair.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/gamecodes.h"
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+
+namespace norv {
+
+// The BYE may go to a player who has had no full point without playing (the BYE
+// or a forfeit win); under every system but Lim, Dubov and Norv not a half point
+// without playing either.
+inline bool MayHaveBye(int id, int round) {
+  const Tournament& t = theTournament;
+  const bool halfKeepsBye = t.system == PairingSystem::SwissLim ||
+                            t.system == PairingSystem::SwissDubov ||
+                            t.system == PairingSystem::SwissNorv;
+  for (int r = 1; r < round; ++r) {
+    const int res = t.Result(id, r);
+    if (res == static_cast<int>(PlayerResult::WinForfeit)) return false;
+    if (!halfKeepsBye && (res == static_cast<int>(PlayerResult::HalfNoGame) ||
+                          res == static_cast<int>(PlayerResult::HalfNoTieBreak)))
+      return false;
+  }
+  return true;
+}
+
+// The colours a player may not get in `round`: one more White (Black) would take
+// his colour difference, or his run of Whites (Blacks), past the colour limit.
+// Rounds without a colour do not break a run.
+struct ColourBounds {
+  bool noWhite = false;
+  bool noBlack = false;
+};
+
+inline ColourBounds ColourBoundsOf(int id, int round) {
+  const Tournament& t = theTournament;
+  const int limit = t.ColourLimit(round - 1);
+  int difference = 0, run = 0, last = 0;
+  for (int r = 1; r < round; ++r) {
+    const int c = t.Color(id, r);
+    if (c == 0) continue;
+    difference += c;
+    run = c == last ? run + 1 : 1;
+    last = c;
+  }
+  ColourBounds b;
+  b.noWhite = difference + 1 > limit || (last == 1 && run + 1 > limit);
+  b.noBlack = difference - 1 < -limit || (last == -1 && run + 1 > limit);
+  return b;
+}
+
+// Two players may meet when they have not met and one of them can take White,
+// the other Black, within the limits.
+inline bool MayMeet(int a, int b, int round) {
+  const Tournament& t = theTournament;
+  for (int r = 1; r < round; ++r)
+    if (t.Opponent(a, r) == b || t.Opponent(b, r) == a) return false;
+  const ColourBounds x = ColourBoundsOf(a, round), y = ColourBoundsOf(b, round);
+  return (!x.noWhite && !y.noBlack) || (!x.noBlack && !y.noWhite);
+}
+
+// Whether `round` can be paired at all: every available player on one board,
+// nobody against an earlier opponent, the colour limits kept, and with an odd
+// number of players the BYE to one who may have it. Exhaustive over subsets:
+// for fields of up to 20 players.
+inline bool LegalPairingExists(const std::vector<int>& available, int round) {
+  const int n = static_cast<int>(available.size());
+  if (n > 20) return false;
+  std::vector<std::vector<bool>> meet(n, std::vector<bool>(n, false));
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j) meet[i][j] = MayMeet(available[i], available[j], round);
+  const uint32_t all = (uint32_t{1} << n) - 1;
+  // pairable[mask]: whether the players outside mask can all be paired (-1 unknown).
+  std::vector<signed char> pairable(all + 1, -1);
+  std::function<bool(uint32_t)> rest = [&](uint32_t mask) -> bool {
+    if (mask == all) return true;
+    signed char& known = pairable[mask];
+    if (known >= 0) return known != 0;
+    int i = 0;
+    while (mask >> i & 1) ++i;
+    known = 0;
+    for (int j = i + 1; j < n && !known; ++j)
+      if (!(mask >> j & 1) && meet[i][j] && rest(mask | 1u << i | 1u << j)) known = 1;
+    return known != 0;
+  };
+  if (n % 2 == 0) return rest(0);
+  for (int b = 0; b < n; ++b)
+    if (MayHaveBye(available[b], round) && rest(1u << b)) return true;
+  return false;
+}
+
+}  // namespace norv

@@ -1,0 +1,82 @@
+// The search for a legal pairing that the simulations put to every refused
+// round: rematches, the BYE's rules by system, and the colour limits.
+#include "pairing/legalpairing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "pairing/pairingtesthelpers.h"
+#include "support/norvtest.h"
+
+using namespace norv;
+
+namespace {
+
+using LegalPairingTest = NorvTest;
+
+TEST_F(LegalPairingTest, RematchesAndTheBye) {
+  struct Case {
+    const char* what;
+    PairingSystem system;
+    int players;
+    std::vector<std::pair<int, int>> met;  // in rounds 1, 2, ...
+    int unplayed;                          // player 2's result of the round after them
+    bool legal;
+  };
+  const auto lim = PairingSystem::SwissLim, uscf = PairingSystem::SwissUSCF;
+  // Three players: 2 has met 1 and 3, so the BYE must go to 2.
+  const std::vector<std::pair<int, int>> chain = {{1, 2}, {2, 3}};
+  const Case cases[] = {
+      {"1 has met 2, 3 and 4", uscf, 4, {{1, 2}, {1, 3}, {1, 4}}, 0, false},
+      {"1 has met 2 and 3 only", uscf, 4, {{1, 2}, {1, 3}}, 0, true},
+      {"the BYE to 2", uscf, 3, chain, 0, true},
+      {"a half-point bye keeps the right under Lim", lim, 3, chain, 6, true},
+      {"a half-point bye takes it under USCF", uscf, 3, chain, 6, false},
+      {"a full point without playing takes it", lim, 3, chain, 3, false},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    MakeSwiss(c.system, 9, std::vector<int>(c.players, 1500));
+    Tournament& t = theTournament;
+    int round = 1;
+    for (auto [a, b] : c.met) {
+      t.SetOpponent(a, round, b);
+      t.SetOpponent(b, round, a);
+      ++round;
+    }
+    t.SetResult(2, round++, c.unplayed);
+    std::vector<int> all;
+    for (int id = 1; id <= c.players; ++id) all.push_back(id);
+    EXPECT_EQ(LegalPairingExists(all, round), c.legal) << c.what;
+  }
+}
+
+TEST_F(LegalPairingTest, TwoPlayersWhoMustBothHaveOneColourMayNotMeet) {
+  struct Case {
+    const char* first;
+    const char* second;
+    bool acceptThree;
+    bool legal;
+  };
+  const Case cases[] = {
+      {"WW", "WW", false, false},                                 // two Whites in a row each
+      {"WW", "BB", false, true},       {"WW", "WW", true, true},  // three in a row are accepted
+      {"WWBW", "WWBW", false, false},                             // a colour difference of +2 each
+      {"BWBB", "BB", false, false},                               // -2, and two Blacks in a row
+      {"BWW-W", "BWW-W", true, false},  // a round without a colour keeps the run
+      {"WBWB", "WBWB", false, true},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    MakeSwiss(PairingSystem::SwissUSCF, 9, {1500, 1500});
+    theTournament.isAcceptThree = c.acceptThree;
+    SetColours(1, c.first);
+    SetColours(2, c.second);
+    const int round = static_cast<int>(std::max(strlen(c.first), strlen(c.second))) + 1;
+    EXPECT_EQ(LegalPairingExists({1, 2}, round), c.legal) << c.first << " " << c.second;
+  }
+}
+
+}  // namespace

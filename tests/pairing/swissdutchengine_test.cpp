@@ -1,0 +1,132 @@
+// The Dutch engine on small hand-made rounds: one list per score group whatever
+// the due colours, the matching of a group, its BYE, its reasoning log, and its
+// rounds through the pairing command (colours allocated, no colour equalisation).
+#include "pairing/swissdutchengine.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/tournament.h"
+#include "pairing/pairingtesthelpers.h"
+#include "support/norvtest.h"
+
+using namespace norv;
+
+namespace {
+
+constexpr PairingSystem kDutch = PairingSystem::SwissDutch;
+
+class SwissDutchEngineTest : public NorvTest {
+ protected:
+  void Field(const std::vector<int>& ratings, const std::vector<float>& scores, int round) {
+    MakeSwissField(kDutch, ratings, scores, round, TempFolder());
+  }
+  static void Due(int id, DueColour due, bool flexible) {
+    thePlayers[id].dueColour = due;
+    thePlayers[id].colourFlexible = flexible ? 1 : 0;
+  }
+};
+
+// Equal scores, no colour preference: each player meets the one n/2 places below.
+TEST_F(SwissDutchEngineTest, FourEqualPlayersPairFirstWithThirdAndSecondWithFourth) {
+  Field({2400, 2300, 2200, 2100}, {1, 1, 1, 1}, 2);
+  WiredEngine<SwissDutchEngine> engine;
+  ASSERT_EQ(engine.PairAndStore(4, 2), 1);
+  EXPECT_EQ(theTournament.Boards(2), 2);
+  EXPECT_EQ(BoardPlayers(1, 2), std::make_pair(1, 3));
+  EXPECT_EQ(BoardPlayers(2, 2), std::make_pair(2, 4));
+}
+
+// Every player of a score group stands in its one list, due White, Black or
+// neither: the phase-0 report shows them together, by rating.
+TEST_F(SwissDutchEngineTest, AScoreGroupKeepsOneListWhateverTheDueColours) {
+  Field({2100, 2400, 2200, 2300, 1500}, {1, 1, 1, 1, 0}, 2);
+  Due(1, DueColour::White, true);
+  Due(2, DueColour::Black, false);
+  Due(3, DueColour::None, true);
+  Due(4, DueColour::White, false);
+  Due(5, DueColour::Black, true);
+  thePlayers[5].byeState = 0;  // the BYE goes up to the group of four
+  WiredEngine<SwissDutchEngine> engine;
+  int groups = 0;
+  ASSERT_EQ(engine.BuildScoreGroups(5, groups), 5);
+  engine.WriteGroupReport(groups, 0);
+  const std::string dashes(42, '-');
+  EXPECT_EQ(ReadFileText(TempFolder() + "scgr2-0.txt"),
+            "Score groups of the round 2\n"
+            "\n" +
+                dashes + "\n Group 1, score = 1\n" + dashes + "\n" + "   ID  dueC   Rat  cd  \n  " +
+                std::string(41, '-') + "\n" +
+                "    2     B  2400  F \n"
+                "    4   W    2300  F \n"
+                "    3    N   2200    \n"
+                "\n" +
+                dashes + "\n Group 2, score = 0\n" + dashes + "\n" + "   ID  dueC   Rat  cd  \n  " +
+                std::string(41, '-') + "\n" + "    5     B  1500    \n");
+  EXPECT_EQ(engine.ByePlayer(), 1);  // lowest rated eligible of the lowest group with one
+}
+
+TEST_F(SwissDutchEngineTest, TheByeGoesToTheLowestRatedEligibleOfTheLowestGroupWithOne) {
+  struct Case {
+    const char* what;
+    std::vector<int> ratings;
+    std::vector<int> byeStates;
+    int bye;
+  };
+  const Case cases[] = {
+      {"the rated player before the unrated one", {2400, 2300, 2000, 0, 1800}, {1, 1, 1, 1, 1}, 5},
+      {"the next rated player", {2400, 2300, 2000, 0, 1800}, {1, 1, 1, 1, 0}, 3},
+      {"the unrated player when no rated one may", {2400, 2300, 2000, 0, 1800}, {1, 1, 0, 1, 0}, 4},
+      {"the group above when nobody below may", {2400, 2300, 2000, 0, 1800}, {1, 1, 0, 2, 0}, 2},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    Field(c.ratings, {1, 1, 0, 0, 0}, 2);
+    for (int i = 1; i <= 5; ++i) thePlayers[i].byeState = c.byeStates[i - 1];
+    WiredEngine<SwissDutchEngine> engine;
+    ASSERT_EQ(engine.PairAndStore(5, 2), 1) << c.what;
+    EXPECT_EQ(theTournament.Boards(2), 3) << c.what;
+    EXPECT_EQ(BoardPlayers(3, 2), std::make_pair(c.bye, 0)) << c.what;
+  }
+}
+
+// The log tells the colour counts of every standard pairing and lists its pairs,
+// balanced or not.
+TEST_F(SwissDutchEngineTest, TheLogListsTheColourCountsAndEveryPair) {
+  Field({2400, 2300, 2200, 2100}, {1, 1, 1, 1}, 2);
+  theTournament.verbose = 1;
+  Due(1, DueColour::White, false);
+  Due(2, DueColour::White, false);
+  Due(3, DueColour::Black, true);
+  Due(4, DueColour::Black, true);
+  WiredEngine<SwissDutchEngine> engine;
+  ASSERT_EQ(engine.PairAndStore(4, 2), 1);
+  const std::string log = ReadFileText(TempFolder() + "verbose2.txt");
+  EXPECT_NE(log.find(" Pairing group 1\n================================\n"
+                     "nwf=2, nbf=0, ncc=2\n\n Standard pairing with 4 players\n"
+                     "   1 -   3\n   2 -   4\n"),
+            std::string::npos)
+      << log;
+}
+
+// Through the pairing command: the round's colours come from the colour
+// allocation alone (no colour log, no natpair file).
+TEST_F(SwissDutchEngineTest, TheCommandAllocatesColoursWithoutEqualisingThem) {
+  MakeRoundTwoOfEight(TempFolder());
+  theTournament.SetPairingSystem(kDutch);
+  theTournament.system = kDutch;
+  theTournament.currentRound = 1;
+  theTournament.STATUS_ROUND = 0;
+  theTournament.swiss.ClearRound(2);
+  ASSERT_EQ(theTournament.PairNextRound(), 1) << testing::PrintToString(MessageTexts());
+  EXPECT_EQ(theTournament.Boards(2), 4);
+  std::string problem;
+  EXPECT_TRUE(theTournament.IsCompleteRound(2, problem)) << problem;
+  EXPECT_FALSE(std::filesystem::exists(TempFolder() + "colorlog2.txt"));
+  EXPECT_FALSE(std::filesystem::exists(TempFolder() + "natpair2.man"));
+  EXPECT_TRUE(std::filesystem::exists(TempFolder() + "scgr2-0.txt"));
+}
+
+}  // namespace

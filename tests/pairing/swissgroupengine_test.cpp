@@ -1,0 +1,193 @@
+// The GROUP engine on small hand-made rounds: one BYE per odd user group before
+// the score groups, in the order of the groups and after the pairs; no pair
+// across user groups; a round of BYE boards alone; "groups.txt" missing; the
+// failures (no BYE candidate, a group not set, too many boards); and round 1,
+// which the same engine pairs.
+#include "pairing/swissgroupengine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/tournament.h"
+#include "pairing/pairingtesthelpers.h"
+#include "pairing/playergroups.h"
+#include "support/norvtest.h"
+
+using namespace norv;
+
+namespace {
+
+constexpr PairingSystem kGroup = PairingSystem::SwissGroup;
+const char* const kNotDefined = "The groups are not yet defined";
+const char* const kImpossible = "The pairing is impossible.&Try a manual pairing";
+
+class SwissGroupEngineTest : public NorvTest {
+ protected:
+  // Players 1..n with these ratings, all on `score`, at `round`; player i in
+  // user group groups[i - 1], as "groups.txt" says.
+  void Field(const std::vector<int>& ratings, const std::vector<int>& groups, int round,
+             float score = 0.5f) {
+    MakeSwissField(kGroup, ratings, std::vector<float>(ratings.size(), score), round, TempFolder());
+    std::vector<PlayerGroups::Member> members;
+    for (size_t i = 0; i < groups.size(); ++i)
+      members.push_back({static_cast<int>(i) + 1, groups[i]});
+    ASSERT_TRUE(PlayerGroups().WriteGroups(TempFolder(), static_cast<int>(groups.size()), members));
+  }
+  // The boards of a round as (white, black).
+  static std::vector<std::pair<int, int>> RoundBoards(int round) {
+    std::vector<std::pair<int, int>> boards;
+    for (int b = 1; b <= theTournament.Boards(round); ++b) boards.push_back(BoardPlayers(b, round));
+    return boards;
+  }
+  static void ExpectNoPairAcrossGroups(int round) {
+    for (auto [w, b] : RoundBoards(round)) {
+      if (b == 0) continue;
+      EXPECT_EQ(thePlayers[w].group, thePlayers[b].group) << w << " - " << b;
+    }
+  }
+};
+
+using BoardList = std::vector<std::pair<int, int>>;
+
+// Group 1 of five, group 2 of four, mixed in one score group: group 1's lowest
+// rated player has the BYE on the board after the four pairs.
+TEST_F(SwissGroupEngineTest, AnOddGroupGivesOneByeAfterThePairs) {
+  Field({2400, 2300, 2200, 2100, 2000, 1900, 1800, 1700, 1600}, {1, 2, 1, 2, 1, 2, 1, 2, 1}, 2);
+  WiredEngine<SwissGroupEngine> engine;
+  ASSERT_EQ(engine.PairAndStore(9, 2), 1);
+  EXPECT_EQ(RoundBoards(2), BoardList({{1, 5}, {2, 6}, {3, 7}, {4, 8}, {9, 0}}));
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
+// Two odd groups: two BYEs, group 1's first, each the lowest rated of its own
+// group though group 1's is rated above group 2's.
+TEST_F(SwissGroupEngineTest, TwoOddGroupsGiveTwoByesInTheOrderOfTheGroups) {
+  Field({2400, 2300, 2200, 2100, 2000, 1900, 1800, 1700}, {1, 1, 1, 1, 1, 2, 2, 2}, 2);
+  thePlayers[8].pairingRating = thePlayers[8].sortKey = 2350;
+  WiredEngine<SwissGroupEngine> engine;
+  ASSERT_EQ(engine.PairAndStore(8, 2), 1);
+  const BoardList boards = RoundBoards(2);
+  ASSERT_EQ(boards.size(), 5u);
+  EXPECT_EQ(boards[3], std::make_pair(5, 0));  // 2000, the lowest of group 1
+  EXPECT_EQ(boards[4], std::make_pair(7, 0));  // 1800, below 1900 and 2350 in group 2
+  ExpectNoPairAcrossGroups(2);
+}
+
+TEST_F(SwissGroupEngineTest, TheByeOfAGroupGoesToItsLowestRatedEligiblePlayer) {
+  struct Case {
+    const char* what;
+    std::vector<int> ratings;  // in standings order
+    std::vector<int> byeStates;
+    int bye;  // position 1.., 0 for nobody
+  };
+  const Case cases[] = {
+      {"the lowest rating", {2400, 2000, 2200}, {1, 1, 1}, 2},
+      {"an unrated player first", {2400, 0, 2200}, {1, 1, 1}, 2},
+      {"of equal ratings the lowest placed", {1800, 2000, 1800}, {1, 1, 1}, 3},
+      {"a half point unplayed bars him", {2400, 2000, 2200}, {1, 2, 1}, 3},
+      {"a full point already had bars him", {2400, 2000, 2200}, {1, 1, 0}, 2},
+      {"nobody", {2400, 2000, 2200}, {0, 2, 0}, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> members;
+    for (size_t i = 0; i < c.ratings.size(); ++i) {
+      const int id = static_cast<int>(i) + 1;
+      thePlayers[id].pairingRating = c.ratings[i];
+      thePlayers[id].byeState = c.byeStates[i];
+      members.push_back(id);
+    }
+    EXPECT_EQ(SwissGroupEngine::ChooseGroupBye(members), c.bye) << c.what;
+  }
+}
+
+// Two user groups in the top score group, two players of each, who have met:
+// nobody there has a partner of his own group, so all four go down and meet
+// players of their own groups in the next score group.
+TEST_F(SwissGroupEngineTest, PlayersWithoutPartnerInTheirGroupAreCarriedDown) {
+  Field({2400, 2300, 2200, 2100, 2000, 1900, 1800, 1700}, {1, 1, 2, 2, 1, 1, 2, 2}, 2);
+  for (int i = 1; i <= 4; ++i) thePlayers[i].score = 1;
+  SetDrawnRound(1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
+  WiredEngine<SwissGroupEngine> engine;
+  ASSERT_EQ(engine.PairAndStore(8, 2), 1);
+  const BoardList boards = RoundBoards(2);
+  ASSERT_EQ(boards.size(), 4u);
+  ExpectNoPairAcrossGroups(2);
+  for (auto [w, b] : boards) EXPECT_NE(thePlayers[w].score, thePlayers[b].score) << w << "-" << b;
+}
+
+TEST_F(SwissGroupEngineTest, GroupsOfOnePlayerGiveOnlyByeBoards) {
+  Field({2400, 2300, 2200}, {3, 1, 2}, 2);
+  WiredEngine<SwissGroupEngine> engine;
+  ASSERT_EQ(engine.PairAndStore(3, 2), 1);
+  EXPECT_EQ(RoundBoards(2), BoardList({{2, 0}, {3, 0}, {1, 0}}));
+  EXPECT_EQ(theTournament.PairCode(1, 2), theTournament.EncodePair(2, 0, 3));
+}
+
+// No "groups.txt": told, then the groups the players hold (all 1): one group, one BYE.
+TEST_F(SwissGroupEngineTest, WithoutTheFileThePlayersKeepTheirGroups) {
+  MakeSwissField(kGroup, {2400, 2300, 2200, 2100, 0}, {1, 1, 1, 1, 1}, 2, TempFolder());
+  WiredEngine<SwissGroupEngine> engine;
+  ASSERT_EQ(engine.PairAndStore(5, 2), 1);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>({kNotDefined}));
+  EXPECT_EQ(RoundBoards(2), BoardList({{1, 3}, {2, 4}, {5, 0}}));  // the unrated player has the BYE
+}
+
+TEST_F(SwissGroupEngineTest, AnOddGroupWithoutByeCandidateStoresNothing) {
+  Field({2400, 2300, 2200, 2100, 2000}, {1, 1, 2, 2, 2}, 2);
+  for (int i = 3; i <= 5; ++i) thePlayers[i].byeState = i == 4 ? 2 : 0;
+  WiredEngine<SwissGroupEngine> engine;
+  EXPECT_EQ(engine.PairAndStore(5, 2), 0);
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>({"I cannot assign the BYE in group 2&Do it manually"}));
+  EXPECT_EQ(theTournament.Boards(2), 0);
+  EXPECT_EQ(theTournament.PairCode(1, 2), 0);
+}
+
+// Players whose group is none of 1..10 are told once a pairing; an odd number
+// of them cannot be paired.
+TEST_F(SwissGroupEngineTest, PlayersWithoutAGroupAreToldOnce) {
+  MakeSwissField(kGroup, {2400, 2300, 2200, 2100, 2000, 1900}, {1, 1, 0, 0, 0, 0}, 2, TempFolder());
+  for (int id : {1, 2, 3}) thePlayers[id].group = 0;
+  WiredEngine<SwissGroupEngine> engine;
+  EXPECT_EQ(engine.PairAndStore(6, 2), 0);
+  const std::vector<std::string> texts = MessageTexts();
+  ASSERT_GE(texts.size(), 3u);
+  EXPECT_EQ(texts[0], kNotDefined);
+  EXPECT_EQ(texts[1], "group not set");
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "group not set"), 1);
+  EXPECT_EQ(texts.back(), kImpossible);
+
+  dialogs.Clear();
+  thePlayers[6].group = 0;  // an even number: they meet among themselves
+  ASSERT_EQ(engine.PairAndStore(6, 2), 1);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>({kNotDefined, "group not set"}));
+  ExpectNoPairAcrossGroups(2);
+}
+
+// Nine odd groups of 999 players: 495 pairs and 9 BYEs would need 504 boards.
+TEST_F(SwissGroupEngineTest, PairsAndByesBeyondTheBoardsOfARoundAreRefused) {
+  std::vector<int> groups;
+  for (int id = 1; id <= kMaxPlayerId; ++id)
+    groups.push_back(id <= 792 ? 1 + (id - 1) / 99 : (id <= 893 ? 9 : 10));
+  Field(std::vector<int>(kMaxPlayerId, 1500), groups, 2);
+  WiredEngine<SwissGroupEngine> engine;
+  EXPECT_EQ(engine.PairAndStore(kMaxPlayerId, 2), 0);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>({kImpossible}));
+  EXPECT_EQ(theTournament.Boards(2), 0);
+}
+
+// Round 1 goes through the same engine, without the WHITE question: one score
+// group, each user group paired within itself, the first of each pair White.
+TEST_F(SwissGroupEngineTest, RoundOneIsPairedByTheSameEngine) {
+  Field({2400, 2300, 2200, 2100, 2000, 1900, 1800, 1700, 1600}, {1, 2, 1, 2, 1, 2, 1, 2, 1}, 0);
+  theTournament.currentRound = 0;
+  ASSERT_EQ(theTournament.PairNextRound(), 1) << testing::PrintToString(MessageTexts());
+  EXPECT_TRUE(dialogs.Messages().empty());
+  EXPECT_EQ(RoundBoards(1), BoardList({{1, 5}, {2, 6}, {3, 7}, {4, 8}, {9, 0}}));
+  EXPECT_EQ(theTournament.Color(1, 1), 0);  // colours come with the results
+}
+
+}  // namespace
