@@ -43,6 +43,7 @@ BENCHMARK(BM_AmalfiRound6)
 
 struct SilentNotices : PairingNotices {
   void Notice(PairingNotice) override {}
+  void GroupNotice(PairingNotice, int) override {}
 };
 
 // Round 6 of 9: the top `free` players may meet anybody, the `strong` below them
