@@ -2,12 +2,13 @@
 // group's upfloater with and without the Danubian variant, two floaters' pair of
 // opponents, an island's opponent, leftovers of the Norv pairing), the islands
 // test, the evening out of the colour lists, the BYE, whole rounds with their
-// floater flags, the score-group reports and the web page, and fields that
-// cannot be paired.
+// floater flags, the score-group reports and the web page, fields that cannot
+// be paired, and the iteration limit told once.
 #include "pairing/swissdubovengine.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -522,6 +523,23 @@ TEST_F(SwissDubovEngineTest, AFieldWhosePlayersHaveAllMetClimbsTheLadderAndIsRef
           << what;
     }
   }
+}
+
+TEST_F(SwissDubovEngineTest, TheIterationLimitIsToldOncePerPairing) {
+  // Round 4: a group of 41 free players, the last of whom belongs to another user
+  // group and can meet nobody, above a group of 11. Counting the pairs of the
+  // upper group with an upfloater, and pairing it, give up at the search's limit,
+  // and so do the searches after the groups are merged: the arbiter hears it once.
+  std::vector<Player> players;
+  for (int k = 0; k < 52; ++k) players.push_back({k < 41 ? 2.0f : 1.0f, '-', true, 2400 - 10 * k});
+  Field(kDubov, 4, players);
+  thePlayers[41].group = thePlayers[1].group + 1;
+  WiredEngine<SwissDubovEngine> engine;
+  EXPECT_EQ(engine.PairAndStore(52, 4), 0);
+  const std::vector<std::string> told = MessageTexts();
+  EXPECT_EQ(std::count(told.begin(), told.end(),
+                       " The iteration limit has been reached.&I am going out..."),
+            1);
 }
 
 }  // namespace
