@@ -25,8 +25,13 @@ struct Column {
   bool Has(int i) const { return i <= count; }
 };
 
-std::string ReportTitle() {
-  return "Score groups of the round " + std::to_string(theTournament.currentRound) + "\n";
+// The title, then each group in a layout.
+std::string Text(const SwissEngine& engine, int groups,
+                 std::string (*group)(const SwissEngine&, int)) {
+  std::string out =
+      "Score groups of the round " + std::to_string(theTournament.currentRound) + "\n";
+  for (int g = 1; g <= std::min(groups, SwissEngine::kMaxGroups); ++g) out += group(engine, g);
+  return out;
 }
 
 std::string GroupHeading(const SwissEngine& engine, int g) {
@@ -223,15 +228,11 @@ std::string PageGroup(const SwissEngine& engine, int g) {
 }  // namespace
 
 std::string ScoreGroupReport::DubovText(const SwissEngine& engine, int groups) {
-  std::string out = ReportTitle();
-  for (int g = 1; g <= std::min(groups, SwissEngine::kMaxGroups); ++g) out += DubovGroup(engine, g);
-  return out;
+  return Text(engine, groups, DubovGroup);
 }
 
 std::string ScoreGroupReport::NorvText(const SwissEngine& engine, int groups) {
-  std::string out = ReportTitle();
-  for (int g = 1; g <= std::min(groups, SwissEngine::kMaxGroups); ++g) out += NorvGroup(engine, g);
-  return out;
+  return Text(engine, groups, NorvGroup);
 }
 
 std::string ScoreGroupReport::Html(const SwissEngine& engine, int groups) {

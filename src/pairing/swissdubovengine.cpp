@@ -185,17 +185,22 @@ bool SwissDubovEngine::EvenOutGroup(int g, int round, int groups, const char* co
   return true;
 }
 
+bool SwissDubovEngine::PairLists(int g, int round, const char* heading,
+                                 std::vector<PlayerPair>& pairs, std::vector<int>& unpaired) {
+  const int white = whiteList[g].Count(), black = blackList[g].Count();
+  std::vector<int> ids;
+  const int n = GroupArray(g, ids);
+  Log(heading, white, " White e ", black, " Black\n");
+  return SearchPairs(n, MaxPairs(n, ids), ids, pairs, unpaired, round) == white;
+}
+
 bool SwissDubovEngine::PairStandardCase(int g, int round, int groups,
                                         std::vector<PlayerPair>& standard) {
   standard.assign(1, PlayerPair{});
-  const int white = whiteList[g].Count(), black = blackList[g].Count();
-  std::vector<int> ids, unpaired;
-  const int n = GroupArray(g, ids);
-  if (n == 0) return true;
-  const int target = MaxPairs(n, ids);
-  Log("\n[Standard case] ", white, " White e ", black, " Black\n");
-  if (SearchPairs(n, target, ids, standard, unpaired, round) == white) {
-    LogPairs(standard, white);
+  if (whiteList[g].Count() + blackList[g].Count() == 0) return true;
+  std::vector<int> unpaired;
+  if (PairLists(g, round, "\n[Standard case] ", standard, unpaired)) {
+    LogPairs(standard, static_cast<int>(standard.size()) - 1);
     return true;
   }
   const int m = unpaired[0];

@@ -82,6 +82,11 @@ class SwissDubovEngine : public SwissEngine {
                         int round, int groups, bool asPair);
   // An odd group made even, then its lists evened out; false when no upfloater came.
   bool EvenOutGroup(int g, int round, int groups, const char* colourLogLead);
+  // g's White list against its Black list for as many pairs as their due colours
+  // allow, told in the log after `heading`: true when every player of the White
+  // list got a partner. The pairs and the players left out come back.
+  bool PairLists(int g, int round, const char* heading, std::vector<PlayerPair>& pairs,
+                 std::vector<int>& unpaired);
   // The backtracking pairer on ids[1..n] for `target` pairs: its result, its pairs
   // and the players it left out.
   int SearchPairs(int n, int target, const std::vector<int>& ids, std::vector<PlayerPair>& pairs,

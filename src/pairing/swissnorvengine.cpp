@@ -40,14 +40,10 @@ void SwissNorvEngine::DropIntoNextGroup(int player, int g) {
 
 bool SwissNorvEngine::PairStandardPairing(int g, int round, int groups, int islands,
                                           std::vector<PlayerPair>& standard) {
-  const int white = whiteList[g].Count(), black = blackList[g].Count();
-  std::vector<int> ids, unpaired;
-  const int n = GroupArray(g, ids);
-  const int target = MaxPairs(n, ids);
-  Log("\n Standard pairing with ", white, " White e ", black, " Black", "\n");
-  if (SearchPairs(n, target, ids, standard, unpaired, round) == white) {
+  std::vector<int> unpaired;
+  if (PairLists(g, round, "\n Standard pairing with ", standard, unpaired)) {
     Log("\n Done the following pairing\n");
-    for (int k = 1; k <= white; ++k)
+    for (size_t k = 1; k < standard.size(); ++k)
       Log("  ", standard[k].first, "\t - ", standard[k].second, "\n");
     return true;
   }

@@ -106,6 +106,14 @@ std::vector<Player> OddGroupField() {
 }
 void OddGroupHistory() { Met(5, 6, 1), Met(5, 7, 2), Met(2, 5, 3); }
 
+// One group of eight, none free to change colour: 1 due White and 2 due Black
+// to float, 3, 4, 7 due Black and 5, 6, 8 due White to meet them.
+std::vector<Player> FloatersField() {
+  return {{1, 'W', false, 2400}, {1, 'B', false, 2300}, {1, 'B', false, 2200},
+          {1, 'B', false, 2100}, {1, 'W', false, 2000}, {1, 'W', false, 1900},
+          {1, 'B', false, 1800}, {1, 'W', false, 1700}};
+}
+
 // Norv: keys (10 x the opponents' scores) 50, 40, 30, 20 due White, 60 and 10
 // due Black, none free to change colour, a group of six in round 4 (too many for
 // islands); below them two free players.
@@ -176,14 +184,7 @@ TEST_F(SwissDubovEngineTest, GroupSteps) {
       {"two floaters: the pair of opponents that leaves the other four complete",
        kDubov,
        false,
-       {{1, 'W', false, 2400},
-        {1, 'B', false, 2300},
-        {1, 'B', false, 2200},
-        {1, 'B', false, 2100},
-        {1, 'W', false, 2000},
-        {1, 'W', false, 1900},
-        {1, 'B', false, 1800},
-        {1, 'W', false, 1700}},
+       FloatersField(),
        [] { Met(4, 6, 1), Met(4, 8, 2); },
        [](SwissDubovEngine& e) {
          e.MoveToFloaters(1, 1, 1);
@@ -249,15 +250,7 @@ TEST_F(SwissDubovEngineTest, GroupSteps) {
 TEST_F(SwissDubovEngineTest, TwoFloatersKeepTheFirstPairThatLeavesAPairWhenNoneLeavesAll) {
   // 1 (due White) may meet 3 and 4, 2 (due Black) only 5. With 3 and 5 gone one
   // pair is left (4 with 6 or 8); with 4 and 5 gone none. The first serves.
-  Field(kDubov, 5,
-        {{1, 'W', false, 2400},
-         {1, 'B', false, 2300},
-         {1, 'B', false, 2200},
-         {1, 'B', false, 2100},
-         {1, 'W', false, 2000},
-         {1, 'W', false, 1900},
-         {1, 'B', false, 1800},
-         {1, 'W', false, 1700}});
+  Field(kDubov, 5, FloatersField());
   Met(1, 7, 1), Met(2, 6, 1), Met(2, 8, 2), Met(7, 6, 3), Met(7, 8, 4), Met(3, 6, 2), Met(3, 8, 3);
   WiredEngine<SwissDubovEngine> engine;
   int groups = 0;
