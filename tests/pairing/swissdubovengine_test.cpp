@@ -262,6 +262,35 @@ TEST_F(SwissDubovEngineTest, TwoFloatersKeepTheFirstPairThatLeavesAPairWhenNoneL
   EXPECT_EQ(opponents, (std::vector<int>{2, 3, 5}));
 }
 
+TEST_F(SwissDubovEngineTest, TheDanubianUpfloaterNeverMeetsAPlayerHeMayNotMeet) {
+  // Round 4: 1 (free to change colour) and 2 due White, 3, 4, 5 due Black, and
+  // the upfloater 6, due White, who has met 3, 4 and 5; 2 has met 3 and 4. Ordered
+  // 1, 2, 3, 4, 5, the players from 5 back to 2 are tried: 5's leaving would keep
+  // a pair and 2's too, but none of them may meet 6. Only 1 may; when he may
+  // not either, nobody meets 6 and nothing moves.
+  for (const bool oneBarred : {false, true}) {
+    ResetGlobals();
+    Field(kDubov, 4,
+          {{2, 'W', true, 2400},
+           {2, 'W', false, 2300},
+           {2, 'B', false, 2200},
+           {2, 'B', false, 2100},
+           {2, 'B', false, 2000},
+           {1, 'W', false, 1900}});
+    Met(6, 3, 1), Met(2, 4, 1), Met(6, 4, 2), Met(2, 3, 2), Met(6, 5, 3);
+    if (oneBarred) thePlayers[1].colourFlexible = 0;  // due White like 6: they may not meet
+    WiredEngine<SwissDubovEngine> engine;
+    int groups = 0;
+    engine.BuildScoreGroups(6, groups);
+    EXPECT_EQ(engine.PairUpfloaterDanubian(6, 2, 5, {0, 2, 1, 3, 4, 5}, 1, 1, 4), !oneBarred);
+    EXPECT_EQ(engine.floaterQueue[1].Count(), oneBarred ? 0 : 1);
+    if (!oneBarred) {
+      EXPECT_EQ(engine.floaterQueue[1].PopFront(), 1);
+      EXPECT_EQ(engine.opponentQueue[1].PopFront(), 6);
+    }
+  }
+}
+
 TEST_F(SwissDubovEngineTest, IslandsAreSoughtOnlyInGroupsNoLargerThanTheRound) {
   // Player 1 has met both others of his group of three.
   Field(kDubov, 4,
