@@ -208,8 +208,7 @@ bool SwissDubovEngine::PairStandardCase(int g, int round, int groups,
   for (int k = 1; k <= m; ++k) Log(" ", unpaired[k], ", ");
   Log("\n");
   if (m == 0 || g >= groups || CountPlayersFrom(g + 1, groups) < m) return false;
-  int h = g + 1;
-  while (h < groups && GroupSize(h) == 0) ++h;
+  const int h = FirstGroupWithPlayers(g + 1, groups);
   for (int k = 1; k <= m; ++k) MoveToFloaters(unpaired[k], g, h);
   return true;
 }
@@ -308,15 +307,27 @@ bool SwissDubovEngine::FindOpponentForOne(int player, std::vector<int>& opponent
   return false;
 }
 
+int SwissDubovEngine::FirstGroupWithPlayers(int from, int groups) const {
+  for (int h = std::max(from, 1); h <= std::min(groups, kMaxGroups); ++h)
+    if (GroupSize(h) > 0) return h;
+  return 0;
+}
+
 bool SwissDubovEngine::FindOpponentsForTwo(int a, int b, std::vector<int>& opponents, int from,
                                            int round, int groups) {
   opponents.assign(1, 0);
-  const int last = std::min(groups, kMaxGroups);
-  int h = std::max(from, 1);
-  while (h <= last && GroupSize(h) == 0) ++h;
-  const int n = h <= last ? whiteList[h].Count() + blackList[h].Count() : 0;
+  const int h = FirstGroupWithPlayers(from, groups);
+  const int n = h > 0 ? whiteList[h].Count() + blackList[h].Count() : 0;
   if (n <= 1) return false;
-  const std::vector<int> forA = OpponentsIn(h, a, round), forB = OpponentsIn(h, b, round);
+  const PlayerPair found =
+      OpponentPairIn(h, n, OpponentsIn(h, a, round), OpponentsIn(h, b, round), round);
+  if (found.first == 0) return false;
+  opponents = {2, found.first, found.second};
+  return true;
+}
+
+PlayerPair SwissDubovEngine::OpponentPairIn(int h, int n, const std::vector<int>& forA,
+                                            const std::vector<int>& forB, int round) {
   const int target = PairsAfterTwoLeave(n);
   // The first pair that leaves the others a pair at least, whichever opponent of
   // a it holds, serves when no pair leaves them complete.
@@ -328,16 +339,11 @@ bool SwissDubovEngine::FindOpponentsForTwo(int a, int b, std::vector<int>& oppon
       const bool complete = d == target || d < 0;
       if (!complete && (d <= 0 || fallback.first != 0)) continue;
       Log("    ... better opponents ", ca, ", ", cb, ": (D=", d, ")\n");
-      if (complete) {
-        opponents = {2, ca, cb};
-        return true;
-      }
+      if (complete) return {ca, cb};
       fallback = {ca, cb};
     }
   }
-  if (fallback.first == 0) return false;
-  opponents = {2, fallback.first, fallback.second};
-  return true;
+  return fallback;
 }
 
 void SwissDubovEngine::InterleaveColours(const std::vector<int>& in, std::vector<int>& out, int n) {

@@ -109,6 +109,13 @@ class SwissDubovEngine : public SwissEngine {
   // The upfloater of group h for odd group g: the first who lets both groups pair
   // completely, else the best; 0 for none.
   int UpfloaterFrom(int h, int g, const std::vector<int>& players, int n, int type, int round);
+  // The first group from `from` on that holds players; 0 for none.
+  int FirstGroupWithPlayers(int from, int groups) const;
+  // For two players, one opponent each from group h (of n listed players), among
+  // their candidates: the first pair whose leaving lets the rest pair completely,
+  // else the first that leaves them a pair; none (0, 0) when neither is there.
+  PlayerPair OpponentPairIn(int h, int n, const std::vector<int>& forA,
+                            const std::vector<int>& forB, int round);
   // The player who crosses from one list to the other in BalanceColours.
   int PlayerToCross(int g, bool fromWhite) const;
   // g's listed players but a and b (0 for none), from index 1.
