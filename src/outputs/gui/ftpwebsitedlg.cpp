@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "core/gui/buttonrow.h"
 #include "core/gui/qtr.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
@@ -80,10 +81,7 @@ FtpWebSiteDlg::FtpWebSiteDlg(QWidget* parent) : QDialog(parent) {
   auto* boxes = new QHBoxLayout;
   boxes->addWidget(dv___1, 1);
   boxes->addWidget(dv___11, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(btnCancel);
-  buttons->addWidget(btnDone);
+  auto* buttons = ButtonRowAtRight({btnCancel, btnDone});
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(boxes);
   layout->addLayout(buttons);

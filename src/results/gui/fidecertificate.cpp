@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/gui/buttonrow.h"
 #include "core/gui/qtr.h"
 #include "core/tournament.h"
 #include "results/normcertificate.h"
@@ -33,10 +34,7 @@ FIDECertificate::FIDECertificate(QWidget* parent)
   btnDone = new QPushButton(QtrLabel("Done"), this);
   btnClose = new QPushButton(QtrLabel("Close"), this);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(btnDone);
-  buttons->addWidget(btnClose);
+  auto* buttons = ButtonRowAtRight({btnDone, btnClose});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(heading);
   layout->addLayout(fields_.grid);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/gui/buttonrow.h"
 #include "core/gui/qtr.h"
 #include "core/tournament.h"
 
@@ -35,10 +36,7 @@ GroupRankingDialog::GroupRankingDialog(GroupRankingKind kind, const char* boxLab
   btnDone->setObjectName(QStringLiteral("btnDone"));
   btnClose = new QPushButton(QtrLabel("Close"), this);
   btnClose->setObjectName(QStringLiteral("btnClose"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(btnDone);
-  buttons->addWidget(btnClose);
+  auto* buttons = ButtonRowAtRight({btnDone, btnClose});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(BuildLimitsBox(boxLabel, boxColour));
   layout->addStretch(1);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/format.h"
+#include "core/gui/buttonrow.h"
 #include "core/gui/columneditors.h"
 #include "core/gui/qtr.h"
 #include "core/gui/relativecolumnwidths.h"
@@ -36,10 +37,7 @@ HortSystem::HortSystem(QWidget* parent) : QDialog(parent) {
   btndone->setObjectName(QStringLiteral("btndone"));
   btncanc = new QPushButton(QtrLabel("Cancel"), this);
   btncanc->setObjectName(QStringLiteral("btncanc"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(btndone);
-  buttons->addWidget(btncanc);
+  auto* buttons = ButtonRowAtRight({btndone, btncanc});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(grid, 1);
   layout->addLayout(buttons);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/gui/buttonrow.h"
 #include "core/gui/droplist.h"
 #include "core/gui/qtr.h"
 #include "core/qtfplain.h"
@@ -88,10 +89,7 @@ ModifyCrossTableDlg::ModifyCrossTableDlg(int player, QWidget* parent)
     grid->addWidget(new QLabel(QtrLabel(label)), row, 0);
     grid->addWidget(field, row++, 1);
   }
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(btnOk);
-  buttons->addWidget(btnClose);
+  auto* buttons = ButtonRowAtRight({btnOk, btnClose});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(box);
   layout->addLayout(buttons);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/gui/buttonrow.h"
 #include "core/gui/droplist.h"
 #include "core/gui/qtr.h"
 
@@ -29,10 +30,7 @@ ECFTournamentReport::ECFTournamentReport(QWidget* parent) : QDialog(parent) {
   resize(594, 295);
   btnDone = new QPushButton(QtrLabel("Done"), this);
   btnClose = new QPushButton(QtrLabel("Close"), this);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(btnDone);
-  buttons->addWidget(btnClose);
+  auto* buttons = ButtonRowAtRight({btnDone, btnClose});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(BuildFieldsBox(), 1);
   layout->addLayout(buttons);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/gui/buttonrow.h"
 #include "core/gui/qtr.h"
 #include "core/tournament.h"
 #include "federations/fide/fidereportfile.h"
@@ -87,10 +88,7 @@ void FIDERatingReport::BuildLayout() {
   auto* line = new QFrame(this);
   line->setFrameShape(QFrame::HLine);
   line->setFrameShadow(QFrame::Sunken);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(btnDone);
-  buttons->addWidget(btnClose);
+  auto* buttons = ButtonRowAtRight({btnDone, btnClose});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(heading);
   layout->addLayout(grid);

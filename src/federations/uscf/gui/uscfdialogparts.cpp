@@ -50,13 +50,6 @@ QPushButton* NewUscfButton(QWidget* parent, const char* name, const char* text, 
   return button;
 }
 
-QHBoxLayout* NewUscfButtonRow(std::initializer_list<QPushButton*> buttons) {
-  auto* row = new QHBoxLayout;
-  row->addStretch(1);
-  for (QPushButton* button : buttons) row->addWidget(button);
-  return row;
-}
-
 void AddUscfRow(QGridLayout* grid, int row, int column, const char* label, QWidget* field,
                 int span) {
   grid->addWidget(new QLabel(QtrLabel(label), field->parentWidget()), row, column);

@@ -30,8 +30,6 @@ DropList* NewUscfLetterList(QWidget* parent, const char* name, std::span<const c
                             const char* tip);
 QPushButton* NewUscfButton(QWidget* parent, const char* name, const char* text,
                            const char* tip = nullptr);
-// The buttons at the right end of a row.
-QHBoxLayout* NewUscfButtonRow(std::initializer_list<QPushButton*> buttons);
 // A translated label and its field, spanning `span` columns, at row `row`.
 void AddUscfRow(QGridLayout* grid, int row, int column, const char* label, QWidget* field,
                 int span = 1);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/gui/buttonrow.h"
 #include "core/gui/qtr.h"
 #include "core/tournament.h"
 #include "federations/uscf/gui/uscfdialogparts.h"
@@ -50,7 +51,7 @@ void USCFReport::BuildLayout() {
   layout->addWidget(label);
   layout->addLayout(middle, 1);
   layout->addWidget(NewUscfFrameLine(this));
-  layout->addLayout(NewUscfButtonRow({btnDone, btnClose}));
+  layout->addLayout(ButtonRowAtRight({btnDone, btnClose}));
 }
 
 void USCFReport::ShowSections() {

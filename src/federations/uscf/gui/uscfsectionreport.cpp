@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/gui/buttonrow.h"
 #include "core/gui/droplist.h"
 #include "core/gui/qtr.h"
 #include "core/tournament.h"
@@ -78,7 +79,7 @@ void USCFSectionReport::BuildLayout() {
   layout->addWidget(heading);
   layout->addWidget(frame);
   layout->addStretch(1);
-  layout->addLayout(NewUscfButtonRow({btnDone, btnClose}));
+  layout->addLayout(ButtonRowAtRight({btnDone, btnClose}));
 }
 
 void USCFSectionReport::Fill(const UscfSectionFields& f) {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/gui/buttonrow.h"
 #include "core/gui/droplist.h"
 #include "core/gui/qtr.h"
 #include "core/tournament.h"
@@ -82,7 +83,7 @@ void USCFTournamentReport::BuildLayout() {
   layout->addLayout(grid);
   layout->addStretch(1);
   layout->addWidget(NewUscfFrameLine(this));
-  layout->addLayout(NewUscfButtonRow({btnDone, btnClose}));
+  layout->addLayout(ButtonRowAtRight({btnDone, btnClose}));
 }
 
 void USCFTournamentReport::Fill(const UscfEventFields& f) {
