@@ -30,6 +30,7 @@
 #include "federations/ecf/gui/ecftournamentreport.h"
 #include "federations/fide/fidereportfile.h"
 #include "federations/fide/gui/fideratingreport.h"
+#include "federations/fsi/fsireportcommands.h"
 #include "outputs/gui/ftpwebsitedlg.h"
 #include "outputs/gui/norvtab4.h"
 #include "outputs/gui/uword.h"
@@ -291,7 +292,7 @@ void NorvMain::FideMenu(QMenu* m) {
 
 void NorvMain::FsiMenu(QMenu* m) {
   // The Italian federation's items are shown as written, in Italian.
-  Item(m, Untranslated("Genera file ELO"), NORV_COMMAND(GenerateEloFile), Ready::Later);
+  Item(m, Untranslated("Genera file ELO"), NORV_COMMAND(GenerateEloFile), Ready::Now);
   m->addSeparator();
   Item(m, Untranslated("Verbale FSI"), NORV_COMMAND(FsiArbiterReport), Ready::Later);
   Item(m, Untranslated("Certificato di norma di Maestro"), NORV_COMMAND(MasterNormCertificate),
@@ -302,7 +303,7 @@ void NorvMain::FsiMenu(QMenu* m) {
   m->addSeparator();
   Item(m, Untranslated("Controllo Tesseramento"), NORV_COMMAND(MembershipCheck), Ready::Later);
   Item(m, Untranslated("Elenco nuovi iscritti"), NORV_COMMAND(NewMembersList), Ready::Later);
-  Item(m, Untranslated("previsioni Elo"), NORV_COMMAND(EloForecast), Ready::Later);
+  Item(m, Untranslated("previsioni Elo"), NORV_COMMAND(EloForecast), Ready::Now);
 }
 
 void NorvMain::UscfMenu(QMenu* m) {
@@ -659,6 +660,9 @@ void NorvMain::WwwSiteManager() {
 
 void NorvMain::Statistics() { ShowInOutputTab(WriteStatisticsFile()); }
 
+void NorvMain::GenerateEloFile() { GenerateFsiEloFile(); }
+void NorvMain::EloForecast() { ShowInOutputTab(FsiEloForecastFile()); }
+
 void NorvMain::EcfProcessSection() {
   if (!EcfReportForm::TournamentIsRunning()) return;
   ECFTournamentReport dialog(this);
@@ -682,14 +686,12 @@ void NorvMain::RankFederations() {}
 void NorvMain::RankCategories() {}
 void NorvMain::RankGroups() {}
 void NorvMain::SetMultisectionGroups() {}
-void NorvMain::GenerateEloFile() {}
 void NorvMain::FsiArbiterReport() {}
 void NorvMain::MasterNormCertificate() {}
 void NorvMain::ProvincialLists() {}
 void NorvMain::RegionalLists() {}
 void NorvMain::MembershipCheck() {}
 void NorvMain::NewMembersList() {}
-void NorvMain::EloForecast() {}
 void NorvMain::UscfProcessSection() {}
 void NorvMain::UscfAllSectionsReport() {}
 void NorvMain::PlayerStatusChanged() {}

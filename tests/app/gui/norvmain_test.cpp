@@ -295,6 +295,8 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
            << "FindNorm"
            << "FideNormCertificate"
            << "Statistics"
+           << "GenerateEloFile"
+           << "EloForecast"
            << "EcfProcessSection"
            << "EcfGradeConversion"
            << "HelpContent"
