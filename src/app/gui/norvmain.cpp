@@ -31,6 +31,8 @@
 #include "federations/fide/fidereportfile.h"
 #include "federations/fide/gui/fideratingreport.h"
 #include "federations/fsi/fsireportcommands.h"
+#include "federations/fsi/gui/fsiprovinciale.h"
+#include "federations/fsi/gui/fsiregionale.h"
 #include "outputs/gui/ftpwebsitedlg.h"
 #include "outputs/gui/norvtab4.h"
 #include "outputs/gui/uword.h"
@@ -294,15 +296,14 @@ void NorvMain::FsiMenu(QMenu* m) {
   // The Italian federation's items are shown as written, in Italian.
   Item(m, Untranslated("Genera file ELO"), NORV_COMMAND(GenerateEloFile), Ready::Now);
   m->addSeparator();
-  Item(m, Untranslated("Verbale FSI"), NORV_COMMAND(FsiArbiterReport), Ready::Later);
+  Item(m, Untranslated("Verbale FSI"), NORV_COMMAND(FsiArbiterReport), Ready::Now);
   Item(m, Untranslated("Certificato di norma di Maestro"), NORV_COMMAND(MasterNormCertificate),
        Ready::Later);
-  Item(m, Untranslated("Liste Campionato Provinciale"), NORV_COMMAND(ProvincialLists),
-       Ready::Later);
-  Item(m, Untranslated("Liste Campionato Regionale"), NORV_COMMAND(RegionalLists), Ready::Later);
+  Item(m, Untranslated("Liste Campionato Provinciale"), NORV_COMMAND(ProvincialLists), Ready::Now);
+  Item(m, Untranslated("Liste Campionato Regionale"), NORV_COMMAND(RegionalLists), Ready::Now);
   m->addSeparator();
   Item(m, Untranslated("Controllo Tesseramento"), NORV_COMMAND(MembershipCheck), Ready::Later);
-  Item(m, Untranslated("Elenco nuovi iscritti"), NORV_COMMAND(NewMembersList), Ready::Later);
+  Item(m, Untranslated("Elenco nuovi iscritti"), NORV_COMMAND(NewMembersList), Ready::Now);
   Item(m, Untranslated("previsioni Elo"), NORV_COMMAND(EloForecast), Ready::Now);
 }
 
@@ -662,6 +663,19 @@ void NorvMain::Statistics() { ShowInOutputTab(WriteStatisticsFile()); }
 
 void NorvMain::GenerateEloFile() { GenerateFsiEloFile(); }
 void NorvMain::EloForecast() { ShowInOutputTab(FsiEloForecastFile()); }
+void NorvMain::FsiArbiterReport() { FSIRegionale::WriteArbiterReport(); }
+void NorvMain::NewMembersList() { FSIRegionale::WriteNewMembers(); }
+
+void NorvMain::RegionalLists() {
+  if (!FsiRegionalListsAvailable()) return;
+  FSIRegionale dialog(this);
+  dialog.exec();
+}
+
+void NorvMain::ProvincialLists() {
+  FSIProvinciale dialog(this);
+  dialog.exec();
+}
 
 void NorvMain::EcfProcessSection() {
   if (!EcfReportForm::TournamentIsRunning()) return;
@@ -686,12 +700,8 @@ void NorvMain::RankFederations() {}
 void NorvMain::RankCategories() {}
 void NorvMain::RankGroups() {}
 void NorvMain::SetMultisectionGroups() {}
-void NorvMain::FsiArbiterReport() {}
 void NorvMain::MasterNormCertificate() {}
-void NorvMain::ProvincialLists() {}
-void NorvMain::RegionalLists() {}
 void NorvMain::MembershipCheck() {}
-void NorvMain::NewMembersList() {}
 void NorvMain::UscfProcessSection() {}
 void NorvMain::UscfAllSectionsReport() {}
 void NorvMain::PlayerStatusChanged() {}

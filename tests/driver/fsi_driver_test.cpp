@@ -1,0 +1,91 @@
+// The FSI submenu run by script along a small tournament: the lists before and
+// after the closure, the national rating file while a round waits for its
+// results and after it, and the refusals.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/norvtest.h"
+
+using namespace norv;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using FsiDriverTest = NorvTest;
+
+bool Has(const std::string& out, const std::string& text) {
+  return out.find(text) != std::string::npos;
+}
+
+std::string Players() {
+  return "new tournamentName=\"Coppa Lario\" city=Como hostfed=ITA begin=01/06/2026 "
+         "end=02/06/2026 rounds=2 system=7 win=1 draw=0.5 tieBreaks=1,2 tournamentFolder=lario\n"
+         "add name=\"Rossi Mario\" country=CO rtgfide=2100 rtgnat=2120 idnat=11111 kcoeff=15 "
+         "title=CM\n"
+         "add name=\"Bianchi Luca\" country=co rtgfide=1900 rtgnat=1950 idnat=22222* kcoeff=30\n"
+         "add name=\"Verdi Anna\" country=LC rtgfide=1800 rtgnat=1850 idnat=0 kcoeff=30 gender=f\n"
+         "add name=\"Neri Paolo\" country=MI rtgfide=1700 rtgnat=1700 idnat=44444 kcoeff=30\n"
+         "add name=\"Galli Ugo\" country=ITA rtgfide=1600 rtgnat=1600 idnat=0 kcoeff=30\n"
+         "add name=\"Sala Pia\" country=TO rtgfide=1500 rtgnat=1500 idnat=66666 kcoeff=30 "
+         "gender=f\n";
+}
+
+}  // namespace
+
+TEST_F(FsiDriverTest, ListsAndTheRatingFileAlongTheTournament) {
+  const std::string script =
+      Players() +
+      "report fsi elo\nreport fsi regional candidates region=LOMBARDIA\n"
+      "report fsi provincial candidates p1=co p2=lc\nreport fsi new-members\n"
+      "answer yes\nanswer \"FIDE rule\"\nclose\n"
+      "manual 1-2 3-4 5-6 keep\nreport fsi elo\n"
+      "show-round 1\nresult 1 \"2 0\"\nresult 2 \"1 1\"\nresult 3 \"0 2\"\n"
+      "report fsi elo\nreport fsi forecast\n"
+      "manual 1-3 2-5 4-6 keep\nshow-round 2\nresult 1 \"1 1\"\nresult 2 \"2 0\"\n"
+      "result 3 \"2 0\"\n"
+      "report fsi regional qualified region=LOMBARDIA percentage=50\n"
+      "report fsi provincial qualified p1=CO\nreport fsi arbiter-report\n";
+  std::string out;
+  ASSERT_EQ(RunDriver(TempFolder(), script, out), 0) << out;
+  const std::string folder = TempFolder() + "lario/";
+  EXPECT_TRUE(Has(out,
+                  "message: exclamation: Option available after the closure | of the "
+                  "registration\n"))
+      << out;
+  EXPECT_TRUE(Has(out, "message: exclamation: Opzione disponibile a torneo iniziato\n")) << out;
+  // Before the closure the province lists and the new members are there already.
+  EXPECT_TRUE(Has(out, "written: " + folder + "prov-CO.txt\nwritten: " + folder + "prov-LC.txt\n"))
+      << out;
+  EXPECT_TRUE(Has(ReadFileText(folder + "prov-CO.txt"), "\n  2: Bianchi Luca "));
+  EXPECT_TRUE(Has(ReadFileText(folder + "NuoviIscritti.txt"), "\n  1: Verdi Anna "));
+  // Round 1 is paired: the file has no round yet; once its results are in, one.
+  EXPECT_TRUE(Has(out, "message: information: DONE\n")) << out;
+  const std::string elo = ReadFileText(folder + "lario.elo");
+  EXPECT_TRUE(Has(elo, "\r\n1\r\n6\r\n0011111,       0,Rossi Mario              ,CM ,CO ,")) << elo;
+  EXPECT_TRUE(Has(elo, ",1002b1\r\n")) << elo;
+  EXPECT_TRUE(Has(out, "output tab: " + folder + "eloprev.txt\n")) << out;
+  // After the last round: Rossi (national 2120) by right, Bianchi from his province.
+  const std::string regional = ReadFileText(folder + "regQual-LOMBARDIA.txt");
+  EXPECT_TRUE(Has(regional,
+                  "di diritto \n\n  N  Nome                      Elo   Prov Data di "
+                  "nascita\n" +
+                      std::string(83, '-') + "\n  1: Rossi Mario "))
+      << regional;
+  EXPECT_TRUE(Has(regional, std::string(82, '-') + "\n  1: Bianchi Luca ")) << regional;
+  EXPECT_TRUE(Has(out, "written: " + folder + "provQual-CO.txt\n")) << out;
+  EXPECT_TRUE(Has(out, "written: " + folder + "Verbale_lario.txt\nmessage: information: Fatto!\n"))
+      << out;
+}
+
+TEST_F(FsiDriverTest, MalformedItemsStopTheScript) {
+  std::string out;
+  for (const char* bad :
+       {"report fsi\n", "report fsi nothing\n", "report fsi elo now\n", "report fsi regional\n",
+        "report fsi regional all\n", "report fsi regional candidates region=LOMBARDY\n",
+        "report fsi regional qualified percentage=ten\n",
+        "report fsi provincial candidates p3=MI\n"})
+    EXPECT_EQ(RunDriver(TempFolder(), bad, out), 2) << bad;
+}
