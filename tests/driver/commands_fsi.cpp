@@ -10,6 +10,7 @@
 #include "driver/driver.h"
 #include "federations/fsi/fsiarbiterreport.h"
 #include "federations/fsi/fsichampionshiplists.h"
+#include "federations/fsi/fsinormcertificate.h"
 #include "federations/fsi/fsiregions.h"
 #include "federations/fsi/fsireportcommands.h"
 
@@ -76,6 +77,22 @@ bool ProvincialLists(DriverContext& ctx, const std::vector<std::string>& args) {
   return true;
 }
 
+// "Certificato di norma di Maestro" with its four fields typed, then Done.
+bool MasterCertificate(DriverContext& ctx, const std::vector<std::string>& args) {
+  Keys keys;
+  FsiCertificateRequest request;
+  if (!ReadKeys(args, 3, {"id", "birth", "rate", "org"}, keys) ||
+      !ParseIntStrict(KeyOr(keys, "id", ""), request.player))
+    return false;
+  if (!FsiMasterCertificateAvailable()) return true;
+  request.placeOfBirth = KeyOr(keys, "birth", "");
+  request.rateOfPlay = KeyOr(keys, "rate", "");
+  request.organiser = KeyOr(keys, "org", "");
+  if (!FsiNormCertificate::Write(theTournament, request).empty())
+    ctx.out << "wrote " << FsiNormCertificate::FileName(request.player) << "\n";
+  return true;
+}
+
 // The items that take no field.
 bool PlainItem(DriverContext& ctx, const std::vector<std::string>& args) {
   if (args.size() != 3) return false;
@@ -97,22 +114,29 @@ bool PlainItem(DriverContext& ctx, const std::vector<std::string>& args) {
 
 const std::map<std::string, DriverCommand>& FsiItems() {
   static const std::map<std::string, DriverCommand> items = {
-      {"elo", PlainItem},         {"forecast", PlainItem},     {"arbiter-report", PlainItem},
-      {"new-members", PlainItem}, {"regional", RegionalLists}, {"provincial", ProvincialLists},
+      {"elo", PlainItem},
+      {"forecast", PlainItem},
+      {"arbiter-report", PlainItem},
+      {"new-members", PlainItem},
+      {"regional", RegionalLists},
+      {"provincial", ProvincialLists},
+      {"certificate", MasterCertificate},
   };
   return items;
 }
 
 }  // namespace
 
-NORV_DRIVER_REPORT("fsi",
-                   "report fsi elo|forecast|arbiter-report|new-members | report fsi regional "
-                   "candidates|qualified [region=…] [percentage=…] | report fsi provincial "
-                   "candidates|qualified [p1=…] [p2=…] [percentage=…]",
-                   [](DriverContext& ctx, const std::vector<std::string>& args) {
-                     if (args.size() < 3) return false;
-                     const auto item = FsiItems().find(args[2]);
-                     return item != FsiItems().end() && item->second(ctx, args);
-                   });
+NORV_DRIVER_REPORT(
+    "fsi",
+    "report fsi elo|forecast|arbiter-report|new-members | report fsi regional "
+    "candidates|qualified [region=…] [percentage=…] | report fsi provincial "
+    "candidates|qualified [p1=…] [p2=…] [percentage=…] | report fsi certificate id=N "
+    "[birth=…] [rate=…] [org=…]",
+    [](DriverContext& ctx, const std::vector<std::string>& args) {
+      if (args.size() < 3) return false;
+      const auto item = FsiItems().find(args[2]);
+      return item != FsiItems().end() && item->second(ctx, args);
+    });
 
 }  // namespace norv

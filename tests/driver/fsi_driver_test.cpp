@@ -47,7 +47,8 @@ TEST_F(FsiDriverTest, ListsAndTheRatingFileAlongTheTournament) {
       "manual 1-3 2-5 4-6 keep\nshow-round 2\nresult 1 \"1 1\"\nresult 2 \"2 0\"\n"
       "result 3 \"2 0\"\n"
       "report fsi regional qualified region=LOMBARDIA percentage=50\n"
-      "report fsi provincial qualified p1=CO\nreport fsi arbiter-report\n";
+      "report fsi provincial qualified p1=CO\nreport fsi arbiter-report\n"
+      "report fsi certificate id=7\nreport fsi certificate id=1 birth=Como \"org=Scacchi & Co\"\n";
   std::string out;
   ASSERT_EQ(RunDriver(TempFolder(), script, out), 0) << out;
   const std::string folder = TempFolder() + "lario/";
@@ -76,6 +77,14 @@ TEST_F(FsiDriverTest, ListsAndTheRatingFileAlongTheTournament) {
       << regional;
   EXPECT_TRUE(Has(regional, std::string(82, '-') + "\n  1: Bianchi Luca ")) << regional;
   EXPECT_TRUE(Has(out, "written: " + folder + "provQual-CO.txt\n")) << out;
+  EXPECT_TRUE(Has(out, "message: exclamation: Enter a valid ID for the Player\n")) << out;
+  EXPECT_TRUE(Has(out,
+                  "wrote FSINormaMaestroID=1.qtf\nmessage: exclamation: Il giocatore selezionato: "
+                  "ID=1, Rossi Mario  | non sembra aver ottenuto la norma di Maestro\n"))
+      << out;
+  const std::string certificate = ReadFileText(folder + "FSINormaMaestroID=1.qtf");
+  EXPECT_TRUE(Has(certificate, "[* Organizzatore: ]Scacchi `& Co&]\n")) << certificate;
+  EXPECT_TRUE(Has(certificate, "numero delle partite valide 2 ]")) << certificate;
   EXPECT_TRUE(Has(out, "written: " + folder + "Verbale_lario.txt\nmessage: information: Fatto!\n"))
       << out;
 }

@@ -31,6 +31,7 @@
 #include "federations/fide/fidereportfile.h"
 #include "federations/fide/gui/fideratingreport.h"
 #include "federations/fsi/fsireportcommands.h"
+#include "federations/fsi/gui/fsimastercertificate.h"
 #include "federations/fsi/gui/fsiprovinciale.h"
 #include "federations/fsi/gui/fsiregionale.h"
 #include "outputs/gui/ftpwebsitedlg.h"
@@ -298,7 +299,7 @@ void NorvMain::FsiMenu(QMenu* m) {
   m->addSeparator();
   Item(m, Untranslated("Verbale FSI"), NORV_COMMAND(FsiArbiterReport), Ready::Now);
   Item(m, Untranslated("Certificato di norma di Maestro"), NORV_COMMAND(MasterNormCertificate),
-       Ready::Later);
+       Ready::Now);
   Item(m, Untranslated("Liste Campionato Provinciale"), NORV_COMMAND(ProvincialLists), Ready::Now);
   Item(m, Untranslated("Liste Campionato Regionale"), NORV_COMMAND(RegionalLists), Ready::Now);
   m->addSeparator();
@@ -672,6 +673,12 @@ void NorvMain::RegionalLists() {
   dialog.exec();
 }
 
+void NorvMain::MasterNormCertificate() {
+  if (!FsiMasterCertificateAvailable()) return;
+  FSIMasterCertificate dialog(this);
+  dialog.exec();
+}
+
 void NorvMain::ProvincialLists() {
   FSIProvinciale dialog(this);
   dialog.exec();
@@ -700,7 +707,6 @@ void NorvMain::RankFederations() {}
 void NorvMain::RankCategories() {}
 void NorvMain::RankGroups() {}
 void NorvMain::SetMultisectionGroups() {}
-void NorvMain::MasterNormCertificate() {}
 void NorvMain::MembershipCheck() {}
 void NorvMain::UscfProcessSection() {}
 void NorvMain::UscfAllSectionsReport() {}

@@ -297,6 +297,7 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
            << "Statistics"
            << "GenerateEloFile"
            << "FsiArbiterReport"
+           << "MasterNormCertificate"
            << "ProvincialLists"
            << "RegionalLists"
            << "NewMembersList"

@@ -101,4 +101,20 @@ inline void SetUpFsiTournament(const std::string& folder) {
   t.STATUS_ROUND = 1;
 }
 
+// Rossi plays nine rounds: eight games against rated opponents and a BYE.
+inline void PlayNineRounds() {
+  Tournament& t = theTournament;
+  for (int round = 1; round <= 8; ++round) {
+    const int opponent = 3 + round % 3;  // Müller, Verdi, De Luca in turns
+    SetFsiGame(round, 1, opponent, static_cast<int>(PlayerResult::Win));
+  }
+  SetRound(1, 9, 0, 0, static_cast<int>(PlayerResult::WinForfeit));
+  t.rounds = t.currentRound = 9;
+  t.STATUS_ROUND = 0;
+  for (int id : {1, 4, 5}) {
+    thePlayers[id].PerformanceRating = 2251;
+    thePlayers[id].aroPlayed = 2051;
+  }
+}
+
 }  // namespace norv
