@@ -5,11 +5,14 @@
 #include <map>
 #include <ostream>
 
+#include "core/networkclient.h"
+#include "core/playerrecord.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "driver/driver.h"
 #include "federations/fsi/fsiarbiterreport.h"
 #include "federations/fsi/fsichampionshiplists.h"
+#include "federations/fsi/fsimembershipcheck.h"
 #include "federations/fsi/fsinormcertificate.h"
 #include "federations/fsi/fsiregions.h"
 #include "federations/fsi/fsireportcommands.h"
@@ -93,6 +96,27 @@ bool MasterCertificate(DriverContext& ctx, const std::vector<std::string>& args)
   return true;
 }
 
+// "Controllo Tesseramento", then "Controlla" against the server given (the
+// federation's by default): the mark of each player and the log file.
+bool MembershipCheck(DriverContext& ctx, const std::vector<std::string>& args) {
+  Keys keys;
+  FsiMemberServer server;
+  if (!ReadKeys(args, 3, {"host", "port"}, keys) ||
+      !ParseIntStrict(KeyOr(keys, "port", std::to_string(server.port)), server.port) ||
+      server.port < 1 || server.port > kHighestPort)
+    return false;
+  server.host = KeyOr(keys, "host", server.host);
+  if (!FsiMembershipCheckAvailable()) return true;
+  FsiMemberDownload download;
+  FsiMembershipCheck check;
+  if (!check.Apply(download.Get(server))) return true;
+  for (int id = 1; id <= FsiListedPlayers(theTournament); ++id)
+    ctx.out << "member " << id << ": " << Trim(FsiMembershipCheck::MarkText(check.Mark(id))) << " "
+            << thePlayers[id].name << "\n";
+  PrintWritten(ctx, {theTournament.tournamentFolder + FsiMembershipCheck::kLogFileName});
+  return true;
+}
+
 // The items that take no field.
 bool PlainItem(DriverContext& ctx, const std::vector<std::string>& args) {
   if (args.size() != 3) return false;
@@ -121,6 +145,7 @@ const std::map<std::string, DriverCommand>& FsiItems() {
       {"regional", RegionalLists},
       {"provincial", ProvincialLists},
       {"certificate", MasterCertificate},
+      {"membership", MembershipCheck},
   };
   return items;
 }
@@ -132,7 +157,7 @@ NORV_DRIVER_REPORT(
     "report fsi elo|forecast|arbiter-report|new-members | report fsi regional "
     "candidates|qualified [region=…] [percentage=…] | report fsi provincial "
     "candidates|qualified [p1=…] [p2=…] [percentage=…] | report fsi certificate id=N "
-    "[birth=…] [rate=…] [org=…]",
+    "[birth=…] [rate=…] [org=…] | report fsi membership [host=…] [port=…]",
     [](DriverContext& ctx, const std::vector<std::string>& args) {
       if (args.size() < 3) return false;
       const auto item = FsiItems().find(args[2]);

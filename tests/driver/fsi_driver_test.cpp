@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/httptestserver.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -86,6 +87,31 @@ TEST_F(FsiDriverTest, ListsAndTheRatingFileAlongTheTournament) {
   EXPECT_TRUE(Has(certificate, "[* Organizzatore: ]Scacchi `& Co&]\n")) << certificate;
   EXPECT_TRUE(Has(certificate, "numero delle partite valide 2 ]")) << certificate;
   EXPECT_TRUE(Has(out, "written: " + folder + "Verbale_lario.txt\nmessage: information: Fatto!\n"))
+      << out;
+}
+
+TEST_F(FsiDriverTest, TheMembershipCheckAgainstALoopbackServer) {
+  HttpTestServer server;
+  ASSERT_TRUE(server.Start(FixturePath("fsi/members"), TempFolder() + "http.log"));
+  const std::string port = std::to_string(server.Port());
+  const std::string script =
+      "report fsi membership host=127.0.0.1 port=" + port + "\n" + Players() +
+      "add name=\"De Luca Anna\" country=MI idnat=0\nadd name=\"Bianchi\" idnat=0\n"
+      "report fsi membership host=127.0.0.1 port=" +
+      port + "\n" + "report fsi membership host=localhost port=1\n";
+  std::string out;
+  ASSERT_EQ(RunDriver(TempFolder(), script, out), 0) << out;
+  EXPECT_TRUE(Has(out, "message: exclamation: Al momento non ci sono giocatori registrati\n"))
+      << out;
+  EXPECT_TRUE(Has(out,
+                  "member 1: NO Rossi Mario\nmember 2: NO Bianchi Luca\nmember 3: NO Verdi "
+                  "Anna\nmember 4: NO Neri Paolo\nmember 5: NO Galli Ugo\nmember 6: NO Sala "
+                  "Pia\nmember 7: ?? De Luca Anna\nmember 8: OK Bianchi\nwritten: " +
+                      TempFolder() + "lario/tessereonline.txt\n"))
+      << out;
+  EXPECT_TRUE(Has(out,
+                  "message: exclamation: Non riesco a connettermi al sito FSI! | Assicurati che la "
+                  "rete funzioni\n"))
       << out;
 }
 

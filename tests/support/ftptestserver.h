@@ -1,20 +1,15 @@
 #pragma once
 // A real FTP server on loopback for the upload tests (pyftpdlib, through
 // tests/fixtures/ftpserver.py): started on a free port, stopped with the object.
-#include <sys/types.h>
-
 #include <string>
 #include <vector>
+
+#include "support/serverprocess.h"
 
 namespace norv {
 
 class FtpTestServer {
  public:
-  FtpTestServer() = default;
-  FtpTestServer(const FtpTestServer&) = delete;
-  FtpTestServer& operator=(const FtpTestServer&) = delete;
-  ~FtpTestServer() { Stop(); }
-
   // Whether the system's Python has pyftpdlib (and, for `tls`, what it needs to
   // offer TLS).
   static bool Available(bool tls = false);
@@ -26,7 +21,7 @@ class FtpTestServer {
   int Port() const { return port_; }
 
  private:
-  pid_t pid_ = -1;
+  ServerProcess process_;
   int port_ = 0;
 };
 

@@ -31,6 +31,7 @@
 #include "federations/fide/fidereportfile.h"
 #include "federations/fide/gui/fideratingreport.h"
 #include "federations/fsi/fsireportcommands.h"
+#include "federations/fsi/gui/fsicardcheck.h"
 #include "federations/fsi/gui/fsimastercertificate.h"
 #include "federations/fsi/gui/fsiprovinciale.h"
 #include "federations/fsi/gui/fsiregionale.h"
@@ -303,7 +304,7 @@ void NorvMain::FsiMenu(QMenu* m) {
   Item(m, Untranslated("Liste Campionato Provinciale"), NORV_COMMAND(ProvincialLists), Ready::Now);
   Item(m, Untranslated("Liste Campionato Regionale"), NORV_COMMAND(RegionalLists), Ready::Now);
   m->addSeparator();
-  Item(m, Untranslated("Controllo Tesseramento"), NORV_COMMAND(MembershipCheck), Ready::Later);
+  Item(m, Untranslated("Controllo Tesseramento"), NORV_COMMAND(MembershipCheck), Ready::Now);
   Item(m, Untranslated("Elenco nuovi iscritti"), NORV_COMMAND(NewMembersList), Ready::Now);
   Item(m, Untranslated("previsioni Elo"), NORV_COMMAND(EloForecast), Ready::Now);
 }
@@ -679,6 +680,12 @@ void NorvMain::MasterNormCertificate() {
   dialog.exec();
 }
 
+void NorvMain::MembershipCheck() {
+  if (!FsiMembershipCheckAvailable()) return;
+  FSICardCheck dialog(this);
+  dialog.exec();
+}
+
 void NorvMain::ProvincialLists() {
   FSIProvinciale dialog(this);
   dialog.exec();
@@ -707,7 +714,6 @@ void NorvMain::RankFederations() {}
 void NorvMain::RankCategories() {}
 void NorvMain::RankGroups() {}
 void NorvMain::SetMultisectionGroups() {}
-void NorvMain::MembershipCheck() {}
 void NorvMain::UscfProcessSection() {}
 void NorvMain::UscfAllSectionsReport() {}
 void NorvMain::PlayerStatusChanged() {}

@@ -74,9 +74,8 @@ bool AtLastRound(const Tournament& t) {
 
 // Letters and digits only: a code, and a safe part of a file name.
 bool IsPlainCode(const std::string& code) {
-  return !code.empty() && std::all_of(code.begin(), code.end(), [](unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-  });
+  return !code.empty() &&
+         std::all_of(code.begin(), code.end(), [](unsigned char c) { return IsAsciiAlnum(c); });
 }
 
 std::string DateOfList(const Tournament& t, size_t list) { return list == 0 ? t.begin : t.end; }

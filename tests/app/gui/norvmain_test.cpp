@@ -300,6 +300,7 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
            << "MasterNormCertificate"
            << "ProvincialLists"
            << "RegionalLists"
+           << "MembershipCheck"
            << "NewMembersList"
            << "EloForecast"
            << "EcfProcessSection"
