@@ -19,14 +19,7 @@ bool FtpTestServer::Start(const std::string& root, const std::string& user,
                                    password};
   args.insert(args.end(), options.begin(), options.end());
   // The script's first line is its port.
-  port_ = std::atoi(process_.Start(args, log, 20).c_str());
-  if (port_ <= 0) Stop();
-  return port_ > 0;
-}
-
-void FtpTestServer::Stop() {
-  process_.Stop();
-  port_ = 0;
+  return Launch(args, log, [](const std::string& line) { return std::atoi(line.c_str()); });
 }
 
 }  // namespace norv

@@ -8,7 +8,7 @@
 
 namespace norv {
 
-class FtpTestServer {
+class FtpTestServer : public ServerProcess {
  public:
   // Whether the system's Python has pyftpdlib (and, for `tls`, what it needs to
   // offer TLS).
@@ -17,12 +17,6 @@ class FtpTestServer {
   // server's log goes to `log`. False when it did not come up.
   bool Start(const std::string& root, const std::string& user, const std::string& password,
              const std::vector<std::string>& options, const std::string& log);
-  void Stop();
-  int Port() const { return port_; }
-
- private:
-  ServerProcess process_;
-  int port_ = 0;
 };
 
 }  // namespace norv

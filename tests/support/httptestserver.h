@@ -7,17 +7,11 @@
 
 namespace norv {
 
-class HttpTestServer {
+class HttpTestServer : public ServerProcess {
  public:
   // Serves the files of `root`; the server's log goes to `log`. False when it
   // did not come up.
   bool Start(const std::string& root, const std::string& log);
-  void Stop();
-  int Port() const { return port_; }
-
- private:
-  ServerProcess process_;
-  int port_ = 0;
 };
 
 }  // namespace norv

@@ -10,6 +10,8 @@
 namespace norv {
 
 namespace {
+constexpr int kStartSeconds = 20;
+
 // The first line the child writes, within `seconds`.
 std::string ReadLine(int fd, int seconds) {
   std::string line;
@@ -20,11 +22,11 @@ std::string ReadLine(int fd, int seconds) {
 }
 }  // namespace
 
-std::string ServerProcess::Start(std::vector<std::string> args, const std::string& log,
-                                 int seconds) {
+bool ServerProcess::Launch(std::vector<std::string> args, const std::string& log,
+                           int (*portOf)(const std::string& line)) {
   Stop();
   int out[2];
-  if (args.empty() || pipe(out) != 0) return "";
+  if (args.empty() || pipe(out) != 0) return false;
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -38,10 +40,11 @@ std::string ServerProcess::Start(std::vector<std::string> args, const std::strin
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   if (rc != 0) pid_ = -1;
-  const std::string line = pid_ > 0 ? ReadLine(out[0], seconds) : "";
+  const std::string line = pid_ > 0 ? ReadLine(out[0], kStartSeconds) : "";
   close(out[0]);
-  if (line.empty()) Stop();
-  return line;
+  port_ = line.empty() ? 0 : portOf(line);
+  if (port_ <= 0) Stop();
+  return port_ > 0;
 }
 
 void ServerProcess::Stop() {
@@ -49,6 +52,7 @@ void ServerProcess::Stop() {
   kill(pid_, SIGTERM);
   waitpid(pid_, nullptr, 0);
   pid_ = -1;
+  port_ = 0;
 }
 
 }  // namespace norv

@@ -20,6 +20,8 @@ namespace {
 // Players with this title code or below compete within the quota; the masters
 // and the candidate masters above it qualify by their title.
 constexpr int kHighestCodeInQuota = 8;
+// A player of the region rated above this goes to the regional championship by right.
+constexpr int kRatingBelowRight = 2099;
 
 std::string ProvinceOf(const PlayerRecord& p) { return ToUpper(p.country); }
 
@@ -129,7 +131,7 @@ std::string FsiChampionshipLists::RegionalCandidates(const Tournament& t,
   for (int id = 1; id <= FsiListedPlayers(t); ++id) {
     const PlayerRecord& p = thePlayers[id];
     if (!OfRegion(p, region)) continue;
-    if (p.rtgfide > 2099)
+    if (p.rtgfide > kRatingBelowRight)
       text += StrFormat("%3d:", ++counter) + RegionalFields(p) + "  (di diritto)\n";
     else if (FromProvincial(p))
       text += StrFormat("%3d:", ++counter) + RegionalFields(p) + " (dal prov.)\n";
@@ -143,7 +145,7 @@ std::string FsiChampionshipLists::RegionalQualified(const Tournament& t, const s
   for (int id : SortByStandings(FsiListedPlayers(t))) {
     const PlayerRecord& p = thePlayers[id];
     if (!OfRegion(p, region)) continue;
-    if (p.rtgnat > 2099)
+    if (p.rtgnat > kRatingBelowRight)
       byRight.push_back(id);
     else if (FromProvincial(p))
       provincial.push_back(id);

@@ -6,6 +6,7 @@
 #include "core/reportfiles.h"
 #include "core/reportfooter.h"
 #include "core/tournament.h"
+#include "results/reportcolumns.h"
 #include "results/roundaccess.h"
 
 namespace norv {
@@ -13,9 +14,8 @@ namespace norv {
 namespace {
 
 std::string Head(const Tournament& t) {
-  return t.HtmlHead() + "<h2>" + EscapeHtml(t.tournamentName) + "</h2>\n<h2>" + EscapeHtml(t.city) +
-         " - " + EscapeHtml(t.begin) + ", " + EscapeHtml(t.end) +
-         "</h2>\n<h3> Variazioni Elo al turno " + std::to_string(t.currentRound) +
+  return t.HtmlHead() + ReportHeadHtml(t) + "<h3> Variazioni Elo al turno " +
+         std::to_string(t.currentRound) +
          " </h3>\n<table bgcolor=#efefef cellpadding=4 cellspacing=0 border=0> \n<tbody>\n" +
          "<tr> <th>ID</th> <th width=\"200\">Nome</th> <th>K</th> <th>Elo</th>  <th>Var</th> "
          "<th>Per</th> </tr>";

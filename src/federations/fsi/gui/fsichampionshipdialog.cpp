@@ -66,6 +66,8 @@ void FsiChampionshipDialog::Build(QLayout* fields) {
   layout->addWidget(frame);
   layout->addStretch(1);
   layout->addLayout(buttons);
+  connect(btnQualified, &QPushButton::clicked, this, [this] { WriteQualified(); });
+  connect(btnAll, &QPushButton::clicked, this, [this] { WriteCandidates(); });
 }
 
 void FsiChampionshipDialog::CloseWhenWritten(const std::vector<std::string>& paths) {

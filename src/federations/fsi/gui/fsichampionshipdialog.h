@@ -22,6 +22,9 @@ class FsiChampionshipDialog : public QDialog {
 
   // "Percentuale qualificati:" as typed, 0 when it holds no number.
   int Percentage() const;
+  // "lista qualficatii" and "lista candidati".
+  virtual void WriteQualified() = 0;
+  virtual void WriteCandidates() = 0;
 
   QLabel* heading = nullptr;
   QLineEdit* edtper = nullptr;
@@ -32,7 +35,8 @@ class FsiChampionshipDialog : public QDialog {
  protected:
   FsiChampionshipDialog(QWidget* parent, const char* title, const char* headingText,
                         int percentage);
-  // Lays the dialog out with the dialog's own fields under the heading.
+  // Lays the dialog out with the dialog's own fields under the heading, and
+  // wires the buttons.
   void Build(QLayout* fields);
   // Closes the dialog once its files are written; a refusal keeps it open.
   void CloseWhenWritten(const std::vector<std::string>& paths);

@@ -1,14 +1,12 @@
 #include "federations/fsi/gui/fsimastercertificate.h"
 
-#include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
+#include "core/gui/formlayout.h"
 #include "core/gui/qtr.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
@@ -18,25 +16,17 @@
 
 namespace norv {
 
-namespace {
-QLineEdit* Field(QWidget* parent, const char* name) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(QString::fromLatin1(name));
-  return edit;
-}
-}  // namespace
-
 FSIMasterCertificate::FSIMasterCertificate(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FSIMasterCertificate"));
   setWindowTitle(QStringLiteral("Inserisci i dati mancanti"));
   resize(562, 167);
   heading = FsiChampionshipDialog::NewHeading(this, "Certificato di Maestro FSI");
-  editPlayer = Field(this, "editPlayer");
+  editPlayer = NewNamedField(this, "editPlayer");
   editPlayer->setValidator(new QIntValidator(0, kMaxPlayerId, editPlayer));
   editPlayer->setToolTip(QString::fromUtf8("Numero d'ordine del giocatore nel torneo"));
-  editBirth = Field(this, "editBirth");
-  editRateofplay = Field(this, "editRateofplay");
-  editOrg = Field(this, "editOrg");
+  editBirth = NewNamedField(this, "editBirth");
+  editRateofplay = NewNamedField(this, "editRateofplay");
+  editOrg = NewNamedField(this, "editOrg");
   btnDone = new QPushButton(QtrLabel("Done"), this);
   btnDone->setObjectName(QStringLiteral("btnDone"));
   btnClose = new QPushButton(QtrLabel("Close"), this);
@@ -52,19 +42,7 @@ FSIMasterCertificate::FSIMasterCertificate(QWidget* parent) : QDialog(parent) {
   grid->addWidget(new QLabel(QStringLiteral("Organizzatore"), this), 1, 2);
   grid->addWidget(editOrg, 1, 3);
   grid->setColumnStretch(3, 1);
-  auto* line = new QFrame(this);
-  line->setFrameShape(QFrame::HLine);
-  line->setFrameShadow(QFrame::Sunken);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(btnDone);
-  buttons->addWidget(btnClose);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(heading);
-  layout->addLayout(grid);
-  layout->addStretch(1);
-  layout->addWidget(line);
-  layout->addLayout(buttons);
+  LayOutForm(this, heading, grid, {btnDone, btnClose});
 
   connect(btnDone, &QPushButton::clicked, this, &FSIMasterCertificate::Done);
   connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);

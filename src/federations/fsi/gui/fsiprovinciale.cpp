@@ -5,14 +5,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/gui/formlayout.h"
 #include "federations/fsi/fsichampionshiplists.h"
 
 namespace norv {
 
 namespace {
 QLineEdit* ProvinceField(QWidget* parent, const char* name, const char* tip) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(QString::fromLatin1(name));
+  QLineEdit* edit = NewNamedField(parent, name);
   edit->setToolTip(QString::fromUtf8(tip));
   return edit;
 }
@@ -33,8 +33,6 @@ FSIProvinciale::FSIProvinciale(QWidget* parent)
   fields->addWidget(edtp2, 1, 1);
   fields->setColumnStretch(1, 1);
   Build(fields);
-  connect(btnQualified, &QPushButton::clicked, this, &FSIProvinciale::WriteQualified);
-  connect(btnAll, &QPushButton::clicked, this, &FSIProvinciale::WriteCandidates);
 }
 
 void FSIProvinciale::WriteQualified() {

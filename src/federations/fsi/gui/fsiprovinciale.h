@@ -11,8 +11,8 @@ class FSIProvinciale : public FsiChampionshipDialog {
  public:
   explicit FSIProvinciale(QWidget* parent = nullptr);
 
-  void WriteQualified();
-  void WriteCandidates();
+  void WriteQualified() override;
+  void WriteCandidates() override;
 
   QLineEdit* edtp1 = nullptr;
   QLineEdit* edtp2 = nullptr;

@@ -26,8 +26,6 @@ FSIRegionale::FSIRegionale(QWidget* parent)
   fields->addWidget(dl, 0, 1);
   fields->setColumnStretch(1, 1);
   Build(fields);
-  connect(btnQualified, &QPushButton::clicked, this, &FSIRegionale::WriteQualified);
-  connect(btnAll, &QPushButton::clicked, this, &FSIRegionale::WriteCandidates);
 }
 
 void FSIRegionale::WriteQualified() {

@@ -13,8 +13,8 @@ class FSIRegionale : public FsiChampionshipDialog {
  public:
   explicit FSIRegionale(QWidget* parent = nullptr);
 
-  void WriteQualified();
-  void WriteCandidates();
+  void WriteQualified() override;
+  void WriteCandidates() override;
   // "Verbale FSI" and "Elenco nuovi iscritti".
   static void WriteArbiterReport();
   static void WriteNewMembers();
