@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "support/httptestserver.h"
@@ -88,6 +89,27 @@ TEST_F(FsiDriverTest, ListsAndTheRatingFileAlongTheTournament) {
   EXPECT_TRUE(Has(certificate, "numero delle partite valide 2 ]")) << certificate;
   EXPECT_TRUE(Has(out, "written: " + folder + "Verbale_lario.txt\nmessage: information: Fatto!\n"))
       << out;
+}
+
+TEST_F(FsiDriverTest, TheStandingsWriteTheNationalRatingPageWhileItsOptionIsOn) {
+  std::string out;
+  ASSERT_EQ(RunDriver(TempFolder(),
+                      Players() + "answer yes\nanswer \"FIDE rule\"\nclose\nwww generate\n", out),
+            0)
+      << out;
+  // The site manager's options: no PGN, no FIDE page, the national page, flags.
+  std::ofstream(TempFolder() + "lario/wwwdata.txt") << "\n\n\n0\n0\n1\n1\n\n\n";
+  const std::string script =
+      "open lario/lario.nrv\nmanual 1-2 3-4 5-6 keep\nshow-round 1\nresult 1 \"2 0\"\n"
+      "result 2 \"1 1\"\nresult 3 \"0 2\"\n";
+  ASSERT_EQ(RunDriver(TempFolder(), script, out), 0) << out;
+  const std::string page = ReadFileText(TempFolder() + "lario/wwwlario/nelovar.html");
+  EXPECT_TRUE(Has(page, "<h3> Variazioni Elo al turno 1 </h3>\n")) << page;
+  EXPECT_TRUE(Has(page,
+                  "<tr bgcolor=#ffffff> <td>1</td> <td> <a href=\"playercard.html#1\"> CM "
+                  "Rossi Mario         </a></td> <td>15</td> <td>2120</td>"))
+      << page;
+  EXPECT_TRUE(Has(page, "<tr bgcolor=#e2e2f8> <td>6</td> ")) << page;
 }
 
 TEST_F(FsiDriverTest, TheMembershipCheckAgainstALoopbackServer) {

@@ -1,5 +1,7 @@
 #include "federations/fsi/fsielofile.h"
 
+#include <array>
+
 #include "core/escape.h"
 #include "core/format.h"
 #include "core/playerrecord.h"
@@ -76,27 +78,15 @@ std::string Header(const Tournament& t, int rounds, int players) {
 }  // namespace
 
 Tournament::FsiResultPair Tournament::FsiResultCode(int result, int opponent) {
-  FsiResultPair pair;  // no game, no point: also a player who rests, a round not played
-  switch (static_cast<PlayerResult>(result)) {
-    case PlayerResult::Loss:
-      pair = {1, 2};
-      break;
-    case PlayerResult::Win:
-      pair = {1, 1};
-      break;
-    case PlayerResult::Draw:
-      pair = {1, 3};
-      break;
-    case PlayerResult::WinForfeit:
-      pair = {0, 1};
-      break;
-    case PlayerResult::HalfNoGame:
-    case PlayerResult::HalfNoTieBreak:
-      pair = {0, 3};
-      break;
-    default:
-      break;
-  }
+  // By PlayerResult 0..8: a loss, win or draw over the board, a win without play
+  // (also the BYE), a loss by forfeit, a rest of the round robin (no game, no
+  // point), a half point without play, code 7 (none), a half point without
+  // tie-break. Any other code, an open board among them, is no game and no point.
+  static constexpr std::array<FsiResultPair, 9> kPairs = {
+      {{1, 2}, {1, 1}, {1, 3}, {0, 1}, {0, 2}, {0, 2}, {0, 3}, {0, 2}, {0, 3}}};
+  FsiResultPair pair = result >= 0 && result < static_cast<int>(kPairs.size())
+                           ? kPairs[result]
+                           : FsiResultPair{0, 2};
   if (opponent == 0) pair.played = 0;
   return pair;
 }

@@ -31,9 +31,11 @@ int BreakOff(void* cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return *static_cast<const std::atomic<bool>*>(cancelled) ? 1 : 0;
 }
 
-void SetOptions(CURL* c, const std::string& url, FsiMemberReply& reply,
-                const std::atomic<bool>& cancelled) {
+void SetOptions(CURL* c, const FsiMemberDownload& download, const std::string& url,
+                FsiMemberReply& reply, const std::atomic<bool>& cancelled) {
   curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, download.connectTimeoutSeconds);
+  curl_easy_setopt(c, CURLOPT_TIMEOUT, download.totalTimeoutSeconds);
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
@@ -76,9 +78,7 @@ FsiMemberReply FsiMemberDownload::Get(const FsiMemberServer& server) {
   CURL* c = curl.get();
   char error[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds);
-  curl_easy_setopt(c, CURLOPT_TIMEOUT, totalTimeoutSeconds);
-  SetOptions(c, "http://" + server.host + ":" + std::to_string(server.port) + kPath, reply,
+  SetOptions(c, *this, "http://" + server.host + ":" + std::to_string(server.port) + kPath, reply,
              cancelled_);
   const CURLcode code = cancelled_ ? CURLE_ABORTED_BY_CALLBACK : curl_easy_perform(c);
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reply.status);

@@ -46,14 +46,7 @@ FSICardCheck::FSICardCheck(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FSICardCheck"));
   setWindowTitle(QStringLiteral("Controllo Tesserati"));
   resize(638, 489);
-  grid = new QTableWidget(0, 7, this);
-  grid->setObjectName(QStringLiteral("grid"));
-  grid->setHorizontalHeaderLabels({Qtr("ID"), "Nome", "Cat", "Data", "Elo", "ID FSI", "Status"});
-  grid->verticalHeader()->hide();
-  grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
-  grid->setAlternatingRowColors(true);
-  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  new RelativeColumnWidths(grid, {2, 14, 3, 10, 4, 6, 4});
+  BuildGrid();
   btnCheck = new QPushButton(QStringLiteral("Controlla"), this);
   btnCheck->setObjectName(QStringLiteral("btnCheck"));
   label = new QLabel(QStringLiteral("Assicurati di essere collegato ad internet prima di efettuare "
@@ -70,6 +63,17 @@ FSICardCheck::FSICardCheck(QWidget* parent) : QDialog(parent) {
   layout->addWidget(editor, 2);
   FillGrid();
   connect(btnCheck, &QPushButton::clicked, this, &FSICardCheck::Check);
+}
+
+void FSICardCheck::BuildGrid() {
+  grid = new QTableWidget(0, 7, this);
+  grid->setObjectName(QStringLiteral("grid"));
+  grid->setHorizontalHeaderLabels({Qtr("ID"), "Nome", "Cat", "Data", "Elo", "ID FSI", "Status"});
+  grid->verticalHeader()->hide();
+  grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  grid->setAlternatingRowColors(true);
+  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  new RelativeColumnWidths(grid, {2, 14, 3, 10, 4, 6, 4});
 }
 
 void FSICardCheck::FillGrid() {

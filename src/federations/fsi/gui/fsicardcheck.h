@@ -31,6 +31,7 @@ class FSICardCheck : public QDialog {
   FsiMemberServer server;
 
  private:
+  void BuildGrid();
   void FillGrid();
   FsiMemberReply Download();
   void ShowMarks();

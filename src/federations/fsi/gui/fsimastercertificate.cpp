@@ -32,20 +32,24 @@ FSIMasterCertificate::FSIMasterCertificate(QWidget* parent) : QDialog(parent) {
   btnClose = new QPushButton(QtrLabel("Close"), this);
   btnClose->setObjectName(QStringLiteral("btnClose"));
 
-  auto* grid = new QGridLayout;
-  grid->addWidget(new QLabel(QStringLiteral("ID giocatore"), this), 0, 0);
-  grid->addWidget(editPlayer, 0, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Luogo di nascita"), this), 0, 2);
-  grid->addWidget(editBirth, 0, 3);
-  grid->addWidget(new QLabel(QStringLiteral("cadenza di gioco"), this), 1, 0);
-  grid->addWidget(editRateofplay, 1, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Organizzatore"), this), 1, 2);
-  grid->addWidget(editOrg, 1, 3);
-  grid->setColumnStretch(3, 1);
-  LayOutForm(this, heading, grid, {btnDone, btnClose});
+  LayOutForm(this, heading, FieldsGrid(), {btnDone, btnClose});
 
   connect(btnDone, &QPushButton::clicked, this, &FSIMasterCertificate::Done);
   connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QGridLayout* FSIMasterCertificate::FieldsGrid() {
+  auto* grid = new QGridLayout;
+  const auto field = [this, grid](int row, int column, const char* label, QLineEdit* edit) {
+    grid->addWidget(new QLabel(QString::fromUtf8(label), this), row, column);
+    grid->addWidget(edit, row, column + 1);
+  };
+  field(0, 0, "ID giocatore", editPlayer);
+  field(0, 2, "Luogo di nascita", editBirth);
+  field(1, 0, "cadenza di gioco", editRateofplay);
+  field(1, 2, "Organizzatore", editOrg);
+  grid->setColumnStretch(3, 1);
+  return grid;
 }
 
 void FSIMasterCertificate::Done() {

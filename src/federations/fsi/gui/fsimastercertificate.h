@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <string>
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,6 +30,9 @@ class FSIMasterCertificate : public QDialog {
   QLineEdit* editOrg = nullptr;
   QPushButton* btnDone = nullptr;
   QPushButton* btnClose = nullptr;
+
+ private:
+  QGridLayout* FieldsGrid();
 };
 
 }  // namespace norv
