@@ -1,11 +1,13 @@
 // The FSI submenu's lists and papers as the arbiter uses them: the regional and
 // provincial dialogs, a refused list keeping its dialog open, a written one
-// closing it, and the arbiter's report and the new members without a dialog.
+// closing it, the arbiter's report and the new members without a dialog, the
+// rating file and the forecast.
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <filesystem>
 
@@ -15,6 +17,7 @@
 #include "federations/fsi/fsitournament.h"
 #include "federations/fsi/gui/fsiprovinciale.h"
 #include "federations/fsi/gui/fsiregionale.h"
+#include "outputs/gui/norvtab4.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
 
@@ -100,4 +103,14 @@ TEST_F(FsiListsWidgetTest, TheArbiterReportAndTheNewMembersNeedNoDialog) {
   EXPECT_NE(ReadFileText(TempFolder() + "NuoviIscritti.txt").find("  2: Müller Jürgen "),
             std::string::npos);
   EXPECT_EQ(MessageTexts().size(), 1u) << "no message follows the list";
+}
+
+TEST_F(FsiListsWidgetTest, TheRatingFileIsDoneAndTheForecastShowsInTheOutputTab) {
+  NorvMain w;
+  Choose(w, "GenerateEloFile");
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"DONE"});
+  EXPECT_TRUE(Written("lecco.elo"));
+  Choose(w, "EloForecast");
+  EXPECT_EQ(w.tabs->currentIndex(), 2);
+  EXPECT_EQ(w.tab4->currentPath.toStdString(), TempFolder() + "eloprev.txt");
 }
