@@ -58,6 +58,7 @@ void InstallLogicHooks() {
   };
   h.writePlayerCards = [](int players) { theTournament.WritePlayerCards(players); };
   h.writeRatingVariation = [] { theTournament.WriteRatingVariation(); };
+  h.writeNationalEloVariation = [] { theTournament.WriteNationalEloVariation(); };
   // The pairing's outputs after a round is paired: the pairing list and the rating preview.
   PairingHooks& pairing = ThePairingHooks();
   pairing.writePairingList = [](int round) { theTournament.WritePairingList(round); };

@@ -9,6 +9,9 @@ constexpr const char* ProductSiteAddress = "https://norv.example.org";
 constexpr const char* kAuthorLine = "The Norv developers";
 // The FIDE ratings server; player pages link a player's rating card there.
 constexpr const char* kFideRatingsServer = "https://ratings.fide.com/";
+// The Italian federation's web server, which gives the list of its members.
+constexpr const char* kFsiMemberServerHost = "www.federscacchi.it";
+constexpr int kFsiMemberServerPort = 80;
 // Where the program asks users to report internal faults.
 constexpr const char* kSupportMailAddress = "support@norv.example.org";
 constexpr const char* kAuthorEmail = "norv@example.org";

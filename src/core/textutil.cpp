@@ -118,6 +118,10 @@ std::string ToLower(const std::string& text) {
   return out;
 }
 
+bool IsAsciiAlnum(unsigned char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
 std::string ToUpper(const std::string& text) {
   std::string out = text;
   for (char& c : out)

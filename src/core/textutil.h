@@ -23,6 +23,8 @@ int ParseIntLenient(const std::string& text);
 double ParseDoubleLenient(const std::string& text);
 // Strict: the whole text (blanks around allowed) is an int.
 bool ParseIntStrict(const std::string& text, int& value);
+// A letter a-z, A-Z or a digit 0-9, whatever the locale.
+bool IsAsciiAlnum(unsigned char c);
 std::string ToLower(const std::string& text);
 std::string ToUpper(const std::string& text);
 // The text without the characters that break the files and pages it reaches

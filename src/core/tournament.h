@@ -213,6 +213,21 @@ class Tournament : public TournamentHeader {
   bool WriteStatisticsPage() const;
 
   // ---- federation reports
+  // One round of a player in the FSI national rating file: 1 when a game was
+  // played over the board, and the result digit (1 win, 2 loss, 3 draw).
+  struct FsiResultPair {
+    int played = 0;
+    int digit = 2;
+  };
+  // The pair of a PlayerResult; no opponent means no game played.
+  static FsiResultPair FsiResultCode(int result, int opponent);
+  // "<file name>.elo" in the tournament folder over the rounds whose results are
+  // applied, then the message naming the national master norms. False, after one
+  // message, when it could not be written.
+  bool WriteEloFile();
+  // The site's "nelovar.html": the national rating changes. Nothing while there
+  // is no web folder. False, after one message, when it could not be written.
+  bool WriteNationalEloVariation();
 
   // ---- tables
   SwissLayout swiss;

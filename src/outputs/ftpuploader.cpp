@@ -5,9 +5,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 
+#include "core/networkclient.h"
 #include "core/paths.h"
+#include "core/textutil.h"
 
 namespace norv {
 
@@ -20,23 +21,6 @@ constexpr const char* kRemoteFlagFolder = "flag";
 using CurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 using CurlList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 using File = std::unique_ptr<FILE, decltype(&std::fclose)>;
-
-bool IsAsciiAlnum(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-// A host name or an address: nothing that could change the URL it goes into.
-bool IsPlainHost(const std::string& host) {
-  if (host.empty()) return false;
-  const bool bracketed = host.front() == '[' && host.back() == ']' && host.size() > 2;
-  const std::string inner = bracketed ? host.substr(1, host.size() - 2) : host;
-  for (unsigned char c : inner) {
-    const bool plain =
-        IsAsciiAlnum(c) || c == '.' || c == '-' || c == '_' || (bracketed && c == ':');
-    if (!plain) return false;
-  }
-  return true;
-}
 
 // Text as a piece of a URL path: every byte but the unreserved ones and '/'
 // percent-encoded, and a leading '/' too, so that an absolute folder stays one.
@@ -199,10 +183,7 @@ bool FtpSession::Store(const std::string& folder, const std::string& path) {
 
 }  // namespace
 
-FtpUploader::FtpUploader() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+FtpUploader::FtpUploader() { InitNetworkClients(); }
 
 FtpUploadResult FtpUploader::Upload(const FtpUploadJob& job, FtpUploadProgress& progress) {
   FtpUploadResult result;

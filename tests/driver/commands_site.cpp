@@ -2,6 +2,7 @@
 #include <map>
 #include <ostream>
 
+#include "core/networkclient.h"
 #include "core/textutil.h"
 #include "driver/driver.h"
 #include "outputs/ftpwebsite.h"
@@ -10,8 +11,6 @@
 namespace norv {
 
 namespace {
-
-constexpr int kHighestPort = 65535;
 
 // Prints each file as the progress window would show it.
 class PrintedProgress : public FtpUploadProgress {

@@ -1,20 +1,15 @@
 #pragma once
 // A real FTP server on loopback for the upload tests (pyftpdlib, through
 // tests/fixtures/ftpserver.py): started on a free port, stopped with the object.
-#include <sys/types.h>
-
 #include <string>
 #include <vector>
 
+#include "support/serverprocess.h"
+
 namespace norv {
 
-class FtpTestServer {
+class FtpTestServer : public ServerProcess {
  public:
-  FtpTestServer() = default;
-  FtpTestServer(const FtpTestServer&) = delete;
-  FtpTestServer& operator=(const FtpTestServer&) = delete;
-  ~FtpTestServer() { Stop(); }
-
   // Whether the system's Python has pyftpdlib (and, for `tls`, what it needs to
   // offer TLS).
   static bool Available(bool tls = false);
@@ -22,12 +17,6 @@ class FtpTestServer {
   // server's log goes to `log`. False when it did not come up.
   bool Start(const std::string& root, const std::string& user, const std::string& password,
              const std::vector<std::string>& options, const std::string& log);
-  void Stop();
-  int Port() const { return port_; }
-
- private:
-  pid_t pid_ = -1;
-  int port_ = 0;
 };
 
 }  // namespace norv

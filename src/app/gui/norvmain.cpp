@@ -30,6 +30,11 @@
 #include "federations/ecf/gui/ecftournamentreport.h"
 #include "federations/fide/fidereportfile.h"
 #include "federations/fide/gui/fideratingreport.h"
+#include "federations/fsi/fsireportcommands.h"
+#include "federations/fsi/gui/fsicardcheck.h"
+#include "federations/fsi/gui/fsimastercertificate.h"
+#include "federations/fsi/gui/fsiprovinciale.h"
+#include "federations/fsi/gui/fsiregionale.h"
 #include "federations/uscf/gui/uscfreport.h"
 #include "federations/uscf/gui/uscfsectionreport.h"
 #include "federations/uscf/gui/uscftournamentreport.h"
@@ -310,18 +315,17 @@ void NorvMain::FideMenu(QMenu* m) {
 
 void NorvMain::FsiMenu(QMenu* m) {
   // The Italian federation's items are shown as written, in Italian.
-  Item(m, Untranslated("Genera file ELO"), NORV_COMMAND(GenerateEloFile), Ready::Later);
+  Item(m, Untranslated("Genera file ELO"), NORV_COMMAND(GenerateEloFile), Ready::Now);
   m->addSeparator();
-  Item(m, Untranslated("Verbale FSI"), NORV_COMMAND(FsiArbiterReport), Ready::Later);
+  Item(m, Untranslated("Verbale FSI"), NORV_COMMAND(FsiArbiterReport), Ready::Now);
   Item(m, Untranslated("Certificato di norma di Maestro"), NORV_COMMAND(MasterNormCertificate),
-       Ready::Later);
-  Item(m, Untranslated("Liste Campionato Provinciale"), NORV_COMMAND(ProvincialLists),
-       Ready::Later);
-  Item(m, Untranslated("Liste Campionato Regionale"), NORV_COMMAND(RegionalLists), Ready::Later);
+       Ready::Now);
+  Item(m, Untranslated("Liste Campionato Provinciale"), NORV_COMMAND(ProvincialLists), Ready::Now);
+  Item(m, Untranslated("Liste Campionato Regionale"), NORV_COMMAND(RegionalLists), Ready::Now);
   m->addSeparator();
-  Item(m, Untranslated("Controllo Tesseramento"), NORV_COMMAND(MembershipCheck), Ready::Later);
-  Item(m, Untranslated("Elenco nuovi iscritti"), NORV_COMMAND(NewMembersList), Ready::Later);
-  Item(m, Untranslated("previsioni Elo"), NORV_COMMAND(EloForecast), Ready::Later);
+  Item(m, Untranslated("Controllo Tesseramento"), NORV_COMMAND(MembershipCheck), Ready::Now);
+  Item(m, Untranslated("Elenco nuovi iscritti"), NORV_COMMAND(NewMembersList), Ready::Now);
+  Item(m, Untranslated("previsioni Elo"), NORV_COMMAND(EloForecast), Ready::Now);
 }
 
 void NorvMain::UscfMenu(QMenu* m) {
@@ -723,6 +727,34 @@ void NorvMain::WwwSiteManager() {
 
 void NorvMain::Statistics() { ShowInOutputTab(WriteStatisticsFile()); }
 
+void NorvMain::GenerateEloFile() { GenerateFsiEloFile(); }
+void NorvMain::EloForecast() { ShowInOutputTab(FsiEloForecastFile()); }
+void NorvMain::FsiArbiterReport() { FSIRegionale::WriteArbiterReport(); }
+void NorvMain::NewMembersList() { FSIRegionale::WriteNewMembers(); }
+
+void NorvMain::RegionalLists() {
+  if (!FsiRegionalListsAvailable()) return;
+  FSIRegionale dialog(this);
+  dialog.exec();
+}
+
+void NorvMain::MasterNormCertificate() {
+  if (!FsiMasterCertificateAvailable()) return;
+  FSIMasterCertificate dialog(this);
+  dialog.exec();
+}
+
+void NorvMain::MembershipCheck() {
+  if (!FsiMembershipCheckAvailable()) return;
+  FSICardCheck dialog(this);
+  dialog.exec();
+}
+
+void NorvMain::ProvincialLists() {
+  FSIProvinciale dialog(this);
+  dialog.exec();
+}
+
 void NorvMain::EcfProcessSection() {
   if (!EcfReportForm::TournamentIsRunning()) return;
   ECFTournamentReport dialog(this);
@@ -737,14 +769,6 @@ void NorvMain::EcfGradeConversion() {
 // ---- commands whose work comes with the later parts of the program; their
 // items and buttons are disabled until the bodies are filled.
 
-void NorvMain::GenerateEloFile() {}
-void NorvMain::FsiArbiterReport() {}
-void NorvMain::MasterNormCertificate() {}
-void NorvMain::ProvincialLists() {}
-void NorvMain::RegionalLists() {}
-void NorvMain::MembershipCheck() {}
-void NorvMain::NewMembersList() {}
-void NorvMain::EloForecast() {}
 void NorvMain::PlayerStatusChanged() {}
 
 }  // namespace norv

@@ -1,7 +1,6 @@
 #include "outputs/gui/ftpwebsitedlg.h"
 
 #include <QCheckBox>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -9,11 +8,10 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QThread>
 #include <QVBoxLayout>
-#include <memory>
 
-#include "core/gui/buttonrow.h"
+#include "core/gui/backgroundwork.h"
+#include "core/gui/formlayout.h"
 #include "core/gui/qtr.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
@@ -201,15 +199,8 @@ FtpUploadResult FtpWebSiteDlg::RunUpload(const FtpUploadJob& job) {
   FtpUploader uploader;
   QueuedProgress progress(&window);
   FtpUploadResult result;
-  std::unique_ptr<QThread> worker(
-      QThread::create([&] { result = uploader.Upload(job, progress); }));
-  QEventLoop loop;
-  // Queued to this thread: a transfer that ends at once still ends the loop.
-  connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-  connect(&window, &QProgressDialog::canceled, &loop, [&uploader] { uploader.Cancel(); });
-  worker->start();
-  loop.exec();
-  worker->wait();
+  RunInBackground(
+      window, [&] { result = uploader.Upload(job, progress); }, [&uploader] { uploader.Cancel(); });
   return result;
 }
 

@@ -6,30 +6,23 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "core/gui/formlayout.h"
 #include "core/gui/qtr.h"
 #include "core/playerrecord.h"
 #include "results/ratingtables.h"
 
 namespace norv {
 
-namespace {
-QLineEdit* Field(QWidget* parent, const char* name) {
-  auto* field = new QLineEdit(parent);
-  field->setObjectName(QString::fromLatin1(name));
-  return field;
-}
-}  // namespace
-
 CertificateFields::CertificateFields(QWidget* parent, const std::array<const char*, 4>& labels) {
-  player = Field(parent, "editPlayer");
+  player = NewNamedField(parent, "editPlayer");
   player->setValidator(new QIntValidator(0, kMaxPlayerId, player));
   norm = new QComboBox(parent);
   norm->setObjectName(QStringLiteral("editNorm"));
   for (NormType n : {NormType::GM, NormType::WGM, NormType::IM, NormType::WIM})
     norm->addItem(QString::fromLatin1(NormNames[static_cast<int>(n)]));
   norm->setCurrentIndex(-1);
-  placeOfBirth = Field(parent, "editBirth");
-  rateOfPlay = Field(parent, "editRateofplay");
+  placeOfBirth = NewNamedField(parent, "editBirth");
+  rateOfPlay = NewNamedField(parent, "editRateofplay");
   grid = new QGridLayout;
   grid->addWidget(new QLabel(QtrLabel(labels[0]), parent), 0, 0);
   grid->addWidget(player, 0, 1);

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/gui/buttonrow.h"
+#include "core/gui/formlayout.h"
 #include "core/gui/qtr.h"
 #include "core/tournament.h"
 #include "results/normcertificate.h"

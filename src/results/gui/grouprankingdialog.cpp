@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/gui/buttonrow.h"
+#include "core/gui/formlayout.h"
 #include "core/gui/qtr.h"
 #include "core/tournament.h"
 

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "core/format.h"
-#include "core/gui/buttonrow.h"
 #include "core/gui/columneditors.h"
+#include "core/gui/formlayout.h"
 #include "core/gui/qtr.h"
 #include "core/gui/relativecolumnwidths.h"
 #include "core/tournament.h"

@@ -1,15 +1,12 @@
 #include "federations/fide/gui/fideratingreport.h"
 
-#include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
-#include "core/gui/buttonrow.h"
+#include "core/gui/formlayout.h"
 #include "core/gui/qtr.h"
 #include "core/tournament.h"
 #include "federations/fide/fidereportfile.h"
@@ -18,16 +15,9 @@ namespace norv {
 
 namespace {
 
-QLineEdit* NewField(QWidget* parent, const char* name, int maxLength = 0) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(QString::fromLatin1(name));
-  if (maxLength > 0) edit->setMaxLength(maxLength);
-  return edit;
-}
-
 // The counts are the tournament's own: shown, not typed.
 QLineEdit* NewCountField(QWidget* parent, const char* name) {
-  QLineEdit* edit = NewField(parent, name);
+  QLineEdit* edit = NewNamedField(parent, name);
   edit->setValidator(
       new QIntValidator(FideReportFields::kMinCount, FideReportFields::kMaxCount, edit));
   edit->setEnabled(false);
@@ -43,17 +33,17 @@ FIDERatingReport::FIDERatingReport(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FIDERatingReport"));
   setWindowTitle(QString());
   resize(612, 324);
-  edit0 = NewField(this, "edit0");
-  edit1 = NewField(this, "edit1");
-  edit2 = NewField(this, "edit2", FideReportFields::kFederationLength);
-  edit3 = NewField(this, "edit3", FideReportFields::kDateLength);
-  edit4 = NewField(this, "edit4", FideReportFields::kDateLength);
+  edit0 = NewNamedField(this, "edit0");
+  edit1 = NewNamedField(this, "edit1");
+  edit2 = NewNamedField(this, "edit2", FideReportFields::kFederationLength);
+  edit3 = NewNamedField(this, "edit3", FideReportFields::kDateLength);
+  edit4 = NewNamedField(this, "edit4", FideReportFields::kDateLength);
   edit5 = NewCountField(this, "edit5");
   edit6 = NewCountField(this, "edit6");
-  edit7 = NewField(this, "edit7");
-  edit10 = NewField(this, "edit10");
-  edit8 = NewField(this, "edit8");
-  edit9 = NewField(this, "edit9");
+  edit7 = NewNamedField(this, "edit7");
+  edit10 = NewNamedField(this, "edit10");
+  edit8 = NewNamedField(this, "edit8");
+  edit9 = NewNamedField(this, "edit9");
   btnDone = new QPushButton(QtrLabel("Done"), this);
   btnDone->setObjectName(QStringLiteral("btnDone"));
   btnClose = new QPushButton(QtrLabel("Close"), this);
@@ -85,16 +75,7 @@ void FIDERatingReport::BuildLayout() {
   row(7, 0, "Deputy Chief Arbiter(s)", edit9, 3);
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(3, 1);
-  auto* line = new QFrame(this);
-  line->setFrameShape(QFrame::HLine);
-  line->setFrameShadow(QFrame::Sunken);
-  auto* buttons = ButtonRowAtRight({btnDone, btnClose});
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(heading);
-  layout->addLayout(grid);
-  layout->addStretch(1);
-  layout->addWidget(line);
-  layout->addLayout(buttons);
+  LayOutForm(this, heading, grid, {btnDone, btnClose});
 }
 
 void FIDERatingReport::Fill(const FideReportFields& f) {

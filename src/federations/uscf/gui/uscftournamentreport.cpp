@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/gui/buttonrow.h"
 #include "core/gui/droplist.h"
+#include "core/gui/formlayout.h"
 #include "core/gui/qtr.h"
 #include "core/tournament.h"
 #include "federations/uscf/gui/uscfdialogparts.h"

@@ -1,0 +1,29 @@
+#pragma once
+// The papers every tournament sends to the Italian federation: the arbiter's
+// report "Verbale_<file name>.txt" with its lists of the players, and the list
+// of the players who joined the federation at the tournament, "NuoviIscritti.txt".
+#include <string>
+
+namespace norv {
+
+class Tournament;
+
+class FsiArbiterReport {
+ public:
+  static constexpr const char* kNewMembersFileName = "NuoviIscritti.txt";
+  // The fee of the federation per participant, in euro.
+  static constexpr int kFeePerPlayer = 8;
+
+  static std::string ReportText(const Tournament& t);
+  static std::string ReportPath(const Tournament& t);
+  static std::string NewMembersText(const Tournament& t);
+
+  // "Verbale FSI": writes the report, even without players, then "Fatto!".
+  // False, after one message, when it could not be written.
+  static bool WriteReport();
+  // "Elenco nuovi iscritti": refuses a tournament without players, after its
+  // message. The path written; "" when refused or not written.
+  static std::string WriteNewMembers();
+};
+
+}  // namespace norv

@@ -1,0 +1,52 @@
+#pragma once
+// The lists of a provincial or regional championship of the Italian federation:
+// the players who compete for the title ("candidati") and, after the last
+// round, those who go on to the next stage ("qualificati"). A player's province
+// is his federation text, upper-cased.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace norv {
+
+class Tournament;
+
+class FsiChampionshipLists {
+ public:
+  static constexpr int kRegionalPercentage = 20;
+  static constexpr int kProvincialPercentage = 30;
+
+  // The share of `count` players that qualifies: percentage of them, rounded
+  // up, kept within 0..count.
+  static int Quota(int count, int percentage);
+  // The provinces typed into the provincial dialog as the lists take them:
+  // upper-cased, the second left out when empty or the same as the first.
+  // Nothing, after its message, when one is not a plain code of letters and
+  // digits (it names a file).
+  static std::optional<std::vector<std::string>> Provinces(const std::string& first,
+                                                           const std::string& second);
+
+  // "reg-<region>.txt" and "regQual-<region>.txt".
+  static std::string RegionalCandidates(const Tournament& t, const std::string& region);
+  static std::string RegionalQualified(const Tournament& t, const std::string& region,
+                                       int percentage);
+  // "prov-<province>.txt" and "provQual-<province>.txt", dated `date`. The
+  // qualified list of the second province numbers the players of its quota.
+  static std::string ProvincialCandidates(const Tournament& t, const std::string& province,
+                                          const std::string& date);
+  static std::string ProvincialQualified(const Tournament& t, const std::string& province,
+                                         const std::string& date, int percentage, bool numbered);
+
+  // The dialogs' buttons: each refuses, after its message, a tournament without
+  // players and, for the qualified lists, one before its last round; then writes
+  // its file(s). The paths written; none after a refusal or a failed write.
+  using Paths = std::vector<std::string>;
+  static Paths WriteRegionalCandidates(const std::string& region);
+  static Paths WriteRegionalQualified(const std::string& region, int percentage);
+  // The provinces as typed (see Provinces).
+  static Paths WriteProvincialCandidates(const std::string& first, const std::string& second);
+  static Paths WriteProvincialQualified(const std::string& first, const std::string& second,
+                                        int percentage);
+};
+
+}  // namespace norv

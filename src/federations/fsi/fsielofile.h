@@ -1,0 +1,34 @@
+#pragma once
+// The national rating file "<file name>.elo" that the arbiter sends to the
+// Italian federation: six header lines, then one line per player with the
+// national coding of each round. Lines end with CR LF.
+#include <string>
+#include <vector>
+
+namespace norv {
+
+class Tournament;
+
+class FsiEloFile {
+ public:
+  static constexpr const char* kExtension = ".elo";
+
+  // The rounds the file covers: those whose results are applied. A round that
+  // waits for its results would otherwise read as lost without play.
+  static int ReportedRounds(const Tournament& t);
+  // The players tied for first place keep their rating: a negative change of
+  // theirs becomes 0 in thePlayers, until the next standings update.
+  static void KeepLeadersRating(const std::vector<int>& standingsOrder);
+  // The whole file; `normPlayers` gets the ids of the players listed for the
+  // national master norm, in id order.
+  static std::string Text(const Tournament& t, const std::vector<int>& standingsOrder,
+                          std::vector<int>& normPlayers);
+  static std::string Path(const Tournament& t);
+  // The message naming the players of the norm; "" when there is none.
+  static std::string NormMessage(const std::vector<int>& normPlayers);
+  // Replaces the file and names the norms. Nothing without players. False,
+  // after one message, when it could not be written.
+  static bool Write(Tournament& t);
+};
+
+}  // namespace norv

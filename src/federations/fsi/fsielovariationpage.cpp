@@ -1,0 +1,54 @@
+#include "federations/fsi/fsielovariationpage.h"
+
+#include "core/escape.h"
+#include "core/format.h"
+#include "core/playerrecord.h"
+#include "core/reportfiles.h"
+#include "core/reportfooter.h"
+#include "core/tournament.h"
+#include "results/reportcolumns.h"
+#include "results/roundaccess.h"
+
+namespace norv {
+
+namespace {
+
+std::string Head(const Tournament& t) {
+  return t.HtmlHead() + ReportHeadHtml(t) + "<h3> Variazioni Elo al turno " +
+         std::to_string(t.currentRound) +
+         " </h3>\n<table bgcolor=#efefef cellpadding=4 cellspacing=0 border=0> \n<tbody>\n" +
+         "<tr> <th>ID</th> <th width=\"200\">Nome</th> <th>K</th> <th>Elo</th>  <th>Var</th> "
+         "<th>Per</th> </tr>";
+}
+
+std::string Row(int id, int listed) {
+  const PlayerRecord& p = thePlayers[id];
+  return std::string(listed % 2 == 0 ? "<tr bgcolor=#ffffff> " : "<tr bgcolor=#e2e2f8> ") +
+         StrFormat("<td>%d</td> <td> <a href=\"playercard.html#%d\"> ", id, id) +
+         EscapeHtml(p.title + " " + StrFormat("%-20.20s", p.name.c_str())) +
+         StrFormat("</a></td> <td>%d</td> <td>%d</td> <td align=right><b>%d</b></td> <td>%d</td>",
+                   p.kcoeff, p.rtgnat, static_cast<int>(p.RatingChange),
+                   static_cast<int>(p.PerformanceRating)) +
+         "</tr>\n";
+}
+
+}  // namespace
+
+std::string FsiEloVariationPage::Text(const Tournament& t) {
+  std::string html = Head(t);
+  int listed = 0;
+  for (int id = 1; id <= LayoutPlayers(t); ++id)
+    if (thePlayers[id].kcoeff >= 1) html += Row(id, listed++);
+  return html + "</tbody>\n</table>\n" + ReportFooterHtml(false) + "</DIV></body>\n</html>\n";
+}
+
+bool FsiEloVariationPage::Write(const Tournament& t) {
+  if (!ReportFiles::FolderReady(t.webFolder)) return true;
+  ReportFiles files;
+  files.Write(t.webFolder + kFileName, Text(t));
+  return files.Report();
+}
+
+bool Tournament::WriteNationalEloVariation() { return FsiEloVariationPage::Write(*this); }
+
+}  // namespace norv

@@ -1,0 +1,21 @@
+#pragma once
+// The site's page "nelovar.html": each player with a K above 0, his national
+// rating and its change so far, and his performance. The standings update
+// rewrites it while the web option for it is on.
+#include <string>
+
+namespace norv {
+
+class Tournament;
+
+class FsiEloVariationPage {
+ public:
+  static constexpr const char* kFileName = "nelovar.html";
+
+  static std::string Text(const Tournament& t);
+  // Replaces the page; nothing while the site's folder is missing. False, after
+  // one message, when it could not be written.
+  static bool Write(const Tournament& t);
+};
+
+}  // namespace norv

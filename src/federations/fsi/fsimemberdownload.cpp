@@ -1,0 +1,90 @@
+#include "federations/fsi/fsimemberdownload.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+
+#include "core/networkclient.h"
+
+namespace norv {
+
+namespace {
+
+using CurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+
+size_t KeepBody(char* data, size_t size, size_t count, void* reply) {
+  static_cast<FsiMemberReply*>(reply)->body.append(data, size * count);
+  return size * count;
+}
+
+// Each response's status line replaces the one before, so the last one stays.
+size_t KeepStatusLine(char* data, size_t size, size_t count, void* reply) {
+  std::string line(data, size * count);
+  if (line.rfind("HTTP/", 0) == 0) {
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    static_cast<FsiMemberReply*>(reply)->statusLine = line;
+  }
+  return size * count;
+}
+
+int BreakOff(void* cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return *static_cast<const std::atomic<bool>*>(cancelled) ? 1 : 0;
+}
+
+void SetOptions(CURL* c, const FsiMemberDownload& download, const std::string& url,
+                FsiMemberReply& reply, const std::atomic<bool>& cancelled) {
+  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, download.connectTimeoutSeconds);
+  curl_easy_setopt(c, CURLOPT_TIMEOUT, download.totalTimeoutSeconds);
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(c, CURLOPT_MAXREDIRS, FsiMemberDownload::kMaxRedirects);
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &KeepBody);
+  curl_easy_setopt(c, CURLOPT_WRITEDATA, &reply);
+  curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &KeepStatusLine);
+  curl_easy_setopt(c, CURLOPT_HEADERDATA, &reply);
+  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &BreakOff);
+  curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&cancelled));
+}
+
+// A reply ends well when the transfer did and its status is a success.
+void Conclude(CURLcode code, const char* error, FsiMemberReply& reply) {
+  if (code != CURLE_OK)
+    reply.error = error[0] ? std::string(error) : std::string(curl_easy_strerror(code));
+  else if (reply.status < 200 || reply.status > 299)
+    reply.error =
+        reply.statusLine.empty() ? "HTTP status " + std::to_string(reply.status) : reply.statusLine;
+  reply.ok = reply.error.empty() && !reply.cancelled;
+}
+
+}  // namespace
+
+FsiMemberDownload::FsiMemberDownload() { InitNetworkClients(); }
+
+FsiMemberReply FsiMemberDownload::Get(const FsiMemberServer& server) {
+  FsiMemberReply reply;
+  if (!IsPlainHost(server.host) || server.port < 1 || server.port > kHighestPort) {
+    reply.error = "bad server address";
+    return reply;
+  }
+  CurlHandle curl(curl_easy_init(), &curl_easy_cleanup);
+  if (!curl) {
+    reply.error = curl_easy_strerror(CURLE_FAILED_INIT);
+    return reply;
+  }
+  CURL* c = curl.get();
+  char error[CURL_ERROR_SIZE] = {};
+  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
+  SetOptions(c, *this, "http://" + server.host + ":" + std::to_string(server.port) + kPath, reply,
+             cancelled_);
+  const CURLcode code = cancelled_ ? CURLE_ABORTED_BY_CALLBACK : curl_easy_perform(c);
+  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reply.status);
+  reply.cancelled = cancelled_;
+  Conclude(code, error, reply);
+  return reply;
+}
+
+}  // namespace norv

@@ -1,0 +1,39 @@
+#include "federations/fsi/fsimemberlist.h"
+
+#include "core/playerrecord.h"
+#include "core/textutil.h"
+
+namespace norv {
+
+FsiMemberList::FsiMemberList(const std::string& reply) : entries_(SplitSkipEmpty(reply, '<')) {}
+
+int FsiMemberList::MatchKey(const std::string& key, std::vector<std::string>& out) const {
+  const size_t before = out.size();
+  for (const std::string& entry : entries_)
+    if (StringContains(entry, key)) out.push_back(entry);
+  return static_cast<int>(out.size() - before);
+}
+
+int FsiMemberList::MatchName(const std::string& first, const std::string& second,
+                             std::vector<std::string>& out) const {
+  const std::string a = ToUpper(first), b = ToUpper(second);
+  const size_t before = out.size();
+  for (const std::string& entry : entries_)
+    if (StringContains(entry, a) && StringContains(entry, b)) out.push_back(entry);
+  return static_cast<int>(out.size() - before);
+}
+
+std::vector<std::string> FsiMemberList::Matches(const PlayerRecord& p) const {
+  std::vector<std::string> found;
+  if (ParseIntLenient(p.idnat) >= 1) {
+    MatchKey(p.idnat + ";", found);
+    return found;
+  }
+  const std::vector<std::string> words = SplitSkipEmpty(p.name, ' ');
+  const std::string first = words.empty() ? "" : TrimLeft(words[0]);
+  if (first.empty()) return found;  // no word to look for
+  MatchName(first, words.size() > 1 ? TrimRight(words[1]) : "", found);
+  return found;
+}
+
+}  // namespace norv

@@ -1,0 +1,64 @@
+#include "federations/fsi/fsimembershipcheck.h"
+
+#include "core/format.h"
+#include "core/playerrecord.h"
+#include "core/reportfiles.h"
+#include "core/tournament.h"
+#include "core/userdialogs.h"
+#include "federations/fsi/fsireportcommands.h"
+
+namespace norv {
+
+const char* FsiMembershipCheck::MarkText(FsiCardMark mark) {
+  switch (mark) {
+    case FsiCardMark::Found:
+      return " OK ";
+    case FsiCardMark::NotFound:
+      return " NO ";
+    case FsiCardMark::Ambiguous:
+      return " ?? ";
+    default:
+      return "    ";
+  }
+}
+
+bool FsiMembershipCheck::Apply(const FsiMemberReply& reply) {
+  if (reply.cancelled) return false;
+  if (!reply.ok) {
+    Dialogs().Exclamation("Non riesco a connettermi al sito FSI!&Assicurati che la rete funzioni");
+    return false;
+  }
+  log_ = StrFormat("\n[error] OK (no error)\n[status %ld] %s\n\n", reply.status,
+                   reply.statusLine.c_str());
+  list_ = FsiMemberList(reply.body);
+  const int players = FsiListedPlayers(theTournament);
+  marks_.assign(players + 1, FsiCardMark::Unchecked);
+  for (int id = 1; id <= players; ++id) log_ += PlayerLog(id, list_.Matches(thePlayers[id]));
+  ReportFiles files;
+  files.Write(theTournament.tournamentFolder + kLogFileName, log_);
+  files.Report();
+  return true;
+}
+
+std::string FsiMembershipCheck::PlayerLog(int id, const std::vector<std::string>& found) {
+  const std::string& name = thePlayers[id].name;
+  if (found.empty()) {
+    marks_[id] = FsiCardMark::NotFound;
+    return name + ":  non trovato\n\n";
+  }
+  if (found.size() == 1) {
+    marks_[id] = FsiCardMark::Found;
+    return name + ":  trovato!\n" + found.front() + "\n\n";
+  }
+  marks_[id] = FsiCardMark::Ambiguous;
+  std::string text = name + ": più corrispondenze\n";
+  for (const std::string& entry : found) text += "----" + entry + "\n";
+  return text;
+}
+
+FsiCardMark FsiMembershipCheck::Mark(int id) const {
+  if (id < 1 || id >= static_cast<int>(marks_.size())) return FsiCardMark::Unchecked;
+  return marks_[id];
+}
+
+}  // namespace norv

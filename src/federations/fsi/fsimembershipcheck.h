@@ -1,0 +1,40 @@
+#pragma once
+// "Controllo Tesseramento" without its window: the member list of the last
+// check, each registered player marked found, not found or found more than
+// once, and the log of the check, also kept as "tessereonline.txt".
+#include <string>
+#include <vector>
+
+#include "federations/fsi/fsimemberdownload.h"
+#include "federations/fsi/fsimemberlist.h"
+
+namespace norv {
+
+enum class FsiCardMark { Unchecked, Found, NotFound, Ambiguous };
+
+class FsiMembershipCheck {
+ public:
+  static constexpr const char* kLogFileName = "tessereonline.txt";
+
+  // The text of the "Status" cell: " OK ", " NO ", " ?? ", or four blanks.
+  static const char* MarkText(FsiCardMark mark);
+
+  // A reply that did not come whole with a success status is a failed
+  // connection: its message, false, and nothing changes (a cancel is silent).
+  // Otherwise every player 1..N is looked up in the new list, and the log is
+  // made and written into the tournament folder (a failed write is told).
+  bool Apply(const FsiMemberReply& reply);
+  // The mark of player `id`; Unchecked before a check.
+  FsiCardMark Mark(int id) const;
+  const std::string& Log() const { return log_; }
+  const FsiMemberList& List() const { return list_; }
+
+ private:
+  std::string PlayerLog(int id, const std::vector<std::string>& found);
+
+  FsiMemberList list_;
+  std::vector<FsiCardMark> marks_;
+  std::string log_;
+};
+
+}  // namespace norv

@@ -1,0 +1,41 @@
+#pragma once
+// The certificate of the Italian federation's national master norm: the
+// player, the tournament, the games round by round, the opponents' average and
+// the points required and made, as a QTF document in the tournament folder
+// that the arbiter completes, prints and signs.
+#include <string>
+
+namespace norv {
+
+class Tournament;
+
+struct FsiCertificateRequest {
+  int player = 0;
+  std::string placeOfBirth;
+  std::string rateOfPlay;
+  std::string organiser;
+};
+
+// The figures of the games played over the board in the rounds applied.
+struct FsiCertificateFigures {
+  int rounds = 0;
+  int games = 0;
+  double points = 0;
+  int ratingSum = 0;
+  int average = 0;  // of the opponents' pairing ratings; 0 without games
+  double required = 0;
+};
+
+class FsiNormCertificate {
+ public:
+  // "FSINormaMaestroID=<id>.qtf".
+  static std::string FileName(int id);
+  static FsiCertificateFigures Figures(const Tournament& t, int player);
+  static std::string Qtf(const Tournament& t, const FsiCertificateRequest& request);
+  // Checks the player, warns when he seems short of the norm (the certificate
+  // is written all the same) and writes it. Its path, or "" after a message
+  // when the player is refused or the file could not be written.
+  static std::string Write(const Tournament& t, const FsiCertificateRequest& request);
+};
+
+}  // namespace norv

@@ -1,0 +1,29 @@
+#pragma once
+// Rating Report > FSI without its widgets: the commands' guards and the bodies
+// of those that open no dialog. The federation's texts are Italian, shown as
+// written; only the closure's refusal and "DONE" are translated.
+#include <string>
+
+namespace norv {
+
+class Tournament;
+
+// The players the lists go through: 1..N of thePlayers.
+int FsiListedPlayers(const Tournament& t);
+// True with players to list; otherwise "Non ci sono giocatori da stampare".
+bool FsiHasPlayersToList(const Tournament& t);
+
+// "Genera file ELO": after the closure of the registration, the national rating
+// file, then "DONE" once it is written.
+void GenerateFsiEloFile();
+// "previsioni Elo": after the closure, the path of the rating preview of the
+// round last paired, for the output tab; "" when refused.
+std::string FsiEloForecastFile();
+// "Liste Campionato Regionale" opens its dialog once the registration is closed.
+bool FsiRegionalListsAvailable();
+// "Certificato di norma di Maestro" opens its dialog once the registration is closed.
+bool FsiMasterCertificateAvailable();
+// "Controllo Tesseramento" opens its dialog when a player is registered.
+bool FsiMembershipCheckAvailable();
+
+}  // namespace norv

@@ -1,0 +1,43 @@
+#include "federations/fsi/gui/fsiregionale.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/gui/droplist.h"
+#include "federations/fsi/fsiarbiterreport.h"
+#include "federations/fsi/fsichampionshiplists.h"
+#include "federations/fsi/fsiregions.h"
+
+namespace norv {
+
+FSIRegionale::FSIRegionale(QWidget* parent)
+    : FsiChampionshipDialog(parent, "Verbale Campionato Regionale", "CIA - Campionato Regionale",
+                            FsiChampionshipLists::kRegionalPercentage) {
+  setObjectName(QStringLiteral("FSIRegionale"));
+  resize(348, 176);
+  dl = new DropList(this);
+  dl->setObjectName(QStringLiteral("dl"));
+  for (const std::string& name : FsiRegions::Names()) dl->addItem(QString::fromStdString(name));
+  dl->setCurrentIndex(0);
+  dl->setToolTip(QStringLiteral("Seleziona la regione"));
+  auto* fields = new QGridLayout;
+  fields->addWidget(new QLabel(QStringLiteral("Regione:"), this), 0, 0);
+  fields->addWidget(dl, 0, 1);
+  fields->setColumnStretch(1, 1);
+  Build(fields);
+}
+
+void FSIRegionale::WriteQualified() {
+  CloseWhenWritten(
+      FsiChampionshipLists::WriteRegionalQualified(dl->Value().toStdString(), Percentage()));
+}
+
+void FSIRegionale::WriteCandidates() {
+  CloseWhenWritten(FsiChampionshipLists::WriteRegionalCandidates(dl->Value().toStdString()));
+}
+
+void FSIRegionale::WriteArbiterReport() { FsiArbiterReport::WriteReport(); }
+void FSIRegionale::WriteNewMembers() { FsiArbiterReport::WriteNewMembers(); }
+
+}  // namespace norv

@@ -1,0 +1,167 @@
+// Driver commands of the Rating Report menu's FSI submenu: "report fsi ITEM",
+// one item for each entry of the submenu, the dialogs' fields as key=value.
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <ostream>
+
+#include "core/networkclient.h"
+#include "core/playerrecord.h"
+#include "core/textutil.h"
+#include "core/tournament.h"
+#include "driver/driver.h"
+#include "federations/fsi/fsiarbiterreport.h"
+#include "federations/fsi/fsichampionshiplists.h"
+#include "federations/fsi/fsimembershipcheck.h"
+#include "federations/fsi/fsinormcertificate.h"
+#include "federations/fsi/fsiregions.h"
+#include "federations/fsi/fsireportcommands.h"
+
+namespace norv {
+
+namespace {
+
+using Keys = std::map<std::string, std::string>;
+
+// The keys given, every one of them among `allowed`.
+bool ReadKeys(const std::vector<std::string>& args, size_t first,
+              const std::vector<std::string>& allowed, Keys& keys) {
+  if (!ParseKeyValues(args, first, keys)) return false;
+  for (const auto& entry : keys)
+    if (std::find(allowed.begin(), allowed.end(), entry.first) == allowed.end()) return false;
+  return true;
+}
+
+std::string KeyOr(const Keys& keys, const std::string& key, const std::string& otherwise) {
+  const auto it = keys.find(key);
+  return it == keys.end() ? otherwise : it->second;
+}
+
+// "Percentuale qualificati:" as typed: a whole number.
+bool ReadPercentage(const Keys& keys, int initial, int& percentage) {
+  percentage = initial;
+  const auto it = keys.find("percentage");
+  return it == keys.end() || ParseIntStrict(it->second, percentage);
+}
+
+void PrintWritten(DriverContext& ctx, const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) ctx.out << "written: " << path << "\n";
+}
+
+// "lista candidati" or "lista qualficatii" of the regional dialog.
+bool RegionalLists(DriverContext& ctx, const std::vector<std::string>& args) {
+  Keys keys;
+  int percentage = 0;
+  if (args.size() < 4 || (args[3] != "candidates" && args[3] != "qualified") ||
+      !ReadKeys(args, 4, {"region", "percentage"}, keys) ||
+      !ReadPercentage(keys, FsiChampionshipLists::kRegionalPercentage, percentage))
+    return false;
+  const std::string region = KeyOr(keys, "region", FsiRegions::Names().front());
+  if (!FsiRegions::IsRegion(region)) return false;
+  if (!FsiRegionalListsAvailable()) return true;
+  PrintWritten(ctx, args[3] == "candidates"
+                        ? FsiChampionshipLists::WriteRegionalCandidates(region)
+                        : FsiChampionshipLists::WriteRegionalQualified(region, percentage));
+  return true;
+}
+
+bool ProvincialLists(DriverContext& ctx, const std::vector<std::string>& args) {
+  Keys keys;
+  int percentage = 0;
+  if (args.size() < 4 || (args[3] != "candidates" && args[3] != "qualified") ||
+      !ReadKeys(args, 4, {"p1", "p2", "percentage"}, keys) ||
+      !ReadPercentage(keys, FsiChampionshipLists::kProvincialPercentage, percentage))
+    return false;
+  const std::string first = KeyOr(keys, "p1", ""), second = KeyOr(keys, "p2", "");
+  PrintWritten(ctx,
+               args[3] == "candidates"
+                   ? FsiChampionshipLists::WriteProvincialCandidates(first, second)
+                   : FsiChampionshipLists::WriteProvincialQualified(first, second, percentage));
+  return true;
+}
+
+// "Certificato di norma di Maestro" with its four fields typed, then Done.
+bool MasterCertificate(DriverContext& ctx, const std::vector<std::string>& args) {
+  Keys keys;
+  FsiCertificateRequest request;
+  if (!ReadKeys(args, 3, {"id", "birth", "rate", "org"}, keys) ||
+      !ParseIntStrict(KeyOr(keys, "id", ""), request.player))
+    return false;
+  if (!FsiMasterCertificateAvailable()) return true;
+  request.placeOfBirth = KeyOr(keys, "birth", "");
+  request.rateOfPlay = KeyOr(keys, "rate", "");
+  request.organiser = KeyOr(keys, "org", "");
+  if (!FsiNormCertificate::Write(theTournament, request).empty())
+    ctx.out << "wrote " << FsiNormCertificate::FileName(request.player) << "\n";
+  return true;
+}
+
+// "Controllo Tesseramento", then "Controlla" against the server given (the
+// federation's by default): the mark of each player and the log file.
+bool MembershipCheck(DriverContext& ctx, const std::vector<std::string>& args) {
+  Keys keys;
+  FsiMemberServer server;
+  if (!ReadKeys(args, 3, {"host", "port"}, keys) ||
+      !ParseIntStrict(KeyOr(keys, "port", std::to_string(server.port)), server.port) ||
+      server.port < 1 || server.port > kHighestPort)
+    return false;
+  server.host = KeyOr(keys, "host", server.host);
+  if (!FsiMembershipCheckAvailable()) return true;
+  FsiMemberDownload download;
+  FsiMembershipCheck check;
+  if (!check.Apply(download.Get(server))) return true;
+  for (int id = 1; id <= FsiListedPlayers(theTournament); ++id)
+    ctx.out << "member " << id << ": " << Trim(FsiMembershipCheck::MarkText(check.Mark(id))) << " "
+            << thePlayers[id].name << "\n";
+  PrintWritten(ctx, {theTournament.tournamentFolder + FsiMembershipCheck::kLogFileName});
+  return true;
+}
+
+// The items that take no field.
+bool PlainItem(DriverContext& ctx, const std::vector<std::string>& args) {
+  if (args.size() != 3) return false;
+  const std::string& item = args[2];
+  if (item == "elo") {
+    GenerateFsiEloFile();
+  } else if (item == "forecast") {
+    const std::string path = FsiEloForecastFile();
+    if (!path.empty()) ctx.out << "output tab: " << path << "\n";
+  } else if (item == "arbiter-report") {
+    if (FsiArbiterReport::WriteReport())
+      PrintWritten(ctx, {FsiArbiterReport::ReportPath(theTournament)});
+  } else {
+    const std::string path = FsiArbiterReport::WriteNewMembers();
+    if (!path.empty()) PrintWritten(ctx, {path});
+  }
+  return true;
+}
+
+const std::map<std::string, DriverCommand>& FsiItems() {
+  static const std::map<std::string, DriverCommand> items = {
+      {"elo", PlainItem},
+      {"forecast", PlainItem},
+      {"arbiter-report", PlainItem},
+      {"new-members", PlainItem},
+      {"regional", RegionalLists},
+      {"provincial", ProvincialLists},
+      {"certificate", MasterCertificate},
+      {"membership", MembershipCheck},
+  };
+  return items;
+}
+
+}  // namespace
+
+NORV_DRIVER_REPORT(
+    "fsi",
+    "report fsi elo|forecast|arbiter-report|new-members | report fsi regional "
+    "candidates|qualified [region=…] [percentage=…] | report fsi provincial "
+    "candidates|qualified [p1=…] [p2=…] [percentage=…] | report fsi certificate id=N "
+    "[birth=…] [rate=…] [org=…] | report fsi membership [host=…] [port=…]",
+    [](DriverContext& ctx, const std::vector<std::string>& args) {
+      if (args.size() < 3) return false;
+      const auto item = FsiItems().find(args[2]);
+      return item != FsiItems().end() && item->second(ctx, args);
+    });
+
+}  // namespace norv

@@ -1,0 +1,187 @@
+// The championship lists, the arbiter's report and the new members: the files
+// compared with files written by hand, the quota, the regions and the refusals.
+#include "federations/fsi/fsichampionshiplists.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+#include "federations/fsi/fsiarbiterreport.h"
+#include "federations/fsi/fsiregions.h"
+#include "federations/fsi/fsitournament.h"
+#include "support/norvtest.h"
+
+using namespace norv;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The Lecco tournament with five players more, from Lombardy: Galli (FIDE 2150,
+// national 2050), Sala (a '*' after his id), Neri (a '*' before it, absent),
+// Conti (national 2150) and Ferri, new to the federation. The standings read
+// Conti, Rossi, Bianchi, Galli, Neri, Sala, Verdi, De Luca, Müller, Ferri.
+class FsiListsTest : public NorvTest {
+ protected:
+  void SetUp() override {
+    NorvTest::SetUp();
+    SetUpFsiTournament(TempFolder());
+    struct Player {
+      const char *name, *country, *birthday, *idnat;
+      int rtgfide, rtgnat;
+      float score, buchholz;
+    };
+    const Player players[] = {
+        {"Galli Pietro", "BG", "07.07.77", "55555", 2150, 2050, 2.0f, 3.5f},
+        {"Sala Marco", "CO", "08.08.88", "23456*", 1900, 1950, 1.5f, 2.0f},
+        {"Neri Luca", "VA", "09.09.99", "*34567", 1800, 1700, 2.0f, 2.5f},
+        {"Conti Elena", "PV", "10.10.00", "77777", 2120, 2150, 3.0f, 1.0f},
+        {"Ferri Ugo", "bg", "11.11.11", "0", 0, 1600, 0.0f, 0.0f},
+    };
+    int id = theTournament.numplayers;
+    for (const Player& p : players) {
+      PlayerRecord& r = thePlayers[++id];
+      r.name = p.name;
+      r.country = p.country;
+      r.birthday = p.birthday;
+      r.idnat = p.idnat;
+      r.rtgfide = p.rtgfide;
+      r.rtgnat = p.rtgnat;
+      r.score = p.score;
+      r.buchholzTotal = p.buchholz;
+      r.title = "--";
+    }
+    thePlayers[8].status = Availability::Absent;
+    theTournament.numplayers = id;
+  }
+
+  // The file of the tournament folder is the one written by hand.
+  void ExpectFile(const std::string& name) const {
+    EXPECT_EQ(ReadFileText(TempFolder() + name), ReadFileText(FixturePath("fsi/" + name))) << name;
+  }
+};
+
+}  // namespace
+
+TEST(FsiQuota, ThePercentageOfTheListRoundedUp) {
+  struct Case {
+    int count, percentage, quota;
+  };
+  const Case cases[] = {{7, 20, 2}, {7, 0, 0},  {7, 150, 7}, {7, -10, 0}, {10, 30, 3},
+                        {1, 30, 1}, {0, 30, 0}, {3, 33, 1},  {3, 34, 2},  {5, 2000000000, 5}};
+  for (const Case& c : cases)
+    EXPECT_EQ(FsiChampionshipLists::Quota(c.count, c.percentage), c.quota)
+        << c.count << " at " << c.percentage << " %";
+}
+
+TEST(FsiRegions, ProvincesFindTheirRegionAndTheListKeepsItsOrder) {
+  EXPECT_EQ(FsiRegions::RegionOfProvince("MI"), "LOMBARDIA");
+  EXPECT_EQ(FsiRegions::RegionOfProvince("BZ"), "ALTO ADIGE");
+  EXPECT_EQ(FsiRegions::RegionOfProvince("AO"), "VALLE D'AOSTA");
+  EXPECT_EQ(FsiRegions::RegionOfProvince("ITA"), "-");
+  EXPECT_EQ(FsiRegions::RegionOfProvince("mi"), "-") << "the callers upper-case the code";
+  const std::vector<std::string>& names = FsiRegions::Names();
+  ASSERT_EQ(names.size(), 21u);
+  EXPECT_EQ(names.front(), "ABRUZZO");
+  EXPECT_EQ(std::vector<std::string>(names.begin() + 14, names.begin() + 18),
+            (std::vector<std::string>{"SICILIA", "TRENTINO", "ALTO ADIGE", "TOSCANA"}));
+  EXPECT_EQ(names.back(), "VENETO");
+}
+
+TEST_F(FsiListsTest, RegionalListsAsWrittenByHand) {
+  EXPECT_EQ(FsiChampionshipLists::WriteRegionalCandidates("LOMBARDIA"),
+            std::vector<std::string>{TempFolder() + "reg-LOMBARDIA.txt"});
+  ExpectFile("reg-LOMBARDIA.txt");
+  theTournament.currentRound = 5;
+  EXPECT_EQ(FsiChampionshipLists::WriteRegionalQualified("LOMBARDIA", 20).size(), 1u);
+  ExpectFile("regQual-LOMBARDIA.txt");
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
+TEST_F(FsiListsTest, ProvincialListsAsWrittenByHand) {
+  EXPECT_EQ(FsiChampionshipLists::WriteProvincialCandidates("mi", " bg").size(), 0u)
+      << "a blank is no province code of the lists";
+  EXPECT_EQ(FsiChampionshipLists::WriteProvincialCandidates("mi", "bg"),
+            (std::vector<std::string>{TempFolder() + "prov-MI.txt", TempFolder() + "prov-BG.txt"}));
+  ExpectFile("prov-MI.txt");
+  ExpectFile("prov-BG.txt");
+  theTournament.currentRound = 5;
+  EXPECT_EQ(FsiChampionshipLists::WriteProvincialQualified("Mi", "BG", 30).size(), 2u);
+  ExpectFile("provQual-MI.txt");
+  ExpectFile("provQual-BG.txt");
+}
+
+TEST_F(FsiListsTest, TheCandidateMasterIsQualifiedOutsideTheQuota) {
+  const std::string none =
+      FsiChampionshipLists::ProvincialQualified(theTournament, "MI", "09/03/2024", 0, false);
+  EXPECT_NE(none.find("Qualificati = 0\n"), std::string::npos) << none;
+  EXPECT_NE(none.find("\n     Rossi Mario "), std::string::npos) << none;
+  EXPECT_EQ(none.find("De Luca"), std::string::npos) << none;
+  const std::string ita = FsiChampionshipLists::ProvincialCandidates(theTournament, "ITA", "x");
+  EXPECT_NE(ita.find("  1: Bianchi Luca "), std::string::npos) << "ITA typed as a province";
+}
+
+TEST_F(FsiListsTest, ProvinceCodesNameFilesOnlyWhenPlain) {
+  const auto codes = [](const char* first, const char* second) {
+    return FsiChampionshipLists::Provinces(first, second).value_or(std::vector<std::string>{"-"});
+  };
+  EXPECT_EQ(codes("mi", ""), std::vector<std::string>{"MI"});
+  EXPECT_EQ(codes("mi", "MI"), std::vector<std::string>{"MI"}) << "the same province twice";
+  EXPECT_EQ(codes("co", "lc"), (std::vector<std::string>{"CO", "LC"}));
+  for (auto [first, second] :
+       {std::pair{"", "MI"}, {"..", ""}, {"MI", "../x"}, {"M/I", ""}, {"MI", "a\nb"}, {"M I", ""}})
+    EXPECT_EQ(codes(first, second), std::vector<std::string>{"-"}) << first << "|" << second;
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>(6, "Sigla di provincia non valida"));
+  theTournament.currentRound = 5;
+  dialogs.Clear();
+  EXPECT_TRUE(FsiChampionshipLists::WriteProvincialQualified("..", "", 30).empty());
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Sigla di provincia non valida"});
+  EXPECT_EQ(std::distance(fs::directory_iterator(TempFolder()), fs::directory_iterator()), 0);
+}
+
+TEST_F(FsiListsTest, QualifiedListsWaitForTheLastRoundAndListsForPlayers) {
+  EXPECT_TRUE(FsiChampionshipLists::WriteRegionalQualified("LOMBARDIA", 20).empty());
+  EXPECT_TRUE(FsiChampionshipLists::WriteProvincialQualified("MI", "", 30).empty());
+  theTournament.numplayers = 0;
+  EXPECT_TRUE(FsiChampionshipLists::WriteRegionalCandidates("LOMBARDIA").empty());
+  EXPECT_TRUE(FsiChampionshipLists::WriteProvincialCandidates("MI", "").empty());
+  EXPECT_EQ(FsiArbiterReport::WriteNewMembers(), "");
+  EXPECT_EQ(MessageTexts(),
+            (std::vector<std::string>{
+                "Opzione disponibile solo all'ultimo turno",
+                "Opzione disponibile solo all'ultimo turno", "Non ci sono giocatori da stampare",
+                "Non ci sono giocatori da stampare", "Non ci sono giocatori da stampare"}));
+  EXPECT_EQ(std::distance(fs::directory_iterator(TempFolder()), fs::directory_iterator()), 0);
+}
+
+TEST_F(FsiListsTest, ArbiterReportAndNewMembersAsWrittenByHand) {
+  EXPECT_TRUE(FsiArbiterReport::WriteReport());
+  ExpectFile("Verbale_lecco.txt");
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Fatto!"});
+  EXPECT_EQ(FsiArbiterReport::WriteNewMembers(), TempFolder() + "NuoviIscritti.txt");
+  ExpectFile("NuoviIscritti.txt");
+}
+
+TEST_F(FsiListsTest, TheFeeOfTwentyFivePlayersAndTheExternalEngine) {
+  Tournament& t = theTournament;
+  t.numplayers = 25;
+  t.system = PairingSystem::ExternalEngine;
+  const std::string text = FsiArbiterReport::ReportText(t);
+  EXPECT_NE(text.find("\nPartecipanti totali: 25\n"), std::string::npos);
+  EXPECT_NE(text.find("\nPartecipanti x Quota omologazione = 25 x  € 8 = € 200\n"
+                      "Cauzione versata = 0 €\nTOTALE = € 200\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\nSistema di abbinamento: \nProgramma usato: "), std::string::npos);
+}
+
+TEST_F(FsiListsTest, AnArbiterReportThatCannotBeWrittenIsNotDone) {
+  theTournament.numplayers = 0;
+  fs::create_directory(TempFolder() + "Verbale_lecco.txt");
+  EXPECT_FALSE(FsiArbiterReport::WriteReport());
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_EQ(MessageTexts()[0].rfind("Error while writing the file&", 0), 0u);
+}

@@ -1,0 +1,153 @@
+// The membership check: the matching of players in the member list, then the
+// whole check against a real HTTP server on loopback serving a member list
+// (Python's http.server): the marks, the log and "tessereonline.txt"; a missing
+// list or no server is a failed connection that changes nothing.
+#include "federations/fsi/fsimembershipcheck.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+#include "federations/fsi/fsimemberdownload.h"
+#include "federations/fsi/fsimemberlist.h"
+#include "federations/fsi/fsireportcommands.h"
+#include "federations/fsi/fsitournament.h"
+#include "support/httptestserver.h"
+#include "support/norvtest.h"
+#include "support/silentserver.h"
+
+using namespace norv;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FsiMembershipTest : public NorvTest {
+ protected:
+  void SetUp() override {
+    NorvTest::SetUp();
+    SetUpFsiTournament(TempFolder());
+  }
+  // Serves the folder of member lists; the test fails when the server is not up.
+  bool Serve(const std::string& folder) {
+    const bool up = server_.Start(folder, TempFolder() + "http.log");
+    EXPECT_TRUE(up) << ReadFileText(TempFolder() + "http.log");
+    return up;
+  }
+  FsiMemberServer Loopback() const { return {"127.0.0.1", server_.Port()}; }
+
+ private:
+  HttpTestServer server_;
+};
+
+std::vector<FsiCardMark> Marks(const FsiMembershipCheck& check) {
+  std::vector<FsiCardMark> marks;
+  for (int id = 1; id <= theTournament.numplayers; ++id) marks.push_back(check.Mark(id));
+  return marks;
+}
+
+}  // namespace
+
+TEST(FsiMemberList, PlayersFoundByIdOrByTheFirstTwoWordsOfTheName) {
+  const FsiMemberList list(
+      "<12345;ROSSI MARIO<112345;ROSSI PAOLO<55501;DE LUCA ANNA<55502;DE LUCA MARIA"
+      "<1234;BIANCHI ANNA<<77;BIANCHI LUCA");
+  EXPECT_EQ(list.Entries().size(), 6u) << "empty pieces are dropped";
+  struct Case {
+    const char *idnat, *name;
+    size_t found;
+  };
+  const Case cases[] = {
+      {"1234", "Anyone", 1},        // "1234;" in the fifth entry only
+      {"12345", "Rossi Mario", 2},  // a longer id with the same ending matches too
+      {"99999", "Rossi Mario", 0},  // a number is looked up as an id only
+      {"0", "Rossi Mario", 1},
+      {"A77", "rossi mario", 1},  // no number: the name, in capitals
+      {"-5", "De Luca Anna", 2},  // DE and LUCA only
+      {"0", "  Bianchi", 2},      // one word: every entry that holds it
+      {"0", "", 0},
+      {"0", "   ", 0},  // no word, nothing to look for
+      {"0", "\t", 0},
+      {" 77", "x", 0},  // the id as stored, its blank too
+  };
+  for (const Case& c : cases) {
+    PlayerRecord p;
+    p.idnat = c.idnat;
+    p.name = c.name;
+    EXPECT_EQ(list.Matches(p).size(), c.found) << c.idnat << " " << c.name;
+  }
+  EXPECT_EQ(FsiMemberList("12345;ROSSI MARIO").Entries(),
+            std::vector<std::string>{"12345;ROSSI MARIO"})
+      << "a reply without '<' is one entry";
+}
+
+TEST_F(FsiMembershipTest, TheCheckMarksEveryPlayerAndKeepsItsLog) {
+  if (!Serve(FixturePath("fsi/members"))) return;
+  FsiMemberDownload download;
+  const FsiMemberReply reply = download.Get(Loopback());
+  ASSERT_TRUE(reply.ok) << reply.error;
+  EXPECT_EQ(reply.statusLine, "HTTP/1.0 200 OK");
+  FsiMembershipCheck check;
+  ASSERT_TRUE(check.Apply(reply));
+  using M = FsiCardMark;
+  EXPECT_EQ(Marks(check),
+            (std::vector<M>{M::Ambiguous, M::Found, M::Ambiguous, M::NotFound, M::Found}));
+  EXPECT_EQ(check.Log(), ReadFileText(FixturePath("fsi/tessereonline.txt")));
+  EXPECT_EQ(ReadFileText(TempFolder() + "tessereonline.txt"), check.Log());
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
+TEST_F(FsiMembershipTest, AMissingListOrNoServerIsAFailedConnection) {
+  fs::create_directory(TempFolder() + "empty");
+  if (!Serve(TempFolder() + "empty")) return;
+  FsiMemberDownload download;
+  const FsiMemberReply missing = download.Get(Loopback());
+  EXPECT_FALSE(missing.ok);
+  EXPECT_EQ(missing.status, 404);
+  FsiMembershipCheck check;
+  EXPECT_FALSE(check.Apply(missing));
+  // A port nobody listens on, and a host that would change the address.
+  EXPECT_FALSE(check.Apply(download.Get({"127.0.0.1", 1})));
+  EXPECT_FALSE(check.Apply(download.Get({"127.0.0.1/x?", Loopback().port})));
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>(
+                3, "Non riesco a connettermi al sito FSI!&Assicurati che la rete funzioni"));
+  EXPECT_EQ(check.Mark(1), FsiCardMark::Unchecked);
+  EXPECT_FALSE(fs::exists(TempFolder() + "tessereonline.txt"));
+}
+
+TEST_F(FsiMembershipTest, ACancelledCheckChangesNothingAndSaysNothing) {
+  if (!Serve(FixturePath("fsi/members"))) return;
+  FsiMemberDownload download;
+  download.Cancel();
+  const FsiMemberReply reply = download.Get(Loopback());
+  EXPECT_TRUE(reply.cancelled);
+  EXPECT_FALSE(reply.ok);
+  FsiMembershipCheck check;
+  EXPECT_FALSE(check.Apply(reply));
+  EXPECT_TRUE(MessageTexts().empty());
+  EXPECT_FALSE(fs::exists(TempFolder() + "tessereonline.txt"));
+}
+
+TEST_F(FsiMembershipTest, AServerThatNeverAnswersTimesOut) {
+  SilentServer silent;
+  ASSERT_GT(silent.Port(), 0);
+  FsiMemberDownload download;
+  download.totalTimeoutSeconds = 1;
+  const FsiMemberReply reply = download.Get({"127.0.0.1", silent.Port()});
+  EXPECT_FALSE(reply.ok);
+  EXPECT_FALSE(reply.cancelled);
+  EXPECT_NE(reply.error.find("imed out"), std::string::npos) << reply.error;
+}
+
+TEST_F(FsiMembershipTest, TheCheckNeedsARegisteredPlayer) {
+  EXPECT_TRUE(FsiMembershipCheckAvailable());
+  theTournament.numplayers = 0;
+  EXPECT_FALSE(FsiMembershipCheckAvailable());
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"Al momento non ci sono giocatori registrati"});
+}
