@@ -766,9 +766,4 @@ void NorvMain::EcfGradeConversion() {
   dialog.exec();
 }
 
-// ---- commands whose work comes with the later parts of the program; their
-// items and buttons are disabled until the bodies are filled.
-
-void NorvMain::PlayerStatusChanged() {}
-
 }  // namespace norv

@@ -110,7 +110,6 @@ class NorvMain : public QMainWindow {
   void ModifyPlayer();
   void RemovePlayer();
   void CloseRegistration();
-  void PlayerStatusChanged();
   void AutomaticPairing();
   void ManualPairing();
   void ModifyPairing();
