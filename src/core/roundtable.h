@@ -57,8 +57,9 @@ struct LayoutTables {
   }
 };
 
-// Swiss: ids 0..999, boards 0..500 (999 players and the BYE need 500 boards), rounds 1..25.
-using SwissLayout = LayoutTables<1000, 501, 26>;
+// Swiss: ids 0..999, boards 0..999 (a board holds one player at least: a manual
+// round may give several BYEs, and the user groups one BYE each), rounds 1..25.
+using SwissLayout = LayoutTables<1000, 1000, 26>;
 // Round robin: ids 0..23, boards 0..12, rounds 1..46.
 using RoundRobinLayout = LayoutTables<24, 13, 47>;
 

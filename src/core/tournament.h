@@ -27,7 +27,7 @@ class Tournament : public TournamentHeader {
   void SetPairingSystem(PairingSystem system);
   // The highest round the layout in use can hold (25 or 46).
   int MaxRound() const { return isSwissLayout ? kMaxSwissRound : kMaxRoundRobinRound; }
-  // The highest board row of the layout in use (500 or 12).
+  // The highest board row of the layout in use (999 or 12).
   int MaxBoard() const {
     return isSwissLayout ? SwissLayout::kMaxBoard : RoundRobinLayout::kMaxBoard;
   }

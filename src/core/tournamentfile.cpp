@@ -34,8 +34,17 @@ constexpr const char* kPairCodeHeader = "# code pairing";
 constexpr int kTieBreaksOnFile = 10;
 constexpr size_t kPlayerFields = 11;
 
-// Board rows of a round: half the players, the BYE's board included.
+// Board rows every file holds: half the players, the BYE's board included.
+// A round with several BYEs (user groups, a manual round) has more boards; the
+// table then runs as long as the longest round.
 int BoardRowsFor(int players) { return (players + 1) / 2; }
+
+template <class Codes>
+int BoardRowsWritten(const Codes& codes, int players, int columns) {
+  int rows = BoardRowsFor(players);
+  for (int c = 1; c <= columns; ++c) rows = std::max(rows, codes.Get(0, c));
+  return std::min(rows, Codes::kRows - 1);
+}
 
 // Columns of the whole round-robin schedule: N - 1 rounds for even N, N for odd
 // N (one player rests each round), twice over for the double round robin.
@@ -199,7 +208,8 @@ void WriteBlocks(std::string& out, const Layout& l, int players, int rounds, boo
   }
   out += kPairCodeHeader;
   out += kEol;
-  for (int b = 0; b <= BoardRowsFor(players); ++b) {
+  const int rows = BoardRowsWritten(l.PairCodeTable, players, codeColumns);
+  for (int b = 0; b <= rows; ++b) {
     for (int c = 1; c <= codeColumns; ++c) {
       AppendNumber(out, l.PairCodeTable.Get(b, c), 7);
       out += ' ';
@@ -216,17 +226,16 @@ bool ReadBlockHeader(LineReader& in, const char* what, std::string& why) {
   return false;
 }
 
-// Each round holds no more boards than the file has rows for, and no player
-// sits on two of its boards.
+// Each board holds a player, so a round has no more boards than players; no
+// player sits on two boards of a round.
 template <class Codes>
 bool CheckBoards(const Codes& codes, int players, std::string& why) {
-  const int rows = BoardRowsFor(players);
   std::vector<int> roundSeen(static_cast<size_t>(players) + 1, 0);
   for (int c = 1; c < Codes::kCols; ++c) {
     const int boards = codes.cells[0][c];
-    if (boards > rows) {
-      why = "round " + std::to_string(c) + " announces " + std::to_string(boards) +
-            " boards, the file holds " + std::to_string(rows);
+    if (boards > std::max(players, BoardRowsFor(players))) {
+      why = "round " + std::to_string(c) + " announces " + std::to_string(boards) + " boards for " +
+            std::to_string(players) + " players";
       return false;
     }
     for (int b = 1; b <= boards; ++b) {
@@ -285,7 +294,10 @@ bool ReadBlocks(LineReader& in, Layout& l, int players, bool perPlayer, std::str
                      playerBlock(l.ResultTable, result, "result")))
     return false;
   if (!ReadBlockHeader(in, "pairing", why)) return false;
-  for (int b = 0; b <= BoardRowsFor(players); ++b) {
+  // Row 0 holds the rounds' board counts, which tell how many rows follow: a
+  // count beyond the rows the file holds leaves it cut, and it is refused.
+  int rows = BoardRowsFor(players);
+  for (int b = 0; b <= rows; ++b) {
     if (NumbersOf(in.Next(), nums, kMaxColumn)) {
       why = "pairing row " + std::to_string(b) + " holds more rounds than " +
             std::to_string(kMaxColumn);
@@ -307,6 +319,7 @@ bool ReadBlocks(LineReader& in, Layout& l, int players, bool perPlayer, std::str
         return false;
       }
       l.PairCodeTable.cells[b][c + 1] = v;
+      if (b == 0) rows = std::max(rows, std::min(v, std::max(players, rows)));
     }
   }
   return CheckBoards(l.PairCodeTable, players, why);

@@ -58,7 +58,7 @@ TEST_F(RecordsTest, ResetClearsBothLayoutsAndKeepsTheSettings) {
   t.verbose = 0;
   t.roundRobin.PairCodeTable.cells[12][46] = 77;
   t.roundRobin.FloaterTable.cells[23][46] = 5;
-  t.swiss.PairCodeTable.cells[500][25] = 3;
+  t.swiss.PairCodeTable.cells[999][25] = 3;
   t.swiss.ResultTable.cells[999][25] = 1;
   t.Reset();
   EXPECT_EQ(t.numplayers, 0);
@@ -72,7 +72,7 @@ TEST_F(RecordsTest, ResetClearsBothLayoutsAndKeepsTheSettings) {
   EXPECT_EQ(t.verbose, 1);
   EXPECT_EQ(t.roundRobin.PairCodeTable.cells[12][46], 0);
   EXPECT_EQ(t.roundRobin.FloaterTable.cells[23][46], 0);
-  EXPECT_EQ(t.swiss.PairCodeTable.cells[500][25], 0);
+  EXPECT_EQ(t.swiss.PairCodeTable.cells[999][25], 0);
   EXPECT_EQ(t.swiss.ResultTable.cells[999][25], 0);
   EXPECT_EQ(t.tournamentName, "Open");
   EXPECT_EQ(t.rounds, 9);
@@ -83,8 +83,9 @@ TEST_F(RecordsTest, ResetClearsBothLayoutsAndKeepsTheSettings) {
 
 TEST_F(RecordsTest, LayoutCellsAreBoundsChecked) {
   Tournament& t = theTournament;
-  EXPECT_TRUE(t.SetPairCode(500, 25, 10003)) << "999 players and the BYE need board 500";
-  EXPECT_FALSE(t.SetPairCode(501, 25, 1));
+  // A board holds one player at least: 999 BYEs of a manual round need board 999.
+  EXPECT_TRUE(t.SetPairCode(999, 25, 10003));
+  EXPECT_FALSE(t.SetPairCode(1000, 25, 1));
   EXPECT_FALSE(t.SetResult(1000, 1, 1));
   EXPECT_FALSE(t.SetColor(1, 26, 1));
   EXPECT_FALSE(t.SetOpponent(-1, 1, 1));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -450,11 +451,11 @@ TEST_F(TournamentFileTest, NationalGradesFollowTheHostFederation) {
 }
 
 TEST_F(TournamentFileTest, FullLayoutsComeBackToTheirLastBoardAndRound) {
-  // 999 players need board 500 (the BYE's); 23 players in a double round robin
-  // fill all 46 columns with 12 boards each.
+  // 999 players each alone on a board (a manual round of BYEs) need board 999;
+  // 23 players in a double round robin fill all 46 columns with 12 boards each.
   struct Case {
     int system, players, lastBoard, lastColumn;
-  } cases[] = {{7, 999, 500, 1}, {5, 23, 12, 46}};
+  } cases[] = {{7, 999, 999, 1}, {5, 23, 12, 46}};
   for (const Case& c : cases) {
     ResetGlobals();
     Tournament& t = theTournament;
@@ -475,6 +476,36 @@ TEST_F(TournamentFileTest, FullLayoutsComeBackToTheirLastBoardAndRound) {
     EXPECT_EQ(t.PairCode(c.lastBoard, c.lastColumn), c.players * 10000 + 3);
     EXPECT_EQ(t.Result(c.players, 1), 3);
   }
+}
+
+TEST_F(TournamentFileTest, ARoundWithMoreBoardsThanHalfThePlayersKeepsEveryBoard) {
+  // Round 3 of the seven (Esposito absent): 1-2 and four BYEs, five boards where
+  // half the players would give four rows.
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv")));
+  Tournament& t = theTournament;
+  t.currentRound = 3;
+  const int boards[] = {t.EncodePair(1, 2, 9), t.EncodePair(3, 0, 3), t.EncodePair(4, 0, 3),
+                        t.EncodePair(6, 0, 3), t.EncodePair(7, 0, 3)};
+  t.SetPairCode(0, 3, 5);
+  for (int b = 1; b <= 5; ++b) t.SetPairCode(b, 3, boards[b - 1]);
+  const std::string text = Written();
+  const std::string codes = text.substr(text.find("# code pairing"));
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), '\n'), 1 + 6) << codes;
+  EXPECT_TRUE(codes.ends_with("      0       0   70003 \r\n")) << codes;
+
+  const std::string path = TempFolder() + "byes.nrv";
+  WriteText(path, text);
+  ResetGlobals();
+  ASSERT_TRUE(ReadTournamentFile(path));
+  EXPECT_EQ(t.Boards(3), 5);
+  for (int b = 1; b <= 5; ++b) EXPECT_EQ(t.PairCode(b, 3), boards[b - 1]) << b;
+  EXPECT_EQ(Written(), text);
+
+  // The count still has to find its rows in the file.
+  WriteText(path, text.substr(0, text.rfind("      0       0   70003 ")));
+  dialogs.Clear();
+  EXPECT_FALSE(ReadTournamentFile(path));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error reading the .nrv FILE"});
 }
 
 struct RefusedFile {
@@ -558,7 +589,8 @@ TEST_F(RefusedFileTest, DamagedFilesAreRefusedAndChangeNothing) {
       {"a block header missing", Replaced(good, "# players opponent\r\n", "")},
       {"a player on two boards", Replaced(good, "  30060   40054 ", "  30060   40014 ")},
       {"the BYE twice to one player", Replaced(good, "  70003   30003 ", "  70003   70003 ")},
-      {"499 boards on 4 rows", Replaced(good, "      4       4 ", "    499       4 ")},
+      {"499 boards for 7 players", Replaced(good, "      4       4 ", "    499       4 ")},
+      {"8 boards for 7 players", Replaced(good, "      4       4 ", "      8       4 ")},
       {"5 boards on 4 rows", Replaced(good, "      4       4 ", "      4       5 ")},
   });
 }

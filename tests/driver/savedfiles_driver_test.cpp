@@ -141,6 +141,56 @@ TEST_F(SavedFilesDriverTest, RoundRobinsAtEveryStage) {
       "double", 5);
 }
 
+struct LastBoard {
+  int round, boards, white, black;
+};
+
+// Each round's board count in a file of the folder, and its last board.
+void ExpectBoards(const std::string& path, const std::vector<LastBoard>& rounds) {
+  auto t = std::make_unique<Tournament>();
+  auto players = std::make_unique<PlayerTable>();
+  ASSERT_TRUE(TournamentFile::Parse(ReadFileText(path), *t, *players)) << path;
+  for (const LastBoard& r : rounds) {
+    EXPECT_EQ(t->Boards(r.round), r.boards) << path << " round " << r.round;
+    int white = 0, black = 0, digit = 0;
+    Tournament::DecodePair(t->PairCode(r.boards, r.round), white, black, digit);
+    EXPECT_EQ(std::make_pair(white, black), std::make_pair(r.white, r.black)) << path;
+  }
+}
+
+// Types the results of boards first..last of the round shown.
+std::string ResultsOfBoards(int first, int last) {
+  std::string step;
+  for (int b = first; b <= last; ++b) step += "result " + std::to_string(b) + " \"1 1\"\n";
+  return step;
+}
+
+TEST_F(SavedFilesDriverTest, RoundsWithMoreBoardsThanHalfThePlayersKeepEveryBoard) {
+  // Two odd user groups of 3 and 5: three pairs and two BYEs, five boards for
+  // eight players; the BYEs stand last, group 2's last.
+  std::string groups = "groups 1=1 2=1 3=1";
+  for (int id = 4; id <= 8; ++id) groups += " " + std::to_string(id) + "=2";
+  Play({"new tournamentName=Sections system=11 rounds=3 tournamentFolder=sec\n", Players(1, 8),
+        "answer yes\nanswer \"FIDE rule\"\nclose\n", groups + "\n",
+        "pair\nshow-round 1\n" + ResultsOfBoards(1, 3),
+        "pair\nshow-round 2\n" + ResultsOfBoards(1, 3)},
+       "sec", 3);
+  ExpectBoards(TempFolder() + "sec/sec.nrv", {{1, 5, 8, 0}, {2, 5, 7, 0}});
+  ExpectBoards(TempFolder() + "sec/sec-NRV-1.bak", {{1, 5, 8, 0}});
+
+  // Thirteen players, one absent: a manual round 1 and a modified round 2, each
+  // with BYEs on four of its eight boards.
+  Play({"new tournamentName=Byes rounds=5 tournamentFolder=byes\n", Players(1, 13),
+        "status 13 0\nanswer yes\nanswer \"FIDE rule\"\nclose\n",
+        "manual 1-0 2-0 3-0 4-0 5-6 7-8 9-10 11-12\n", "show-round 1\n" + ResultsOfBoards(5, 8),
+        "pair\n", "modify-pairing 5-0 6-0 7-0 12-0 1-2 3-4 8-9 10-11\n",
+        "show-round 2\n" + ResultsOfBoards(5, 8)},
+       "byes", 3);
+  ExpectBoards(TempFolder() + "byes/byes.nrv", {{1, 8, 11, 12}, {2, 8, 10, 11}});
+  ExpectBoards(TempFolder() + "byes/byes-NRV-1.bak", {{1, 8, 11, 12}});
+  ExpectBoards(TempFolder() + "byes/byes-NRV-2.bak", {{1, 8, 11, 12}, {2, 8, 10, 11}});
+}
+
 TEST_F(SavedFilesDriverTest, ARoundRobinWithMorePlayersThanItsTableWhileTheRegistrationIsOpen) {
   // Registered under a Swiss system, then made a round robin: the file keeps the
   // 30 players and opens again; the closure refuses them.

@@ -180,7 +180,7 @@ TEST_F(ExternalEngineTest, BadAnswersAreRefusedAndChangeNothing) {
       {"an unavailable player", "3\n1 2\n3 4\n5 6\n", "player 6 is not available"},
       {"a player missing", "2\n1 2\n3 4\n", "player 5 is not paired"},
       {"one board for six players", "1\n1 2\n", "player 3 is not paired"},
-      {"more boards than the table", "501\n1 2\n", "line 1: 501 pairs, the table holds 1 to 500"},
+      {"more boards than the table", "1000\n1 2\n", "line 1: 1000 pairs, the table holds 1 to 999"},
       // A good answer from an engine that then failed is not used.
       {"an engine that exits with 3", "3\n1 2\n3 4\n5 6\n", "the engine ended with exit code 3",
        "exit 3"},

@@ -254,7 +254,7 @@ TEST_F(ManualPairingTest, BadPairListsAreRefusedAndChangeNothing) {
       {"a player twice", "2\n1 2\n3 1\n", "line 3: player 1 is paired twice"},
       {"a negative id", "1\n-3 1\n", "line 2: player -3 is not in the tournament"},
       {"an id above the players", "1\n1 9\n", "line 2: player 9 is not in the tournament"},
-      {"more boards than the table", "501\n1 2\n", "line 1: 501 pairs, the table holds 1 to 500"},
+      {"more boards than the table", "1000\n1 2\n", "line 1: 1000 pairs, the table holds 1 to 999"},
       {"fewer lines than pairs", "3\n1 2\n", "3 pairs announced, 1 lines follow"},
       {"a player not available", "1\n1 5\n", "player 5 is not available"},
       {"a half-point bye", "1\n6 1\n", "player 6 is not available"},

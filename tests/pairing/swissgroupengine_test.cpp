@@ -167,16 +167,17 @@ TEST_F(SwissGroupEngineTest, PlayersWithoutAGroupAreToldOnce) {
   ExpectNoPairAcrossGroups(2);
 }
 
-// Nine odd groups of 999 players: 495 pairs and 9 BYEs would need 504 boards.
-TEST_F(SwissGroupEngineTest, PairsAndByesBeyondTheBoardsOfARoundAreRefused) {
+// Nine odd groups of 999 players: 495 pairs and 9 BYEs, 504 boards, more than
+// half the players; every one of them is stored.
+TEST_F(SwissGroupEngineTest, PairsAndByesOfNineOddGroupsAllHaveTheirBoards) {
   std::vector<int> groups;
   for (int id = 1; id <= kMaxPlayerId; ++id)
     groups.push_back(id <= 792 ? 1 + (id - 1) / 99 : (id <= 893 ? 9 : 10));
   Field(std::vector<int>(kMaxPlayerId, 1500), groups, 2);
   WiredEngine<SwissGroupEngine> engine;
-  EXPECT_EQ(engine.PairAndStore(kMaxPlayerId, 2), 0);
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>({kImpossible}));
-  EXPECT_EQ(theTournament.Boards(2), 0);
+  ASSERT_EQ(engine.PairAndStore(kMaxPlayerId, 2), 1) << testing::PrintToString(MessageTexts());
+  EXPECT_EQ(theTournament.Boards(2), 504);
+  ExpectNoPairAcrossGroups(2);
 }
 
 // Round 1 goes through the same engine, without the WHITE question: one score
