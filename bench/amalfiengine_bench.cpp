@@ -44,6 +44,7 @@ BENCHMARK(BM_AmalfiRound6)
 struct SilentNotices : PairingNotices {
   void Notice(PairingNotice) override {}
   void GroupNotice(PairingNotice, int) override {}
+  void DetailNotice(PairingNotice, const std::string&) override {}
 };
 
 // Round 6 of 9: the top `free` players may meet anybody, the `strong` below them

@@ -12,4 +12,8 @@ void DialogNotices::GroupNotice(PairingNotice notice, int group) {
   Dialogs().Exclamation(PairingNoticeText(notice, group));
 }
 
+void DialogNotices::DetailNotice(PairingNotice notice, const std::string& detail) {
+  Dialogs().Exclamation(PairingNoticeText(notice, detail));
+}
+
 }  // namespace norv

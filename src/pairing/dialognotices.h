@@ -9,6 +9,7 @@ class DialogNotices : public PairingNotices {
  public:
   void Notice(PairingNotice notice) override;
   void GroupNotice(PairingNotice notice, int group) override;
+  void DetailNotice(PairingNotice notice, const std::string& detail) override;
 };
 
 }  // namespace norv

@@ -12,7 +12,11 @@ namespace norv {
 
 GroupAssignment::GroupAssignment() {
   const Tournament& t = theTournament;
-  groups_.LoadGroups(t.tournamentFolder);
+  if (groups_.LoadGroups(t.tournamentFolder) == GroupsFileState::Damaged) {
+    Dialogs().Exclamation(groups_.Damage());
+    refused_ = true;
+    return;
+  }
   for (int id = 1; id <= std::min(t.numplayers, kMaxPlayerId); ++id)
     rows_.push_back({id, thePlayers[id].group});
 }

@@ -44,6 +44,16 @@ int PairWithAmalfi(bool byColour, int round, RoundLogs& logs, PairingNotices& no
   return StoreRoundPairing(engine.PairRound(round), round, notices);
 }
 
+// Why the round was not paired, with the user group or the damaged line it names.
+void TellFailure(const RoundPairing& result, PairingNotices& notices) {
+  if (!result.failureDetail.empty())
+    notices.DetailNotice(result.failure, result.failureDetail);
+  else if (result.failureGroup)
+    notices.GroupNotice(result.failure, result.failureGroup);
+  else
+    notices.Notice(result.failure);
+}
+
 }  // namespace
 
 int PairWithEngine(PairingSystem system, int round, RoundLogs& logs, PairingNotices& notices) {
@@ -79,10 +89,7 @@ int PairWithEngine(PairingSystem system, int round, RoundLogs& logs, PairingNoti
 
 int StoreRoundPairing(const RoundPairing& result, int round, PairingNotices& notices) {
   if (!result.paired) {
-    if (result.failureGroup)
-      notices.GroupNotice(result.failure, result.failureGroup);
-    else
-      notices.Notice(result.failure);
+    TellFailure(result, notices);
     return 0;
   }
   Tournament& t = theTournament;

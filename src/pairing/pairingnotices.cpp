@@ -30,8 +30,14 @@ std::string PairingNoticeText(PairingNotice notice, int group) {
       return "group not set";
     case PairingNotice::GroupByeNotAssigned:
       return "I cannot assign the BYE in group " + std::to_string(group) + "&Do it manually";
+    case PairingNotice::GroupsFileDamaged:
+      return "The groups cannot be read: the round is not paired";
   }
   return std::string();
+}
+
+std::string PairingNoticeText(PairingNotice notice, const std::string& detail) {
+  return PairingNoticeText(notice) + "&" + detail;
 }
 
 }  // namespace norv

@@ -18,11 +18,14 @@ enum class PairingNotice {
   GroupsNotDefined,       // GROUP: no "groups.txt"; the players keep the groups they hold
   GroupNotSet,            // GROUP: a player's group is not one of 1..10
   GroupByeNotAssigned,    // GROUP: nobody of an odd user group may take the BYE
+  GroupsFileDamaged,      // GROUP: "groups.txt" is refused; its detail names the line
 };
 
 // The message of a notice, translated where the program translates it; `group`
 // is the user group that a notice about one names.
 std::string PairingNoticeText(PairingNotice notice, int group = 0);
+// The message of a notice that tells what it found after its own text.
+std::string PairingNoticeText(PairingNotice notice, const std::string& detail);
 
 class PairingNotices {
  public:
@@ -30,6 +33,8 @@ class PairingNotices {
   virtual void Notice(PairingNotice notice) = 0;
   // A notice about one user group (1..10), which its message names.
   virtual void GroupNotice(PairingNotice notice, int group) = 0;
+  // A notice with what it found (a damaged line of a file), which its message tells.
+  virtual void DetailNotice(PairingNotice notice, const std::string& detail) = 0;
 };
 
 }  // namespace norv

@@ -1,7 +1,6 @@
 #include "pairing/playergroups.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/atomicfile.h"
 #include "core/gamecodes.h"
@@ -16,13 +15,74 @@ namespace norv {
 
 namespace {
 
+using Member = PlayerGroups::Member;
 constexpr int kNameLines = PlayerGroups::kGroupCount;
+// Lines count from 1: the count, the names, then the players.
+constexpr size_t kFirstMemberLine = 2 + kNameLines;
 
-// One "id group" line; false when it holds no two numbers or they are out of range.
-bool ParseMember(const std::string& line, int& id, int& group) {
+// The file as read, kept apart from thePlayers until all of it proves sound.
+struct ParsedGroups {
+  int count = 0;
+  std::array<std::string, PlayerGroups::kGroupCount> names;
+  std::vector<Member> members;
+};
+
+std::string Range(int first, int last) {
+  return "from " + std::to_string(first) + " to " + std::to_string(last);
+}
+
+// A refusal names the line it is about.
+std::string AtLine(size_t line, const std::string& what) {
+  return std::string(PlayerGroups::kFileName) + ", line " + std::to_string(line) + ": " + what;
+}
+
+// The count and the ten names; the refusal, or empty.
+std::string ParseHead(const std::vector<std::string>& lines, ParsedGroups& out) {
+  if (lines.empty() || !ParseIntStrict(lines[0], out.count) || out.count < 0 ||
+      out.count > kMaxPlayerId)
+    return AtLine(1, "the first line must be the number of players, " + Range(0, kMaxPlayerId));
+  if (lines.size() < kFirstMemberLine - 1)
+    return AtLine(lines.size() + 1, "the file ends before the ten group names of lines 2 to " +
+                                        std::to_string(kFirstMemberLine - 1));
+  std::copy_n(lines.begin() + 1, kNameLines, out.names.begin());
+  return "";
+}
+
+// What is wrong with one "id group" line; empty when nothing.
+std::string MemberFault(const std::string& line, Member& m) {
   const std::vector<std::string> parts = SplitBlanks(line);
-  return parts.size() >= 2 && ParseIntStrict(parts[0], id) && ParseIntStrict(parts[1], group) &&
-         id >= 1 && id <= kMaxPlayerId && PlayerGroups::IsGroup(group);
+  if (parts.size() != 2) return "a player line must hold a player id and a group number";
+  if (!ParseIntStrict(parts[0], m.id) || m.id < 1 || m.id > kMaxPlayerId)
+    return "the player id must be a number " + Range(1, kMaxPlayerId);
+  if (!ParseIntStrict(parts[1], m.group) || !PlayerGroups::IsGroup(m.group))
+    return "the group must be a number " + Range(1, PlayerGroups::kGroupCount);
+  return "";
+}
+
+// The player lines, each id once, as many as the count says; the refusal, or empty.
+std::string ParseMembers(std::vector<std::string> lines, ParsedGroups& out) {
+  // Blank lines after the last player say nothing.
+  while (lines.size() >= kFirstMemberLine && Trim(lines.back()).empty()) lines.pop_back();
+  std::array<size_t, kMaxPlayerId + 1> listedOn{};
+  for (size_t line = kFirstMemberLine; line <= lines.size(); ++line) {
+    Member m;
+    const std::string fault = MemberFault(lines[line - 1], m);
+    if (!fault.empty()) return AtLine(line, fault);
+    if (listedOn[m.id])
+      return AtLine(line, "player " + std::to_string(m.id) + " is listed already on line " +
+                              std::to_string(listedOn[m.id]));
+    listedOn[m.id] = line;
+    out.members.push_back(m);
+  }
+  if (out.members.size() == static_cast<size_t>(out.count)) return "";
+  return AtLine(1, "the count is " + std::to_string(out.count) + " players, but " +
+                       std::to_string(out.members.size()) + " player lines follow the names");
+}
+
+std::string ParseGroupsFile(const std::string& text, ParsedGroups& out) {
+  const std::vector<std::string> lines = SplitLines(text);
+  std::string damage = ParseHead(lines, out);
+  return damage.empty() ? ParseMembers(lines, out) : damage;
 }
 
 }  // namespace
@@ -49,25 +109,19 @@ bool PlayerGroups::FileExists(const std::string& folder) {
   return !folder.empty() && norv::FileExists(folder + kFileName);
 }
 
-bool PlayerGroups::LoadGroups(const std::string& folder) {
+GroupsFileState PlayerGroups::LoadGroups(const std::string& folder) {
+  damage_.clear();
+  if (!FileExists(folder)) return GroupsFileState::Missing;
   std::string text;
-  if (folder.empty() || !ReadWholeFile(folder + kFileName, text)) return false;
-  const std::vector<std::string> lines = SplitLines(text);
-  int count = 0;
-  if (lines.empty() || !ParseIntStrict(lines[0], count) || count < 0) return false;
-  // Names first, groups after: a short file still gives what it holds.
-  std::array<std::string, kGroupCount> names = groupNames_;
-  for (int g = 0; g < kNameLines && g + 1 < static_cast<int>(lines.size()); ++g)
-    names[g] = lines[g + 1];
-  std::vector<std::pair<int, int>> members;
-  const size_t first = 1 + kNameLines;
-  for (size_t i = first; i < lines.size() && i < first + static_cast<size_t>(count); ++i) {
-    int id = 0, group = 0;
-    if (ParseMember(lines[i], id, group)) members.emplace_back(id, group);
-  }
-  groupNames_ = names;
-  for (const auto& [id, group] : members) thePlayers[id].group = group;
-  return true;
+  ParsedGroups parsed;
+  if (!ReadWholeFile(folder + kFileName, text))
+    damage_ = std::string(kFileName) + " cannot be read";
+  else
+    damage_ = ParseGroupsFile(text, parsed);
+  if (!damage_.empty()) return GroupsFileState::Damaged;
+  groupNames_ = parsed.names;
+  for (const Member& m : parsed.members) thePlayers[m.id].group = m.group;
+  return GroupsFileState::Loaded;
 }
 
 bool PlayerGroups::WriteGroups(const std::string& folder, int count,

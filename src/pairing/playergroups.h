@@ -10,6 +10,13 @@
 
 namespace norv {
 
+// What LoadGroups made of the folder's "groups.txt".
+enum class GroupsFileState {
+  Loaded,   // read: the players and the names took its values
+  Missing,  // no such file (or no tournament folder): nothing changed
+  Damaged,  // refused, nothing changed: Damage() names the line and what is wrong
+};
+
 class PlayerGroups {
  public:
   static constexpr int kGroupCount = 10;
@@ -30,10 +37,14 @@ class PlayerGroups {
   static bool IsGroup(int group);
 
   // Reads the folder's "groups.txt": its names replace these, and each listed
-  // player's group number is set in thePlayers. Lines whose id is not a player
-  // (1..999) or whose group is not 1..10 are skipped; a file whose first line
-  // holds no count changes nothing. False when the file is missing or has no count.
-  bool LoadGroups(const std::string& folder);
+  // player's group number is set in thePlayers. A file whose count, names or
+  // player lines are not as the dialog writes them (a player id outside 1..999,
+  // a group outside 1..10, an id listed twice, fewer or more player lines than
+  // the count) is refused whole, so that no round is paired on half its groups.
+  GroupsFileState LoadGroups(const std::string& folder);
+  // Why the last LoadGroups refused the file, as the message to show (it names
+  // the line); empty when it did not.
+  const std::string& Damage() const { return damage_; }
   static bool FileExists(const std::string& folder);
   // Writes the folder's "groups.txt" (LF line ends): `count`, these ten names,
   // then one line per member. False when it cannot be written; the old file
@@ -50,6 +61,7 @@ class PlayerGroups {
 
  private:
   std::array<std::string, kGroupCount> groupNames_;
+  std::string damage_;
 };
 
 }  // namespace norv

@@ -1,6 +1,7 @@
 #pragma once
 // What a Swiss engine gives back for one round: the boards, or why there are
 // none. The dispatcher stores them in the round's tables.
+#include <string>
 #include <vector>
 
 #include "pairing/pairingmatchers.h"
@@ -21,6 +22,8 @@ struct RoundPairing {
   PairingNotice failure = PairingNotice::Impossible;
   // The user group the failure is about (its BYE); 0 for none.
   int failureGroup = 0;
+  // What the failure found, told after its notice (a damaged line); empty for none.
+  std::string failureDetail;
   // Boards 1.. in order, the first player as White until the colours are allocated.
   std::vector<PlayerPair> pairs;
   // The player who gets the BYE on the board after the pairs; 0 for none.

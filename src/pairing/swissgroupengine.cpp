@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
@@ -9,9 +10,24 @@
 
 namespace norv {
 
+namespace {
+
+// The round given up on a damaged "groups.txt", with what is wrong in it.
+RoundPairing RefusedGroups(const std::string& damage) {
+  RoundPairing refused;
+  refused.failure = PairingNotice::GroupsFileDamaged;
+  refused.failureDetail = damage;
+  return refused;
+}
+
+}  // namespace
+
 RoundPairing SwissGroupEngine::PairRound(int numplayers, int round) {
   PlayerGroups groups;
-  if (!groups.LoadGroups(theTournament.tournamentFolder)) Notify(PairingNotice::GroupsNotDefined);
+  const GroupsFileState file = groups.LoadGroups(theTournament.tournamentFolder);
+  // Paired on half its groups, a round would pair players across the sections.
+  if (file == GroupsFileState::Damaged) return RefusedGroups(groups.Damage());
+  if (file == GroupsFileState::Missing) Notify(PairingNotice::GroupsNotDefined);
   groupNotSetTold_ = false;
   RoundPairing result = SwissDutchEngine::PairRound(numplayers, round);
   if (failedGroup_) {

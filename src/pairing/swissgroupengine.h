@@ -17,7 +17,8 @@ class SwissGroupEngine : public SwissDutchEngine {
   using SwissDutchEngine::SwissDutchEngine;
 
   // The user groups loaded (told when "groups.txt" is missing), then the pairing;
-  // a user group whose BYE nobody may take fails the round, naming the group.
+  // a damaged "groups.txt" fails the round before anything is paired, naming its
+  // line; a user group whose BYE nobody may take fails the round, naming the group.
   RoundPairing PairRound(int numplayers, int round) override;
   // The BYEs of the odd user groups, then the score groups of the players left;
   // gives their number n' (-1 when a BYE cannot be given, when the pairs and the

@@ -12,6 +12,7 @@
 #include "core/standingsorder.h"
 #include "core/tournament.h"
 #include "core/translation.h"
+#include "core/userdialogs.h"
 #include "pairing/playergroups.h"
 #include "results/reportcolumns.h"
 #include "results/roundaccess.h"
@@ -90,7 +91,11 @@ bool Tournament::WriteCategoryStandings(int players) {
 bool Tournament::WriteGroupStandings() {
   if (!PlayerGroups::FileExists(tournamentFolder)) return true;  // no groups: nothing to write
   PlayerGroups groups;
-  groups.LoadGroups(tournamentFolder);
+  // Sections of a damaged file would be wrong: the last ranking stays as it was.
+  if (groups.LoadGroups(tournamentFolder) == GroupsFileState::Damaged) {
+    Dialogs().Exclamation(groups.Damage());
+    return false;
+  }
   const std::vector<int> slots = FilledTieBreakSlots();
   const std::vector<int> order = SortByStandings(LayoutPlayers(*this), CompareGroupStandings);
   // Every section repeats the column header.

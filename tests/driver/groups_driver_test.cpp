@@ -1,8 +1,12 @@
 // A swiss GROUP tournament run by script: the groups command refused before the
 // closure, the groups set after it and written to "groups.txt", then every round
 // paired within the sections, round 1 included; a tournament without the file
-// is told so and paired all the same.
+// is told so and paired all the same; a damaged file stops the pairing, the
+// dialog and the group ranking with the line it names.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "driver/pairedrounds.h"
 #include "support/norvtest.h"
@@ -72,6 +76,41 @@ TEST_F(GroupsDriverTest, WithoutGroupsTheRoundIsToldAndPairedAndABadGroupStopsTh
   EXPECT_EQ(RunDriver(TempFolder(), script, out), 2) << out;
   EXPECT_TRUE(Has(out, "message: exclamation: The groups are not yet defined\n")) << out;
   EXPECT_TRUE(Has(out, "paired round 1\n")) << out;
+}
+
+// Player 5's group 0 on line 16: nothing is paired, the dialog does not open
+// and the group ranking is not written; the file stays as it was.
+TEST_F(GroupsDriverTest, ADamagedGroupsFileStopsThePairingNamingItsLine) {
+  std::string out;
+  ASSERT_EQ(
+      RunDriver(TempFolder(), GroupTournament() + "answer yes\nanswer \"FIDE rule\"\nclose\n", out),
+      0)
+      << out;
+  std::string damaged = "7\n";
+  for (int g = 1; g <= 10; ++g) damaged += "group" + std::to_string(g) + "\n";
+  damaged += "1 1\n2 2\n3 1\n4 2\n5 0\n6 2\n7 1\n";
+  std::ofstream(TempFolder() + "sec/groups.txt") << damaged;
+  ASSERT_EQ(RunDriver(TempFolder(),
+                      "open sec/sec.nrv\npair\nshow-round 1\ngroups 1=2\nstanding groups\n", out),
+            0)
+      << out;
+  const std::string line = "groups.txt, line 16: the group must be a number from 1 to 10\n";
+  EXPECT_TRUE(Has(
+      out, "message: exclamation: The groups cannot be read: the round is not paired | " + line))
+      << out;
+  EXPECT_FALSE(Has(out, "paired round")) << out;
+  EXPECT_TRUE(Has(out, "message: exclamation: Round not valid\n")) << out;  // no board stored
+  EXPECT_FALSE(Has(out, "The groups are not yet defined")) << out;
+  EXPECT_FALSE(Has(out, "groups dialog:")) << out;
+  EXPECT_FALSE(Has(out, "output tab:")) << out;
+  // The standings at opening, the dialog and the ranking each tell it.
+  size_t told = 0;
+  for (size_t at = out.find("message: exclamation: " + line); at != std::string::npos;
+       at = out.find("message: exclamation: " + line, at + 1))
+    ++told;
+  EXPECT_EQ(told, 3u) << out;
+  EXPECT_EQ(ReadFileText(TempFolder() + "sec/groups.txt"), damaged);
+  EXPECT_FALSE(std::filesystem::exists(TempFolder() + "sec/rankgroup.txt"));
 }
 
 }  // namespace
