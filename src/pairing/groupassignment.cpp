@@ -12,11 +12,10 @@ namespace norv {
 
 GroupAssignment::GroupAssignment() {
   const Tournament& t = theTournament;
-  if (groups_.LoadGroups(t.tournamentFolder) == GroupsFileState::Damaged) {
+  // A damaged file is told and left aside: the rows show the groups the players
+  // hold, and Done writes a sound file over it.
+  if (groups_.LoadGroups(t.tournamentFolder) == GroupsFileState::Damaged)
     Dialogs().Exclamation(groups_.Damage());
-    refused_ = true;
-    return;
-  }
   for (int id = 1; id <= std::min(t.numplayers, kMaxPlayerId); ++id)
     rows_.push_back({id, thePlayers[id].group});
 }

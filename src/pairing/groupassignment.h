@@ -2,9 +2,9 @@
 // The working data of the "Set player groups" dialog: the players 1..numplayers
 // in id order with the group each one is shown in, and the ten group names.
 // Building it loads "groups.txt" into thePlayers, as every user of the groups
-// does (a damaged file is told and refused: the dialog does not open); the
-// buttons change only the rows shown, and "Done" writes the file. The dialog
-// shows it and calls it; the driver uses it alone.
+// does (a damaged file is told, and the rows show the groups the players hold);
+// the buttons change only the rows shown, and "Done" writes the file. The
+// dialog shows it and calls it; the driver uses it alone.
 #include <string>
 #include <vector>
 
@@ -16,8 +16,6 @@ class GroupAssignment {
  public:
   GroupAssignment();
 
-  // "groups.txt" was damaged, which was told: no rows, and nothing to set.
-  bool Refused() const { return refused_; }
   int Rows() const { return static_cast<int>(rows_.size()); }
   // Row 0.. of the grid: the player's id and his group as shown.
   const PlayerGroups::Member& Row(int row) const { return rows_.at(row); }
@@ -42,7 +40,6 @@ class GroupAssignment {
  private:
   PlayerGroups groups_;
   std::vector<PlayerGroups::Member> rows_;
-  bool refused_ = false;
 };
 
 }  // namespace norv

@@ -40,7 +40,6 @@ NORV_DRIVER_COMMAND("groups", "groups ID=G ...",
                       if (!ParseAssignments(args, groupOf)) return false;
                       if (!PlayerGroups::MaySetGroups()) return true;
                       GroupAssignment groups;
-                      if (groups.Refused()) return true;
                       for (const auto& [id, group] : groupOf) {
                         const int row = groups.RowOf(id);
                         if (row < 0) return false;  // no such row to select

@@ -78,8 +78,8 @@ TEST_F(GroupsDriverTest, WithoutGroupsTheRoundIsToldAndPairedAndABadGroupStopsTh
   EXPECT_TRUE(Has(out, "paired round 1\n")) << out;
 }
 
-// Player 5's group 0 on line 16: nothing is paired, the dialog does not open
-// and the group ranking is not written; the file stays as it was.
+// Player 5's group 0 on line 16: nothing is paired and the group ranking is not
+// written; the file stays as it was until the groups dialog writes it anew.
 TEST_F(GroupsDriverTest, ADamagedGroupsFileStopsThePairingNamingItsLine) {
   std::string out;
   ASSERT_EQ(
@@ -91,26 +91,30 @@ TEST_F(GroupsDriverTest, ADamagedGroupsFileStopsThePairingNamingItsLine) {
   damaged += "1 1\n2 2\n3 1\n4 2\n5 0\n6 2\n7 1\n";
   std::ofstream(TempFolder() + "sec/groups.txt") << damaged;
   ASSERT_EQ(RunDriver(TempFolder(),
-                      "open sec/sec.nrv\npair\nshow-round 1\ngroups 1=2\nstanding groups\n", out),
+                      "open sec/sec.nrv\npair\nshow-round 1\nstanding groups\n"
+                      "groups 1=1 2=2 3=1 4=2 5=1 6=2 7=1\npair\n",
+                      out),
             0)
       << out;
   const std::string line = "groups.txt, line 16: the group must be a number from 1 to 10\n";
   EXPECT_TRUE(Has(
       out, "message: exclamation: The groups cannot be read: the round is not paired | " + line))
       << out;
-  EXPECT_FALSE(Has(out, "paired round")) << out;
-  EXPECT_TRUE(Has(out, "message: exclamation: Round not valid\n")) << out;  // no board stored
+  EXPECT_LT(out.find("message: exclamation: Round not valid\n"), out.find("paired round"))
+      << out;  // no board stored before the file was written anew
   EXPECT_FALSE(Has(out, "The groups are not yet defined")) << out;
-  EXPECT_FALSE(Has(out, "groups dialog:")) << out;
   EXPECT_FALSE(Has(out, "output tab:")) << out;
-  // The standings at opening, the dialog and the ranking each tell it.
+  EXPECT_LT(out.find("groups dialog: Done\n"), out.find("paired round 1\n")) << out;
+  // The standings at opening, the ranking and the dialog each tell it.
   size_t told = 0;
   for (size_t at = out.find("message: exclamation: " + line); at != std::string::npos;
        at = out.find("message: exclamation: " + line, at + 1))
     ++told;
   EXPECT_EQ(told, 3u) << out;
-  EXPECT_EQ(ReadFileText(TempFolder() + "sec/groups.txt"), damaged);
   EXPECT_FALSE(std::filesystem::exists(TempFolder() + "sec/rankgroup.txt"));
+  std::string rewritten = damaged;
+  rewritten.replace(rewritten.find("\n5 0\n"), 5, "\n5 1\n");
+  EXPECT_EQ(ReadFileText(TempFolder() + "sec/groups.txt"), rewritten);
 }
 
 }  // namespace

@@ -655,7 +655,7 @@ void NorvMain::FideNormCertificate() {
 void NorvMain::SetMultisectionGroups() {
   if (!PlayerGroups::MaySetGroups()) return;
   Groups dialog(this);
-  if (!dialog.assignment.Refused()) dialog.exec();
+  dialog.exec();
 }
 
 void NorvMain::MakeBadge() { tab4->MakeBadge(); }
