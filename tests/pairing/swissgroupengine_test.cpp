@@ -118,6 +118,17 @@ TEST_F(SwissGroupEngineTest, PlayersWithoutPartnerInTheirGroupAreCarriedDown) {
   for (auto [w, b] : boards) EXPECT_NE(thePlayers[w].score, thePlayers[b].score) << w << "-" << b;
 }
 
+// Round 4, one score group of 3, 5, 4, 6 (by rating) after the BYEs of 1 and 2:
+// 3 and 4 of user group 1, 5 and 6 of group 2. The players of the other group
+// standing first in the list make nobody an island: 3-4 and 5-6.
+TEST_F(SwissGroupEngineTest, AScoreGroupOfTwoUserGroupsPairsEachWithinItself) {
+  Field({1000, 1000, 2400, 2200, 2300, 2100}, {1, 2, 1, 1, 2, 2}, 4, 1.5f);
+  for (int id = 3; id <= 6; ++id) thePlayers[id].byeState = 0;
+  WiredEngine<SwissGroupEngine> engine;
+  ASSERT_EQ(engine.PairAndStore(6, 4), 1) << testing::PrintToString(MessageTexts());
+  EXPECT_EQ(RoundBoards(4), BoardList({{3, 4}, {5, 6}, {1, 0}, {2, 0}}));
+}
+
 TEST_F(SwissGroupEngineTest, GroupsOfOnePlayerGiveOnlyByeBoards) {
   Field({2400, 2300, 2200}, {3, 1, 2}, 2);
   WiredEngine<SwissGroupEngine> engine;
