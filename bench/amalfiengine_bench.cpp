@@ -41,12 +41,6 @@ BENCHMARK(BM_AmalfiRound6)
     ->Args({8, 999, 1})
     ->Unit(benchmark::kMillisecond);
 
-struct SilentNotices : PairingNotices {
-  void Notice(PairingNotice) override {}
-  void GroupNotice(PairingNotice, int) override {}
-  void DetailNotice(PairingNotice, const std::string&) override {}
-};
-
 // Round 6 of 9: the top `free` players may meet anybody, the `strong` below them
 // are all due White and may not take another White, so only the top can meet them.
 void SetUpUndoField(int free, int strong) {

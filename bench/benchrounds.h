@@ -11,6 +11,7 @@
 #include "core/gamecodes.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "pairing/pairingnotices.h"
 
 namespace norv {
 
@@ -29,20 +30,25 @@ inline void PlayRound(int round, std::mt19937& rng) {
   t.ApplyRoundResults(round);
 }
 
-// A closed tournament of `system` over 9 rounds, its files in a folder of the
-// system's own under the temporary folder, without the verbose option: `players`
-// players with seeded ratings (a tenth unrated); with `accelerated` two rounds of
-// acceleration (a point from 2000, half a point from 1500). Then `roundsBefore`
-// rounds paired and played with random results; false when one could not be paired.
-inline bool SetUpBenchTournament(PairingSystem system, int players, unsigned seed, int roundsBefore,
-                                 bool accelerated = false) {
+// The folder of a system's bench tournaments, under the temporary folder.
+inline std::string BenchFolder(PairingSystem system) {
+  const std::string name = "norv-bench-" + std::to_string(static_cast<int>(system));
+  return (std::filesystem::temp_directory_path() / name).string() + "/";
+}
+
+// The notices of an engine built by a bench, kept from anybody.
+struct SilentNotices : PairingNotices {
+  void Notice(PairingNotice) override {}
+  void GroupNotice(PairingNotice, int) override {}
+  void DetailNotice(PairingNotice, const std::string&) override {}
+};
+
+// A closed tournament of `system` over 9 rounds, without the verbose option, its
+// files in `folder`; `players` players, every record empty.
+inline void NewBenchTournament(PairingSystem system, int players, const std::string& folder) {
   Tournament& t = theTournament;
   t = Tournament();
   for (auto& p : thePlayers) p = PlayerRecord();
-  const std::string folder = (std::filesystem::temp_directory_path() /
-                              ("norv-bench-" + std::to_string(static_cast<int>(system))))
-                                 .string() +
-                             "/";
   std::filesystem::create_directories(folder);
   t.SetPairingSystem(system);
   t.system = system;
@@ -54,6 +60,17 @@ inline bool SetUpBenchTournament(PairingSystem system, int players, unsigned see
   t.verbose = 0;
   t.tournamentFolder = folder;
   t.numplayers = players;
+}
+
+// A closed tournament of `system` over 9 rounds, its files in a folder of the
+// system's own under the temporary folder, without the verbose option: `players`
+// players with seeded ratings (a tenth unrated); with `accelerated` two rounds of
+// acceleration (a point from 2000, half a point from 1500). Then `roundsBefore`
+// rounds paired and played with random results; false when one could not be paired.
+inline bool SetUpBenchTournament(PairingSystem system, int players, unsigned seed, int roundsBefore,
+                                 bool accelerated = false) {
+  Tournament& t = theTournament;
+  NewBenchTournament(system, players, BenchFolder(system));
   if (accelerated) {
     t.isaccelerated = 1;
     t.accrounds = 2;

@@ -20,10 +20,12 @@ int ClampCount(int n, const std::vector<int>& ids) {
   return std::clamp(n, 0, static_cast<int>(ids.size()) - 1);
 }
 
-// Builds the graph over positions 1..n with an edge for every pair CanPair allows.
+// Builds the graph over positions 1..n with an edge for every pair CanPair allows,
+// and `extra` vertices after them without edges.
 template <class WeightOf>
-WeightedGraph BuildGraph(int n, const std::vector<int>& ids, int round, WeightOf weightOf) {
-  WeightedGraph graph = NewWeightedGraph(n);
+WeightedGraph BuildGraph(int n, const std::vector<int>& ids, int round, WeightOf weightOf,
+                         int extra = 0) {
+  WeightedGraph graph = NewWeightedGraph(n + extra);
   for (int i = 1; i <= n; ++i)
     for (int j = i + 1; j <= n; ++j)
       if (CanPair(ids[i], ids[j], round)) AddWeightedEdge(graph, i, j, weightOf(i, j));
@@ -51,6 +53,9 @@ int CollectPairs(int n, const std::vector<int>& ids, const std::vector<int>& mat
   }
   return static_cast<int>(pairs.size()) - 1;
 }
+
+// Every allowed pair alike: the matching counts pairs.
+int64_t UnitWeight(int, int) { return 1; }
 
 int DueColourSign(const PlayerRecord& a, const PlayerRecord& b) {
   if (a.dueColour == DueColour::None || b.dueColour == DueColour::None) return 0;
@@ -161,9 +166,26 @@ int MatchRoommatesFallback(int n, const std::vector<int>& ids, std::vector<Playe
                       nullptr);
 }
 
+int FirstFreeToLeave(int n, const std::vector<int>& ids, const std::vector<int>& candidates,
+                     int round) {
+  n = ClampCount(n, ids);
+  // One vertex more, joined to each candidate: a matching that pairs everyone
+  // pairs it with the one who leaves. Every such matching has the same number of
+  // pairs among the players, so the heaviest joins the best candidate.
+  WeightedGraph graph = BuildGraph(n, ids, round, UnitWeight, 1);
+  const int leaver = n + 1;
+  const int64_t count = static_cast<int64_t>(candidates.size());
+  for (int64_t k = 0; k < count; ++k)
+    for (int i = 1; i <= n; ++i)
+      if (ids[i] == candidates[k]) AddWeightedEdge(graph, i, leaver, count - k + 1);
+  const std::vector<int> mate = MaxWeightMatching(graph, MatchingMode::MaxCardinality);
+  if (std::count(mate.begin() + 1, mate.end(), 0) > 0) return 0;
+  return ids[mate[leaver]];
+}
+
 int LargestPairing(int n, const std::vector<int>& ids, int round) {
   n = ClampCount(n, ids);
-  const WeightedGraph graph = BuildGraph(n, ids, round, [](int, int) { return int64_t{1}; });
+  const WeightedGraph graph = BuildGraph(n, ids, round, UnitWeight);
   const std::vector<int> mate = MaxWeightMatching(graph, MatchingMode::MaxCardinality);
   return static_cast<int>(
              std::count_if(mate.begin() + 1, mate.end(), [](int m) { return m != 0; })) /

@@ -38,6 +38,11 @@ int MatchRoommatesFallback(int n, const std::vector<int>& ids, std::vector<Playe
 
 // The most pairs the players can form at all, every pair allowed by CanPair.
 int LargestPairing(int n, const std::vector<int>& ids, int round);
+// The first of the candidates (players of ids[1..n], best first) whose leaving
+// lets every other player be paired, every pair allowed by CanPair; 0 when none
+// does. One matching decides it, however many candidates there are.
+int FirstFreeToLeave(int n, const std::vector<int>& ids, const std::vector<int>& candidates,
+                     int round);
 
 // The weights, for the reports and the tests. Positions i < j are 1-based.
 int64_t FirstRoundWeight(int n, int i, int j);

@@ -117,7 +117,8 @@ int CanPairWithAll(int x, const std::vector<int>& list, int n, int r) {
     for (int k = 1; k <= last && !met; ++k) met = theTournament.Opponent(x, k) == y;
     if (met) continue;
     const PlayerRecord& py = P(y);
-    if (px.group != py.group) return 0;
+    // A player of another user group is no partner, and no reason to stop.
+    if (px.group != py.group) continue;
     if (theTournament.isAvoidSameFederation && px.country == py.country) return 0;
     if (px.dueColour != py.dueColour || px.colourFlexible || py.colourFlexible) return 1;
   }

@@ -35,26 +35,35 @@ RoundPairing SwissEngine::PairRound(int numplayers, int round) {
   BeginPairing(round);
   // The players as they came: each new try of the BYE starts from them.
   const int last = std::clamp(numplayers, 0, kMaxPlayerId);
-  const std::vector<PlayerRecord> start(thePlayers.begin(), thePlayers.begin() + last + 1);
+  start_.assign(thePlayers.begin(), thePlayers.begin() + last + 1);
   RoundPairing result = PairAttempt(numplayers, round);
   // The BYE is fixed before the pairs are sought: when the round cannot be paired
-  // with it, the next candidate in the engine's own order may let it, unless no
-  // BYE at all leaves players who can all be paired. The tries after the first
-  // tell the arbiter nothing but how they end.
-  while (!result.paired && bye_ != 0) {
-    Log("\n The round cannot be paired with the BYE to player ", bye_, "\n");
-    byeTried_.push_back(bye_);
-    std::copy(start.begin(), start.end(), thePlayers.begin());
-    ClearGroups(theTournament.currentRound);
-    const std::vector<int> available = AvailablePlayers(numplayers);
-    const int n = static_cast<int>(available.size());
-    if (byeTried_.size() == 1 && CountPairable(available, 0, round) < n / 2) break;
+  // with it, another BYE may let it. The tries after the first tell the arbiter
+  // nothing but how they end.
+  while (!result.paired && PrepareNextByeTry(numplayers, round)) {
     quiet_ = true;
     result = PairAttempt(numplayers, round);
   }
   quiet_ = false;
   if (result.paired) FinishLog();
   return result;
+}
+
+bool SwissEngine::PrepareNextByeTry(int numplayers, int round) {
+  // The next candidate in the engine's own order, unless no BYE at all leaves
+  // players who can all be paired.
+  if (bye_ == 0) return false;
+  Log("\n The round cannot be paired with the BYE to player ", bye_, "\n");
+  byeTried_.push_back(bye_);
+  RestoreStart();
+  const std::vector<int> available = AvailablePlayers(numplayers);
+  const int n = static_cast<int>(available.size());
+  return byeTried_.size() > 1 || CountPairable(available, 0, round) >= n / 2;
+}
+
+void SwissEngine::RestoreStart() {
+  std::copy(start_.begin(), start_.end(), thePlayers.begin());
+  ClearGroups(theTournament.currentRound);
 }
 
 int SwissEngine::CountPairable(const std::vector<int>& players, int leftOut, int round) {

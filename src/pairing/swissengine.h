@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/playerrecord.h"
 #include "pairing/backtracksearch.h"
 #include "pairing/pairingmatchers.h"
 #include "pairing/pairingnotices.h"
@@ -124,6 +125,12 @@ class SwissEngine {
   virtual void WriteFinalGroupReport(int groups);
   // The last look at the reasoning log of a paired round.
   virtual void FinishLog();
+  // After a try that could not pair the round: makes ready the next try with
+  // another BYE, the players as they came to the pairing; false when no other
+  // BYE is left worth a try.
+  virtual bool PrepareNextByeTry(int numplayers, int round);
+  // The players back as they came to the pairing, every group emptied.
+  void RestoreStart();
 
   // Pairs the groups from the top down, merging a failing group into the group
   // above and climbing the retry ladder when the failures keep coming, or at once
@@ -179,6 +186,8 @@ class SwissEngine {
   static std::vector<int> HalfPointByes(int numplayers);
 
   PairingNotices& notices_;
+  // The players as they came to the pairing (ids 0..numplayers).
+  std::vector<PlayerRecord> start_;
   int bye_ = 0;
   // The BYEs of the tries that could not pair the round.
   std::vector<int> byeTried_;

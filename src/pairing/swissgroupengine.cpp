@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <string>
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "pairing/playergroups.h"
+#include "pairing/pairingmatchers.h"
 
 namespace norv {
 
@@ -20,6 +21,10 @@ RoundPairing RefusedGroups(const std::string& damage) {
   return refused;
 }
 
+// The tries of other BYEs after the rule's, each a whole pairing of the round:
+// one for each user group.
+constexpr int kMaxByeTries = PlayerGroups::kGroupCount;
+
 }  // namespace
 
 RoundPairing SwissGroupEngine::PairRound(int numplayers, int round) {
@@ -29,6 +34,9 @@ RoundPairing SwissGroupEngine::PairRound(int numplayers, int round) {
   if (file == GroupsFileState::Damaged) return RefusedGroups(groups.Damage());
   if (file == GroupsFileState::Missing) Notify(PairingNotice::GroupsNotDefined);
   groupNotSetTold_ = false;
+  byeOf_.fill(0);
+  choices_.clear();
+  byeTries_ = 0;
   RoundPairing result = SwissDutchEngine::PairRound(numplayers, round);
   if (failedGroup_) {
     result.failure = PairingNotice::GroupByeNotAssigned;
@@ -41,6 +49,7 @@ RoundPairing SwissGroupEngine::PairRound(int numplayers, int round) {
 int SwissGroupEngine::BuildScoreGroups(int numplayers, int& groups) {
   byes_.clear();
   failedGroup_ = 0;
+  built_ = false;
   std::vector<int> sorted = AvailablePlayers(numplayers);
   SortByStandings(sorted);
   TellGroupsNotSet(sorted);
@@ -49,7 +58,7 @@ int SwissGroupEngine::BuildScoreGroups(int numplayers, int& groups) {
     std::copy_if(sorted.begin(), sorted.end(), std::back_inserter(members),
                  [u](int id) { return thePlayers[id].group == u; });
     if (members.size() % 2 == 0) continue;
-    const int bye = ChooseGroupBye(members);
+    const int bye = byeOf_[u] ? byeOf_[u] : ChooseGroupBye(members);
     if (bye == 0) {
       failedGroup_ = u;
       return -1;
@@ -62,21 +71,24 @@ int SwissGroupEngine::BuildScoreGroups(int numplayers, int& groups) {
   if (n / 2 + static_cast<int>(byes_.size()) > theTournament.MaxBoard()) return -1;
   if (!GroupByScore(sorted, groups)) return -1;
   FileIntoLists(sorted, groups);
+  built_ = true;
   return n;
 }
 
 int SwissGroupEngine::ChooseGroupBye(const std::vector<int>& members) {
-  int candidate = 0;
-  int lowest = 0;
-  for (auto it = members.rbegin(); it != members.rend(); ++it) {
-    const PlayerRecord& p = thePlayers[*it];
-    if (p.byeState != 1) continue;
-    if (candidate == 0 || p.pairingRating < lowest) {
-      candidate = *it;
-      lowest = p.pairingRating;
-    }
-  }
-  return candidate;
+  const std::vector<int> order = GroupByeOrder(members);
+  return order.empty() ? 0 : order.front();
+}
+
+std::vector<int> SwissGroupEngine::GroupByeOrder(const std::vector<int>& members) {
+  // From the lowest placed up, so that of equal ratings the lowest placed comes first.
+  std::vector<int> order;
+  std::copy_if(members.rbegin(), members.rend(), std::back_inserter(order),
+               [](int id) { return thePlayers[id].byeState == 1; });
+  std::stable_sort(order.begin(), order.end(), [](int a, int b) {
+    return thePlayers[a].pairingRating < thePlayers[b].pairingRating;
+  });
+  return order;
 }
 
 void SwissGroupEngine::TellGroupsNotSet(const std::vector<int>& players) {
@@ -87,6 +99,79 @@ void SwissGroupEngine::TellGroupsNotSet(const std::vector<int>& players) {
   if (!unset) return;
   groupNotSetTold_ = true;
   Notify(PairingNotice::GroupNotSet);
+}
+
+// ---- Other BYEs ----
+
+bool SwissGroupEngine::PrepareNextByeTry(int numplayers, int round) {
+  // Nothing to change when no group gives a BYE or the groups could not be built.
+  if (byes_.empty() || !built_ || byeTries_ == kMaxByeTries) return false;
+  ++byeTries_;
+  Log("\n The round cannot be paired with the BYEs to players");
+  for (int bye : byes_) Log(" ", bye);
+  Log("\n");
+  RestoreStart();
+  if (choices_.empty() && !GatherByeChoices(numplayers, round)) return false;
+  if (!NextByeChoice(round)) return false;
+  for (const ByeChoice& c : choices_) byeOf_[c.group] = c.candidates[c.current];
+  return true;
+}
+
+bool SwissGroupEngine::GatherByeChoices(int numplayers, int round) {
+  std::vector<int> sorted = AvailablePlayers(numplayers);
+  SortByStandings(sorted);
+  std::map<int, std::vector<int>> sections;
+  for (int id : sorted) sections[thePlayers[id].group].push_back(id);
+  for (const auto& [group, players] : sections)
+    if (!GatherGroup(group, players, round)) return false;
+  return true;
+}
+
+bool SwissGroupEngine::GatherGroup(int group, const std::vector<int>& players, int round) {
+  std::vector<int> members(1, 0);
+  members.insert(members.end(), players.begin(), players.end());
+  const int n = static_cast<int>(players.size());
+  // An even group meets among itself, whoever else has the BYE.
+  if (n % 2 == 0) return LargestPairing(n, members, round) == n / 2;
+  if (!PlayerGroups::IsGroup(group)) return false;
+  ByeChoice choice{group, members, GroupByeOrder(players)};
+  choice.first = FreeCandidate(choice, 0, round);
+  if (choice.first < 0) return false;
+  choices_.push_back(std::move(choice));
+  return true;
+}
+
+int SwissGroupEngine::FreeCandidate(const ByeChoice& choice, int from, int round) {
+  const std::vector<int>& all = choice.candidates;
+  if (from >= static_cast<int>(all.size())) return -1;
+  const std::vector<int> rest(all.begin() + from, all.end());
+  const int n = static_cast<int>(choice.members.size()) - 1;
+  const int free = FirstFreeToLeave(n, choice.members, rest, round);
+  if (free == 0) return -1;
+  return static_cast<int>(std::find(all.begin(), all.end(), free) - all.begin());
+}
+
+bool SwissGroupEngine::NextByeChoice(int round) {
+  if (byeTries_ > 1) return AdvanceByeChoice(round);
+  // The first other try: each group keeps the rule's BYE when the group can be
+  // paired without him, else takes the next one who lets it.
+  bool same = true;
+  for (ByeChoice& c : choices_) {
+    same = same && c.first == c.current;
+    c.current = c.first;
+  }
+  return !same || AdvanceByeChoice(round);
+}
+
+bool SwissGroupEngine::AdvanceByeChoice(int round) {
+  for (auto it = choices_.rbegin(); it != choices_.rend(); ++it) {
+    const int next = FreeCandidate(*it, it->current + 1, round);
+    if (next < 0) continue;
+    it->current = next;
+    for (auto later = choices_.rbegin(); later != it; ++later) later->current = later->first;
+    return true;
+  }
+  return false;
 }
 
 }  // namespace norv

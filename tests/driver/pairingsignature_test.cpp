@@ -160,7 +160,7 @@ const SignatureCase kCases[] = {
     {"amalficolor", 8, 13, 6, 62, FirstRound::Amalfi, true, 0xa216d2f458987317ull},
     {"dutch", 10, 16, 6, 71, FirstRound::Standard, false, 0xec66b45e224d7e4cull},
     {"dutchodd", 10, 19, 7, 72, FirstRound::Standard, true, 0xe1487b1fa75996c4ull},
-    {"group", 11, 22, 5, 81, FirstRound::Standard, false, 0x594fef9fed478605ull, 2},
+    {"group", 11, 22, 5, 81, FirstRound::Standard, false, 0x305e9503754f9a85ull, 2},
     {"group3", 11, 27, 5, 82, FirstRound::Standard, true, 0x018ba72ff5bf4734ull, 3},
     {"dubov", 1, 16, 7, 91, FirstRound::Standard, false, 0x3339f16dca59ccffull},
     {"dubovodd", 1, 21, 7, 92, FirstRound::Standard, true, 0x5b57ae016a6bb730ull},

@@ -4,11 +4,13 @@
 // an engine rightly refuses from one it fails to pair.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "core/gamecodes.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "pairing/playergroups.h"
 
 namespace norv {
 
@@ -65,11 +67,11 @@ inline bool MayMeet(int a, int b, int round) {
   return (!x.noWhite && !y.noBlack) || (!x.noBlack && !y.noWhite);
 }
 
-// Whether `round` can be paired at all: every available player on one board,
+// Whether the players can all be paired in `round`: every one on one board,
 // nobody against an earlier opponent, the colour limits kept, and with an odd
 // number of players the BYE to one who may have it. Exhaustive over subsets:
 // for fields of up to 20 players.
-inline bool LegalPairingExists(const std::vector<int>& available, int round) {
+inline bool LegalFieldPairingExists(const std::vector<int>& available, int round) {
   const int n = static_cast<int>(available.size());
   if (n > 20) return false;
   std::vector<std::vector<bool>> meet(n, std::vector<bool>(n, false));
@@ -93,6 +95,21 @@ inline bool LegalPairingExists(const std::vector<int>& available, int round) {
   for (int b = 0; b < n; ++b)
     if (MayHaveBye(available[b], round) && rest(1u << b)) return true;
   return false;
+}
+
+// Whether `round` can be paired at all. Under the GROUP system the players of
+// each user group meet only among themselves and an odd group gives its own BYE;
+// a player of no group 1..10 may not have one.
+inline bool LegalPairingExists(const std::vector<int>& available, int round) {
+  if (theTournament.system != PairingSystem::SwissGroup)
+    return LegalFieldPairingExists(available, round);
+  std::map<int, std::vector<int>> groups;
+  for (int id : available) groups[thePlayers[id].group].push_back(id);
+  for (const auto& [group, members] : groups) {
+    if (members.size() % 2 == 1 && !PlayerGroups::IsGroup(group)) return false;
+    if (!LegalFieldPairingExists(members, round)) return false;
+  }
+  return true;
 }
 
 }  // namespace norv

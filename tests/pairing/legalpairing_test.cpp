@@ -79,4 +79,26 @@ TEST_F(LegalPairingTest, TwoPlayersWhoMustBothHaveOneColourMayNotMeet) {
   }
 }
 
+// Under swiss GROUP the user groups pair apart, each odd one with a BYE of its own.
+TEST_F(LegalPairingTest, UnderGroupEachUserGroupPairsWithinItself) {
+  struct Case {
+    const char* what;
+    std::vector<int> groups;  // of players 1..4; 1 and 2 have met
+    bool legal;
+  };
+  const Case cases[] = {
+      {"1 and 2 alone in their group", {1, 1, 2, 2}, false},
+      {"two odd groups, two BYEs", {1, 2, 2, 2}, true},
+      {"a player of no group may not have the BYE", {0, 2, 2, 2}, false},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    MakeSwiss(PairingSystem::SwissGroup, 9, std::vector<int>(4, 1500));
+    for (int id = 1; id <= 4; ++id) thePlayers[id].group = c.groups[id - 1];
+    theTournament.SetOpponent(1, 1, 2);
+    theTournament.SetOpponent(2, 1, 1);
+    EXPECT_EQ(LegalPairingExists({1, 2, 3, 4}, 2), c.legal) << c.what;
+  }
+}
+
 }  // namespace

@@ -81,6 +81,20 @@ TEST_F(PairingMatchersTest, LargestPairingCountsThePairsThatCanBeMadeAtAll) {
   EXPECT_EQ(LargestPairing(4, Ids(4), 4), 1);
 }
 
+TEST_F(PairingMatchersTest, FirstFreeToLeaveIsTheFirstCandidateWhoseLeavingLetsTheOthersPair) {
+  // 1-2 have met: of three players only 1 or 2 may leave.
+  Met(1, 2);
+  EXPECT_EQ(FirstFreeToLeave(3, Ids(3), {3, 2, 1}, 2), 2);
+  EXPECT_EQ(FirstFreeToLeave(3, Ids(3), {3, 1}, 2), 1);
+  EXPECT_EQ(FirstFreeToLeave(3, Ids(3), {3}, 2), 0);
+  // 5 can meet nobody: he alone may leave, however late he is named.
+  thePlayers[5].group = 2;
+  EXPECT_EQ(FirstFreeToLeave(5, Ids(5), {1, 2, 3, 4, 5}, 2), 5);
+  EXPECT_EQ(FirstFreeToLeave(5, Ids(5), {1, 2}, 2), 0);
+  // An even field has nobody to spare.
+  EXPECT_EQ(FirstFreeToLeave(4, Ids(4), {3, 4}, 2), 0);
+}
+
 TEST_F(PairingMatchersTest, ScoreGroupOfEqualScoresPairsHalfwayDown) {
   // Weights 10000000 - 40 (1-3) and - 60 (2-4) beat 1-2/3-4 (-31, -71).
   Pairs pairs;

@@ -93,8 +93,10 @@ TEST_F(PairingOrderTest, CanPairWithAllStopsAtTheFirstPlayerThatSettlesIt) {
   // 3 inflexible and due White as well: go on; 5 due Black: yes.
   EXPECT_EQ(CanPairWithAll(1, {0, 3, 5}, 2, 2), 1);
   EXPECT_EQ(CanPairWithAll(1, {0, 3, 2}, 2, 2), 0);
+  // A player of another user group is passed over: 5 fits, 3 alone does not.
   p[6].group = 3;
-  EXPECT_EQ(CanPairWithAll(1, {0, 6, 5}, 2, 2), 0);
+  EXPECT_EQ(CanPairWithAll(1, {0, 6, 5}, 2, 2), 1);
+  EXPECT_EQ(CanPairWithAll(1, {0, 6, 3}, 2, 2), 0);
 }
 
 TEST_F(PairingOrderTest, ListsKeepTheOrderOfTheirSystem) {

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/tournament.h"
@@ -116,6 +118,56 @@ TEST_F(SwissGroupEngineTest, PlayersWithoutPartnerInTheirGroupAreCarriedDown) {
   ASSERT_EQ(boards.size(), 4u);
   ExpectNoPairAcrossGroups(2);
   for (auto [w, b] : boards) EXPECT_NE(thePlayers[w].score, thePlayers[b].score) << w << "-" << b;
+}
+
+// Round 2, user group 1 of 1, 4, 5, 6 (4 and 5 both must have White) and user
+// group 2 of 2, 3, 7, where 2 and 3 have met: the rule's BYE, 7, leaves them to
+// meet again. The next candidate of group 2 in the rule's order takes it instead,
+// and the arbiter hears nothing of the try that failed.
+TEST_F(SwissGroupEngineTest, WhenTheRulesByeLeavesHisGroupUnpairableTheNextCandidateTakesIt) {
+  struct Case {
+    const char* what;
+    int rating2, byeState2;
+    int bye;
+    std::pair<int, int> pair;  // group 2's pair
+  };
+  const Case cases[] = {
+      {"2 rated below 3 comes next", 1700, 1, 2, {3, 7}},
+      {"2 may not have the BYE: 3 comes next", 1700, 0, 3, {2, 7}},
+  };
+  for (const Case& c : cases) {
+    dialogs.Clear();
+    Field({2400, c.rating2, 2200, 2100, 2000, 1900, 1600}, {1, 2, 2, 1, 1, 1, 2}, 2);
+    SetDrawnRound(1, {{2, 3}, {1, 5}, {4, 6}});
+    thePlayers[2].byeState = c.byeState2;
+    for (int id : {4, 5}) {
+      thePlayers[id].dueColour = DueColour::White;
+      thePlayers[id].colourFlexible = 0;
+    }
+    WiredEngine<SwissGroupEngine> engine;
+    ASSERT_EQ(engine.PairAndStore(7, 2), 1) << c.what;
+    BoardList boards = RoundBoards(2);
+    ASSERT_EQ(boards.size(), 4u) << c.what;
+    EXPECT_EQ(boards.back(), std::make_pair(c.bye, 0)) << c.what;
+    boards.pop_back();
+    for (auto& [w, b] : boards) std::tie(w, b) = std::minmax(w, b);
+    std::sort(boards.begin(), boards.end());
+    BoardList want = {{1, 4}, {5, 6}, c.pair};
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(boards, want) << c.what;
+    EXPECT_TRUE(MessageTexts().empty()) << c.what;
+  }
+}
+
+// Round 4, one score group of 3, 5, 4, 6 (by rating) after the BYEs of 1 and 2:
+// 3 and 4 of user group 1, 5 and 6 of group 2. The players of the other group
+// standing first in the list make nobody an island: 3-4 and 5-6.
+TEST_F(SwissGroupEngineTest, AScoreGroupOfTwoUserGroupsPairsEachWithinItself) {
+  Field({1000, 1000, 2400, 2200, 2300, 2100}, {1, 2, 1, 1, 2, 2}, 4, 1.5f);
+  for (int id = 3; id <= 6; ++id) thePlayers[id].byeState = 0;
+  WiredEngine<SwissGroupEngine> engine;
+  ASSERT_EQ(engine.PairAndStore(6, 4), 1) << testing::PrintToString(MessageTexts());
+  EXPECT_EQ(RoundBoards(4), BoardList({{3, 4}, {5, 6}, {1, 0}, {2, 0}}));
 }
 
 TEST_F(SwissGroupEngineTest, GroupsOfOnePlayerGiveOnlyByeBoards) {

@@ -101,7 +101,8 @@ class RankingScores {
 };
 
 bool RefusesOnlyWithoutALegalPairing(PairingSystem system) {
-  return system == kUscf || system == kLim || system == kDubov || system == kNorv;
+  return system == kUscf || system == kLim || system == kDubov || system == kNorv ||
+         system == PairingSystem::SwissGroup;
 }
 
 class UscfSimulationTest : public NorvTest {
@@ -259,10 +260,10 @@ class UscfSimulationTest : public NorvTest {
         EXPECT_GT(MessageTexts().size(), messages) << where;
         EXPECT_EQ(t.currentRound, before.currentRound) << where;
         EXPECT_EQ(TablesText(players), before.tables) << where;
-        // In a small field the USCF, Lim, Dubov and Norv engines give up only when
-        // no legal pairing exists. (The Dutch, GROUP and Amalfi engines pair by
-        // their own rules, which can leave a pairing unfound; they are checked for
-        // what they do pair.)
+        // In a small field the USCF, Lim, Dubov, Norv and GROUP engines give up
+        // only when no legal pairing exists (under GROUP, within the user groups).
+        // (The Dutch and Amalfi engines pair by their own rules, which can leave a
+        // pairing unfound; they are checked for what they do pair.)
         if (available.size() <= kCheckedField && RefusesOnlyWithoutALegalPairing(system)) {
           EXPECT_FALSE(LegalPairingExists({available.begin(), available.end()}, round))
               << where << "refused a round that has a legal pairing";
@@ -489,6 +490,38 @@ TEST_F(UscfSimulationTest, DutchAndGroupTournamentsPairEveryRound) {
       }
     }
   }
+}
+
+// The GROUP system in two and three sections, played until the sections run out
+// of opponents, with and without players sitting rounds out and taking half-point
+// byes: each odd section needs a BYE of its own, and a round refused must have no
+// legal pairing within the sections.
+TEST_F(UscfSimulationTest, GroupTournamentsRefuseOnlyRoundsWithoutALegalPairing) {
+  struct Size {
+    int players, rounds, sections;
+  };
+  const Size sizes[] = {{7, 6, 2},  {8, 7, 2},  {9, 8, 2},  {10, 9, 3},
+                        {11, 9, 2}, {12, 9, 4}, {13, 9, 3}, {14, 11, 2}};
+  struct Absences {
+    unsigned halfBye, absent;
+  };
+  typedResults = false;
+  repeatEachPairing = false;
+  for (const Absences a : {Absences{0, 0}, Absences{8, 8}}) {
+    halfByePercent = a.halfBye;
+    absentPercent = a.absent;
+    for (const Size& s : sizes) {
+      sections_ = s.sections;
+      for (unsigned seed = 1; seed <= 8; ++seed) {
+        Play(s.players, s.rounds, seed * 6029 + s.players, PairingSystem::SwissGroup);
+        ASSERT_FALSE(HasFailure())
+            << "players " << s.players << " seed " << seed << " absences " << a.absent;
+        dialogs.Clear();
+      }
+    }
+  }
+  // The sections did run out of pairings: the search was put to work.
+  EXPECT_GT(refused, 20);
 }
 
 TEST_F(UscfSimulationTest, ExtremeRatingsArePairedLikeAnyOthers) {

@@ -1,0 +1,87 @@
+// Speed of the GROUP engine (system 11): round 6 of a 151- and a 999-player
+// tournament in ten user groups, paired through the dispatcher (pairing data,
+// engine, colours, board order); and a field of 990 players built so that the
+// BYE the rule gives leaves every odd user group unpairable, the next candidates
+// found by one matching a group and the round paired again with them.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/benchrounds.h"
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+#include "pairing/playergroups.h"
+#include "pairing/roundlogfiles.h"
+#include "pairing/swissgroupengine.h"
+
+using namespace norv;
+
+namespace {
+
+constexpr int kRoundsBefore = 5;
+
+// "groups.txt" in the folder: players 1..n in the ten groups in turn.
+void WriteTenGroups(const std::string& folder, int players) {
+  std::filesystem::create_directories(folder);
+  std::vector<PlayerGroups::Member> members;
+  for (int id = 1; id <= players; ++id)
+    members.push_back({id, 1 + (id - 1) % PlayerGroups::kGroupCount});
+  PlayerGroups().WriteGroups(folder, players, members);
+}
+
+void BM_GroupRound6(benchmark::State& state) {
+  const int players = static_cast<int>(state.range(0));
+  WriteTenGroups(BenchFolder(PairingSystem::SwissGroup), players);
+  if (!SetUpBenchTournament(PairingSystem::SwissGroup, players, 11, kRoundsBefore)) {
+    state.SkipWithError("an earlier round could not be paired");
+    return;
+  }
+  MeasureNextRound(state);
+}
+BENCHMARK(BM_GroupRound6)->Arg(151)->Arg(999)->Unit(benchmark::kMillisecond);
+
+// Round 6 of 990 players in ten user groups of 99, on five scores, none of whom
+// have met: in each group 50 must have White and 49 Black, so its BYE must go to
+// one who must have White. With `ruleFits` 0 the lowest rated of each group, whom
+// the rule picks, must have Black.
+void SetUpByeField(bool ruleFits) {
+  constexpr int kSize = 99;
+  Tournament& t = theTournament;
+  NewBenchTournament(PairingSystem::SwissGroup, kSize * PlayerGroups::kGroupCount,
+                     BenchFolder(PairingSystem::SwissGroup) + "bye/");
+  t.currentRound = 6;
+  WriteTenGroups(t.tournamentFolder, t.numplayers);
+  for (int i = 1; i <= t.numplayers; ++i) {
+    PlayerRecord& p = thePlayers[i];
+    const int place = (i - 1) / PlayerGroups::kGroupCount;  // 0.. within the group
+    const bool white = place < (kSize + 1) / 2;
+    p.name = "Player " + std::to_string(i);
+    p.status = Availability::Available;
+    p.byeState = 1;
+    p.score = static_cast<float>(i % 5) * 0.5f;
+    p.dueColour = white ? DueColour::White : DueColour::Black;
+    p.colourFlexible = 0;
+    // Ratings fall with the place, so the lowest of a group must have Black; when
+    // the rule fits, those who must have White are rated below all the others.
+    p.pairingRating = p.sortKey = 2400 - place - (ruleFits && white ? kSize : 0);
+  }
+}
+
+void BM_GroupByeRetry(benchmark::State& state) {
+  SetUpByeField(state.range(0) != 0);
+  const std::vector<PlayerRecord> start(thePlayers.begin(), thePlayers.end());
+  RoundLogFiles logs(theTournament.tournamentFolder, 6, false);
+  SilentNotices notices;
+  bool paired = false;
+  for (auto _ : state) {
+    std::copy(start.begin(), start.end(), thePlayers.begin());
+    SwissGroupEngine engine(logs, notices);
+    paired = engine.PairRound(theTournament.numplayers, 6).paired;
+  }
+  state.counters["paired"] = paired;
+}
+BENCHMARK(BM_GroupByeRetry)->ArgName("ruleFits")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+}  // namespace
