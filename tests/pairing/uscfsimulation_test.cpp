@@ -35,6 +35,8 @@ constexpr PairingSystem kUscf = PairingSystem::SwissUSCF;
 constexpr PairingSystem kLim = PairingSystem::SwissLim;
 constexpr PairingSystem kDubov = PairingSystem::SwissDubov;
 constexpr PairingSystem kNorv = PairingSystem::SwissNorv;
+constexpr PairingSystem kAmalfiRating = PairingSystem::AmalfiRating;
+constexpr PairingSystem kAmalfiColour = PairingSystem::AmalfiColor;
 
 std::string TablesText(int players);
 
@@ -101,7 +103,8 @@ class RankingScores {
 };
 
 bool RefusesOnlyWithoutALegalPairing(PairingSystem system) {
-  return system == kUscf || system == kLim || system == kDubov || system == kNorv;
+  return system == kUscf || system == kLim || system == kDubov || system == kNorv ||
+         system == kAmalfiRating || system == kAmalfiColour;
 }
 
 class UscfSimulationTest : public NorvTest {
@@ -259,8 +262,8 @@ class UscfSimulationTest : public NorvTest {
         EXPECT_GT(MessageTexts().size(), messages) << where;
         EXPECT_EQ(t.currentRound, before.currentRound) << where;
         EXPECT_EQ(TablesText(players), before.tables) << where;
-        // In a small field the USCF, Lim, Dubov and Norv engines give up only when
-        // no legal pairing exists. (The Dutch, GROUP and Amalfi engines pair by
+        // In a small field the USCF, Lim, Dubov, Norv and Amalfi engines give up
+        // only when no legal pairing exists. (The Dutch and GROUP engines pair by
         // their own rules, which can leave a pairing unfound; they are checked for
         // what they do pair.)
         if (available.size() <= kCheckedField && RefusesOnlyWithoutALegalPairing(system)) {
@@ -443,6 +446,37 @@ TEST_F(UscfSimulationTest, AmalfiTournamentsByRatingAndByColourPairEveryRound) {
     }
   }
   EXPECT_GT(complete, total / 2);
+}
+
+TEST_F(UscfSimulationTest, SmallAmalfiFieldsRefuseOnlyRoundsWithoutALegalPairing) {
+  // Both Amalfi systems in small fields played until their players run out of
+  // opponents, with and without absences and half-point byes (which cost the
+  // right to the BYE): every round refused is searched for a legal pairing.
+  struct Size {
+    int players, rounds;
+  };
+  const Size sizes[] = {{4, 3},  {5, 5},   {6, 5},   {7, 7},   {8, 7},  {9, 9},
+                        {10, 9}, {11, 11}, {12, 11}, {13, 13}, {14, 13}};
+  struct Absences {
+    unsigned halfBye, absent;
+  };
+  typedResults = false;
+  repeatEachPairing = false;
+  for (const PairingSystem system : {kAmalfiRating, kAmalfiColour}) {
+    for (const Absences a : {Absences{0, 0}, Absences{8, 8}}) {
+      halfByePercent = a.halfBye;
+      absentPercent = a.absent;
+      for (const Size& s : sizes) {
+        for (unsigned seed = 1; seed <= 6; ++seed) {
+          Play(s.players, s.rounds, seed * 6011 + s.players, system);
+          ASSERT_FALSE(HasFailure()) << "players " << s.players << " seed " << seed << " system "
+                                     << static_cast<int>(system) << " absences " << a.absent;
+          dialogs.Clear();
+        }
+      }
+    }
+  }
+  EXPECT_GT(refused, 20);
 }
 
 TEST_F(UscfSimulationTest, AManualFirstRoundIsFollowedByAutomaticRounds) {
