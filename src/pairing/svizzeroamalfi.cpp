@@ -247,6 +247,7 @@ bool SvizzeroAmalfi::MatchUnpaired(const std::vector<int>& unpaired, bool byColo
 std::vector<PlayerPair> SvizzeroAmalfi::Preferences(const std::vector<int>& unpaired,
                                                     bool byColour) const {
   std::vector<PlayerPair> wanted;
+  wanted.reserve(unpaired.size() * (unpaired.size() - 1) / 2);
   for (int p : unpaired) {
     ScanOrder scan = ScanFrom(p);
     const auto towards = scan.places.begin() + static_cast<long>(scan.towardsSeeker);
