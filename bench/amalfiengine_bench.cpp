@@ -4,7 +4,8 @@
 // the undo of seeker pairs, on a field built for it: the seekers pair the top half
 // among themselves, so the bottom half, who may not meet one another, is left over
 // and seeker pairs must be undone, half of them before the rest can be paired, or
-// every one of them before the round is found impossible.
+// every one of them before the round is found impossible; and an odd field whose
+// first BYE leaves players over, paired again with the BYE to another.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -42,8 +43,9 @@ BENCHMARK(BM_AmalfiRound6)
     ->Unit(benchmark::kMillisecond);
 
 // Round 6 of 9: the top `free` players may meet anybody, the `strong` below them
-// are all due White and may not take another White, so only the top can meet them.
-void SetUpUndoField(int free, int strong) {
+// are all due White and may not take another White, so only the free can meet
+// them; with `strongFirst` the strong stand on top instead.
+void SetUpUndoField(int free, int strong, bool strongFirst = false) {
   Tournament& t = theTournament;
   t = Tournament();
   for (auto& p : thePlayers) p = PlayerRecord();
@@ -62,15 +64,16 @@ void SetUpUndoField(int free, int strong) {
     p.pairingRating = 2700 - i;
     p.status = Availability::Available;
     p.byeState = 1;
-    p.dueColour = i <= free ? DueColour::None : DueColour::White;
-    p.colourFlexible = i <= free ? 1 : 0;
+    const bool isStrong = strongFirst ? i <= strong : i > free;
+    p.dueColour = isStrong ? DueColour::White : DueColour::None;
+    p.colourFlexible = isStrong ? 0 : 1;
   }
 }
 
-void BM_AmalfiUndoWorstCase(benchmark::State& state) {
+void MeasureUndoField(benchmark::State& state, bool strongFirst) {
   const int free = static_cast<int>(state.range(0));
   const int strong = static_cast<int>(state.range(1));
-  SetUpUndoField(free, strong);
+  SetUpUndoField(free, strong, strongFirst);
   RoundLogFiles logs(theTournament.tournamentFolder, 6, false);
   SilentNotices notices;
   size_t kept = 0, matched = 0;
@@ -85,6 +88,8 @@ void BM_AmalfiUndoWorstCase(benchmark::State& state) {
   state.counters["seeker_pairs_kept"] = static_cast<double>(kept);
   state.counters["matched_pairs"] = static_cast<double>(matched);
 }
+
+void BM_AmalfiUndoWorstCase(benchmark::State& state) { MeasureUndoField(state, false); }
 // 499 against 499: only pairs across the two halves complete the round, so every
 // seeker pair is undone and one weighted matching of all 998 follows; 599 against
 // 399: most seeker pairs undone, a weighted matching of about 800; 498 against
@@ -96,6 +101,15 @@ BENCHMARK(BM_AmalfiUndoWorstCase)
     ->Args({498, 500})
     ->Args({599, 399})
     ->Args({75, 75})
+    ->Unit(benchmark::kMillisecond);
+
+// 500 strong on top of 499 free: the BYE of the lowest place leaves two strong
+// players over, so the round is tried again with the BYE to the lowest strong
+// one (place 500), whose pairing again undoes every seeker pair.
+void BM_AmalfiByeAfterARefusal(benchmark::State& state) { MeasureUndoField(state, true); }
+BENCHMARK(BM_AmalfiByeAfterARefusal)
+    ->ArgNames({"free", "strong"})
+    ->Args({499, 500})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

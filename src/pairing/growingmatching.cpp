@@ -17,6 +17,18 @@ int GrowingMatching::AddVertex(const std::vector<int>& neighbours) {
   return v;
 }
 
+std::vector<char> GrowingMatching::MissedByAMaximumMatching() {
+  std::vector<char> missed(VertexCount(), 0);
+  for (int root = 0; root < VertexCount(); ++root) {
+    if (mate_[root] >= 0) continue;
+    // The matching is maximum, so the search ends without a path; the vertices
+    // it reached at an even distance are those it marked used.
+    FindPath(root);
+    for (int v = 0; v < VertexCount(); ++v) missed[v] |= used_[v];
+  }
+  return missed;
+}
+
 bool GrowingMatching::Augment(int root) {
   int v = FindPath(root);
   if (v < 0) return false;

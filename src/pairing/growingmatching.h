@@ -19,6 +19,9 @@ class GrowingMatching {
   bool IsPerfect() const { return 2 * pairs_ == VertexCount(); }
   // The partner of v, -1 when it is unmatched.
   int Mate(int v) const { return mate_[v]; }
+  // Per vertex, 1 when some maximum matching leaves it unmatched: those an
+  // alternating path of even length reaches from an unmatched vertex.
+  std::vector<char> MissedByAMaximumMatching();
 
  private:
   // An augmenting path from the free vertex `root`, flipped along; false when none.

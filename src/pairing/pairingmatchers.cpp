@@ -8,6 +8,7 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "pairing/pairingorder.h"
+#include "pairing/sparsematching.h"
 #include "pairing/weightedgraph.h"
 
 namespace norv {
@@ -125,16 +126,28 @@ int MatchAmalfi(int n, const std::vector<int>& ids, std::vector<PlayerPair>& pai
     if (ids[i] >= 0) vertexOf[ids[i]] = i;
   auto vertex = [&](int id) { return id >= 0 && id <= maxId ? vertexOf[id] : 0; };
   const int64_t length = static_cast<int64_t>(preferences.size());
-  WeightedGraph graph = NewWeightedGraph(n);
+  std::vector<MatchingEdge> edges;
+  edges.reserve(preferences.size());
   for (int64_t p = 0; p < length; ++p) {
     const PlayerPair& pair = preferences[p];
     const int a = vertex(pair.first), b = vertex(pair.second);
     // Of a pair named twice, the earlier (heavier) edge counts.
     if (a && b && a != b && CanPair(pair.first, pair.second, round))
-      AddWeightedEdge(graph, a, b, AmalfiWeight(length - p));
+      edges.push_back({a - 1, b - 1, AmalfiWeight(length - p)});
   }
-  return CollectPairs(n, ids, MaxWeightMatching(graph, MatchingMode::MaxCardinality), pairs,
-                      nullptr);
+  // The best pairing mostly pairs the upper half of the list with the lower
+  // half: the players join the matching in pairs, one from each half, so that
+  // each pair so far mostly stays as more join.
+  std::vector<int> order;
+  const int half = n / 2;
+  for (int k = 0; k < n - half; ++k) {
+    order.push_back(half + k);
+    if (k < half) order.push_back(k);
+  }
+  const SparseMatching matching(n, std::move(edges), order);
+  std::vector<int> mate(n + 1, 0);
+  for (int i = 1; i <= n; ++i) mate[i] = matching.Mate(i - 1) + 1;
+  return CollectPairs(n, ids, mate, pairs, nullptr);
 }
 
 int MatchRoommatesFallback(int n, const std::vector<int>& ids, std::vector<PlayerPair>& pairs,

@@ -5,7 +5,6 @@
 #include "core/format.h"
 #include "core/tournament.h"
 #include "core/translation.h"
-#include "pairing/growingmatching.h"
 #include "pairing/pairingorder.h"
 #include "pairing/roundplayers.h"
 
@@ -21,14 +20,22 @@ SvizzeroAmalfi::~SvizzeroAmalfi() = default;
 RoundPairing SvizzeroAmalfi::PairRound(int r) {
   round = r;
   bye_ = 0;
-  seekerPairs.clear();
-  remainingPairs.clear();
   verboseLog = logs_.Verbose();
   Log("***** Pairing round ", r, "\n", "The colors are not yet assigned\n",
       "The first player in the list has opponent in P = ", theTournament.rounds + 2 - r, "\n\n");
   const int available = BuildRanking();
   // A round needs a game; and without a BYE an odd round would leave a player out.
   if (available < 2 || (available % 2 == 1 && !AssignBye())) return Impossible();
+  if (PairPlaces()) return Paired();
+  // The BYE is given before the pairs are sought: when the others cannot all be
+  // paired, it goes to the next player in its order whose absence lets them.
+  if (bye_ != 0 && ByeToAnotherPlayer() && PairPlaces()) return Paired();
+  return Impossible();
+}
+
+bool SvizzeroAmalfi::PairPlaces() {
+  seekerPairs.clear();
+  remainingPairs.clear();
   logs_.GroupReport(0, GroupReport());
   const int n = PlaceCount();
   paired.assign(n + 1, 0);
@@ -39,14 +46,11 @@ RoundPairing SvizzeroAmalfi::PairRound(int r) {
     Log(Tr("seeker "), positions[s]);
     const int o = FindOpponent(s);
     Log(Tr(" ... with opponent "), positions[o], "\n");
-    if (o == 0) {
-      if (PairRemaining()) break;
-      return Impossible();
-    }
+    if (o == 0) return PairRemaining();
     seekerPairs.push_back({s, o});
     paired[s] = paired[o] = 1;
   }
-  return Paired();
+  return true;
 }
 
 RoundPairing SvizzeroAmalfi::Paired() const {
@@ -85,18 +89,48 @@ int SvizzeroAmalfi::BuildRanking() {
 }
 
 bool SvizzeroAmalfi::AssignBye() {
-  // Ratings play no part: the lowest place that has had no point without a game.
-  for (int p = PlaceCount(); p >= 1; --p) {
-    const PlayerRecord& player = thePlayers[positions[p]];
-    if (player.byeState != 1) continue;
-    bye_ = positions[p];
-    Log("\n BYE awarded to player: ", bye_, " ", player.name, ", Rating = ", player.pairingRating,
-        "\n\n");
-    positions.erase(positions.begin() + p);
-    return true;
+  const int p = ByeCandidate({});
+  if (p == 0) {
+    notices_.Notice(PairingNotice::ByeNotAssigned);
+    return false;
   }
-  notices_.Notice(PairingNotice::ByeNotAssigned);
-  return false;
+  GiveBye(p);
+  return true;
+}
+
+int SvizzeroAmalfi::ByeCandidate(const std::vector<char>& spareable) const {
+  // Ratings play no part: the lowest place that has had no point without a game.
+  for (int p = PlaceCount(); p >= 1; --p)
+    if (thePlayers[positions[p]].byeState == 1 && (spareable.empty() || spareable[p])) return p;
+  return 0;
+}
+
+void SvizzeroAmalfi::GiveBye(int p) {
+  const PlayerRecord& player = thePlayers[positions[p]];
+  bye_ = positions[p];
+  Log("\n BYE awarded to player: ", bye_, " ", player.name, ", Rating = ", player.pairingRating,
+      "\n\n");
+  positions.erase(positions.begin() + p);
+}
+
+bool SvizzeroAmalfi::ByeToAnotherPlayer() {
+  const int refused = bye_;
+  BuildRanking();
+  // Who can be left out with all the others paired, found by one matching of the
+  // whole ranking; nobody when even the best choice would leave two over.
+  GrowingMatching complete;
+  std::vector<int> vertexPlace;
+  for (int p = 1; p <= PlaceCount(); ++p) JoinPlace(complete, vertexPlace, p);
+  std::vector<char> spareable(PlaceCount() + 1, 0);
+  if (2 * complete.PairCount() + 1 == PlaceCount()) {
+    const std::vector<char> missed = complete.MissedByAMaximumMatching();
+    for (size_t v = 0; v < missed.size(); ++v) spareable[vertexPlace[v]] = missed[v];
+  }
+  const int p = ByeCandidate(spareable);
+  if (p == 0 || positions[p] == refused) return false;
+  Log("\n The round cannot be paired with the BYE to player ", refused, "\n");
+  GiveBye(p);
+  return true;
 }
 
 std::string SvizzeroAmalfi::GroupReport() const {
@@ -170,15 +204,7 @@ bool SvizzeroAmalfi::PairRemainingBy(bool byColour) {
   // can succeed is the one the weighted matching runs on.
   GrowingMatching complete;
   std::vector<int> vertexPlace;
-  auto join = [&](int place) {
-    std::vector<int> neighbours;
-    for (size_t v = 0; v < vertexPlace.size(); ++v)
-      if (CanPair(positions[place], positions[vertexPlace[v]], round))
-        neighbours.push_back(static_cast<int>(v));
-    vertexPlace.push_back(place);
-    complete.AddVertex(neighbours);
-  };
-  for (int place : UnpairedPlaces()) join(place);
+  for (int place : UnpairedPlaces()) JoinPlace(complete, vertexPlace, place);
   for (;;) {
     const std::vector<int> unpaired = UnpairedPlaces();
     // Two players left over are the two who cannot meet.
@@ -187,9 +213,19 @@ bool SvizzeroAmalfi::PairRemainingBy(bool byColour) {
     if (seekerPairs.empty()) return false;
     const PlayerPair last = seekerPairs.back();
     UndoLastPair();
-    join(last.first);
-    join(last.second);
+    JoinPlace(complete, vertexPlace, last.first);
+    JoinPlace(complete, vertexPlace, last.second);
   }
+}
+
+void SvizzeroAmalfi::JoinPlace(GrowingMatching& matching, std::vector<int>& vertexPlace,
+                               int place) const {
+  std::vector<int> neighbours;
+  for (size_t v = 0; v < vertexPlace.size(); ++v)
+    if (CanPair(positions[place], positions[vertexPlace[v]], round))
+      neighbours.push_back(static_cast<int>(v));
+  vertexPlace.push_back(place);
+  matching.AddVertex(neighbours);
 }
 
 bool SvizzeroAmalfi::MatchUnpaired(const std::vector<int>& unpaired, bool byColour, bool possible) {
@@ -211,6 +247,7 @@ bool SvizzeroAmalfi::MatchUnpaired(const std::vector<int>& unpaired, bool byColo
 std::vector<PlayerPair> SvizzeroAmalfi::Preferences(const std::vector<int>& unpaired,
                                                     bool byColour) const {
   std::vector<PlayerPair> wanted;
+  wanted.reserve(unpaired.size() * (unpaired.size() - 1) / 2);
   for (int p : unpaired) {
     ScanOrder scan = ScanFrom(p);
     const auto towards = scan.places.begin() + static_cast<long>(scan.towardsSeeker);

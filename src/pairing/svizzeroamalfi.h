@@ -5,7 +5,9 @@
 // rounds remain after this one, plus one: the search runs from that target back
 // towards him, then beyond the target, then above him. When a seeker finds
 // nobody, the players left are paired by maximum-weight matching, the latest
-// seeker pairs undone one by one until the matching takes everyone.
+// seeker pairs undone one by one until the matching takes everyone. The BYE of
+// an odd round goes to the lowest place that may have it, or, when the others
+// could then not all be paired, to the next such place whose absence lets them.
 //
 // Like the Swiss engines it computes from the players' pairing fields and the
 // tables of earlier rounds and gives the round back (RoundPairing); it writes its
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "core/playerrecord.h"
+#include "pairing/growingmatching.h"
 #include "pairing/pairingmatchers.h"
 #include "pairing/pairingnotices.h"
 #include "pairing/roundlogs.h"
@@ -44,6 +47,10 @@ class SvizzeroAmalfi {
   // The BYE of an odd round to the lowest-placed player who may have it, who
   // leaves the ranking; false, after its notice, when nobody may.
   bool AssignBye();
+  // When the others cannot all be paired with the BYE given: the BYE instead to
+  // the next player in the same order whose absence lets them, the ranking built
+  // anew; false when nobody's does.
+  bool ByeToAnotherPlayer();
   void UndoLastPair();
   // The places whose `paired` is 0, ascending.
   std::vector<int> UnpairedPlaces() const;
@@ -89,6 +96,14 @@ class SvizzeroAmalfi {
 
  private:
   int FirstUnpairedPlace() const;
+  // The seekers and the matching of the rest over the ranking as it stands.
+  bool PairPlaces();
+  // The lowest place that may have the BYE and, unless `spareable` is empty, is
+  // marked in it; 0 for none.
+  int ByeCandidate(const std::vector<char>& spareable) const;
+  void GiveBye(int place);
+  // Adds the player at `place` to `matching` as its next vertex.
+  void JoinPlace(GrowingMatching& matching, std::vector<int>& vertexPlace, int place) const;
   std::string GroupReport() const;
   // One attempt of the matching over the unpaired places; `possible` tells whether
   // a complete pairing of them exists at all.

@@ -1,6 +1,7 @@
 // The growing matching against the weighted matcher: on random graphs of every
 // density, built up one vertex at a time, it keeps as many pairs as a maximum
-// matching has, along the graph's edges; and through odd cycles.
+// matching has, along the graph's edges; and through odd cycles. Who can be left
+// unmatched by some maximum matching, against the matcher run without him.
 #include "pairing/growingmatching.h"
 
 #include <gtest/gtest.h>
@@ -39,37 +40,72 @@ TEST(GrowingMatchingTest, AnAugmentingPathThroughAnOddCycle) {
   EXPECT_EQ(c.Mate(5), 4);
 }
 
+// A random graph of 1..most vertices and some density, grown a vertex at a time.
+struct RandomGraph {
+  int n = 0;
+  std::set<std::pair<int, int>> edges;
+  GrowingMatching growing;
+};
+
+void Grow(std::mt19937& rng, int most, RandomGraph& g) {
+  g.n = 1 + static_cast<int>(rng() % most);
+  const unsigned density = 10 + rng() % 80;
+  for (int v = 0; v < g.n; ++v) {
+    std::vector<int> neighbours;
+    for (int u = 0; u < v; ++u) {
+      if (rng() % 100 >= density) continue;
+      neighbours.push_back(u);
+      g.edges.insert({u, v});
+    }
+    g.growing.AddVertex(neighbours);
+  }
+}
+
+// The size of a maximum matching of the graph without `out` (-1: the whole graph).
+int MaximumWithout(const RandomGraph& g, int out) {
+  BlossomMatcher weighted(g.n);
+  for (const auto& [u, v] : g.edges)
+    if (u != out && v != out) weighted.AddEdge(u + 1, v + 1, 1);
+  const std::vector<int> mate = weighted.Solve(MatchingMode::MaxCardinality);
+  int pairs = 0;
+  for (int v = 1; v <= g.n; ++v) pairs += mate[v] > v;
+  return pairs;
+}
+
 TEST(GrowingMatchingTest, AsManyPairsAsAMaximumMatchingOnRandomGraphs) {
   std::mt19937 rng(5);
   for (int trial = 0; trial < 300; ++trial) {
-    const int n = 1 + static_cast<int>(rng() % 14);
-    const unsigned density = 10 + rng() % 80;
-    GrowingMatching growing;
-    BlossomMatcher weighted(n);
-    std::set<std::pair<int, int>> edges;
-    for (int v = 0; v < n; ++v) {
-      std::vector<int> neighbours;
-      for (int u = 0; u < v; ++u) {
-        if (rng() % 100 >= density) continue;
-        neighbours.push_back(u);
-        edges.insert({u, v});
-        weighted.AddEdge(u + 1, v + 1, 1);
-      }
-      growing.AddVertex(neighbours);
-    }
-    const std::vector<int> mate = weighted.Solve(MatchingMode::MaxCardinality);
-    int pairs = 0;
-    for (int v = 1; v <= n; ++v) pairs += mate[v] > v;
-    ASSERT_EQ(growing.PairCount(), pairs) << "trial " << trial;
+    RandomGraph g;
+    Grow(rng, 14, g);
+    const int pairs = MaximumWithout(g, -1);
+    ASSERT_EQ(g.growing.PairCount(), pairs) << "trial " << trial;
     int matched = 0;
-    for (int v = 0; v < n; ++v) {
-      const int w = growing.Mate(v);
+    for (int v = 0; v < g.n; ++v) {
+      const int w = g.growing.Mate(v);
       if (w < 0) continue;
       ++matched;
-      EXPECT_EQ(growing.Mate(w), v);
-      EXPECT_TRUE(edges.count({std::min(v, w), std::max(v, w)})) << v << "-" << w;
+      EXPECT_EQ(g.growing.Mate(w), v);
+      EXPECT_TRUE(g.edges.count({std::min(v, w), std::max(v, w)})) << v << "-" << w;
     }
     EXPECT_EQ(matched, 2 * pairs);
+  }
+}
+
+TEST(GrowingMatchingTest, MissedByAMaximumMatchingAreThoseWhoseAbsenceCostsNoPair) {
+  // The path 0-1-2: either end can be left out, not the middle.
+  GrowingMatching path;
+  path.AddVertex({});
+  path.AddVertex({0});
+  path.AddVertex({1});
+  EXPECT_EQ(path.MissedByAMaximumMatching(), (std::vector<char>{1, 0, 1}));
+  std::mt19937 rng(11);
+  for (int trial = 0; trial < 300; ++trial) {
+    RandomGraph g;
+    Grow(rng, 11, g);
+    const std::vector<char> missed = g.growing.MissedByAMaximumMatching();
+    const int all = MaximumWithout(g, -1);
+    for (int v = 0; v < g.n; ++v)
+      EXPECT_EQ(missed[v] != 0, MaximumWithout(g, v) == all) << "trial " << trial << " " << v;
   }
 }
 

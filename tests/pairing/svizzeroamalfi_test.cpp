@@ -182,6 +182,41 @@ TEST_F(SvizzeroAmalfiTest, SeekerPairsComeOpponentFirstAfterTheBye) {
   EXPECT_TRUE(MessageTexts().empty());
 }
 
+TEST_F(SvizzeroAmalfiTest, TheByeGoesUpTheRankingUntilTheOthersCanAllBePaired) {
+  // 5 players, round 2 of 5. The strong Whites need partners among the others:
+  // with 1, 2 and 3 strong a BYE to 5 or to 4 leaves one partner too few.
+  struct Case {
+    const char* name;
+    std::vector<int> strongWhites, hadAHalfPoint;
+    Pairs boards;  // empty: impossible
+  };
+  const Case cases[] = {
+      // BYE to 3; 1 aims beyond the last place (5), 2 then at the next free (4).
+      {"two places up", {1, 2, 3}, {}, {{5, 1}, {4, 2}, {3, 0}}},
+      {"past one who may not have it", {1, 2, 3}, {3}, {{5, 1}, {4, 3}, {2, 0}}},
+      {"nobody's absence helps", {1, 2, 3, 4}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    dialogs.Clear();
+    Field(5, 5, 2);
+    theTournament.verbose = 1;
+    for (int id : c.strongWhites) StrongWhite(id);
+    for (int id : c.hadAHalfPoint) thePlayers[id].byeState = 2;
+    ASSERT_EQ(PairAndStore(), c.boards.empty() ? 0 : 1) << c.name;
+    if (c.boards.empty()) {
+      EXPECT_EQ(MessageTexts(), std::vector<std::string>{kImpossible}) << c.name;
+      continue;
+    }
+    EXPECT_EQ(Boards(), c.boards) << c.name;
+    EXPECT_TRUE(MessageTexts().empty()) << c.name;
+    EXPECT_NE(ReadFileText(TempFolder() + "verbose2.txt")
+                  .find("\n The round cannot be paired with the BYE to player 5\n"),
+              std::string::npos)
+        << c.name;
+  }
+}
+
 TEST_F(SvizzeroAmalfiTest, TheReportListsThePlacesWithTheirColoursAndOpponents) {
   // Round 1: 1 (White) beat 2, 3 had the BYE. Round 2: 2 gets the BYE (3 has had
   // his point), 1 meets 3.

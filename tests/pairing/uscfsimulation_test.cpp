@@ -35,6 +35,8 @@ constexpr PairingSystem kUscf = PairingSystem::SwissUSCF;
 constexpr PairingSystem kLim = PairingSystem::SwissLim;
 constexpr PairingSystem kDubov = PairingSystem::SwissDubov;
 constexpr PairingSystem kNorv = PairingSystem::SwissNorv;
+constexpr PairingSystem kAmalfiRating = PairingSystem::AmalfiRating;
+constexpr PairingSystem kAmalfiColour = PairingSystem::AmalfiColor;
 
 std::string TablesText(int players);
 
@@ -102,11 +104,41 @@ class RankingScores {
 
 bool RefusesOnlyWithoutALegalPairing(PairingSystem system) {
   return system == kUscf || system == kLim || system == kDubov || system == kNorv ||
-         system == PairingSystem::SwissGroup;
+         system == PairingSystem::SwissGroup || system == kAmalfiRating || system == kAmalfiColour;
 }
 
 class UscfSimulationTest : public NorvTest {
  protected:
+  // Small fields played until their players run out of opponents, with and
+  // without players sitting rounds out and taking half-point byes: every round
+  // refused is searched for a legal pairing, and there must be none. Dubov and
+  // Norv take the Danubian variant on odd seeds.
+  void PlaySmallFields(std::initializer_list<PairingSystem> systems, unsigned seedStep) {
+    struct Size {
+      int players, rounds;
+    };
+    const Size sizes[] = {{4, 3},  {5, 5},   {6, 5},   {7, 7},   {8, 7},  {9, 9},
+                          {10, 9}, {11, 11}, {12, 11}, {13, 13}, {14, 13}};
+    typedResults = false;
+    repeatEachPairing = false;
+    for (const PairingSystem system : systems) {
+      for (const unsigned percent : {0u, 8u}) {
+        halfByePercent = absentPercent = percent;
+        for (const Size& s : sizes) {
+          for (unsigned seed = 1; seed <= 6; ++seed) {
+            danubian = (system == kDubov || system == kNorv) && seed % 2 == 1;
+            Play(s.players, s.rounds, seed * seedStep + s.players, system);
+            ASSERT_FALSE(HasFailure()) << "players " << s.players << " seed " << seed << " system "
+                                       << static_cast<int>(system) << " absences " << percent;
+            dialogs.Clear();
+          }
+        }
+      }
+    }
+    // The fields did run out of pairings: the search was put to work.
+    EXPECT_GT(refused, 20);
+  }
+
   // Checks the round just paired; `available` are the players with status "1".
   void CheckRound(int round, const std::set<int>& available, const std::string& where) {
     const Tournament& t = theTournament;
@@ -260,10 +292,10 @@ class UscfSimulationTest : public NorvTest {
         EXPECT_GT(MessageTexts().size(), messages) << where;
         EXPECT_EQ(t.currentRound, before.currentRound) << where;
         EXPECT_EQ(TablesText(players), before.tables) << where;
-        // In a small field the USCF, Lim, Dubov, Norv and GROUP engines give up
-        // only when no legal pairing exists (under GROUP, within the user groups).
-        // (The Dutch and Amalfi engines pair by their own rules, which can leave a
-        // pairing unfound; they are checked for what they do pair.)
+        // In a small field every engine but the Dutch one gives up only when no
+        // legal pairing exists (under GROUP, within the user groups). (The Dutch
+        // engine pairs by its own rules, which can leave a pairing unfound; it is
+        // checked for what it does pair.)
         if (available.size() <= kCheckedField && RefusesOnlyWithoutALegalPairing(system)) {
           EXPECT_FALSE(LegalPairingExists({available.begin(), available.end()}, round))
               << where << "refused a round that has a legal pairing";
@@ -446,6 +478,12 @@ TEST_F(UscfSimulationTest, AmalfiTournamentsByRatingAndByColourPairEveryRound) {
   EXPECT_GT(complete, total / 2);
 }
 
+TEST_F(UscfSimulationTest, SmallAmalfiFieldsRefuseOnlyRoundsWithoutALegalPairing) {
+  // Half-point byes cost the right to the BYE, which the Amalfi rule must then
+  // look for further up.
+  PlaySmallFields({kAmalfiRating, kAmalfiColour}, 6011);
+}
+
 TEST_F(UscfSimulationTest, AManualFirstRoundIsFollowedByAutomaticRounds) {
   struct Size {
     int players, rounds;
@@ -540,38 +578,12 @@ TEST_F(UscfSimulationTest, ExtremeRatingsArePairedLikeAnyOthers) {
   }
 }
 
-TEST_F(UscfSimulationTest, SmallFieldsRefuseOnlyRoundsWithoutALegalPairing) {
-  // Small fields played until their players run out of opponents, with and
-  // without players sitting rounds out and taking half-point byes: every round
-  // refused is searched for a legal pairing, and there must be none.
-  struct Size {
-    int players, rounds;
-  };
-  const Size sizes[] = {{4, 3},  {5, 5},   {6, 5},   {7, 7},   {8, 7},  {9, 9},
-                        {10, 9}, {11, 11}, {12, 11}, {13, 13}, {14, 13}};
-  struct Absences {
-    unsigned halfBye, absent;
-  };
-  typedResults = false;
-  repeatEachPairing = false;
-  // Dubov and Norv with the Danubian variant on odd seeds.
-  for (const PairingSystem system : {kUscf, kLim, kDubov, kNorv}) {
-    for (const Absences a : {Absences{0, 0}, Absences{8, 8}}) {
-      halfByePercent = a.halfBye;
-      absentPercent = a.absent;
-      for (const Size& s : sizes) {
-        for (unsigned seed = 1; seed <= 6; ++seed) {
-          danubian = (system == kDubov || system == kNorv) && seed % 2 == 1;
-          Play(s.players, s.rounds, seed * 6007 + s.players, system);
-          ASSERT_FALSE(HasFailure()) << "players " << s.players << " seed " << seed << " system "
-                                     << static_cast<int>(system) << " absences " << a.absent;
-          dialogs.Clear();
-        }
-      }
-    }
-  }
-  // The fields did run out of pairings: the search was put to work.
-  EXPECT_GT(refused, 20);
+TEST_F(UscfSimulationTest, SmallUscfAndLimFieldsRefuseOnlyRoundsWithoutALegalPairing) {
+  PlaySmallFields({kUscf, kLim}, 6007);
+}
+
+TEST_F(UscfSimulationTest, SmallDubovAndNorvFieldsRefuseOnlyRoundsWithoutALegalPairing) {
+  PlaySmallFields({kDubov, kNorv}, 6007);
 }
 
 }  // namespace
