@@ -123,6 +123,38 @@ void KeepCellsWhole(QTableWidget* list, RelativeColumnWidths& widths, const QFon
     widths.SetMinimum(c, std::max(needed[c], list->horizontalHeader()->sectionSizeHint(c)));
 }
 
+// A label that toggles its option when clicked, as the option's own text would.
+class OptionLabel : public QLabel {
+ public:
+  OptionLabel(const QString& text, QCheckBox* option, QWidget* parent)
+      : QLabel(text, parent), option_(option) {
+    setWordWrap(true);
+  }
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent*) override {
+    if (option_->isEnabled()) option_->toggle();
+  }
+
+ private:
+  QCheckBox* option_;
+};
+
+// An option whose label wraps where a translation is long, so that the side
+// panel leaves the board list the width of its columns.
+QCheckBox* WrappingOption(const char* label, const char* tip, QWidget* parent,
+                          QVBoxLayout* into) {
+  auto* option = new QCheckBox(parent);
+  auto* text = new OptionLabel(Qtr(label), option, parent);
+  option->setAccessibleName(text->text());
+  for (QWidget* w : std::initializer_list<QWidget*>{option, text}) w->setToolTip(Qtr(tip));
+  auto* row = new QHBoxLayout;
+  row->addWidget(option, 0, Qt::AlignTop);
+  row->addWidget(text, 1);
+  into->addLayout(row);
+  return option;
+}
+
 QPushButton* ImageButton(const QIcon& icon, const char* label, QWidget* parent) {
   auto* button = new QPushButton(icon, QtrLabel(label), parent);
   button->setIconSize(QSize(16, 16));
@@ -156,6 +188,8 @@ NorvTab3::NorvTab3(QWidget* parent) : QWidget(parent) {
   for (const auto& c : kBoardColumns) widths.push_back(c.width);
   auto* columnWidths = new RelativeColumnWidths(arrp, widths);
   KeepCellsWhole(arrp, *columnWidths, playerDisplay->Font());
+  // The side panel gives way to the list: no column is cut or scrolled out of sight.
+  arrp->setMinimumWidth(columnWidths->NeededWidth());
 
   auto* roundLabel = new QLabel(QtrLabel("Round"), this);
   roundLabel->setStyleSheet(QStringLiteral("color: rgb(0, 128, 255); font-weight: bold;"));
@@ -168,15 +202,19 @@ NorvTab3::NorvTab3(QWidget* parent) : QWidget(parent) {
   spinFont.setPixelSize(16);
   spinRound->setFont(spinFont);
 
-  optVerbose = new QCheckBox(QtrLabel("Verbose output"), this);
-  optVerbose->setToolTip(Qtr("Save the explanation pairing file"));
+  auto* pairingBox = new QGroupBox(QtrLabel("New Pairing"), this);
+  auto* pairingLayout = new QVBoxLayout(pairingBox);
+  optVerbose = WrappingOption("Verbose output", "Save the explanation pairing file", pairingBox,
+                              pairingLayout);
   optVerbose->setChecked(true);
-  optThree = new QCheckBox(QtrLabel("Accept WWW/BBB"), this);
-  optThree->setToolTip(Qtr("Permit the same color\nthree time in a row"));
-  optDanubian = new QCheckBox(QtrLabel("Danubian Variant (Dubov)"), this);
-  optDanubian->setToolTip(Qtr("Enable the Danubian variant\nfor the dubov system"));
-  optAvoid = new QCheckBox(QtrLabel("Avoid same Federation"), this);
-  optAvoid->setToolTip(Qtr("Avoid match between players\nof the same federation"));
+  optThree = WrappingOption("Accept WWW/BBB", "Permit the same color\nthree time in a row",
+                            pairingBox, pairingLayout);
+  optDanubian = WrappingOption("Danubian Variant (Dubov)",
+                               "Enable the Danubian variant\nfor the dubov system", pairingBox,
+                               pairingLayout);
+  optAvoid = WrappingOption("Avoid same Federation",
+                            "Avoid match between players\nof the same federation", pairingBox,
+                            pairingLayout);
 
   btnAuto = ImageButton(Norv5Img::computer(), "Automatic", this);
   btnManual = ImageButton(Norv5Img::manual(), "Manual", this);
@@ -189,10 +227,7 @@ NorvTab3::NorvTab3(QWidget* parent) : QWidget(parent) {
   btnnotes->setIconSize(QSize(24, 24));
   btnnotes->setToolTip(Qtr("Memo"));
 
-  auto* pairingBox = new QGroupBox(QtrLabel("New Pairing"), this);
-  auto* pairingLayout = new QVBoxLayout(pairingBox);
-  for (QWidget* w : std::initializer_list<QWidget*>{optVerbose, optThree, optDanubian, optAvoid,
-                                                    btnAuto, btnManual, btnVerbose})
+  for (QWidget* w : std::initializer_list<QWidget*>{btnAuto, btnManual, btnVerbose})
     pairingLayout->addWidget(w);
 
   auto* roundRow = new QHBoxLayout;

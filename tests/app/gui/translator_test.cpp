@@ -7,23 +7,37 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <fstream>
 
 #include "app/gui/application.h"
+#include "app/gui/norvmain.h"
 #include "core/config.h"
 #include "core/gui/norvmessagebox.h"
 #include "core/gui/norvtranslator.h"
 #include "core/gui/qtdialogs.h"
 #include "core/gui/qtr.h"
+#include "core/tournament.h"
 #include "core/translationtable.h"
+#include "pairing/gui/groups.h"
+#include "players/gui/norvtab1.h"
+#include "results/gui/norvtab3.h"
+#include "support/gui/mainwindow.h"
 #include "support/gui/modal.h"
 #include "support/norvtest.h"
 
 using namespace norv;
+
+namespace fs = std::filesystem;
 
 using TranslatorTest = NorvTest;
 
@@ -143,4 +157,68 @@ TEST_F(TranslatorTest, TheProgramTranslatesThroughTheTableWhileItRuns) {
   EXPECT_EQ(cancel.toStdString(), "Annulla");
   // The translator lives as long as the run.
   EXPECT_EQ(QCoreApplication::translate("NorvMain", "Cancel").toStdString(), "Cancel");
+}
+
+namespace {
+// Every shown column at least as wide as its header and, where the list's own
+// font draws them, its cells.
+void ExpectColumnsWhole(const QTableView& list, bool cells) {
+  const QAbstractItemView& view = list;
+  for (int c = 0; c < list.model()->columnCount(); ++c) {
+    if (list.isColumnHidden(c)) continue;
+    const QString header = list.model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_GE(list.columnWidth(c), list.horizontalHeader()->sectionSizeHint(c))
+        << header.toStdString();
+    if (cells) {
+      EXPECT_GE(list.columnWidth(c), view.sizeHintForColumn(c)) << header.toStdString();
+    }
+  }
+  EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0) << "nothing scrolled out of sight";
+}
+
+void ExpectWhole(const QWidget& w) {
+  EXPECT_GE(w.width(), w.minimumSizeHint().width()) << w.metaObject()->className();
+}
+}  // namespace
+
+// At the window's default size, in each language of the table, the registration
+// list, the round manager and the groups dialog show their texts whole.
+TEST_F(TranslatorTest, TextsShowWholeAtTheDefaultSizeInEveryLanguage) {
+  for (const char* code : {"EN-US", "IT-IT", "DE-DE", "RU-RU"}) {
+    SCOPED_TRACE(code);
+    ResetGlobals();
+    WriteConfig(TempFolder() + "norv.cfg", code);
+    LoadConfig(TempFolder() + "norv.cfg");
+    NorvTranslator translator;
+    translator.Install(*qApp, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    const std::string folder = TempFolder() + code + "/";
+    fs::create_directories(folder);
+    fs::copy_file(FixturePath("swiss7-round2.nrv"), folder + "swiss7.nrv");
+    NorvMain window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    dialogs.SetNextFileChoice(folder + "swiss7.nrv");
+    window.OpenTournament();
+    ASSERT_EQ(theTournament.numplayers, 7);
+    ExpectColumnsWhole(*window.tab1->arr, true);
+
+    window.tabs->setCurrentWidget(window.tab3);
+    QApplication::processEvents();
+    EXPECT_EQ(window.width(), 1000) << "the default width holds the round manager";
+    ASSERT_EQ(window.tab3->arrp->rowCount(), 4);
+    ExpectColumnsWhole(*window.tab3->arrp, false);
+
+    theTournament.system = PairingSystem::SwissGroup;
+    bool shown = false;
+    WhenShown<Groups>([&](Groups* groups) {
+      shown = true;
+      ExpectColumnsWhole(*groups->arr, true);
+      for (QWidget* w : std::initializer_list<QWidget*>{groups->dv___16, groups->btnReset})
+        ExpectWhole(*w);
+      groups->reject();
+    });
+    window.SetMultisectionGroups();
+    EXPECT_TRUE(shown);
+    qApp->removeTranslator(&translator);
+  }
 }
