@@ -101,6 +101,12 @@ int CellWidth(const QTableWidget* list, const QString& text) {
   return list->fontMetrics().horizontalAdvance(text) + 2 * margin;
 }
 
+// A board's partial points show once its result is typed; before, the entries
+// hold the pairing's floater flags, which are no points.
+QString PointsCell(const BoardListRow& b, int points) {
+  return b.open ? QString() : QString::number(points);
+}
+
 // The widest text of the "Total" column among the result codes.
 int WidestResult(const QTableWidget* list) {
   int widest =
@@ -142,8 +148,7 @@ class OptionLabel : public QLabel {
 
 // An option whose label wraps where a translation is long, so that the side
 // panel leaves the board list the width of its columns.
-QCheckBox* WrappingOption(const char* label, const char* tip, QWidget* parent,
-                          QVBoxLayout* into) {
+QCheckBox* WrappingOption(const char* label, const char* tip, QWidget* parent, QVBoxLayout* into) {
   auto* option = new QCheckBox(parent);
   auto* text = new OptionLabel(Qtr(label), option, parent);
   option->setAccessibleName(text->text());
@@ -212,9 +217,9 @@ NorvTab3::NorvTab3(QWidget* parent) : QWidget(parent) {
   optDanubian = WrappingOption("Danubian Variant (Dubov)",
                                "Enable the Danubian variant\nfor the dubov system", pairingBox,
                                pairingLayout);
-  optAvoid = WrappingOption("Avoid same Federation",
-                            "Avoid match between players\nof the same federation", pairingBox,
-                            pairingLayout);
+  optAvoid =
+      WrappingOption("Avoid same Federation", "Avoid match between players\nof the same federation",
+                     pairingBox, pairingLayout);
 
   btnAuto = ImageButton(Norv5Img::computer(), "Automatic", this);
   btnManual = ImageButton(Norv5Img::manual(), "Manual", this);
@@ -315,8 +320,8 @@ void NorvTab3::FillBoardList() {
                              QString(),
                              QString::fromStdString(b.total),
                              QString::fromStdString(b.code),
-                             QString::number(b.whitePoints),
-                             QString::number(b.blackPoints)};
+                             PointsCell(b, b.whitePoints),
+                             PointsCell(b, b.blackPoints)};
     for (int c = 0; c < arrp->columnCount(); ++c) {
       auto* item = new QTableWidgetItem(cells[c]);
       if (c != kPartialColumn || IsByeCode(b.code))
@@ -342,8 +347,8 @@ void NorvTab3::RefreshRow(int row, bool names) {
   set(kPartialColumn, QString());
   set(kTotalColumn, QString::fromStdString(b.total));
   set(kCodeColumn, QString::fromStdString(b.code));
-  set(kWhitePointsColumn, QString::number(b.whitePoints));
-  set(kBlackPointsColumn, QString::number(b.blackPoints));
+  set(kWhitePointsColumn, PointsCell(b, b.whitePoints));
+  set(kBlackPointsColumn, PointsCell(b, b.blackPoints));
 }
 
 void NorvTab3::EnterResult() {
