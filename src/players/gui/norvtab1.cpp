@@ -185,6 +185,7 @@ NorvTab1::NorvTab1(PlayerRegistration& registration, QWidget* parent)
   arr->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   columnWidths_ = new RelativeColumnWidths(
       arr, std::vector<int>(std::begin(kColumnWidths), std::end(kColumnWidths)));
+  columnWidths_->KeepTextsWhole();
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(box);
@@ -382,7 +383,7 @@ void NorvTab1::Refresh() {
     arr->clearSelection();
     arr->setCurrentCell(-1, -1);
   }
-  columnWidths_->KeepTextsWhole();
+  columnWidths_->Apply();  // the new texts may need wider columns
   RefreshHistory();
 }
 
