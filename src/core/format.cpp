@@ -86,9 +86,15 @@ std::string Latin1ToUtf8(const std::string& text) {
 }
 
 std::string StrFormat(const char* fmt, ...) {
-  std::string out;
   va_list ap;
   va_start(ap, fmt);
+  std::string out = VStrFormat(fmt, ap);
+  va_end(ap);
+  return out;
+}
+
+std::string VStrFormat(const char* fmt, va_list ap) {
+  std::string out;
   const char* p = fmt;
   while (*p) {
     if (*p != '%') {
@@ -200,7 +206,6 @@ std::string StrFormat(const char* fmt, ...) {
         break;
     }
   }
-  va_end(ap);
   return out;
 }
 

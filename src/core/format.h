@@ -3,11 +3,14 @@
 // and never split a UTF-8 sequence; every other conversion is snprintf's own,
 // so ASCII output is byte for byte what printf would give. Locale-free: numbers
 // always use '.' (the program sets LC_NUMERIC to "C").
+#include <cstdarg>
 #include <string>
 
 namespace norv {
 
 std::string StrFormat(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// The same with the arguments in a va_list.
+std::string VStrFormat(const char* fmt, va_list ap);
 // A number in its shortest decimal form, ten significant digits at most: 1, 1.5, -0.5.
 std::string PlainNumber(double value);
 

@@ -29,7 +29,7 @@ const char* const kLoseDataText =
 
 bool NoTournament() { return !theTournament.isDefined && !theTournament.isClosed; }
 
-// Asked when a round file holds other names (the table has no translation of it).
+// Asked when a round file holds other names.
 const char* const kOtherNamesQuestion =
     "Some player names in the round file differ from those of this tournament.&"
     "Do you want to load it anyway?";
@@ -137,8 +137,8 @@ void TournamentLifecycle::OpenTournament() {
     if (choice == 3) return;
     if (choice == 1 && !SaveTournament()) return;
   }
-  const std::string path = Dialogs().ChooseOpenFile(Tr("Open Tournament"), startFolder,
-                                                    "File norv (*.nrv);;Backup norv (*.bak)");
+  const std::string path = Dialogs().ChooseOpenFile(
+      Tr("Open Tournament"), startFolder, Tr("File norv") + " (*.nrv);;Backup norv (*.bak)");
   if (path.empty()) return;
   const std::string oldFolder = t.tournamentFolder;
   // The folder is the chosen file's own, wherever the selector was left.
@@ -182,10 +182,10 @@ void TournamentLifecycle::LoadRound(const std::string& chosenPath) {
     return;
   }
   if (!Dialogs().YesNo(Tr(kLoseDataText))) return;
-  const std::string path =
-      chosenPath.empty()
-          ? Dialogs().ChooseOpenFile(Tr("Load Round"), t.tournamentFolder, "File round (*.bak)")
-          : chosenPath;
+  const std::string path = chosenPath.empty()
+                               ? Dialogs().ChooseOpenFile(Tr("Load Round"), t.tournamentFolder,
+                                                          Tr("File round") + " (*.bak)")
+                               : chosenPath;
   if (path.empty()) return;
 
   // A round file of another tournament would mix its pairings with these players:
@@ -197,7 +197,7 @@ void TournamentLifecycle::LoadRound(const std::string& chosenPath) {
   // ones corrected since the backup, so the arbiter decides.
   const bool sameCount = t.numplayers == before->numplayers;
   if (!sameCount ||
-      (!SameNames(*playersBefore, t.numplayers) && !Dialogs().YesNo(kOtherNamesQuestion))) {
+      (!SameNames(*playersBefore, t.numplayers) && !Dialogs().YesNo(Tr(kOtherNamesQuestion)))) {
     t = *before;
     thePlayers = *playersBefore;
     hooks.setMemoImage(MemoStore::IsDue());

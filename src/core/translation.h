@@ -19,4 +19,12 @@ Language CurrentLanguage();
 // A copy: the key may be a temporary.
 std::string Tr(const std::string& key);
 
+// The printf conversions of a layout in their order ("%d", "%-3s", "%%" ...).
+std::string LayoutConversions(const std::string& layout);
+// Tr of a printf layout; the key itself where the translation's conversions
+// differ from the key's, so that a layout never takes the wrong arguments.
+std::string TrLayout(const std::string& key);
+// StrFormat of the translated layout of `key`.
+std::string TrFormat(const char* key, ...) __attribute__((format(printf, 1, 2)));
+
 }  // namespace norv

@@ -112,7 +112,7 @@ void FtpWebSite::ReportUpload(const FtpUploadResult& result) {
     case FtpUploadStatus::Cancelled:
       return Dialogs().Information(Tr("Upload cancelled") + "&" + sent);
     case FtpUploadStatus::ConnectFailed:
-      return Dialogs().Exclamation("Unable to connect!" + EscapeQtf(result.error));
+      return Dialogs().Exclamation("Unable to connect!&" + EscapeQtf(result.error));
     case FtpUploadStatus::RemoteFolderFailed:
       return Dialogs().Exclamation(Tr("Unable to enter in the specified folder"));
     case FtpUploadStatus::TournamentFolderFailed:

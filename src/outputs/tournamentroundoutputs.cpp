@@ -89,13 +89,17 @@ std::string PairingText(const Tournament& t, int round, const std::vector<RoundB
 
 std::string QtfName(int id) { return EscapeQtf(Utf8Left(TrimRight(P(id).name), kQtfNameLength)); }
 
+// Board, White, Black, ids, result: the board and id columns wide enough for
+// "Bo.", "IdW-IdB" and "999 - 999" on one line, on screen and on the page.
+constexpr const char* kPairingColumnWidths = "700:4000:4000:1300:700";
+
 std::string PairingQtf(const Tournament& t, int round, const std::vector<RoundBoard>& boards) {
   std::string q = "[ $$0,0#00000000000000000000000000000000:Default]\n[{_}\n [s0;=*R+117 " +
                   EscapeQtf(t.tournamentName) + "&]\n";
   q += "[s0;=*R+117 " + EscapeQtf(t.city) + " (" + EscapeQtf(t.begin) + ", " + EscapeQtf(t.end) +
        ")&]\n";
   q += "[s0;=*R+117 " + EscapeQtf(Tr("Pairing of round ")) + std::to_string(round) +
-       "&]\n[s0;R &]\n[ {{488:4000:4000:900:700h1; \n";
+       "&]\n[s0;R &]\n[ {{" + std::string(kPairingColumnWidths) + "h1; \n";
   q += "[s0;=*R+92 Bo.]\n:: [s0;=*R+92 WHITE]\n:: [s0;=*R+92 BLACK]\n:: [s0;=*R+92 IdW`-IdB]\n:: "
        "[s0;=*R+92 RES]\n";
   for (const RoundBoard& b : boards) {

@@ -40,7 +40,7 @@ constexpr std::array<TitleRow, kFideTitleCodes.size()> kTitleRows = {{
 bool IsShortFederation(const std::string& federation) { return federation.size() <= 2; }
 
 // The name of the pairing system as the statistics give it; the external engine
-// and the multisection Swiss have none.
+// has none.
 std::string PlaySystemName(PairingSystem system) {
   switch (system) {
     case PairingSystem::SwissDubov:
@@ -61,8 +61,9 @@ std::string PlaySystemName(PairingSystem system) {
       return "Amalfi (color)";
     case PairingSystem::SwissDutch:
       return "swiss FIDE (Dutch)";
-    case PairingSystem::ExternalEngine:
     case PairingSystem::SwissGroup:
+      return "swiss GROUP";
+    case PairingSystem::ExternalEngine:
       break;
   }
   return "";

@@ -49,46 +49,41 @@ AcceleratedGroups::AcceleratedGroups() {
 }
 
 void AcceleratedGroups::UpdateGroups() {
-  shownHigh_ = highLimit_;
-  shownLow_ = lowLimit_;
   counts_ = {};
   for (int id : players_) ++counts_[GroupOfRating(thePlayers[id].pairingRating)];
 }
 
-bool AcceleratedGroups::ReportIfCrossed() {
-  if (highLimit_ >= lowLimit_) {
-    UpdateGroups();
-    return true;
+// Crossed limits would store groups other than those shown: they are refused.
+bool AcceleratedGroups::SetLimits(int high, int low) {
+  if (high < low) {
+    Dialogs().Exclamation("ERROR&RgtH should be not less than RtgL");
+    return false;
   }
-  Dialogs().Exclamation("ERROR&RgtH should be not less than RtgL");
-  return false;
+  highLimit_ = high;
+  lowLimit_ = low;
+  UpdateGroups();
+  return true;
 }
 
-bool AcceleratedGroups::SetHigherLimit(int rating) {
-  highLimit_ = rating;
-  return ReportIfCrossed();
-}
+bool AcceleratedGroups::SetHigherLimit(int rating) { return SetLimits(rating, lowLimit_); }
 
-bool AcceleratedGroups::SetLowerLimit(int rating) {
-  lowLimit_ = rating;
-  return ReportIfCrossed();
-}
+bool AcceleratedGroups::SetLowerLimit(int rating) { return SetLimits(highLimit_, rating); }
 
 int AcceleratedGroups::GroupOfRating(int rating) const {
-  if (rating >= shownHigh_) return 1;
-  return rating >= shownLow_ ? 2 : 3;
+  if (rating >= highLimit_) return 1;
+  return rating >= lowLimit_ ? 2 : 3;
 }
 
 int AcceleratedGroups::PlayersIn(int group) const { return ValidGroup(group) ? counts_[group] : 0; }
 
 std::string AcceleratedGroups::FromText(int group) const {
   if (group == 1) return "9999";
-  return StrFormat("%4d", BelowLimit(group == 2 ? shownHigh_ : shownLow_));
+  return StrFormat("%4d", BelowLimit(group == 2 ? highLimit_ : lowLimit_));
 }
 
 std::string AcceleratedGroups::ToText(int group) const {
   if (group == 3) return "0000";
-  return StrFormat("%4d", group == 1 ? shownHigh_ : shownLow_);
+  return StrFormat("%4d", group == 1 ? highLimit_ : lowLimit_);
 }
 
 const std::string& AcceleratedGroups::PointsText(int group) const {

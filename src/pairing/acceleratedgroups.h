@@ -27,8 +27,8 @@ class AcceleratedGroups {
   int HighLimit() const { return highLimit_; }
   int LowLimit() const { return lowLimit_; }
   // "Set higher limit" and "Set lower limit" on a row of this rating. A higher
-  // limit below the lower one shows the error and leaves the groups as they were
-  // shown; the limit keeps the value chosen. False after the error.
+  // limit below the lower one shows the error and is refused: the limits and
+  // the groups stay as they were, and Done stores those. False after the error.
   bool SetHigherLimit(int rating);
   bool SetLowerLimit(int rating);
 
@@ -57,13 +57,11 @@ class AcceleratedGroups {
 
  private:
   void UpdateGroups();
-  bool ReportIfCrossed();
+  bool SetLimits(int high, int low);
 
   std::vector<int> players_;
   int highLimit_ = 0;
   int lowLimit_ = 0;
-  int shownHigh_ = 0;  // the limits of the groups shown
-  int shownLow_ = 0;
   std::array<int, kGroups + 1> counts_{};
   std::array<std::string, kGroups + 1> points_;
   std::array<bool, kGroups + 1> editable_{};

@@ -62,12 +62,12 @@ ManFile::ReadResult ManFile::Parse(const std::string& text, int numPlayers, int 
   int count = 0;
   if (head.empty() || !ParseNumber(head[0], count) || count == 0) return ReadResult::NoPairs;
   if (count < 0 || count > maxBoards) {
-    error = StrFormat("line 1: %d pairs, the table holds 1 to %d", count, maxBoards);
+    error = TrFormat("line 1: %d pairs, the table holds 1 to %d", count, maxBoards);
     return ReadResult::Invalid;
   }
   if (static_cast<int>(lines.size()) - 1 < count) {
     error =
-        StrFormat("%d pairs announced, %d lines follow", count, static_cast<int>(lines.size()) - 1);
+        TrFormat("%d pairs announced, %d lines follow", count, static_cast<int>(lines.size()) - 1);
     return ReadResult::Invalid;
   }
   std::vector<ManPair> read;
@@ -76,23 +76,23 @@ ManFile::ReadResult ManFile::Parse(const std::string& text, int numPlayers, int 
     const std::vector<std::string> parts = SplitAtSpaces(lines[i]);
     ManPair p;
     if (parts.size() < 2 || !ParseNumber(parts[0], p.white) || !ParseNumber(parts[1], p.black)) {
-      error = StrFormat("line %d: two player numbers expected", i + 1);
+      error = TrFormat("line %d: two player numbers expected", i + 1);
       return ReadResult::Invalid;
     }
     for (int id : {p.white, p.black}) {
       if (id < 0 || id > numPlayers) {
-        error = StrFormat("line %d: player %d is not in the tournament", i + 1, id);
+        error = TrFormat("line %d: player %d is not in the tournament", i + 1, id);
         return ReadResult::Invalid;
       }
     }
     if (p.white == p.black) {
-      error = StrFormat("line %d: player %d paired with himself", i + 1, p.white);
+      error = TrFormat("line %d: player %d paired with himself", i + 1, p.white);
       return ReadResult::Invalid;
     }
     // Id 0 is the BYE, not a player: it may stand in several pairs.
     for (int id : {p.white, p.black}) {
       if (id != 0 && !seen.insert(id).second) {
-        error = StrFormat("line %d: player %d is paired twice", i + 1, id);
+        error = TrFormat("line %d: player %d is paired twice", i + 1, id);
         return ReadResult::Invalid;
       }
     }
@@ -147,7 +147,7 @@ std::string UnavailablePlayerIn(const std::vector<ManPair>& pairs) {
   for (const ManPair& p : pairs) {
     for (int id : {p.white, p.black}) {
       if (id > 0 && id <= kMaxPlayerId && thePlayers[id].status != Availability::Available)
-        return StrFormat("player %d is not available", id);
+        return TrFormat("player %d is not available", id);
     }
   }
   return {};

@@ -27,11 +27,11 @@ std::string PairingNoticeText(PairingNotice notice, int group) {
     case PairingNotice::GroupsNotDefined:
       return Tr("The groups are not yet defined");
     case PairingNotice::GroupNotSet:
-      return "group not set";
+      return Tr("group not set");
     case PairingNotice::GroupByeNotAssigned:
       return "I cannot assign the BYE in group " + std::to_string(group) + "&Do it manually";
     case PairingNotice::GroupsFileDamaged:
-      return "The groups cannot be read: the round is not paired";
+      return Tr("The groups cannot be read: the round is not paired");
   }
   return std::string();
 }

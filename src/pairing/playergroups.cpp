@@ -27,23 +27,21 @@ struct ParsedGroups {
   std::vector<Member> members;
 };
 
-std::string Range(int first, int last) {
-  return "from " + std::to_string(first) + " to " + std::to_string(last);
-}
-
 // A refusal names the line it is about.
 std::string AtLine(size_t line, const std::string& what) {
-  return std::string(PlayerGroups::kFileName) + ", line " + std::to_string(line) + ": " + what;
+  return TrFormat("%s, line %d: %s", PlayerGroups::kFileName, static_cast<int>(line), what.c_str());
 }
 
 // The count and the ten names; the refusal, or empty.
 std::string ParseHead(const std::vector<std::string>& lines, ParsedGroups& out) {
   if (lines.empty() || !ParseIntStrict(lines[0], out.count) || out.count < 0 ||
       out.count > kMaxPlayerId)
-    return AtLine(1, "the first line must be the number of players, " + Range(0, kMaxPlayerId));
+    return AtLine(1, TrFormat("the first line must be the number of players, from %d to %d", 0,
+                              kMaxPlayerId));
   if (lines.size() < kFirstMemberLine - 1)
-    return AtLine(lines.size() + 1, "the file ends before the ten group names of lines 2 to " +
-                                        std::to_string(kFirstMemberLine - 1));
+    return AtLine(lines.size() + 1,
+                  TrFormat("the file ends before the ten group names of lines %d to %d", 2,
+                           static_cast<int>(kFirstMemberLine - 1)));
   std::copy_n(lines.begin() + 1, kNameLines, out.names.begin());
   return "";
 }
@@ -51,11 +49,11 @@ std::string ParseHead(const std::vector<std::string>& lines, ParsedGroups& out) 
 // What is wrong with one "id group" line; empty when nothing.
 std::string MemberFault(const std::string& line, Member& m) {
   const std::vector<std::string> parts = SplitBlanks(line);
-  if (parts.size() != 2) return "a player line must hold a player id and a group number";
+  if (parts.size() != 2) return Tr("a player line must hold a player id and a group number");
   if (!ParseIntStrict(parts[0], m.id) || m.id < 1 || m.id > kMaxPlayerId)
-    return "the player id must be a number " + Range(1, kMaxPlayerId);
+    return TrFormat("the player id must be a number from %d to %d", 1, kMaxPlayerId);
   if (!ParseIntStrict(parts[1], m.group) || !PlayerGroups::IsGroup(m.group))
-    return "the group must be a number " + Range(1, PlayerGroups::kGroupCount);
+    return TrFormat("the group must be a number from %d to %d", 1, PlayerGroups::kGroupCount);
   return "";
 }
 
@@ -69,14 +67,15 @@ std::string ParseMembers(std::vector<std::string> lines, ParsedGroups& out) {
     const std::string fault = MemberFault(lines[line - 1], m);
     if (!fault.empty()) return AtLine(line, fault);
     if (listedOn[m.id])
-      return AtLine(line, "player " + std::to_string(m.id) + " is listed already on line " +
-                              std::to_string(listedOn[m.id]));
+      return AtLine(line, TrFormat("player %d is listed already on line %d", m.id,
+                                   static_cast<int>(listedOn[m.id])));
     listedOn[m.id] = line;
     out.members.push_back(m);
   }
   if (out.members.size() == static_cast<size_t>(out.count)) return "";
-  return AtLine(1, "the count is " + std::to_string(out.count) + " players, but " +
-                       std::to_string(out.members.size()) + " player lines follow the names");
+  return AtLine(1, TrFormat("the count is %d players, but %d player lines follow the "
+                            "names",
+                            out.count, static_cast<int>(out.members.size())));
 }
 
 std::string ParseGroupsFile(const std::string& text, ParsedGroups& out) {

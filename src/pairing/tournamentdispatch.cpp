@@ -11,6 +11,7 @@
 #include "core/gamecodes.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "core/translation.h"
 #include "pairing/dialognotices.h"
 #include "pairing/manfile.h"
 #include "pairing/pairingengines.h"
@@ -226,7 +227,7 @@ void Tournament::PreparePairingData(int r) {
 bool Tournament::IsCompleteRound(int round, std::string& problem) const {
   const int boards = Boards(round);
   if (boards < 0 || boards > MaxBoard()) {
-    problem = StrFormat("%d boards do not fit the table", boards);
+    problem = TrFormat("%d boards do not fit the table", boards);
     return false;
   }
   const int n = std::min(numplayers, kMaxPlayerId);
@@ -235,24 +236,24 @@ bool Tournament::IsCompleteRound(int round, std::string& problem) const {
     int white = 0, black = 0, digit = 0;
     DecodePair(PairCode(b, round), white, black, digit);
     if (white == black || white == 0) {
-      problem = StrFormat("board %d holds no pair", b);
+      problem = TrFormat("board %d holds no pair", b);
       return false;
     }
     for (int id : {white, black}) {
       if (id == 0) continue;
       if (id < 0 || id > n || thePlayers[id].status != Availability::Available) {
-        problem = StrFormat("board %d: player %d is not available", b, id);
+        problem = TrFormat("board %d: player %d is not available", b, id);
         return false;
       }
       if (++seen[id] > 1) {
-        problem = StrFormat("player %d is on two boards", id);
+        problem = TrFormat("player %d is on two boards", id);
         return false;
       }
     }
   }
   for (int id = 1; id <= n; ++id) {
     if (thePlayers[id].status == Availability::Available && seen[id] == 0) {
-      problem = StrFormat("player %d is not paired", id);
+      problem = TrFormat("player %d is not paired", id);
       return false;
     }
   }

@@ -80,16 +80,17 @@ int Tournament::RunExternalEngine() {
   }
   // An engine that failed may have left half an answer: it is not used.
   const std::string ending = engine.AbnormalEnd();
-  if (!ending.empty()) return RefuseEngineAnswer(answer, "the engine ended with " + ending);
+  if (!ending.empty()) return RefuseEngineAnswer(answer, Tr("the engine ended with ") + ending);
 
   std::string text;
-  if (!ReadWholeFile(answer, text)) return RefuseEngineAnswer(answer, "the engine wrote no answer");
+  if (!ReadWholeFile(answer, text))
+    return RefuseEngineAnswer(answer, Tr("the engine wrote no answer"));
   std::vector<ManPair> pairs;
   std::string problem;
   const int n = std::min(numplayers, kMaxPlayerId);
   const ManFile::ReadResult read = ManFile::Parse(text, n, SwissLayout::kMaxBoard, pairs, problem);
   if (read == ManFile::ReadResult::NoPairs)
-    return RefuseEngineAnswer(answer, "the answer holds no pairs");
+    return RefuseEngineAnswer(answer, Tr("the answer holds no pairs"));
   if (read == ManFile::ReadResult::Pairs) problem = UnavailablePlayerIn(pairs);
   if (read != ManFile::ReadResult::Pairs || !problem.empty())
     return RefuseEngineAnswer(answer, problem);

@@ -35,6 +35,7 @@ std::vector<BoardListRow> BoardListRows(const Tournament& tournament, const Play
                     ? PlayerResultWhiteText(tournament.Result(white, round)) +
                           PlayerResultBlackText(tournament.Result(black, round))
                     : BoardResultDigitText(digit);
+    row.open = row.total == BoardResultDigitText(static_cast<int>(BoardResult::NotPlayed));
     row.code = std::to_string(code);
     row.whitePoints = tournament.Floater(white, round);
     row.blackPoints = tournament.Floater(black, round);

@@ -17,6 +17,8 @@ struct BoardListRow {
   std::string code;     // the PairCode as decimal text
   int whitePoints = 0;  // the players' FloaterTable entries of the round
   int blackPoints = 0;
+  // No result yet: the entries above still hold the pairing's floater flags.
+  bool open = false;
 };
 
 // Boards 1..PairCode(0, round) of the layout in use. In an odd round robin the

@@ -125,8 +125,8 @@ bool CrossTableEdit::ShowRound(CrossTableFields& fields) {
 int CrossTableEdit::ResultCode(const CrossTableFields& fields, int round, int opponent) const {
   const int stored = theTournament.Result(player_, round);
   if (!IsListedResult(fields.result)) return stored;  // the code shown for it
-  const bool asShown =
-      round == shownRound_ && opponent == shownOpponent_ && fields.result == shownResult_;
+  const bool asShown = !fields.resultChosen && round == shownRound_ && opponent == shownOpponent_ &&
+                       fields.result == shownResult_;
   return asShown ? stored : ChosenCode(fields.result, opponent);
 }
 

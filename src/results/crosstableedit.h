@@ -15,6 +15,8 @@ struct CrossTableFields {
   // code (5, 7, 9 ...), which "Ok" keeps.
   std::string result;
   std::string colour;  // "White", "Black", "NOCOL" or "NO TB"; anything else counts as "NO TB"
+  // The result was picked from its list, even the one shown: it is written as chosen.
+  bool resultChosen = false;
 };
 
 class CrossTableEdit {
@@ -34,7 +36,8 @@ class CrossTableEdit {
   // "Ok": checks the round and the opponent, writes the player's entries of the
   // round and recomputes the standings. False after its message, nothing changed.
   // A result and an opponent left as shown keep the round's stored code, so "Ok"
-  // without a change changes nothing.
+  // without a change changes nothing; a result picked on purpose, even the one
+  // shown (a "0" over a forfeit loss), writes the code of the choice.
   bool Apply(const CrossTableFields& fields);
 
  private:

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
 
+#include "core/format.h"
 #include "core/translationtable.h"
 #include "support/norvtest.h"
 
@@ -44,6 +48,8 @@ std::string Edges(const std::string& text) {
   return text.substr(0, first) + "|" + text.substr(last + 1);
 }
 
+constexpr size_t kFirstRows = 620;
+
 struct FullRow {
   const char* key;
   // German, Spanish, French, Italian, Russian; Danish and Portuguese are empty.
@@ -67,14 +73,15 @@ const FullRow kTellingRows[] = {
 
 TEST_F(TranslationTest, TableHoldsEveryKeyOnceAndTranslationsKeepTheirMarkup) {
   const auto& rows = TranslationTable::Rows();
-  ASSERT_EQ(rows.size(), 620u);
+  // The program's 620 rows come first, in their order; the texts it gained later follow.
+  ASSERT_GT(rows.size(), kFirstRows);
   std::set<std::string> keys;
   for (const auto& row : rows) keys.insert(row.key);
-  EXPECT_EQ(keys.size(), 620u) << "keys are unique";
+  EXPECT_EQ(keys.size(), rows.size()) << "keys are unique";
 
   // Keys are kept exactly: blanks, case, real line breaks, control characters.
   EXPECT_EQ(std::string(rows.front().key), "Error saving configuration file!");
-  EXPECT_EQ(std::string(rows.back().key), "ID Arbitro Principale");
+  EXPECT_EQ(std::string(rows[kFirstRows - 1].key), "ID Arbitro Principale");
   for (const char* key : {"    Board  ", "Insert at least 4 characters\nspace included",
                           "\n The following player(s) got a BYE:\n", "\001 <=", "Y = Yes ",
                           "Numebr of sections", "  Output  "})
@@ -128,6 +135,7 @@ TEST_F(TranslationTest, TableHoldsEveryKeyOnceAndTranslationsKeepTheirMarkup) {
       const std::string text = Text(row, l);
       if (text.empty()) continue;
       EXPECT_EQ(Markup(text), Markup(key)) << key << " -> " << text;
+      EXPECT_EQ(LayoutConversions(text), LayoutConversions(key)) << key << " -> " << text;
       if (!telling.count(key)) {
         EXPECT_EQ(Edges(text), Edges(key)) << key << " -> " << text;
       }
@@ -138,6 +146,81 @@ TEST_F(TranslationTest, TableHoldsEveryKeyOnceAndTranslationsKeepTheirMarkup) {
       EXPECT_FALSE(Text(row, Language::Russian).empty()) << key;
     }
   }
+}
+
+namespace {
+
+// The C literal that starts at text[pos] (at its quote), unescaped; pos moves past it.
+std::string ReadLiteral(const std::string& text, size_t& pos) {
+  std::string out;
+  for (++pos; pos < text.size() && text[pos] != '"'; ++pos) {
+    if (text[pos] != '\\') {
+      out += text[pos];
+      continue;
+    }
+    const char c = text[++pos];
+    if (c >= '0' && c <= '7') {
+      int value = 0;
+      for (int n = 0; n < 3 && pos < text.size() && text[pos] >= '0' && text[pos] <= '7'; ++n)
+        value = value * 8 + (text[pos++] - '0');
+      out += static_cast<char>(value);
+      --pos;
+    } else {
+      out += c == 'n' ? '\n' : c == 't' ? '\t' : c;
+    }
+  }
+  ++pos;
+  return out;
+}
+
+size_t SkipBlanks(const std::string& text, size_t pos) {
+  while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos]))) ++pos;
+  return pos;
+}
+
+// The keys a source passes to the lookup as literals (adjacent literals joined),
+// each with the file it is in.
+void LiteralKeys(const std::string& file, std::map<std::string, std::string>& found) {
+  const std::string text = ReadFileText(file);
+  static const std::regex call(R"(\b(Tr|Qtr|QtrLabel|TrLayout|TrFormat)\(\s*")");
+  for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) {
+    size_t pos = it->position() + it->length() - 1;
+    std::string key;
+    while (pos < text.size() && text[pos] == '"') {
+      key += ReadLiteral(text, pos);
+      pos = SkipBlanks(text, pos);
+    }
+    // A key alone, or the layout of TrFormat before its arguments.
+    if (pos < text.size() && (text[pos] == ')' || text[pos] == ',')) found.emplace(key, file);
+  }
+}
+}  // namespace
+
+// A text given to the lookup that the table lacks would show in English in every
+// language: each one the sources name has its row.
+TEST_F(TranslationTest, EveryTextTheSourcesTranslateIsAKeyOfTheTable) {
+  std::set<std::string> keys;
+  for (const auto& row : TranslationTable::Rows()) keys.insert(row.key);
+  std::map<std::string, std::string> found;
+  const std::filesystem::path src = std::filesystem::path(NORV_SOURCE_DIR) / "src";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
+    const std::string ext = entry.path().extension().string();
+    if (ext == ".cpp" || ext == ".h") LiteralKeys(entry.path().string(), found);
+  }
+  EXPECT_GT(found.size(), 300u) << "the sources are read";
+  for (const auto& [key, file] : found) EXPECT_EQ(keys.count(key), 1u) << key << " in " << file;
+}
+
+TEST_F(TranslationTest, ALayoutTakesItsTranslationOnlyWithTheSameConversions) {
+  EXPECT_EQ(LayoutConversions("line %d: player %-3d is 100%% %s, %5.1f"), "%d%-3d%%%s%5.1f");
+  SetLanguage(Language::Italian);
+  EXPECT_EQ(TrLayout("line %d: two player numbers expected"),
+            Tr("line %d: two player numbers expected"));
+  EXPECT_NE(Tr("line %d: two player numbers expected"), "line %d: two player numbers expected");
+  // A text that is no key is its own layout.
+  EXPECT_EQ(TrLayout("%d of %s"), "%d of %s");
+  EXPECT_EQ(TrFormat("line %d: two player numbers expected", 7),
+            StrFormat(Tr("line %d: two player numbers expected").c_str(), 7));
 }
 
 TEST_F(TranslationTest, LookupIsAnExactMatchFallingBackToTheKey) {

@@ -23,7 +23,6 @@ namespace {
 // The round the round manager shows.
 int shownRound = 1;
 
-
 // The board list of the shown round, one line a board, as the round manager fills it.
 void PrintBoardList(std::ostream& out) {
   const Tournament& t = theTournament;
@@ -55,6 +54,7 @@ bool SetEditorFields(const std::map<std::string, std::string>& values, CrossTabl
       f.opponent = value;
     } else if (key == "result" && IsListEntry(CrossTableEdit::kResultTexts, value)) {
       f.result = value;
+      f.resultChosen = true;
     } else if (key == "colour" && IsListEntry(CrossTableEdit::kColourTexts, value)) {
       f.colour = value;
     } else {

@@ -136,7 +136,7 @@ TEST_F(FtpUploadTest, FailuresEndWithTheirMessageAndKeepWhatWasSent) {
   const std::vector<Case> cases = {
       {"wrong password",
        [this] { site.password = "wrong"; },
-       "Unable to connect!Access denied`: 530",
+       "Unable to connect!&Access denied`: 530",
        {}},
       {"missing remote folder",
        [this] { site.remoteFolder = "nosuch"; },

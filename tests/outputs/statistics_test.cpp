@@ -101,6 +101,7 @@ TEST_F(StatisticsTest, CountersOverSmallFields) {
   }
 }
 
+// The external engine's system has no name; the multisection Swiss is named.
 TEST_F(StatisticsTest, UnnamedSystemsAndTheMissingPointScoreAddNothing) {
   Tournament& t = theTournament;
   t.tournamentFolder = TempFolder();
@@ -109,16 +110,23 @@ TEST_F(StatisticsTest, UnnamedSystemsAndTheMissingPointScoreAddNothing) {
   t.tieBreaks = {0, 1, 10, 9, 0, 5};  // what follows the first empty slot is not chosen
   t.win = 3;
   t.draw = 1;
-  for (PairingSystem system : {PairingSystem::ExternalEngine, PairingSystem::SwissGroup}) {
+  const std::pair<PairingSystem, std::string> systems[] = {
+      {PairingSystem::ExternalEngine, ""}, {PairingSystem::SwissGroup, "swiss GROUP"}};
+  for (const auto& [system, name] : systems) {
     t.system = system;
     EXPECT_TRUE(t.WriteStatistics());
     const std::string text = ReadFileText(TempFolder() + "tourstat.txt");
-    EXPECT_NE(text.find("\n    Play System: \n    Number of rounds: 6\n"), std::string::npos);
+    EXPECT_NE(text.find("\n    Play System: " + name + "\n    Number of rounds: 6\n"),
+              std::string::npos)
+        << text;
     EXPECT_NE(text.find("\n    Score game: 0-1-3\n    Tie break:  Buc1  SDF  \n\n"),
               std::string::npos)
         << text;
     const std::string page = ReadFileText(t.webFolder + "tourstat.html");
-    EXPECT_NE(page.find("> Play System  </td> <td> </td> </tr>\n"), std::string::npos) << page;
+    EXPECT_NE(page.find("> Play System  </td> <td> " + name + (name.empty() ? "" : "\n") +
+                        "</td> </tr>\n"),
+              std::string::npos)
+        << page;
   }
 }
 

@@ -48,12 +48,18 @@ TEST_F(AcceleratedGroupsTest, GroupsAndTheirLimitsAsShown) {
   EXPECT_TRUE(g.SetLowerLimit(2200));
   EXPECT_EQ(GroupsShown(g),
             (std::vector<Shown>{{2, "9999", "2200"}, {0, "2199", "2200"}, {2, "2199", "0000"}}));
-  // RtgH below RtgL: the error, the value kept, the groups as they were shown.
+  // RtgH below RtgL: the error, and the limit refused: limits and groups as they were.
   EXPECT_FALSE(g.SetHigherLimit(1800));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"ERROR&RgtH should be not less than RtgL"});
-  EXPECT_EQ(g.HighLimit(), 1800);
+  EXPECT_EQ(g.HighLimit(), 2200);
   EXPECT_EQ(g.GroupOfRating(2000), 3);
   EXPECT_EQ(GroupsShown(g)[0], (Shown{2, "9999", "2200"}));
+  // So is RtgL above RtgH; Done stores the limits the groups show.
+  EXPECT_FALSE(g.SetLowerLimit(2400));
+  EXPECT_EQ(g.LowLimit(), 2200);
+  ASSERT_TRUE(g.Done());
+  EXPECT_EQ(t.acclimithigh, 2200);
+  EXPECT_EQ(t.acclimitlow, 2200);
   // Limits of 0 and 1 give the groups below them nothing to start from.
   EXPECT_TRUE(g.SetLowerLimit(0));
   EXPECT_TRUE(g.SetHigherLimit(1));

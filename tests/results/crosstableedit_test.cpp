@@ -112,6 +112,31 @@ TEST_F(CrossTableEditTest, EachRoundShowsItsRealEntriesAndOkWithoutAChangeKeepsT
   EXPECT_TRUE(MessageTexts().empty());
 }
 
+// A result picked on purpose is written as chosen even where it is the one shown:
+// a "0" over a forfeit loss makes it a lost game, a "1" over a won forfeit a won one.
+TEST_F(CrossTableEditTest, AResultPickedOnPurposeWritesItsCodeEvenWhereShown) {
+  struct Case {
+    Entry stored;
+    const char* result;  // as shown, then picked
+    Entry written;
+  };
+  const Case cases[] = {
+      {{3, -1, 4}, "0", {3, -1, 0}},
+      {{3, 1, 3}, "1", {3, 1, 1}},
+      {{3, 1, 6}, "\xC2\xBD", {3, 1, 2}},
+      {{0, 0, 4}, "0", {0, 0, 4}},  // against the BYE a loss is forfeited
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.result);
+    SetEntry(1, 2, c.stored);
+    ASSERT_TRUE(Edit(1, 2, [&c](CrossTableFields& f) {
+      EXPECT_EQ(f.result, c.result);
+      f.resultChosen = true;
+    }));
+    EXPECT_EQ(EntryOf(1, 2), c.written);
+  }
+}
+
 TEST_F(CrossTableEditTest, TheChoicesWriteTheirCodes) {
   struct Case {
     const char* opponent;

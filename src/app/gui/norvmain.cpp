@@ -1,5 +1,6 @@
 #include "app/gui/norvmain.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QKeyEvent>
@@ -292,9 +293,20 @@ void NorvMain::UpdateExtrasStates() {
 void NorvMain::LanguageMenu(QMenu* m) {
   const char* languages[] = {"English", "Italian", "German",     "French",
                              "Spanish", "Russian", "Portuguese", "Danish"};
-  for (int n = 1; n <= 8; ++n)
-    Item(
+  auto* chosen = new QActionGroup(m);
+  for (int n = 1; n <= 8; ++n) {
+    QAction* item = Item(
         m, QtrLabel(languages[n - 1]), "SetLanguage", [this, n] { SetLanguage(n); }, Ready::Now);
+    item->setCheckable(true);
+    item->setActionGroup(chosen);
+  }
+  // The mark follows the language chosen last, in force from the next start.
+  connect(m, &QMenu::aboutToShow, this, [m] {
+    const Language language = LanguageFromCode(theTournament.language);
+    const QList<QAction*> items = m->actions();
+    for (int n = 1; n <= items.size(); ++n)
+      items[n - 1]->setChecked(LanguageFromCode(TournamentLifecycle::LanguageCode(n)) == language);
+  });
 }
 
 void NorvMain::RatingReportMenu(QMenu* m) {

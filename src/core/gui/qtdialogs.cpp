@@ -32,6 +32,17 @@ QString StandardText(QDialogButtonBox::StandardButton which) {
   const QDialogButtonBox box(which);
   return box.button(which)->text();
 }
+
+// A prompt's answer given by its English name ("Yes", "No", "Cancel") shows as
+// the yes/no box and the other buttons show it in the language chosen at start;
+// any other label arrives translated.
+QString PromptButton(const std::string& label) {
+  if (label == "Yes") return StandardText(QDialogButtonBox::Yes);
+  if (label == "No") return StandardText(QDialogButtonBox::No);
+  if (label == "Cancel") return QtrLabel(label);
+  QString text = QString::fromStdString(label);
+  return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
 }  // namespace
 
 void QtDialogs::Exclamation(const std::string& qtf) {
@@ -51,11 +62,7 @@ bool QtDialogs::YesNo(const std::string& qtf) {
 int QtDialogs::Prompt(const std::string& title, const std::string& image, const std::string& qtf,
                       const std::vector<std::string>& buttons) {
   std::vector<QString> labels;
-  for (const auto& b : buttons) {
-    QString label = QString::fromStdString(b);
-    label.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    labels.push_back(label);
-  }
+  for (const auto& b : buttons) labels.push_back(PromptButton(b));
   QIcon picture = Norv5Img::Get(QString::fromStdString(image));
   if (picture.isNull()) picture = Norv5Img::question();
   return Show(parent_, QString::fromStdString(title), picture, qtf, labels);

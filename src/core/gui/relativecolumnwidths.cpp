@@ -1,6 +1,8 @@
 #include "core/gui/relativecolumnwidths.h"
 
 #include <QEvent>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 #include <algorithm>
 
@@ -29,6 +31,31 @@ void RelativeColumnWidths::SetMinimum(int column, int pixels) {
   Apply();
 }
 
+void RelativeColumnWidths::KeepTextsWhole() {
+  keepTextsWhole_ = true;
+  Apply();
+}
+
+int RelativeColumnWidths::NeededWidth() const {
+  int width = 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width();
+  const std::vector<int> minimums = Minimums();
+  for (size_t i = 0; i < minimums.size(); ++i)
+    if (Shown(i)) width += minimums[i];
+  return width;
+}
+
+std::vector<int> RelativeColumnWidths::Minimums() const {
+  std::vector<int> minimums = minimums_;
+  if (!keepTextsWhole_) return minimums;
+  const QAbstractItemView* view = table_;  // the table's own override is not public
+  for (size_t i = 0; i < minimums.size(); ++i) {
+    const int c = static_cast<int>(i);
+    minimums[i] = std::max(
+        {minimums[i], table_->horizontalHeader()->sectionSizeHint(c), view->sizeHintForColumn(c)});
+  }
+  return minimums;
+}
+
 bool RelativeColumnWidths::Shown(size_t column) const {
   return !table_->isColumnHidden(static_cast<int>(column));
 }
@@ -36,32 +63,35 @@ bool RelativeColumnWidths::Shown(size_t column) const {
 // Together the columns fit the list: one whose share would fall below its
 // minimum keeps the minimum, and the others share what is left.
 std::vector<int> RelativeColumnWidths::Widths(int total) const {
+  const std::vector<int> minimums = Minimums();
   std::vector<bool> atMinimum(widths_.size(), false);
-  std::vector<int> widths = Shares(total, atMinimum);
-  while (HoldAtMinimum(widths, atMinimum)) widths = Shares(total, atMinimum);
+  std::vector<int> widths = Shares(total, minimums, atMinimum);
+  while (HoldAtMinimum(widths, minimums, atMinimum)) widths = Shares(total, minimums, atMinimum);
   return widths;
 }
 
-std::vector<int> RelativeColumnWidths::Shares(int total, const std::vector<bool>& atMinimum) const {
+std::vector<int> RelativeColumnWidths::Shares(int total, const std::vector<int>& minimums,
+                                              const std::vector<bool>& atMinimum) const {
   int sum = 0, rest = total;
   for (size_t i = 0; i < widths_.size(); ++i) {
     if (!Shown(i)) continue;
     if (atMinimum[i])
-      rest -= minimums_[i];
+      rest -= minimums[i];
     else
       sum += widths_[i];
   }
   std::vector<int> widths(widths_.size(), 0);
   for (size_t i = 0; i < widths_.size(); ++i)
-    widths[i] = atMinimum[i] || sum == 0 ? minimums_[i] : std::max(rest, 0) * widths_[i] / sum;
+    widths[i] = atMinimum[i] || sum == 0 ? minimums[i] : std::max(rest, 0) * widths_[i] / sum;
   return widths;
 }
 
 bool RelativeColumnWidths::HoldAtMinimum(const std::vector<int>& widths,
+                                         const std::vector<int>& minimums,
                                          std::vector<bool>& atMinimum) const {
   bool held = false;
   for (size_t i = 0; i < widths_.size(); ++i) {
-    if (!Shown(i) || atMinimum[i] || widths[i] >= minimums_[i]) continue;
+    if (!Shown(i) || atMinimum[i] || widths[i] >= minimums[i]) continue;
     atMinimum[i] = true;
     held = true;
   }

@@ -15,19 +15,30 @@ class RelativeColumnWidths : public QObject {
   void Apply();
   // A column never narrower than this, so fixed-width texts show whole.
   void SetMinimum(int column, int pixels);
+  // Every column at least as wide as its header and its widest cell as filled
+  // at each Apply, so that no text of the list is cut.
+  void KeepTextsWhole();
+  // The list's width with every shown column at its minimum: its frame and a
+  // vertical scroll bar included.
+  int NeededWidth() const;
 
  private:
   bool Shown(size_t column) const;
+  // Each column's least width: its own minimum, or its texts' when kept whole.
+  std::vector<int> Minimums() const;
   std::vector<int> Widths(int total) const;
   // Each shown column's width: its minimum when held there, else its part of
   // what the held ones leave.
-  std::vector<int> Shares(int total, const std::vector<bool>& atMinimum) const;
+  std::vector<int> Shares(int total, const std::vector<int>& minimums,
+                          const std::vector<bool>& atMinimum) const;
   // Holds at its minimum every column whose share fell below it; true when one was added.
-  bool HoldAtMinimum(const std::vector<int>& widths, std::vector<bool>& atMinimum) const;
+  bool HoldAtMinimum(const std::vector<int>& widths, const std::vector<int>& minimums,
+                     std::vector<bool>& atMinimum) const;
 
   QTableView* table_;
   std::vector<int> widths_;
   std::vector<int> minimums_;
+  bool keepTextsWhole_ = false;
 };
 
 }  // namespace norv

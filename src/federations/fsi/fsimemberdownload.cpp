@@ -36,6 +36,8 @@ void SetOptions(CURL* c, const FsiMemberDownload& download, const std::string& u
   curl_easy_setopt(c, CURLOPT_URL, url.c_str());
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, download.connectTimeoutSeconds);
   curl_easy_setopt(c, CURLOPT_TIMEOUT, download.totalTimeoutSeconds);
+  curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, download.stallSeconds);
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
@@ -50,14 +52,31 @@ void SetOptions(CURL* c, const FsiMemberDownload& download, const std::string& u
   curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&cancelled));
 }
 
+FsiDownloadFailure FailureOf(CURLcode code) {
+  switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+      return FsiDownloadFailure::HostNotFound;
+    case CURLE_COULDNT_CONNECT:
+      return FsiDownloadFailure::NoConnection;
+    case CURLE_OPERATION_TIMEDOUT:
+      return FsiDownloadFailure::TimedOut;
+    default:
+      return FsiDownloadFailure::Other;
+  }
+}
+
 // A reply ends well when the transfer did and its status is a success.
 void Conclude(CURLcode code, const char* error, FsiMemberReply& reply) {
-  if (code != CURLE_OK)
+  if (code != CURLE_OK) {
     reply.error = error[0] ? std::string(error) : std::string(curl_easy_strerror(code));
-  else if (reply.status < 200 || reply.status > 299)
+    reply.failure = FailureOf(code);
+  } else if (reply.status < 200 || reply.status > 299) {
     reply.error =
         reply.statusLine.empty() ? "HTTP status " + std::to_string(reply.status) : reply.statusLine;
+    reply.failure = FsiDownloadFailure::BadStatus;
+  }
   reply.ok = reply.error.empty() && !reply.cancelled;
+  if (reply.cancelled) reply.failure = FsiDownloadFailure::None;
 }
 
 }  // namespace
@@ -68,11 +87,13 @@ FsiMemberReply FsiMemberDownload::Get(const FsiMemberServer& server) {
   FsiMemberReply reply;
   if (!IsPlainHost(server.host) || server.port < 1 || server.port > kHighestPort) {
     reply.error = "bad server address";
+    reply.failure = FsiDownloadFailure::BadAddress;
     return reply;
   }
   CurlHandle curl(curl_easy_init(), &curl_easy_cleanup);
   if (!curl) {
     reply.error = curl_easy_strerror(CURLE_FAILED_INIT);
+    reply.failure = FsiDownloadFailure::Other;
     return reply;
   }
   CURL* c = curl.get();

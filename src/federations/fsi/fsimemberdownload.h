@@ -1,8 +1,8 @@
 #pragma once
 // The Italian federation's list of its members, fetched by a plain HTTP GET
-// (libcurl) from its web server: redirects followed (to HTTP or HTTPS only),
-// connect and total time-outs, the HTTP status checked, and a cancel from any
-// thread.
+// (libcurl) from its web server: redirects followed (to HTTP or HTTPS only), a
+// time-out to connect, one for a server that stops sending and one for the
+// whole, the HTTP status checked, and a cancel from any thread.
 #include <atomic>
 #include <string>
 
@@ -16,10 +16,22 @@ struct FsiMemberServer {
   int port = kFsiMemberServerPort;
 };
 
+// Why a download failed, for the arbiter to know what to look at.
+enum class FsiDownloadFailure {
+  None,
+  BadAddress,    // the server setting is no plain host and port
+  HostNotFound,  // the name did not resolve
+  NoConnection,  // refused, or the host cannot be reached
+  TimedOut,      // no connection in time, or no data for too long
+  BadStatus,     // the server answered with a status other than 2xx
+  Other,
+};
+
 struct FsiMemberReply {
   bool ok = false;  // a whole reply with a status of 200..299
   bool cancelled = false;
-  std::string error;  // why it failed; "" when it did not
+  FsiDownloadFailure failure = FsiDownloadFailure::None;  // None when ok or cancelled
+  std::string error;                                      // why it failed; "" when it did not
   long status = 0;
   std::string statusLine;  // the last response's first line, "HTTP/1.1 200 OK"
   std::string body;
@@ -36,7 +48,10 @@ class FsiMemberDownload {
   // From any thread: the request under way is broken off.
   void Cancel() { cancelled_ = true; }
 
-  long connectTimeoutSeconds = 20;
+  // A server that takes the connection and then sends nothing is given up
+  // after `stallSeconds` without a byte.
+  long connectTimeoutSeconds = 10;
+  long stallSeconds = 30;
   long totalTimeoutSeconds = 120;
 
  private:

@@ -1,5 +1,6 @@
 #include "federations/fsi/fsimembershipcheck.h"
 
+#include "core/escape.h"
 #include "core/format.h"
 #include "core/playerrecord.h"
 #include "core/reportfiles.h"
@@ -22,10 +23,33 @@ const char* FsiMembershipCheck::MarkText(FsiCardMark mark) {
   }
 }
 
+std::string FsiMembershipCheck::FailureText(const FsiMemberReply& reply) {
+  switch (reply.failure) {
+    case FsiDownloadFailure::HostNotFound:
+      return "Non trovo il sito FSI: il nome del server è sconosciuto.&Assicurati che la rete "
+             "funzioni";
+    case FsiDownloadFailure::NoConnection:
+      return "Non riesco a connettermi al sito FSI: il server rifiuta la connessione o non è "
+             "raggiungibile.&Assicurati che la rete funzioni";
+    case FsiDownloadFailure::TimedOut:
+      return "Il sito FSI non risponde: tempo scaduto.&Riprova più tardi";
+    case FsiDownloadFailure::BadStatus:
+      return "Il sito FSI ha risposto con un errore:&" + EscapeQtf(reply.error);
+    default:
+      return "Non riesco a connettermi al sito FSI!&Assicurati che la rete funzioni&" +
+             EscapeQtf(reply.error);
+  }
+}
+
 bool FsiMembershipCheck::Apply(const FsiMemberReply& reply) {
-  if (reply.cancelled) return false;
+  if (reply.cancelled) {
+    marks_.clear();
+    log_.clear();
+    Dialogs().Information("Controllo annullato: nessun giocatore è stato controllato");
+    return false;
+  }
   if (!reply.ok) {
-    Dialogs().Exclamation("Non riesco a connettermi al sito FSI!&Assicurati che la rete funzioni");
+    Dialogs().Exclamation(FailureText(reply));
     return false;
   }
   log_ = StrFormat("\n[error] OK (no error)\n[status %ld] %s\n\n", reply.status,

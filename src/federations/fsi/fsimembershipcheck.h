@@ -20,10 +20,14 @@ class FsiMembershipCheck {
   static const char* MarkText(FsiCardMark mark);
 
   // A reply that did not come whole with a success status is a failed
-  // connection: its message, false, and nothing changes (a cancel is silent).
-  // Otherwise every player 1..N is looked up in the new list, and the log is
-  // made and written into the tournament folder (a failed write is told).
+  // connection: the message of its failure, false, and nothing changes. A
+  // cancelled one is told too, and the marks and log of the check before are
+  // dropped, so that none of them passes for an answer of this one. Otherwise
+  // every player 1..N is looked up in the new list, and the log is made and
+  // written into the tournament folder (a failed write is told).
   bool Apply(const FsiMemberReply& reply);
+  // The message of a failed download: what happened, in the dialog's Italian.
+  static std::string FailureText(const FsiMemberReply& reply);
   // The mark of player `id`; Unchecked before a check.
   FsiCardMark Mark(int id) const;
   const std::string& Log() const { return log_; }

@@ -21,6 +21,9 @@ namespace norv {
 namespace {
 
 constexpr const char* kExampleHost = "ftp.example.org";
+// Beside its title a window's frame holds its icon and three buttons; a title
+// without this room is cut short by the window manager.
+constexpr int kTitleBarRoom = 120;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -191,6 +194,7 @@ FtpUploadResult FtpWebSiteDlg::RunUpload(const FtpUploadJob& job) {
   QProgressDialog window(Qtr("connecting..."), Qtr("Cancel"), 0, total, this);
   window.setObjectName(QStringLiteral("UploadProgress"));
   window.setWindowTitle(windowTitle());
+  window.setMinimumWidth(window.fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarRoom);
   window.setWindowModality(Qt::WindowModal);
   window.setMinimumDuration(0);
   window.setAutoReset(false);

@@ -30,9 +30,17 @@ constexpr int kRatingColumn = 0;
 const QColor kGroupColours[AcceleratedGroups::kGroups + 1] = {Qt::white, QColor(141, 212, 200),
                                                               QColor(255, 212, 200), Qt::white};
 
+// A field that takes no typing shows it: on the window's paper, not an edit field's.
+void SetReadOnly(QLineEdit* edit, bool readOnly) {
+  edit->setReadOnly(readOnly);
+  QPalette paper;
+  if (readOnly) paper.setColor(QPalette::Base, paper.color(QPalette::Window));
+  edit->setPalette(paper);
+}
+
 QLineEdit* Field(QWidget* parent, bool readOnly) {
   auto* edit = new QLineEdit(parent);
-  edit->setReadOnly(readOnly);
+  SetReadOnly(edit, readOnly);
   edit->setMaximumWidth(80);
   return edit;
 }
@@ -198,7 +206,7 @@ void AcceleratedRound::UpdateGroups() {
 void AcceleratedRound::ShowPoints() {
   for (int g = 1; g <= AcceleratedGroups::kGroups; ++g) {
     fields_[g].points->setText(Text(groups.PointsText(g)));
-    fields_[g].points->setReadOnly(!groups.PointsEditable(g));
+    SetReadOnly(fields_[g].points, !groups.PointsEditable(g));
   }
 }
 

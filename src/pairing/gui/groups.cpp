@@ -50,13 +50,16 @@ Groups::Groups(QWidget* parent) : QDialog(parent) {
   arr->setSelectionBehavior(QAbstractItemView::SelectRows);
   arr->setSelectionMode(QAbstractItemView::ExtendedSelection);
   arr->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  new RelativeColumnWidths(arr, {3, 13, 4, 5, 3, 3, 5, 5, 4});
+  auto* columnWidths = new RelativeColumnWidths(arr, {3, 13, 4, 5, 3, 3, 5, 5, 4});
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(arr, 1);
   layout->addWidget(BuildGroupsColumn());
   FillPlayers();
   FillGroupNames();
   ColourRows();
+  // The dialog grows past its usual width where the players' texts need it.
+  columnWidths->KeepTextsWhole();
+  arr->setMinimumWidth(columnWidths->NeededWidth());
   for (int g = 1; g <= PlayerGroups::kGroupCount; ++g)
     connect(btn[g - 1], &QPushButton::clicked, this, [this, g] { SetGroup(g); });
   connect(btnDone, &QPushButton::clicked, this, &Groups::Done);
@@ -66,7 +69,6 @@ Groups::Groups(QWidget* parent) : QDialog(parent) {
 
 QWidget* Groups::BuildGroupsColumn() {
   auto* column = new QWidget(this);
-  column->setFixedWidth(215);
   btnReset = new QPushButton(QtrLabel("Reset group"), column);
   btnReset->setToolTip(Qtr("Set all players in group 1"));
   btnDone = new QPushButton(QtrLabel("Done"), column);
@@ -76,7 +78,7 @@ QWidget* Groups::BuildGroupsColumn() {
   layout->addWidget(BuildGroupBox());
   layout->addSpacing(20);
   for (QPushButton* b : {btnReset, btnDone, btnCancel}) {
-    b->setFixedWidth(96);
+    b->setMinimumWidth(96);
     layout->addWidget(b, 0, Qt::AlignHCenter);
     layout->addSpacing(b == btnReset ? 40 : 10);
   }

@@ -5,6 +5,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "core/gui/qtr.h"
 #include "core/tournament.h"
 #include "pairing/pairinglogs.h"
 
@@ -25,7 +26,7 @@ QPlainTextEdit* LogPane(QWidget* parent, const char* name) {
 
 ShowVerboseDlg::ShowVerboseDlg(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("ShowVerboseDlg"));
-  setWindowTitle(QStringLiteral("Pairing logs"));
+  setWindowTitle(Qtr("Pairing logs"));
   resize(900, 600);
   outer = new QSplitter(Qt::Horizontal, this);
   verboseText = LogPane(outer, "verboseText");

@@ -1,7 +1,6 @@
 #include "players/gui/norvtab1.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "core/gui/qtr.h"
+#include "core/gui/relativecolumnwidths.h"
 #include "core/tournament.h"
 #include "players/gui/printtabledlg.h"
 
@@ -183,7 +183,9 @@ NorvTab1::NorvTab1(PlayerRegistration& registration, QWidget* parent)
   arr->horizontalHeader()->setStretchLastSection(true);
   arr->horizontalHeader()->setMinimumSectionSize(10);
   arr->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  arr->viewport()->installEventFilter(this);
+  columnWidths_ = new RelativeColumnWidths(
+      arr, std::vector<int>(std::begin(kColumnWidths), std::end(kColumnWidths)));
+  columnWidths_->KeepTextsWhole();
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(box);
@@ -381,6 +383,7 @@ void NorvTab1::Refresh() {
     arr->clearSelection();
     arr->setCurrentCell(-1, -1);
   }
+  columnWidths_->Apply();  // the new texts may need wider columns
   RefreshHistory();
 }
 
@@ -390,19 +393,6 @@ void NorvTab1::RefreshHistory() {
   editCountry->clear();
   for (const auto& c : registration_.CountryHistory()) editCountry->addItem(ToQ(c));
   editCountry->setEditText(text);
-}
-
-void NorvTab1::SetColumnWidths() {
-  int total = 0;
-  for (int w : kColumnWidths) total += w;
-  const int width = arr->viewport()->width();
-  for (int c = 0; c < PlayerRegistration::kColumnCount - 1; ++c)
-    arr->setColumnWidth(c, width * kColumnWidths[c] / total);
-}
-
-bool NorvTab1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == arr->viewport() && event->type() == QEvent::Resize) SetColumnWidths();
-  return QWidget::eventFilter(watched, event);
 }
 
 void NorvTab1::ShowContextMenu(const QPoint& pos) {

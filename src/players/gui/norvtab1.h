@@ -16,6 +16,8 @@ class QToolButton;
 
 namespace norv {
 
+class RelativeColumnWidths;
+
 class NorvTab1 : public QWidget {
   Q_OBJECT
  public:
@@ -81,19 +83,15 @@ class NorvTab1 : public QWidget {
   // A click changed the Status cell of a row (after it was stored and saved).
   void StatusChanged(int row);
 
- protected:
-  // Keeps the list's relative column widths when it is resized.
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   RegistrationForm ReadForm() const;
   void WriteForm(const RegistrationForm& form);
   void RefreshHistory();
-  void SetColumnWidths();
   void CellClicked(int row, int column);
   void ShowContextMenu(const QPoint& pos);
 
   PlayerRegistration& registration_;
+  RelativeColumnWidths* columnWidths_ = nullptr;
 };
 
 }  // namespace norv

@@ -98,6 +98,8 @@ ModifyCrossTableDlg::ModifyCrossTableDlg(int player, QWidget* parent)
   connect(edtRound, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (!text.isEmpty()) ShowRound();
   });
+  // Picking an entry, even the one shown, is a choice of the result.
+  connect(edtRes, &QComboBox::activated, this, [this] { resultChosen_ = true; });
   connect(btnOk, &QPushButton::clicked, this, &ModifyCrossTableDlg::Apply);
   connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
   ShowRound();
@@ -109,6 +111,7 @@ CrossTableFields ModifyCrossTableDlg::Fields() const {
   f.opponent = edtOpp->text().toStdString();
   f.result = ValueOf(edtRes, CrossTableEdit::kResultTexts);
   f.colour = ValueOf(edtCol, CrossTableEdit::kColourTexts);
+  f.resultChosen = resultChosen_;
   return f;
 }
 
@@ -120,7 +123,9 @@ void ModifyCrossTableDlg::ShowFields(const CrossTableFields& f) {
 
 void ModifyCrossTableDlg::ShowRound() {
   CrossTableFields f = Fields();
-  if (edit_.ShowRound(f)) ShowFields(f);
+  if (!edit_.ShowRound(f)) return;
+  ShowFields(f);
+  resultChosen_ = false;
 }
 
 void ModifyCrossTableDlg::Apply() {

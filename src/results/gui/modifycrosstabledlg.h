@@ -37,6 +37,7 @@ class ModifyCrossTableDlg : public QDialog {
   void ShowFields(const CrossTableFields& fields);
 
   CrossTableEdit edit_;
+  bool resultChosen_ = false;  // the result list was used since the round was shown
 };
 
 }  // namespace norv

@@ -101,6 +101,12 @@ int CellWidth(const QTableWidget* list, const QString& text) {
   return list->fontMetrics().horizontalAdvance(text) + 2 * margin;
 }
 
+// A board's partial points show once its result is typed; before, the entries
+// hold the pairing's floater flags, which are no points.
+QString PointsCell(const BoardListRow& b, int points) {
+  return b.open ? QString() : QString::number(points);
+}
+
 // The widest text of the "Total" column among the result codes.
 int WidestResult(const QTableWidget* list) {
   int widest =
@@ -121,6 +127,37 @@ void KeepCellsWhole(QTableWidget* list, RelativeColumnWidths& widths, const QFon
   needed[kTotalColumn] = WidestResult(list);
   for (int c = 0; c < list->columnCount(); ++c)
     widths.SetMinimum(c, std::max(needed[c], list->horizontalHeader()->sectionSizeHint(c)));
+}
+
+// A label that toggles its option when clicked, as the option's own text would.
+class OptionLabel : public QLabel {
+ public:
+  OptionLabel(const QString& text, QCheckBox* option, QWidget* parent)
+      : QLabel(text, parent), option_(option) {
+    setWordWrap(true);
+  }
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent*) override {
+    if (option_->isEnabled()) option_->toggle();
+  }
+
+ private:
+  QCheckBox* option_;
+};
+
+// An option whose label wraps where a translation is long, so that the side
+// panel leaves the board list the width of its columns.
+QCheckBox* WrappingOption(const char* label, const char* tip, QWidget* parent, QVBoxLayout* into) {
+  auto* option = new QCheckBox(parent);
+  auto* text = new OptionLabel(Qtr(label), option, parent);
+  option->setAccessibleName(text->text());
+  for (QWidget* w : std::initializer_list<QWidget*>{option, text}) w->setToolTip(Qtr(tip));
+  auto* row = new QHBoxLayout;
+  row->addWidget(option, 0, Qt::AlignTop);
+  row->addWidget(text, 1);
+  into->addLayout(row);
+  return option;
 }
 
 QPushButton* ImageButton(const QIcon& icon, const char* label, QWidget* parent) {
@@ -156,6 +193,8 @@ NorvTab3::NorvTab3(QWidget* parent) : QWidget(parent) {
   for (const auto& c : kBoardColumns) widths.push_back(c.width);
   auto* columnWidths = new RelativeColumnWidths(arrp, widths);
   KeepCellsWhole(arrp, *columnWidths, playerDisplay->Font());
+  // The side panel gives way to the list: no column is cut or scrolled out of sight.
+  arrp->setMinimumWidth(columnWidths->NeededWidth());
 
   auto* roundLabel = new QLabel(QtrLabel("Round"), this);
   roundLabel->setStyleSheet(QStringLiteral("color: rgb(0, 128, 255); font-weight: bold;"));
@@ -168,15 +207,19 @@ NorvTab3::NorvTab3(QWidget* parent) : QWidget(parent) {
   spinFont.setPixelSize(16);
   spinRound->setFont(spinFont);
 
-  optVerbose = new QCheckBox(QtrLabel("Verbose output"), this);
-  optVerbose->setToolTip(Qtr("Save the explanation pairing file"));
+  auto* pairingBox = new QGroupBox(QtrLabel("New Pairing"), this);
+  auto* pairingLayout = new QVBoxLayout(pairingBox);
+  optVerbose = WrappingOption("Verbose output", "Save the explanation pairing file", pairingBox,
+                              pairingLayout);
   optVerbose->setChecked(true);
-  optThree = new QCheckBox(QtrLabel("Accept WWW/BBB"), this);
-  optThree->setToolTip(Qtr("Permit the same color\nthree time in a row"));
-  optDanubian = new QCheckBox(QtrLabel("Danubian Variant (Dubov)"), this);
-  optDanubian->setToolTip(Qtr("Enable the Danubian variant\nfor the dubov system"));
-  optAvoid = new QCheckBox(QtrLabel("Avoid same Federation"), this);
-  optAvoid->setToolTip(Qtr("Avoid match between players\nof the same federation"));
+  optThree = WrappingOption("Accept WWW/BBB", "Permit the same color\nthree time in a row",
+                            pairingBox, pairingLayout);
+  optDanubian = WrappingOption("Danubian Variant (Dubov)",
+                               "Enable the Danubian variant\nfor the dubov system", pairingBox,
+                               pairingLayout);
+  optAvoid =
+      WrappingOption("Avoid same Federation", "Avoid match between players\nof the same federation",
+                     pairingBox, pairingLayout);
 
   btnAuto = ImageButton(Norv5Img::computer(), "Automatic", this);
   btnManual = ImageButton(Norv5Img::manual(), "Manual", this);
@@ -189,10 +232,7 @@ NorvTab3::NorvTab3(QWidget* parent) : QWidget(parent) {
   btnnotes->setIconSize(QSize(24, 24));
   btnnotes->setToolTip(Qtr("Memo"));
 
-  auto* pairingBox = new QGroupBox(QtrLabel("New Pairing"), this);
-  auto* pairingLayout = new QVBoxLayout(pairingBox);
-  for (QWidget* w : std::initializer_list<QWidget*>{optVerbose, optThree, optDanubian, optAvoid,
-                                                    btnAuto, btnManual, btnVerbose})
+  for (QWidget* w : std::initializer_list<QWidget*>{btnAuto, btnManual, btnVerbose})
     pairingLayout->addWidget(w);
 
   auto* roundRow = new QHBoxLayout;
@@ -280,8 +320,8 @@ void NorvTab3::FillBoardList() {
                              QString(),
                              QString::fromStdString(b.total),
                              QString::fromStdString(b.code),
-                             QString::number(b.whitePoints),
-                             QString::number(b.blackPoints)};
+                             PointsCell(b, b.whitePoints),
+                             PointsCell(b, b.blackPoints)};
     for (int c = 0; c < arrp->columnCount(); ++c) {
       auto* item = new QTableWidgetItem(cells[c]);
       if (c != kPartialColumn || IsByeCode(b.code))
@@ -307,8 +347,8 @@ void NorvTab3::RefreshRow(int row, bool names) {
   set(kPartialColumn, QString());
   set(kTotalColumn, QString::fromStdString(b.total));
   set(kCodeColumn, QString::fromStdString(b.code));
-  set(kWhitePointsColumn, QString::number(b.whitePoints));
-  set(kBlackPointsColumn, QString::number(b.blackPoints));
+  set(kWhitePointsColumn, PointsCell(b, b.whitePoints));
+  set(kBlackPointsColumn, PointsCell(b, b.blackPoints));
 }
 
 void NorvTab3::EnterResult() {

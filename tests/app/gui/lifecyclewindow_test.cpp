@@ -495,7 +495,23 @@ TEST_F(LifecycleWindowTest, MemoWrittenFromTheRoundManagerButton) {
 }
 
 TEST_F(LifecycleWindowTest, SelectLanguageStoresTheCodeForTheNextStart) {
+  auto* menu = window->findChild<QMenu*>(QStringLiteral("LanguageMenu"));
+  ASSERT_NE(menu, nullptr);
+  // The submenu marks the one language chosen; a code it does not know is English.
+  const auto marked = [menu] {
+    emit menu->aboutToShow();
+    QStringList texts;
+    for (QAction* a : menu->actions())
+      if (a->isChecked()) texts << a->text();
+    return texts;
+  };
+  theTournament.language = "de-de";
+  EXPECT_EQ(marked(), QStringList{"English"});
+  theTournament.language = "RU-RU";
+  EXPECT_EQ(marked(), QStringList{"Russian"});
+
   Choose(*window, "SetLanguage", "Italian");
+  EXPECT_EQ(marked(), QStringList{"Italian"});
   EXPECT_EQ(theTournament.language, "IT-IT");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{
                                 "Please close and restart the program&to make active the change"});

@@ -7,23 +7,39 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "app/gui/application.h"
+#include "app/gui/norvmain.h"
 #include "core/config.h"
 #include "core/gui/norvmessagebox.h"
 #include "core/gui/norvtranslator.h"
 #include "core/gui/qtdialogs.h"
 #include "core/gui/qtr.h"
+#include "core/tournament.h"
 #include "core/translationtable.h"
+#include "pairing/gui/groups.h"
+#include "players/gui/norvtab1.h"
+#include "results/gui/norvtab3.h"
+#include "support/gui/mainwindow.h"
 #include "support/gui/modal.h"
 #include "support/norvtest.h"
 
 using namespace norv;
+
+namespace fs = std::filesystem;
 
 using TranslatorTest = NorvTest;
 
@@ -77,11 +93,14 @@ TEST_F(TranslatorTest, QtsOwnTextsFollowTheLanguageOfTheConfiguration) {
     const char* no;
     const char* open;
     const char* march;
+    const char* cancel;  // the table's, as on every other button
   };
   const Case cases[] = {
-      {"DE-DE", "&Ja", "&Nein", "&Öffnen", "März"},  {"IT-IT", "&Sì", "&No", "&Apri", "marzo"},
-      {"RU-RU", "&Да", "&Нет", "&Открыть", "марта"}, {"EN-US", "&Yes", "&No", "&Open", "March"},
-      {"PT-PT", "&Sim", "&Não", "&Abrir", "março"},
+      {"DE-DE", "&Ja", "&Nein", "&Öffnen", "März", "Abbrechen"},
+      {"IT-IT", "&Sì", "&No", "&Apri", "marzo", "Annulla"},
+      {"RU-RU", "&Да", "&Нет", "&Открыть", "марта", "Отмена"},
+      {"EN-US", "&Yes", "&No", "&Open", "March", "Cancel"},
+      {"PT-PT", "&Sim", "&Não", "&Abrir", "março", "Cancel"},
   };
   const QLocale systemLocale;
   for (const auto& c : cases) {
@@ -99,6 +118,16 @@ TEST_F(TranslatorTest, QtsOwnTextsFollowTheLanguageOfTheConfiguration) {
     });
     dialogs.YesNo("?");
     EXPECT_EQ(buttons, QStringList({QString::fromUtf8(c.yes), QString::fromUtf8(c.no)}));
+    // A document window asks "save the changes?" with the answers named in English:
+    // they read as the yes/no box's do.
+    buttons.clear();
+    WhenModalShows([&](QWidget* box) {
+      for (QPushButton* b : static_cast<NorvMessageBox*>(box)->Buttons()) buttons << b->text();
+      box->close();
+    });
+    dialogs.Prompt("uWord", "question", "?", {"Yes", "No", "Cancel"});
+    EXPECT_EQ(buttons, QStringList({QString::fromUtf8(c.yes), QString::fromUtf8(c.no),
+                                    QString::fromUtf8(c.cancel)}));
 
     QFileDialog selector;
     selector.setOption(QFileDialog::DontUseNativeDialog);
@@ -143,4 +172,98 @@ TEST_F(TranslatorTest, TheProgramTranslatesThroughTheTableWhileItRuns) {
   EXPECT_EQ(cancel.toStdString(), "Annulla");
   // The translator lives as long as the run.
   EXPECT_EQ(QCoreApplication::translate("NorvMain", "Cancel").toStdString(), "Cancel");
+}
+
+namespace {
+// Every shown column at least as wide as its header and, where the list's own
+// font draws them, its cells.
+void ExpectColumnsWhole(const QTableView& list, bool cells) {
+  const QAbstractItemView& view = list;
+  for (int c = 0; c < list.model()->columnCount(); ++c) {
+    if (list.isColumnHidden(c)) continue;
+    const QString header = list.model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_GE(list.columnWidth(c), list.horizontalHeader()->sectionSizeHint(c))
+        << header.toStdString();
+    if (cells) {
+      EXPECT_GE(list.columnWidth(c), view.sizeHintForColumn(c)) << header.toStdString();
+    }
+  }
+  EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0) << "nothing scrolled out of sight";
+}
+
+void ExpectWhole(const QWidget& w) {
+  EXPECT_GE(w.width(), w.minimumSizeHint().width()) << w.metaObject()->className();
+}
+
+// The texts a person reads on a panel: its buttons, labels, boxes and list headers.
+QStringList ShownTexts(const QWidget& panel) {
+  QStringList texts;
+  for (const auto* b : panel.findChildren<QAbstractButton*>()) texts << b->text();
+  for (const auto* l : panel.findChildren<QLabel*>()) texts << l->text();
+  for (const auto* g : panel.findChildren<QGroupBox*>()) texts << g->title();
+  for (const auto* t : panel.findChildren<QTableWidget*>())
+    for (int c = 0; c < t->columnCount(); ++c)
+      if (t->horizontalHeaderItem(c)) texts << t->horizontalHeaderItem(c)->text();
+  return texts;
+}
+
+// No text of the panel is a key shown in English where the language has its own text.
+void ExpectTranslated(const QWidget& panel) {
+  std::map<QString, QString> english;  // key as shown -> its text in the language
+  for (const auto& row : TranslationTable::Rows()) {
+    const QString key = QString::fromUtf8(row.key);
+    english[key] = english[QString(key).replace("&", "&&")] = Qtr(row.key);
+  }
+  for (const QString& text : ShownTexts(panel)) {
+    const auto it = english.find(text);
+    if (it == english.end() || text.isEmpty()) continue;
+    EXPECT_TRUE(it->second == text || it->second.replace("&", "&&") == text)
+        << text.toStdString() << " should read " << it->second.toStdString();
+  }
+}
+}  // namespace
+
+// At the window's default size, in each language of the table, the registration
+// list, the round manager and the groups dialog show their texts whole and translated.
+TEST_F(TranslatorTest, TextsShowWholeAtTheDefaultSizeInEveryLanguage) {
+  for (const char* code : {"EN-US", "IT-IT", "DE-DE", "RU-RU"}) {
+    SCOPED_TRACE(code);
+    ResetGlobals();
+    WriteConfig(TempFolder() + "norv.cfg", code);
+    LoadConfig(TempFolder() + "norv.cfg");
+    NorvTranslator translator;
+    translator.Install(*qApp, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    const std::string folder = TempFolder() + code + "/";
+    fs::create_directories(folder);
+    fs::copy_file(FixturePath("swiss7-round2.nrv"), folder + "swiss7.nrv");
+    NorvMain window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    dialogs.SetNextFileChoice(folder + "swiss7.nrv");
+    window.OpenTournament();
+    ASSERT_EQ(theTournament.numplayers, 7);
+    ExpectColumnsWhole(*window.tab1->arr, true);
+    ExpectTranslated(*window.tab1);
+
+    window.tabs->setCurrentWidget(window.tab3);
+    QApplication::processEvents();
+    EXPECT_EQ(window.width(), 1000) << "the default width holds the round manager";
+    ASSERT_EQ(window.tab3->arrp->rowCount(), 4);
+    ExpectColumnsWhole(*window.tab3->arrp, false);
+    ExpectTranslated(*window.tab3);
+
+    theTournament.system = PairingSystem::SwissGroup;
+    bool shown = false;
+    WhenShown<Groups>([&](Groups* groups) {
+      shown = true;
+      ExpectColumnsWhole(*groups->arr, true);
+      ExpectTranslated(*groups);
+      for (QWidget* w : std::initializer_list<QWidget*>{groups->dv___16, groups->btnReset})
+        ExpectWhole(*w);
+      groups->reject();
+    });
+    window.SetMultisectionGroups();
+    EXPECT_TRUE(shown);
+    qApp->removeTranslator(&translator);
+  }
 }

@@ -101,47 +101,88 @@ TEST_F(FsiMembershipTest, TheCheckMarksEveryPlayerAndKeepsItsLog) {
   EXPECT_TRUE(MessageTexts().empty());
 }
 
-TEST_F(FsiMembershipTest, AMissingListOrNoServerIsAFailedConnection) {
+// Each failure says what happened: the name unknown, the connection refused,
+// no answer in time, an error status; the marks of the check before stay.
+TEST_F(FsiMembershipTest, EachFailedDownloadSaysWhatHappenedAndChangesNothing) {
+  if (!Serve(FixturePath("fsi/members"))) return;
   fs::create_directory(TempFolder() + "empty");
-  if (!Serve(TempFolder() + "empty")) return;
-  FsiMemberDownload download;
-  const FsiMemberReply missing = download.Get(Loopback());
-  EXPECT_FALSE(missing.ok);
-  EXPECT_EQ(missing.status, 404);
+  HttpTestServer noList;
+  ASSERT_TRUE(noList.Start(TempFolder() + "empty", TempFolder() + "nolist.log"));
+  SilentServer silent;
+  ASSERT_GT(silent.Port(), 0);
+  struct Case {
+    FsiMemberServer server;
+    FsiDownloadFailure failure;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"127.0.0.1", noList.Port()},
+       FsiDownloadFailure::BadStatus,
+       "Il sito FSI ha risposto con un errore:&HTTP/1.0 404 File not found"},
+      {{"127.0.0.1", 1},
+       FsiDownloadFailure::NoConnection,
+       "Non riesco a connettermi al sito FSI: il server rifiuta la connessione o non è "
+       "raggiungibile.&Assicurati che la rete funzioni"},
+      {{"nosuch.invalid", 80},
+       FsiDownloadFailure::HostNotFound,
+       "Non trovo il sito FSI: il nome del server è sconosciuto.&Assicurati che la rete funzioni"},
+      {{"127.0.0.1", silent.Port()},
+       FsiDownloadFailure::TimedOut,
+       "Il sito FSI non risponde: tempo scaduto.&Riprova più tardi"},
+      {{"127.0.0.1/x?", 80},
+       FsiDownloadFailure::BadAddress,
+       "Non riesco a connettermi al sito FSI!&Assicurati che la rete funzioni&bad server address"},
+  };
   FsiMembershipCheck check;
-  EXPECT_FALSE(check.Apply(missing));
-  // A port nobody listens on, and a host that would change the address.
-  EXPECT_FALSE(check.Apply(download.Get({"127.0.0.1", 1})));
-  EXPECT_FALSE(check.Apply(download.Get({"127.0.0.1/x?", Loopback().port})));
-  EXPECT_EQ(MessageTexts(),
-            std::vector<std::string>(
-                3, "Non riesco a connettermi al sito FSI!&Assicurati che la rete funzioni"));
-  EXPECT_EQ(check.Mark(1), FsiCardMark::Unchecked);
-  EXPECT_FALSE(fs::exists(TempFolder() + "tessereonline.txt"));
+  FsiMemberDownload download;
+  download.stallSeconds = 1;  // the silent server keeps the connection without a byte
+  ASSERT_TRUE(check.Apply(download.Get(Loopback())));
+  const std::string log = check.Log();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const FsiMemberReply reply = download.Get(c.server);
+    EXPECT_EQ(reply.failure, c.failure) << reply.error;
+    EXPECT_FALSE(check.Apply(reply));
+    EXPECT_EQ(MessageTexts().back(), c.message);
+    EXPECT_EQ(check.Mark(2), FsiCardMark::Found);
+    EXPECT_EQ(check.Log(), log);
+  }
 }
 
-TEST_F(FsiMembershipTest, ACancelledCheckChangesNothingAndSaysNothing) {
+// A cancelled check says so and leaves no mark of the check before: none of
+// them could pass for an answer of this one.
+TEST_F(FsiMembershipTest, ACancelledCheckSaysSoAndDropsTheMarksBefore) {
   if (!Serve(FixturePath("fsi/members"))) return;
+  FsiMembershipCheck check;
+  ASSERT_TRUE(check.Apply(FsiMemberDownload().Get(Loopback())));
+  const std::string written = ReadFileText(TempFolder() + "tessereonline.txt");
   FsiMemberDownload download;
   download.Cancel();
   const FsiMemberReply reply = download.Get(Loopback());
   EXPECT_TRUE(reply.cancelled);
   EXPECT_FALSE(reply.ok);
-  FsiMembershipCheck check;
   EXPECT_FALSE(check.Apply(reply));
-  EXPECT_TRUE(MessageTexts().empty());
-  EXPECT_FALSE(fs::exists(TempFolder() + "tessereonline.txt"));
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"Controllo annullato: nessun giocatore è stato controllato"});
+  for (int id = 1; id <= theTournament.numplayers; ++id)
+    EXPECT_EQ(check.Mark(id), FsiCardMark::Unchecked) << id;
+  EXPECT_TRUE(check.Log().empty());
+  EXPECT_EQ(ReadFileText(TempFolder() + "tessereonline.txt"), written)
+      << "the file is the last check's";
 }
 
 TEST_F(FsiMembershipTest, AServerThatNeverAnswersTimesOut) {
   SilentServer silent;
   ASSERT_GT(silent.Port(), 0);
   FsiMemberDownload download;
-  download.totalTimeoutSeconds = 1;
+  EXPECT_EQ(download.connectTimeoutSeconds, 10);
+  EXPECT_EQ(download.stallSeconds, 30);
+  // The whole may last long; a server silent past the stall limit is given up.
+  download.stallSeconds = 1;
   const FsiMemberReply reply = download.Get({"127.0.0.1", silent.Port()});
   EXPECT_FALSE(reply.ok);
   EXPECT_FALSE(reply.cancelled);
-  EXPECT_NE(reply.error.find("imed out"), std::string::npos) << reply.error;
+  EXPECT_EQ(reply.failure, FsiDownloadFailure::TimedOut) << reply.error;
 }
 
 TEST_F(FsiMembershipTest, TheCheckNeedsARegisteredPlayer) {

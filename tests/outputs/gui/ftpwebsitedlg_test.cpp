@@ -118,6 +118,9 @@ TEST_F(FtpWebSiteDlgTest, PublishKeepsTheWindowAnsweringAndCancelStopsIt) {
     ++ticks;
     auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
     if (!progress || ticksWhileSending >= 0) return;
+    // The whole title shows beside the frame's icon and buttons.
+    EXPECT_GT(progress->width(),
+              progress->fontMetrics().horizontalAdvance("Publish WWW tournament site") + 100);
     if (shown.isEmpty() || shown.back() != progress->labelText()) shown << progress->labelText();
     if (progress->labelText() != "a.html") return;
     ticksWhileSending = ticks;

@@ -2,11 +2,15 @@
 // that the writer gives them back unchanged, and how they print.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
 #include <QTextTable>
 #include <filesystem>
 #include <fstream>
@@ -108,6 +112,29 @@ TEST_F(ProgramDocumentsTest, WhatTheDocumentsShow) {
   const auto large = Read(WriteLargeBadges(theTournament));
   EXPECT_EQ(Pictures(*large), QList<QSizeF>(5, QSizeF(154.24, 104.32))) << "964 x 652 dots";
   EXPECT_NE(large->toPlainText().indexOf("ENGLAND"), -1);
+}
+
+// Laid out on the printed page, the headings of the pairing list and its
+// numbers keep to one line each: the narrow columns are wide enough for them.
+TEST_F(ProgramDocumentsTest, PairingListHeadingsAndIdsKeepToOneLineOnThePage) {
+  ASSERT_TRUE(theTournament.WritePairingList(3));
+  const auto paged = DocumentPrint::Paged(*Read(TempFolder() + "pairs3.qtf"), kQtfPage);
+  paged->documentLayout()->documentSize();  // lays the document out
+  const QList<QTextTable*> lists = ChildTables(paged->rootFrame());
+  ASSERT_EQ(lists.size(), 1);
+  const QTextTable& list = *lists[0];
+  // Widest ids a list can hold: three digits on both sides.
+  QTextCursor ids = list.cellAt(1, 3).firstCursorPosition();
+  ids.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  ids.insertText(QStringLiteral("999 - 999"));
+  paged->documentLayout()->documentSize();
+  for (int row = 0; row < list.rows(); ++row) {
+    for (int column : {0, 3, 4}) {
+      const QTextBlock block = list.cellAt(row, column).firstCursorPosition().block();
+      EXPECT_EQ(block.layout()->lineCount(), 1)
+          << "row " << row << " column " << column << ": " << block.text().toStdString();
+    }
+  }
 }
 
 TEST_F(ProgramDocumentsTest, TwelveBoardCardsPrintOnThreePages) {

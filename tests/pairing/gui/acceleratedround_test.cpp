@@ -83,19 +83,26 @@ TEST_F(AcceleratedRoundTest, CloseRegistrationGoesThroughTheGroups) {
     EXPECT_EQ(dlg->arr->item(0, 1)->background().color(), QColor(141, 212, 200));
     EXPECT_EQ(dlg->arr->item(3, 1)->background().color(), QColor(255, 212, 200));
     EXPECT_EQ(dlg->arr->item(6, 1)->background().color(), QColor(Qt::white));
-    // RtgH below RtgL: the error, the colours stay.
+    // RtgH below RtgL: the error; the field, like the colours, keeps the limit shown.
     ChooseFromGridMenu(dlg, 6, "Set higher limit");
     EXPECT_EQ(MessageTexts().back(), "ERROR&RgtH should be not less than RtgL");
-    EXPECT_EQ(dlg->edit1->text(), "1800");
+    EXPECT_EQ(dlg->edit1->text(), "2200");
     EXPECT_EQ(dlg->arr->item(3, 1)->background().color(), QColor(255, 212, 200));
     ChooseFromGridMenu(dlg, 2, "Set higher limit");
     // The decreasing option fills and locks the points; cleared, all three open.
+    // A locked field is on the window's paper, an open one on an edit field's.
+    const auto paper = [](QLineEdit* e) { return e->palette().color(QPalette::Base); };
+    const QColor window = dlg->palette().color(QPalette::Window);
     EXPECT_TRUE(dlg->edtp3->isReadOnly());
+    EXPECT_EQ(paper(dlg->edtp3), window);
+    EXPECT_EQ(paper(dlg->edtf1), window);
+    EXPECT_NE(paper(dlg->edtp1), window);
     QTest::mouseClick(dlg->optdecacc, Qt::LeftButton, {}, QPoint(5, dlg->optdecacc->height() / 2));
     EXPECT_EQ(Texts({dlg->edtp1, dlg->edtp2, dlg->edtp3}), QStringList({"2", "1", "0"}));
     EXPECT_TRUE(dlg->edtp1->isReadOnly());
     QTest::mouseClick(dlg->optdecacc, Qt::LeftButton, {}, QPoint(5, dlg->optdecacc->height() / 2));
     EXPECT_FALSE(dlg->edtp3->isReadOnly());
+    EXPECT_NE(paper(dlg->edtp3), window);
     Retype(dlg->edtp2, "0.5");
     Retype(dlg->edtNacc, "2");
     QTest::mouseClick(dlg->btnDone, Qt::LeftButton);

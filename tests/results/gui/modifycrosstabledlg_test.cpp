@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,6 +107,33 @@ TEST_F(ModifyCrossTableDlgTest, OkWritesTheChoiceAndTheStandingsFollow) {
   EXPECT_FLOAT_EQ(thePlayers[2].score, 1.0f);
   // Carla's side is left as it was.
   EXPECT_EQ(theTournament.Result(3, 2), 2);
+}
+
+// The "0" shown over a forfeit loss, picked from the list on purpose, makes it a
+// lost game; the same dialog left untouched keeps the forfeit.
+TEST_F(ModifyCrossTableDlgTest, PickingTheResultShownWritesItAndOkAloneKeepsTheCode) {
+  theTournament.SetResult(1, 1, static_cast<int>(PlayerResult::WinForfeit));
+  theTournament.SetResult(2, 1, static_cast<int>(PlayerResult::LossForfeit));
+  const auto openOnRound1 = [](ModifyCrossTableDlg& dlg) {
+    Open(dlg);
+    TypeRound(dlg, "1");
+    EXPECT_EQ(dlg.edtRes->Value(), "0");
+  };
+  ModifyCrossTableDlg untouched(2);
+  openOnRound1(untouched);
+  QTest::mouseClick(untouched.btnOk, Qt::LeftButton);
+  EXPECT_EQ(theTournament.Result(2, 1), 4);
+
+  ModifyCrossTableDlg picked(2);
+  openOnRound1(picked);
+  picked.edtRes->showPopup();
+  QAbstractItemView* entries = picked.edtRes->view();
+  entries->setCurrentIndex(entries->model()->index(picked.edtRes->currentIndex(), 0));
+  QTest::keyClick(entries, Qt::Key_Return);
+  EXPECT_EQ(picked.edtRes->Value(), "0");
+  QTest::mouseClick(picked.btnOk, Qt::LeftButton);
+  EXPECT_EQ(theTournament.Result(2, 1), 0);
+  EXPECT_EQ(theTournament.Opponent(2, 1), 1);
 }
 
 TEST_F(ModifyCrossTableDlgTest, ARefusalKeepsTheWindowOpenAndCloseWritesNothing) {

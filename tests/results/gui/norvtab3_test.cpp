@@ -26,6 +26,8 @@ namespace {
 
 constexpr int kPartial = 4;
 constexpr int kTotal = 5;
+constexpr int kWhitePoints = 7;
+constexpr int kBlackPoints = 8;
 
 // Five players; round 1 paired: 1-3, 4-2 and the bye of 5.
 class RoundManagerTest : public NorvTest {
@@ -91,9 +93,18 @@ TEST_F(RoundManagerTest, TypingTheResultsOfARoundUpdatesEverything) {
   ASSERT_EQ(tab->arrp->rowCount(), 3);
   EXPECT_EQ(tab->arrp->currentRow(), 0);
   EXPECT_EQ(tab->arrp->currentColumn(), kPartial);
+  // The pairing's floater flags are no points: an open board shows none.
+  theTournament.SetFloater(1, 1, 1);
+  tab->FillBoardList();
+  tab->arrp->setCurrentCell(0, kPartial);
+  EXPECT_EQ(Cell(0, kWhitePoints), "");
+  EXPECT_EQ(Cell(0, kBlackPoints), "");
 
   Type("2 0");
   EXPECT_EQ(Cell(0, kTotal), "1 - 0");
+  EXPECT_EQ(Cell(0, kWhitePoints), "2");
+  EXPECT_EQ(Cell(0, kBlackPoints), "0");
+  EXPECT_EQ(Cell(1, kWhitePoints), "") << "still open";
   EXPECT_EQ(Cell(0, kPartial), "");
   EXPECT_EQ(tab->arrp->currentRow(), 1) << "on to the next open board";
   EXPECT_TRUE(dialogs.Messages().empty());

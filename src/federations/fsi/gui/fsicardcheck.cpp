@@ -21,14 +21,17 @@ namespace {
 
 constexpr int kRowHeight = 18;
 
-QColor PaperOf(FsiCardMark mark) {
+// An unchecked row keeps the list's own paper.
+QBrush PaperOf(FsiCardMark mark) {
   switch (mark) {
     case FsiCardMark::Found:
       return QColor(100, 255, 100);
     case FsiCardMark::Ambiguous:
       return QColor(0, 255, 255);
-    default:
+    case FsiCardMark::NotFound:
       return QColor(255, 100, 100);
+    default:
+      return QBrush();
   }
 }
 
@@ -90,7 +93,8 @@ void FSICardCheck::FillGrid() {
 }
 
 void FSICardCheck::Check() {
-  if (!check_.Apply(Download())) return;
+  // A failure leaves the marks and the log as they were; a cancel clears them.
+  check_.Apply(Download());
   ShowMarks();
   editor->setPlainText(Text(check_.Log()));
 }

@@ -81,17 +81,24 @@ TEST_F(FsiCardCheckTest, AFailedConnectionChangesNothing) {
   FSICardCheck dlg;
   dlg.server = {"127.0.0.1", server.Port()};
   QTest::mouseClick(dlg.btnCheck, Qt::LeftButton);
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Non riesco a connettermi al sito "
-                                                     "FSI!&Assicurati che la rete funzioni"});
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{
+                "Il sito FSI ha risposto con un errore:&HTTP/1.0 404 File not found"});
   EXPECT_EQ(Statuses(dlg.grid), QStringList(5, "    "));
   EXPECT_TRUE(dlg.editor->toPlainText().isEmpty());
 }
 
-TEST_F(FsiCardCheckTest, CancelStopsAServerThatNeverAnswers) {
+// Cancel stops a server that never answers, says so, and leaves no mark of
+// the check before to pass for an answer.
+TEST_F(FsiCardCheckTest, CancelStopsAServerThatNeverAnswersAndClearsTheMarks) {
+  if (!Serve(FixturePath("fsi/members"))) return;
   SilentServer silent;
   ASSERT_GT(silent.Port(), 0);
   FSICardCheck dlg;
   dlg.show();
+  dlg.server = {"127.0.0.1", server.Port()};
+  QTest::mouseClick(dlg.btnCheck, Qt::LeftButton);
+  ASSERT_EQ(Statuses(dlg.grid), QStringList({" ?? ", " OK ", " ?? ", " NO ", " OK "}));
   dlg.server = {"127.0.0.1", silent.Port()};
   bool cancelled = false;
   WhenShown<QProgressDialog>([&](QProgressDialog* window) {
@@ -103,6 +110,10 @@ TEST_F(FsiCardCheckTest, CancelStopsAServerThatNeverAnswers) {
   });
   QTest::mouseClick(dlg.btnCheck, Qt::LeftButton);
   EXPECT_TRUE(cancelled);
-  EXPECT_TRUE(MessageTexts().empty()) << "a cancel is no failure";
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"Controllo annullato: nessun giocatore è stato controllato"});
   EXPECT_EQ(Statuses(dlg.grid), QStringList(5, "    "));
+  for (int row = 0; row < 5; ++row)
+    EXPECT_EQ(dlg.grid->item(row, FSICardCheck::kColStatus)->background().style(), Qt::NoBrush);
+  EXPECT_TRUE(dlg.editor->toPlainText().isEmpty());
 }
