@@ -1,5 +1,6 @@
 #include "core/gui/qtfdocument.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QPixmap>
 #include <QTextBlock>
@@ -275,17 +276,21 @@ class QtfReader {
       n = 3;
     else if (lead >= 0xC0)
       n = 2;
-    n = std::min(n, s_.size() - at);
-    if (lead >= 0x20) text_.append(s_, at, n);
-    pos_ = at + n;
+    // Only the continuation bytes that follow belong to it: never a mark or byte 0.
+    size_t length = 1;
+    while (length < n && at + length < s_.size() &&
+           (static_cast<unsigned char>(s_[at + length]) & 0xC0) == 0x80)
+      ++length;
+    if (lead >= 0x20) text_.append(s_, at, length);
+    pos_ = at + length;
   }
 
+  // Up to the next byte 1; control bytes mean nothing in it either, and byte 0
+  // still ends the input.
   void ReadLiteralRun() {
-    ++pos_;
-    const size_t end = s_.find('\x01', pos_);
-    const size_t stop = end == std::string::npos ? s_.size() : end;
-    text_.append(s_, pos_, stop - pos_);
-    pos_ = end == std::string::npos ? s_.size() : end + 1;
+    for (++pos_; pos_ < s_.size() && s_[pos_] != '\x01' && s_[pos_] != '\0'; ++pos_)
+      if (static_cast<unsigned char>(s_[pos_]) >= 0x20) text_ += s_[pos_];
+    if (At(pos_) == '\x01') ++pos_;
   }
 
   // "@$hex;": a character given by its code point.
@@ -383,7 +388,7 @@ class QtfReader {
   void EndParagraph() {
     Flush();
     ApplyPendingBreak();
-    cursor_.insertBlock(stack_.back().paragraph, stack_.back().chars);
+    NewParagraph();
     ++pos_;
   }
 
@@ -392,7 +397,7 @@ class QtfReader {
   void PageBreak() {
     text_.erase(text_.find_last_not_of(' ') + 1);  // the blank before it
     Flush();
-    pendingBreak_ = true;
+    pendingBreak_ = tables_.empty();
     pos_ += 2;
   }
 
@@ -403,6 +408,17 @@ class QtfReader {
     QTextBlockFormat f = cursor_.blockFormat();
     f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     cursor_.setBlockFormat(f);
+  }
+
+  void NewParagraph() {
+    cursor_.insertBlock(InForce(stack_.back().paragraph), stack_.back().chars);
+  }
+
+  // A page break means nothing inside a table: a page layout cannot honour it
+  // there, and in a header row it breaks the layout of the whole table.
+  QTextBlockFormat InForce(QTextBlockFormat f) const {
+    if (!tables_.empty()) f.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+    return f;
   }
 
   void SetParagraphFormat(QTextBlockFormat f) {
@@ -428,7 +444,7 @@ class QtfReader {
     ReadCodes(level, paragraphChanged);
     stack_.push_back(level);
     // The paragraph codes of a block apply to the paragraph it stands in.
-    if (paragraphChanged) SetParagraphFormat(level.paragraph);
+    if (paragraphChanged) SetParagraphFormat(InForce(level.paragraph));
     // An empty paragraph takes its height from the codes it was opened with.
     if (BlockIsEmpty() && !AtCellStart()) cursor_.setBlockCharFormat(level.chars);
   }
@@ -787,6 +803,7 @@ class QtfReader {
     OpenTable open{nullptr, TableCodes(), CellCodes(), stack_.size(), 0, 0, {}};
     Span span;
     ReadCellCodes(&open.codes, open.cell, span);
+    open.codes.pageBreak &= tables_.empty();
     open.table = cursor_.insertTable(1, static_cast<int>(widths.size()),
                                      MakeTableFormat(widths, open.codes));
     tables_.push_back(std::move(open));
@@ -844,7 +861,7 @@ class QtfReader {
     Flush();
     pos_ += 2;
     SkipCellCodes();
-    cursor_.insertBlock(stack_.back().paragraph, stack_.back().chars);
+    NewParagraph();
   }
 
   void EndFlatTable() {
@@ -856,7 +873,7 @@ class QtfReader {
   }
 
   void NewParagraphUnlessEmpty() {
-    if (!BlockIsEmpty()) cursor_.insertBlock(stack_.back().paragraph, stack_.back().chars);
+    if (!BlockIsEmpty()) NewParagraph();
   }
 
   void SkipCellCodes() {
@@ -928,6 +945,41 @@ class QtfReader {
 };
 
 }  // namespace
+
+namespace {
+
+// The height of a table's header rows as laid out without pages.
+qreal HeaderHeight(const QTextDocument& document, const QTextTable& table) {
+  QAbstractTextDocumentLayout* layout = document.documentLayout();
+  const QRectF frame = layout->frameBoundingRect(const_cast<QTextTable*>(&table));
+  const int header = table.format().headerRowCount();
+  if (header >= table.rows()) return frame.height();
+  const QTextBlock below = table.cellAt(header, 0).firstCursorPosition().block();
+  return layout->blockBoundingRect(below).top() - frame.top();
+}
+
+void DropTallHeaderRows(const QTextDocument& document, QTextFrame* frame, qreal page) {
+  for (QTextFrame* child : frame->childFrames()) {
+    auto* table = qobject_cast<QTextTable*>(child);
+    if (table && table->format().headerRowCount() > 0 &&
+        HeaderHeight(document, *table) * 2 >= page) {
+      QTextTableFormat f = table->format();
+      f.setHeaderRowCount(0);
+      table->setFormat(f);
+    }
+    DropTallHeaderRows(document, child, page);
+  }
+}
+
+}  // namespace
+
+void LayOutOnPages(QTextDocument& document, QSizeF page) {
+  document.setPageSize(QSizeF(page.width(), -1));
+  document.documentLayout()->documentSize();
+  DropTallHeaderRows(document, document.rootFrame(), page.height());
+  document.setPageSize(page);
+  document.documentLayout()->documentSize();
+}
 
 QByteArray QtfPictureData(const QTextDocument& document, const QString& name) {
   const QVariant data = document.resource(QTextDocument::ImageResource, PictureDataUrl(name));

@@ -44,6 +44,10 @@ void QtfToDocument(const std::string& qtf, QTextDocument& document);
 std::unique_ptr<QTextDocument> QtfDocument(const std::string& qtf);
 // QTF as HTML, for labels and other widgets that take rich text.
 QString QtfToHtml(const std::string& qtf);
+// Lays the document out on pages of the size (pixels), as a print does. Header
+// rows repeat on every page; a page layout cannot repeat them when they take
+// half a page or more, so such tables print without header rows.
+void LayOutOnPages(QTextDocument& document, QSizeF page);
 // The PNG data of a picture the reader put into the document, as it was read;
 // empty for any other picture. The document keeps the picture itself decoded.
 QByteArray QtfPictureData(const QTextDocument& document, const QString& name);

@@ -190,19 +190,32 @@ class QtfWriter {
       return;
     }
     out_ += " ";
-    for (auto it = block.begin(); !it.atEnd(); ++it) WriteFragment(it.fragment());
+    WriteRuns(block);
     out_ += "]";
   }
 
-  void WriteFragment(const QTextFragment& fragment) {
-    const QTextCharFormat f = fragment.charFormat();
-    if (f.isImageFormat()) {
-      for (int i = 0; i < fragment.length(); ++i) WritePicture(f.toImageFormat());
-      return;
+  // Fragments whose codes are the same are one run, as they read back: formats
+  // that differ in nothing QTF tells apart make no runs of their own.
+  void WriteRuns(const QTextBlock& block) {
+    std::string codes, text;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat f = it.fragment().charFormat();
+      const std::string next = f.isImageFormat() ? std::string() : CharacterCodes(f);
+      if (f.isImageFormat() || next != codes) WriteRun(codes, text);
+      codes = next;
+      if (!f.isImageFormat()) {
+        text += RunText(it.fragment().text());
+        continue;
+      }
+      for (int i = 0; i < it.fragment().length(); ++i) WritePicture(f.toImageFormat());
     }
-    const std::string codes = CharacterCodes(f);
-    const std::string text = RunText(fragment.text());
+    WriteRun(codes, text);
+  }
+
+  void WriteRun(const std::string& codes, std::string& text) {
+    if (text.empty()) return;
     out_ += codes.empty() ? text : "[" + codes + " " + text + "]";
+    text.clear();
   }
 
   void WritePicture(const QTextImageFormat& f) {

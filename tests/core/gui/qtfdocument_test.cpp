@@ -150,6 +150,13 @@ TEST(QtfDocumentTest, CharacterCodesEscapesAndBrokenMarkup) {
       {"hard_space", {QString("hard") + QChar(0xA0) + "space"}},
       {"smile @$263A; tab-|end", {QString("smile ") + QChar(0x263A) + " tab\tend"}},
       {"\x01[literal&]\x01 text", {"[literal&] text"}},
+      // Byte 0 ends the input, also inside a literal run, and control bytes show nothing.
+      {std::string("\x01lit\x05"
+                   "eral\x01 x\0hidden",
+                   17),
+       {"literal x"}},
+      {std::string("\x01open\0hidden", 12), {"open"}},
+      {std::string("`\xC3\0hidden", 9), {QString(QChar::ReplacementCharacter)}},
       {"[ $$0,0#00000000000000000000000000000000:Default][{_} body]", {"body"}},
       {"[s0;*@6;2 42]", {"42"}},
   };
@@ -396,4 +403,43 @@ TEST(QtfDocumentTest, PageBreaksPicturesAndStrayMarks) {
   };
   for (const auto& [qtf, text] : stray)
     EXPECT_EQ(QtfDocument(qtf)->toPlainText().trimmed(), text) << qtf;
+}
+
+// A page break means nothing inside a table: neither " ^^ ", "P" of a paragraph
+// nor "P" of a table within a table.
+TEST(QtfDocumentTest, PageBreaksInsideTablesAreIgnored) {
+  const auto doc = QtfDocument("[P {{1:1 a ^^ b::[P c&d]:: {{1P x}}}}]& ^^ after");
+  QStringList broken;
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+    if (!(b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) continue;
+    EXPECT_EQ(QTextCursor(b).currentTable(), nullptr) << b.text().toStdString();
+    broken << b.text();
+  }
+  EXPECT_EQ(broken, QStringList({"", "after"})) << "the paragraph the table stands in, and after";
+  const QList<QTextTable*> inner = ChildTables(ChildTables(doc->rootFrame()).front());
+  ASSERT_EQ(inner.size(), 1);
+  EXPECT_EQ(inner.front()->format().pageBreakPolicy(), QTextFormat::PageBreak_Auto);
+}
+
+// Header rows repeat on every page of a print; those that take half a page or
+// more cannot, and their table prints without them.
+TEST(QtfDocumentTest, PrintsHeaderRowsThatFitOnAPage) {
+  const QSizeF page(QtfDotsToPixels(4750), QtfDotsToPixels(6074));
+  const std::pair<std::string, int> cases[] = {
+      {"{{1h1 head::b::c}}", 1},
+      {"{{1h1 [+3600 AAAA]::b::c}}", 0},
+      {"{{1h1 [+20422 AAAA2::", 0},
+      {"{{1 [ {{1h1 [+3600 AAAA]::b}}]::c}}", 0},
+  };
+  for (const auto& [qtf, header] : cases) {
+    SCOPED_TRACE(qtf);
+    const auto doc = QtfDocument(qtf);
+    LayOutOnPages(*doc, page);
+    const QTextTable* table = ChildTables(doc->rootFrame()).front();
+    while (!ChildTables(table).isEmpty()) table = ChildTables(table).front();
+    EXPECT_EQ(table->format().headerRowCount(), header);
+    EXPECT_EQ(doc->pageSize(), page);
+    EXPECT_GE(doc->pageCount(), 1);
+    EXPECT_GT(doc->size().height(), 0);
+  }
 }

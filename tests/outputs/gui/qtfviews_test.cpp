@@ -115,6 +115,7 @@ TEST_F(QtfViewsTest, HostileFilesOpenInBothViewsAndPrintOnFewPages) {
       "{{1:1a99999999/99999999;B99999999;A99999999;f99999999;g99999999 a::b}}",
       "[l99999999;r99999999;i-99999999;a99999999 wide&text]",
       "[+99999999 huge]",
+      "{{1h1 [+20422 AAAA2::",  // a header row taller than a page
       "@@PNG:99999999&99999999(" + png + ")",
       NestedTables(20),
   };
