@@ -26,13 +26,27 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: deps
-	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DNORV_BUILD_BENCH=ON -DNORV_BUILD_GUI=OFF -DNORV_BUILD_TESTS=OFF
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DNORV_BUILD_BENCH=ON -DNORV_BUILD_GUI=ON -DNORV_BUILD_TESTS=OFF
 	cmake --build build-bench -j $(JOBS)
-	for b in build-bench/bench/*_bench; do $$b; done
+	set -e; for b in build-bench/bench/*_bench; do $$b; done
 
+# Builds every libFuzzer target, then runs each for FUZZ_SECONDS from its seeds in
+# fuzz/corpus/<name>/ (what it finds grows build-fuzz/corpus/<name>/); a crash, a
+# sanitizer report or an input slower than FUZZ_TIMEOUT seconds fails the rule and
+# leaves the input in build-fuzz/findings/. The caches of the font libraries that
+# the QTF layout fills are no leaks of ours (fuzz/lsan.supp).
+FUZZ_SECONDS ?= 60
+FUZZ_TIMEOUT ?= 10
 fuzz: deps
 	CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORV_BUILD_FUZZ=ON -DNORV_BUILD_GUI=OFF -DNORV_BUILD_TESTS=OFF
 	cmake --build build-fuzz -j $(JOBS)
+	set -e; mkdir -p build-fuzz/findings; for f in build-fuzz/fuzz/*_fuzz; do \
+	  name=$$(basename $$f _fuzz); mkdir -p build-fuzz/corpus/$$name; \
+	  seeds=$$( [ -d fuzz/corpus/$$name ] && echo fuzz/corpus/$$name || true ); \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp \
+	  $$f build-fuzz/corpus/$$name $$seeds -max_total_time=$(FUZZ_SECONDS) \
+	    -timeout=$(FUZZ_TIMEOUT) -artifact_prefix=build-fuzz/findings/$$name- -print_final_stats=1; \
+	done
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer in its
 # own folder; any report fails the test that caused it. Not part of `make test`.

@@ -1,7 +1,8 @@
 #include "core/gui/qtfdocument.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFont>
-#include <QImage>
+#include <QPixmap>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -15,6 +16,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace norv {
@@ -41,6 +44,12 @@ int ReadNumber(const std::string& s, size_t& pos) {
     ++pos;
   }
   return static_cast<int>(negative ? -value : value);
+}
+
+// A measure in dots: margins, spaces, borders, sizes; never below 0 nor above
+// what a page holds.
+int ReadMeasure(const std::string& s, size_t& pos) {
+  return std::clamp(ReadNumber(s, pos), 0, kQtfLargestMeasure);
 }
 
 QStringList Faces(const char* const (&names)[2]) {
@@ -95,6 +104,11 @@ struct SpanAt {
   Span span;
 };
 
+struct Picture {
+  QString name;  // of the document's resource; empty when the data is no picture
+  QSize size;    // in pixels, for a picture whose size the code does not give
+};
+
 struct Level {
   QTextCharFormat chars;
   QTextBlockFormat paragraph;
@@ -120,7 +134,6 @@ QTextTableFormat MakeTableFormat(const std::vector<int>& widths, const TableCode
   f.setRightMargin(QtfDotsToPixels(t.right));
   f.setTopMargin(QtfDotsToPixels(t.before));
   f.setBottomMargin(QtfDotsToPixels(t.after));
-  f.setHeaderRowCount(t.header);
   if (t.pageBreak) f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
   f.setWidth(QTextLength(QTextLength::PercentageLength, 100));
   long sum = 0;
@@ -142,10 +155,13 @@ QTextTableCellFormat MakeCellFormat(const CellCodes& c, const TableCodes& t) {
   f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
   f.setBorderBrush(c.borderColor.isValid() ? c.borderColor : t.gridColor);
   // The grid runs between the cells; a cell's own border comes on top of it.
-  f.setLeftBorder(QtfDotsToPixels(t.grid + c.border[kLeft]));
-  f.setRightBorder(QtfDotsToPixels(t.grid + c.border[kRight]));
-  f.setTopBorder(QtfDotsToPixels(t.grid + c.border[kTop]));
-  f.setBottomBorder(QtfDotsToPixels(t.grid + c.border[kBottom]));
+  const auto border = [&](Side side) {
+    return QtfDotsToPixels(std::min(t.grid + c.border[side], kQtfLargestMeasure));
+  };
+  f.setLeftBorder(border(kLeft));
+  f.setRightBorder(border(kRight));
+  f.setTopBorder(border(kTop));
+  f.setBottomBorder(border(kBottom));
   f.setLeftPadding(QtfDotsToPixels(c.margin[kLeft]));
   f.setRightPadding(QtfDotsToPixels(c.margin[kRight]));
   f.setTopPadding(QtfDotsToPixels(c.margin[kTop]));
@@ -161,6 +177,9 @@ QString NextObjectName() {
   return QStringLiteral("qtf-object-%1").arg(++count);
 }
 
+// Where the data of a picture is kept beside it: a scheme of its own, never a file.
+QUrl PictureDataUrl(const QString& name) { return QUrl(QStringLiteral("qtf-png:") + name); }
+
 class QtfReader {
  public:
   QtfReader(const std::string& qtf, QTextDocument& document)
@@ -168,7 +187,12 @@ class QtfReader {
 
   void Run() {
     doc_.clear();
+    // A document read is no edit to undo, and it is laid out once, whole, at the
+    // end: a layout after every insert grows with the square of the document.
+    const bool undo = doc_.isUndoRedoEnabled();
+    doc_.setUndoRedoEnabled(false);
     cursor_ = QTextCursor(&doc_);
+    cursor_.beginEditBlock();
     Level base;
     base.paragraph = cursor_.blockFormat();
     base.chars = cursor_.charFormat();
@@ -176,6 +200,8 @@ class QtfReader {
     while (pos_ < s_.size() && s_[pos_] != '\0') Step();
     Flush();
     while (!tables_.empty()) CloseTable();
+    cursor_.endEditBlock();
+    doc_.setUndoRedoEnabled(undo);
   }
 
  private:
@@ -224,8 +250,12 @@ class QtfReader {
       ReadObject();
     } else if (c == '{' && Doubled('{')) {
       StartTable();
+    } else if (c == '}' && Doubled('}') && flattened_ > 0) {
+      EndFlatTable();
     } else if (c == '}' && Doubled('}') && !tables_.empty()) {
       EndTable();
+    } else if (c == ':' && Doubled(':') && flattened_ > 0) {
+      NextFlatCell();
     } else if (c == ':' && Doubled(':') && !tables_.empty()) {
       NextCell();
     } else if (c == '^' && Doubled('^')) {
@@ -246,17 +276,21 @@ class QtfReader {
       n = 3;
     else if (lead >= 0xC0)
       n = 2;
-    n = std::min(n, s_.size() - at);
-    if (lead >= 0x20) text_.append(s_, at, n);
-    pos_ = at + n;
+    // Only the continuation bytes that follow belong to it: never a mark or byte 0.
+    size_t length = 1;
+    while (length < n && at + length < s_.size() &&
+           (static_cast<unsigned char>(s_[at + length]) & 0xC0) == 0x80)
+      ++length;
+    if (lead >= 0x20) text_.append(s_, at, length);
+    pos_ = at + length;
   }
 
+  // Up to the next byte 1; control bytes mean nothing in it either, and byte 0
+  // still ends the input.
   void ReadLiteralRun() {
-    ++pos_;
-    const size_t end = s_.find('\x01', pos_);
-    const size_t stop = end == std::string::npos ? s_.size() : end;
-    text_.append(s_, pos_, stop - pos_);
-    pos_ = end == std::string::npos ? s_.size() : end + 1;
+    for (++pos_; pos_ < s_.size() && s_[pos_] != '\x01' && s_[pos_] != '\0'; ++pos_)
+      if (static_cast<unsigned char>(s_[pos_]) >= 0x20) text_ += s_[pos_];
+    if (At(pos_) == '\x01') ++pos_;
   }
 
   // "@$hex;": a character given by its code point.
@@ -284,34 +318,49 @@ class QtfReader {
     int cx = 0, cy = 0;
     if (At(p) == ':') {
       ++p;
-      cx = ReadNumber(s_, p);
-      if (At(p) == '&' || At(p) == '*') cy = ReadNumber(s_, ++p);
+      cx = ReadMeasure(s_, p);
+      if (At(p) == '&' || At(p) == '*') cy = ReadMeasure(s_, ++p);
     }
     while (p < s_.size() && static_cast<unsigned char>(s_[p]) < 0x20 && s_[p] != '\0') ++p;
-    std::string data;
+    std::string_view data;
     if (At(p) == '(') {
       const size_t close = s_.find(')', p);
       const size_t stop = close == std::string::npos ? s_.size() : close;
-      data = s_.substr(p + 1, stop - p - 1);
+      data = std::string_view(s_).substr(p + 1, stop - p - 1);
       p = close == std::string::npos ? s_.size() : close + 1;
     }
     pos_ = p;
-    if (format == "PNG")
-      InsertPicture(QByteArray::fromBase64(QByteArray::fromStdString(data)), cx, cy);
+    if (format == "PNG") InsertPicture(data, cx, cy);
   }
 
-  void InsertPicture(const QByteArray& png, int cx, int cy) {
-    QImage image;
-    if (!image.loadFromData(png, "PNG")) return;
+  void InsertPicture(std::string_view base64, int cx, int cy) {
+    const Picture& picture = FindPicture(base64);
+    if (picture.name.isEmpty()) return;
     Flush();
     ApplyPendingBreak();
-    const QString name = NextObjectName();
-    doc_.addResource(QTextDocument::ImageResource, QUrl(name), png);
     QTextImageFormat f;
-    f.setName(name);
-    f.setWidth(cx > 0 ? QtfDotsToPixels(cx) : image.width());
-    f.setHeight(cy > 0 ? QtfDotsToPixels(cy) : image.height());
+    f.setName(picture.name);
+    f.setWidth(cx > 0 ? QtfDotsToPixels(cx) : picture.size.width());
+    f.setHeight(cy > 0 ? QtfDotsToPixels(cy) : picture.size.height());
     cursor_.insertImage(f);
+  }
+
+  // A picture is decoded and kept once however often it stands in the document
+  // (the same flag on every badge), and kept decoded: the layout would decode
+  // data at every place it stands. An unnamed one when its data is no picture.
+  const Picture& FindPicture(std::string_view base64) {
+    const auto found = pictures_.find(base64);
+    if (found != pictures_.end()) return found->second;
+    Picture& picture = pictures_[base64];
+    const QByteArray png = QByteArray::fromBase64(
+        QByteArray::fromRawData(base64.data(), static_cast<qsizetype>(base64.size())));
+    QPixmap pixmap;
+    if (!pixmap.loadFromData(png, "PNG")) return picture;
+    picture.name = NextObjectName();
+    picture.size = pixmap.size();
+    doc_.addResource(QTextDocument::ImageResource, QUrl(picture.name), pixmap);
+    doc_.addResource(QTextDocument::ImageResource, PictureDataUrl(picture.name), png);
+    return picture;
   }
 
   void Flush() {
@@ -328,15 +377,18 @@ class QtfReader {
   bool BlockIsEmpty() const { return cursor_.block().length() <= 1; }
 
   // The character format of a cell's first paragraph is the cell's own format.
+  // The open table is asked, not the cursor: within the edit block the document
+  // knows its new tables only by their cells.
   bool AtCellStart() const {
-    const QTextTable* table = cursor_.currentTable();
-    return table && table->cellAt(cursor_).firstCursorPosition().block() == cursor_.block();
+    if (tables_.empty()) return false;
+    const OpenTable& t = tables_.back();
+    return t.table->cellAt(t.row, t.column).firstCursorPosition().block() == cursor_.block();
   }
 
   void EndParagraph() {
     Flush();
     ApplyPendingBreak();
-    cursor_.insertBlock(stack_.back().paragraph, stack_.back().chars);
+    NewParagraph();
     ++pos_;
   }
 
@@ -345,17 +397,28 @@ class QtfReader {
   void PageBreak() {
     text_.erase(text_.find_last_not_of(' ') + 1);  // the blank before it
     Flush();
-    pendingBreak_ = true;
+    pendingBreak_ = tables_.empty();
     pos_ += 2;
   }
 
   void ApplyPendingBreak() {
     if (!pendingBreak_) return;
     pendingBreak_ = false;
-    if (!BlockIsEmpty()) cursor_.insertBlock(stack_.back().paragraph, stack_.back().chars);
+    NewParagraphUnlessEmpty();
     QTextBlockFormat f = cursor_.blockFormat();
     f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     cursor_.setBlockFormat(f);
+  }
+
+  void NewParagraph() {
+    cursor_.insertBlock(InForce(stack_.back().paragraph), stack_.back().chars);
+  }
+
+  // A page break means nothing inside a table: a page layout cannot honour it
+  // there, and in a header row it breaks the layout of the whole table.
+  QTextBlockFormat InForce(QTextBlockFormat f) const {
+    if (!tables_.empty()) f.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+    return f;
   }
 
   void SetParagraphFormat(QTextBlockFormat f) {
@@ -381,7 +444,7 @@ class QtfReader {
     ReadCodes(level, paragraphChanged);
     stack_.push_back(level);
     // The paragraph codes of a block apply to the paragraph it stands in.
-    if (paragraphChanged) SetParagraphFormat(level.paragraph);
+    if (paragraphChanged) SetParagraphFormat(InForce(level.paragraph));
     // An empty paragraph takes its height from the codes it was opened with.
     if (BlockIsEmpty() && !AtCellStart()) cursor_.setBlockCharFormat(level.chars);
   }
@@ -435,7 +498,7 @@ class QtfReader {
         Toggle(f, QTextCharFormat::AlignSubScript);
         return true;
       case '+': {
-        const int dots = ReadNumber(s_, pos_);
+        const int dots = ReadMeasure(s_, pos_);
         if (dots > 0) f.setFontPointSize(QtfDotsToPoints(dots));
         return true;
       }
@@ -550,19 +613,20 @@ class QtfReader {
   bool ReadParagraphMeasure(char c, QTextBlockFormat& b) {
     switch (c) {
       case 'l':
-        b.setLeftMargin(QtfDotsToPixels(ReadNumber(s_, pos_)));
+        b.setLeftMargin(QtfDotsToPixels(ReadMeasure(s_, pos_)));
         return true;
       case 'r':
-        b.setRightMargin(QtfDotsToPixels(ReadNumber(s_, pos_)));
+        b.setRightMargin(QtfDotsToPixels(ReadMeasure(s_, pos_)));
         return true;
       case 'i':
-        b.setTextIndent(QtfDotsToPixels(ReadNumber(s_, pos_)));
+        b.setTextIndent(QtfDotsToPixels(
+            std::clamp(ReadNumber(s_, pos_), -kQtfLargestMeasure, kQtfLargestMeasure)));
         return true;
       case 'b':
-        b.setTopMargin(QtfDotsToPixels(ReadNumber(s_, pos_)));
+        b.setTopMargin(QtfDotsToPixels(ReadMeasure(s_, pos_)));
         return true;
       case 'a':
-        b.setBottomMargin(QtfDotsToPixels(ReadNumber(s_, pos_)));
+        b.setBottomMargin(QtfDotsToPixels(ReadMeasure(s_, pos_)));
         return true;
       case 'p': {
         const char k = At(pos_);
@@ -607,12 +671,12 @@ class QtfReader {
   // The border ("ln") and the margin ("l/m") of the sides first..last; either may be missing.
   void ReadBorderMargin(CellCodes& cell, int first, int last) {
     if (IsDigitAt(s_, pos_)) {
-      const int border = ReadNumber(s_, pos_);
+      const int border = ReadMeasure(s_, pos_);
       for (int side = first; side <= last; ++side) cell.border[side] = border;
     }
     if (At(pos_) == '/') {
       ++pos_;
-      const int margin = ReadNumber(s_, pos_);
+      const int margin = ReadMeasure(s_, pos_);
       for (int side = first; side <= last; ++side) cell.margin[side] = margin;
     }
   }
@@ -637,22 +701,22 @@ class QtfReader {
   bool ReadTableCode(char c, TableCodes& t) {
     switch (c) {
       case '<':
-        t.left = ReadNumber(s_, pos_);
+        t.left = ReadMeasure(s_, pos_);
         return true;
       case '>':
-        t.right = ReadNumber(s_, pos_);
+        t.right = ReadMeasure(s_, pos_);
         return true;
       case 'B':
-        t.before = ReadNumber(s_, pos_);
+        t.before = ReadMeasure(s_, pos_);
         return true;
       case 'A':
-        t.after = ReadNumber(s_, pos_);
+        t.after = ReadMeasure(s_, pos_);
         return true;
       case 'f':
-        t.frame = ReadNumber(s_, pos_);
+        t.frame = ReadMeasure(s_, pos_);
         return true;
       case 'g':
-        t.grid = ReadNumber(s_, pos_);
+        t.grid = ReadMeasure(s_, pos_);
         return true;
       case 'F':
         ReadColorCode(s_, pos_, t.frameColor);
@@ -734,10 +798,12 @@ class QtfReader {
     Flush();
     ApplyPendingBreak();
     pos_ += 2;
+    if (tables_.size() >= static_cast<size_t>(kQtfDeepestTable)) return StartFlatTable();
     const std::vector<int> widths = ReadWidths();
     OpenTable open{nullptr, TableCodes(), CellCodes(), stack_.size(), 0, 0, {}};
     Span span;
     ReadCellCodes(&open.codes, open.cell, span);
+    open.codes.pageBreak &= tables_.empty();
     open.table = cursor_.insertTable(1, static_cast<int>(widths.size()),
                                      MakeTableFormat(widths, open.codes));
     tables_.push_back(std::move(open));
@@ -761,7 +827,9 @@ class QtfReader {
     ReadCellCodes(nullptr, t.cell, span);
     if (++t.column == t.table->columns()) {
       t.column = 0;
-      if (++t.row == t.table->rows()) t.table->appendRows(1);
+      // The rows double as they run out: each change of the rows costs the table
+      // a pass over all its cells, so a row at a time would cost the square.
+      if (++t.row == t.table->rows()) t.table->appendRows(t.row);
     }
     EnterCell(span);
   }
@@ -770,15 +838,61 @@ class QtfReader {
     Flush();
     pos_ += 2;
     CloseTable();
-    // The paragraph end right after a table belongs to it.
+    SkipEndAfterTable();
+  }
+
+  // The paragraph end right after a table belongs to it.
+  void SkipEndAfterTable() {
     size_t p = pos_;
     while (p < s_.size() && static_cast<unsigned char>(s_[p]) < 0x20 && s_[p] != '\0') ++p;
     if (At(p) == '&') pos_ = p + 1;
   }
 
+  // A table too deep: its codes are skipped and each of its cells is a paragraph
+  // of its own, as is what follows it.
+  void StartFlatTable() {
+    ReadWidths();
+    SkipCellCodes();
+    ++flattened_;
+    NewParagraphUnlessEmpty();
+  }
+
+  void NextFlatCell() {
+    Flush();
+    pos_ += 2;
+    SkipCellCodes();
+    NewParagraph();
+  }
+
+  void EndFlatTable() {
+    Flush();
+    pos_ += 2;
+    --flattened_;
+    NewParagraphUnlessEmpty();
+    SkipEndAfterTable();
+  }
+
+  void NewParagraphUnlessEmpty() {
+    if (!BlockIsEmpty()) NewParagraph();
+  }
+
+  void SkipCellCodes() {
+    TableCodes table;
+    CellCodes cell;
+    Span span;
+    ReadCellCodes(&table, cell, span);
+  }
+
   void CloseTable() {
     OpenTable& t = tables_.back();
     stack_.resize(std::min(stack_.size(), t.depth));
+    DropUnusedRows(t);
+    // Set once the rows are there: a header row the table lacks breaks its layout.
+    if (t.codes.header > 0) {
+      QTextTableFormat f = t.table->format();
+      f.setHeaderRowCount(std::min(t.codes.header, t.table->rows()));
+      t.table->setFormat(f);
+    }
     // Cells the text never reached are empty cells of the format in force.
     for (int c = t.column + 1; c < t.table->columns(); ++c)
       t.table->cellAt(t.row, c).setFormat(MakeCellFormat(t.cell, t.codes));
@@ -786,6 +900,19 @@ class QtfReader {
     cursor_ = t.table->lastCursorPosition();
     cursor_.movePosition(QTextCursor::NextBlock);
     tables_.pop_back();
+  }
+
+  // The rows doubled beyond the last cell read go; the paragraph before them keeps
+  // its format, which their removal would replace by theirs.
+  static void DropUnusedRows(const OpenTable& t) {
+    const int unused = t.table->rows() - t.row - 1;
+    if (unused <= 0) return;
+    const auto lastParagraph = [&t] {
+      return t.table->cellAt(t.row, t.table->columns() - 1).lastCursorPosition();
+    };
+    const QTextBlockFormat format = lastParagraph().blockFormat();
+    t.table->removeRows(t.row + 1, unused);
+    lastParagraph().setBlockFormat(format);
   }
 
   // Cells covered by a span lose what they held: the spanning cell shows alone.
@@ -812,9 +939,52 @@ class QtfReader {
   std::string text_;
   size_t pos_ = 0;
   bool pendingBreak_ = false;
+  int flattened_ = 0;  // tables open beyond the deepest one read as tables
+  // By their data, which stays in the text being read.
+  std::unordered_map<std::string_view, Picture> pictures_;
 };
 
 }  // namespace
+
+namespace {
+
+// The height of a table's header rows as laid out without pages.
+qreal HeaderHeight(const QTextDocument& document, const QTextTable& table) {
+  QAbstractTextDocumentLayout* layout = document.documentLayout();
+  const QRectF frame = layout->frameBoundingRect(const_cast<QTextTable*>(&table));
+  const int header = table.format().headerRowCount();
+  if (header >= table.rows()) return frame.height();
+  const QTextBlock below = table.cellAt(header, 0).firstCursorPosition().block();
+  return layout->blockBoundingRect(below).top() - frame.top();
+}
+
+void DropTallHeaderRows(const QTextDocument& document, QTextFrame* frame, qreal page) {
+  for (QTextFrame* child : frame->childFrames()) {
+    auto* table = qobject_cast<QTextTable*>(child);
+    if (table && table->format().headerRowCount() > 0 &&
+        HeaderHeight(document, *table) * 2 >= page) {
+      QTextTableFormat f = table->format();
+      f.setHeaderRowCount(0);
+      table->setFormat(f);
+    }
+    DropTallHeaderRows(document, child, page);
+  }
+}
+
+}  // namespace
+
+void LayOutOnPages(QTextDocument& document, QSizeF page) {
+  document.setPageSize(QSizeF(page.width(), -1));
+  document.documentLayout()->documentSize();
+  DropTallHeaderRows(document, document.rootFrame(), page.height());
+  document.setPageSize(page);
+  document.documentLayout()->documentSize();
+}
+
+QByteArray QtfPictureData(const QTextDocument& document, const QString& name) {
+  const QVariant data = document.resource(QTextDocument::ImageResource, PictureDataUrl(name));
+  return data.userType() == QMetaType::QByteArray ? data.toByteArray() : QByteArray();
+}
 
 QColor ReadQtfColor(const std::string& s, size_t& pos) {
   if (pos >= s.size()) return {};

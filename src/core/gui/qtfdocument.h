@@ -26,6 +26,15 @@ inline constexpr const char* kQtfSansFace[2] = {"Arial", "Sans Serif"};
 inline constexpr const char* kQtfSerifFace[2] = {"Times New Roman", "Serif"};
 inline constexpr const char* kQtfMonoFace[2] = {"Courier New", "Monospace"};
 
+// No measure is read larger than this, in dots (6 inches): every page the
+// program lays out holds it, so no margin, space, border, font or picture of
+// outside text can push a layout into pages without end.
+inline constexpr int kQtfLargestMeasure = 3600;
+// Tables nest this deep at most; a table deeper in reads as the plain text of its
+// cells. The program's own documents nest two levels; each level multiplies the
+// cost of the layout.
+inline constexpr int kQtfDeepestTable = 4;
+
 // The QTF column widths of a table as read (a QVariantList of ints), kept on the
 // table's format so that a document written back keeps the same proportions.
 constexpr int kQtfColumnWidths = QTextFormat::UserProperty + 1;
@@ -35,6 +44,13 @@ void QtfToDocument(const std::string& qtf, QTextDocument& document);
 std::unique_ptr<QTextDocument> QtfDocument(const std::string& qtf);
 // QTF as HTML, for labels and other widgets that take rich text.
 QString QtfToHtml(const std::string& qtf);
+// Lays the document out on pages of the size (pixels), as a print does. Header
+// rows repeat on every page; a page layout cannot repeat them when they take
+// half a page or more, so such tables print without header rows.
+void LayOutOnPages(QTextDocument& document, QSizeF page);
+// The PNG data of a picture the reader put into the document, as it was read;
+// empty for any other picture. The document keeps the picture itself decoded.
+QByteArray QtfPictureData(const QTextDocument& document, const QString& name);
 // A QTF colour code: a digit, "(r.g.b)", "(n)", or a colour letter. Reads from
 // qtf[pos] on and moves pos past the code; an invalid colour for "N" or an
 // unknown code.

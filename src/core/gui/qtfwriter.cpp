@@ -33,7 +33,7 @@ std::string Size(const QTextCharFormat& f) {
   const double points = f.fontPointSize();
   for (int digit = 0; digit < 10; ++digit)
     if (points == kQtfDigitPoints[digit]) return std::to_string(digit);
-  return "+" + std::to_string(QtfPointsToDots(points)) + ";";
+  return StrFormat("+%d;", QtfPointsToDots(points));
 }
 
 std::string Face(const QTextCharFormat& f) {
@@ -62,11 +62,11 @@ std::string CharacterCodes(const QTextCharFormat& f) {
   if (f.fontStrikeOut()) codes += '-';
   if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript) codes += '`';
   if (f.verticalAlignment() == QTextCharFormat::AlignSubScript) codes += ',';
-  codes += Size(f) + Face(f);
+  codes.append(Size(f)).append(Face(f));
   if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush)
-    codes += "@" + Colour(f.foreground());
+    codes.append(1, '@').append(Colour(f.foreground()));
   if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
-    codes += "$" + Colour(f.background());
+    codes.append(1, '$').append(Colour(f.background()));
   return codes + Link(f);
 }
 
@@ -184,40 +184,54 @@ class QtfWriter {
   }
 
   void WriteBlock(const QTextBlock& block) {
-    out_ += "[" + ParagraphCodes(block.blockFormat());
+    out_.append(1, '[').append(ParagraphCodes(block.blockFormat()));
     if (block.length() <= 1) {  // an empty paragraph keeps its character format
       out_ += CharacterCodes(block.charFormat()) + " ]";
       return;
     }
     out_ += " ";
-    for (auto it = block.begin(); !it.atEnd(); ++it) WriteFragment(it.fragment());
+    WriteRuns(block);
     out_ += "]";
   }
 
-  void WriteFragment(const QTextFragment& fragment) {
-    const QTextCharFormat f = fragment.charFormat();
-    if (f.isImageFormat()) {
-      for (int i = 0; i < fragment.length(); ++i) WritePicture(f.toImageFormat());
-      return;
+  // Fragments whose codes are the same are one run, as they read back: formats
+  // that differ in nothing QTF tells apart make no runs of their own.
+  void WriteRuns(const QTextBlock& block) {
+    std::string codes, text;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat f = it.fragment().charFormat();
+      const std::string next = f.isImageFormat() ? std::string() : CharacterCodes(f);
+      if (f.isImageFormat() || next != codes) WriteRun(codes, text);
+      codes = next;
+      if (!f.isImageFormat()) {
+        text += RunText(it.fragment().text());
+        continue;
+      }
+      for (int i = 0; i < it.fragment().length(); ++i) WritePicture(f.toImageFormat());
     }
-    const std::string codes = CharacterCodes(f);
-    const std::string text = RunText(fragment.text());
+    WriteRun(codes, text);
+  }
+
+  void WriteRun(const std::string& codes, std::string& text) {
+    if (text.empty()) return;
     out_ += codes.empty() ? text : "[" + codes + " " + text + "]";
+    text.clear();
   }
 
   void WritePicture(const QTextImageFormat& f) {
-    const QVariant resource = doc_.resource(QTextDocument::ImageResource, QUrl(f.name()));
-    const QByteArray png = PngBytes(resource);
+    QByteArray png = QtfPictureData(doc_, f.name());
+    if (png.isEmpty()) png = PngBytes(doc_.resource(QTextDocument::ImageResource, QUrl(f.name())));
     if (png.isEmpty()) return;
-    QImage image;
-    image.loadFromData(png, "PNG");
-    const double width = f.width() > 0 ? f.width() : image.width();
-    const double height = f.height() > 0 ? f.height() : image.height();
+    // Decoded only for a size the format lacks: a document may hold many pictures.
+    QSizeF size(f.width(), f.height());
+    if (size.width() <= 0 || size.height() <= 0) size = QImage::fromData(png, "PNG").size();
+    const double width = f.width() > 0 ? f.width() : size.width();
+    const double height = f.height() > 0 ? f.height() : size.height();
     out_ += "@@PNG:" + Dots(width) + "&" + Dots(height) + "(" + png.toBase64().toStdString() + ")";
   }
 
   void WriteTable(const QTextTable& table) {
-    out_ += "{{" + Widths(table) + TableCodes(table.format());
+    out_.append("{{").append(Widths(table)).append(TableCodes(table.format()));
     std::string inForce;  // the cell codes later cells inherit
     for (int r = 0; r < table.rows(); ++r) {
       for (int c = 0; c < table.columns(); ++c) {
@@ -234,7 +248,7 @@ class QtfWriter {
         const std::string codes = own ? CellCodes(format) : inForce;
         if (codes != inForce) out_ += (first ? "" : "!") + codes;
         inForce = codes;
-        out_ += Spans(cell) + " ";
+        out_.append(Spans(cell)).append(1, ' ');
         WriteContent(cell.begin());
       }
     }
@@ -253,41 +267,43 @@ class QtfWriter {
       else if (constraints.size() == table.columns() &&
                constraints[c].type() == QTextLength::PercentageLength)
         w = static_cast<int>(std::lround(constraints[c].rawValue() * 100));
-      widths += (c > 0 ? ":" : "") + std::to_string(w);
+      widths += StrFormat(c > 0 ? ":%d" : "%d", w);
     }
     return widths;
   }
 
   static std::string TableCodes(const QTextTableFormat& f) {
-    std::string codes = "f" + Dots(f.border()) + ";F" + Colour(f.borderBrush()) + ";g0;";
+    std::string codes =
+        StrFormat("f%d;F%s;g0;", QtfPixelsToDots(f.border()), Colour(f.borderBrush()).c_str());
     codes += MeasureCodes({{'<', f.leftMargin()},
                            {'>', f.rightMargin()},
                            {'B', f.topMargin()},
                            {'A', f.bottomMargin()}});
-    if (f.headerRowCount() > 0) codes += "h" + std::to_string(f.headerRowCount()) + ";";
+    if (f.headerRowCount() > 0) codes += StrFormat("h%d;", f.headerRowCount());
     if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) codes += "P";
     return codes;
   }
 
   static std::string CellCodes(const QTextTableCellFormat& f) {
-    std::string codes = "l" + Dots(f.leftBorder()) + "/" + Dots(f.leftPadding()) + "r" +
-                        Dots(f.rightBorder()) + "/" + Dots(f.rightPadding()) + "t" +
-                        Dots(f.topBorder()) + "/" + Dots(f.topPadding()) + "b" +
-                        Dots(f.bottomBorder()) + "/" + Dots(f.bottomPadding());
-    codes += "R" + Colour(f.leftBorderBrush());
+    std::string codes =
+        StrFormat("l%d/%dr%d/%dt%d/%db%d/%dR%s", QtfPixelsToDots(f.leftBorder()),
+                  QtfPixelsToDots(f.leftPadding()), QtfPixelsToDots(f.rightBorder()),
+                  QtfPixelsToDots(f.rightPadding()), QtfPixelsToDots(f.topBorder()),
+                  QtfPixelsToDots(f.topPadding()), QtfPixelsToDots(f.bottomBorder()),
+                  QtfPixelsToDots(f.bottomPadding()), Colour(f.leftBorderBrush()).c_str());
     const auto align = f.verticalAlignment();
     codes += align == QTextCharFormat::AlignTop      ? "^"
              : align == QTextCharFormat::AlignBottom ? "v"
                                                      : "=";
     if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
-      codes += "@" + Colour(f.background());
+      codes.append(1, '@').append(Colour(f.background()));
     return codes;
   }
 
   static std::string Spans(const QTextTableCell& cell) {
     std::string codes;
-    if (cell.columnSpan() > 1) codes += "-" + std::to_string(cell.columnSpan() - 1) + ";";
-    if (cell.rowSpan() > 1) codes += "|" + std::to_string(cell.rowSpan() - 1) + ";";
+    if (cell.columnSpan() > 1) codes += StrFormat("-%d;", cell.columnSpan() - 1);
+    if (cell.rowSpan() > 1) codes += StrFormat("|%d;", cell.rowSpan() - 1);
     return codes;
   }
 

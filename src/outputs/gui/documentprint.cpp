@@ -16,8 +16,8 @@ DocumentPrint::Preview& DocumentPrint::PreviewHook() {
 std::unique_ptr<QTextDocument> DocumentPrint::Paged(const QTextDocument& document,
                                                     QSizeF pageDots) {
   std::unique_ptr<QTextDocument> paged(document.clone());
-  paged->setPageSize(QSizeF(QtfDotsToPixels(static_cast<int>(pageDots.width())),
-                            QtfDotsToPixels(static_cast<int>(pageDots.height()))));
+  LayOutOnPages(*paged, QSizeF(QtfDotsToPixels(static_cast<int>(pageDots.width())),
+                               QtfDotsToPixels(static_cast<int>(pageDots.height()))));
   return paged;
 }
 

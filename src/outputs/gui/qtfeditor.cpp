@@ -32,6 +32,9 @@ QtfEditor::QtfEditor(QSizeF pageDots, QWidget* parent) : QTextEdit(parent), page
   setFont(DocumentFont());
   document()->setDefaultFont(DocumentFont());
   setLineWrapMode(QTextEdit::FixedPixelWidth);
+  // A scroll bar that came with a long document would narrow the view and have
+  // the whole document laid out again; shown always, it never changes the width.
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setLineWrapColumnOrWidth(static_cast<int>(QtfDotsToPixels(static_cast<int>(pageDots.width()))));
 }
 

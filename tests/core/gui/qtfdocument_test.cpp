@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPixmap>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextTable>
@@ -149,6 +150,13 @@ TEST(QtfDocumentTest, CharacterCodesEscapesAndBrokenMarkup) {
       {"hard_space", {QString("hard") + QChar(0xA0) + "space"}},
       {"smile @$263A; tab-|end", {QString("smile ") + QChar(0x263A) + " tab\tend"}},
       {"\x01[literal&]\x01 text", {"[literal&] text"}},
+      // Byte 0 ends the input, also inside a literal run, and control bytes show nothing.
+      {std::string("\x01lit\x05"
+                   "eral\x01 x\0hidden",
+                   17),
+       {"literal x"}},
+      {std::string("\x01open\0hidden", 12), {"open"}},
+      {std::string("`\xC3\0hidden", 9), {QString(QChar::ReplacementCharacter)}},
       {"[ $$0,0#00000000000000000000000000000000:Default][{_} body]", {"body"}},
       {"[s0;*@6;2 42]", {"42"}},
   };
@@ -259,6 +267,110 @@ TEST(QtfDocumentTest, TablesAndTheirFormats) {
   }
 }
 
+namespace {
+
+// The tables inside the frame, each with the tables inside it: how deep they go.
+int TableDepth(const QTextFrame* frame) {
+  int deepest = 0;
+  for (const QTextTable* t : ChildTables(frame)) deepest = std::max(deepest, 1 + TableDepth(t));
+  return deepest;
+}
+
+QStringList CellParagraphs(const QTextTable& t, int row, int column) {
+  return CellText(t, row, column).split(QChar::ParagraphSeparator);
+}
+
+}  // namespace
+
+// A table grows by rows as its cells are read; every row stays, none is left over,
+// and the last cell keeps its paragraphs' formats.
+TEST(QtfDocumentTest, TablesOfAnyLengthKeepTheirRowsAndLastParagraphs) {
+  for (int rows : {1, 2, 3, 4, 5, 9, 17}) {
+    SCOPED_TRACE(rows);
+    std::string qtf = "{{1:1 ";
+    for (int cell = 1; cell < 2 * rows; ++cell) qtf += "[s0;> c" + std::to_string(cell) + "]::";
+    qtf += "[s0;= last&[*+200 ]]}}";
+    const auto doc = QtfDocument(qtf);
+    const QTextTable& t = *ChildTables(doc->rootFrame()).front();
+    ASSERT_EQ(t.rows(), rows);
+    EXPECT_EQ(CellText(t, rows - 1, 0), "c" + QString::number(2 * rows - 1));
+    EXPECT_EQ(CellParagraphs(t, rows - 1, 1), QStringList({"last", ""}));
+    const QTextCursor end = t.cellAt(rows - 1, 1).lastCursorPosition();
+    EXPECT_EQ(end.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(end.blockCharFormat().fontWeight(), QFont::Bold) << "an empty paragraph's codes";
+    EXPECT_EQ(end.blockCharFormat().fontPointSize(), 24.0) << "200 dots";
+    EXPECT_EQ(
+        t.cellAt(0, 0).firstCursorPosition().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+        Qt::AlignRight);
+  }
+}
+
+TEST(QtfDocumentTest, HeaderRowsAreAtMostTheRowsTheTableHas) {
+  const std::pair<std::string, int> cases[] = {
+      {"{{1:1h2 a::b}}", 1},
+      {"{{1:1h2 a::b::c::d::e::f}}", 2},
+      {"{{1h9 a::b::c}}", 3},
+      {"{{1:1h1 a", 1},
+  };
+  for (const auto& [qtf, header] : cases) {
+    SCOPED_TRACE(qtf);
+    const auto doc = QtfDocument(qtf);
+    EXPECT_EQ(ChildTables(doc->rootFrame()).front()->format().headerRowCount(), header);
+    doc->setPageSize(QSizeF(400, 300));  // a header repeats on every page
+    EXPECT_EQ(doc->pageCount(), 1);
+  }
+}
+
+TEST(QtfDocumentTest, NoMeasureIsLargerThanAPage) {
+  const double most = QtfDotsToPixels(kQtfLargestMeasure);
+  const auto text = QtfDocument("[l99999999;r99999999;i-99999999;b99999999;a99999999 x]");
+  const QTextBlockFormat b = text->begin().blockFormat();
+  EXPECT_EQ(b.leftMargin(), most);
+  EXPECT_EQ(b.rightMargin(), most);
+  EXPECT_EQ(b.textIndent(), -most);
+  EXPECT_EQ(b.topMargin(), most);
+  EXPECT_EQ(b.bottomMargin(), most);
+  EXPECT_EQ(QtfDocument("[l-500 x]")->begin().blockFormat().leftMargin(), 0.0);
+  const QTextCharFormat huge =
+      QtfDocument("[+99999999 x]")->begin().begin().fragment().charFormat();
+  EXPECT_EQ(huge.fontPointSize(), QtfDotsToPoints(kQtfLargestMeasure));
+
+  const auto table = QtfDocument(
+      "{{1:1<99999999;>99999999;B99999999;A99999999;f99999999;g99999999;l99999999/99999999 a::b}}");
+  const QTextTable& t = *ChildTables(table->rootFrame()).front();
+  const QTextTableFormat f = t.format();
+  for (double measure :
+       {f.leftMargin(), f.rightMargin(), f.topMargin(), f.bottomMargin(), f.border()})
+    EXPECT_EQ(measure, most);
+  EXPECT_EQ(CellFormat(t, 0, 0).leftBorder(), most) << "the grid and the cell's border together";
+  EXPECT_EQ(CellFormat(t, 0, 0).leftPadding(), most);
+
+  const std::string png = PngBytes(3, 2, Qt::red).toBase64().toStdString();
+  const auto picture = QtfDocument("@@PNG:99999999&99999999(" + png + ")");
+  const QTextImageFormat image = picture->begin().begin().fragment().charFormat().toImageFormat();
+  EXPECT_EQ(QSizeF(image.width(), image.height()), QSizeF(most, most));
+}
+
+// Tables deeper than the limit read as the paragraphs of their cells; so do
+// tables nested far too deep to lay out.
+TEST(QtfDocumentTest, TablesTooDeepReadAsText) {
+  const auto doc =
+      QtfDocument("{{1 one{{1 two{{1 three{{1 four{{1:1 x:: y{{1 z}}}}&after}}}}}}}}tail");
+  EXPECT_EQ(TableDepth(doc->rootFrame()), kQtfDeepestTable);
+  const QTextTable* deepest = ChildTables(doc->rootFrame()).front();
+  while (!ChildTables(deepest).isEmpty()) deepest = ChildTables(deepest).front();
+  EXPECT_EQ(CellParagraphs(*deepest, 0, 0), QStringList({"four", "x", "y", "z", "after"}));
+  EXPECT_EQ(Paragraphs(*doc).back(), "tail");
+
+  std::string qtf = "deep";
+  for (int level = 0; level < 30; ++level) qtf = "{{1:1 " + qtf + "::b}}";
+  const auto tooDeep = QtfDocument(qtf);
+  EXPECT_EQ(TableDepth(tooDeep->rootFrame()), kQtfDeepestTable);
+  EXPECT_TRUE(tooDeep->toPlainText().contains("deep"));
+  tooDeep->setPageSize(QSizeF(600, 800));
+  EXPECT_GE(tooDeep->pageCount(), 1);
+}
+
 TEST(QtfDocumentTest, PageBreaksPicturesAndStrayMarks) {
   const auto breaks = QtfDocument("one&[P two] ^^ three ^^ \n");
   QList<int> policies;
@@ -277,7 +389,10 @@ TEST(QtfDocumentTest, PageBreaksPicturesAndStrayMarks) {
   EXPECT_TRUE(image.isValid());
   EXPECT_EQ(image.width(), 64.0);
   EXPECT_EQ(image.height(), 48.0);
-  EXPECT_EQ(picture->resource(QTextDocument::ImageResource, QUrl(image.name())).toByteArray(), png);
+  // Kept decoded for the layout, its data as read for the writer.
+  const QVariant decoded = picture->resource(QTextDocument::ImageResource, QUrl(image.name()));
+  EXPECT_EQ(decoded.value<QPixmap>().toImage().pixelColor(1, 1), QColor(Qt::blue));
+  EXPECT_EQ(QtfPictureData(*picture, image.name()), png);
   EXPECT_EQ(block.text(), QString(QChar::ObjectReplacementCharacter) + " flag");
 
   const std::pair<std::string, QString> stray[] = {
@@ -288,4 +403,43 @@ TEST(QtfDocumentTest, PageBreaksPicturesAndStrayMarks) {
   };
   for (const auto& [qtf, text] : stray)
     EXPECT_EQ(QtfDocument(qtf)->toPlainText().trimmed(), text) << qtf;
+}
+
+// A page break means nothing inside a table: neither " ^^ ", "P" of a paragraph
+// nor "P" of a table within a table.
+TEST(QtfDocumentTest, PageBreaksInsideTablesAreIgnored) {
+  const auto doc = QtfDocument("[P {{1:1 a ^^ b::[P c&d]:: {{1P x}}}}]& ^^ after");
+  QStringList broken;
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+    if (!(b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) continue;
+    EXPECT_EQ(QTextCursor(b).currentTable(), nullptr) << b.text().toStdString();
+    broken << b.text();
+  }
+  EXPECT_EQ(broken, QStringList({"", "after"})) << "the paragraph the table stands in, and after";
+  const QList<QTextTable*> inner = ChildTables(ChildTables(doc->rootFrame()).front());
+  ASSERT_EQ(inner.size(), 1);
+  EXPECT_EQ(inner.front()->format().pageBreakPolicy(), QTextFormat::PageBreak_Auto);
+}
+
+// Header rows repeat on every page of a print; those that take half a page or
+// more cannot, and their table prints without them.
+TEST(QtfDocumentTest, PrintsHeaderRowsThatFitOnAPage) {
+  const QSizeF page(QtfDotsToPixels(4750), QtfDotsToPixels(6074));
+  const std::pair<std::string, int> cases[] = {
+      {"{{1h1 head::b::c}}", 1},
+      {"{{1h1 [+3600 AAAA]::b::c}}", 0},
+      {"{{1h1 [+20422 AAAA2::", 0},
+      {"{{1 [ {{1h1 [+3600 AAAA]::b}}]::c}}", 0},
+  };
+  for (const auto& [qtf, header] : cases) {
+    SCOPED_TRACE(qtf);
+    const auto doc = QtfDocument(qtf);
+    LayOutOnPages(*doc, page);
+    const QTextTable* table = ChildTables(doc->rootFrame()).front();
+    while (!ChildTables(table).isEmpty()) table = ChildTables(table).front();
+    EXPECT_EQ(table->format().headerRowCount(), header);
+    EXPECT_EQ(doc->pageSize(), page);
+    EXPECT_GE(doc->pageCount(), 1);
+    EXPECT_GT(doc->size().height(), 0);
+  }
 }

@@ -74,3 +74,20 @@ TEST(QtfWriterTest, WritesTheHeaderOfTheDefaultStyle) {
   const std::string qtf = DocumentToQtf(*QtfDocument("x"));
   EXPECT_EQ(qtf.rfind("[ $$0,0#00000000000000000000000000000000:Default]\n[{_}", 0), 0u);
 }
+
+// What the writer makes reads back into a document that writes the same, also
+// where the reader drops bytes or Qt keeps formats QTF does not tell apart.
+TEST(QtfWriterTest, WhatItWritesWritesTheSameAgain) {
+  const std::string inputs[] = {
+      "[2 N[** M]]",  // bold set twice over: a format of its own, the same codes
+      std::string("[2 \x01\0", 5),
+      std::string("`\xC3\0", 3),
+      "{{1:1 a::[* b]::[* c]}}",
+  };
+  for (const std::string& qtf : inputs) {
+    SCOPED_TRACE(qtf);
+    const std::string written = DocumentToQtf(*QtfDocument(qtf));
+    EXPECT_EQ(DocumentToQtf(*QtfDocument(written)), written);
+  }
+  EXPECT_NE(DocumentToQtf(*QtfDocument("[2 N[** M]]")).find("[2 NM]"), std::string::npos);
+}

@@ -16,6 +16,8 @@
 #include <QUrl>
 #include <string>
 
+#include "core/gui/qtfdocument.h"
+
 namespace norv {
 
 // A picture of one colour as PNG bytes.
@@ -86,8 +88,7 @@ inline void DescribeBlock(const QTextDocument& doc, const QTextBlock& block, con
     const QTextCharFormat f = fragment.charFormat();
     if (f.isImageFormat()) {
       const QTextImageFormat image = f.toImageFormat();
-      const QByteArray data =
-          doc.resource(QTextDocument::ImageResource, QUrl(image.name())).toByteArray();
+      const QByteArray data = QtfPictureData(doc, image.name());
       out << indent + QStringLiteral("  picture %1x%2 %3")
                           .arg(image.width(), 0, 'f', 2)
                           .arg(image.height(), 0, 'f', 2)

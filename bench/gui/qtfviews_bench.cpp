@@ -1,0 +1,101 @@
+// The QTF outputs of a large tournament as the arbiter opens them: the output
+// tab's Ranking List, Pairing and Board Card (NorvTab4::ShowOutput) and the
+// document windows of the badges (NorvTab4::MakeBadge, MakeLargeBadge), each
+// laid out whole before the clock stops.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <filesystem>
+#include <string>
+
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+#include "outputs/gui/norvtab4.h"
+#include "outputs/gui/qtfeditor.h"
+#include "outputs/gui/uword.h"
+
+using namespace norv;
+
+namespace {
+
+constexpr const char* kCountries[] = {"ITA", "ENG", "GER", "FRA", "USA", "ESP", "NED", "XYZ"};
+constexpr const char* kTitles[] = {"GM", "IM", "FM", "--", "--", "CM", "WGM", "--"};
+
+// `players` registered players at round 1, paired board by board (the last one
+// of an odd field has the bye), the standings written; its files in a folder of
+// its own, the program's flag folder that of the build.
+void SetUpTournament(int players) {
+  Tournament& t = theTournament;
+  t = Tournament();
+  for (auto& p : thePlayers) p = PlayerRecord();
+  const auto folder = std::filesystem::temp_directory_path() / "norv-bench-qtf";
+  std::filesystem::create_directories(folder);
+  t.tournamentFolder = folder.string() + "/";
+  t.programFolder = NORV_PROGRAM_FOLDER;
+  t.tournamentName = "Bench Open";
+  t.hostfed = "ITA";
+  t.isDefined = t.isClosed = 1;
+  t.win = 1.0;
+  t.draw = 0.5;
+  t.numplayers = players;
+  t.currentRound = 1;
+  for (int id = 1; id <= players; ++id) {
+    PlayerRecord& p = thePlayers[id];
+    p.name = "Player Name Number " + std::to_string(id);
+    p.pairingRating = p.rtgfide = 1000 + (id * 37) % 1700;
+    p.country = kCountries[id % 8];
+    p.title = kTitles[id % 8];
+    p.score = static_cast<float>(id % 7) / 2;
+  }
+  const int boards = (players + 1) / 2;
+  t.SetPairCode(0, 1, boards);
+  for (int b = 1; b <= boards; ++b)
+    t.SetPairCode(b, 1, t.EncodePair(2 * b - 1, 2 * b > players ? 0 : 2 * b, 9));
+  t.WriteStandings(players);
+}
+
+void LayOut(QtfEditor& editor) {
+  benchmark::DoNotOptimize(editor.document()->documentLayout()->documentSize());
+  QApplication::processEvents();
+}
+
+void ShowOutput(benchmark::State& state, int kind) {
+  SetUpTournament(static_cast<int>(state.range(0)));
+  NorvTab4 tab;
+  tab.resize(1000, 700);
+  tab.show();
+  for (auto _ : state) {
+    tab.ShowOutput(kind);
+    LayOut(*tab.editorQTF);
+  }
+}
+
+// The window the badge maker opened, laid out, then closed outside the clock.
+void MakeBadges(benchmark::State& state, void (NorvTab4::*make)()) {
+  SetUpTournament(static_cast<int>(state.range(0)));
+  NorvTab4 tab;
+  for (auto _ : state) {
+    (tab.*make)();
+    UWord* window = UWord::Windows().back();
+    LayOut(*window->editor);
+    state.PauseTiming();
+    delete window;
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+
+void BM_RankingList(benchmark::State& state) { ShowOutput(state, kOutputRankingList); }
+void BM_PairingList(benchmark::State& state) { ShowOutput(state, kOutputPairing); }
+void BM_BoardCards(benchmark::State& state) { ShowOutput(state, kOutputBoardCard); }
+void BM_Badges(benchmark::State& state) { MakeBadges(state, &NorvTab4::MakeBadge); }
+void BM_LargeBadges(benchmark::State& state) { MakeBadges(state, &NorvTab4::MakeLargeBadge); }
+
+}  // namespace
+
+BENCHMARK(BM_RankingList)->Arg(999)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PairingList)->Arg(999)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BoardCards)->Arg(999)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Badges)->Arg(999)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LargeBadges)->Arg(999)->Unit(benchmark::kMillisecond)->Iterations(3);
