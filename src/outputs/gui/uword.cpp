@@ -16,6 +16,7 @@
 #include "core/constants.h"
 #include "core/escape.h"
 #include "core/gui/norv5img.h"
+#include "core/gui/qtdialogs.h"
 #include "core/paths.h"
 #include "core/tournament.h"
 #include "core/userdialogs.h"
@@ -287,6 +288,7 @@ QString UWord::StartFolder() const {
 }
 
 bool UWord::Load(const QString& path) {
+  const DialogOwner owner(this);
   if (!editor->LoadFile(path.toStdString())) {
     Dialogs().Exclamation("Error reading the file " + BoldFileName(path) + "!");
     return false;
@@ -307,6 +309,7 @@ void UWord::OpenFile(const QString& path) {
 void UWord::NewWindow() { new UWord; }
 
 void UWord::Open() {
+  const DialogOwner owner(this);
   const std::string path =
       Dialogs().ChooseOpenFile("Open..", StartFolder().toStdString(), kFilePatterns);
   if (path.empty()) {
@@ -321,6 +324,7 @@ void UWord::Save() {
 }
 
 bool UWord::WriteFile() {
+  const DialogOwner owner(this);
   if (fileName.isEmpty()) return SaveAs();
   EnterRecent(fileName);
   if (!editor->SaveFile(fileName.toStdString())) {
@@ -333,6 +337,7 @@ bool UWord::WriteFile() {
 }
 
 bool UWord::SaveAs() {
+  const DialogOwner owner(this);
   const std::string path =
       Dialogs().ChooseSaveFile("SaveAs", StartFolder().toStdString(), kFilePatterns);
   if (path.empty()) return false;
@@ -344,12 +349,14 @@ bool UWord::SaveAs() {
 void UWord::Print() { editor->PrintPreview(windowTitle()); }
 
 void UWord::About() {
+  const DialogOwner owner(this);
   Dialogs().Information("[s0;=*4 uWord&][s0;= Built on the cross-platform framework Qt: [^" +
                         std::string(kFrameworkSiteAddress) + "^ " +
                         EscapeQtf(kFrameworkSiteAddress) + "]]");
 }
 
 bool UWord::AgreeToClose() {
+  const DialogOwner owner(this);
   if (!editor->document()->isModified()) return true;
   const int answer =
       Dialogs().Prompt("uWord", "question", "Do you want to save the changes to the document?",

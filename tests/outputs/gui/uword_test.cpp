@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
@@ -16,9 +17,11 @@
 
 #include "app/gui/norvmain.h"
 #include "core/escape.h"
+#include "core/gui/qtdialogs.h"
 #include "core/gui/qtfdocument.h"
 #include "outputs/gui/documentprint.h"
 #include "outputs/gui/qtfeditor.h"
+#include "support/gui/modal.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -229,4 +232,40 @@ TEST_F(UWordTest, TheMainWindowClosesOnlyWhenEveryDocumentAgrees) {
   main.close();
   EXPECT_FALSE(main.isVisible());
   EXPECT_TRUE(UWord::Windows().isEmpty());
+}
+
+// The window's own boxes and file selectors open over it, not over the window
+// the program's dialogs belong to, which would jump over the document.
+TEST_F(UWordTest, ItsBoxesAndSelectorsOpenOverTheDocumentWindow) {
+  QWidget main;
+  main.show();
+  QtDialogs boxes(&main);
+  SetDialogs(&boxes);
+  auto* w = new UWord;
+  Edit(w, "unsaved");
+  const std::pair<const char*, std::function<void()>> commands[] = {
+      {"About", [w] { w->About(); }},
+      {"Open", [w] { w->Open(); }},
+      {"SaveAs", [w] { w->SaveAs(); }},
+      {"unreadable file", [this, w] { w->Load(QString::fromStdString(TempFolder() + "no.qtf")); }},
+      {"closing with edits", [w] { w->CloseQuery(); }}};
+  for (const auto& [name, command] : commands) {
+    QWidget* parent = nullptr;
+    WhenModalShows([&parent](QWidget* modal) {
+      parent = modal->parentWidget();
+      static_cast<QDialog*>(modal)->reject();
+    });
+    command();
+    EXPECT_EQ(parent, w) << name;
+  }
+  EXPECT_TRUE(w->isVisible()) << "the question was cancelled";
+  // Outside the window's own commands the boxes keep their parent.
+  QWidget* parent = nullptr;
+  WhenModalShows([&parent](QWidget* modal) {
+    parent = modal->parentWidget();
+    static_cast<QDialog*>(modal)->reject();
+  });
+  Dialogs().Information("main");
+  EXPECT_EQ(parent, &main);
+  SetDialogs(&dialogs);
 }
