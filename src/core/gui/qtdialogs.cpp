@@ -26,6 +26,7 @@ QIcon StandardPicture(QStyle::StandardPixmap which) {
 
 QString BoxTitle() { return QStringLiteral("Norv"); }
 
+// The window of the innermost DialogOwner; null outside them.
 QWidget*& Owner() {
   static QWidget* owner = nullptr;
   return owner;

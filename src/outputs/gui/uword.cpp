@@ -17,8 +17,10 @@
 #include "core/escape.h"
 #include "core/gui/norv5img.h"
 #include "core/gui/qtdialogs.h"
+#include "core/gui/qtr.h"
 #include "core/paths.h"
 #include "core/tournament.h"
+#include "core/translation.h"
 #include "core/userdialogs.h"
 #include "outputs/gui/qtfeditor.h"
 
@@ -29,7 +31,6 @@ namespace {
 // The framework's default page of a rich-text editor, in dots: A4 less its margins.
 const QSizeF kDocumentPage(3968, 6074);
 constexpr int kStatusMillis = 2000;
-constexpr const char* kFilePatterns = "QTF files (*.qtf);;All files (*)";
 
 int& DocumentCount() {
   static int count = 0;
@@ -84,9 +85,10 @@ void EnterRecent(const QString& path) {
   while (recent.size() > UWord::kRecentFileLimit) recent.removeLast();
 }
 
-std::string BoldFileName(const QString& path) {
-  return "[* " + EscapeQtf(path.toStdString()) + "]";
-}
+// The file name as it stands in a message, escaped for its QTF.
+std::string MessageFileName(const QString& path) { return EscapeQtf(path.toStdString()); }
+
+std::string FilePatterns() { return Tr("QTF files") + " (*.qtf);;All files (*)"; }
 
 }  // namespace
 
@@ -290,7 +292,8 @@ QString UWord::StartFolder() const {
 bool UWord::Load(const QString& path) {
   const DialogOwner owner(this);
   if (!editor->LoadFile(path.toStdString())) {
-    Dialogs().Exclamation("Error reading the file " + BoldFileName(path) + "!");
+    Dialogs().Exclamation(
+        TrFormat("Error reading the file [* %s]!", MessageFileName(path).c_str()));
     return false;
   }
   EnterRecent(path);
@@ -310,10 +313,10 @@ void UWord::NewWindow() { new UWord; }
 
 void UWord::Open() {
   const DialogOwner owner(this);
-  const std::string path =
-      Dialogs().ChooseOpenFile("Open..", StartFolder().toStdString(), kFilePatterns);
+  const std::string path = Dialogs().ChooseOpenFile(Tr("Open existing document"),
+                                                    StartFolder().toStdString(), FilePatterns());
   if (path.empty()) {
-    statusBar()->showMessage(QStringLiteral("Loading aborted."), kStatusMillis);
+    statusBar()->showMessage(Qtr("Loading aborted."), kStatusMillis);
     return;
   }
   OpenFile(QString::fromStdString(path));
@@ -328,10 +331,13 @@ bool UWord::WriteFile() {
   if (fileName.isEmpty()) return SaveAs();
   EnterRecent(fileName);
   if (!editor->SaveFile(fileName.toStdString())) {
-    Dialogs().Exclamation("Error saving the file " + BoldFileName(fileName) + "!");
+    Dialogs().Exclamation(
+        TrFormat("Error saving the file [* %s]!", MessageFileName(fileName).c_str()));
     return false;
   }
-  statusBar()->showMessage(QStringLiteral("File %1 was saved.").arg(fileName), kStatusMillis);
+  statusBar()->showMessage(
+      QString::fromStdString(TrFormat("File %s was saved.", fileName.toStdString().c_str())),
+      kStatusMillis);
   editor->document()->setModified(false);
   return true;
 }
@@ -339,7 +345,7 @@ bool UWord::WriteFile() {
 bool UWord::SaveAs() {
   const DialogOwner owner(this);
   const std::string path =
-      Dialogs().ChooseSaveFile("SaveAs", StartFolder().toStdString(), kFilePatterns);
+      Dialogs().ChooseSaveFile(Tr("SaveAs"), StartFolder().toStdString(), FilePatterns());
   if (path.empty()) return false;
   fileName = QString::fromStdString(WithDefaultExtension(path, "qtf"));
   setWindowTitle(fileName);
@@ -350,8 +356,8 @@ void UWord::Print() { editor->PrintPreview(windowTitle()); }
 
 void UWord::About() {
   const DialogOwner owner(this);
-  Dialogs().Information("[s0;=*4 uWord&][s0;= Built on the cross-platform framework Qt: [^" +
-                        std::string(kFrameworkSiteAddress) + "^ " +
+  Dialogs().Information("[s0;=*4 uWord&][s0;= " + Tr("Built on the cross-platform framework Qt:") +
+                        " [^" + std::string(kFrameworkSiteAddress) + "^ " +
                         EscapeQtf(kFrameworkSiteAddress) + "]]");
 }
 
@@ -359,7 +365,7 @@ bool UWord::AgreeToClose() {
   const DialogOwner owner(this);
   if (!editor->document()->isModified()) return true;
   const int answer =
-      Dialogs().Prompt("uWord", "question", "Do you want to save the changes to the document?",
+      Dialogs().Prompt("uWord", "question", Tr("Do you want to save the changes to the document?"),
                        {"Yes", "No", "Cancel"});
   // A save that does not happen keeps the window open with its edits.
   if (answer == 1) return WriteFile();

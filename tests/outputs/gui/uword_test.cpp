@@ -19,6 +19,7 @@
 #include "core/escape.h"
 #include "core/gui/qtdialogs.h"
 #include "core/gui/qtfdocument.h"
+#include "core/translation.h"
 #include "outputs/gui/documentprint.h"
 #include "outputs/gui/qtfeditor.h"
 #include "support/gui/modal.h"
@@ -268,4 +269,32 @@ TEST_F(UWordTest, ItsBoxesAndSelectorsOpenOverTheDocumentWindow) {
   Dialogs().Information("main");
   EXPECT_EQ(parent, &main);
   SetDialogs(&dialogs);
+}
+
+// The window's menus are the framework's, English; what it says follows the language.
+TEST_F(UWordTest, ItsMessagesFollowTheLanguage) {
+  SetLanguage(Language::Italian);
+  const std::string missing = TempFolder() + "a&b.qtf";
+  UWord::OpenNew(QString::fromStdString(missing));
+  EXPECT_EQ(MessageTexts().back(), "Errore nella lettura del file [* " + EscapeQtf(missing) + "]!");
+  auto* w = new UWord;
+  Edit(w, "x");
+  dialogs.Answer("3");
+  EXPECT_FALSE(w->CloseQuery());
+  EXPECT_EQ(dialogs.Messages().back().text, "Vuoi salvare le modifiche al documento?");
+  EXPECT_EQ(dialogs.Messages().back().buttons, (std::vector<std::string>{"Yes", "No", "Cancel"}))
+      << "the box shows them as its language has them";
+  w->Open();  // cancelled
+  EXPECT_EQ(w->statusBar()->currentMessage(), "Caricamento annullato.");
+  fs::create_directory(TempFolder() + "dir.qtf");
+  dialogs.SetNextFileChoice(TempFolder() + "dir.qtf");
+  w->SaveAs();
+  EXPECT_EQ(MessageTexts().back(),
+            "Errore nel salvataggio del file [* " + EscapeQtf(TempFolder() + "dir.qtf") + "]!");
+  dialogs.SetNextFileChoice(TempFolder() + "saved.qtf");
+  w->SaveAs();
+  EXPECT_EQ(w->statusBar()->currentMessage(),
+            QString::fromStdString("Il file " + TempFolder() + "saved.qtf è stato salvato."));
+  EXPECT_EQ(w->menuBar()->actions()[0]->text(), "File");
+  SetLanguage(Language::English);
 }
