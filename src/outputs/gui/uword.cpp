@@ -113,6 +113,9 @@ UWord::UWord() {
   connect(editor, &QtfEditor::filesDropped, this, &UWord::DragAndDrop);
   resize(800, 700);
   show();
+  // In front of the dialog that may have opened it.
+  raise();
+  activateWindow();
   editor->setFocus();
 }
 
