@@ -18,6 +18,7 @@
 #include "core/gui/norv5img.h"
 #include "core/gui/qtdialogs.h"
 #include "core/gui/qtr.h"
+#include "core/gui/screenfit.h"
 #include "core/paths.h"
 #include "core/tournament.h"
 #include "core/translation.h"
@@ -113,6 +114,7 @@ UWord::UWord() {
   connect(editor, &QtfEditor::filesDropped, this, &UWord::DragAndDrop);
   resize(800, 700);
   show();
+  FitOnScreen(*this);
   // In front of the dialog that may have opened it.
   raise();
   activateWindow();

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <filesystem>
@@ -75,6 +76,15 @@ TEST_F(UWordTest, UntitledWindowsAreCountedThroughTheRun) {
   auto* second = new UWord;
   EXPECT_EQ(CountOf(second->windowTitle()), n + 1);
   EXPECT_TRUE(MessageTexts().empty());
+}
+
+// 800 x 700 where the screen has room, never beyond its free area.
+TEST_F(UWordTest, AWindowFitsTheScreen) {
+  auto* w = new UWord;
+  const QRect area = w->screen()->availableGeometry();
+  EXPECT_TRUE(area.contains(w->frameGeometry()));
+  EXPECT_EQ(w->height(),
+            std::min(700, area.height() - (w->frameGeometry().height() - w->height())));
 }
 
 TEST_F(UWordTest, OpenLoadsIntoAFreshWindowOtherwiseIntoANewOne) {
