@@ -1,13 +1,11 @@
 #include "outputs/gui/uword.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPainter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -23,6 +21,7 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "outputs/gui/qtfeditbar.h"
 #include "outputs/gui/qtfeditor.h"
 
 namespace norv {
@@ -41,42 +40,6 @@ int& DocumentCount() {
 QList<UWord*>& OpenWindows() {
   static QList<UWord*> windows;
   return windows;
-}
-
-QIcon Painted(const std::function<void(QPainter&)>& paint) {
-  QPixmap pixmap(16, 16);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  paint(painter);
-  return QIcon(pixmap);
-}
-
-QIcon LetterIcon(const QString& letter, const QFont& font) {
-  return Painted([&](QPainter& p) {
-    p.setFont(font);
-    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, letter);
-  });
-}
-
-// Four lines set as the alignment sets them.
-QIcon AlignmentIcon(Qt::Alignment alignment) {
-  return Painted([alignment](QPainter& p) {
-    p.setPen(QPen(Qt::black, 1.4));
-    for (int i = 0; i < 4; ++i) {
-      const int length = alignment == Qt::AlignJustify || i % 2 == 0 ? 14 : 9;
-      const int left = alignment == Qt::AlignRight     ? 15 - length
-                       : alignment == Qt::AlignHCenter ? (16 - length) / 2
-                                                       : 1;
-      p.drawLine(left, 3 + i * 3, left + length, 3 + i * 3);
-    }
-  });
-}
-
-QFont LetterFont(void (QFont::*set)(bool)) {
-  QFont font;
-  font.setPixelSize(13);
-  if (set) (font.*set)(true);
-  return font;
 }
 
 void EnterRecent(const QString& path) {
@@ -103,6 +66,7 @@ UWord::UWord() {
   statusBar();
   MakeActions();
   MainMenu();
+  formatBar_ = new QtfEditBar(editor, this);
   toolBar = addToolBar(QStringLiteral("Tools"));
   toolBar->setObjectName(QStringLiteral("toolBar"));
   SetBar();
@@ -228,63 +192,7 @@ void UWord::MainToolBar(QToolBar* bar) {
   bar->addWidget(gap);
   bar->addAction(printAction_);
   bar->addSeparator();
-  FormatBar(bar);
-}
-
-// The editor's own tools: the character styles and the alignment of the paragraph.
-void UWord::FormatBar(QToolBar* bar) {
-  StyleButtons(bar);
-  bar->addSeparator();
-  AlignmentButtons(bar);
-}
-
-void UWord::StyleButtons(QToolBar* bar) {
-  struct Style {
-    const char* letter;
-    void (QFont::*font)(bool);
-    std::function<void(bool)> apply;
-    std::function<bool(const QTextCharFormat&)> state;
-  };
-  const Style styles[] = {
-      {"B", &QFont::setBold,
-       [this](bool on) { editor->setFontWeight(on ? QFont::Bold : QFont::Normal); },
-       [](const QTextCharFormat& f) { return f.fontWeight() > QFont::Normal; }},
-      {"I", &QFont::setItalic, [this](bool on) { editor->setFontItalic(on); },
-       [](const QTextCharFormat& f) { return f.fontItalic(); }},
-      {"U", &QFont::setUnderline, [this](bool on) { editor->setFontUnderline(on); },
-       [](const QTextCharFormat& f) { return f.fontUnderline(); }},
-      {"S", &QFont::setStrikeOut,
-       [this](bool on) {
-         QTextCharFormat f;
-         f.setFontStrikeOut(on);
-         editor->mergeCurrentCharFormat(f);
-       },
-       [](const QTextCharFormat& f) { return f.fontStrikeOut(); }},
-  };
-  for (const Style& s : styles) {
-    QAction* action = bar->addAction(LetterIcon(QString::fromLatin1(s.letter), LetterFont(s.font)),
-                                     QString::fromLatin1(s.letter));
-    action->setCheckable(true);
-    connect(action, &QAction::triggered, this, s.apply);
-    connect(editor, &QTextEdit::currentCharFormatChanged, action,
-            [action, state = s.state](const QTextCharFormat& f) { action->setChecked(state(f)); });
-  }
-}
-
-void UWord::AlignmentButtons(QToolBar* bar) {
-  auto* alignments = new QActionGroup(bar);
-  const std::pair<Qt::Alignment, const char*> kinds[] = {{Qt::AlignLeft, "Left"},
-                                                         {Qt::AlignHCenter, "Centre"},
-                                                         {Qt::AlignRight, "Right"},
-                                                         {Qt::AlignJustify, "Justify"}};
-  for (const auto& [a, name] : kinds) {
-    QAction* action = bar->addAction(AlignmentIcon(a), QString::fromLatin1(name));
-    action->setCheckable(true);
-    alignments->addAction(action);
-    connect(action, &QAction::triggered, this, [this, a = a] { editor->setAlignment(a); });
-    connect(editor, &QTextEdit::cursorPositionChanged, action,
-            [this, action, a = a] { action->setChecked(editor->alignment() & a); });
-  }
+  formatBar_->AddTo(bar);
 }
 
 // ---- commands

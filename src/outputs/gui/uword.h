@@ -16,6 +16,7 @@ class QToolBar;
 
 namespace norv {
 
+class QtfEditBar;
 class QtfEditor;
 
 class UWord : public QMainWindow {
@@ -74,9 +75,6 @@ class UWord : public QMainWindow {
   void WindowMenu(QMenu* menu);
   void HelpMenu(QMenu* menu);
   void MainToolBar(QToolBar* bar);
-  void FormatBar(QToolBar* bar);
-  void StyleButtons(QToolBar* bar);
-  void AlignmentButtons(QToolBar* bar);
   void SetBar();
   bool AgreeToClose();
   QString StartFolder() const;
@@ -86,6 +84,7 @@ class UWord : public QMainWindow {
   QAction* saveAction_ = nullptr;
   QAction* saveAsAction_ = nullptr;
   QAction* printAction_ = nullptr;
+  QtfEditBar* formatBar_ = nullptr;
   bool closeAgreed_ = false;
 };
 

@@ -67,11 +67,12 @@ inline QString DescribeCharacters(const QTextCharFormat& f) {
       .arg(f.isAnchor() ? f.anchorHref() : QString());
 }
 
-inline QString DescribeParagraph(const QTextBlockFormat& b) {
+// The left margin counts the paragraph's indent levels, as they show.
+inline QString DescribeParagraph(const QTextBlockFormat& b, double indentWidth) {
   const bool proportional = b.lineHeightType() == QTextBlockFormat::ProportionalHeight;
   return QStringLiteral("paragraph align%1 l%2 r%3 i%4 t%5 b%6 line%7 break%8")
       .arg(static_cast<int>(b.alignment() & Qt::AlignHorizontal_Mask & ~Qt::AlignLeading))
-      .arg(b.leftMargin(), 0, 'f', 2)
+      .arg(b.leftMargin() + b.indent() * indentWidth, 0, 'f', 2)
       .arg(b.rightMargin(), 0, 'f', 2)
       .arg(b.textIndent(), 0, 'f', 2)
       .arg(b.topMargin(), 0, 'f', 2)
@@ -92,7 +93,8 @@ inline QString DescribeListItem(const QTextBlock& block) {
 
 inline void DescribeBlock(const QTextDocument& doc, const QTextBlock& block, const QString& indent,
                           QStringList& out) {
-  out << indent + DescribeParagraph(block.blockFormat()) + DescribeListItem(block);
+  out << indent + DescribeParagraph(block.blockFormat(), doc.indentWidth()) +
+             DescribeListItem(block);
   if (block.length() <= 1) out << indent + "  empty " + DescribeCharacters(block.charFormat());
   for (auto it = block.begin(); !it.atEnd(); ++it) {
     const QTextFragment fragment = it.fragment();
