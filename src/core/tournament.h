@@ -191,9 +191,12 @@ class Tournament : public TournamentHeader {
   // The head every page of the web site begins with; it ends inside an open centred
   // division that the page closes itself.
   std::string HtmlHead() const;
-  // Writes the site's navigation script "navbar.js" into the web folder and gives
-  // its text. Nothing is written while there is no web folder.
-  std::string WriteNavBar() const;
+  static constexpr const char* kNavBarFile = "navbar.js";
+  // The site's navigation script.
+  std::string NavBarText() const;
+  // Writes it as "navbar.js" into the web folder; nothing is written while there
+  // is no web folder. False, after the message, when it could not be written.
+  bool WriteNavBar() const;
   // Every form of the round's pairing: "pairs<r>.txt", ".qtf", ".man" (Swiss layout),
   // the site's "pairs<r>.html" (with "navbar.js") and "games<r>.pgn", then
   // "SortedPairs<r>.txt". False, after one message, when a file could not be written.
