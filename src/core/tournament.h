@@ -111,8 +111,9 @@ class Tournament : public TournamentHeader {
   // nobody else, no id twice, the board count within the table. `problem`
   // says what is wrong.
   bool IsCompleteRound(int round, std::string& problem) const;
-  // The exchange file for the external engine: fileName + ".kxf" in the tournament folder.
-  void WriteKxfFile();
+  // The exchange file for the external engine: fileName + ".kxf" in the tournament
+  // folder. False, after the message, when it could not be written.
+  bool WriteKxfFile();
   std::string KxfFileText() const;
   std::string KxfFilePath() const;
   // Runs the external engine on the round being paired (currentRound) and stores its answer.
