@@ -15,6 +15,7 @@
 #include "core/gamecodes.h"
 #include "core/paths.h"
 #include "core/textutil.h"
+#include "core/tournamentdefinition.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
 
@@ -423,7 +424,9 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
   const auto points = FirstWords(in.Next(), 2);
   t.draw = DoubleWord(points, 0);
   t.win = DoubleWord(points, 1);
-  if (!std::isfinite(t.draw) || !std::isfinite(t.win)) return fail("points are not numbers");
+  // Points no tournament can be given would reach every score and standing.
+  if (!TournamentDefinition::PointsWithinScoreSystems(t.win, t.draw))
+    return fail("points " + PointsText(t.draw, 1) + " and " + PointsText(t.win, 1));
 
   // Slots the line holds no number for keep their values.
   const auto tieBreaks = FirstWords(in.Next(), kTieBreaksOnFile);

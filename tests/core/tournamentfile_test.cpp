@@ -558,6 +558,15 @@ TEST_F(RefusedFileTest, FilesTheTablesCannotHoldAreRefusedAndChangeNothing) {
       {"pairing code of player 9", Replaced(good, "  10041   60010 ", "  90041   60010 ")},
       {"negative pairing code", Replaced(good, "  10041   60010 ", " -10041   60010 ")},
       {"points not a number", Replaced(good, "0.5  1.0", "nan  1.0")},
+      // Beyond the score systems the tournament dialog offers and the header's own
+      // points (win 1 to 5, draw 0 to 2).
+      {"1e308 for a win", Replaced(good, "0.5  1.0", "0.5  1e308")},
+      {"an infinite draw", Replaced(good, "0.5  1.0", "inf  1.0")},
+      {"a win worth 6", Replaced(good, "0.5  1.0", "0.5  6.0")},
+      {"a negative win", Replaced(good, "0.5  1.0", "0.5  -1.0")},
+      {"a negative draw", Replaced(good, "0.5  1.0", "-0.5  1.0")},
+      {"a draw worth 2.5", Replaced(good, "0.5  1.0", "2.5  3.0")},
+      {"no points", Replaced(good, "0.5  1.0", "")},
       {"24 players in a closed round robin", Replaced(roundRobin, "\r\n4\r\n", "\r\n24\r\n")},
       {"round robin row of 47 rounds",
        Replaced(roundRobin, "      2       2       2       2       2       2 ",
