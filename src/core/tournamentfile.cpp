@@ -175,6 +175,15 @@ std::string TextField(std::string_view view) {
   return DropControlCharacters(CleanField(IsValidUtf8(text) ? text : Latin1ToUtf8(text)));
 }
 
+// The writer pads the name with blanks to its width: the padding is no part of
+// the name. A tab is a character of the name, kept as entry keeps it and as the
+// writer writes it, so a name cut just after a tab reads back as written.
+std::string WithoutPadding(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::string Word(const std::vector<std::string>& words, size_t k) {
   return k < words.size() ? words[k] : std::string();
 }
@@ -489,8 +498,7 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
       return fail("player line " + std::to_string(i) + " is missing");
     const auto f = FirstFields(line, ';', kPlayerFields);
     PlayerRecord& p = players[i];
-    // The writer pads the name to its width: the padding is no part of the name.
-    p.name = Trim(TextField(Word(f, 0)));
+    p.name = WithoutPadding(TextField(Word(f, 0)));
     p.country = Trim(TextField(Word(f, 1)));
     p.birthday = TrimLeft(TextField(Word(f, 2)));
     p.gender = TrimLeft(TextField(Word(f, 3)));

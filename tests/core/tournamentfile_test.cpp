@@ -345,6 +345,32 @@ TEST_F(TournamentFileTest, NamesAreCutToThirtyCharactersNeverInsideALetter) {
   }
 }
 
+TEST_F(TournamentFileTest, ATabInANameIsKeptByTheWriterAndTheReader) {
+  struct Case {
+    std::string name, field, read;
+  } cases[] = {
+      {"Rossi\tMario", "Rossi\tMario" + std::string(19, ' '), "Rossi\tMario"},
+      // Cut to 30 just after the tab: the tab is no padding.
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZabc\tZ", "ABCDEFGHIJKLMNOPQRSTUVWXYZabc\t",
+       "ABCDEFGHIJKLMNOPQRSTUVWXYZabc\t"},
+      {"\tLead", "\tLead" + std::string(25, ' '), "\tLead"},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    const PlayerRow row{"", "NOR", "00.00.00", "f", "--", 0, 0, "0", 0, 0, "1"};
+    SetPlayers(&row, 1);
+    thePlayers[1].name = c.name;
+    const std::string first = Written();
+    const std::string line = LineOf(first, 13);
+    EXPECT_EQ(line.substr(0, line.find(';')), c.field);
+    const std::string path = TempFolder() + "tab.nrv";
+    WriteText(path, first);
+    ASSERT_TRUE(ReadTournamentFile(path));
+    EXPECT_EQ(thePlayers[1].name, c.read);
+    EXPECT_EQ(Written(), first) << "write, read, write gives the same bytes";
+  }
+}
+
 TEST_F(TournamentFileTest, SeparatorsAndLineEndsInsideTextsBecomeBlanks) {
   BuildOpenThree();
   theTournament.tournamentName = "Open\r\nA";
