@@ -213,6 +213,8 @@ class Tournament : public TournamentHeader {
   // "tourstat.txt" in the tournament folder, then the site's page. False, after
   // one message, when a file could not be written.
   bool WriteStatistics() const;
+  // "tourstat.txt" alone; false, after its message, when it could not be written.
+  bool WriteStatisticsText() const;
   // "tourstat.html" in the web folder; nothing while there is no site.
   bool WriteStatisticsPage() const;
 
