@@ -24,6 +24,13 @@ const char* FsiMembershipCheck::MarkText(FsiCardMark mark) {
 
 bool FsiMembershipCheck::Apply(const FsiMemberReply& reply) {
   if (reply.cancelled) return false;
+  if (reply.tooLarge) {
+    Dialogs().Exclamation(
+        StrFormat("La risposta del sito FSI supera i %zu MB: non \u00e8 un elenco "
+                  "dei tesserati.&Il controllo non \u00e8 stato fatto",
+                  FsiMemberDownload::kMaxListBytes >> 20));
+    return false;
+  }
   if (!reply.ok) {
     Dialogs().Exclamation("Non riesco a connettermi al sito FSI!&Assicurati che la rete funzioni");
     return false;
