@@ -42,7 +42,7 @@ void WireDatabaseToRegistration(PlayerDatabase& database) {
 
 void InstallLogicHooks() {
   StandingsHooks& h = TheStandingsHooks();
-  h.saveFile = [](SaveTarget target) { theTournament.SaveFile(target); };
+  h.saveFile = [](SaveTarget target) { return theTournament.SaveFile(target); };
   theRegistration.statusSink = [](const std::string& action) {
     UpdateStatusFromRegistration(action);
   };

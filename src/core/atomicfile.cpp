@@ -15,7 +15,7 @@ bool WriteFileAtomic(const std::string& path, const std::string& contents, std::
     if (error) *error = std::string(what) + ": " + std::strerror(errno);
     return false;
   };
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0644);
   if (fd < 0) return fail("cannot create");
   size_t done = 0;
   while (done < contents.size()) {

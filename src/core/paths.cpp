@@ -1,8 +1,12 @@
 #include "core/paths.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 
 namespace norv {
 
@@ -47,20 +51,43 @@ bool FolderExists(const std::string& path) {
   return fs::is_directory(path, ec);
 }
 
+bool PathExists(const std::string& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(path, ec));
+}
+
+int OpenRegularFile(const std::string& path) {
+  // Non-blocking, so that a FIFO in a file's place neither waits for a writer
+  // nor is read; a folder or a device is refused the same way.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 bool ReadWholeFile(const std::string& path, std::string& contents) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  const int fd = OpenRegularFile(path);
+  if (fd < 0) return false;
+  struct stat st {};
+  ::fstat(fd, &st);
   // Straight into a string of the file's size: rating lists run to tens of
   // megabytes, and growing the string as it fills costs more than the read.
   std::string text;
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (size > 0) text.reserve(static_cast<size_t>(size));
+  text.reserve(static_cast<size_t>(st.st_size));
   char block[1 << 16];
-  while (in.read(block, sizeof block) || in.gcount() > 0)
-    text.append(block, static_cast<size_t>(in.gcount()));
-  if (in.bad()) return false;
+  ssize_t n = 0;
+  while ((n = ::read(fd, block, sizeof block)) != 0) {
+    if (n > 0)
+      text.append(block, static_cast<size_t>(n));
+    else if (errno != EINTR)
+      break;
+  }
+  ::close(fd);
+  if (n != 0) return false;
   contents = std::move(text);
   return true;
 }

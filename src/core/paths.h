@@ -24,7 +24,12 @@ std::string WithDefaultExtension(const std::string& path, const std::string& ext
 std::string FolderOf(const std::string& path);
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
-// Reads a whole file; false when it cannot be read.
+// Something of any kind (file, folder, FIFO...) stands at the path.
+bool PathExists(const std::string& path);
+// Opens a regular file for reading and gives its descriptor, or -1 when the path
+// is missing, unreadable or not a regular file (a folder, a FIFO, a device).
+int OpenRegularFile(const std::string& path);
+// Reads a whole regular file; false when it cannot be read or is no regular file.
 bool ReadWholeFile(const std::string& path, std::string& contents);
 // The folder a "show this folder" command hands to the file browser: the text
 // before the last '/', '\' or ':' ("/" and a drive root like "C:\" stay whole),

@@ -111,8 +111,9 @@ class Tournament : public TournamentHeader {
   // nobody else, no id twice, the board count within the table. `problem`
   // says what is wrong.
   bool IsCompleteRound(int round, std::string& problem) const;
-  // The exchange file for the external engine: fileName + ".kxf" in the tournament folder.
-  void WriteKxfFile();
+  // The exchange file for the external engine: fileName + ".kxf" in the tournament
+  // folder. False, after the message, when it could not be written.
+  bool WriteKxfFile();
   std::string KxfFileText() const;
   std::string KxfFilePath() const;
   // Runs the external engine on the round being paired (currentRound) and stores its answer.
@@ -191,9 +192,12 @@ class Tournament : public TournamentHeader {
   // The head every page of the web site begins with; it ends inside an open centred
   // division that the page closes itself.
   std::string HtmlHead() const;
-  // Writes the site's navigation script "navbar.js" into the web folder and gives
-  // its text. Nothing is written while there is no web folder.
-  std::string WriteNavBar() const;
+  static constexpr const char* kNavBarFile = "navbar.js";
+  // The site's navigation script.
+  std::string NavBarText() const;
+  // Writes it as "navbar.js" into the web folder; nothing is written while there
+  // is no web folder. False, after the message, when it could not be written.
+  bool WriteNavBar() const;
   // Every form of the round's pairing: "pairs<r>.txt", ".qtf", ".man" (Swiss layout),
   // the site's "pairs<r>.html" (with "navbar.js") and "games<r>.pgn", then
   // "SortedPairs<r>.txt". False, after one message, when a file could not be written.
@@ -209,6 +213,8 @@ class Tournament : public TournamentHeader {
   // "tourstat.txt" in the tournament folder, then the site's page. False, after
   // one message, when a file could not be written.
   bool WriteStatistics() const;
+  // "tourstat.txt" alone; false, after its message, when it could not be written.
+  bool WriteStatisticsText() const;
   // "tourstat.html" in the web folder; nothing while there is no site.
   bool WriteStatisticsPage() const;
 

@@ -1,6 +1,8 @@
 #include "core/tournamentdefinition.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "core/dateformat.h"
 #include "core/gamecodes.h"
@@ -78,12 +80,6 @@ std::vector<std::string> TournamentDefinition::SystemEntries(bool pluginActive,
   return entries;
 }
 
-const std::vector<std::string>& TournamentDefinition::ScoreEntries() {
-  static const std::vector<std::string> entries = {"0 - 1 - 2", "0 - \u00bd - 1", "0 - 1 - 3",
-                                                   "0 - 2 - 5"};
-  return entries;
-}
-
 PairingSystem TournamentDefinition::SystemCode(const std::string& text) {
   using P = PairingSystem;
   static const std::pair<const char*, P> keys[] = {
@@ -140,21 +136,54 @@ std::string TournamentDefinition::ScorePreset(double win, double draw) {
   }
 }
 
+namespace {
+// The points each score text stands for, the entries in list order first.
+struct ScoreSystem {
+  const char* text;
+  double win, draw;
+};
+const ScoreSystem kScoreSystems[] = {
+    {"0 - 1 - 2", 2, 1},
+    {"0 - \u00bd - 1", 1, 0.5},
+    {"0 - 1 - 3", 3, 1},
+    {"0 - 2 - 5", 5, 2},
+    {TournamentDefinition::kScoreDraw045, 1, 0.45},
+};
+}  // namespace
+
+const std::vector<std::string>& TournamentDefinition::ScoreEntries() {
+  // Every score system but the last, which no entry offers.
+  static const std::vector<std::string> entries = [] {
+    std::vector<std::string> e;
+    for (size_t i = 0; i + 1 < std::size(kScoreSystems); ++i) e.push_back(kScoreSystems[i].text);
+    return e;
+  }();
+  return entries;
+}
+
 bool TournamentDefinition::ScorePoints(const std::string& text, double& win, double& draw) {
-  const auto& e = ScoreEntries();
-  if (text == e[0])
-    win = 2, draw = 1;
-  else if (text == e[1])
-    win = 1, draw = 0.5;
-  else if (text == e[2])
-    win = 3, draw = 1;
-  else if (text == e[3])
-    win = 5, draw = 2;
-  else if (text == kScoreDraw045)
-    win = 1, draw = 0.45;
-  else
-    return false;
-  return true;
+  for (const ScoreSystem& s : kScoreSystems) {
+    if (text != s.text) continue;
+    win = s.win;
+    draw = s.draw;
+    return true;
+  }
+  return false;
+}
+
+bool TournamentDefinition::PointsWithinScoreSystems(double win, double draw) {
+  // A tournament before its first Done holds the header's own points.
+  static const TournamentHeader fresh;
+  double minWin = fresh.win, maxWin = minWin;
+  double minDraw = fresh.draw, maxDraw = minDraw;
+  for (const ScoreSystem& s : kScoreSystems) {
+    minWin = std::min(minWin, s.win);
+    maxWin = std::max(maxWin, s.win);
+    minDraw = std::min(minDraw, s.draw);
+    maxDraw = std::max(maxDraw, s.draw);
+  }
+  // Comparisons with NaN are false: a NaN is outside too.
+  return win >= minWin && win <= maxWin && draw >= minDraw && draw <= maxDraw;
 }
 
 std::string TournamentDefinition::TieBreakBoxText(int code) {

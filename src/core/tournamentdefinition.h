@@ -73,6 +73,9 @@ class TournamentDefinition {
   static std::string ScorePreset(double win, double draw);
   // Win and draw points of a score text; false (nothing set) for a text of none of the five.
   static bool ScorePoints(const std::string& text, double& win, double& draw);
+  // The points lie within those of the five score texts and the header's own
+  // (win 1 to 5, draw 0 to 2): no tournament can be given others.
+  static bool PointsWithinScoreSystems(double win, double draw);
 
   static std::string TieBreakBoxText(int code);
   static std::string TieBreakOpeningRow(int code);

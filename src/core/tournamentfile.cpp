@@ -15,6 +15,7 @@
 #include "core/gamecodes.h"
 #include "core/paths.h"
 #include "core/textutil.h"
+#include "core/tournamentdefinition.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
 
@@ -172,6 +173,15 @@ std::vector<std::string> FirstFields(std::string_view line, char sep, size_t cou
 std::string TextField(std::string_view view) {
   std::string text(view);
   return DropControlCharacters(CleanField(IsValidUtf8(text) ? text : Latin1ToUtf8(text)));
+}
+
+// The writer pads the name with blanks to its width: the padding is no part of
+// the name. A tab is a character of the name, kept as entry keeps it and as the
+// writer writes it, so a name cut just after a tab reads back as written.
+std::string WithoutPadding(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 std::string Word(const std::vector<std::string>& words, size_t k) {
@@ -423,7 +433,9 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
   const auto points = FirstWords(in.Next(), 2);
   t.draw = DoubleWord(points, 0);
   t.win = DoubleWord(points, 1);
-  if (!std::isfinite(t.draw) || !std::isfinite(t.win)) return fail("points are not numbers");
+  // Points no tournament can be given would reach every score and standing.
+  if (!TournamentDefinition::PointsWithinScoreSystems(t.win, t.draw))
+    return fail("points " + PointsText(t.draw, 1) + " and " + PointsText(t.win, 1));
 
   // Slots the line holds no number for keep their values.
   const auto tieBreaks = FirstWords(in.Next(), kTieBreaksOnFile);
@@ -486,8 +498,7 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
       return fail("player line " + std::to_string(i) + " is missing");
     const auto f = FirstFields(line, ';', kPlayerFields);
     PlayerRecord& p = players[i];
-    // The writer pads the name to its width: the padding is no part of the name.
-    p.name = Trim(TextField(Word(f, 0)));
+    p.name = WithoutPadding(TextField(Word(f, 0)));
     p.country = Trim(TextField(Word(f, 1)));
     p.birthday = TrimLeft(TextField(Word(f, 2)));
     p.gender = TrimLeft(TextField(Word(f, 3)));

@@ -1,6 +1,8 @@
 #include "outputs/ftpuploader.h"
 
 #include <curl/curl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -157,13 +159,16 @@ bool FtpSession::Store(const std::string& folder, const std::string& path) {
   if (!c) return Check(CURLE_FAILED_INIT);
   error_[0] = '\0';
   const std::string name = fs::path(path).filename().string();
-  std::error_code ec;
-  const auto size = fs::file_size(path, ec);
-  File file(ec ? nullptr : std::fopen(path.c_str(), "rb"), &std::fclose);
+  const int fd = OpenRegularFile(path);
+  File file(fd < 0 ? nullptr : ::fdopen(fd, "rb"), &std::fclose);
   if (!file) {
+    if (fd >= 0) ::close(fd);
     reason = "cannot read " + name;
     return false;
   }
+  struct stat st {};
+  ::fstat(fd, &st);
+  const auto size = st.st_size;
   curl_easy_setopt(c, CURLOPT_URL, (base_ + folder + UrlPath(name)).c_str());
   curl_easy_setopt(c, CURLOPT_NOBODY, 0L);
   curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);

@@ -2,9 +2,9 @@
 // navigation script.
 #include <string>
 
-#include "core/atomicfile.h"
 #include "core/escape.h"
 #include "core/paths.h"
+#include "core/reportfiles.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 
@@ -38,11 +38,11 @@ std::string Tournament::HtmlHead() const {
   if (WebFileExists(webFolder, "logo.jpg")) head += "<img src=\"logo.jpg\"> <br>\n";
   if (WebFileExists(webFolder, "superbar.js"))
     head += "<script language=\"javascript\" src=\"superbar.js\"> </script> \n";
-  head += "<script language=\"javascript\" src=\"navbar.js\"> </script> \n";
+  head += "<script language=\"javascript\" src=\"" + std::string(kNavBarFile) + "\"> </script> \n";
   return head;
 }
 
-std::string Tournament::WriteNavBar() const {
+std::string Tournament::NavBarText() const {
   auto label = [](const char* key) { return EscapeJsString(Tr(key)); };
   // The four forms of a link line: the label, a separator before or after it, and
   // the target the label links to. Outside text (links) goes in as a JavaScript string.
@@ -78,9 +78,15 @@ std::string Tournament::WriteNavBar() const {
       js += "document.write(\" [" + n + "]\".link(\"games" + n + ".pgn\") ); \n";
     }
   }
-  // Without a web folder there is no site to write into (never a relative path).
-  if (!webFolder.empty() && FolderExists(webFolder)) WriteFileAtomic(webFolder + "navbar.js", js);
   return js;
+}
+
+bool Tournament::WriteNavBar() const {
+  // Without a web folder there is no site to write into (never a relative path).
+  if (!ReportFiles::FolderReady(webFolder)) return true;
+  ReportFiles files;
+  files.Write(webFolder + kNavBarFile, NavBarText());
+  return files.Report();
 }
 
 }  // namespace norv

@@ -284,7 +284,7 @@ bool Tournament::WritePairingList(int round) {
   files.Write(tournamentFolder + "pairs" + r + ".qtf", PairingQtf(*this, round, boards));
   if (ReportFiles::FolderReady(webFolder)) {
     const std::string page = PairingPage(*this, round, boards);
-    WriteNavBar();
+    files.Write(webFolder + kNavBarFile, NavBarText());
     files.Write(webFolder + "pairs" + r + ".html", page);
     files.Write(webFolder + "games" + r + ".pgn", PairingPgn(*this, round, boards));
   }

@@ -211,12 +211,16 @@ TournamentStatistics CountTournamentStatistics(const TournamentHeader& header,
 }
 
 bool Tournament::WriteStatistics() const {
+  const bool written = WriteStatisticsText();
+  return WriteStatisticsPage() && written;
+}
+
+bool Tournament::WriteStatisticsText() const {
   if (!ReportFiles::FolderReady(tournamentFolder)) return false;
   ReportFiles files;
   files.Write(tournamentFolder + kStatisticsTextName,
               StatisticsText(*this, CountTournamentStatistics(*this, thePlayers)));
-  const bool written = files.Report();
-  return WriteStatisticsPage() && written;
+  return files.Report();
 }
 
 bool Tournament::WriteStatisticsPage() const {
@@ -233,10 +237,11 @@ std::string WriteStatisticsFile() {
     Dialogs().Exclamation(Tr("Option available after the closure&of the registration"));
     return "";
   }
-  const std::string path = theTournament.tournamentFolder + kStatisticsTextName;
-  // What the file holds is shown, even after a failed write was told.
-  theTournament.WriteStatistics();
-  return FileExists(path) ? path : "";
+  // A text that could not be written is not shown: an earlier one would pass
+  // for the figures of now. A page that could not be written is told alone.
+  const bool written = theTournament.WriteStatisticsText();
+  theTournament.WriteStatisticsPage();
+  return written ? theTournament.tournamentFolder + kStatisticsTextName : "";
 }
 
 }  // namespace norv

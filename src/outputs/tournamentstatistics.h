@@ -39,7 +39,7 @@ TournamentStatistics CountTournamentStatistics(const TournamentHeader& header,
 // The FIDE menu's "Statistics" without its widgets: refuses before the
 // registration is closed; otherwise writes "tourstat.txt" and "tourstat.html"
 // and gives the text file's path for the output tab to show; "" when refused or
-// when there is no such file.
+// when the text could not be written.
 std::string WriteStatisticsFile();
 
 }  // namespace norv

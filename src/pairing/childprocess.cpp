@@ -49,8 +49,14 @@ bool ChildProcess::Start(const std::string& program, const std::vector<std::stri
   // Nothing of the program's own files (the tournament file, sockets) reaches the engine.
   posix_spawn_file_actions_addclosefrom_np(&actions, 3);
   if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  // A process group of its own, so that Kill ends whatever the child started too.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
   pid_t pid = 0;
-  const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  const int rc = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) {
     error = std::strerror(rc);
@@ -104,7 +110,8 @@ bool ChildProcess::WaitFor(std::chrono::milliseconds limit) {
 
 void ChildProcess::Kill() {
   if (pid_ <= 0) return;
-  kill(pid_, SIGKILL);
+  // The group bears the child's id; the child alone when it left the group.
+  if (kill(-pid_, SIGKILL) != 0) kill(pid_, SIGKILL);
   Wait();
 }
 

@@ -31,7 +31,8 @@ class ChildProcess {
   // Blocks until the child ends (true) or `limit` has passed (false; the child
   // is then still running and the caller stops it).
   bool WaitFor(std::chrono::milliseconds limit);
-  // Stops the child and reaps it.
+  // Stops the child and every process of its group (the child runs in a group of
+  // its own: what it started goes with it), and reaps the child.
   void Kill();
   // The exit status as waitpid gave it (meaningful once finished).
   int Status() const { return status_; }

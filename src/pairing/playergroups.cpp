@@ -105,7 +105,7 @@ bool PlayerGroups::MaySetGroups() {
 bool PlayerGroups::IsGroup(int group) { return group >= 1 && group <= kGroupCount; }
 
 bool PlayerGroups::FileExists(const std::string& folder) {
-  return !folder.empty() && norv::FileExists(folder + kFileName);
+  return !folder.empty() && PathExists(folder + kFileName);
 }
 
 GroupsFileState PlayerGroups::LoadGroups(const std::string& folder) {

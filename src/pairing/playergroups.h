@@ -45,6 +45,8 @@ class PlayerGroups {
   // Why the last LoadGroups refused the file, as the message to show (it names
   // the line); empty when it did not.
   const std::string& Damage() const { return damage_; }
+  // Something stands at the folder's "groups.txt": a folder or a FIFO there is
+  // no missing file but one that cannot be read.
   static bool FileExists(const std::string& folder);
   // Writes the folder's "groups.txt" (LF line ends): `count`, these ten names,
   // then one line per member. False when it cannot be written; the old file

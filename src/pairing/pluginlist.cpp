@@ -1,8 +1,8 @@
 #include "pairing/pluginlist.h"
 
-#include "core/atomicfile.h"
 #include "core/format.h"
 #include "core/paths.h"
+#include "core/reportfiles.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/translation.h"
@@ -41,7 +41,9 @@ bool PluginList::SaveList(const std::string& path) const {
   std::string text = std::to_string(rows.size()) + "\n";
   for (const PluginRow& r : rows)
     text += Field(r.status) + "#" + Field(r.name) + "#" + Field(r.path) + "\n";
-  return WriteFileAtomic(path, text);
+  ReportFiles files;
+  files.Write(path, text);
+  return files.Report();
 }
 
 bool PluginList::Add(const std::string& name, const std::string& path) {
@@ -65,7 +67,7 @@ void PluginList::Remove(int row) {
   rows.erase(rows.begin() + row);
 }
 
-void PluginList::Done(const std::string& path) const {
+bool PluginList::Done(const std::string& path) const {
   Tournament& t = theTournament;
   t.pluginActive = 0;
   for (const PluginRow& r : rows) {
@@ -75,7 +77,7 @@ void PluginList::Done(const std::string& path) const {
     t.pluginPath = r.path;
     break;
   }
-  SaveList(path);
+  return SaveList(path);
 }
 
 int PluginList::Find(const std::string& name) const {

@@ -24,7 +24,7 @@ class PluginList {
 
   // Reads the file; a missing file leaves the list empty.
   void LoadList(const std::string& path = kPluginListFile);
-  // Writes every row; false when the file cannot be written.
+  // Writes every row; false, after the message, when the file cannot be written.
   bool SaveList(const std::string& path = kPluginListFile) const;
   // "Add engine": both texts needed ("Please fills both fields!").
   bool Add(const std::string& name, const std::string& path);
@@ -33,8 +33,9 @@ class PluginList {
   // "Remove engine", after the yes/no question.
   void Remove(int row);
   // "Done": the first active row becomes the tournament's engine (none: no
-  // engine), then the list is written.
-  void Done(const std::string& path = kPluginListFile) const;
+  // engine), then the list is written; false, after the message, when it could
+  // not be.
+  bool Done(const std::string& path = kPluginListFile) const;
   // The row of a pairing name, -1 when none.
   int Find(const std::string& name) const;
 };

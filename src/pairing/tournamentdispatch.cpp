@@ -262,7 +262,7 @@ bool Tournament::IsCompleteRound(int round, std::string& problem) const {
 
 int Tournament::PairNextRound() {
   if (!isSwissLayout) return 0;
-  WriteKxfFile();
+  const bool exchangeWritten = WriteKxfFile();
   // Whatever a failing method or engine wrote goes back: a failed pairing
   // leaves every table and the round counter as they were.
   const auto before = std::make_unique<SwissLayout>(swiss);
@@ -294,6 +294,8 @@ int Tournament::PairNextRound() {
     }
   } else {
     if (currentRound >= MaxRound()) return 0;
+    // The engine would pair on the exchange file of an earlier round.
+    if (system == PairingSystem::ExternalEngine && !exchangeWritten) return 0;
     PreparePairingData(currentRound);
     ++currentRound;
     // Nothing of an earlier attempt at this round may pass for the engine's work.

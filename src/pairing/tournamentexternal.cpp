@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/atomicfile.h"
 #include "core/escape.h"
 #include "core/format.h"
 #include "core/gamecodes.h"
 #include "core/paths.h"
 #include "core/playerrecord.h"
+#include "core/reportfiles.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/trfrecords.h"
@@ -54,7 +54,11 @@ std::string Tournament::KxfFileText() const {
   return text;
 }
 
-void Tournament::WriteKxfFile() { WriteFileAtomic(KxfFilePath(), KxfFileText()); }
+bool Tournament::WriteKxfFile() {
+  ReportFiles files;
+  files.Write(KxfFilePath(), KxfFileText());
+  return files.Report();
+}
 
 int Tournament::RunExternalEngine() {
   const int round = currentRound;

@@ -131,11 +131,16 @@ bool UpdateRoundResults(int round) {
   const StandingsHooks& hooks = TheStandingsHooks();
   t.ApplyRoundResults(round);
   t.STATUS_ROUND = 0;
+  // A missing round backup is told by the save; the results are in the file all the same.
   CallHook(hooks.saveFile, SaveTarget::RoundBackup(t.currentRound));
-  CallHook(hooks.saveFile, SaveTarget::TournamentFile());
+  const bool saved = !hooks.saveFile || hooks.saveFile(SaveTarget::TournamentFile());
   CallHook(hooks.writeRoundResults, round);
   t.UpdateStandings();
-  Dialogs().Exclamation(Tr("[s0;= All results have been inserted"));
+  // Unsaved results stay applied in memory, so that the next save writes them.
+  Dialogs().Exclamation(saved ? Tr("[s0;= All results have been inserted")
+                              : Tr("The results are applied but the tournament file could not be "
+                                   "written.&Save the tournament again before pairing the next "
+                                   "round"));
   return true;
 }
 

@@ -72,9 +72,11 @@ bool RunStandingItem(StandingItem item) {
     // Rewritten by every standings update.
     case StandingItem::Categories:
       return Present(FileName(item));
-    // Without the groups there is nothing to rank by.
+    // Without the groups there is nothing to rank by; what stands in their
+    // place is told by their reader.
     case StandingItem::Groups:
-      return Present(PlayerGroups::kFileName) && t.WriteGroupStandings();
+      return (PlayerGroups::FileExists(t.tournamentFolder) || Present(PlayerGroups::kFileName)) &&
+             t.WriteGroupStandings();
     default:
       return true;  // the dialogs do their own work
   }

@@ -13,8 +13,9 @@ namespace norv {
 struct StandingsHooks {
   StandingsHooks();
 
-  // Tournament::SaveFile: the tournament file, or the backup of a round.
-  std::function<void(SaveTarget target)> saveFile;
+  // Tournament::SaveFile: the tournament file, or the backup of a round; false,
+  // after its message, when it could not be written.
+  std::function<bool(SaveTarget target)> saveFile;
   // Tournament::WriteRoundResults(round).
   std::function<void(int round)> writeRoundResults;
   // Tournament::ApplyAccelerationBonus().

@@ -1,5 +1,6 @@
 // The shared helpers: layouts, paths, the atomic writer, escaping, QTF text.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -89,6 +90,42 @@ TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileIntact) {
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(ReadFileText(path), "old bytes");
   EXPECT_FALSE(WriteFileAtomic(TempFolder() + "missing/t.nrv", "x"));
+}
+
+TEST_F(AtomicFileTest, AFifoInPlaceOfTheTemporaryFileIsNoWaitForAReader) {
+  const std::string path = TempFolder() + "norv.cfg";
+  ASSERT_TRUE(WriteFileAtomic(path, "old bytes"));
+  ASSERT_EQ(::mkfifo((path + ".tmp").c_str(), 0644), 0);
+  EXPECT_FALSE(WriteFileAtomic(path, "new"));
+  EXPECT_EQ(ReadFileText(path), "old bytes");
+}
+
+using ReadWholeFileTest = NorvTest;
+
+TEST_F(ReadWholeFileTest, OnlyARegularFileIsRead) {
+  const std::string file = TempFolder() + "groups.txt";
+  std::ofstream(file, std::ios::binary) << std::string("1\r\n\0x", 5);
+  std::string text = "before";
+  ASSERT_TRUE(ReadWholeFile(file, text));
+  EXPECT_EQ(text, std::string("1\r\n\0x", 5));
+  std::ofstream(file, std::ios::trunc);
+  ASSERT_TRUE(ReadWholeFile(file, text));
+  EXPECT_EQ(text, "");
+
+  // A FIFO without a writer would block a plain open; a folder or a device
+  // would give no file's contents (a folder's size reads as 2^63 - 1).
+  const std::string fifo = TempFolder() + "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  std::filesystem::create_directory(TempFolder() + "folder");
+  for (const std::string& path :
+       {TempFolder() + "folder", fifo, std::string("/dev/zero"), TempFolder() + "missing"}) {
+    text = "kept";
+    EXPECT_FALSE(ReadWholeFile(path, text)) << path;
+    EXPECT_EQ(text, "kept") << path;
+    EXPECT_EQ(OpenRegularFile(path), -1) << path;
+  }
+  EXPECT_TRUE(PathExists(fifo));
+  EXPECT_FALSE(PathExists(TempFolder() + "missing"));
 }
 
 TEST(EscapeTest, EachFormatGetsItsOwnEscapes) {

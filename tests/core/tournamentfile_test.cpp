@@ -345,6 +345,32 @@ TEST_F(TournamentFileTest, NamesAreCutToThirtyCharactersNeverInsideALetter) {
   }
 }
 
+TEST_F(TournamentFileTest, ATabInANameIsKeptByTheWriterAndTheReader) {
+  struct Case {
+    std::string name, field, read;
+  } cases[] = {
+      {"Rossi\tMario", "Rossi\tMario" + std::string(19, ' '), "Rossi\tMario"},
+      // Cut to 30 just after the tab: the tab is no padding.
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZabc\tZ", "ABCDEFGHIJKLMNOPQRSTUVWXYZabc\t",
+       "ABCDEFGHIJKLMNOPQRSTUVWXYZabc\t"},
+      {"\tLead", "\tLead" + std::string(25, ' '), "\tLead"},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    const PlayerRow row{"", "NOR", "00.00.00", "f", "--", 0, 0, "0", 0, 0, "1"};
+    SetPlayers(&row, 1);
+    thePlayers[1].name = c.name;
+    const std::string first = Written();
+    const std::string line = LineOf(first, 13);
+    EXPECT_EQ(line.substr(0, line.find(';')), c.field);
+    const std::string path = TempFolder() + "tab.nrv";
+    WriteText(path, first);
+    ASSERT_TRUE(ReadTournamentFile(path));
+    EXPECT_EQ(thePlayers[1].name, c.read);
+    EXPECT_EQ(Written(), first) << "write, read, write gives the same bytes";
+  }
+}
+
 TEST_F(TournamentFileTest, SeparatorsAndLineEndsInsideTextsBecomeBlanks) {
   BuildOpenThree();
   theTournament.tournamentName = "Open\r\nA";
@@ -558,6 +584,15 @@ TEST_F(RefusedFileTest, FilesTheTablesCannotHoldAreRefusedAndChangeNothing) {
       {"pairing code of player 9", Replaced(good, "  10041   60010 ", "  90041   60010 ")},
       {"negative pairing code", Replaced(good, "  10041   60010 ", " -10041   60010 ")},
       {"points not a number", Replaced(good, "0.5  1.0", "nan  1.0")},
+      // Beyond the score systems the tournament dialog offers and the header's own
+      // points (win 1 to 5, draw 0 to 2).
+      {"1e308 for a win", Replaced(good, "0.5  1.0", "0.5  1e308")},
+      {"an infinite draw", Replaced(good, "0.5  1.0", "inf  1.0")},
+      {"a win worth 6", Replaced(good, "0.5  1.0", "0.5  6.0")},
+      {"a negative win", Replaced(good, "0.5  1.0", "0.5  -1.0")},
+      {"a negative draw", Replaced(good, "0.5  1.0", "-0.5  1.0")},
+      {"a draw worth 2.5", Replaced(good, "0.5  1.0", "2.5  3.0")},
+      {"no points", Replaced(good, "0.5  1.0", "")},
       {"24 players in a closed round robin", Replaced(roundRobin, "\r\n4\r\n", "\r\n24\r\n")},
       {"round robin row of 47 rounds",
        Replaced(roundRobin, "      2       2       2       2       2       2 ",

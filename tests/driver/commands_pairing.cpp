@@ -116,7 +116,7 @@ NORV_DRIVER_COMMAND("engine", "engine add NAME PATH | engine enable NAME",
                       } else {
                         return false;
                       }
-                      list.Done();
+                      list.Done();  // a list that cannot be saved is told
                       ctx.out << "active engine: "
                               << (theTournament.pluginActive ? theTournament.pluginName : "none")
                               << "\n";

@@ -88,6 +88,8 @@ const TypedField<E> kEventFields[] = {
 };
 
 constexpr const char* kSectionKey = "section=";
+// "Open section list": the list saved in the program folder's "savedpath.txt".
+constexpr const char* kOpenListWord = "open-list";
 
 }  // namespace
 
@@ -106,7 +108,9 @@ bool ReportUscf(DriverContext& ctx, const std::vector<std::string>& args) {
   UscfSectionList sections;
   std::vector<std::string> typed(args.begin(), args.begin() + 2);
   for (size_t i = 2; i < args.size(); ++i) {
-    if (args[i].rfind(kSectionKey, 0) == 0)
+    if (args[i] == kOpenListWord)
+      sections.Open(theTournament.programFolder);
+    else if (args[i].rfind(kSectionKey, 0) == 0)
       sections.Add(args[i].substr(std::string(kSectionKey).size()));
     else
       typed.push_back(args[i]);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "support/norvtest.h"
 
@@ -44,4 +45,15 @@ TEST_F(FileCommandsTest, ARefusedFileKeepsTheOpenTournamentAndItsFolder) {
       << out;
   EXPECT_EQ(ReadFileText(TempFolder() + "match.bak"), ReadFileText(FixturePath("rr4-round3.nrv")));
   EXPECT_EQ(RunDriver(TempFolder(), "open\n", out), 2);
+}
+
+TEST_F(FileCommandsTest, PointsNoTournamentCanBeGivenMakeADamagedFile) {
+  std::string text = ReadFileText(FixturePath("swiss7-round2.nrv"));
+  text.replace(text.find("0.5  1.0\r\n"), 8, "0.5  1e308");
+  std::ofstream(TempFolder() + "inf.nrv", std::ios::binary) << text;
+  std::string out;
+  EXPECT_EQ(RunDriver(TempFolder(), "open inf.nrv\nstandings\n", out), 0);
+  EXPECT_NE(out.find("message: exclamation: Error reading the .nrv FILE\n"), std::string::npos)
+      << out;
+  EXPECT_EQ(out.find(" inf"), std::string::npos) << out;
 }

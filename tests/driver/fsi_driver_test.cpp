@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/endlesshttpserver.h"
 #include "support/httptestserver.h"
 #include "support/norvtest.h"
 
@@ -136,6 +137,23 @@ TEST_F(FsiDriverTest, TheMembershipCheckAgainstALoopbackServer) {
           "message: exclamation: Non riesco a connettermi al sito FSI: il server rifiuta la "
           "connessione o non è raggiungibile. | Assicurati che la rete funzioni\n"))
       << out;
+}
+
+TEST_F(FsiDriverTest, AMemberListWithoutEndIsRefusedAtItsCap) {
+  EndlessHttpServer endless;
+  ASSERT_TRUE(endless.Start(TempFolder() + "endless.log"));
+  std::string out;
+  ASSERT_EQ(RunDriver(TempFolder(),
+                      Players() + "report fsi membership host=127.0.0.1 port=" +
+                          std::to_string(endless.Port()) + "\n",
+                      out),
+            0)
+      << out;
+  EXPECT_TRUE(Has(out,
+                  "message: exclamation: La risposta del sito FSI supera i 64 MB: non \u00e8 un "
+                  "elenco dei tesserati. | Il controllo non \u00e8 stato fatto\n"))
+      << out;
+  EXPECT_FALSE(Has(out, "member 1:")) << out;
 }
 
 TEST_F(FsiDriverTest, MalformedItemsStopTheScript) {

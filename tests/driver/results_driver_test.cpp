@@ -1,6 +1,8 @@
 // The round manager's commands of the driver.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -24,4 +26,33 @@ TEST_F(ResultsDriverTest, ExchangeIsRefusedInARoundRobin) {
             std::string::npos)
       << out;
   EXPECT_EQ(out.find("exchanged board"), std::string::npos) << out;
+}
+
+TEST_F(ResultsDriverTest, ResultsThatCannotBeSavedAreToldAndKeptForTheNextSave) {
+  std::string out;
+  ASSERT_EQ(RunDriver(TempFolder(),
+                      "new tournamentName=Odd system=2 tournamentFolder=odd\n"
+                      "add name=A\nadd name=B\nadd name=C\nadd name=D\n"
+                      "answer yes\nanswer \"no sort\"\nclose\n"
+                      "pair\nshow-round 1\nresult 1 \"1 0\"\nsave\n",
+                      out),
+            0)
+      << out;
+  // The tournament file's temporary file cannot be made; its round backup can.
+  std::filesystem::create_directory(TempFolder() + "odd/odd.nrv.tmp");
+  ASSERT_EQ(
+      RunDriver(TempFolder(), "open odd/odd.nrv\nshow-round 1\nresult 2 \"0 1\"\nbackup\n", out), 0)
+      << out;
+  const std::string told =
+      "message: exclamation: Error while writing .nrv file\n"
+      "message: exclamation: The results are applied but the tournament file could not be "
+      "written. | Save the tournament again before pairing the next round\n";
+  EXPECT_NE(out.find(told), std::string::npos) << out;
+  EXPECT_EQ(out.find("All results have been inserted"), std::string::npos) << out;
+  // What a later save writes holds them: 1 and 3 won by forfeit.
+  for (const char* file : {"odd/odd.bak", "odd/odd-NRV-1.bak"}) {
+    ASSERT_EQ(RunDriver(TempFolder(), std::string("open ") + file + "\nstandings\n", out), 0);
+    for (const char* score : {"\n1 1.00 ", "\n3 1.00 ", "\n2 0.00 ", "\n4 0.00 "})
+      EXPECT_NE(out.find(score), std::string::npos) << file << ": " << score << "\n" << out;
+  }
 }

@@ -1,9 +1,11 @@
 // The tournament statistics: the counters over small fields, and the lines of
 // the text and the page where the field or the settings are unusual.
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "core/escape.h"
 #include "core/tournament.h"
 #include "outputs/tournamentstatistics.h"
 #include "support/norvtest.h"
@@ -142,4 +144,25 @@ TEST_F(StatisticsTest, WithoutASiteTheTextIsWrittenAlone) {
   fs::create_directories(TempFolder() + "tourstat.txt/x");
   EXPECT_EQ(WriteStatisticsFile(), "");
   EXPECT_EQ(MessageTexts().size(), 1u);
+}
+
+TEST_F(StatisticsTest, AnEarlierTextIsNotShownWhenTheNewOneCannotBeWritten) {
+  Tournament& t = theTournament;
+  t.tournamentFolder = TempFolder();
+  t.webFolder = TempFolder() + "wwwstat/";
+  fs::create_directories(t.webFolder);
+  t.isClosed = 1;
+  std::ofstream(TempFolder() + "tourstat.txt") << "earlier figures";
+  fs::create_directory(TempFolder() + "tourstat.txt.tmp");  // the new text cannot be made
+  EXPECT_EQ(WriteStatisticsFile(), "");
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error while writing the file&" +
+                                                     EscapeQtf(TempFolder() + "tourstat.txt")});
+  EXPECT_EQ(ReadFileText(TempFolder() + "tourstat.txt"), "earlier figures");
+  // Only the page in the way: told, and the text written is shown.
+  fs::remove(TempFolder() + "tourstat.txt.tmp");
+  fs::create_directory(t.webFolder + "tourstat.html.tmp");
+  dialogs.Clear();
+  EXPECT_EQ(WriteStatisticsFile(), TempFolder() + "tourstat.txt");
+  EXPECT_EQ(MessageTexts().size(), 1u);
+  EXPECT_NE(ReadFileText(TempFolder() + "tourstat.txt"), "earlier figures");
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <vector>
 
+#include "core/escape.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "outputs/ftpwebsite.h"
@@ -59,7 +60,8 @@ TEST_F(WebSiteFrameTest, NavBarAtRoundZeroWithDefaults) {
       "document.write(\" Player Card\".link(\"playercard.html\")  ); \n"
       "document.write(\" <P align=center>\"); \n"
       "document.write(\" Pairings/Results: \");\n";
-  EXPECT_EQ(theTournament.WriteNavBar(), expected);
+  EXPECT_TRUE(theTournament.WriteNavBar());
+  EXPECT_EQ(theTournament.NavBarText(), expected);
   EXPECT_EQ(ReadFileText(theTournament.webFolder + "navbar.js"), expected);
 }
 
@@ -72,7 +74,7 @@ TEST_F(WebSiteFrameTest, NavBarWithEveryLink) {
   t.currentRound = 2;
   Touch("tourstat.html");
   Touch("players.html");
-  EXPECT_EQ(t.WriteNavBar(),
+  EXPECT_EQ(t.NavBarText(),
             "document.write(\"<P align=center>\"); \n"
             "document.write(\" Home :: \".link(\"http://club.example.org/\\\"x\")  ); \n"
             "document.write(\" Tournament Summary :: \".link(\"tourstat.html\")  ); \n"
@@ -97,9 +99,23 @@ TEST_F(WebSiteFrameTest, NavBarWithoutASiteWritesNothing) {
   theTournament.webFolder.clear();
   const auto before = fs::current_path();
   fs::current_path(TempFolder());
-  EXPECT_FALSE(theTournament.WriteNavBar().empty());
+  EXPECT_TRUE(theTournament.WriteNavBar());
   fs::current_path(before);
   EXPECT_FALSE(fs::exists(TempFolder() + "navbar.js"));
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
+TEST_F(WebSiteFrameTest, ANavBarThatCannotBeWrittenIsTold) {
+  fs::create_directory(theTournament.webFolder + "navbar.js");
+  EXPECT_FALSE(theTournament.WriteNavBar());
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"Error while writing the file&" +
+                                     EscapeQtf(theTournament.webFolder) + "navbar.js"});
+  dialogs.Clear();
+  // The round's pairing names it among its own files.
+  EXPECT_FALSE(theTournament.WritePairingList(1));
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_NE(MessageTexts()[0].find("navbar.js"), std::string::npos) << MessageTexts()[0];
 }
 
 TEST_F(WebSiteFrameTest, FlagCodes) {

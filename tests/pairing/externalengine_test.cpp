@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/escape.h"
 #include "core/paths.h"
 #include "core/qtfplain.h"
 #include "pairing/pairingcommands.h"
@@ -223,6 +224,18 @@ TEST_F(ExternalEngineTest, EngineThatCannotStartSaysSo) {
   EXPECT_EQ(MessageTexts()[0].rfind("The pairing engine cannot be started:", 0), 0u)
       << MessageTexts()[0];
   EXPECT_EQ(theTournament.currentRound, 4);
+}
+
+TEST_F(ExternalEngineTest, AnExchangeFileThatCannotBeWrittenStopsTheEngine) {
+  FourRoundsPlayed();
+  WriteEngine("3\n2 1\n4 3\n6 5\n", 5);
+  fs::create_directory(folder_ + "t.kxf");  // an earlier round's file would stay
+  EXPECT_FALSE(RunAutomaticPairing(PairingWindow()));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error while writing the file&" +
+                                                     EscapeQtf(folder_ + "t.kxf")});
+  EXPECT_FALSE(FileExists(folder_ + "args.txt")) << "the engine never ran";
+  EXPECT_EQ(theTournament.currentRound, 4);
+  EXPECT_EQ(theTournament.Boards(5), 0);
 }
 
 TEST_F(ExternalEngineTest, FirstRoundIsPairedWithoutTheEngine) {

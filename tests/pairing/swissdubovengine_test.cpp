@@ -50,11 +50,7 @@ void Met(int a, int b, int round) {
   theTournament.SetOpponent(b, round, a);
 }
 
-std::vector<int> List(const SortedPlayerList& list) {
-  std::vector<int> out;
-  for (const auto* n = list.Head(); n; n = n->next.get()) out.push_back(n->id);
-  return out;
-}
+std::vector<int> List(const SortedPlayerList& list) { return list.Ids(); }
 
 class SwissDubovEngineTest : public NorvTest {
  protected:

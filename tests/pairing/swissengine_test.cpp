@@ -30,11 +30,7 @@ class SwissEngineTest : public NorvTest {
       p.colourFlexible = 1;
     }
   }
-  static std::vector<int> List(const SortedPlayerList& list) {
-    std::vector<int> out;
-    for (const auto* n = list.Head(); n; n = n->next.get()) out.push_back(n->id);
-    return out;
-  }
+  static std::vector<int> List(const SortedPlayerList& list) { return list.Ids(); }
 };
 
 TEST_F(SwissEngineTest, ScoreGroupsByScoreWithHalfPointByesAndAbsentPlayersLeftOut) {

@@ -170,9 +170,7 @@ TEST_F(SwissLimEngineTest, RoundTwoRuleBringsTwoPlayersIntoABlockedGroupTwo) {
     LimEngine e;
     int groups = 0;
     e.BuildScoreGroups(c.players, groups);
-    std::vector<int> ids(1, 0);
-    for (const auto* n = e.whiteList[2].Head(); n; n = n->next.get()) ids.push_back(n->id);
-    EXPECT_EQ(std::vector<int>(ids.begin() + 1, ids.end()), c.group2) << c.what;
+    EXPECT_EQ(e.whiteList[2].Ids(), c.group2) << c.what;
     EXPECT_EQ(e.MedianGroup(), 2) << c.what;
   }
   // The blocked field pairs: 3 and 4 are kept apart.

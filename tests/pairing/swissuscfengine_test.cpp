@@ -24,11 +24,7 @@ class SwissUscfEngineTest : public NorvTest {
   void Field(const std::vector<int>& ratings, const std::vector<float>& scores, int round) {
     MakeSwissField(kUscf, ratings, scores, round, TempFolder());
   }
-  static std::vector<int> List(const SortedPlayerList& list) {
-    std::vector<int> out;
-    for (const auto* n = list.Head(); n; n = n->next.get()) out.push_back(n->id);
-    return out;
-  }
+  static std::vector<int> List(const SortedPlayerList& list) { return list.Ids(); }
 };
 
 TEST_F(SwissUscfEngineTest, TheByeGoesToTheLowestRatedEligiblePlayerOfTheLowestGroup) {

@@ -87,6 +87,30 @@ TEST_F(ResultEntryTest, TheLastResultOfTheRoundRunsTheWholeUpdateInOrder) {
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{kAllInserted});
 }
 
+TEST_F(ResultEntryTest, ResultsAppliedButNotSavedAreToldAndStayApplied) {
+  TwoRoundSwiss();
+  RecordingHooks hooks;
+  hooks.failingSave = SaveTarget::TournamentFile().Mode();
+  EnterBoardResult(2, 2, "0 2");
+  EXPECT_TRUE(EnterBoardResult(2, 1, "2 0").updated);
+  // Every step as after a save: the next save of the tournament writes them.
+  const std::vector<std::string> order = {"save 2",  "save 50",     "results 2", "navbar",
+                                          "cards 4", "standings 4", "cross",     "categories 4"};
+  EXPECT_EQ(hooks.calls, order);
+  EXPECT_EQ(theTournament.STATUS_ROUND, 0);
+  EXPECT_EQ(theTournament.Result(1, 2), 1);
+  EXPECT_FLOAT_EQ(thePlayers[1].score, 2.0f);
+  EXPECT_EQ(
+      MessageTexts(),
+      std::vector<std::string>{"The results are applied but the tournament file could not be "
+                               "written.&Save the tournament again before pairing the next round"});
+  // Without its round backup the round is saved all the same.
+  dialogs.Clear();
+  hooks.failingSave = 2;
+  EXPECT_TRUE(UpdateRoundResults(2));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{kAllInserted});
+}
+
 TEST_F(ResultEntryTest, RetypingReplacesTheResultAndUpdatesAgain) {
   TwoRoundSwiss();
   EnterBoardResult(2, 1, "2 0");

@@ -58,6 +58,7 @@ class RecordingHooks {
     saved_ = h;
     h.saveFile = [this](SaveTarget target) {
       calls.push_back("save " + std::to_string(target.Mode()));
+      return target.Mode() != failingSave;
     };
     h.writeRoundResults = [this](int r) { calls.push_back("results " + std::to_string(r)); };
     h.applyAccelerationBonus = [this] { calls.push_back("bonus"); };
@@ -77,6 +78,8 @@ class RecordingHooks {
   RecordingHooks& operator=(const RecordingHooks&) = delete;
 
   std::vector<std::string> calls;
+  // The save of this mode fails (none when 0).
+  int failingSave = 0;
 
  private:
   StandingsHooks saved_;

@@ -5,6 +5,7 @@
 #include "core/escape.h"
 #include "core/format.h"
 #include "core/reportfiles.h"
+#include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
@@ -46,7 +47,12 @@ EcfReportValues EcfReportForm::Defaults(const Tournament& t) {
 void EcfReportForm::LoadDefaults() {
   values_ = Defaults(theTournament);
   const std::vector<std::string> kept = EcfDefaultsFile::Read(theTournament.tournamentFolder);
-  for (size_t i = 0; i < kept.size() && i < values_.size(); ++i) values_[i] = kept[i];
+  for (size_t i = 0; i < kept.size() && i < values_.size(); ++i)
+    SetValue(static_cast<int>(i), kept[i]);
+}
+
+void EcfReportForm::SetValue(int field, const std::string& text) {
+  values_.at(field) = DropControlCharacters(text);
 }
 
 bool EcfReportForm::Refused() const {

@@ -21,13 +21,15 @@ class EcfReportForm {
   static EcfReportValues Defaults(const Tournament& t);
 
   EcfReportForm() { LoadDefaults(); }
-  // The values of "ecfdefault.txt"; a field the file holds no value for (no
-  // file, or a file cut short) shows its default.
+  // The values of "ecfdefault.txt", taken as if typed; a field the file holds no
+  // value for (no file, or a file cut short) shows its default.
   void LoadDefaults();
 
   const EcfReportValues& Values() const { return values_; }
   const std::string& Value(int field) const { return values_.at(field); }
-  void SetValue(int field, const std::string& text) { values_.at(field) = text; }
+  // Control characters are dropped, as everywhere text enters: a line end in a
+  // field would break both files.
+  void SetValue(int field, const std::string& text);
 
   // "Done": writes "ECFResults.txt" and remembers the fields in "ecfdefault.txt".
   // False, after its message, when a field is refused (nothing is written then)

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <memory>
+#include <string>
 
 #include "core/networkclient.h"
 
@@ -12,9 +13,21 @@ namespace {
 
 using CurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 
-size_t KeepBody(char* data, size_t size, size_t count, void* reply) {
-  static_cast<FsiMemberReply*>(reply)->body.append(data, size * count);
-  return size * count;
+// Where the body goes, and how much of it is taken.
+struct BodySink {
+  FsiMemberReply* reply;
+  size_t limit;
+};
+
+size_t KeepBody(char* data, size_t size, size_t count, void* sink) {
+  BodySink& s = *static_cast<BodySink*>(sink);
+  const size_t n = size * count;
+  if (n > s.limit - s.reply->body.size()) {
+    s.reply->tooLarge = true;
+    return 0;  // less than given: libcurl breaks the transfer off
+  }
+  s.reply->body.append(data, n);
+  return n;
 }
 
 // Each response's status line replaces the one before, so the last one stays.
@@ -32,7 +45,7 @@ int BreakOff(void* cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }
 
 void SetOptions(CURL* c, const FsiMemberDownload& download, const std::string& url,
-                FsiMemberReply& reply, const std::atomic<bool>& cancelled) {
+                FsiMemberReply& reply, BodySink& body, const std::atomic<bool>& cancelled) {
   curl_easy_setopt(c, CURLOPT_URL, url.c_str());
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, download.connectTimeoutSeconds);
   curl_easy_setopt(c, CURLOPT_TIMEOUT, download.totalTimeoutSeconds);
@@ -44,7 +57,7 @@ void SetOptions(CURL* c, const FsiMemberDownload& download, const std::string& u
   curl_easy_setopt(c, CURLOPT_MAXREDIRS, FsiMemberDownload::kMaxRedirects);
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &KeepBody);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, &reply);
+  curl_easy_setopt(c, CURLOPT_WRITEDATA, &body);
   curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &KeepStatusLine);
   curl_easy_setopt(c, CURLOPT_HEADERDATA, &reply);
   curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
@@ -66,8 +79,11 @@ FsiDownloadFailure FailureOf(CURLcode code) {
 }
 
 // A reply ends well when the transfer did and its status is a success.
-void Conclude(CURLcode code, const char* error, FsiMemberReply& reply) {
-  if (code != CURLE_OK) {
+void Conclude(CURLcode code, const char* error, size_t limit, FsiMemberReply& reply) {
+  if (reply.tooLarge) {
+    reply.error = "the member list is larger than " + std::to_string(limit) + " bytes";
+    std::string().swap(reply.body);
+  } else if (code != CURLE_OK) {
     reply.error = error[0] ? std::string(error) : std::string(curl_easy_strerror(code));
     reply.failure = FailureOf(code);
   } else if (reply.status < 200 || reply.status > 299) {
@@ -99,12 +115,13 @@ FsiMemberReply FsiMemberDownload::Get(const FsiMemberServer& server) {
   CURL* c = curl.get();
   char error[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
+  BodySink body{&reply, maxListBytes};
   SetOptions(c, *this, "http://" + server.host + ":" + std::to_string(server.port) + kPath, reply,
-             cancelled_);
+             body, cancelled_);
   const CURLcode code = cancelled_ ? CURLE_ABORTED_BY_CALLBACK : curl_easy_perform(c);
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reply.status);
   reply.cancelled = cancelled_;
-  Conclude(code, error, reply);
+  Conclude(code, error, maxListBytes, reply);
   return reply;
 }
 

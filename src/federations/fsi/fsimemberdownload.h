@@ -2,8 +2,10 @@
 // The Italian federation's list of its members, fetched by a plain HTTP GET
 // (libcurl) from its web server: redirects followed (to HTTP or HTTPS only), a
 // time-out to connect, one for a server that stops sending and one for the
-// whole, the HTTP status checked, and a cancel from any thread.
+// whole, a cap on the list's size, the HTTP status checked, and a cancel from
+// any thread.
 #include <atomic>
+#include <cstddef>
 #include <string>
 
 #include "core/constants.h"
@@ -35,12 +37,16 @@ struct FsiMemberReply {
   long status = 0;
   std::string statusLine;  // the last response's first line, "HTTP/1.1 200 OK"
   std::string body;
+  bool tooLarge = false;  // broken off past the largest list taken; no body then
 };
 
 class FsiMemberDownload {
  public:
   static constexpr const char* kPath = "/str_tess_txt.php";
   static constexpr long kMaxRedirects = 5;
+  // A real member list is a few megabytes: an answer beyond this is no list,
+  // and one without end would fill the memory.
+  static constexpr size_t kMaxListBytes = size_t{64} << 20;
 
   FsiMemberDownload();
   // Runs the request to its end on the calling thread.
@@ -53,6 +59,7 @@ class FsiMemberDownload {
   long connectTimeoutSeconds = 10;
   long stallSeconds = 30;
   long totalTimeoutSeconds = 120;
+  size_t maxListBytes = kMaxListBytes;
 
  private:
   std::atomic<bool> cancelled_{false};

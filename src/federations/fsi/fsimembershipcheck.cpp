@@ -48,6 +48,13 @@ bool FsiMembershipCheck::Apply(const FsiMemberReply& reply) {
     Dialogs().Information("Controllo annullato: nessun giocatore è stato controllato");
     return false;
   }
+  if (reply.tooLarge) {
+    Dialogs().Exclamation(
+        StrFormat("La risposta del sito FSI supera i %zu MB: non \u00e8 un elenco "
+                  "dei tesserati.&Il controllo non \u00e8 stato fatto",
+                  FsiMemberDownload::kMaxListBytes >> 20));
+    return false;
+  }
   if (!reply.ok) {
     Dialogs().Exclamation(FailureText(reply));
     return false;

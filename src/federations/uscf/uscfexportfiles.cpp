@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/atomicfile.h"
+#include "core/escape.h"
 #include "core/format.h"
 #include "core/paths.h"
 #include "core/tournament.h"
@@ -101,9 +102,12 @@ std::string UscfExportFiles::Path(const std::string& programFolder, const char* 
 
 bool UscfExportFiles::ReadSections(const UscfSectionList::Event& event, Sections& sections) {
   for (const std::string& path : event.sectionFiles) {
-    const auto section = UscfSectionFile::Read(path);
+    std::string damage;
+    const auto section = UscfSectionFile::Read(path, &damage);
     if (!section) {
-      Dialogs().Exclamation("I can't read the uscfsctn.txt file");
+      Dialogs().Exclamation("I can't read the uscfsctn.txt file" +
+                            (path.empty() ? "" : "&" + EscapeQtf(path)) +
+                            UscfSectionList::Damage(sections.size() + 1, damage));
       return false;
     }
     sections.push_back(*section);

@@ -1,5 +1,8 @@
 #include "federations/uscf/uscfsectionfile.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "core/escape.h"
 #include "core/format.h"
 #include "core/paths.h"
@@ -69,6 +72,8 @@ std::string UscfSectionFile::Text(const UscfSectionFields& fields, const Tournam
 std::string UscfSectionFile::Path(const Tournament& t) { return t.tournamentFolder + kFileName; }
 
 std::string UscfSectionFile::PathIn(const std::string& folder) {
+  // An empty row names no folder, not the current one.
+  if (Trim(folder).empty()) return {};
   return WithTrailingSeparator(folder) + kFileName;
 }
 
@@ -78,26 +83,101 @@ bool UscfSectionFile::Write(const UscfSectionFields& fields) {
   return files.Report();
 }
 
-std::optional<UscfSectionFile::Contents> UscfSectionFile::Parse(const std::string& text) {
-  const std::vector<std::string> lines = SplitLines(text);
-  const std::vector<std::string> counts = SplitBlanks(lines.empty() ? "" : lines[0]);
-  Contents c;
-  c.players = counts.size() > 0 ? ParseIntLenient(counts[0]) : 0;
-  c.rounds = counts.size() > 1 ? ParseIntLenient(counts[1]) : 0;
-  if (c.players < 0 || c.players > kMaxPlayerId || c.rounds < 0 || c.rounds > kMaxRoundRobinRound)
+namespace {
+
+// Line 2: eleven values, each ended by a tab; these three are known to the reader.
+constexpr size_t kSectionValues = 11;
+constexpr size_t kRoundsValue = 6;
+constexpr size_t kPlayersValue = 7;
+constexpr size_t kPlaceholderValue = 8;
+// The letters a round field may start with, as the section report writes them.
+constexpr std::string_view kRoundLetters = "LWDXFZBHU";
+
+std::string LineDamage(size_t line, const std::string& what) {
+  return "line " + std::to_string(line) + ": " + what;
+}
+
+bool HasControlBytes(const std::string& text) {
+  for (unsigned char c : text)
+    if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F) return true;
+  return false;
+}
+
+// Line 1: the players (at least one) and the rounds, nothing else.
+bool ReadCounts(const std::string& line, int& players, int& rounds) {
+  const std::vector<std::string> counts = SplitBlanks(line);
+  return counts.size() == 2 && ParseIntStrict(counts[0], players) &&
+         ParseIntStrict(counts[1], rounds) && players >= 1 && players <= kMaxPlayerId &&
+         rounds >= 0 && rounds <= kMaxRoundRobinRound;
+}
+
+// Why line 2 is not the section's values with the counts of line 1 ("" when it is).
+std::string ValuesDamage(const std::string& line, int players, int rounds) {
+  const std::vector<std::string> values = SplitKeepEmpty(line, '\t');
+  if (values.size() != kSectionValues + 1 || !values.back().empty())
+    return "not the eleven values of the section";
+  int r = -1, p = -1;
+  if (!ParseIntStrict(values[kRoundsValue], r) || !ParseIntStrict(values[kPlayersValue], p) ||
+      r != rounds || p != players)
+    return "its rounds and players differ from line 1";
+  if (values[kPlaceholderValue] != UscfSectionFile::kFirstDetailPlaceholder)
+    return "no place for the number of the first detail record";
+  return {};
+}
+
+// A letter and the opponent in four places ("W  12", "U   0").
+bool IsRoundField(const std::string& field) {
+  int opponent = -1;
+  return field.size() == 5 && kRoundLetters.find(field[0]) != std::string_view::npos &&
+         ParseIntStrict(field.substr(1), opponent) && opponent >= 0 && opponent <= kMaxPlayerId;
+}
+
+// "\t<pair number>\t<record sequence>\t<member id>", then a field per round.
+bool IsPlayerLine(const std::string& line, int pair, int rounds) {
+  const std::vector<std::string> fields = SplitKeepEmpty(line, '\t');
+  int number = 0;
+  if (fields.size() != 4 + static_cast<size_t>(rounds) || !fields[0].empty() ||
+      !ParseIntStrict(fields[1], number) || number != pair ||
+      (fields[2] != "1" && fields[2] != "2"))
+    return false;
+  return std::all_of(fields.begin() + 4, fields.end(), IsRoundField);
+}
+
+}  // namespace
+
+std::optional<UscfSectionFile::Contents> UscfSectionFile::Parse(const std::string& text,
+                                                                std::string* damage) {
+  auto refuse = [damage](const std::string& why) {
+    if (damage) *damage = why;
     return std::nullopt;
-  c.values = lines.size() > 1 ? lines[1] : "";
-  for (int i = 0; i < c.players; ++i) {
-    const size_t line = static_cast<size_t>(i) + 2;
-    c.playerLines.push_back(line < lines.size() ? lines[line] : "");
-  }
+  };
+  if (HasControlBytes(text)) return refuse("it holds control bytes");
+  const std::vector<std::string> lines = SplitLines(text);
+  Contents c;
+  if (lines.empty() || !ReadCounts(lines[0], c.players, c.rounds))
+    return refuse(LineDamage(1, "no count of players and rounds"));
+  const std::string values = lines.size() > 1 ? lines[1] : "";
+  if (const std::string why = ValuesDamage(values, c.players, c.rounds); !why.empty())
+    return refuse(LineDamage(2, why));
+  if (lines.size() != static_cast<size_t>(c.players) + 2)
+    return refuse(std::to_string(lines.size() - 2) + " player lines where line 1 announces " +
+                  std::to_string(c.players));
+  for (int i = 1; i <= c.players; ++i)
+    if (!IsPlayerLine(lines[i + 1], i, c.rounds))
+      return refuse(LineDamage(i + 2, "not the line of player " + std::to_string(i)));
+  c.values = values;
+  c.playerLines.assign(lines.begin() + 2, lines.end());
   return c;
 }
 
-std::optional<UscfSectionFile::Contents> UscfSectionFile::Read(const std::string& path) {
+std::optional<UscfSectionFile::Contents> UscfSectionFile::Read(const std::string& path,
+                                                               std::string* damage) {
   std::string text;
-  if (!ReadWholeFile(path, text)) return std::nullopt;
-  return Parse(text);
+  if (path.empty() || !ReadWholeFile(path, text)) {
+    if (damage) *damage = path.empty() ? "no folder is given" : "";
+    return std::nullopt;
+  }
+  return Parse(text, damage);
 }
 
 }  // namespace norv

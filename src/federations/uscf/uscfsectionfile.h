@@ -35,16 +35,20 @@ class UscfSectionFile {
   // The whole file: the counts, the section values, a line per registered player.
   static std::string Text(const UscfSectionFields& fields, const Tournament& t);
   static std::string Path(const Tournament& t);
-  // The section file of a section's folder.
+  // The section file of a section's folder ("" for an empty folder).
   static std::string PathIn(const std::string& folder);
   // Replaces "uscfsctn.txt" in the tournament folder. False, after one message,
   // when it could not be written; an earlier file then stays as it was.
   static bool Write(const UscfSectionFields& fields);
 
-  // Nothing when the file cannot be read or its counts lie outside what a
-  // tournament holds (a damaged file must not make millions of lines).
-  static std::optional<Contents> Read(const std::string& path);
-  static std::optional<Contents> Parse(const std::string& text);
+  // Nothing when the file cannot be read or is not as the section report writes
+  // it: line 1 the players (at least one) and the rounds, line 2 the eleven values
+  // with the same counts and the placeholder, then exactly a line per player with
+  // his pair number and a field per round. A damaged section would otherwise
+  // reach the federation as empty or shifted rows. `damage` gets why ("" for a
+  // file that cannot be read).
+  static std::optional<Contents> Read(const std::string& path, std::string* damage = nullptr);
+  static std::optional<Contents> Parse(const std::string& text, std::string* damage = nullptr);
 
  private:
   static std::string PlayerLine(const Tournament& t, int id, int rounds);

@@ -79,12 +79,19 @@ bool UscfSectionList::Prepare(Event& event) const {
   for (const std::string& folder : folders_) {
     const std::string path = UscfSectionFile::PathIn(folder);
     event.sectionFiles.push_back(path);
-    if (const auto section = UscfSectionFile::Read(path))
+    std::string damage;
+    if (const auto section = UscfSectionFile::Read(path, &damage))
       event.largestRounds = std::max(event.largestRounds, section->rounds);
     else
-      Dialogs().Exclamation("I can't read the &" + EscapeQtf(path) + " &Please generate it");
+      Dialogs().Exclamation("I can't read the &" + EscapeQtf(path) + " &Please generate it" +
+                            Damage(event.sectionFiles.size(), damage));
   }
   return true;
+}
+
+std::string UscfSectionList::Damage(size_t section, const std::string& damage) {
+  if (damage.empty()) return {};
+  return "&section " + std::to_string(section) + ": " + EscapeQtf(damage);
 }
 
 }  // namespace norv

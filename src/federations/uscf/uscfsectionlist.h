@@ -38,10 +38,14 @@ class UscfSectionList {
   // could not be written.
   bool Save(const std::string& programFolder) const;
   // "Do USCF Report": refuses an empty list and one longer than an event takes;
-  // names each section whose file cannot be read, and then still gives the event.
+  // names each section whose file cannot be read or is damaged, and why, and
+  // then still gives the event (its export stops at them).
   bool Prepare(Event& event) const;
 
   static std::string Path(const std::string& programFolder);
+  // The line that tells what is wrong with a section's file, for its message
+  // (QTF, "" when there is nothing to add to "cannot be read").
+  static std::string Damage(size_t section, const std::string& damage);
   static std::string Text(const std::vector<std::string>& folders);
 
  private:

@@ -84,7 +84,7 @@ void PluginPairing::LoadList() {
   FillRows();
 }
 
-void PluginPairing::SaveList() { list_.SaveList(); }
+bool PluginPairing::SaveList() { return list_.SaveList(); }
 
 void PluginPairing::ChooseEngine() {
   const std::string chosen =
@@ -118,8 +118,7 @@ void PluginPairing::RemoveEngine() {
 }
 
 void PluginPairing::Done() {
-  list_.Done();
-  accept();
+  if (list_.Done()) accept();
 }
 
 }  // namespace norv

@@ -17,8 +17,10 @@ class PluginPairing : public QDialog {
   explicit PluginPairing(QWidget* parent = nullptr);
 
   void LoadList();
-  void SaveList();
-  // "Done": the first enabled row becomes the active engine, the list is saved.
+  // False, after the message, when "plugindata.ini" could not be written.
+  bool SaveList();
+  // "Done": the first enabled row becomes the active engine, the list is saved;
+  // a list that could not be saved keeps the dialog open.
   void Done();
 
   QLineEdit* editName = nullptr;

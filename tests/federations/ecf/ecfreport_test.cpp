@@ -181,6 +181,24 @@ TEST_F(EcfReportTest, RememberedValuesComeBackAndMissingOnesAreTheDefaults) {
   EXPECT_EQ(EcfReportForm().Values(), defaults) << "an empty file";
 }
 
+TEST_F(EcfReportTest, ControlCharactersOfTheRememberedValuesNeverReachTheResults) {
+  std::ofstream(TempFolder() + "ecfdefault.txt", std::ios::binary)
+      << "AB\x01"
+         "12#1#Spring\x1b[2J Open#05/03/2024#09/03/2024#Ann\x7f#a@b#t#u#15##";
+  EcfReportForm form;
+  EXPECT_EQ(form.Value(IndexOf(EcfReportField::EventCode)), "AB12");
+  EXPECT_EQ(form.Value(IndexOf(EcfReportField::EventName)), "Spring[2J Open");
+  Type(form, EcfReportField::GraderName, "Ann\rEVENT CODE=XX");
+  ASSERT_TRUE(form.WriteResults());
+  const std::string results = ReadFileText(TempFolder() + "ECFResults.txt");
+  EXPECT_NE(results.find("EVENT CODE=AB12#\nSUBMISSION INDEX=1#\nEVENT NAME=Spring[2J Open#\n"),
+            std::string::npos)
+      << results;
+  EXPECT_NE(results.find("RESULTS OFFICER=AnnEVENT CODE=XX#\n"), std::string::npos) << results;
+  EXPECT_EQ(ReadFileText(TempFolder() + "ecfdefault.txt"),
+            "AB12#1#Spring[2J Open#05/03/2024#09/03/2024#AnnEVENT CODE=XX#a@b#t#u#15##");
+}
+
 TEST_F(EcfReportTest, AFailedWriteIsReported) {
   std::filesystem::create_directory(TempFolder() + "ECFResults.txt");
   EcfReportForm form;

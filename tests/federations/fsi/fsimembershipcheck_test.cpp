@@ -16,6 +16,7 @@
 #include "federations/fsi/fsimemberlist.h"
 #include "federations/fsi/fsireportcommands.h"
 #include "federations/fsi/fsitournament.h"
+#include "support/endlesshttpserver.h"
 #include "support/httptestserver.h"
 #include "support/norvtest.h"
 #include "support/silentserver.h"
@@ -147,6 +148,39 @@ TEST_F(FsiMembershipTest, EachFailedDownloadSaysWhatHappenedAndChangesNothing) {
     EXPECT_EQ(check.Mark(2), FsiCardMark::Found);
     EXPECT_EQ(check.Log(), log);
   }
+}
+
+TEST_F(FsiMembershipTest, AListLargerThanTheCapIsRefusedWhole) {
+  if (!Serve(FixturePath("fsi/members"))) return;
+  const size_t size = ReadFileText(FixturePath("fsi/members/str_tess_txt.php")).size();
+  FsiMemberDownload download;
+  download.maxListBytes = size;
+  EXPECT_TRUE(download.Get(Loopback()).ok) << "a list of the cap's size";
+  download.maxListBytes = size - 1;
+  const FsiMemberReply reply = download.Get(Loopback());
+  EXPECT_FALSE(reply.ok);
+  EXPECT_TRUE(reply.tooLarge);
+  EXPECT_EQ(reply.body, "");
+  EXPECT_EQ(reply.error, "the member list is larger than " + std::to_string(size - 1) + " bytes");
+  FsiMembershipCheck check;
+  EXPECT_FALSE(check.Apply(reply));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{
+                                "La risposta del sito FSI supera i 64 MB: non \u00e8 un elenco dei "
+                                "tesserati.&Il controllo non \u00e8 stato fatto"});
+  EXPECT_EQ(check.Mark(1), FsiCardMark::Unchecked);
+  EXPECT_FALSE(fs::exists(TempFolder() + "tessereonline.txt"));
+}
+
+TEST_F(FsiMembershipTest, AnAnswerWithoutEndStopsAtSixtyFourMegabytes) {
+  EndlessHttpServer endless;
+  ASSERT_TRUE(endless.Start(TempFolder() + "endless.log"))
+      << ReadFileText(TempFolder() + "endless.log");
+  FsiMemberDownload download;
+  const FsiMemberReply reply = download.Get({"127.0.0.1", endless.Port()});
+  EXPECT_TRUE(reply.tooLarge);
+  EXPECT_FALSE(reply.ok);
+  EXPECT_EQ(reply.body.capacity(), std::string().capacity()) << "the memory is given back";
+  EXPECT_EQ(FsiMemberDownload::kMaxListBytes, 64u * 1024 * 1024);
 }
 
 // A cancelled check says so and leaves no mark of the check before: none of

@@ -2,11 +2,14 @@
 // hand, the checks of the event's fields, a section that cannot be read, and
 // the federation's converter run from the program folder.
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "core/escape.h"
 #include "core/tournament.h"
@@ -121,7 +124,9 @@ TEST_F(UscfExportTest, AMissingSectionLeavesEveryFileAsItWas) {
   fs::remove(TempFolder() + "u1600/uscfsctn.txt");
   Converter("touch ran\n");
   EXPECT_FALSE(UscfExportFiles::Export(fields, event));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"I can't read the uscfsctn.txt file"});
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"I can't read the uscfsctn.txt file&" +
+                                     EscapeQtf(TempFolder()) + "u1600/uscfsctn.txt"});
   for (const char* name : kExportFiles) EXPECT_EQ(Exported(name), "earlier") << name;
   EXPECT_FALSE(fs::exists(Program() + "ran")) << "no converter without the files";
 }
@@ -191,4 +196,23 @@ TEST_F(UscfExportTest, AConverterThatFailsOrHangsIsTold) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{
                                 "The USCF converter did not end within 1 seconds and was stopped"});
+}
+
+TEST_F(UscfExportTest, WhatTheConverterStartedEndsWithItAtTheTimeLimit) {
+  // A converter that leaves a child of its own running and waits for it.
+  Converter("sleep 30 &\necho $! > child.pid\nwait\n");
+  EXPECT_FALSE(UscfConverter::Run(theTournament, std::chrono::seconds(1)));
+  const pid_t child = std::stoi(ReadFileText(Program() + "child.pid"));
+  // Ended: gone, or a zombie left for whoever inherits it to reap.
+  auto ended = [child] {
+    const std::string stat = ReadFileText("/proc/" + std::to_string(child) + "/stat");
+    return (::kill(child, 0) != 0 && errno == ESRCH) || stat.find(") Z ") != std::string::npos;
+  };
+  bool gone = ended();
+  for (int i = 0; i < 200 && !gone; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    gone = ended();
+  }
+  EXPECT_TRUE(gone) << "the converter's child " << child << " outlived the time limit";
+  if (!gone) ::kill(child, SIGKILL);
 }

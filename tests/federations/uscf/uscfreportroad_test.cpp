@@ -147,3 +147,51 @@ TEST_F(UscfReportRoadTest, RefusalsAndMalformedReports) {
         "report uscf H_SCHOLAST=M\n"})
     EXPECT_EQ(RunDriver(TempFolder(), script, out), 2) << script;
 }
+
+TEST_F(UscfReportRoadTest, DamagedSectionsAreNamedAndNoExportFileIsWritten) {
+  const std::string u1600 = ReadFileText(FixturePath("uscfreport/u1600/uscfsctn.txt"));
+  const struct {
+    const char* folder;
+    std::string file;
+    const char* damage;
+  } sections[] = {
+      // 999 players announced over the 8 lines of the section.
+      {"announced", "999  9\n" + u1600.substr(u1600.find('\n') + 1),
+       "line 2: its rounds and players differ from line 1"},
+      {"empty", "", "line 1: no count of players and rounds"},
+      {"binary",
+       std::string("\x7f"
+                   "ELF\x02\x01\x01\0\0\0",
+                   10),
+       "it holds control bytes"},
+  };
+  const std::string event =
+      "report uscf H_EVENT_ID=81231 H_NAME=Spring H_BEG_DATE=20240412 H_END_DATE=20240414 "
+      "H_CITY=Lakeside H_STATE=MI H_ZIPCODE=49001 ";
+  for (const auto& s : sections) {
+    fs::create_directory(TempFolder() + s.folder);
+    std::ofstream(TempFolder() + s.folder + "/uscfsctn.txt", std::ios::binary) << s.file;
+    std::string out;
+    ASSERT_EQ(RunDriver(TempFolder(), event + "section=" + s.folder + "\n", out), 0) << out;
+    const std::string path = s.folder + std::string("/uscfsctn.txt");
+    EXPECT_TRUE(Has(out, "message: exclamation: I can't read the  | " + path +
+                             "  | Please generate it | section 1: " + s.damage + "\n"))
+        << out;
+    EXPECT_TRUE(Has(out, "message: exclamation: I can't read the uscfsctn.txt file | " + path +
+                             " | section 1: " + s.damage + "\n"))
+        << out;
+    EXPECT_FALSE(Has(out, "written: ")) << out;
+  }
+  // A saved list whose second row is empty names no folder, not the program's own.
+  std::ofstream(TempFolder() + "savedpath.txt") << "2\nannounced\n\n";
+  std::ofstream(TempFolder() + "uscfsctn.txt") << u1600;
+  std::string out;
+  ASSERT_EQ(RunDriver(TempFolder(), event + "open-list\n", out), 0) << out;
+  EXPECT_TRUE(Has(out,
+                  "message: exclamation: I can't read the  |   | Please generate it | "
+                  "section 2: no folder is given\n"))
+      << out;
+  EXPECT_FALSE(Has(out, "written: ")) << out;
+  for (const char* name : {"thexport.txt", "tsexport.txt", "tdexport.txt"})
+    EXPECT_FALSE(fs::exists(TempFolder() + name)) << name;
+}

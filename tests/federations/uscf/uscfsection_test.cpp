@@ -153,23 +153,63 @@ TEST_F(UscfSectionTest, AFailedWriteIsToldAndKeepsNothingHalfWritten) {
   EXPECT_NE(MessageTexts()[0].find("uscfsctn.txt"), std::string::npos) << MessageTexts()[0];
 }
 
-TEST_F(UscfSectionTest, ReadingTakesTheCountsAndFillsMissingLines) {
-  const auto full =
-      UscfSectionFile::Parse(ReadFileText(FixturePath("uscfreport/uscfsctn-lakeside.txt")));
+TEST_F(UscfSectionTest, ReadingTakesTheCountsAndRefusesADamagedFile) {
+  const std::string lakeside = ReadFileText(FixturePath("uscfreport/uscfsctn-lakeside.txt"));
+  const auto full = UscfSectionFile::Parse(lakeside);
   ASSERT_TRUE(full);
   EXPECT_EQ(full->players, 5);
   EXPECT_EQ(full->rounds, 3);
   EXPECT_EQ(full->values, "Lakeside Open\tF\tR\t1234567\t\tS\t3\t5\t???????\tNV\t#\t");
   ASSERT_EQ(full->playerLines.size(), 5u);
   EXPECT_EQ(full->playerLines[2], "\t3\t1\t\tD   4\tF   0\tU   0");
+  const std::string values = "S\tF\tR\t\t\tS\t0\t1\t???????\tNV\t#\t\n";
+  ASSERT_TRUE(UscfSectionFile::Parse("1  0\r\n" + values + "\t1\t1\t7\r\n"))
+      << "CR LF, no round played";
 
-  const auto shortFile = UscfSectionFile::Parse("3\r\nvalues\r\n\t1\t1\t7\r\n");
-  ASSERT_TRUE(shortFile);
-  EXPECT_EQ(shortFile->rounds, 0) << "a missing number reads 0";
-  EXPECT_EQ(shortFile->playerLines, (std::vector<std::string>{"\t1\t1\t7", "", ""}));
-  EXPECT_TRUE(UscfSectionFile::Parse(""));
+  // Each damage that would reach the export as empty, shifted or junk rows.
+  const std::vector<std::string> lines = SplitLines(lakeside);
+  auto with = [&lines](size_t index, const std::string& line) {
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) text += (i == index ? line : lines[i]) + "\n";
+    return text;
+  };
+  const std::string countsMissing = "line 1: no count of players and rounds";
+  const struct {
+    std::string text;
+    std::string damage;
+  } damaged[] = {
+      {"", countsMissing},
+      {"3\r\nvalues\r\n\t1\t1\t7\r\n", countsMissing},
+      {"0  0\n" + values, countsMissing},
+      {"1000  1\n", countsMissing},
+      {"5  47\n", countsMissing},
+      {"-1  2\n", countsMissing},
+      {"2  -3\n", countsMissing},
+      {"5  3  1\n", countsMissing},
+      {std::string("5  3\n\0\x01\xff", 8), "it holds control bytes"},
+      {with(0, "999  3"), "line 2: its rounds and players differ from line 1"},
+      {with(1, "Lakeside Open\tF\tR\t1234567\t\tS\t3\t5\t???????\tNV\t#"),
+       "line 2: not the eleven values of the section"},
+      {with(1, "Lakeside Open\tF\tR\t1234567\t\tS\t3\t5\t1\tNV\t#\t"),
+       "line 2: no place for the number of the first detail record"},
+      {lakeside + "\t6\t1\t\tU   0\tU   0\tU   0\n", "6 player lines where line 1 announces 5"},
+      {lakeside.substr(0, lakeside.rfind("\t5\t")), "4 player lines where line 1 announces 5"},
+      {with(4, "\t4\t1\t\tD   4\tF   0\tU   0"), "line 5: not the line of player 3"},
+      {with(4, "\t3\t1\t\tD   4\tF   0"), "line 5: not the line of player 3"},
+      {with(4, "\t3\t1\t\tD   4\tF   0\tQ   0"), "line 5: not the line of player 3"},
+      {with(4, "\t3\t3\t\tD   4\tF   0\tU   0"), "line 5: not the line of player 3"},
+      {with(4, "\t3\t1\t\tD  4\tF   0\tU   0"), "line 5: not the line of player 3"},
+  };
+  for (const auto& d : damaged) {
+    std::string damage;
+    EXPECT_FALSE(UscfSectionFile::Parse(d.text, &damage)) << d.text;
+    EXPECT_EQ(damage, d.damage) << d.text;
+  }
 
-  for (const char* damaged : {"1000  1\n", "5  47\n", "-1  2\n", "2  -3\n"})
-    EXPECT_FALSE(UscfSectionFile::Parse(damaged)) << damaged;
-  EXPECT_FALSE(UscfSectionFile::Read(TempFolder() + "missing/uscfsctn.txt"));
+  std::string damage = "stale";
+  EXPECT_FALSE(UscfSectionFile::Read(TempFolder() + "missing/uscfsctn.txt", &damage));
+  EXPECT_EQ(damage, "") << "a file that cannot be read has no more to tell";
+  EXPECT_EQ(UscfSectionFile::PathIn(" "), "") << "an empty row is no folder";
+  EXPECT_FALSE(UscfSectionFile::Read("", &damage));
+  EXPECT_EQ(damage, "no folder is given");
 }

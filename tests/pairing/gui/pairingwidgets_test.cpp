@@ -113,6 +113,20 @@ TEST_F(PairingWidgetsTest, EngineListAddEnableDoneAndClose) {
             "3\n -#First#/bin/first\n -#Second#/bin/second\n A#Mine#/opt/my engine\n");
 }
 
+TEST_F(PairingWidgetsTest, AnEngineListThatCannotBeSavedIsToldAndTheDialogStays) {
+  std::filesystem::create_directory("plugindata.ini");
+  PluginPairing dlg;
+  EXPECT_EQ(dlg.arr->rowCount(), 0) << "a folder is no list";
+  QTest::keyClicks(dlg.editName, "Mine");
+  QTest::keyClicks(dlg.editPlugin, "/opt/engine");
+  QTest::mouseClick(dlg.btnAdd, Qt::LeftButton);
+  QTest::mouseClick(dlg.btnDone, Qt::LeftButton);
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"Error while writing the file&./plugindata.ini"});
+  EXPECT_NE(dlg.result(), QDialog::Accepted);
+  EXPECT_TRUE(std::filesystem::is_directory("plugindata.ini"));
+}
+
 TEST_F(PairingWidgetsTest, CancelStopsAnEngineThatHangs) {
   ChildProcess child;
   std::string error;
