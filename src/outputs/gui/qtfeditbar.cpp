@@ -10,6 +10,7 @@
 #include <QFontComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -32,15 +33,6 @@ namespace {
 // The heights offered, in points; any other can be typed.
 constexpr double kHeights[] = {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 28, 36, 48, 72};
 
-// The colours QTF names by a digit, offered first in the colour menus.
-struct NamedColour {
-  char code;
-  const char* name;
-};
-constexpr NamedColour kPalette[] = {
-    {'0', "Black"}, {'1', "Light gray"}, {'2', "White"},      {'3', "Red"},        {'4', "Green"},
-    {'5', "Blue"},  {'6', "Light red"},  {'7', "White gray"}, {'8', "Light cyan"}, {'9', "Yellow"}};
-
 QColor PaletteColour(char code) {
   size_t pos = 0;
   return ReadQtfColor(std::string(1, code), pos);
@@ -53,11 +45,12 @@ QFont LetterFont(void (QFont::*set)(bool)) {
   return font;
 }
 
-// A height as the box shows it: to a tenth of a point, without trailing zeros.
-QString HeightText(double points) { return QString::number(std::round(points * 10) / 10); }
+// A height as the box shows it, in the language's numbers: to a tenth of a
+// point, without trailing zeros.
+QString HeightText(double points) { return QLocale().toString(std::round(points * 10) / 10); }
 
-QAction* Tool(QToolBar* bar, const QIcon& icon, const char* text, const char* name) {
-  QAction* action = bar->addAction(icon, QString::fromLatin1(text));
+QAction* Tool(QToolBar* bar, const QIcon& icon, const QString& text, const char* name) {
+  QAction* action = bar->addAction(icon, text);
   action->setObjectName(QString::fromLatin1(name));
   return action;
 }
@@ -116,7 +109,7 @@ void QtfEditBar::Merge(const QTextCharFormat& format) {
 void QtfEditBar::FontBoxes(QToolBar* bar) {
   auto* face = new QFontComboBox(bar);
   face->setObjectName(QStringLiteral("fontFace"));
-  face->setToolTip(QStringLiteral("Font"));
+  face->setToolTip(Qtr("Font"));
   bar->addWidget(face);
   connect(face, &QFontComboBox::textActivated, this, [this](const QString& family) {
     QTextCharFormat f;
@@ -140,7 +133,7 @@ void QtfEditBar::ShowFont(QFontComboBox* face, QComboBox* height, const QTextCha
 QComboBox* QtfEditBar::HeightBox(QToolBar* bar) {
   auto* height = new QComboBox(bar);
   height->setObjectName(QStringLiteral("fontHeight"));
-  height->setToolTip(QStringLiteral("Font height"));
+  height->setToolTip(Qtr("Font height"));
   height->setEditable(true);
   for (double h : kHeights) height->addItem(HeightText(h));
   height->setValidator(new QDoubleValidator(1, QtfDotsToPoints(kQtfLargestMeasure), 1, height));
@@ -149,7 +142,7 @@ QComboBox* QtfEditBar::HeightBox(QToolBar* bar) {
   bar->addWidget(height);
   const auto apply = [this, height] {
     bool ok = false;
-    const double points = height->currentText().toDouble(&ok);
+    const double points = QLocale().toDouble(height->currentText(), &ok);
     if (!ok || points <= 0) return;
     QTextCharFormat f;
     f.setFontPointSize(points);
@@ -165,27 +158,29 @@ QComboBox* QtfEditBar::HeightBox(QToolBar* bar) {
 void QtfEditBar::StyleButtons(QToolBar* bar) {
   struct Style {
     const char* letter;
+    QString text;
     const char* name;
     void (QFont::*font)(bool);
     std::function<void(QTextCharFormat&, bool)> set;
     std::function<bool(const QTextCharFormat&)> state;
   };
   const Style styles[] = {
-      {"B", "bold", &QFont::setBold,
+      {"B", Qtr("Bold"), "bold", &QFont::setBold,
        [](QTextCharFormat& f, bool on) { f.setFontWeight(on ? QFont::Bold : QFont::Normal); },
        [](const QTextCharFormat& f) { return f.fontWeight() > QFont::Normal; }},
-      {"I", "italic", &QFont::setItalic, [](QTextCharFormat& f, bool on) { f.setFontItalic(on); },
+      {"I", Qtr("Italic"), "italic", &QFont::setItalic,
+       [](QTextCharFormat& f, bool on) { f.setFontItalic(on); },
        [](const QTextCharFormat& f) { return f.fontItalic(); }},
-      {"U", "underline", &QFont::setUnderline,
+      {"U", Qtr("Underline"), "underline", &QFont::setUnderline,
        [](QTextCharFormat& f, bool on) { f.setFontUnderline(on); },
        [](const QTextCharFormat& f) { return f.fontUnderline(); }},
-      {"S", "strikeout", &QFont::setStrikeOut,
+      {"S", Qtr("Strikeout"), "strikeout", &QFont::setStrikeOut,
        [](QTextCharFormat& f, bool on) { f.setFontStrikeOut(on); },
        [](const QTextCharFormat& f) { return f.fontStrikeOut(); }},
   };
   for (const Style& s : styles) {
     QAction* action =
-        Tool(bar, LetterIcon(QString::fromLatin1(s.letter), LetterFont(s.font)), s.letter, s.name);
+        Tool(bar, LetterIcon(QString::fromLatin1(s.letter), LetterFont(s.font)), s.text, s.name);
     action->setCheckable(true);
     connect(action, &QAction::triggered, this, [this, set = s.set](bool on) {
       QTextCharFormat f;
@@ -198,8 +193,8 @@ void QtfEditBar::StyleButtons(QToolBar* bar) {
 }
 
 void QtfEditBar::ColourButtons(QToolBar* bar) {
-  ColourButton(bar, "textColour", false)->setToolTip(QStringLiteral("Text colour"));
-  ColourButton(bar, "backgroundColour", true)->setToolTip(QStringLiteral("Background colour"));
+  ColourButton(bar, "textColour", false)->setToolTip(Qtr("Text colour"));
+  ColourButton(bar, "backgroundColour", true)->setToolTip(Qtr("Background colour"));
 }
 
 QToolButton* QtfEditBar::ColourButton(QToolBar* bar, const char* name, bool paper) {
@@ -217,21 +212,27 @@ QToolButton* QtfEditBar::ColourButton(QToolBar* bar, const char* name, bool pape
 // The palette; "None" for the background; any other colour through the colour dialog.
 void QtfEditBar::FillColourMenu(QMenu* menu, bool paper) {
   if (paper) {
-    QAction* none = menu->addAction(SwatchIcon(QColor()), QStringLiteral("None"));
+    QAction* none = menu->addAction(SwatchIcon(QColor()), Qtr("None"));
     connect(none, &QAction::triggered, this, [this] {
       ClearBackground(*editor_);
       editor_->setFocus();
     });
   }
-  for (const NamedColour& c : kPalette) {
-    const QColor colour = PaletteColour(c.code);
-    QAction* entry = menu->addAction(SwatchIcon(colour), QString::fromLatin1(c.name));
+  // The colours QTF names by a digit.
+  const std::pair<char, QString> palette[] = {{'0', Qtr("Black")},      {'1', Qtr("Light gray")},
+                                              {'2', Qtr("White")},      {'3', Qtr("Red")},
+                                              {'4', Qtr("Green")},      {'5', Qtr("Blue")},
+                                              {'6', Qtr("Light red")},  {'7', Qtr("White gray")},
+                                              {'8', Qtr("Light cyan")}, {'9', Qtr("Yellow")}};
+  for (const auto& [code, name] : palette) {
+    const QColor colour = PaletteColour(code);
+    QAction* entry = menu->addAction(SwatchIcon(colour), name);
     entry->setData(colour);
     connect(entry, &QAction::triggered, this,
             [this, colour, paper] { ApplyColour(colour, paper); });
   }
   menu->addSeparator();
-  connect(menu->addAction(QStringLiteral("Other colour...")), &QAction::triggered, this,
+  connect(menu->addAction(Qtr("Other colour...")), &QAction::triggered, this,
           [this, paper] { ChooseOtherColour(paper); });
 }
 
@@ -257,13 +258,13 @@ void QtfEditBar::AlignmentButtons(QToolBar* bar) {
   auto* alignments = new QActionGroup(bar);
   struct Kind {
     Qt::Alignment alignment;
-    const char* text;
+    QString text;
     const char* name;
   };
-  const Kind kinds[] = {{Qt::AlignLeft, "Left", "alignLeft"},
-                        {Qt::AlignHCenter, "Centre", "alignCentre"},
-                        {Qt::AlignRight, "Right", "alignRight"},
-                        {Qt::AlignJustify, "Justify", "alignJustify"}};
+  const Kind kinds[] = {{Qt::AlignLeft, Qtr("Align left"), "alignLeft"},
+                        {Qt::AlignHCenter, Qtr("Centre"), "alignCentre"},
+                        {Qt::AlignRight, Qtr("Align right"), "alignRight"},
+                        {Qt::AlignJustify, Qtr("Justify"), "alignJustify"}};
   for (const Kind& k : kinds) {
     QAction* action = Tool(bar, AlignmentIcon(k.alignment), k.text, k.name);
     action->setCheckable(true);
@@ -276,7 +277,7 @@ void QtfEditBar::AlignmentButtons(QToolBar* bar) {
 }
 
 void QtfEditBar::ParagraphButtons(QToolBar* bar) {
-  const std::pair<bool, const char*> moves[] = {{false, "Outdent"}, {true, "Indent"}};
+  const std::pair<bool, QString> moves[] = {{false, Qtr("Outdent")}, {true, Qtr("Indent")}};
   for (const auto& [in, text] : moves) {
     QAction* action = Tool(bar, IndentIcon(in), text, in ? "indent" : "outdent");
     connect(action, &QAction::triggered, this, [this, in = in] {
@@ -291,7 +292,7 @@ void QtfEditBar::ParagraphButtons(QToolBar* bar) {
 void QtfEditBar::ListButton(QToolBar* bar, bool numbered) {
   const QTextListFormat::Style style =
       numbered ? QTextListFormat::ListDecimal : QTextListFormat::ListDisc;
-  QAction* action = Tool(bar, ListIcon(numbered), numbered ? "Numbering" : "Bullets",
+  QAction* action = Tool(bar, ListIcon(numbered), numbered ? Qtr("Numbering") : Qtr("Bullets"),
                          numbered ? "numbering" : "bullets");
   action->setCheckable(true);
   connect(action, &QAction::triggered, this, [this, style] {
@@ -309,7 +310,7 @@ void QtfEditBar::ListButton(QToolBar* bar, bool numbered) {
 // ---- tables
 
 void QtfEditBar::TableButton(QToolBar* bar) {
-  connect(Tool(bar, TableIcon(), "Insert table", "insertTable"), &QAction::triggered, this,
+  connect(Tool(bar, TableIcon(), Qtr("Insert table"), "insertTable"), &QAction::triggered, this,
           &QtfEditBar::InsertTableAsked);
 }
 

@@ -3,7 +3,7 @@
 // height, bold, italic, underline, strikeout, text and background colour,
 // alignment, outdent and indent, bullets and numbering, table insertion. Each
 // tool acts on the editor's selection (or what is typed next) and shows the
-// format at the cursor. Its labels and tips are English, as the window's menus.
+// format at the cursor. Its labels and tips follow the language.
 #include <QObject>
 
 class QComboBox;

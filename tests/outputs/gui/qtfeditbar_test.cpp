@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
 #include <QFontComboBox>
@@ -18,9 +19,11 @@
 #include <QTextTable>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
 #include <iostream>
 
 #include "core/gui/qtfdocument.h"
+#include "core/translation.h"
 #include "outputs/gui/qtfeditor.h"
 #include "outputs/gui/uword.h"
 #include "support/gui/documentdescription.h"
@@ -35,6 +38,9 @@ class QtfEditBarTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
+    OpenWindow();
+  }
+  void OpenWindow() {
     w = new UWord;
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     w->editor->setFocus();
@@ -61,6 +67,13 @@ class QtfEditBarTest : public NorvTest {
     for (QAction* a : Box<QToolButton>(tool)->menu()->actions())
       if (a->text() == entry) return a->trigger();
     ADD_FAILURE() << "no colour " << entry.toStdString();
+  }
+  // Types into the box and presses Enter, as a person picks a face or a height.
+  void Enter(const char* box, const QString& text) {
+    QLineEdit* line = Box<QComboBox>(box)->lineEdit();
+    line->selectAll();
+    QTest::keyClicks(line, text);
+    QTest::keyClick(line, Qt::Key_Return);
   }
   void Type(const QString& text) { QTest::keyClicks(w->editor, text); }
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -242,4 +255,136 @@ TEST_F(QtfEditBarTest, WhatTheToolsMakeReadsBackFromItsQtf) {
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(DescribeDocument(*again->editor->document()), DescribeDocument(Document()));
   if (HasFailure()) std::cout << qtf << "\n";
+}
+
+// Each tool alone on the paragraph "text" (selected): the QTF it writes, and the
+// document that QTF reads back in a new window is the one the tool made.
+TEST_F(QtfEditBarTest, EachToolWritesItsQtfAndReadsBack) {
+  struct Case {
+    const char* name;
+    std::function<void()> use;
+    std::string written;
+  };
+  const std::string bullet = "\xE2\x80\xA2";
+  const auto trigger = [this](const char* tool) { return [this, tool] { Tool(tool)->trigger(); }; };
+  const Case cases[] = {
+      {"bold", trigger("bold"), "[s0;< [* text]]"},
+      {"italic", trigger("italic"), "[s0;< [/ text]]"},
+      {"underline", trigger("underline"), "[s0;< [_ text]]"},
+      {"strikeout", trigger("strikeout"), "[s0;< [- text]]"},
+      {"height of a digit", [this] { Enter("fontHeight", "16"); }, "[s0;< [4 text]]"},
+      {"height in dots", [this] { Enter("fontHeight", "14"); }, "[s0;< [+117; text]]"},
+      {"face by name", [this] { Enter("fontFace", "DejaVu Serif"); },
+       "[s0;< [!DejaVu Serif! text]]"},
+      {"text colour", [this] { ChooseColour("textColour", "Blue"); }, "[s0;< [@(0.0.128) text]]"},
+      {"background colour", [this] { ChooseColour("backgroundColour", "Light cyan"); },
+       "[s0;< [$(0.255.255) text]]"},
+      {"other colour",
+       [this] {
+         WhenModalShows([](QWidget* dialog) {
+           static_cast<QColorDialog*>(dialog)->setCurrentColor(QColor(1, 2, 3));
+           static_cast<QDialog*>(dialog)->accept();
+         });
+         ChooseColour("textColour", "Other colour...");
+       },
+       "[s0;< [@(1.2.3) text]]"},
+      {"styles and colours together",
+       [this] {
+         Tool("bold")->trigger();
+         ChooseColour("textColour", "Red");
+         ChooseColour("backgroundColour", "Yellow");
+       },
+       "[s0;< [*@(128.0.0)$(255.255.0) text]]"},
+      {"background taken off",
+       [this] {
+         ChooseColour("backgroundColour", "Yellow");
+         ChooseColour("backgroundColour", "None");
+       },
+       "[s0;< text]"},
+      {"centre", trigger("alignCentre"), "[s0;= text]"},
+      {"right", trigger("alignRight"), "[s0;> text]"},
+      {"justify", trigger("alignJustify"), "[s0;# text]"},
+      {"left again",
+       [this] {
+         Tool("alignRight")->trigger();
+         Tool("alignLeft")->trigger();
+       },
+       "[s0;< text]"},
+      // One indent step is the document's 40 pixels: 250 dots.
+      {"indent", trigger("indent"), "[s0;<l250; text]"},
+      {"indent twice, outdent once",
+       [this] {
+         for (const char* tool : {"indent", "indent", "outdent"}) Tool(tool)->trigger();
+       },
+       "[s0;<l250; text]"},
+      {"outdent at the margin", trigger("outdent"), "[s0;< text]"},
+      {"bullets", trigger("bullets"), "[s0;<l250;i-250; " + bullet + "-|text]"},
+      {"numbering", trigger("numbering"), "[s0;<l250;i-250; 1.-|text]"},
+      {"bullet a level deeper",
+       [this] {
+         Tool("bullets")->trigger();
+         Tool("indent")->trigger();
+       },
+       "[s0;<l500;i-250; " + bullet + "-|text]"},
+      {"numbering off again",
+       [this] {
+         Tool("numbering")->trigger();
+         Tool("numbering")->trigger();
+       },
+       "[s0;< text]"},
+      {"bullets become numbering",
+       [this] {
+         Tool("bullets")->trigger();
+         Tool("numbering")->trigger();
+       },
+       "[s0;<l250;i-250; 1.-|text]"},
+      {"table",
+       [this] {
+         Key(Qt::Key_End);
+         WhenModalShows([](QWidget* dialog) {
+           dialog->findChild<QSpinBox*>(QStringLiteral("columns"))->setValue(3);
+           static_cast<QDialog*>(dialog)->accept();
+         });
+         Tool("insertTable")->trigger();
+         Type("cell");
+       },
+       "[s0;< text]{{1:1:1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Type("text");
+    SelectParagraph();
+    c.use();
+    const std::string path = TempFolder() + "made.qtf";
+    dialogs.SetNextFileChoice(path);
+    ASSERT_TRUE(w->SaveAs());
+    const std::string qtf = ReadFileText(path);
+    EXPECT_NE(qtf.find(c.written), std::string::npos) << qtf;
+    UWord* again = UWord::OpenNew(QString::fromStdString(path));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(DescribeDocument(*again->editor->document()), DescribeDocument(Document()));
+    TearDown();
+    NorvTest::SetUp();
+    OpenWindow();
+  }
+}
+
+// The tools' names follow the language, and so do the heights typed in.
+TEST_F(QtfEditBarTest, TheToolsFollowTheLanguage) {
+  w->close();
+  SetLanguage(Language::Italian);
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+  OpenWindow();
+  EXPECT_EQ(Tool("bold")->text(), "Grassetto");
+  EXPECT_EQ(Tool("bullets")->text(), "Elenco puntato");
+  EXPECT_EQ(Box<QToolButton>("backgroundColour")->toolTip(), "Colore di sfondo");
+  Type("text");
+  SelectParagraph();
+  Enter("fontHeight", "10,5");
+  EXPECT_EQ(Paragraph(0).begin().fragment().charFormat().fontPointSize(), 10.5);
+  w->editor->moveCursor(QTextCursor::Left);
+  EXPECT_EQ(Box<QComboBox>("fontHeight")->currentText(), "10,5");
+  QLocale::setDefault(before);
+  SetLanguage(Language::English);
 }
