@@ -1,5 +1,6 @@
 #include "outputs/gui/qtfeditbar.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
 #include <QColorDialog>
@@ -110,6 +111,9 @@ void QtfEditBar::FontBoxes(QToolBar* bar) {
   auto* face = new QFontComboBox(bar);
   face->setObjectName(QStringLiteral("fontFace"));
   face->setToolTip(Qtr("Font"));
+  // Wide enough for the usual names; the list opens wider.
+  face->setMaximumWidth(face->fontMetrics().averageCharWidth() * 20);
+  face->view()->setMinimumWidth(face->fontMetrics().averageCharWidth() * 32);
   bar->addWidget(face);
   connect(face, &QFontComboBox::textActivated, this, [this](const QString& family) {
     QTextCharFormat f;
@@ -119,6 +123,7 @@ void QtfEditBar::FontBoxes(QToolBar* bar) {
   QComboBox* height = HeightBox(bar);
   connect(editor_, &QTextEdit::currentCharFormatChanged, face,
           [this, face, height](const QTextCharFormat& f) { ShowFont(face, height, f); });
+  ShowFont(face, height, editor_->currentCharFormat());
 }
 
 void QtfEditBar::ShowFont(QFontComboBox* face, QComboBox* height, const QTextCharFormat& f) {
@@ -126,6 +131,7 @@ void QtfEditBar::ShowFont(QFontComboBox* face, QComboBox* height, const QTextCha
   const QStringList families = f.fontFamilies().toStringList();
   const QSignalBlocker still(face), stillHeight(height);
   face->setCurrentFont(QFont(families.isEmpty() ? standard.family() : families[0]));
+  face->lineEdit()->setCursorPosition(0);  // the name's start, when the box is narrower
   height->setEditText(HeightText(
       f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize() : standard.pointSizeF()));
 }

@@ -69,6 +69,8 @@ UWord::UWord() {
   formatBar_ = new QtfEditBar(editor, this);
   toolBar = addToolBar(QStringLiteral("Tools"));
   toolBar->setObjectName(QStringLiteral("toolBar"));
+  // Images of 16 pixels, as the framework's: every tool fits the window's first width.
+  toolBar->setIconSize(QSize(16, 16));
   SetBar();
   setWindowTitle(QStringLiteral("Document%1").arg(++DocumentCount()));
   setWindowIcon(style()->standardIcon(QStyle::SP_FileIcon));

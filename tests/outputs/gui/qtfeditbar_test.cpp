@@ -91,6 +91,17 @@ class QtfEditBarTest : public NorvTest {
 
 }  // namespace
 
+// None of the tools hides behind the bar's extension button at the window's first size.
+TEST_F(QtfEditBarTest, EveryToolShowsAtTheWindowsFirstWidth) {
+  for (QAction* action : w->toolBar->actions()) {
+    const QWidget* tool = w->toolBar->widgetForAction(action);
+    if (!tool || action->isSeparator()) continue;
+    EXPECT_TRUE(tool->isVisible()) << (action->objectName() + action->text()).toStdString();
+  }
+  for (const char* name : {"fontFace", "textColour", "numbering", "insertTable"})
+    EXPECT_TRUE(w->toolBar->findChild<QObject*>(QString::fromLatin1(name))) << name;
+}
+
 TEST_F(QtfEditBarTest, CharacterToolsActOnTheSelectionAndShowTheFormatAtTheCursor) {
   Type("Title");
   Key(Qt::Key_Return);
