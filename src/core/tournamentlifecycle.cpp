@@ -111,6 +111,7 @@ void TournamentLifecycle::NewTournament() {
   t.isConfirmed = 0;
   hooks.runTournamentDialog(1);
   if (!t.isConfirmed) return;
+  hooks.clearOutputTab();
   if (hooks.playerListRows() > 0 &&
       !Dialogs().YesNo(Tr("Do you want to keep& the players currently registered?")))
     hooks.clearPlayerList();
@@ -147,6 +148,7 @@ void TournamentLifecycle::OpenTournament() {
     t.tournamentFolder = oldFolder;
     return;
   }
+  hooks.clearOutputTab();
   hooks.loadWebSettings();
   t.webFolder = t.tournamentFolder + "www" + t.fileName + kPathSeparator;
   t.webFlagFolder = t.webFolder + "flag" + kPathSeparator;

@@ -37,6 +37,9 @@ struct LifecycleHooks {
   std::function<void()> showRound = [] {};
   std::function<void()> selectRoundManagerTab = [] {};
 
+  // Output tab: what it showed belongs to the tournament left behind.
+  std::function<void()> clearOutputTab = [] {};
+
   // Tournament data of other parts.
   std::function<bool(const std::string& path)> readFile = [](const std::string&) { return false; };
   // Writes the tournament file (mode 50) or its backup (100); false after its message.

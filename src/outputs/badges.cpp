@@ -13,6 +13,7 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 #include "outputs/countrynametable.h"
+#include "players/federationflag.h"
 
 namespace norv {
 
@@ -34,13 +35,11 @@ struct FlagSize {
 constexpr FlagSize kSmallFlag{400, 300};
 constexpr FlagSize kLargeFlag{964, 652};
 
-// "big_" + the code in lower case + ".png" in the program's flag folder; "" when
-// the code cannot be a file name.
-std::string FlagPath(const Tournament& t, const std::string& code) {
+// The program's flag "big_" + the code in lower case + ".png", found where the
+// site finds its flags; "" when there is none or the code cannot be a file name.
+std::string FlagPath(const std::string& code) {
   const auto part = PlainFileNamePart(ToLower(code));
-  if (!part) return "";
-  const std::string folder = WithTrailingSeparator(WithTrailingSeparator(t.programFolder) + "flag");
-  return folder + "big_" + *part + ".png";
+  return part ? ProgramFlagFile("big_" + *part + ".png") : "";
 }
 
 // The picture as a QTF object; "" (an empty picture) when it cannot be read.
@@ -51,7 +50,7 @@ std::string FlagObject(const std::string& path, FlagSize size) {
 }
 
 std::string FlagOrFallback(const std::string& path, FlagSize size, const std::string& fallback) {
-  return !path.empty() && FileExists(path) ? FlagObject(path, size) : fallback;
+  return path.empty() ? fallback : FlagObject(path, size);
 }
 
 std::string BadgeName(const PlayerRecord& p, size_t length) {
@@ -107,19 +106,19 @@ std::string WriteBadges(const Tournament& t, const char* name, const std::string
 }  // namespace
 
 std::string SmallBadgesQtf(const Tournament& t) {
-  const std::string fallback = FlagObject(FlagPath(t, t.hostfed), kSmallFlag);
+  const std::string fallback = FlagObject(FlagPath(t.hostfed), kSmallFlag);
   return Badges(t, kSmallPerPage, [&](int id) {
     const PlayerRecord& p = thePlayers[id];
-    return SmallBadge(p, FlagOrFallback(FlagPath(t, p.country), kSmallFlag, fallback));
+    return SmallBadge(p, FlagOrFallback(FlagPath(p.country), kSmallFlag, fallback));
   });
 }
 
 std::string LargeBadgesQtf(const Tournament& t) {
-  const std::string fallbackPath = FlagPath(t, t.hostfed);
+  const std::string fallbackPath = FlagPath(t.hostfed);
   const std::string fallback = FlagObject(fallbackPath, kLargeFlag);
   return Badges(t, kLargePerPage, [&](int id) {
     const PlayerRecord& p = thePlayers[id];
-    const std::string path = p.country.size() == 3 ? FlagPath(t, p.country) : fallbackPath;
+    const std::string path = p.country.size() == 3 ? FlagPath(p.country) : fallbackPath;
     return LargeBadge(p, FlagOrFallback(path, kLargeFlag, fallback),
                       CountryName(p.country, t.hostfed));
   });

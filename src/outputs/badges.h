@@ -3,8 +3,9 @@
 // tournament folder: "badge.qtf" with six small badges a page (flag, name, title
 // and rating, federation), "largebadge.qtf" with five large ones a page (name,
 // flag, country, title, rating and its kind). The flag is the large picture of
-// the player's federation from the program's "flag" folder; the tournament's own
-// federation stands in for a missing one.
+// the player's federation among the program's flags, found as the site finds
+// them (ProgramFlagFile); the tournament's own federation stands in for a
+// missing one.
 #include <string>
 
 #include "core/tournament.h"

@@ -44,6 +44,7 @@ class LifecycleTest : public NorvTest {
     h.setRound = [this](int r) { calls.push_back("set round " + std::to_string(r)); };
     h.showRound = rec("show round");
     h.selectRoundManagerTab = rec("round manager tab");
+    h.clearOutputTab = rec("clear output");
     h.readFile = [this](const std::string& path) {
       calls.push_back("read " + path);
       return reader ? reader(path) : false;
@@ -134,8 +135,8 @@ TEST_F(LifecycleTest, NewCreatesTheTournamentThroughTheDialog) {
   dialogs.Answer("no");
   life.NewTournament();
   EXPECT_EQ(calls,
-            (Calls{"dialog 1", "clear list", "clear boards", "set round 1", "noteblank", "sort",
-                   "store", "save 50", "status Saved tournament data",
+            (Calls{"dialog 1", "clear output", "clear list", "clear boards", "set round 1",
+                   "noteblank", "sort", "store", "save 50", "status Saved tournament data",
                    "status Created new tournament", "title Open - Pellimora 0.01", "moving on"}));
   EXPECT_EQ(dialogs.Messages().back().text,
             "Do you want to keep& the players currently registered?");
@@ -169,9 +170,9 @@ TEST_F(LifecycleTest, OpenReadsTheChosenFileAndTakesItsFolder) {
   EXPECT_EQ(theTournament.currentRound, 0);
   EXPECT_EQ(theTournament.STATUS_ROUND, 0);
   EXPECT_EQ(theTournament.isDefined, 1);
-  EXPECT_EQ(calls,
-            (Calls{"read " + other + "cup.nrv", "web settings", "fill", "moving on", "set round 0",
-                   "show round", "status Opened tournament cup", "title cup - Pellimora 0.01"}));
+  EXPECT_EQ(calls, (Calls{"read " + other + "cup.nrv", "clear output", "web settings", "fill",
+                          "moving on", "set round 0", "show round", "status Opened tournament cup",
+                          "title cup - Pellimora 0.01"}));
 
   // A closed tournament waiting for results: standings up to the previous round.
   calls.clear();
@@ -184,8 +185,8 @@ TEST_F(LifecycleTest, OpenReadsTheChosenFileAndTakesItsFolder) {
   dialogs.Answer("Continue");
   dialogs.Answer(other + "cup.nrv");
   life.OpenTournament();
-  EXPECT_EQ(calls[3], "moving off");
-  EXPECT_EQ(calls[4], "standings swiss 2");
+  EXPECT_EQ(calls[4], "moving off");
+  EXPECT_EQ(calls[5], "standings swiss 2");
   EXPECT_EQ(MessageTexts().back(), "Insert missing result");
   EXPECT_EQ(theTournament.currentRound, 3);
 }

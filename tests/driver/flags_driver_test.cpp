@@ -1,5 +1,6 @@
 // Federation flags as the driver finds them from any folder: the program folder's
-// own "flag" folder first, then the one the build makes beside the executable.
+// own "flag" folder first, then the one the build makes beside the executable;
+// the badges find theirs the same way.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <regex>
 #include <set>
 
+#include "core/base64.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -85,4 +87,37 @@ TEST_F(FlagsDriverTest, TheProgramFoldersOwnFlagComesFirst) {
   ASSERT_EQ(RunDriver(TempFolder(), script, out), 0) << out;
   EXPECT_EQ(ReadFileText(TempFolder() + "own/wwwown/flag/ger.png"), "our own");
   EXPECT_EQ(ReadFileText(TempFolder() + "own/wwwown/flag/ita.png"), BuiltFlag("ita.png"));
+}
+
+// From a folder without flags of its own, as "make run" starts the program, the
+// badges carry the build's flags, each federation its own, the host's for the rest.
+TEST_F(FlagsDriverTest, BadgesFindTheirFlagsAsTheSiteDoes) {
+  fs::create_directories(TempFolder() + "flag");
+  std::ofstream(TempFolder() + "flag/big_ger.png") << "our own";
+  const std::string script =
+      "new tournamentName=Badges hostfed=ITA tournamentFolder=b\n"
+      "add name=\"Adams, Tom\" country=ENG\n"
+      "add name=\"Schulz, Jan\" country=GER\n"
+      "add name=\"Nobody, Ned\" country=XYZ\n"
+      "badges\nbadges large\n";
+  std::string out;
+  ASSERT_EQ(RunDriver(TempFolder(), script, out), 0) << out;
+  const auto flag = [](const std::string& png, const char* size) {
+    return std::string("@@PNG:") + size + "(" + EncodeBase64(png) + ")";
+  };
+  const std::string eng = BuiltFlag("big_eng.png"), ita = BuiltFlag("big_ita.png");
+  ASSERT_FALSE(eng.empty());
+  ASSERT_NE(eng, ita);
+  for (const auto& [file, size] :
+       {std::pair{"badge.qtf", "400&300"}, {"largebadge.qtf", "964&652"}}) {
+    const std::string badges = ReadFileText(TempFolder() + "b/" + file);
+    const size_t adams = badges.find("Adams"), schulz = badges.find("Schulz"),
+                 nobody = badges.find("Nobody");
+    ASSERT_TRUE(adams < schulz && schulz < nobody) << file;
+    EXPECT_NE(badges.substr(adams, schulz - adams).find(flag(eng, size)), std::string::npos)
+        << file;
+    EXPECT_NE(badges.substr(schulz, nobody - schulz).find(flag("our own", size)), std::string::npos)
+        << file;
+    EXPECT_NE(badges.substr(nobody).find(flag(ita, size)), std::string::npos) << file;
+  }
 }

@@ -15,9 +15,11 @@
 namespace norv {
 
 void ApplyNorvStyle(QApplication& app) {
-  app.setStyleSheet(QStringLiteral(
-      "QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QAbstractSpinBox:focus,"
-      " QComboBox:editable:focus { background-color: rgb(255, 255, 0); }"));
+  // Single-line fields only: a report or a document would turn solid yellow. A
+  // drop list to type in is told by its property (":editable" never shows).
+  app.setStyleSheet(
+      QStringLiteral("QLineEdit:focus, QAbstractSpinBox:focus, QComboBox[editable=\"true\"]:focus"
+                     " { background-color: rgb(255, 255, 0); }"));
 }
 
 int RunNorv(QApplication& app) {

@@ -8,7 +8,8 @@ namespace norv {
 // folder, configuration, the application-wide look, the main window run to
 // its end, the configuration written again. Gives the event loop's result.
 int RunNorv(QApplication& app);
-// The application-wide look: a focused edit field has a yellow background.
+// The application-wide look: a focused single-line edit field has a yellow
+// background; the multi-line views of reports and documents keep theirs.
 void ApplyNorvStyle(QApplication& app);
 
 }  // namespace norv

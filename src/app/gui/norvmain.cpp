@@ -530,6 +530,7 @@ void NorvMain::WireLifecycle() {
   h.setRound = [this](int round) { tab3->SetRound(round); };
   h.showRound = [this] { tab3->ShowRound(); };
   h.selectRoundManagerTab = [this] { tabs->setCurrentIndex(1); };
+  h.clearOutputTab = [this] { tab4->Clear(); };
   h.setAcceleratedGroups = [this] { SetAcceleratedGroups(); };
   h.updateStatus = [this](const std::string& action) { UpdateStatus(action); };
   h.setWindowTitle = [this](const std::string& title) {

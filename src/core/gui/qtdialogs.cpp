@@ -26,6 +26,12 @@ QIcon StandardPicture(QStyle::StandardPixmap which) {
 
 QString BoxTitle() { return QStringLiteral("Norv"); }
 
+// The window of the innermost DialogOwner; null outside them.
+QWidget*& Owner() {
+  static QWidget* owner = nullptr;
+  return owner;
+}
+
 // The table has no "Yes" and "No": the yes/no box says what Qt's own boxes say
 // in the language chosen at start.
 QString StandardText(QDialogButtonBox::StandardButton which) {
@@ -45,17 +51,23 @@ QString PromptButton(const std::string& label) {
 }
 }  // namespace
 
+DialogOwner::DialogOwner(QWidget* window) : previous_(Owner()) { Owner() = window; }
+
+DialogOwner::~DialogOwner() { Owner() = previous_; }
+
+QWidget* QtDialogs::Parent() const { return Owner() ? Owner() : parent_; }
+
 void QtDialogs::Exclamation(const std::string& qtf) {
-  Show(parent_, BoxTitle(), Norv5Img::danger(), qtf, {QtrLabel("OK")});
+  Show(Parent(), BoxTitle(), Norv5Img::danger(), qtf, {QtrLabel("OK")});
 }
 
 void QtDialogs::Information(const std::string& qtf) {
-  Show(parent_, BoxTitle(), StandardPicture(QStyle::SP_MessageBoxInformation), qtf,
+  Show(Parent(), BoxTitle(), StandardPicture(QStyle::SP_MessageBoxInformation), qtf,
        {QtrLabel("OK")});
 }
 
 bool QtDialogs::YesNo(const std::string& qtf) {
-  return Show(parent_, BoxTitle(), Norv5Img::question(), qtf,
+  return Show(Parent(), BoxTitle(), Norv5Img::question(), qtf,
               {StandardText(QDialogButtonBox::Yes), StandardText(QDialogButtonBox::No)}) == 1;
 }
 
@@ -65,12 +77,12 @@ int QtDialogs::Prompt(const std::string& title, const std::string& image, const 
   for (const auto& b : buttons) labels.push_back(PromptButton(b));
   QIcon picture = Norv5Img::Get(QString::fromStdString(image));
   if (picture.isNull()) picture = Norv5Img::question();
-  return Show(parent_, QString::fromStdString(title), picture, qtf, labels);
+  return Show(Parent(), QString::fromStdString(title), picture, qtf, labels);
 }
 
 std::string QtDialogs::ChooseOpenFile(const std::string& title, const std::string& folder,
                                       const std::string& patterns) {
-  return QFileDialog::getOpenFileName(parent_, QString::fromStdString(title),
+  return QFileDialog::getOpenFileName(Parent(), QString::fromStdString(title),
                                       QString::fromStdString(folder),
                                       QString::fromStdString(patterns))
       .toStdString();
@@ -78,7 +90,7 @@ std::string QtDialogs::ChooseOpenFile(const std::string& title, const std::strin
 
 std::string QtDialogs::ChooseSaveFile(const std::string& title, const std::string& folder,
                                       const std::string& patterns) {
-  return QFileDialog::getSaveFileName(parent_, QString::fromStdString(title),
+  return QFileDialog::getSaveFileName(Parent(), QString::fromStdString(title),
                                       QString::fromStdString(folder),
                                       QString::fromStdString(patterns))
       .toStdString();

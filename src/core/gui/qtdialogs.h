@@ -6,6 +6,19 @@
 
 namespace norv {
 
+// While one lives, the boxes and file selectors open over `window` instead of
+// the window QtDialogs was given: a document window's questions stay with it.
+class DialogOwner {
+ public:
+  explicit DialogOwner(QWidget* window);
+  ~DialogOwner();
+  DialogOwner(const DialogOwner&) = delete;
+  DialogOwner& operator=(const DialogOwner&) = delete;
+
+ private:
+  QWidget* previous_;
+};
+
 class QtDialogs : public UserDialogs {
  public:
   explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
@@ -22,6 +35,7 @@ class QtDialogs : public UserDialogs {
                              const std::string& patterns) override;
 
  private:
+  QWidget* Parent() const;
   QWidget* parent_;
 };
 

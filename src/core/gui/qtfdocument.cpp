@@ -7,6 +7,7 @@
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextList>
 #include <QTextTable>
 #include <QUrl>
 #include <QVariantList>
@@ -171,6 +172,35 @@ QTextTableCellFormat MakeCellFormat(const CellCodes& c, const TableCodes& t) {
   return f;
 }
 
+// The list a marker stands for: a bullet, or a number and a point.
+QTextListFormat::Style MarkerStyle(const QString& marker) {
+  for (const QtfBullet& b : kQtfBullets)
+    if (marker == QString::fromUtf8(b.marker)) return b.style;
+  const QString number = marker.chopped(marker.endsWith(QLatin1Char('.')) ? 1 : marker.size());
+  const bool digits = !number.isEmpty() && std::all_of(number.begin(), number.end(),
+                                                       [](QChar c) { return c.isDigit(); });
+  return digits ? QTextListFormat::ListDecimal : QTextListFormat::ListStyleUndefined;
+}
+
+// A paragraph written as a list item: its style, its level, the length of its
+// marker with the tab.
+struct ListItem {
+  QTextListFormat::Style style = QTextListFormat::ListStyleUndefined;
+  int level = 0;
+  int marker = 0;
+};
+
+ListItem ReadListItem(const QTextBlock& block, double step) {
+  const QTextBlockFormat f = block.blockFormat();
+  if (f.textIndent() >= 0) return {};
+  const QString text = block.text();
+  const int tab = static_cast<int>(text.indexOf(QLatin1Char('\t')));
+  if (tab <= 0) return {};
+  const QTextListFormat::Style style = MarkerStyle(text.left(tab));
+  if (style == QTextListFormat::ListStyleUndefined) return {};
+  return {style, std::max(1, static_cast<int>(std::lround(f.leftMargin() / step))), tab + 1};
+}
+
 // Each run of the reader names its pictures afresh, so two documents never share a name.
 QString NextObjectName() {
   static std::atomic<int> count{0};
@@ -200,6 +230,7 @@ class QtfReader {
     while (pos_ < s_.size() && s_[pos_] != '\0') Step();
     Flush();
     while (!tables_.empty()) CloseTable();
+    MakeLists();
     cursor_.endEditBlock();
     doc_.setUndoRedoEnabled(undo);
   }
@@ -902,6 +933,48 @@ class QtfReader {
     tables_.pop_back();
   }
 
+  // ---- lists
+
+  // Runs of list items in a frame make lists, one for each level and style, a
+  // deeper run nested in the one above; anything else between ends them.
+  void MakeLists() {
+    std::vector<QTextList*> open;  // by level
+    QTextFrame* frame = nullptr;
+    for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next()) {
+      const ListItem item = ReadListItem(b, doc_.indentWidth());
+      if (item.level == 0) {
+        open.clear();
+        continue;
+      }
+      QTextCursor c(b);
+      if (c.currentFrame() != frame) open.clear();
+      frame = c.currentFrame();
+      MakeItem(c, item, open);
+    }
+  }
+
+  // The marker goes, the hang and the levels' indent with it; the list of the
+  // level takes the paragraph, or a new one does.
+  void MakeItem(QTextCursor& c, const ListItem& item, std::vector<QTextList*>& open) {
+    const QTextBlock block = c.block();
+    c.setPosition(block.position() + item.marker, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    QTextBlockFormat f = block.blockFormat();
+    f.setLeftMargin(std::max(0.0, f.leftMargin() - item.level * doc_.indentWidth()));
+    f.setTextIndent(0);
+    c.setBlockFormat(f);
+    open.resize(item.level);
+    QTextList*& list = open.back();
+    if (list && list->format().style() == item.style) {
+      list->add(block);
+      return;
+    }
+    QTextListFormat format;
+    format.setStyle(item.style);
+    format.setIndent(item.level);
+    list = c.createList(format);
+  }
+
   // The rows doubled beyond the last cell read go; the paragraph before them keeps
   // its format, which their removal would replace by theirs.
   static void DropUnusedRows(const OpenTable& t) {
@@ -984,6 +1057,12 @@ void LayOutOnPages(QTextDocument& document, QSizeF page) {
 QByteArray QtfPictureData(const QTextDocument& document, const QString& name) {
   const QVariant data = document.resource(QTextDocument::ImageResource, PictureDataUrl(name));
   return data.userType() == QMetaType::QByteArray ? data.toByteArray() : QByteArray();
+}
+
+QStringList QtfFaceFamilies(const QString& face) {
+  for (const auto* names : {&kQtfSansFace, &kQtfSerifFace, &kQtfMonoFace})
+    if (face == QLatin1String((*names)[0])) return Faces(*names);
+  return {face};
 }
 
 QColor ReadQtfColor(const std::string& s, size_t& pos) {

@@ -3,9 +3,11 @@
 // into a QTextDocument: paragraphs and their alignment, margins, spacing and
 // page breaks; bold, italic, underline, strikeout, super- and subscript; sizes,
 // faces and colours; escapes, hard spaces, tabs and Unicode characters; tables
-// with their widths, spans, borders, margins and header rows; PNG images. Codes
-// it does not know are skipped, never an error; a missing ']' is tolerated.
+// with their widths, spans, borders, margins and header rows; PNG images; list
+// items as the writer writes them. Codes it does not know are skipped, never an
+// error; a missing ']' is tolerated.
 #include <QColor>
+#include <QStringList>
 #include <QTextDocument>
 #include <QTextFormat>
 #include <memory>
@@ -34,6 +36,21 @@ inline constexpr int kQtfLargestMeasure = 3600;
 // cells. The program's own documents nest two levels; each level multiplies the
 // cost of the layout.
 inline constexpr int kQtfDeepestTable = 4;
+
+// The face codes' families for a face chosen by name: the code's pair for the
+// face of a code, so that it reads back the same; the name alone otherwise.
+QStringList QtfFaceFamilies(const QString& face);
+
+// QTF has no lists: an item is a paragraph that hangs by one indent step of the
+// document per level, and starts with its marker and a tab: a bullet, or its
+// number and a point. The reader makes such paragraphs items of lists again.
+struct QtfBullet {
+  QTextListFormat::Style style;
+  const char* marker;  // UTF-8
+};
+inline constexpr QtfBullet kQtfBullets[] = {{QTextListFormat::ListDisc, "\u2022"},
+                                            {QTextListFormat::ListCircle, "\u25E6"},
+                                            {QTextListFormat::ListSquare, "\u25AA"}};
 
 // The QTF column widths of a table as read (a QVariantList of ints), kept on the
 // table's format so that a document written back keeps the same proportions.

@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextFragment>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 #include <QUrl>
 #include <cmath>
@@ -108,6 +109,27 @@ std::string ParagraphCodes(const QTextBlockFormat& b) {
   return codes;
 }
 
+// The paragraph's format as QTF has it: the levels of its indent (its own, and
+// a list item's) in the left margin, and a list item hanging its marker.
+QTextBlockFormat MarginsOf(const QTextBlock& block) {
+  QTextBlockFormat f = block.blockFormat();
+  const double step = block.document()->indentWidth();
+  const QTextList* list = block.textList();
+  const int levels = f.indent() + (list ? list->format().indent() : 0);
+  f.setLeftMargin(f.leftMargin() + levels * step);
+  if (list) f.setTextIndent(-step);
+  return f;
+}
+
+// What stands before the text of a list item: its bullet or its number, and a tab.
+std::string ListMarker(const QTextBlock& block) {
+  const QTextList* list = block.textList();
+  if (!list) return "";
+  for (const QtfBullet& b : kQtfBullets)
+    if (list->format().style() == b.style) return std::string(b.marker) + "-|";
+  return EscapeQtf(list->itemText(block).toStdString()) + "-|";
+}
+
 // Text of a run: tabs and line separators as codes, the rest escaped.
 std::string RunText(const QString& text) {
   std::string out;
@@ -184,12 +206,12 @@ class QtfWriter {
   }
 
   void WriteBlock(const QTextBlock& block) {
-    out_.append(1, '[').append(ParagraphCodes(block.blockFormat()));
+    out_.append(1, '[').append(ParagraphCodes(MarginsOf(block)));
     if (block.length() <= 1) {  // an empty paragraph keeps its character format
-      out_ += CharacterCodes(block.charFormat()) + " ]";
+      out_ += CharacterCodes(block.charFormat()) + " " + ListMarker(block) + "]";
       return;
     }
-    out_ += " ";
+    out_ += " " + ListMarker(block);
     WriteRuns(block);
     out_ += "]";
   }

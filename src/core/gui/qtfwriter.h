@@ -3,7 +3,7 @@
 // qtfdocument.h: a document read from QTF, edited or not, is written so that it
 // reads back to the same document (paragraphs and their formats, character
 // formats, tables with their widths, borders, margins, spans and header rows,
-// page breaks, PNG pictures).
+// page breaks, PNG pictures, list items).
 #include <QTextDocument>
 #include <string>
 

@@ -217,6 +217,15 @@ bool NorvTab4::ShowOutput(int kind) {
   return true;
 }
 
+void NorvTab4::Clear() {
+  ShowQtfView(false);
+  editor->clear();
+  editor->document()->setModified(false);
+  editorQTF->SetQtf("");
+  currentPath.clear();
+  pathField->clear();
+}
+
 void NorvTab4::NewDocument() {
   if (Dialogs().YesNo(Tr("The current data will be lost.&Do you want to continue?")))
     editor->clear();

@@ -42,6 +42,9 @@ class NorvTab4 : public QWidget {
   // The file of an output button, rewritten first for the pairing list and the
   // board cards. False when refused: the pairing list needs a tournament.
   bool ShowOutput(int kind);
+  // Empties both views and forgets the path, back in the text view: nothing of
+  // a tournament left behind stays to be saved or printed.
+  void Clear();
   // Empties the text editor after asking.
   void NewDocument();
   void OpenDocument();

@@ -36,6 +36,18 @@ QtfEditor::QtfEditor(QSizeF pageDots, QWidget* parent) : QTextEdit(parent), page
   // the whole document laid out again; shown always, it never changes the width.
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setLineWrapColumnOrWidth(static_cast<int>(QtfDotsToPixels(static_cast<int>(pageDots.width()))));
+  connect(this, &QTextEdit::currentCharFormatChanged, this, &QtfEditor::DropCellAlignment);
+}
+
+// Typed in an empty table cell, text would take the cell's vertical alignment,
+// which moves no letter and which QTF has no code for.
+void QtfEditor::DropCellAlignment(QTextCharFormat format) {
+  const auto a = format.verticalAlignment();
+  if (a == QTextCharFormat::AlignNormal || a == QTextCharFormat::AlignSuperScript ||
+      a == QTextCharFormat::AlignSubScript)
+    return;
+  format.clearProperty(QTextFormat::TextVerticalAlignment);
+  setCurrentCharFormat(format);
 }
 
 bool QtfEditor::LoadFile(const std::string& path) {

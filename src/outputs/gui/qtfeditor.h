@@ -36,6 +36,7 @@ class QtfEditor : public QTextEdit {
   void insertFromMimeData(const QMimeData* source) override;
 
  private:
+  void DropCellAlignment(QTextCharFormat format);
   QSizeF pageDots_;
 };
 

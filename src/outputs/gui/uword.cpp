@@ -1,13 +1,11 @@
 #include "outputs/gui/uword.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPainter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -16,9 +14,14 @@
 #include "core/constants.h"
 #include "core/escape.h"
 #include "core/gui/norv5img.h"
+#include "core/gui/qtdialogs.h"
+#include "core/gui/qtr.h"
+#include "core/gui/screenfit.h"
 #include "core/paths.h"
 #include "core/tournament.h"
+#include "core/translation.h"
 #include "core/userdialogs.h"
+#include "outputs/gui/qtfeditbar.h"
 #include "outputs/gui/qtfeditor.h"
 
 namespace norv {
@@ -28,7 +31,6 @@ namespace {
 // The framework's default page of a rich-text editor, in dots: A4 less its margins.
 const QSizeF kDocumentPage(3968, 6074);
 constexpr int kStatusMillis = 2000;
-constexpr const char* kFilePatterns = "QTF files (*.qtf);;All files (*)";
 
 int& DocumentCount() {
   static int count = 0;
@@ -40,42 +42,6 @@ QList<UWord*>& OpenWindows() {
   return windows;
 }
 
-QIcon Painted(const std::function<void(QPainter&)>& paint) {
-  QPixmap pixmap(16, 16);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  paint(painter);
-  return QIcon(pixmap);
-}
-
-QIcon LetterIcon(const QString& letter, const QFont& font) {
-  return Painted([&](QPainter& p) {
-    p.setFont(font);
-    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, letter);
-  });
-}
-
-// Four lines set as the alignment sets them.
-QIcon AlignmentIcon(Qt::Alignment alignment) {
-  return Painted([alignment](QPainter& p) {
-    p.setPen(QPen(Qt::black, 1.4));
-    for (int i = 0; i < 4; ++i) {
-      const int length = alignment == Qt::AlignJustify || i % 2 == 0 ? 14 : 9;
-      const int left = alignment == Qt::AlignRight     ? 15 - length
-                       : alignment == Qt::AlignHCenter ? (16 - length) / 2
-                                                       : 1;
-      p.drawLine(left, 3 + i * 3, left + length, 3 + i * 3);
-    }
-  });
-}
-
-QFont LetterFont(void (QFont::*set)(bool)) {
-  QFont font;
-  font.setPixelSize(13);
-  if (set) (font.*set)(true);
-  return font;
-}
-
 void EnterRecent(const QString& path) {
   QStringList& recent = UWord::RecentFiles();
   recent.removeAll(path);
@@ -83,9 +49,10 @@ void EnterRecent(const QString& path) {
   while (recent.size() > UWord::kRecentFileLimit) recent.removeLast();
 }
 
-std::string BoldFileName(const QString& path) {
-  return "[* " + EscapeQtf(path.toStdString()) + "]";
-}
+// The file name as it stands in a message, escaped for its QTF.
+std::string MessageFileName(const QString& path) { return EscapeQtf(path.toStdString()); }
+
+std::string FilePatterns() { return Tr("QTF files") + " (*.qtf);;All files (*)"; }
 
 }  // namespace
 
@@ -99,8 +66,11 @@ UWord::UWord() {
   statusBar();
   MakeActions();
   MainMenu();
+  formatBar_ = new QtfEditBar(editor, this);
   toolBar = addToolBar(QStringLiteral("Tools"));
   toolBar->setObjectName(QStringLiteral("toolBar"));
+  // Images of 16 pixels, as the framework's: every tool fits the window's first width.
+  toolBar->setIconSize(QSize(16, 16));
   SetBar();
   setWindowTitle(QStringLiteral("Document%1").arg(++DocumentCount()));
   setWindowIcon(style()->standardIcon(QStyle::SP_FileIcon));
@@ -110,6 +80,10 @@ UWord::UWord() {
   connect(editor, &QtfEditor::filesDropped, this, &UWord::DragAndDrop);
   resize(800, 700);
   show();
+  FitOnScreen(*this);
+  // In front of the dialog that may have opened it.
+  raise();
+  activateWindow();
   editor->setFocus();
 }
 
@@ -220,63 +194,7 @@ void UWord::MainToolBar(QToolBar* bar) {
   bar->addWidget(gap);
   bar->addAction(printAction_);
   bar->addSeparator();
-  FormatBar(bar);
-}
-
-// The editor's own tools: the character styles and the alignment of the paragraph.
-void UWord::FormatBar(QToolBar* bar) {
-  StyleButtons(bar);
-  bar->addSeparator();
-  AlignmentButtons(bar);
-}
-
-void UWord::StyleButtons(QToolBar* bar) {
-  struct Style {
-    const char* letter;
-    void (QFont::*font)(bool);
-    std::function<void(bool)> apply;
-    std::function<bool(const QTextCharFormat&)> state;
-  };
-  const Style styles[] = {
-      {"B", &QFont::setBold,
-       [this](bool on) { editor->setFontWeight(on ? QFont::Bold : QFont::Normal); },
-       [](const QTextCharFormat& f) { return f.fontWeight() > QFont::Normal; }},
-      {"I", &QFont::setItalic, [this](bool on) { editor->setFontItalic(on); },
-       [](const QTextCharFormat& f) { return f.fontItalic(); }},
-      {"U", &QFont::setUnderline, [this](bool on) { editor->setFontUnderline(on); },
-       [](const QTextCharFormat& f) { return f.fontUnderline(); }},
-      {"S", &QFont::setStrikeOut,
-       [this](bool on) {
-         QTextCharFormat f;
-         f.setFontStrikeOut(on);
-         editor->mergeCurrentCharFormat(f);
-       },
-       [](const QTextCharFormat& f) { return f.fontStrikeOut(); }},
-  };
-  for (const Style& s : styles) {
-    QAction* action = bar->addAction(LetterIcon(QString::fromLatin1(s.letter), LetterFont(s.font)),
-                                     QString::fromLatin1(s.letter));
-    action->setCheckable(true);
-    connect(action, &QAction::triggered, this, s.apply);
-    connect(editor, &QTextEdit::currentCharFormatChanged, action,
-            [action, state = s.state](const QTextCharFormat& f) { action->setChecked(state(f)); });
-  }
-}
-
-void UWord::AlignmentButtons(QToolBar* bar) {
-  auto* alignments = new QActionGroup(bar);
-  const std::pair<Qt::Alignment, const char*> kinds[] = {{Qt::AlignLeft, "Left"},
-                                                         {Qt::AlignHCenter, "Centre"},
-                                                         {Qt::AlignRight, "Right"},
-                                                         {Qt::AlignJustify, "Justify"}};
-  for (const auto& [a, name] : kinds) {
-    QAction* action = bar->addAction(AlignmentIcon(a), QString::fromLatin1(name));
-    action->setCheckable(true);
-    alignments->addAction(action);
-    connect(action, &QAction::triggered, this, [this, a = a] { editor->setAlignment(a); });
-    connect(editor, &QTextEdit::cursorPositionChanged, action,
-            [this, action, a = a] { action->setChecked(editor->alignment() & a); });
-  }
+  formatBar_->AddTo(bar);
 }
 
 // ---- commands
@@ -287,8 +205,10 @@ QString UWord::StartFolder() const {
 }
 
 bool UWord::Load(const QString& path) {
+  const DialogOwner owner(this);
   if (!editor->LoadFile(path.toStdString())) {
-    Dialogs().Exclamation("Error reading the file " + BoldFileName(path) + "!");
+    Dialogs().Exclamation(
+        TrFormat("Error reading the file [* %s]!", MessageFileName(path).c_str()));
     return false;
   }
   EnterRecent(path);
@@ -307,10 +227,11 @@ void UWord::OpenFile(const QString& path) {
 void UWord::NewWindow() { new UWord; }
 
 void UWord::Open() {
-  const std::string path =
-      Dialogs().ChooseOpenFile("Open..", StartFolder().toStdString(), kFilePatterns);
+  const DialogOwner owner(this);
+  const std::string path = Dialogs().ChooseOpenFile(Tr("Open existing document"),
+                                                    StartFolder().toStdString(), FilePatterns());
   if (path.empty()) {
-    statusBar()->showMessage(QStringLiteral("Loading aborted."), kStatusMillis);
+    statusBar()->showMessage(Qtr("Loading aborted."), kStatusMillis);
     return;
   }
   OpenFile(QString::fromStdString(path));
@@ -321,20 +242,25 @@ void UWord::Save() {
 }
 
 bool UWord::WriteFile() {
+  const DialogOwner owner(this);
   if (fileName.isEmpty()) return SaveAs();
   EnterRecent(fileName);
   if (!editor->SaveFile(fileName.toStdString())) {
-    Dialogs().Exclamation("Error saving the file " + BoldFileName(fileName) + "!");
+    Dialogs().Exclamation(
+        TrFormat("Error saving the file [* %s]!", MessageFileName(fileName).c_str()));
     return false;
   }
-  statusBar()->showMessage(QStringLiteral("File %1 was saved.").arg(fileName), kStatusMillis);
+  statusBar()->showMessage(
+      QString::fromStdString(TrFormat("File %s was saved.", fileName.toStdString().c_str())),
+      kStatusMillis);
   editor->document()->setModified(false);
   return true;
 }
 
 bool UWord::SaveAs() {
+  const DialogOwner owner(this);
   const std::string path =
-      Dialogs().ChooseSaveFile("SaveAs", StartFolder().toStdString(), kFilePatterns);
+      Dialogs().ChooseSaveFile(Tr("SaveAs"), StartFolder().toStdString(), FilePatterns());
   if (path.empty()) return false;
   fileName = QString::fromStdString(WithDefaultExtension(path, "qtf"));
   setWindowTitle(fileName);
@@ -344,15 +270,17 @@ bool UWord::SaveAs() {
 void UWord::Print() { editor->PrintPreview(windowTitle()); }
 
 void UWord::About() {
-  Dialogs().Information("[s0;=*4 uWord&][s0;= Built on the cross-platform framework Qt: [^" +
-                        std::string(kFrameworkSiteAddress) + "^ " +
+  const DialogOwner owner(this);
+  Dialogs().Information("[s0;=*4 uWord&][s0;= " + Tr("Built on the cross-platform framework Qt:") +
+                        " [^" + std::string(kFrameworkSiteAddress) + "^ " +
                         EscapeQtf(kFrameworkSiteAddress) + "]]");
 }
 
 bool UWord::AgreeToClose() {
+  const DialogOwner owner(this);
   if (!editor->document()->isModified()) return true;
   const int answer =
-      Dialogs().Prompt("uWord", "question", "Do you want to save the changes to the document?",
+      Dialogs().Prompt("uWord", "question", Tr("Do you want to save the changes to the document?"),
                        {"Yes", "No", "Cancel"});
   // A save that does not happen keeps the window open with its edits.
   if (answer == 1) return WriteFile();

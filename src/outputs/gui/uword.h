@@ -3,7 +3,8 @@
 // with a menu bar, a tool bar and a status bar around one rich-text document.
 // The certificates and badges open their file in one; any number can be open.
 // A window owns itself: it is made with new, shows itself and is destroyed when
-// it closes. Its texts are English in every language.
+// it closes. Its menus and bars are English in every language, as the
+// framework's word processor's are; its messages follow the language.
 #include <QList>
 #include <QMainWindow>
 #include <QString>
@@ -15,6 +16,7 @@ class QToolBar;
 
 namespace norv {
 
+class QtfEditBar;
 class QtfEditor;
 
 class UWord : public QMainWindow {
@@ -73,9 +75,6 @@ class UWord : public QMainWindow {
   void WindowMenu(QMenu* menu);
   void HelpMenu(QMenu* menu);
   void MainToolBar(QToolBar* bar);
-  void FormatBar(QToolBar* bar);
-  void StyleButtons(QToolBar* bar);
-  void AlignmentButtons(QToolBar* bar);
   void SetBar();
   bool AgreeToClose();
   QString StartFolder() const;
@@ -85,6 +84,7 @@ class UWord : public QMainWindow {
   QAction* saveAction_ = nullptr;
   QAction* saveAsAction_ = nullptr;
   QAction* printAction_ = nullptr;
+  QtfEditBar* formatBar_ = nullptr;
   bool closeAgreed_ = false;
 };
 

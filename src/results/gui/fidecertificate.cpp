@@ -17,6 +17,8 @@ namespace norv {
 FIDECertificate::FIDECertificate(QWidget* parent)
     : QDialog(parent), fields_(this, {"ID Player", "Type Norm", "Place of birth", "Rate of play"}) {
   setObjectName(QStringLiteral("FIDECertificate"));
+  // The certificates it opens stay usable beside it (see FIDEFindNorm).
+  setWindowModality(Qt::WindowModal);
   setWindowTitle(QStringLiteral("Enter Player Data"));
   resize(464, 168);
   heading = new QLabel(Qtr("FIDE Norm Certificate"), this);

@@ -39,6 +39,9 @@ FIDEFindNorm::FIDEFindNorm(const std::vector<NormFinderRow>& rows, QWidget* pare
       form_(new QGroupBox(this)),
       fields_(form_, {"ID Player:", "Type Norm:", "Place of birth:", "Rate of play:"}) {
   setObjectName(QStringLiteral("FIDEFindNorm"));
+  // It holds the main window only: the certificates it opens are read and
+  // edited beside it while it stays for the next one.
+  setWindowModality(Qt::WindowModal);
   setWindowTitle(QStringLiteral("Performance Rating at round %1 for norm achievement")
                      .arg(theTournament.currentRound));
   resize(645, 465);

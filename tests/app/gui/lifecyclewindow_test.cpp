@@ -22,6 +22,9 @@
 #include "core/gui/norv5img.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
+#include "outputs/gui/documentprint.h"
+#include "outputs/gui/norvtab4.h"
+#include "outputs/gui/qtfeditor.h"
 #include "players/gui/norvconsoleframe.h"
 #include "players/gui/norvtab1.h"
 #include "players/playerregistration.h"
@@ -181,6 +184,51 @@ TEST_F(LifecycleWindowTest, NewAfterAClosedTournamentStartsTheRoundManagerAgain)
   EXPECT_EQ(window->windowTitle(), "Next - Pellimora 0.01");
   EXPECT_EQ(window->tab3->arrp->rowCount(), 0);
   EXPECT_EQ(window->tab3->spinRound->value(), 1);
+}
+
+// What the output tab showed belongs to the tournament left behind: opening or
+// creating another one empties it, so that neither it nor its print survives.
+TEST_F(LifecycleWindowTest, OpeningOrCreatingATournamentEmptiesTheOutputTab) {
+  QStringList printed;
+  DocumentPrint::PreviewHook() = [&](const QTextDocument& paged, const QString&) {
+    printed << paged.toPlainText();
+  };
+  NorvTab4* tab = window->tab4;
+  const auto expectEmpty = [tab](const char* after) {
+    EXPECT_FALSE(tab->IsQtfView()) << after;
+    EXPECT_EQ(tab->editor->toPlainText().toStdString(), "") << after;
+    EXPECT_EQ(tab->editorQTF->toPlainText().toStdString(), "") << after;
+    EXPECT_EQ(tab->currentPath.toStdString(), "") << after;
+    EXPECT_EQ(tab->pathField->text().toStdString(), "") << after;
+  };
+  Open(CopyTournament("swiss7-round2.nrv", "club"));
+  tab->editor->setPlainText("notes of the club");
+  ASSERT_TRUE(tab->ShowOutput(kOutputPairing));
+  ASSERT_FALSE(tab->editorQTF->toPlainText().isEmpty());
+  // A file that cannot be read leaves the club open, and the tab as it was.
+  dialogs.Answer("2");  // Continue
+  Open(TempFolder() + "missing.nrv");
+  EXPECT_EQ(tab->currentPath.toStdString(), TempFolder() + "club/pairs2.qtf");
+
+  dialogs.Answer("2");
+  Open(CopyTournament("open3.nrv", "spring"));
+  expectEmpty("open");
+  tab->Print();
+  EXPECT_EQ(printed, QStringList{""});
+
+  tab->currentPath = QString::fromStdString(TempFolder() + "spring/spring.nrv");
+  tab->ShowTextFile(tab->currentPath);
+  const std::string folder = TempFolder() + "Next";
+  fs::create_directory(folder);
+  dialogs.Answer("yes");  // all data not saved will be lost
+  dialogs.Answer("yes");  // the players are kept
+  WhenShown<NewTournamentDlg>([&](NewTournamentDlg* dlg) {
+    FillTournamentDialog(dlg, {.name = "Next", .folder = QString::fromStdString(folder)});
+  });
+  Choose(*window, "NewTournament");
+  ASSERT_EQ(window->windowTitle(), "Next - Pellimora 0.01");
+  expectEmpty("new");
+  DocumentPrint::PreviewHook() = nullptr;
 }
 
 TEST_F(LifecycleWindowTest, OpenSaveAndBackupOfAClosedTournament) {

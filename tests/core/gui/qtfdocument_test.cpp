@@ -443,3 +443,53 @@ TEST(QtfDocumentTest, PrintsHeaderRowsThatFitOnAPage) {
     EXPECT_GT(doc->size().height(), 0);
   }
 }
+
+// List items as the writer writes them: a paragraph hanging by one indent step
+// (250 dots, Qt's 40 pixels) per level that starts with its marker and a tab.
+TEST(QtfDocumentTest, HangingParagraphsWithAMarkerAreListItems) {
+  const std::string bullet = "\xE2\x80\xA2";
+  const std::string hang1 = "[s0;l250;i-250; ", hang2 = "[s0;l500;i-250; ";
+  const auto doc =
+      QtfDocument("[s0; intro&]" + hang1 + bullet + "-|one&]" + hang1 + bullet + "-|two&]" + hang2 +
+                  "1.-|first&]" + hang2 + "2.-|second&]" + hang1 + bullet +
+                  "-|three&][s0; after&]" + hang1 + "7.-|again&][s0; " + bullet + "-|no hang&]" +
+                  hang1 + "12-|no point&]{{1 " + hang1 + "\xE2\x97\xA6-|in a cell]}}");
+  struct Item {
+    QString text;
+    int style;  // 0: no list
+    int level, number;
+  };
+  const int disc = QTextListFormat::ListDisc, decimal = QTextListFormat::ListDecimal;
+  const std::vector<Item> expected = {{"intro", 0, 0, 0},
+                                      {"one", disc, 1, 0},
+                                      {"two", disc, 1, 1},
+                                      {"first", decimal, 2, 0},
+                                      {"second", decimal, 2, 1},
+                                      {"three", disc, 1, 2},
+                                      {"after", 0, 0, 0},
+                                      {"again", decimal, 1, 0},
+                                      {QString::fromUtf8(bullet) + "\tno hang", 0, 0, 0},
+                                      {"12\tno point", 0, 0, 0},
+                                      {"", 0, 0, 0},  // the paragraph before the table
+                                      {"in a cell", QTextListFormat::ListCircle, 1, 0},
+                                      {"", 0, 0, 0}};
+  std::vector<Item> read;
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+    const QTextList* list = b.textList();
+    read.push_back({b.text(), list ? static_cast<int>(list->format().style()) : 0,
+                    list ? list->format().indent() : 0, list ? list->itemNumber(b) : 0});
+    if (list) {
+      EXPECT_EQ(b.blockFormat().leftMargin(), 0) << "the levels are the list's";
+      EXPECT_EQ(b.blockFormat().textIndent(), 0);
+    }
+  }
+  ASSERT_EQ(read.size(), expected.size());
+  for (size_t i = 0; i < read.size(); ++i) {
+    EXPECT_EQ(read[i].text.toStdString(), expected[i].text.toStdString()) << i;
+    EXPECT_EQ(read[i].style, expected[i].style) << i;
+    EXPECT_EQ(read[i].level, expected[i].level) << i;
+    EXPECT_EQ(read[i].number, expected[i].number) << i;
+  }
+  EXPECT_EQ(doc->begin().next().textList(), doc->findBlockByNumber(5).textList())
+      << "the outer list goes on after the nested one";
+}

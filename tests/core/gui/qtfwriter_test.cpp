@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTextCursor>
+#include <QTextList>
 #include <QTextTable>
 
 #include "core/gui/qtfdocument.h"
@@ -43,6 +44,8 @@ TEST(QtfWriterTest, EveryFeatureReadsBackTheSame) {
       "{{1:1f9;FN;g10;GN;l5/26R6 [s0;=*+117 a&][s0;=+92 b]:: c}}",
       "{{1 [ {{1:1 x:: [* y]}}&]}}&{{2:1 z}}",
       "[s0;= " + PictureCode() + " flag " + PictureCode() + "]",
+      "[s0;l250;i-250; \xE2\x80\xA2-|a&][s0;l500;i-250; 1.-|[* b]&][s0;l500;i-250; 2.-|&]"
+      "[s0;l250;i-250;* \xE2\x80\xA2-|c]{{1 [s0;l300;i-250;= \xE2\x96\xAA-|d]}}",
   };
   for (const std::string& qtf : snippets) {
     SCOPED_TRACE(qtf);
@@ -68,6 +71,32 @@ TEST(QtfWriterTest, EditsReadBack) {
   table->cellAt(0, 0).lastCursorPosition().insertText(" more");
   ExpectRoundTrip(*doc);
   EXPECT_EQ(QtfDocument(DocumentToQtf(*doc))->toPlainText(), doc->toPlainText());
+}
+
+// Lists made in the editor are written as hanging paragraphs with their marker
+// and read back as the same lists; a paragraph's indent levels are its margin.
+TEST(QtfWriterTest, ListsAndIndentsMadeByEditsReadBack) {
+  const auto doc = QtfDocument("[s0; a&][s0; b&][s0; c&][s0; d&][s0; e]");
+  QTextCursor cursor(doc->findBlockByNumber(1));
+  cursor.setPosition(doc->findBlockByNumber(2).position(), QTextCursor::KeepAnchor);
+  QTextListFormat numbers;
+  numbers.setStyle(QTextListFormat::ListDecimal);
+  cursor.createList(numbers);
+  QTextCursor nested(doc->findBlockByNumber(3));
+  QTextListFormat bullets;
+  bullets.setStyle(QTextListFormat::ListDisc);
+  bullets.setIndent(2);
+  nested.createList(bullets);
+  nested.insertBlock();  // an empty item of the nested list
+  ExpectRoundTrip(*doc);
+  const std::string written = DocumentToQtf(*doc);
+  EXPECT_NE(written.find("[s0;<l250;i-250; 2.-|c]"), std::string::npos) << written;
+  EXPECT_NE(written.find("[s0;<l500;i-250; \xE2\x80\xA2-|]"), std::string::npos) << written;
+
+  QTextBlockFormat indented;
+  indented.setIndent(2);
+  QTextCursor(doc->findBlockByNumber(0)).mergeBlockFormat(indented);
+  EXPECT_NE(DocumentToQtf(*doc).find("[s0;<l500; a]"), std::string::npos);
 }
 
 TEST(QtfWriterTest, WritesTheHeaderOfTheDefaultStyle) {

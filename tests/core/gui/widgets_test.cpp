@@ -2,14 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QMargins>
 #include <QPainter>
 #include <QSpinBox>
 #include <QTest>
+#include <functional>
 
 #include "core/charfilter.h"
 #include "core/gui/columneditors.h"
 #include "core/gui/norv5img.h"
 #include "core/gui/optionimage.h"
+#include "core/gui/screenfit.h"
 
 using namespace norv;
 
@@ -120,4 +123,45 @@ TEST(ColumnEditorsTest, FiltersAndLimitsApplyToTyping) {
   std::unique_ptr<QSpinBox> prize(CreateEditIntCtrl(nullptr));
   prize->setValue(-5);
   EXPECT_EQ(prize->value(), 0);
+}
+
+// A window larger than the screen's free area, or standing out of it, is made
+// to fit and moved in; one that fits stays where it is. The frame counts.
+TEST(ScreenFitTest, AWindowIsKeptWithinTheArea) {
+  struct Case {
+    const char* name;
+    QRect before;  // the window without its frame
+    QRect area;
+    std::function<QRect(const QMargins& frame)> after;  // the window with its frame
+  };
+  const auto wide = [](const QMargins& m) { return m.left() + m.right(); };
+  const auto high = [](const QMargins& m) { return m.top() + m.bottom(); };
+  const Case cases[] = {
+      {"taller than the free area, low on it",
+       {0, 215, 800, 700},
+       {0, 0, 1280, 870},
+       [&](const QMargins& m) {
+         return QRect(0, 870 - 700 - high(m), 800 + wide(m), 700 + high(m));
+       }},
+      {"larger than the area",
+       {100, 100, 800, 700},
+       {0, 30, 640, 450},
+       [](const QMargins&) { return QRect(0, 30, 640, 450); }},
+      {"out on the left and above",
+       {-50, -20, 300, 200},
+       {0, 0, 1280, 900},
+       [&](const QMargins& m) { return QRect(0, 0, 300 + wide(m), 200 + high(m)); }},
+      {"fits where it stands", {300, 200, 400, 300}, {0, 0, 1280, 900}, [](const QMargins& m) {
+         return QRect(300, 200, 400, 300).marginsAdded(m);
+       }}};
+  for (const Case& c : cases) {
+    QWidget window;
+    window.setGeometry(c.before);
+    window.show();
+    const QRect inner = window.geometry(), outer = window.frameGeometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    FitWithin(window, c.area);
+    EXPECT_EQ(window.frameGeometry(), c.after(frame)) << c.name;
+  }
 }

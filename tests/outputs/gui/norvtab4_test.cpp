@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -19,6 +20,7 @@
 #include "outputs/gui/qtfeditor.h"
 #include "outputs/gui/uword.h"
 #include "outputs/lakeside.h"
+#include "support/gui/documentdescription.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -198,8 +200,13 @@ TEST_F(NorvTab4Test, NewAsksAndOpenShowsTheChosenFile) {
   EXPECT_EQ(tab.pathField->text(), Path("notes.txt"));
 }
 
-TEST_F(NorvTab4Test, BadgesOpenInADocumentWindow) {
+TEST_F(NorvTab4Test, BadgesOpenInADocumentWindowWithTheirFlags) {
   theTournament.programFolder = TempFolder();
+  fs::create_directory(TempFolder() + "flag");
+  std::ofstream(TempFolder() + "flag/big_eng.png", std::ios::binary)
+      << PngBytes(30, 20, Qt::red).toStdString();
+  std::ofstream(TempFolder() + "flag/big_ita.png", std::ios::binary)
+      << PngBytes(30, 20, Qt::green).toStdString();
   tab.MakeBadge();
   tab.MakeLargeBadge();
   const QList<UWord*> windows = UWord::Windows();
@@ -207,4 +214,18 @@ TEST_F(NorvTab4Test, BadgesOpenInADocumentWindow) {
   EXPECT_EQ(windows[0]->windowTitle(), Path("badge.qtf"));
   EXPECT_EQ(windows[1]->windowTitle(), Path("largebadge.qtf"));
   EXPECT_TRUE(windows[1]->editor->toPlainText().contains("ENGLAND"));
+  // Every badge shows a flag: England's own, Italy's for the federations without one.
+  for (UWord* w : windows) {
+    QStringList colours;
+    const QTextDocument* doc = w->editor->document();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+      for (auto it = b.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().isImageFormat()) {
+          const QUrl name(it.fragment().charFormat().toImageFormat().name());
+          const auto picture = doc->resource(QTextDocument::ImageResource, name).value<QPixmap>();
+          colours << picture.toImage().pixelColor(0, 0).name();
+        }
+    EXPECT_EQ(colours, QStringList({"#ff0000", "#00ff00", "#00ff00", "#00ff00", "#00ff00"}))
+        << w->windowTitle().toStdString();
+  }
 }

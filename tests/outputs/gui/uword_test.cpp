@@ -7,8 +7,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <filesystem>
@@ -16,9 +18,12 @@
 
 #include "app/gui/norvmain.h"
 #include "core/escape.h"
+#include "core/gui/qtdialogs.h"
 #include "core/gui/qtfdocument.h"
+#include "core/translation.h"
 #include "outputs/gui/documentprint.h"
 #include "outputs/gui/qtfeditor.h"
+#include "support/gui/modal.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -71,6 +76,15 @@ TEST_F(UWordTest, UntitledWindowsAreCountedThroughTheRun) {
   auto* second = new UWord;
   EXPECT_EQ(CountOf(second->windowTitle()), n + 1);
   EXPECT_TRUE(MessageTexts().empty());
+}
+
+// 800 x 700 where the screen has room, never beyond its free area.
+TEST_F(UWordTest, AWindowFitsTheScreen) {
+  auto* w = new UWord;
+  const QRect area = w->screen()->availableGeometry();
+  EXPECT_TRUE(area.contains(w->frameGeometry()));
+  EXPECT_EQ(w->height(),
+            std::min(700, area.height() - (w->frameGeometry().height() - w->height())));
 }
 
 TEST_F(UWordTest, OpenLoadsIntoAFreshWindowOtherwiseIntoANewOne) {
@@ -229,4 +243,68 @@ TEST_F(UWordTest, TheMainWindowClosesOnlyWhenEveryDocumentAgrees) {
   main.close();
   EXPECT_FALSE(main.isVisible());
   EXPECT_TRUE(UWord::Windows().isEmpty());
+}
+
+// The window's own boxes and file selectors open over it, not over the window
+// the program's dialogs belong to, which would jump over the document.
+TEST_F(UWordTest, ItsBoxesAndSelectorsOpenOverTheDocumentWindow) {
+  QWidget main;
+  main.show();
+  QtDialogs boxes(&main);
+  SetDialogs(&boxes);
+  auto* w = new UWord;
+  Edit(w, "unsaved");
+  const std::pair<const char*, std::function<void()>> commands[] = {
+      {"About", [w] { w->About(); }},
+      {"Open", [w] { w->Open(); }},
+      {"SaveAs", [w] { w->SaveAs(); }},
+      {"unreadable file", [this, w] { w->Load(QString::fromStdString(TempFolder() + "no.qtf")); }},
+      {"closing with edits", [w] { w->CloseQuery(); }}};
+  for (const auto& [name, command] : commands) {
+    QWidget* parent = nullptr;
+    WhenModalShows([&parent](QWidget* modal) {
+      parent = modal->parentWidget();
+      static_cast<QDialog*>(modal)->reject();
+    });
+    command();
+    EXPECT_EQ(parent, w) << name;
+  }
+  EXPECT_TRUE(w->isVisible()) << "the question was cancelled";
+  // Outside the window's own commands the boxes keep their parent.
+  QWidget* parent = nullptr;
+  WhenModalShows([&parent](QWidget* modal) {
+    parent = modal->parentWidget();
+    static_cast<QDialog*>(modal)->reject();
+  });
+  Dialogs().Information("main");
+  EXPECT_EQ(parent, &main);
+  SetDialogs(&dialogs);
+}
+
+// The window's menus are the framework's, English; what it says follows the language.
+TEST_F(UWordTest, ItsMessagesFollowTheLanguage) {
+  SetLanguage(Language::Italian);
+  const std::string missing = TempFolder() + "a&b.qtf";
+  UWord::OpenNew(QString::fromStdString(missing));
+  EXPECT_EQ(MessageTexts().back(), "Errore nella lettura del file [* " + EscapeQtf(missing) + "]!");
+  auto* w = new UWord;
+  Edit(w, "x");
+  dialogs.Answer("3");
+  EXPECT_FALSE(w->CloseQuery());
+  EXPECT_EQ(dialogs.Messages().back().text, "Vuoi salvare le modifiche al documento?");
+  EXPECT_EQ(dialogs.Messages().back().buttons, (std::vector<std::string>{"Yes", "No", "Cancel"}))
+      << "the box shows them as its language has them";
+  w->Open();  // cancelled
+  EXPECT_EQ(w->statusBar()->currentMessage(), "Caricamento annullato.");
+  fs::create_directory(TempFolder() + "dir.qtf");
+  dialogs.SetNextFileChoice(TempFolder() + "dir.qtf");
+  w->SaveAs();
+  EXPECT_EQ(MessageTexts().back(),
+            "Errore nel salvataggio del file [* " + EscapeQtf(TempFolder() + "dir.qtf") + "]!");
+  dialogs.SetNextFileChoice(TempFolder() + "saved.qtf");
+  w->SaveAs();
+  EXPECT_EQ(w->statusBar()->currentMessage(),
+            QString::fromStdString("Il file " + TempFolder() + "saved.qtf è stato salvato."));
+  EXPECT_EQ(w->menuBar()->actions()[0]->text(), "File");
+  SetLanguage(Language::English);
 }

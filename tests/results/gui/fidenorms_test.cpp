@@ -17,6 +17,7 @@
 #include "app/gui/norvmain.h"
 #include "core/tournament.h"
 #include "outputs/gui/norvtab4.h"
+#include "outputs/gui/qtfeditor.h"
 #include "outputs/gui/uword.h"
 #include "results/gui/coloredstatus.h"
 #include "results/gui/fidecertificate.h"
@@ -108,6 +109,32 @@ TEST_F(FideNormsWidgetTest, FindNormListsThePlayersAndMakesCertificates) {
             ReadFileText(FixturePath("norms/fidenorm.txt")));
 }
 
+// The finder stays open for the next certificate, and the one it made can be
+// read, scrolled and typed in meanwhile: only the main window waits for it.
+TEST_F(FideNormsWidgetTest, ACertificateIsUsableBesideTheFinder) {
+  NorvMain w;
+  w.show();
+  bool typed = false;
+  WhenShown<FIDEFindNorm>([&](FIDEFindNorm* finder) {
+    Retype(finder->editPlayer, "5");
+    finder->editNorm->setCurrentText("GM");
+    Retype(finder->editBirth, "Riga");
+    Retype(finder->editRateofplay, "90 min");
+    QTest::mouseClick(finder->btnDone, Qt::LeftButton);
+    ASSERT_EQ(UWord::Windows().size(), 1);
+    UWord* certificate = UWord::Windows()[0];
+    EXPECT_TRUE(QTest::qWaitForWindowActive(certificate)) << "in front of the finder";
+    // Keys reach the certificate through the window system, as a person types.
+    QTest::keyClick(certificate->windowHandle(), Qt::Key_X);
+    typed = certificate->editor->document()->isModified();
+    certificate->editor->document()->setModified(false);
+    EXPECT_TRUE(finder->isVisible());
+    finder->reject();
+  });
+  Choose(w, "FindNorm");
+  EXPECT_TRUE(typed);
+}
+
 TEST_F(FideNormsWidgetTest, FindNormBeforeRoundThreeDoesNothing) {
   theTournament.currentRound = 2;
   NorvMain w;
@@ -128,6 +155,12 @@ TEST_F(FideNormsWidgetTest, CertificateDialogAcceptsEmptyTextsAndRefusesABadId) 
     dlg->editNorm->setCurrentText("IM");
     QTest::mouseClick(dlg->btnDone, Qt::LeftButton);
     EXPECT_TRUE(dlg->isVisible());
+    // The certificate takes keys while the dialog stays, as beside the finder.
+    ASSERT_EQ(UWord::Windows().size(), 1);
+    QTextDocument* certificate = UWord::Windows()[0]->editor->document();
+    QTest::keyClick(UWord::Windows()[0]->windowHandle(), Qt::Key_X);
+    EXPECT_TRUE(certificate->isModified());
+    certificate->setModified(false);
     dlg->reject();
   });
   Choose(w, "FideNormCertificate");

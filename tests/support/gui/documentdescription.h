@@ -1,7 +1,7 @@
 #pragma once
 // A rich-text document as lines of text, for comparing two documents: each
-// paragraph with its format and its runs, each table with its format and its
-// cells, each picture with its size and its data. Two documents with the same
+// paragraph with its format, its list and its runs, each table with its format
+// and its cells, each picture with its size and its data. Two documents with the same
 // lines show the same. With it the parts tests look at: the tables of a frame,
 // the text of a cell, and small pictures to put into documents.
 #include <QBuffer>
@@ -12,6 +12,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 #include <QUrl>
 #include <string>
@@ -66,11 +67,12 @@ inline QString DescribeCharacters(const QTextCharFormat& f) {
       .arg(f.isAnchor() ? f.anchorHref() : QString());
 }
 
-inline QString DescribeParagraph(const QTextBlockFormat& b) {
+// The left margin counts the paragraph's indent levels, as they show.
+inline QString DescribeParagraph(const QTextBlockFormat& b, double indentWidth) {
   const bool proportional = b.lineHeightType() == QTextBlockFormat::ProportionalHeight;
   return QStringLiteral("paragraph align%1 l%2 r%3 i%4 t%5 b%6 line%7 break%8")
       .arg(static_cast<int>(b.alignment() & Qt::AlignHorizontal_Mask & ~Qt::AlignLeading))
-      .arg(b.leftMargin(), 0, 'f', 2)
+      .arg(b.leftMargin() + b.indent() * indentWidth, 0, 'f', 2)
       .arg(b.rightMargin(), 0, 'f', 2)
       .arg(b.textIndent(), 0, 'f', 2)
       .arg(b.topMargin(), 0, 'f', 2)
@@ -79,9 +81,20 @@ inline QString DescribeParagraph(const QTextBlockFormat& b) {
       .arg(static_cast<int>(b.pageBreakPolicy()));
 }
 
+// The list a paragraph is an item of: its style, its level, the item's number.
+inline QString DescribeListItem(const QTextBlock& block) {
+  const QTextList* list = block.textList();
+  if (!list) return QString();
+  return QStringLiteral(" list%1 level%2 item%3")
+      .arg(static_cast<int>(list->format().style()))
+      .arg(list->format().indent())
+      .arg(list->itemNumber(block));
+}
+
 inline void DescribeBlock(const QTextDocument& doc, const QTextBlock& block, const QString& indent,
                           QStringList& out) {
-  out << indent + DescribeParagraph(block.blockFormat());
+  out << indent + DescribeParagraph(block.blockFormat(), doc.indentWidth()) +
+             DescribeListItem(block);
   if (block.length() <= 1) out << indent + "  empty " + DescribeCharacters(block.charFormat());
   for (auto it = block.begin(); !it.atEnd(); ++it) {
     const QTextFragment fragment = it.fragment();
