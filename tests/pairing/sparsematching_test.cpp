@@ -57,8 +57,10 @@ TEST(SparseMatchingTest, AsManyPairsAndAsHeavyAsTheDenseMatcher) {
     for (int u = 0; u < n; ++u)
       for (int v = u + 1; v < n; ++v) {
         if (rng() % 100 >= density) continue;
+        // r * scale / 1000 without overflowing at the largest scale.
+        const int64_t r = rng() % 1000;
         const int64_t w =
-            static_cast<int64_t>(rng() % 1000) * scale / 1000 - (trial % 5 == 0) * scale / 2;
+            r * (scale / 1000) + r * (scale % 1000) / 1000 - (trial % 5 == 0) * scale / 2;
         // Either way round, now and then twice.
         edges.push_back(rng() % 2 ? MatchingEdge{u, v, w} : MatchingEdge{v, u, w});
         if (rng() % 8 == 0) edges.push_back({v, u, w - 1 - static_cast<int64_t>(rng() % 3)});
