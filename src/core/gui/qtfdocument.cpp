@@ -126,6 +126,10 @@ struct OpenTable {
 
 QTextTableFormat MakeTableFormat(const std::vector<int>& widths, const TableCodes& t) {
   QTextTableFormat f;
+  // Collapsed borders make the grid: one line between neighbours, the frame drawn
+  // by the outer cells, half of each line in the cell's padding. They cost the
+  // layout about three times a plain table's (every edge looks up its neighbour),
+  // but a table without them sets its cells apart or doubles the lines.
   f.setBorderCollapse(true);
   f.setCellSpacing(0);
   f.setBorder(QtfDotsToPixels(t.frame));
