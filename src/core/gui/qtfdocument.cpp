@@ -992,10 +992,12 @@ class QtfReader {
     lastParagraph().setBlockFormat(format);
   }
 
-  // Cells covered by a span lose what they held: the spanning cell shows alone.
+  // Cells covered by a span lose what they held, their paragraphs' formats too,
+  // which the merge could hand to the spanning cell: it shows alone.
   static void Merge(QTextTable& table, const SpanAt& s) {
     const int rows = std::min(s.span.rows + 1, table.rows() - s.row);
     const int columns = std::min(s.span.columns + 1, table.columns() - s.column);
+    const QTextCursor spanning = table.cellAt(s.row, s.column).lastCursorPosition();
     for (int r = s.row; r < s.row + rows; ++r) {
       for (int c = s.column; c < s.column + columns; ++c) {
         const QTextTableCell cell = table.cellAt(r, c);
@@ -1003,6 +1005,8 @@ class QtfReader {
         QTextCursor content = cell.firstCursorPosition();
         content.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
         content.removeSelectedText();
+        content.setBlockFormat(spanning.blockFormat());
+        content.setBlockCharFormat(spanning.blockCharFormat());
       }
     }
     table.mergeCells(s.row, s.column, rows, columns);

@@ -112,6 +112,9 @@ TEST(QtfWriterTest, WhatItWritesWritesTheSameAgain) {
       std::string("[2 \x01\0", 5),
       std::string("`\xC3\0", 3),
       "{{1:1 a::[* b]::[* c]}}",
+      // Paragraph formats in a cell that a span covers, closed or not.
+      "{{7:1-1::[b4",
+      "{{7:1-1 a::[b4 x]}}",
   };
   for (const std::string& qtf : inputs) {
     SCOPED_TRACE(qtf);
