@@ -118,7 +118,8 @@ TEST_F(LifecycleTest, NewCreatesTheTournamentThroughTheDialog) {
   fs::create_directory(folder);
   theTournament.tournamentFolder = folder + "/";
   dialogDone = [](int mode) {
-    TournamentDefinition::Done(TournamentDefinition::FromHeader(theTournament, mode));
+    EXPECT_TRUE(
+        TournamentDefinition::Done(TournamentDefinition::FromHeader(theTournament, mode)).done);
   };
   // A defined tournament asks first; No leaves everything.
   Defined();

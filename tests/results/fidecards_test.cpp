@@ -107,7 +107,7 @@ TEST_F(FideCardsTest, RatingVariationAndItsPageAsWrittenByHand) {
 TEST_F(FideCardsTest, PageWithoutFlagsAndWithEscapedTexts) {
   theTournament.optflag = 0;
   thePlayers[2].name = "<b>Novak & Co";
-  theTournament.WriteRatingVariation();
+  EXPECT_TRUE(theTournament.WriteRatingVariation());
   const std::string page = ReadFileText(theTournament.webFolder + "felovar.html");
   EXPECT_TRUE(Has(page,
                   "<tr bgcolor=#ffffff> <td>  2</td> <td> --</td> <td>&lt;b&gt;Novak &amp; "
@@ -118,7 +118,7 @@ TEST_F(FideCardsTest, PageWithoutFlagsAndWithEscapedTexts) {
 
 TEST_F(FideCardsTest, RatedOpponentsCountEvenWhenThePairingUsesNationalRatings) {
   for (int id = 1; id <= 7; ++id) thePlayers[id].pairingRating = 1500;
-  theTournament.WriteRatingVariation();
+  EXPECT_TRUE(theTournament.WriteRatingVariation());
   EXPECT_EQ(File("felovar.txt"), Golden("felovar.txt"));
 }
 

@@ -41,7 +41,7 @@ class NorvTab4 : public QWidget {
   void ShowTextFile(const QString& path);
   // The file of an output button, rewritten first for the pairing list and the
   // board cards. False when refused: the pairing list needs a tournament.
-  bool ShowOutput(int kind);
+  [[nodiscard]] bool ShowOutput(int kind);
   // Empties the text editor after asking.
   void NewDocument();
   void OpenDocument();
