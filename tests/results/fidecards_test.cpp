@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <string>
 
+#include "core/escape.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "results/fidereportcommands.h"
 #include "results/resultstesthelpers.h"
 #include "support/norvtest.h"
 
@@ -127,4 +129,22 @@ TEST_F(FideCardsTest, WithoutAWebFolderOnlyTheTextIsWritten) {
   EXPECT_TRUE(theTournament.WriteRatingVariation());
   EXPECT_EQ(File("felovar.txt"), Golden("felovar.txt"));
   EXPECT_FALSE(fs::exists(theTournament.webFolder));
+}
+
+// The menu items show the file they wrote; one that could not be written is told
+// and not shown, since an earlier file there would pass for the present one.
+TEST_F(FideCardsTest, AFileThatCannotBeWrittenIsNotShown) {
+  const std::string folder = theTournament.tournamentFolder;
+  EXPECT_EQ(RatingVariationFile(), folder + "felovar.txt");
+  EXPECT_EQ(HistoryCardFile(), folder + "fidecard.txt");
+  EXPECT_TRUE(dialogs.Messages().empty());
+  for (const char* name : {"felovar.txt", "fidecard.txt"}) {
+    fs::remove(folder + name);
+    fs::create_directories(folder + name);  // a folder where the file goes
+  }
+  EXPECT_EQ(RatingVariationFile(), "");
+  EXPECT_EQ(HistoryCardFile(), "");
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{
+                                "Error while writing the file&" + EscapeQtf(folder + "felovar.txt"),
+                                "Error while writing the file&" + EscapeQtf(folder + "fidecard.txt")}));
 }
