@@ -99,6 +99,16 @@ TEST_F(NorvTab4Test, PairingAndBoardCardsAreWrittenAfreshForTheCurrentRound) {
   EXPECT_TRUE(tab.editorQTF->toPlainText().contains("Pairing of round 3"));
   EXPECT_TRUE(tab.ShowOutput(kOutputBoardCard));
   EXPECT_TRUE(tab.editorQTF->toPlainText().contains("Lakeside Open - Table 2 Round 3"));
+  // Cards that could not be written are told and the earlier ones not shown as new.
+  fs::remove(TempFolder() + "boardcrd.qtf");
+  fs::create_directories(TempFolder() + "boardcrd.qtf");
+  tab.editorQTF->SetQtf("");
+  EXPECT_FALSE(tab.ShowOutput(kOutputBoardCard));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error while writing the file&" +
+                                                     EscapeQtf(TempFolder() + "boardcrd.qtf")});
+  EXPECT_EQ(tab.editorQTF->toPlainText().trimmed(), "");
+  fs::remove(TempFolder() + "boardcrd.qtf");
+  dialogs.Clear();
   // Before the first pairing the files of round 0 are named, and the cards are empty.
   theTournament.currentRound = 0;
   EXPECT_TRUE(tab.ShowOutput(kOutputBoardCard));
