@@ -5,6 +5,7 @@
 // found by one matching a group and the round paired again with them.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,7 +29,7 @@ void WriteTenGroups(const std::string& folder, int players) {
   std::vector<PlayerGroups::Member> members;
   for (int id = 1; id <= players; ++id)
     members.push_back({id, 1 + (id - 1) % PlayerGroups::kGroupCount});
-  PlayerGroups().WriteGroups(folder, players, members);
+  if (!PlayerGroups().WriteGroups(folder, players, members)) std::abort();
 }
 
 void BM_GroupRound6(benchmark::State& state) {

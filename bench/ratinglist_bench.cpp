@@ -60,7 +60,7 @@ void BM_Search(benchmark::State& state, const char* text) {
   database.OpenDatabase(ListPath(), RatingListKind::FideList);
   size_t found = 0;
   for (auto _ : state) {
-    database.Search(text);
+    benchmark::DoNotOptimize(database.Search(text));
     found = database.ResultCount();
   }
   state.counters["lines"] = static_cast<double>(found);

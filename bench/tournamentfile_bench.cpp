@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -105,7 +106,7 @@ void BM_ReadTournamentFile(benchmark::State& state) {
   BuildFullTournament();
   theTournament.tournamentFolder = BenchFolder();
   theTournament.fileName = "bench";
-  theTournament.SaveFile(SaveTarget::TournamentFile());
+  if (!theTournament.SaveFile(SaveTarget::TournamentFile())) std::abort();
   const std::string path = theTournament.tournamentFolder + "bench.nrv";
   for (auto _ : state) benchmark::DoNotOptimize(ReadTournamentFile(path));
 }

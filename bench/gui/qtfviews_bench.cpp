@@ -6,6 +6,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -52,7 +53,7 @@ void SetUpTournament(int players) {
   t.SetPairCode(0, 1, boards);
   for (int b = 1; b <= boards; ++b)
     t.SetPairCode(b, 1, t.EncodePair(2 * b - 1, 2 * b > players ? 0 : 2 * b, 9));
-  t.WriteStandings(players);
+  if (!t.WriteStandings(players)) std::abort();
 }
 
 void LayOut(QtfEditor& editor) {
@@ -66,7 +67,7 @@ void ShowOutput(benchmark::State& state, int kind) {
   tab.resize(1000, 700);
   tab.show();
   for (auto _ : state) {
-    tab.ShowOutput(kind);
+    benchmark::DoNotOptimize(tab.ShowOutput(kind));
     LayOut(*tab.editorQTF);
   }
 }

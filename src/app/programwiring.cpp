@@ -47,23 +47,24 @@ void InstallLogicHooks() {
     UpdateStatusFromRegistration(action);
   };
   h.applyAccelerationBonus = [] { theTournament.ApplyAccelerationBonus(); };
-  h.writeCrossTableSwiss = [] { theTournament.WriteCrossTableSwiss(); };
+  h.writeCrossTableSwiss = [] { return theTournament.WriteCrossTableSwiss(); };
   h.writeCrossTableRoundRobin = [](int players) {
-    theTournament.WriteCrossTableRoundRobin(players);
+    return theTournament.WriteCrossTableRoundRobin(players);
   };
   // The group standings follow the category standings while the groups are in use.
   h.writeCategoryStandings = [](int players) {
-    theTournament.WriteCategoryStandings(players);
-    if (theTournament.system == PairingSystem::SwissGroup) theTournament.WriteGroupStandings();
+    const bool written = theTournament.WriteCategoryStandings(players);
+    if (theTournament.system != PairingSystem::SwissGroup) return written;
+    return theTournament.WriteGroupStandings() && written;
   };
-  h.writePlayerCards = [](int players) { theTournament.WritePlayerCards(players); };
-  h.writeRatingVariation = [] { theTournament.WriteRatingVariation(); };
-  h.writeNationalEloVariation = [] { theTournament.WriteNationalEloVariation(); };
+  h.writePlayerCards = [](int players) { return theTournament.WritePlayerCards(players); };
+  h.writeRatingVariation = [] { return theTournament.WriteRatingVariation(); };
+  h.writeNationalEloVariation = [] { return theTournament.WriteNationalEloVariation(); };
   // The pairing's outputs after a round is paired: the pairing list and the rating preview.
   PairingHooks& pairing = ThePairingHooks();
-  pairing.writePairingList = [](int round) { theTournament.WritePairingList(round); };
+  pairing.writePairingList = [](int round) { return theTournament.WritePairingList(round); };
   pairing.writeEloPreview = [](int players, int round) {
-    theTournament.WriteEloPreview(players, round);
+    return theTournament.WriteEloPreview(players, round);
   };
 }
 

@@ -6,7 +6,7 @@
 
 namespace norv {
 
-bool WriteFileAtomic(const std::string& path, const std::string& contents,
-                     std::string* error = nullptr);
+[[nodiscard]] bool WriteFileAtomic(const std::string& path, const std::string& contents,
+                                   std::string* error = nullptr);
 
 }  // namespace norv

@@ -13,7 +13,7 @@ constexpr const char* kUscfConverterKey = "USCFCONVERTER";
 // theTournament and selects the user-interface language.
 void LoadConfig(const std::string& path = std::string("./") + kConfigFileName);
 // Writes the six keys; on failure shows "Error saving configuration file!" and gives false.
-bool SaveConfig(const std::string& path = std::string("./") + kConfigFileName);
+[[nodiscard]] bool SaveConfig(const std::string& path = std::string("./") + kConfigFileName);
 // The text SaveConfig writes.
 std::string ConfigText();
 

@@ -15,7 +15,7 @@ class DateFormat {
   static std::string Format(int year, int month, int day);
   // Three numbers in the order in force, any non-digits between them; a year
   // below 100 counts from 2000. False for a date that does not exist.
-  static bool Scan(const std::string& text, int& year, int& month, int& day);
+  [[nodiscard]] static bool Scan(const std::string& text, int& year, int& month, int& day);
   // Back to the form before any dialog was opened.
   static void ResetForTesting();
 };

@@ -17,8 +17,8 @@ class MemoStore {
   // Writes both files and sets memoRound (0, due for no round, when the field is
   // empty). False when the round is not valid or a file could not be written;
   // a write failure is reported.
-  static bool Save(const std::string& folder, const std::string& text,
-                   const std::string& roundText);
+  [[nodiscard]] static bool Save(const std::string& folder, const std::string& text,
+                                 const std::string& roundText);
   // The memo is due before the pairing of its round.
   static bool IsDue();
 };

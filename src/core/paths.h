@@ -11,7 +11,7 @@ constexpr char kPathSeparator = '/';
 
 // The text as one file-name part, or nothing when it is empty, ".", "..", or
 // holds a separator, a backslash or a control character.
-std::optional<std::string> PlainFileNamePart(const std::string& text);
+[[nodiscard]] std::optional<std::string> PlainFileNamePart(const std::string& text);
 
 // The folder with exactly one separator at its end ("" stays "").
 std::string WithTrailingSeparator(const std::string& folder);
@@ -28,9 +28,9 @@ bool FolderExists(const std::string& path);
 bool PathExists(const std::string& path);
 // Opens a regular file for reading and gives its descriptor, or -1 when the path
 // is missing, unreadable or not a regular file (a folder, a FIFO, a device).
-int OpenRegularFile(const std::string& path);
+[[nodiscard]] int OpenRegularFile(const std::string& path);
 // Reads a whole regular file; false when it cannot be read or is no regular file.
-bool ReadWholeFile(const std::string& path, std::string& contents);
+[[nodiscard]] bool ReadWholeFile(const std::string& path, std::string& contents);
 // The folder a "show this folder" command hands to the file browser: the text
 // before the last '/', '\' or ':' ("/" and a drive root like "C:\" stay whole),
 // or "" when that is not an existing folder, so nothing else is ever opened.

@@ -15,7 +15,7 @@ class ReportFiles {
   // Writes the file; a failed write is remembered for Report().
   void Write(const std::string& path, const std::string& text);
   // One message naming every file that could not be written; false after it.
-  bool Report() const;
+  [[nodiscard]] bool Report() const;
 
  private:
   std::vector<std::string> failed_;

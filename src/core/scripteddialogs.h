@@ -46,8 +46,8 @@ class ScriptedDialogs : public UserDialogs {
   static const char* KindName(Kind kind);
 
  private:
-  bool NextAnswer(std::string& answer);
-  bool NextFile(std::string& path);
+  [[nodiscard]] bool NextAnswer(std::string& answer);
+  [[nodiscard]] bool NextFile(std::string& path);
   std::deque<std::string> answers_;
   std::string nextFile_;
   std::vector<Message> messages_;

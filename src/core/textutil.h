@@ -22,7 +22,7 @@ int ParseIntLenient(const std::string& text);
 // Decimal number after leading blanks; 0 when there is none.
 double ParseDoubleLenient(const std::string& text);
 // Strict: the whole text (blanks around allowed) is an int.
-bool ParseIntStrict(const std::string& text, int& value);
+[[nodiscard]] bool ParseIntStrict(const std::string& text, int& value);
 // A letter a-z, A-Z or a digit 0-9, whatever the locale.
 bool IsAsciiAlnum(unsigned char c);
 std::string ToLower(const std::string& text);

@@ -65,7 +65,7 @@ class Tournament : public TournamentHeader {
   // Writes the tournament and thePlayers to the .nrv file, the .bak backup or a
   // round's backup. The old file stays intact when the write fails; then shows
   // "Error while writing .nrv file" and gives false.
-  bool SaveFile(SaveTarget target);
+  [[nodiscard]] bool SaveFile(SaveTarget target);
 
   // ---- pairing
   // Round robin: the whole schedule of N players (2..23) into the round-robin
@@ -76,7 +76,7 @@ class Tournament : public TournamentHeader {
   // `tables`; gives the number of rounds R (0 when N is outside 2..23).
   int GenerateRoundRobinRounds(int n, RoundRobinLayout& tables);
   // Writes "pairsRR.txt" in the tournament folder; false when it cannot be written.
-  bool WriteRoundRobinCalendar();
+  [[nodiscard]] bool WriteRoundRobinCalendar();
   // The calendar's path in the tournament folder.
   std::string RoundRobinCalendarPath() const;
 
@@ -110,14 +110,14 @@ class Tournament : public TournamentHeader {
   // Every available player on exactly one board of the round (or its BYE),
   // nobody else, no id twice, the board count within the table. `problem`
   // says what is wrong.
-  bool IsCompleteRound(int round, std::string& problem) const;
+  [[nodiscard]] bool IsCompleteRound(int round, std::string& problem) const;
   // The exchange file for the external engine: fileName + ".kxf" in the tournament
   // folder. False, after the message, when it could not be written.
-  bool WriteKxfFile();
+  [[nodiscard]] bool WriteKxfFile();
   std::string KxfFileText() const;
   std::string KxfFilePath() const;
   // Runs the external engine on the round being paired (currentRound) and stores its answer.
-  int RunExternalEngine();
+  [[nodiscard]] int RunExternalEngine();
 
   // ---- results and standings
   // Short text of a BoardResult digit; `code` and `round` serve digit 8 only.
@@ -135,7 +135,7 @@ class Tournament : public TournamentHeader {
   void UpdateStandingsSwiss(int rounds);
   void UpdateStandingsRoundRobin(int rounds);
   // The shared body of both: values, ratings, then the outputs with the layout's cross table.
-  void RecomputeStandings(int rounds, const std::function<void(int players)>& writeCrossTable);
+  void RecomputeStandings(int rounds, const std::function<bool(int players)>& writeCrossTable);
   void ComputeSumDiffPartial(int rounds, int players);
   static int EcfGameGrade(int ownGrade, int opponentGrade, int result);
   // Expected score of each played game of player `a` over rounds 1..rounds, from pairing
@@ -152,30 +152,30 @@ class Tournament : public TournamentHeader {
   int NormPerformance(int a, int normType, RoundInts& ratings) const;
   // "tblscore.txt", "tblscore.qtf" and the site's "index.html" for players 1..players
   // in standings order. False, after one message, when a file could not be written.
-  bool WriteStandings(int players);
+  [[nodiscard]] bool WriteStandings(int players);
   // The cross tables over the applied rounds: "crosstbl.txt" and the site's
   // "crosstbl.html", players in id order (Swiss) or as a matrix in standings order
   // (round robin); "sortcros.txt" in standings order with opponents by position.
   // False, after one message, when a file could not be written.
-  bool WriteCrossTableSwiss();
-  bool WriteCrossTableRoundRobin(int players);
-  bool WriteSortedCrossTable(int players);
+  [[nodiscard]] bool WriteCrossTableSwiss();
+  [[nodiscard]] bool WriteCrossTableRoundRobin(int players);
+  [[nodiscard]] bool WriteSortedCrossTable(int players);
   // "rankcat.txt": the standings by title category. "rankgroup.txt": by the user
   // groups of "groups.txt" (nothing is written while that file is missing).
-  bool WriteCategoryStandings(int players);
-  bool WriteGroupStandings();
+  [[nodiscard]] bool WriteCategoryStandings(int players);
+  [[nodiscard]] bool WriteGroupStandings();
   // "eloprev.txt": what each player of the round just paired would gain or lose by
   // a loss, a draw or a win.
-  bool WriteEloPreview(int players, int round);
+  [[nodiscard]] bool WriteEloPreview(int players, int round);
   // Stores each player's PerformanceRating (the grading performance with national
   // grades), writes the cards "playercd.txt" and the list "elovar.txt", then the page.
-  bool WritePlayerCards(int players);
+  [[nodiscard]] bool WritePlayerCards(int players);
   // The site's "playercard.html", one card a player, each with its anchor.
-  bool WritePlayerCardsHtml(int players);
+  [[nodiscard]] bool WritePlayerCardsHtml(int players);
   // On the FIDE scale, with estimates for unrated players: the cards "fidecard.txt",
   // and the list "felovar.txt" with the site's "felovar.html".
-  bool WriteFideCards();
-  bool WriteRatingVariation();
+  [[nodiscard]] bool WriteFideCards();
+  [[nodiscard]] bool WriteRatingVariation();
   // From round 3: "fidenorm.txt" with every player's norm performances and the list
   // of the norms being made; gives the rows of the norm finder. Nothing before round 3.
   std::optional<std::vector<NormFinderRow>> WriteFideNorms();
@@ -183,10 +183,10 @@ class Tournament : public TournamentHeader {
   // is open or with more than 200 players; otherwise stores every player's pmss,
   // writes "mpscorelog.txt" and "mpscore.txt" and says it is done. False after a
   // message when refused or when a file could not be written.
-  bool WriteMissingPointScore();
+  [[nodiscard]] bool WriteMissingPointScore();
   // "rankFed.txt": the players of each federation as a team, ranked by the team's
   // total points. False, after one message, when it could not be written.
-  bool WriteFederationRanking();
+  [[nodiscard]] bool WriteFederationRanking();
 
   // ---- outputs and web site
   // The head every page of the web site begins with; it ends inside an open centred
@@ -197,26 +197,26 @@ class Tournament : public TournamentHeader {
   std::string NavBarText() const;
   // Writes it as "navbar.js" into the web folder; nothing is written while there
   // is no web folder. False, after the message, when it could not be written.
-  bool WriteNavBar() const;
+  [[nodiscard]] bool WriteNavBar() const;
   // Every form of the round's pairing: "pairs<r>.txt", ".qtf", ".man" (Swiss layout),
   // the site's "pairs<r>.html" (with "navbar.js") and "games<r>.pgn", then
   // "SortedPairs<r>.txt". False, after one message, when a file could not be written.
-  bool WritePairingList(int round);
+  [[nodiscard]] bool WritePairingList(int round);
   // "SortedPairs<r>.txt": both players of every board, sorted by name.
-  bool WriteSortedPairs(int round);
+  [[nodiscard]] bool WriteSortedPairs(int round);
   // "result<r>.txt" and the round's page with its results, for a paired round
   // 1..current round. False, after one message, when a file could not be written.
-  bool WriteRoundResults(int round);
+  [[nodiscard]] bool WriteRoundResults(int round);
   // "boardcrd.qtf": the cards laid on the boards of the round, five at most a
   // page. False, after one message, when it could not be written.
-  bool WriteBoardCards(int round);
+  [[nodiscard]] bool WriteBoardCards(int round);
   // "tourstat.txt" in the tournament folder, then the site's page. False, after
   // one message, when a file could not be written.
-  bool WriteStatistics() const;
+  [[nodiscard]] bool WriteStatistics() const;
   // "tourstat.txt" alone; false, after its message, when it could not be written.
-  bool WriteStatisticsText() const;
+  [[nodiscard]] bool WriteStatisticsText() const;
   // "tourstat.html" in the web folder; nothing while there is no site.
-  bool WriteStatisticsPage() const;
+  [[nodiscard]] bool WriteStatisticsPage() const;
 
   // ---- federation reports
   // One round of a player in the FSI national rating file: 1 when a game was
@@ -230,10 +230,10 @@ class Tournament : public TournamentHeader {
   // "<file name>.elo" in the tournament folder over the rounds whose results are
   // applied, then the message naming the national master norms. False, after one
   // message, when it could not be written.
-  bool WriteEloFile();
+  [[nodiscard]] bool WriteEloFile();
   // The site's "nelovar.html": the national rating changes. Nothing while there
   // is no web folder. False, after one message, when it could not be written.
-  bool WriteNationalEloVariation();
+  [[nodiscard]] bool WriteNationalEloVariation();
 
   // ---- tables
   SwissLayout swiss;

@@ -95,19 +95,21 @@ class TournamentDefinition {
   static TournamentDefinitionInput FromHeader(const Tournament& t, int mode);
   // Runs the checks in order (the first that fails shows its message and gives
   // its focus) and then writes the header of theTournament and the web folders.
-  static DefinitionOutcome Done(const TournamentDefinitionInput& in);
+  [[nodiscard]] static DefinitionOutcome Done(const TournamentDefinitionInput& in);
 
   // The six fields every Done requires, in their order: the first that is blank
   // shows its message and gives the field that gets the focus.
-  static std::optional<DefinitionField> MissingRequiredField(const TournamentDefinitionInput& in);
+  [[nodiscard]] static std::optional<DefinitionField> MissingRequiredField(
+      const TournamentDefinitionInput& in);
   // The planned rounds from the rounds field: for a Swiss system a number in 1..25
   // and at least `atLeast`, else false; a round robin keeps `rounds` unless the
   // field holds a number.
-  static bool PlannedRounds(const std::string& text, PairingSystem system, int atLeast,
-                            int& rounds);
+  [[nodiscard]] static bool PlannedRounds(const std::string& text, PairingSystem system,
+                                          int atLeast, int& rounds);
   // The folder field without its closing separator and the file name it gives;
   // false when it is blank or gives no plain name (a root).
-  static bool UsableFolder(const std::string& field, std::string& folder, std::string& fileName);
+  [[nodiscard]] static bool UsableFolder(const std::string& field, std::string& folder,
+                                         std::string& fileName);
   // The tournament file a folder of that name holds.
   static std::string FolderTournamentFile(const std::string& folder, const std::string& fileName);
   // Makes "www" + file name in the folder and its "flag" subfolder, passing over

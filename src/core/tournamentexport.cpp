@@ -92,7 +92,8 @@ TournamentHeader TournamentExport::Settings(const TournamentDefinitionInput& in,
   TournamentDefinition::ScorePoints(in.scoreText, h.win, h.draw);
   h.system = TournamentDefinition::SystemCode(in.systemText);
   h.rounds = open.rounds;
-  TournamentDefinition::PlannedRounds(in.roundsText, h.system, 0, h.rounds);
+  (void)TournamentDefinition::PlannedRounds(in.roundsText, h.system, 0,
+                                            h.rounds);  // checked already
   int slot = 1;
   for (const auto& row : in.tieBreakRows)
     if (slot <= kTieBreakLast) h.tieBreaks[slot++] = ParseIntLenient(row);

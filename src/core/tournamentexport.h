@@ -41,7 +41,7 @@ class TournamentExport {
   // The export dialog's Done: the checks in order (the first that fails shows its
   // message), the web folders, the file, and "Exported N players". Reads
   // theTournament and thePlayers. True when the file was written.
-  static bool Export(const TournamentExportInput& in);
+  [[nodiscard]] static bool Export(const TournamentExportInput& in);
 };
 
 }  // namespace norv

@@ -23,8 +23,8 @@ class TournamentFile {
   // something the tables cannot hold or is damaged (it ends before what its header
   // announces, has fewer player lines than its count, puts a player on two boards
   // of a round); the objects are then half filled and must be thrown away.
-  static bool Parse(const std::string& text, Tournament& tournament, PlayerTable& players,
-                    std::string* reason = nullptr);
+  [[nodiscard]] static bool Parse(const std::string& text, Tournament& tournament,
+                                  PlayerTable& players, std::string* reason = nullptr);
 
   // The file a save writes. Empty for a round without a backup or an unusable fileName.
   static std::string PathFor(const Tournament& tournament, SaveTarget target);
@@ -35,7 +35,7 @@ class TournamentFile {
 // sets the folder first when it opens a file of another folder). Nothing changes
 // unless the whole file is valid; otherwise shows "Error reading the .nrv FILE"
 // and gives false.
-bool ReadTournamentFile(const std::string& path);
+[[nodiscard]] bool ReadTournamentFile(const std::string& path);
 
 // The memo button shows its "note" image (rather than "noteblank") when the next
 // round to pair is the memo's round.

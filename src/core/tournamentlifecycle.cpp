@@ -121,8 +121,8 @@ void TournamentLifecycle::NewTournament() {
   // The memo of the tournament left behind is not this one's.
   t.memoRound = 0;
   hooks.setMemoImage(false);
-  SaveTournament();
-  hooks.updateStatus(Tr("Created new tournament"));
+  // A file that could not be written has told so; the log then claims no creation.
+  if (SaveTournament()) hooks.updateStatus(Tr("Created new tournament"));
   hooks.setWindowTitle(WindowTitle());
   hooks.setRowMoving(true);
 }

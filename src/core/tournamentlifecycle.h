@@ -62,7 +62,7 @@ class TournamentLifecycle {
   LifecycleHooks hooks;
 
   // File > Save: false only when the file could not be written.
-  bool SaveTournament();
+  [[nodiscard]] bool SaveTournament();
   void BackupFile();
   void NewTournament();
   void OpenTournament();
@@ -73,7 +73,7 @@ class TournamentLifecycle {
   void ResetTournament();
   void ReopenRegistration();
   // File > Exit and the close box: true when the window is to close.
-  bool Exit();
+  [[nodiscard]] bool Exit();
   void SetLanguage(int item);
   void SetMemo();
   void CloseRegistration();

@@ -17,8 +17,8 @@ std::string LargeBadgesQtf(const Tournament& t);
 
 // Write the document and give its path. "" after a message when no tournament
 // is open or the file could not be written.
-std::string WriteSmallBadges(const Tournament& t);
+[[nodiscard]] std::string WriteSmallBadges(const Tournament& t);
 // Recomputes every player's title code first.
-std::string WriteLargeBadges(const Tournament& t);
+[[nodiscard]] std::string WriteLargeBadges(const Tournament& t);
 
 }  // namespace norv

@@ -73,7 +73,7 @@ class FtpSession {
   // Makes `name` inside the folder; whether it worked shows when it is entered.
   void Make(const std::string& folder, const std::string& name);
   bool Run(const std::string& folder, curl_slist* after);
-  bool Check(CURLcode code);
+  [[nodiscard]] bool Check(CURLcode code);
   static int BreakOff(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<FtpSession*>(self)->cancelled_ ? 1 : 0;
   }

@@ -53,7 +53,7 @@ class FtpUploader {
   FtpUploader();
   // Runs the whole upload and gives how it ended. Files already stored stay on
   // the server whatever happens later.
-  FtpUploadResult Upload(const FtpUploadJob& job, FtpUploadProgress& progress);
+  [[nodiscard]] FtpUploadResult Upload(const FtpUploadJob& job, FtpUploadProgress& progress);
   // From any thread: the upload stops before the next file, and a transfer under
   // way is broken off.
   void Cancel() { cancelled_ = true; }

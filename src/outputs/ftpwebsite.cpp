@@ -89,7 +89,7 @@ void FtpWebSite::GenerateLocalSite() {
 }
 
 bool FtpWebSite::PrepareUpload(FtpUploadJob& job) const {
-  SaveSettings();
+  (void)SaveSettings();  // told already; the upload needs no settings file
   job = FtpUploadJob{};
   job.host = host;
   job.port = port;

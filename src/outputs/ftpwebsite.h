@@ -18,7 +18,7 @@ class FtpWebSite {
   void LoadSettings();
   // Writes "wwwdata.txt": the three texts, then the header's options and links.
   // False, after a message, when it could not be written.
-  bool SaveSettings() const;
+  [[nodiscard]] bool SaveSettings() const;
   // Makes the site's folder and its "flag" folder where missing, and copies
   // into it the flag of every registered player's federation. Silent.
   void GenerateLocalSite();
@@ -26,7 +26,7 @@ class FtpWebSite {
   // "Publish" up to the transfer: saves the settings and gathers the files of
   // the site and of its flag folder. False, after "There is nothing to
   // publish!", when the site holds no file.
-  bool PrepareUpload(FtpUploadJob& job) const;
+  [[nodiscard]] bool PrepareUpload(FtpUploadJob& job) const;
   // The message that ends an upload: its failure, or the count of files sent.
   static void ReportUpload(const FtpUploadResult& result);
   // The whole of "Publish", on the calling thread.

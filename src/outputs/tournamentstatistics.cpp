@@ -240,7 +240,7 @@ std::string WriteStatisticsFile() {
   // A text that could not be written is not shown: an earlier one would pass
   // for the figures of now. A page that could not be written is told alone.
   const bool written = theTournament.WriteStatisticsText();
-  theTournament.WriteStatisticsPage();
+  (void)theTournament.WriteStatisticsPage();
   return written ? theTournament.tournamentFolder + kStatisticsTextName : "";
 }
 

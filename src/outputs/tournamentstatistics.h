@@ -40,6 +40,6 @@ TournamentStatistics CountTournamentStatistics(const TournamentHeader& header,
 // registration is closed; otherwise writes "tourstat.txt" and "tourstat.html"
 // and gives the text file's path for the output tab to show; "" when refused or
 // when the text could not be written.
-std::string WriteStatisticsFile();
+[[nodiscard]] std::string WriteStatisticsFile();
 
 }  // namespace norv

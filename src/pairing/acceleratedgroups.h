@@ -29,8 +29,8 @@ class AcceleratedGroups {
   // "Set higher limit" and "Set lower limit" on a row of this rating. A higher
   // limit below the lower one shows the error and is refused: the limits and
   // the groups stay as they were, and Done stores those. False after the error.
-  bool SetHigherLimit(int rating);
-  bool SetLowerLimit(int rating);
+  [[nodiscard]] bool SetHigherLimit(int rating);
+  [[nodiscard]] bool SetLowerLimit(int rating);
 
   // The groups as shown (1 at or above RtgH, 2 at or above RtgL, 3 below).
   int GroupOfRating(int rating) const;
@@ -53,11 +53,11 @@ class AcceleratedGroups {
   // "Done": the values into the header (a text without a number stores 0) and
   // the groups marked as set. False, after a message, when the number of
   // accelerated rounds is outside 0..the planned rounds; nothing is stored then.
-  bool Done();
+  [[nodiscard]] bool Done();
 
  private:
   void UpdateGroups();
-  bool SetLimits(int high, int low);
+  [[nodiscard]] bool SetLimits(int high, int low);
 
   std::vector<int> players_;
   int highLimit_ = 0;

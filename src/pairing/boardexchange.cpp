@@ -126,7 +126,7 @@ void BoardExchange::Done() {
   if (round > 1) t.AllocateColors(round);
   SortBoards(round);
   const PairingHooks& hooks = ThePairingHooks();
-  if (hooks.writePairingList) hooks.writePairingList(round);
+  if (hooks.writePairingList) (void)hooks.writePairingList(round);  // told already
 }
 
 bool BoardExchange::ConfirmCancel() {

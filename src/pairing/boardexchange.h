@@ -45,7 +45,7 @@ class BoardExchange {
   // The round manager's opener: refusals on the round-robin layout, while no
   // round waits for its results, and for a round other than the current one,
   // each with its message. True when the dialog may open.
-  static bool MayOpen(int shownRound);
+  [[nodiscard]] static bool MayOpen(int shownRound);
   static ColourMark MarkOf(int id);
 
   // The players' pairing data for the current round, and every board of it
@@ -65,12 +65,12 @@ class BoardExchange {
   void Verify() const;
   // "Exchange Players": false, after its message, when a slot is empty or the
   // exchange is not allowed; otherwise the two change places and the picks end.
-  bool Exchange();
+  [[nodiscard]] bool Exchange();
   // "Done": the boards as they stand become the round (open), the colours are
   // given again from round 2 on, the boards sorted and the pairing list written.
   void Done();
   // "Cancel": true when the arbiter agrees to lose the changes.
-  static bool ConfirmCancel();
+  [[nodiscard]] static bool ConfirmCancel();
 
  private:
   struct Evaluation {

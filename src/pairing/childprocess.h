@@ -21,8 +21,8 @@ class ChildProcess {
   // Starts `program` (a path, not searched in PATH) with `arguments` after it,
   // in `folder` when one is given. False when it cannot be started; `error` then
   // says why.
-  bool Start(const std::string& program, const std::vector<std::string>& arguments,
-             std::string& error, const std::string& folder = {});
+  [[nodiscard]] bool Start(const std::string& program, const std::vector<std::string>& arguments,
+                           std::string& error, const std::string& folder = {});
   bool Running() const { return pid_ > 0; }
   // True once the child has ended (it is then reaped); does not block.
   bool Finished();
@@ -30,7 +30,7 @@ class ChildProcess {
   void Wait();
   // Blocks until the child ends (true) or `limit` has passed (false; the child
   // is then still running and the caller stops it).
-  bool WaitFor(std::chrono::milliseconds limit);
+  [[nodiscard]] bool WaitFor(std::chrono::milliseconds limit);
   // Stops the child and every process of its group (the child runs in a group of
   // its own: what it started goes with it), and reaps the child.
   void Kill();
@@ -52,7 +52,7 @@ class ProcessWaiter {
   virtual ~ProcessWaiter() = default;
   // Returns when the child has ended (true) or the person gave up (false; the
   // child is then still running and the caller stops it).
-  virtual bool Wait(ChildProcess& child, const std::string& what) = 0;
+  [[nodiscard]] virtual bool Wait(ChildProcess& child, const std::string& what) = 0;
 };
 
 ProcessWaiter& TheProcessWaiter();

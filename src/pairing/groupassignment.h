@@ -24,7 +24,7 @@ class GroupAssignment {
 
   // Button k (1..10): the rows given go into group k. False, changing nothing,
   // for a group outside 1..10.
-  bool SetGroup(const std::vector<int>& rows, int group);
+  [[nodiscard]] bool SetGroup(const std::vector<int>& rows, int group);
   // "Reset group": every row into group 1.
   void ResetGroups();
   // The rows in group 1..10 (rows in another group count in none).
@@ -35,7 +35,7 @@ class GroupAssignment {
 
   // "Done": writes "groups.txt" in the tournament folder from the rows and the
   // names. False, after the message, when it cannot be written.
-  bool Done() const;
+  [[nodiscard]] bool Done() const;
 
  private:
   PlayerGroups groups_;

@@ -26,19 +26,20 @@ class ManFile {
   };
 
   static std::string Text(const std::vector<ManPair>& pairs, Style style);
-  static bool Write(const std::string& path, const std::vector<ManPair>& pairs, Style style);
+  [[nodiscard]] static bool Write(const std::string& path, const std::vector<ManPair>& pairs,
+                                  Style style);
 
   // Reads and checks a pair list for a tournament of `numPlayers` players whose
   // table holds `maxBoards` boards: every id within 0..numPlayers, no player
   // twice, nobody paired with himself, the count within the table and matched by
   // its lines. A bad file shows a message and leaves `pairs` as it was.
-  static ReadResult Read(const std::string& path, int numPlayers, int maxBoards,
-                         std::vector<ManPair>& pairs);
+  [[nodiscard]] static ReadResult Read(const std::string& path, int numPlayers, int maxBoards,
+                                       std::vector<ManPair>& pairs);
   // The message that refuses the list of `path` for the reason `error`.
   static void ShowRefusal(const std::string& path, const std::string& error);
   // The same on a text; `error` says what is wrong when the result is Invalid.
-  static ReadResult Parse(const std::string& text, int numPlayers, int maxBoards,
-                          std::vector<ManPair>& pairs, std::string& error);
+  [[nodiscard]] static ReadResult Parse(const std::string& text, int numPlayers, int maxBoards,
+                                        std::vector<ManPair>& pairs, std::string& error);
 };
 
 // The boards of a round of the table in use, as stored now, in board order.

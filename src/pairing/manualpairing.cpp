@@ -20,7 +20,8 @@ ManualPairing::ManualPairing(int mode) : mode_(mode) {
   StartLists(false);
   SortRowsByPoints();
   if (mode_ == kCurrentRound)
-    LoadPairs(t.tournamentFolder + "pairs" + std::to_string(round_) + ".man");
+    (void)LoadPairs(t.tournamentFolder + "pairs" + std::to_string(round_) +
+                    ".man");  // none yet, or told
 }
 
 void ManualPairing::StartLists(bool loadForm) {

@@ -41,26 +41,27 @@ class ManualPairing {
   bool Compatible(int white, int black) const;
   // "Verify Pair": the field checks of "Add Pair" (filled, in range, available),
   // each with its message; then the verdict of Compatible. Empty after a message.
-  std::optional<bool> Verify(std::optional<int> white, std::optional<int> black) const;
+  [[nodiscard]] std::optional<bool> Verify(std::optional<int> white,
+                                           std::optional<int> black) const;
   // "Add Pair": the checks in order, each refusal with its message, and the two
   // warnings before an incompatible pair. True when the pair joined the list.
-  bool AddPair(std::optional<int> white, std::optional<int> black);
+  [[nodiscard]] bool AddPair(std::optional<int> white, std::optional<int> black);
   // "Remove Pair" of a board-list row: its players go back to the list.
-  bool RemovePair(int row);
+  [[nodiscard]] bool RemovePair(int row);
   // Ctrl+Up (-1) and Ctrl+Down (+1): the pair changes board with its neighbour.
   // The pair's new row, or -1 when it cannot move.
   int MovePair(int row, int step);
   // "Load Pairing": the pair list replaces both lists. A file that cannot be read
   // is passed over silently; a list that cannot be a round (bad numbers, a player
   // twice, outside the tournament or not available) is refused with a message.
-  bool LoadPairs(const std::string& path);
+  [[nodiscard]] bool LoadPairs(const std::string& path);
   // "Save Pairing": "%3d  %3d" lines ended by CR LF; false after a message.
-  bool SavePairs(const std::string& path) const;
+  [[nodiscard]] bool SavePairs(const std::string& path) const;
   // "Done": with every available player paired, the pairs become the boards of
   // the round (the next one in kNextRound), in list order; the colours are given
   // again from round 2 on unless `keepColours`. False, after its message, while a
   // player is left.
-  bool Done(bool keepColours);
+  [[nodiscard]] bool Done(bool keepColours);
 
   // Texts of the lists.
   static std::string PairIdsText(const ManPair& pair);

@@ -27,7 +27,8 @@ bool RunManualPairing(const PairingWindow& window, const ManualPairingRunner& ru
   runDialog(ManualPairing::kNextRound);
   if (t.currentRound == before) return false;
   t.STATUS_ROUND = 1;
-  ShowAndWritePairedRound(window);
+  // A failed write has told so; the round stays paired and the next save writes it.
+  (void)ShowAndWritePairedRound(window);
   window.updateStatus("Done Pairing");
   return true;
 }
@@ -42,7 +43,7 @@ bool RunModifyPairing(const PairingWindow& window, int shownRound,
   // rewriting them would open boards whose results are already counted.
   if (t.STATUS_ROUND != 1) return Refuse("Option not available.&First generate the new pairing");
   if (!runDialog(ManualPairing::kCurrentRound)) return false;
-  ShowAndWritePairedRound(window);
+  (void)ShowAndWritePairedRound(window);  // told already; the pairs stay changed
   return true;
 }
 

@@ -12,7 +12,7 @@ namespace norv {
 namespace {}
 
 PairingWindow::PairingWindow()
-    : saveTournament([] { theTournament.SaveFile(SaveTarget::TournamentFile()); }) {}
+    : saveTournament([] { return theTournament.SaveFile(SaveTarget::TournamentFile()); }) {}
 
 bool IsTournamentFinished() {
   return theTournament.currentRound >= TournamentRounds(theTournament);
@@ -44,19 +44,22 @@ bool RunAutomaticPairing(const PairingWindow& window) {
   t.STATUS_ROUND = 1;
   window.updateStatus("Done Pairing");
 
-  ShowAndWritePairedRound(window);
+  // A failed write has told so; the round stays paired and the next save writes it.
+  (void)ShowAndWritePairedRound(window);
   window.clearOutput();
   return true;
 }
 
-void ShowAndWritePairedRound(const PairingWindow& window) {
+bool ShowAndWritePairedRound(const PairingWindow& window) {
   const Tournament& t = theTournament;
   window.showRound(t.currentRound);
   const PairingHooks& hooks = ThePairingHooks();
-  if (hooks.writePairingList) hooks.writePairingList(t.currentRound);
-  if (t.isSwissLayout) window.saveTournament();
-  if (!t.isNationalGrades && hooks.writeEloPreview)
-    hooks.writeEloPreview(t.numplayers, t.currentRound);
+  // Each write goes on after another failed: the round is paired all the same.
+  const bool listed = !hooks.writePairingList || hooks.writePairingList(t.currentRound);
+  const bool saved = !t.isSwissLayout || window.saveTournament();
+  const bool preview = t.isNationalGrades || !hooks.writeEloPreview ||
+                       hooks.writeEloPreview(t.numplayers, t.currentRound);
+  return listed && saved && preview;
 }
 
 }  // namespace norv

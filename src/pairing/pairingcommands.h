@@ -15,8 +15,9 @@ struct PairingWindow {
   std::function<void(int round)> showRound = [](int) {};
   // A row of the activity log with the action text.
   std::function<void(const std::string& action)> updateStatus = [](const std::string&) {};
-  // The registration list stored and the tournament file written (mode 50).
-  std::function<void()> saveTournament;  // defaults to saving the tournament file
+  // The registration list stored and the tournament file written (mode 50); false
+  // after its message when the file could not be written.
+  std::function<bool()> saveTournament;  // defaults to saving the tournament file
   // The output tab's editor emptied after a pairing.
   std::function<void()> clearOutput = [] {};
 
@@ -30,11 +31,12 @@ bool IsTournamentFinished();
 // The round manager's "Automatic": refusals, the memo when due, the pairing,
 // and after a success only: the selector, the pairing list, the save and the
 // rating preview. True when a round was paired.
-bool RunAutomaticPairing(const PairingWindow& window);
+[[nodiscard]] bool RunAutomaticPairing(const PairingWindow& window);
 
 // What follows every pairing of the current round, automatic or by hand: the
 // round selector on it, its pairing list, the save (Swiss layout) and, unless the
-// tournament uses national grades, the rating preview.
-void ShowAndWritePairedRound(const PairingWindow& window);
+// tournament uses national grades, the rating preview. False when a file could not
+// be written (told already); the round stays paired in memory.
+[[nodiscard]] bool ShowAndWritePairedRound(const PairingWindow& window);
 
 }  // namespace norv

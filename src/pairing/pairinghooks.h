@@ -1,5 +1,6 @@
 #pragma once
 // What the pairing calls in other parts of the program after a round is paired.
+// Each writer gives false after its own message when a file could not be written.
 // Each hook does nothing until the part that owns it is connected (see
 // core/programwiring.cpp).
 #include <functional>
@@ -8,9 +9,9 @@ namespace norv {
 
 struct PairingHooks {
   // Tournament::WritePairingList(round): the pairing list files of the round.
-  std::function<void(int round)> writePairingList;
+  std::function<bool(int round)> writePairingList;
   // Tournament::WriteEloPreview(players, round): the rating preview of the round.
-  std::function<void(int players, int round)> writeEloPreview;
+  std::function<bool(int players, int round)> writeEloPreview;
 };
 
 // The hooks in force (one set for the whole run).

@@ -33,7 +33,7 @@ class PlayerGroups {
 
   // Extras > "Set Groups for multisection tournament": false, after its message,
   // unless the tournament pairs by swiss GROUP and its registration is closed.
-  static bool MaySetGroups();
+  [[nodiscard]] static bool MaySetGroups();
   static bool IsGroup(int group);
 
   // Reads the folder's "groups.txt": its names replace these, and each listed
@@ -51,7 +51,8 @@ class PlayerGroups {
   // Writes the folder's "groups.txt" (LF line ends): `count`, these ten names,
   // then one line per member. False when it cannot be written; the old file
   // stays as it was then.
-  bool WriteGroups(const std::string& folder, int count, const std::vector<Member>& members) const;
+  [[nodiscard]] bool WriteGroups(const std::string& folder, int count,
+                                 const std::vector<Member>& members) const;
 
   // The name of group 1..10; a number outside has no name among the ten and is
   // shown as "group" and the number.

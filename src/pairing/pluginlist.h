@@ -25,9 +25,9 @@ class PluginList {
   // Reads the file; a missing file leaves the list empty.
   void LoadList(const std::string& path = kPluginListFile);
   // Writes every row; false, after the message, when the file cannot be written.
-  bool SaveList(const std::string& path = kPluginListFile) const;
+  [[nodiscard]] bool SaveList(const std::string& path = kPluginListFile) const;
   // "Add engine": both texts needed ("Please fills both fields!").
-  bool Add(const std::string& name, const std::string& path);
+  [[nodiscard]] bool Add(const std::string& name, const std::string& path);
   // "Enable engine": the row (0-based) becomes the only active one.
   void Activate(int row);
   // "Remove engine", after the yes/no question.
@@ -35,7 +35,7 @@ class PluginList {
   // "Done": the first active row becomes the tournament's engine (none: no
   // engine), then the list is written; false, after the message, when it could
   // not be.
-  bool Done(const std::string& path = kPluginListFile) const;
+  [[nodiscard]] bool Done(const std::string& path = kPluginListFile) const;
   // The row of a pairing name, -1 when none.
   int Find(const std::string& name) const;
 };

@@ -13,6 +13,6 @@
 namespace norv {
 
 // Pairs round r (= currentRound): its boards, or why it cannot be paired.
-RoundPairing PairRoundRoommates(int r, RoundLogs& logs, PairingNotices& notices);
+[[nodiscard]] RoundPairing PairRoundRoommates(int r, RoundLogs& logs, PairingNotices& notices);
 
 }  // namespace norv

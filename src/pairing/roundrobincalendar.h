@@ -7,6 +7,6 @@ namespace norv {
 // Refuses with a message before the registration is closed and on the Swiss
 // layout; otherwise writes "pairsRR.txt" and gives its path for the output tab
 // to show. "" when refused or when the file cannot be written (also told).
-std::string WriteRoundRobinCalendarFile();
+[[nodiscard]] std::string WriteRoundRobinCalendarFile();
 
 }  // namespace norv

@@ -34,23 +34,23 @@ class SvizzeroAmalfi {
   SvizzeroAmalfi& operator=(const SvizzeroAmalfi&) = delete;
 
   // Pairs round r (= currentRound): its boards, or why it cannot be paired.
-  RoundPairing PairRound(int r);
+  [[nodiscard]] RoundPairing PairRound(int r);
 
   // The place the seeker at place s meets, 0 for none.
   virtual int FindOpponent(int s);
   // Pairs every unpaired place, undoing the latest seeker pairs until that can be
   // done; false when it cannot even with all of them undone.
-  virtual bool PairRemaining();
+  [[nodiscard]] virtual bool PairRemaining();
 
   // The available players in ranking order into positions[1..]; their number.
   int BuildRanking();
   // The BYE of an odd round to the lowest-placed player who may have it, who
   // leaves the ranking; false, after its notice, when nobody may.
-  bool AssignBye();
+  [[nodiscard]] bool AssignBye();
   // When the others cannot all be paired with the BYE given: the BYE instead to
   // the next player in the same order whose absence lets them, the ranking built
   // anew; false when nobody's does.
-  bool ByeToAnotherPlayer();
+  [[nodiscard]] bool ByeToAnotherPlayer();
   void UndoLastPair();
   // The places whose `paired` is 0, ascending.
   std::vector<int> UnpairedPlaces() const;
@@ -87,7 +87,7 @@ class SvizzeroAmalfi {
   DueColour DueAt(int place) const { return thePlayers[positions[place]].dueColour; }
   // PairRemaining of both engines: with `byColour` the places from a player's
   // target back to him are offered those due another colour first.
-  bool PairRemainingBy(bool byColour);
+  [[nodiscard]] bool PairRemainingBy(bool byColour);
 
   template <class... Parts>
   void Log(const Parts&... parts) {
@@ -97,7 +97,7 @@ class SvizzeroAmalfi {
  private:
   int FirstUnpairedPlace() const;
   // The seekers and the matching of the rest over the ranking as it stands.
-  bool PairPlaces();
+  [[nodiscard]] bool PairPlaces();
   // The lowest place that may have the BYE and, unless `spareable` is empty, is
   // marked in it; 0 for none.
   int ByeCandidate(const std::vector<char>& spareable) const;
@@ -107,7 +107,7 @@ class SvizzeroAmalfi {
   std::string GroupReport() const;
   // One attempt of the matching over the unpaired places; `possible` tells whether
   // a complete pairing of them exists at all.
-  bool MatchUnpaired(const std::vector<int>& unpaired, bool byColour, bool possible);
+  [[nodiscard]] bool MatchUnpaired(const std::vector<int>& unpaired, bool byColour, bool possible);
   std::vector<PlayerPair> Preferences(const std::vector<int>& unpaired, bool byColour) const;
   RoundPairing Impossible();
   RoundPairing Paired() const;

@@ -34,25 +34,26 @@ class SwissDubovEngine : public SwissEngine {
   int FindOpponentIn(int player, int from, int round, int to);
   // FindOpponentIn for ids[1..count] in turn; opponents[0] gets their number.
   // False as soon as one finds nobody (those found stay reserved).
-  bool FindOpponents(const std::vector<int>& ids, int count, std::vector<int>& opponents, int from,
-                     int round, int to);
+  [[nodiscard]] bool FindOpponents(const std::vector<int>& ids, int count,
+                                   std::vector<int>& opponents, int from, int round, int to);
   // opponents[1]: the first of the nearest group that may meet the player whose
   // leaving lets his group pair completely, else the one that leaves it the most pairs.
-  bool FindOpponentForOne(int player, std::vector<int>& opponents, int from, int round, int groups);
+  [[nodiscard]] bool FindOpponentForOne(int player, std::vector<int>& opponents, int from,
+                                        int round, int groups);
   // opponents[1], [2]: two players of the nearest group with players, one for a and
   // one for b, whose leaving lets the rest pair completely; else the first two
   // whose leaving leaves the rest a pair at least.
-  bool FindOpponentsForTwo(int a, int b, std::vector<int>& opponents, int from, int round,
-                           int groups);
+  [[nodiscard]] bool FindOpponentsForTwo(int a, int b, std::vector<int>& opponents, int from,
+                                         int round, int groups);
   // in[1..n] as the players due White (in their list order) and the others (in
   // theirs), taken one from each side in turn; out gets as many entries as needed.
   static void InterleaveColours(const std::vector<int>& in, std::vector<int>& out, int n);
   // Brings a player up from the groups below into odd group g; false for none.
-  bool ResolveOddGroup(int g, int round, int groups);
+  [[nodiscard]] bool ResolveOddGroup(int g, int round, int groups);
   // The Danubian variant: upfloater u (from group h) is paired at once with a
   // player of g's n players, ordered by `type`; false when none of them may meet him.
-  bool PairUpfloaterDanubian(int u, int h, int n, const std::vector<int>& players, int type, int g,
-                             int round);
+  [[nodiscard]] bool PairUpfloaterDanubian(int u, int h, int n, const std::vector<int>& players,
+                                           int type, int g, int round);
   // Evens out g's lists (White and Black counts) by moving |white - black| / 2
   // players across; their due colour stays.
   void BalanceColours(int g, int white, int black);
@@ -78,15 +79,16 @@ class SwissDubovEngine : public SwissEngine {
   // Finds opponents for ids[1..n] in the groups from `from` on: for two, as a pair
   // first when `asPair`; one by one otherwise or when that fails. False, with
   // nobody left reserved, when someone finds nobody.
-  bool FindOpponentsFor(const std::vector<int>& ids, int n, std::vector<int>& opponents, int from,
-                        int round, int groups, bool asPair);
+  [[nodiscard]] bool FindOpponentsFor(const std::vector<int>& ids, int n,
+                                      std::vector<int>& opponents, int from, int round, int groups,
+                                      bool asPair);
   // An odd group made even, then its lists evened out; false when no upfloater came.
-  bool EvenOutGroup(int g, int round, int groups, const char* colourLogLead);
+  [[nodiscard]] bool EvenOutGroup(int g, int round, int groups, const char* colourLogLead);
   // g's White list against its Black list for as many pairs as their due colours
   // allow, told in the log after `heading`: true when every player of the White
   // list got a partner. The pairs and the players left out come back.
-  bool PairLists(int g, int round, const char* heading, std::vector<PlayerPair>& pairs,
-                 std::vector<int>& unpaired);
+  [[nodiscard]] bool PairLists(int g, int round, const char* heading,
+                               std::vector<PlayerPair>& pairs, std::vector<int>& unpaired);
   // The backtracking pairer on ids[1..n] for `target` pairs: its result, its pairs
   // and the players it left out.
   int SearchPairs(int n, int target, const std::vector<int>& ids, std::vector<PlayerPair>& pairs,
@@ -96,9 +98,10 @@ class SwissDubovEngine : public SwissEngine {
                    std::vector<PlayerPair>& pairs) const;
 
  private:
-  bool PairFloaters(int g, int round, int groups);
-  bool PairIslands(int g, int round, int groups);
-  bool PairStandardCase(int g, int round, int groups, std::vector<PlayerPair>& standard);
+  [[nodiscard]] bool PairFloaters(int g, int round, int groups);
+  [[nodiscard]] bool PairIslands(int g, int round, int groups);
+  [[nodiscard]] bool PairStandardCase(int g, int round, int groups,
+                                      std::vector<PlayerPair>& standard);
   void Requeue(int g, const std::vector<int>& floaters, int n);
   void MoveToQueue(int player, int from, int to, PlayerQueue& queue, const char* kind);
   // The candidates of group h for a player: both lists, the one `type` prefers

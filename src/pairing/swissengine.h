@@ -48,7 +48,7 @@ class SwissEngine {
   SwissEngine& operator=(const SwissEngine&) = delete;
 
   // Pairs `round` (= currentRound): its boards, or why it cannot be paired.
-  virtual RoundPairing PairRound(int numplayers, int round);
+  [[nodiscard]] virtual RoundPairing PairRound(int numplayers, int round);
 
   // The steps an engine may change.
   // The groups of the available players by score, filed into their lists, with
@@ -57,11 +57,12 @@ class SwissEngine {
   virtual int BuildScoreGroups(int numplayers, int& groups);
   // Gives the BYE of an odd round to one of the players of the groups; false when
   // nobody got it.
-  virtual bool AssignBye(int groups, int n) = 0;
+  [[nodiscard]] virtual bool AssignBye(int groups, int n) = 0;
   // The score-group report of a phase (0 before the pairing).
   virtual void WriteGroupReport(int groups, int phase) = 0;
   // Pairs the groups into the round's pairs; false when the round cannot be paired.
-  virtual bool PairGroups(int numplayers, int round, int& groups, std::vector<PlayerPair>& pairs);
+  [[nodiscard]] virtual bool PairGroups(int numplayers, int round, int& groups,
+                                        std::vector<PlayerPair>& pairs);
   // The group step: pairs[1..] gets the pairs of group g; 1 success, 0 failure.
   virtual int PairGroup(int g, int round, int groups, std::vector<PlayerPair>& pairs) = 0;
   // Merges group g into the first non-empty group above; gives that group (1 when none).
@@ -128,20 +129,21 @@ class SwissEngine {
   // After a try that could not pair the round: makes ready the next try with
   // another BYE, the players as they came to the pairing; false when no other
   // BYE is left worth a try.
-  virtual bool PrepareNextByeTry(int numplayers, int round);
+  [[nodiscard]] virtual bool PrepareNextByeTry(int numplayers, int round);
   // The players back as they came to the pairing, every group emptied.
   void RestoreStart();
 
   // Pairs the groups from the top down, merging a failing group into the group
   // above and climbing the retry ladder when the failures keep coming, or at once
   // when a failing group has nobody above it.
-  bool PairGroupsTopDown(int numplayers, int round, int& groups, std::vector<PlayerPair>& pairs);
+  [[nodiscard]] bool PairGroupsTopDown(int numplayers, int round, int& groups,
+                                       std::vector<PlayerPair>& pairs);
   // Available players (status "1") in id order, and sorted by the standings.
   static std::vector<int> AvailablePlayers(int numplayers);
   static void SortByStandings(std::vector<int>& ids);
   // Gives each sorted player his group by score (firstScoreGroup = scoreGroup) and
   // fills groupScore; false when more than 100 groups would be needed.
-  bool GroupByScore(const std::vector<int>& sorted, int& groups);
+  [[nodiscard]] bool GroupByScore(const std::vector<int>& sorted, int& groups);
   // The player who gets the BYE, now that he has left his list.
   void GiveBye(int player) { bye_ = player; }
   // Whether the BYE was given to the player in an earlier try of this pairing,
@@ -172,11 +174,11 @@ class SwissEngine {
  private:
   void BeginPairing(int round);
   // One try at the round, from the building of the groups (with the BYE) on.
-  RoundPairing PairAttempt(int numplayers, int round);
+  [[nodiscard]] RoundPairing PairAttempt(int numplayers, int round);
   // The most pairs the players but `leftOut` can form at all.
   static int CountPairable(const std::vector<int>& players, int leftOut, int round);
   // Whether the pairs (and the BYE) put every one of the n players on a board.
-  bool CoversAll(int n, const std::vector<PlayerPair>& pairs) const;
+  [[nodiscard]] bool CoversAll(int n, const std::vector<PlayerPair>& pairs) const;
   int SkipEmptyGroups(int g, int groups, std::vector<size_t>& start, size_t paired, int& attempts);
   // The stages of the retry ladder; each builds the groups again and gives their number.
   int RetryStages() const { return RetriesWithUpfloaters() ? 2 : 1; }

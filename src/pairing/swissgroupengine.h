@@ -55,15 +55,15 @@ class SwissGroupEngine : public SwissDutchEngine {
   void TellGroupsNotSet(const std::vector<int>& players);
   // The odd user groups and their candidates; false when some group cannot be
   // paired whatever BYE it gives.
-  bool GatherByeChoices(int numplayers, int round);
+  [[nodiscard]] bool GatherByeChoices(int numplayers, int round);
   // One group of players (standings order) of one `group` value.
-  bool GatherGroup(int group, const std::vector<int>& players, int round);
+  [[nodiscard]] bool GatherGroup(int group, const std::vector<int>& players, int round);
   // The first candidate from `from` on whose leaving lets the group pair; -1 for none.
   static int FreeCandidate(const ByeChoice& choice, int from, int round);
   // The next BYEs to try: the candidates that let each group pair, the later
   // groups changing first; false when none is left.
-  bool NextByeChoice(int round);
-  bool AdvanceByeChoice(int round);
+  [[nodiscard]] bool NextByeChoice(int round);
+  [[nodiscard]] bool AdvanceByeChoice(int round);
 
   std::vector<int> byes_;
   // The BYE each user group gives in the next build; 0: the rule's choice.

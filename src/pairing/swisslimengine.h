@@ -68,7 +68,7 @@ class SwissLimEngine : public SwissUSCFEngine {
   };
   // Runs the solver on ids[1..n] for `target` pairs, its trace into the log.
   Solved Solve(const std::vector<int>& ids, int n, int target, int round, float medianScore);
-  bool PairAllGroups(int round, int& groups, std::vector<PlayerPair>& pairs);
+  [[nodiscard]] bool PairAllGroups(int round, int& groups, std::vector<PlayerPair>& pairs);
   void ProcessSides(int round, int groups);
   // The shared body of the two sides; `down` picks the direction.
   void ProcessGroup(int g, int round, int lim, bool down);
@@ -87,7 +87,8 @@ class SwissLimEngine : public SwissUSCFEngine {
   void TrialPairing(int g, int round, int next);
   // The group the median group takes in next, when it cannot pair: below or
   // above, as the floaters in it lean; false when there is none on either side.
-  bool EnlargeMedianGroup(int median, int groups, int up, int down, bool& canDown, bool& canUp);
+  [[nodiscard]] bool EnlargeMedianGroup(int median, int groups, int up, int down, bool& canDown,
+                                        bool& canUp);
   void ApplyRoundTwoRule(int groups);
   // The ids of g's list into ids[1..]; their count.
   int ListIds(int g, std::vector<int>& ids) const;

@@ -23,8 +23,8 @@ class SwissNorvEngine : public SwissDubovEngine {
   int DropIslands(int g, int round, int groups);
   // The pairing of g's lists; whoever it leaves over goes down. False when the
   // groups below cannot take them.
-  bool PairStandardPairing(int g, int round, int groups, int islands,
-                           std::vector<PlayerPair>& standard);
+  [[nodiscard]] bool PairStandardPairing(int g, int round, int groups, int islands,
+                                         std::vector<PlayerPair>& standard);
   void DropIntoNextGroup(int player, int g);
 };
 

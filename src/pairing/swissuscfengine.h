@@ -83,13 +83,15 @@ class SwissUSCFEngine : public SwissEngine {
 
  private:
   // The players carried down into g find their opponents, here or below.
-  bool PairCarried(int g, int round, int groups, const std::vector<int>& carried, int count);
+  [[nodiscard]] bool PairCarried(int g, int round, int groups, const std::vector<int>& carried,
+                                 int count);
   // Players who can meet nobody else of g go down; their number, or -1 when the
   // groups below cannot take them.
   int CarryIslandsDown(int g, int round, int groups);
   // The standard pairing of g's list; whoever it leaves out goes down. False when
   // the groups below cannot take them.
-  bool PairStandard(int g, int round, int groups, int islands, std::vector<PlayerPair>& standard);
+  [[nodiscard]] bool PairStandard(int g, int round, int groups, int islands,
+                                  std::vector<PlayerPair>& standard);
   // The order of trial of an odd group's downfloater: unrated players last.
   static std::vector<int> DownfloaterOrder(const std::vector<int>& ids, int n);
   // The swap of boards (a, b) and (p, q) that evens out their colours, if any.

@@ -314,8 +314,9 @@ int Tournament::PairNextRound() {
   if (currentRound == 1) return 1;  // the first-round methods give colours and order
 
   if (system == PairingSystem::SwissUSCF) {
-    ManFile::Write(tournamentFolder + "natpair" + std::to_string(currentRound) + ".man",
-                   PairsOfRound(currentRound), ManFile::Style::Plain);
+    // A record of the engine's own boards only: the round goes on without it.
+    (void)ManFile::Write(tournamentFolder + "natpair" + std::to_string(currentRound) + ".man",
+                         PairsOfRound(currentRound), ManFile::Style::Plain);
     EqualizeUscfColors(currentRound, *logs, notices);
   }
   if (system != PairingSystem::ExternalEngine) AllocateColors(currentRound);

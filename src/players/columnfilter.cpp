@@ -97,7 +97,7 @@ void EnsureDefaultFideFilter(const std::string& programFolder) {
   if (std::filesystem::exists(path, ec)) return;
   std::filesystem::create_directories(WithTrailingSeparator(programFolder) + "filter", ec);
   if (ec) return;  // the open then reports the missing filter
-  WriteFileAtomic(path, kDefaultFideFilterText);
+  (void)WriteFileAtomic(path, kDefaultFideFilterText);  // the open then reports it missing
 }
 
 }  // namespace norv

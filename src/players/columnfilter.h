@@ -52,13 +52,13 @@ std::string FilterFileText(const ColumnFilter& filter);
 // Missing lines or numbers read as 0; start columns are clamped to 0..kMaxStartColumn.
 ColumnFilter ParseFilterFileText(const std::string& text);
 // Reads a filter file into `filter`; false (and `filter` untouched) when it cannot be read.
-bool ReadFilterFile(const std::string& path, ColumnFilter& filter);
+[[nodiscard]] bool ReadFilterFile(const std::string& path, ColumnFilter& filter);
 // Writes a filter file; false when it could not be written.
-bool WriteFilterFile(const std::string& path, const ColumnFilter& filter);
+[[nodiscard]] bool WriteFilterFile(const std::string& path, const ColumnFilter& filter);
 
 // Loads a filter file into theColumnFilter; when the file cannot be read, shows
 // "The default FIDE filter was not found..." and leaves the filter in force.
-bool LoadColumnFilterFile(const std::string& path);
+[[nodiscard]] bool LoadColumnFilterFile(const std::string& path);
 
 // The default filter of the FIDE text list, kept in the program folder's
 // "filter" subfolder as "fide.flt".

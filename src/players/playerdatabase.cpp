@@ -74,12 +74,15 @@ PlayerDatabase::PlayerDatabase()
 void PlayerDatabase::OpenDatabase(const std::string& path, RatingListKind kind) {
   databaseFile_ = path;
   kind_ = kind;
-  file_.Load(path);  // read once here; searches read it again only when it changes
+  // Read once here; searches read it again only when it changes. A file that
+  // cannot be read lists nothing.
+  (void)file_.Load(path);
   // Lines listed from an earlier file would be read by the wrong reader.
   DropStaleResults();
   if (kind == RatingListKind::FideList) {
     EnsureDefaultFideFilter(theTournament.programFolder);
-    LoadColumnFilterFile(DefaultFideFilterPath(theTournament.programFolder));
+    // Told already; the filter in force stays.
+    (void)LoadColumnFilterFile(DefaultFideFilterPath(theTournament.programFolder));
   }
   if (theTournament.isClosed)
     Dialogs().Information(
@@ -167,7 +170,8 @@ ImportOutcome PlayerDatabase::AddSelected(int row) {
     return outcome;
   }
   const int before = t.numplayers;
-  ReadRatingListRecord(kind_, ResultLine(static_cast<size_t>(row)));
+  // A refused line is told; the count says whether a player came in.
+  (void)ReadRatingListRecord(kind_, ResultLine(static_cast<size_t>(row)));
   outcome.added = t.numplayers > before;
   outcome.handled = true;
   // Like adding by hand: before a tournament is defined there is no file to save

@@ -62,7 +62,7 @@ class PlayerDatabase {
   // The search of the text typed into the search field: at least four characters
   // after its leading blanks, case ignored, "****" lists every line. Lists
   // nothing new for a shorter text; shows "not found" when no line matches.
-  SearchOutcome Search(const std::string& fieldText);
+  [[nodiscard]] SearchOutcome Search(const std::string& fieldText);
   size_t ResultCount() const { return results_.size(); }
   std::string ResultLine(size_t row) const;
   const std::vector<uint32_t>& Results() const { return results_; }
@@ -73,10 +73,10 @@ class PlayerDatabase {
   // Double click or Enter on result row `row` (-1: no cursor line): adds the
   // line's player as the reader of the kind reads it, saves the tournament and
   // copies his flag; nothing is written while no tournament is defined.
-  ImportOutcome AddDatabasePlayer(int row);
+  [[nodiscard]] ImportOutcome AddDatabasePlayer(int row);
 
  private:
-  ImportOutcome AddSelected(int row);
+  [[nodiscard]] ImportOutcome AddSelected(int row);
   // Forgets listed line numbers that no longer point into the text held.
   void DropStaleResults();
 

@@ -35,7 +35,7 @@ void StoreRegistrationList() {
 }
 
 // The list stored; false after the message when nobody is registered.
-bool StoreListWithPlayers() {
+[[nodiscard]] bool StoreListWithPlayers() {
   StoreRegistrationList();
   if (theTournament.numplayers >= 1) return true;
   Dialogs().Exclamation(Tr(kNoPlayers));

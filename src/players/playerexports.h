@@ -13,18 +13,18 @@ class PlayerExports {
  public:
   // All Players: the file chosen for saving (".csv" added to a name without
   // extension), then every player written to it. True when written.
-  static bool ExportPlayersCsv();
+  [[nodiscard]] static bool ExportPlayersCsv();
   // Selected Player: the cursor row appended to the tournament file chosen, as
   // its last player. The destination must be another tournament's file whose
   // registration is open and which has room; it is rewritten atomically. True
   // when the player was added.
-  static bool ExportSelectedPlayer();
+  [[nodiscard]] static bool ExportSelectedPlayer();
   // Tournament: stores the list; false after "There are no players to export"
   // when there is nobody to export. The caller then runs the export dialog.
-  static bool PrepareTournamentExport();
+  [[nodiscard]] static bool PrepareTournamentExport();
   // "exchangedata.xml" in the tournament folder, replaced without a message unless
   // it cannot be written. No command calls it. True when written.
-  static bool ExportExchangeXml();
+  [[nodiscard]] static bool ExportExchangeXml();
 
   // The line Selected Player appends: the row's texts from the name to the
   // status, joined by ';' as they stand in the list.
@@ -32,8 +32,9 @@ class PlayerExports {
   // The destination's text with `line` as one more player. False, with the
   // untranslated message, when the text is not that of a tournament whose
   // registration is open and whose player table has room.
-  static bool AppendPlayerLine(const std::string& destination, const std::string& line,
-                               std::string& result, std::string& refusal);
+  [[nodiscard]] static bool AppendPlayerLine(const std::string& destination,
+                                             const std::string& line, std::string& result,
+                                             std::string& refusal);
 };
 
 }  // namespace norv

@@ -8,6 +8,7 @@
 #include "core/format.h"
 #include "core/paths.h"
 #include "core/playerrecord.h"
+#include "core/reportfiles.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/translation.h"
@@ -158,8 +159,10 @@ std::string PlayerListPrint::PlayersHtmlText() const {
 bool PlayerListPrint::SavePlayersHtml() const {
   const std::string& web = theTournament.webFolder;
   // No site yet: nothing to write into (never a relative path).
-  if (web.empty() || !FolderExists(web)) return false;
-  return WriteFileAtomic(web + "players.html", PlayersHtmlText());
+  if (!ReportFiles::FolderReady(web)) return false;
+  ReportFiles files;
+  files.Write(web + "players.html", PlayersHtmlText());
+  return files.Report();
 }
 
 std::vector<std::string> PlayerListPrint::PreviewLines(const std::string& text) {

@@ -42,12 +42,13 @@ class PlayerListPrint {
   // The text of "playerlist.txt".
   std::string PlayerListText() const;
   // Writes it into the tournament folder; a failure is reported and gives false.
-  bool WritePlayerList() const;
+  [[nodiscard]] bool WritePlayerList() const;
   std::string PlayerListPath() const;
   // The text of "players.html".
   std::string PlayersHtmlText() const;
   // Writes it into the web folder; nothing without a web folder, and silently.
-  bool SavePlayersHtml() const;
+  // False, after a message, when it could not be written.
+  [[nodiscard]] bool SavePlayersHtml() const;
   // The lines a preview of a text shows: split at LF, empty pieces dropped, CR and
   // other control bytes removed.
   static std::vector<std::string> PreviewLines(const std::string& text);

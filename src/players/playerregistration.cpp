@@ -278,17 +278,17 @@ std::string PlayerRegistration::SelectedPlayerText() const {
 void PlayerRegistration::AddPlayer(RegistrationForm& form) {
   // A refused add logs nothing: the cursor row is not the player the arbiter typed.
   if (StorePlayer(kAdd, form)) UpdateStatus(SelectedPlayerText());
-  SaveTournament();
+  (void)SaveTournament();  // told already; the list stays as typed
 }
 
 void PlayerRegistration::ModifyPlayer(RegistrationForm& form) {
-  StorePlayer(kModify, form);
-  SaveTournament();
+  (void)StorePlayer(kModify, form);  // a refusal is told; the list is saved as it stands
+  (void)SaveTournament();            // told already
 }
 
 void PlayerRegistration::RemovePlayer(RegistrationForm& form) {
-  DeletePlayer(form);
-  SaveTournament();
+  (void)DeletePlayer(form);  // a refusal is told; the list is saved as it stands
+  (void)SaveTournament();    // told already
 }
 
 void PlayerRegistration::PlayerStatusChanged(int row) {
@@ -298,7 +298,8 @@ void PlayerRegistration::PlayerStatusChanged(int row) {
   if (theTournament.isClosed) SortByColumn(kColId);
   StorePlayerList();
   // Before a tournament is defined there is no file to write (and no folder for it).
-  if (theTournament.isDefined) theTournament.SaveFile(SaveTarget::TournamentFile());
+  // A failed save is told; the status stays changed in the list.
+  if (theTournament.isDefined) (void)theTournament.SaveFile(SaveTarget::TournamentFile());
 }
 
 void PlayerRegistration::StorePlayerList() {

@@ -58,9 +58,9 @@ class PlayerRegistration {
   // Stores the form as a new row (kAdd) or into the cursor row (kModify). The form
   // gets the defaults of its blank fields and is cleared when the player is
   // stored. True when a row was added or changed.
-  bool StorePlayer(int mode, RegistrationForm& form);
+  [[nodiscard]] bool StorePlayer(int mode, RegistrationForm& form);
   // Removes the cursor row after the question. True when removed.
-  bool DeletePlayer(RegistrationForm& form);
+  [[nodiscard]] bool DeletePlayer(RegistrationForm& form);
   // Resets the form (gender and title stay as they are).
   static void ClearMask(RegistrationForm& form);
   // Copies a row into the form; nothing is stored.
@@ -71,7 +71,7 @@ class PlayerRegistration {
   // 1000 x rows with an empty Status + rows with Status "0".
   int CountStatus() const;
   // Moves a row one place up (-1) or down (+1), while row moving is on.
-  bool MoveRow(int row, int delta);
+  [[nodiscard]] bool MoveRow(int row, int delta);
   bool RowMoving() const { return rowMoving_; }
   void SetRowMoving(bool on) { rowMoving_ = on; }
   // Sets the Status cell of a row (what a click on the cell does, without the save).
@@ -96,7 +96,7 @@ class PlayerRegistration {
   void FindDuplicatePlayers() const;
   // Sorts by ID, stores the list and writes the tournament file; nothing while no
   // tournament is defined. False when the file could not be written.
-  bool SaveTournament();
+  [[nodiscard]] bool SaveTournament();
   // The cursor row's name and the phrase of its status ("--" without a cursor row).
   std::string SelectedPlayerText() const;
 

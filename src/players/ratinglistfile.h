@@ -14,9 +14,9 @@ class RatingListFile {
  public:
   // Reads `path` unless it is the file already held and unchanged on disk.
   // A file that cannot be read leaves the list empty and gives false.
-  bool Load(const std::string& path);
+  [[nodiscard]] bool Load(const std::string& path);
   // Reads the held file again when it changed on disk since it was read.
-  bool Refresh() { return Load(path_); }
+  [[nodiscard]] bool Refresh() { return Load(path_); }
 
   const std::string& Path() const { return path_; }
   // Grows at every actual read, so holders of line numbers see they are stale.

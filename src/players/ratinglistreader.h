@@ -25,23 +25,24 @@ constexpr int kRatingListKinds = 8;
 // when a separated line has the wrong number of fields; fixed-width lines are
 // never refused. A number field without digits reads as 0; a rating is kept to
 // 0..9999; control and bidirectional characters leave the texts.
-bool ParseRatingListLine(RatingListKind kind, const std::string& line, const ColumnFilter& filter,
-                         bool useItaFederation, PlayerRecord& out);
+[[nodiscard]] bool ParseRatingListLine(RatingListKind kind, const std::string& line,
+                                       const ColumnFilter& filter, bool useItaFederation,
+                                       PlayerRecord& out);
 
 // Reads a line into thePlayers[numplayers + 1] and counts the player, after the
 // capacity test ("exceeded maximum number of players") and, for separated kinds,
 // the field count ("record ... in the wrong format!"). The slot starts from the
 // defaults, so nothing of an earlier player is inherited. Uses theColumnFilter and
 // theTournament.useItaFederation. True when the player was added.
-bool ReadRatingListRecord(RatingListKind kind, const std::string& line);
+[[nodiscard]] bool ReadRatingListRecord(RatingListKind kind, const std::string& line);
 
-bool ReadFideRecord(const std::string& line);
-bool ReadNorvRecord(const std::string& line);
-bool ReadFixedLengthRecord(const std::string& line);
-bool ReadFsiRecord(const std::string& line);
-bool ReadUscfRegularRecord(const std::string& line);
-bool ReadUscfQuickRecord(const std::string& line);
-bool ReadEcfStandardRecord(const std::string& line);
-bool ReadEcfRapidRecord(const std::string& line);
+[[nodiscard]] bool ReadFideRecord(const std::string& line);
+[[nodiscard]] bool ReadNorvRecord(const std::string& line);
+[[nodiscard]] bool ReadFixedLengthRecord(const std::string& line);
+[[nodiscard]] bool ReadFsiRecord(const std::string& line);
+[[nodiscard]] bool ReadUscfRegularRecord(const std::string& line);
+[[nodiscard]] bool ReadUscfQuickRecord(const std::string& line);
+[[nodiscard]] bool ReadEcfStandardRecord(const std::string& line);
+[[nodiscard]] bool ReadEcfRapidRecord(const std::string& line);
 
 }  // namespace norv

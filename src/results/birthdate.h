@@ -18,7 +18,7 @@ class BirthDate {
   // The date of a birthday text; nothing when it names no date (the default
   // "00.00.00", "000000", "0", an empty or unreadable text). A missing day or
   // month (written 00) counts as the first.
-  static std::optional<BirthDate> FromText(const std::string& text, int pivotYear);
+  [[nodiscard]] static std::optional<BirthDate> FromText(const std::string& text, int pivotYear);
   // A ddmmyy number (leading zeros left out: 10190 is 1 January 1990); a number
   // below 9999 is 1 January of its last two digits.
   static BirthDate FromNumber(int ddmmyy, int pivotYear);

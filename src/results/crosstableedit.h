@@ -32,17 +32,17 @@ class CrossTableEdit {
 
   // Loads the entries of the round in `fields.round` into the other fields; false
   // after "Round out of range", the fields left as they were.
-  bool ShowRound(CrossTableFields& fields);
+  [[nodiscard]] bool ShowRound(CrossTableFields& fields);
   // "Ok": checks the round and the opponent, writes the player's entries of the
   // round and recomputes the standings. False after its message, nothing changed.
   // A result and an opponent left as shown keep the round's stored code, so "Ok"
   // without a change changes nothing; a result picked on purpose, even the one
   // shown (a "0" over a forfeit loss), writes the code of the choice.
-  bool Apply(const CrossTableFields& fields);
+  [[nodiscard]] bool Apply(const CrossTableFields& fields);
 
  private:
-  bool RoundInRange(const std::string& text, int& round) const;
-  bool ValidOpponent(const std::string& text, int& opponent) const;
+  [[nodiscard]] bool RoundInRange(const std::string& text, int& round) const;
+  [[nodiscard]] bool ValidOpponent(const std::string& text, int& opponent) const;
   int ResultCode(const CrossTableFields& fields, int round, int opponent) const;
 
   int player_;

@@ -14,13 +14,14 @@ bool FideReportsAvailable() {
 
 std::string RatingVariationFile() {
   if (!FideReportsAvailable()) return "";
-  theTournament.WriteRatingVariation();
+  // A file that could not be written is not shown: an earlier one would pass for now.
+  if (!theTournament.WriteRatingVariation()) return "";
   return theTournament.tournamentFolder + "felovar.txt";
 }
 
 std::string HistoryCardFile() {
   if (!FideReportsAvailable()) return "";
-  theTournament.WriteFideCards();
+  if (!theTournament.WriteFideCards()) return "";
   return theTournament.tournamentFolder + "fidecard.txt";
 }
 

@@ -12,7 +12,7 @@ namespace norv {
 // True once the registration is closed; otherwise the refusal is shown.
 bool FideReportsAvailable();
 // "Rating variation" and "History card": the file written, its path for the output
-// tab to show; "" when refused.
+// tab to show; "" when refused or when it could not be written (told).
 std::string RatingVariationFile();
 std::string HistoryCardFile();
 // "Find Norm": the norm finder's rows; nothing when refused or before round 3.

@@ -43,7 +43,7 @@ class GroupRanking {
   std::string ReportText(const Tournament& t) const;
   // "Done": the report, then the limits. False, after one message, when a file
   // could not be written.
-  bool WriteReportAndLimits(const Tournament& t) const;
+  [[nodiscard]] bool WriteReportAndLimits(const Tournament& t) const;
 
   // A limit field's text read by its leading digits (0 without any).
   static int FieldValue(const std::string& text);

@@ -18,7 +18,7 @@ namespace norv {
 
 void HortPrizes::Fill(const Tournament& t) {
   std::string saved;
-  ReadWholeFile(t.tournamentFolder + kAmountsFile, saved);
+  (void)ReadWholeFile(t.tournamentFolder + kAmountsFile, saved);  // none saved yet
   const std::vector<std::string> amounts = SplitBlanks(saved);
   rows_.clear();
   for (int id : SortByStandings(LayoutPlayers(t))) {

@@ -37,7 +37,7 @@ class HortPrizes {
                             std::vector<HortRow>::iterator last);
   // Shares the prizes, then replaces "hortprize.txt" and "hortprizelist.txt".
   // False, after one message, when a file could not be written.
-  bool AssignPrizes(const Tournament& t);
+  [[nodiscard]] bool AssignPrizes(const Tournament& t);
 
   // A prize text as a number: a decimal point or comma; no number counts 0.
   static double PrizeValue(const std::string& text);

@@ -18,13 +18,14 @@ struct NormCertificateRequest {
 // The norm type a norm's name stands for: "GM", "IM", "WIM", and WGM for any other text.
 int NormTypeFromText(const std::string& text);
 // True for a registered player 1..N; otherwise "Enter a valid ID for the Player" and false.
-bool CheckCertificatePlayer(const Tournament& t, int id);
+[[nodiscard]] bool CheckCertificatePlayer(const Tournament& t, int id);
 // "fidenormID=<id>as<norm>.qtf".
 std::string NormCertificateFileName(int id, int normType);
 std::string NormCertificateQtf(const Tournament& t, const NormCertificateRequest& request);
 // Checks the player, warns when he is short of the norm (the certificate is
 // written all the same) and writes the certificate. Gives its path, or "" after a
 // message when refused or when it could not be written.
-std::string WriteNormCertificate(const Tournament& t, const NormCertificateRequest& request);
+[[nodiscard]] std::string WriteNormCertificate(const Tournament& t,
+                                               const NormCertificateRequest& request);
 
 }  // namespace norv

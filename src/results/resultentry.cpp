@@ -132,9 +132,10 @@ bool UpdateRoundResults(int round) {
   t.ApplyRoundResults(round);
   t.STATUS_ROUND = 0;
   // A missing round backup is told by the save; the results are in the file all the same.
-  CallHook(hooks.saveFile, SaveTarget::RoundBackup(t.currentRound));
-  const bool saved = !hooks.saveFile || hooks.saveFile(SaveTarget::TournamentFile());
-  CallHook(hooks.writeRoundResults, round);
+  (void)CallHook(hooks.saveFile, SaveTarget::RoundBackup(t.currentRound));
+  const bool saved = CallHook(hooks.saveFile, SaveTarget::TournamentFile());
+  // A results file that could not be written has told so; the results stand.
+  (void)CallHook(hooks.writeRoundResults, round);
   t.UpdateStandings();
   // Unsaved results stay applied in memory, so that the next save writes them.
   Dialogs().Exclamation(saved ? Tr("[s0;= All results have been inserted")
@@ -192,11 +193,12 @@ bool ExchangeBoardColors(int round, int board) {
     t.SetColor(black, round, whiteColour);
     t.ApplyRoundResults(round);
   }
-  CallHook(hooks.saveFile, SaveTarget::TournamentFile());
+  // Each failed write has told so; the exchange stands and the next save writes it.
+  (void)CallHook(hooks.saveFile, SaveTarget::TournamentFile());
   if (pending) {
-    t.WritePairingList(t.currentRound);
+    (void)t.WritePairingList(t.currentRound);
   } else {
-    CallHook(hooks.writeRoundResults, round);
+    (void)CallHook(hooks.writeRoundResults, round);
     t.UpdateStandings();
   }
   return true;

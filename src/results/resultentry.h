@@ -33,7 +33,7 @@ struct EnterOutcome {
 // The Enter key on `board` of `round` with the cell text: stores the result and both
 // partial scores (never on a bye board, whose result is fixed), then moves on to the next open
 // board or, when none is left, runs UpdateRoundResults.
-EnterOutcome EnterBoardResult(int round, int board, const std::string& cell);
+[[nodiscard]] EnterOutcome EnterBoardResult(int round, int board, const std::string& cell);
 
 // A BoardResult seen from the other colour: 0 and 1, 3 and 4 change places, a
 // non-standard result (8) becomes open (9), the others stay.
@@ -44,13 +44,13 @@ int MirrorResult(int digit);
 // and the tournament file is saved. While the round waits for results its
 // pairing lists are rewritten; a round already applied is applied again, its
 // results rewritten and the standings recomputed. False when nothing changed.
-bool ExchangeBoardColors(int round, int board);
+[[nodiscard]] bool ExchangeBoardColors(int round, int board);
 
 // "Update results" of `round`: applies it, clears the round status, saves the round
 // backup and the tournament file, writes the round's results and recomputes the
 // standings. False, after its message, when refused: the registration is open, the
 // current round waits for results, the round is not a paired round 1..current
 // round, or a board is still open.
-bool UpdateRoundResults(int round);
+[[nodiscard]] bool UpdateRoundResults(int round);
 
 }  // namespace norv

@@ -19,10 +19,10 @@ enum class StandingItem {
 // Refuses, after its message, before the closure of the registration, then
 // outside the item's own case (the Missing Point Score on the Swiss layout only,
 // the group standings with the swiss GROUP system only).
-bool StandingItemAllowed(StandingItem item);
+[[nodiscard]] bool StandingItemAllowed(StandingItem item);
 // The work of an item without a dialog. False, after saying why, when it left
 // no fresh file to show.
-bool RunStandingItem(StandingItem item);
+[[nodiscard]] bool RunStandingItem(StandingItem item);
 // The item's file in the tournament folder when it exists, else "" (the Missing
 // Point Score shows nothing).
 std::string StandingFileToShow(StandingItem item);

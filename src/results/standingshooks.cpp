@@ -5,9 +5,9 @@
 namespace norv {
 
 StandingsHooks::StandingsHooks()
-    : writeRoundResults([](int round) { theTournament.WriteRoundResults(round); }),
-      writeNavBar([] { theTournament.WriteNavBar(); }),
-      writeStandings([](int players) { theTournament.WriteStandings(players); }) {}
+    : writeRoundResults([](int round) { return theTournament.WriteRoundResults(round); }),
+      writeNavBar([] { return theTournament.WriteNavBar(); }),
+      writeStandings([](int players) { return theTournament.WriteStandings(players); }) {}
 
 StandingsHooks& TheStandingsHooks() {
   static StandingsHooks hooks;

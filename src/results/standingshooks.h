@@ -1,6 +1,7 @@
 #pragma once
 // What the results code calls in other parts of the program: the tournament
-// file, the report writers and the acceleration bonus of the pairing. The
+// file, the report writers and the acceleration bonus of the pairing. Each writer
+// gives false after its own message when a file could not be written. The
 // navigation script, the round's results and the standings report are in place
 // from the start; every other hook does nothing until the part that owns it
 // installs itself at start-up (InstallLogicHooks).
@@ -17,34 +18,34 @@ struct StandingsHooks {
   // after its message, when it could not be written.
   std::function<bool(SaveTarget target)> saveFile;
   // Tournament::WriteRoundResults(round).
-  std::function<void(int round)> writeRoundResults;
+  std::function<bool(int round)> writeRoundResults;
   // Tournament::ApplyAccelerationBonus().
   std::function<void()> applyAccelerationBonus;
   // Tournament::WriteNavBar().
-  std::function<void()> writeNavBar;
+  std::function<bool()> writeNavBar;
   // Tournament::WritePlayerCards(players), after the update stored each PerformanceRating.
-  std::function<void(int players)> writePlayerCards;
+  std::function<bool(int players)> writePlayerCards;
   // Tournament::WriteStandings(players).
-  std::function<void(int players)> writeStandings;
+  std::function<bool(int players)> writeStandings;
   // Tournament::WriteRatingVariation() and WriteNationalEloVariation(), run by the
   // standings report while their web options are on.
-  std::function<void()> writeRatingVariation;
-  std::function<void()> writeNationalEloVariation;
+  std::function<bool()> writeRatingVariation;
+  std::function<bool()> writeNationalEloVariation;
   // Tournament::WriteCrossTableSwiss().
-  std::function<void()> writeCrossTableSwiss;
+  std::function<bool()> writeCrossTableSwiss;
   // Tournament::WriteCrossTableRoundRobin(players).
-  std::function<void(int players)> writeCrossTableRoundRobin;
+  std::function<bool(int players)> writeCrossTableRoundRobin;
   // Tournament::WriteCategoryStandings(players).
-  std::function<void(int players)> writeCategoryStandings;
+  std::function<bool(int players)> writeCategoryStandings;
 };
 
 // The hooks in force (one set for the whole run).
 StandingsHooks& TheStandingsHooks();
 
-// Calls a hook when one is installed.
+// Calls a writer hook when one is installed; false when it failed (told already).
 template <class F, class... Args>
-void CallHook(const F& hook, Args... args) {
-  if (hook) hook(args...);
+[[nodiscard]] bool CallHook(const F& hook, Args... args) {
+  return !hook || hook(args...);
 }
 
 }  // namespace norv

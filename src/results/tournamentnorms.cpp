@@ -123,7 +123,7 @@ std::optional<std::vector<NormFinderRow>> Tournament::WriteFideNorms() {
   if (!tournamentFolder.empty()) {
     ReportFiles files;
     files.Write(tournamentFolder + "fidenorm.txt", table + made + ReportFooterText());
-    files.Report();
+    (void)files.Report();  // told already; the finder shows the rows all the same
   }
   return rows;
 }

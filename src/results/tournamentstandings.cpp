@@ -191,30 +191,33 @@ void Tournament::UpdateStandings() {
 void Tournament::UpdateStandingsSwiss(int rounds) {
   const StandingsHooks& hooks = TheStandingsHooks();
   // The bonus rests on the score of the previous update.
-  if (isaccelerated && currentRound <= accrounds) CallHook(hooks.applyAccelerationBonus);
-  RecomputeStandings(rounds, [&hooks](int) { CallHook(hooks.writeCrossTableSwiss); });
+  if (isaccelerated && currentRound <= accrounds && hooks.applyAccelerationBonus)
+    hooks.applyAccelerationBonus();
+  RecomputeStandings(rounds, [&hooks](int) { return CallHook(hooks.writeCrossTableSwiss); });
 }
 
 void Tournament::UpdateStandingsRoundRobin(int rounds) {
   const StandingsHooks& hooks = TheStandingsHooks();
-  RecomputeStandings(rounds,
-                     [&hooks](int players) { CallHook(hooks.writeCrossTableRoundRobin, players); });
+  RecomputeStandings(
+      rounds, [&hooks](int players) { return CallHook(hooks.writeCrossTableRoundRobin, players); });
 }
 
 // Both layouts count alike; only the cross table of each is its own.
-void Tournament::RecomputeStandings(int rounds, const std::function<void(int)>& writeCrossTable) {
+void Tournament::RecomputeStandings(int rounds, const std::function<bool(int)>& writeCrossTable) {
   const StandingsHooks& hooks = TheStandingsHooks();
   const int players = LayoutPlayers(*this);
   rounds = LayoutRounds(*this, rounds);
   ComputeStandingsValues(*this, players, rounds);
   ComputeRatingChanges(players);
   StorePerformanceRatings(*this, players);
-  CallHook(hooks.writeNavBar);
-  CallHook(hooks.writePlayerCards, players);
+  // A report that could not be written has told so; the standings stand in memory
+  // and the other reports are still written.
+  (void)CallHook(hooks.writeNavBar);
+  (void)CallHook(hooks.writePlayerCards, players);
   ComputeSumDiffPartial(rounds, players);
-  CallHook(hooks.writeStandings, players);
-  writeCrossTable(players);
-  CallHook(hooks.writeCategoryStandings, players);
+  (void)CallHook(hooks.writeStandings, players);
+  (void)writeCrossTable(players);
+  (void)CallHook(hooks.writeCategoryStandings, players);
 }
 
 void Tournament::ComputeSumDiffPartial(int rounds, int players) {

@@ -193,9 +193,9 @@ bool Tournament::WriteStandings(int players) {
     files.Write(webFolder + "index.html", StandingsPage(*this, order, slots, labels));
   const bool written = files.Report();
   const StandingsHooks& hooks = TheStandingsHooks();
-  if (optelo) CallHook(hooks.writeRatingVariation);
-  if (optelonat) CallHook(hooks.writeNationalEloVariation);
-  return written;
+  const bool variation = !optelo || CallHook(hooks.writeRatingVariation);
+  const bool national = !optelonat || CallHook(hooks.writeNationalEloVariation);
+  return written && variation && national;
 }
 
 }  // namespace norv

@@ -119,7 +119,8 @@ TEST_F(LifecycleTest, NewCreatesTheTournamentThroughTheDialog) {
   fs::create_directory(folder);
   theTournament.tournamentFolder = folder + "/";
   dialogDone = [](int mode) {
-    TournamentDefinition::Done(TournamentDefinition::FromHeader(theTournament, mode));
+    EXPECT_TRUE(
+        TournamentDefinition::Done(TournamentDefinition::FromHeader(theTournament, mode)).done);
   };
   // A defined tournament asks first; No leaves everything.
   Defined();
@@ -150,6 +151,19 @@ TEST_F(LifecycleTest, NewCreatesTheTournamentThroughTheDialog) {
   dialogs.Answer("yes");
   life.NewTournament();
   EXPECT_EQ(calls, Calls{"dialog 1"});
+
+  // A file that could not be written (told by the save) is no creation in the log.
+  calls.clear();
+  saveWorks = false;
+  listRows = 0;
+  dialogDone = [](int mode) {
+    EXPECT_TRUE(TournamentDefinition::Done(TournamentDefinition::FromHeader(theTournament, mode))
+                    .done);
+  };
+  dialogs.Answer("yes");
+  life.NewTournament();
+  EXPECT_EQ(calls, (Calls{"dialog 1", "clear boards", "set round 1", "noteblank", "sort", "store",
+                          "save 50", "title Open - Pellimora 0.01", "moving on"}));
 }
 
 TEST_F(LifecycleTest, OpenReadsTheChosenFileAndTakesItsFolder) {

@@ -42,7 +42,7 @@ bool WellFormed(const std::map<std::string, std::string>& keys) {
 
 int IntKey(const std::map<std::string, std::string>& keys, const char* key, int otherwise) {
   int value = otherwise;
-  if (keys.count(key)) ParseIntStrict(keys.at(key), value);
+  if (keys.count(key)) (void)ParseIntStrict(keys.at(key), value);  // else the default
   return value;
 }
 
@@ -53,9 +53,9 @@ void ApplyKeys(AcceleratedGroups& groups, const std::map<std::string, std::strin
   const int high = IntKey(keys, "high", groups.HighLimit());
   const int low = IntKey(keys, "low", groups.LowLimit());
   const bool lowFirst = keys.count("low") && high < groups.LowLimit();
-  if (lowFirst) groups.SetLowerLimit(low);
-  if (keys.count("high")) groups.SetHigherLimit(high);
-  if (keys.count("low") && !lowFirst) groups.SetLowerLimit(low);
+  if (lowFirst) (void)groups.SetLowerLimit(low);  // a refusal is told
+  if (keys.count("high")) (void)groups.SetHigherLimit(high);
+  if (keys.count("low") && !lowFirst) (void)groups.SetLowerLimit(low);
   if (keys.count("decreasing") && (keys.at("decreasing") == "1") != groups.Decreasing())
     groups.SetDecreasing(keys.at("decreasing") == "1");
   // The low group's points take typing only once the option has been toggled.

@@ -21,7 +21,7 @@ NORV_DRIVER_COMMAND("config", "config load|save|show [PATH]",
                       if (args[1] == "load") {
                         LoadConfig(path);
                       } else if (args[1] == "save") {
-                        SaveConfig(path);
+                        (void)SaveConfig(path);  // told already
                       } else if (args[1] == "show" && args.size() == 2) {
                         ctx.out << ConfigText();
                       } else {

@@ -37,7 +37,7 @@ bool ExportPlayer(DriverContext& ctx, const std::vector<std::string>& args) {
     return false;
   theRegistration.SetCursor(id - 1);
   ctx.dialogs.SetNextFileChoice(args[3]);
-  PlayerExports::ExportSelectedPlayer();
+  (void)PlayerExports::ExportSelectedPlayer();  // told already
   ctx.dialogs.SetNextFileChoice({});
   return true;
 }
@@ -60,7 +60,7 @@ bool ExportTournament(const std::vector<std::string>& args) {
   in.definition =
       TournamentDefinition::FromHeader(theTournament, TournamentDefinition::kModeExport);
   if (!FillDefinitionInput(keys, in.definition)) return false;
-  if (PlayerExports::PrepareTournamentExport()) TournamentExport::Export(in);
+  if (PlayerExports::PrepareTournamentExport()) (void)TournamentExport::Export(in);  // told
   return true;
 }
 

@@ -17,7 +17,7 @@ NORV_DRIVER_COMMAND("open", "open PATH",
 
 NORV_DRIVER_COMMAND("save", "save", [](DriverContext& ctx, const std::vector<std::string>& args) {
   if (args.size() != 1) return false;
-  DriverLifecycle(ctx).SaveTournament();
+  (void)DriverLifecycle(ctx).SaveTournament();  // told already
   return true;
 });
 

@@ -43,7 +43,7 @@ NORV_DRIVER_COMMAND("groups", "groups ID=G ...",
                       for (const auto& [id, group] : groupOf) {
                         const int row = groups.RowOf(id);
                         if (row < 0) return false;  // no such row to select
-                        groups.SetGroup({row}, group);
+                        (void)groups.SetGroup({row}, group);  // told already
                       }
                       PrintGroups(ctx.out, groups);
                       // A file that cannot be written keeps the dialog open: the script

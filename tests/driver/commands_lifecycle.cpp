@@ -123,7 +123,7 @@ namespace {
 bool ApplyDefinitionKeys(int mode, const std::map<std::string, std::string>& given) {
   TournamentDefinitionInput in = TournamentDefinition::FromHeader(theTournament, mode);
   if (!FillDefinitionInput(given, in)) return false;
-  TournamentDefinition::Done(in);
+  (void)TournamentDefinition::Done(in);  // told already
   return true;
 }
 
@@ -208,7 +208,8 @@ NORV_DRIVER_COMMAND("memo", "memo ROUND|\"\" \"TEXT\" (\\n in TEXT breaks the li
                       }
                       auto& life = Lifecycle(ctx);
                       life.hooks.runMemoDialog = [&] {
-                        MemoStore::Save(theTournament.tournamentFolder, text, args[1]);
+                        (void)MemoStore::Save(theTournament.tournamentFolder, text,
+                                              args[1]);  // told already
                       };
                       life.SetMemo();
                       life.hooks.runMemoDialog = [] {};

@@ -39,7 +39,7 @@ PairingWindow DriverPairingWindow(DriverContext& ctx) {
   window.updateStatus = [](const std::string& action) {
     RecordStatus(action, CountsOfPlayers(thePlayers, theTournament.numplayers));
   };
-  window.saveTournament = [] { theRegistration.SaveTournament(); };
+  window.saveTournament = [] { return theRegistration.SaveTournament(); };
   window.showRound = [&ctx](int round) { PrintPairedRound(ctx.out, round); };
   return window;
 }
@@ -72,13 +72,14 @@ bool RunManualCommand(DriverContext& ctx, const std::vector<std::string>& args, 
     if (!pairs.empty())
       while (dialog.RemovePair(0)) {
       }
-    for (const ManPair& p : pairs) dialog.AddPair(p.white, p.black);
+    for (const ManPair& p : pairs) (void)dialog.AddPair(p.white, p.black);  // a refusal is told
     return dialog.Done(keep);
   };
   if (modify)
-    RunModifyPairing(DriverPairingWindow(ctx), theTournament.currentRound, fill);
+    (void)RunModifyPairing(DriverPairingWindow(ctx), theTournament.currentRound,
+                           fill);  // told already
   else
-    RunManualPairing(DriverPairingWindow(ctx), fill);
+    (void)RunManualPairing(DriverPairingWindow(ctx), fill);  // told already
   return true;
 }
 
@@ -86,7 +87,7 @@ bool RunManualCommand(DriverContext& ctx, const std::vector<std::string>& args, 
 
 NORV_DRIVER_COMMAND("pair", "pair", [](DriverContext& ctx, const std::vector<std::string>& args) {
   if (args.size() != 1) return false;
-  RunAutomaticPairing(DriverPairingWindow(ctx));
+  (void)RunAutomaticPairing(DriverPairingWindow(ctx));  // told already
   return true;
 });
 
@@ -116,7 +117,7 @@ NORV_DRIVER_COMMAND("engine", "engine add NAME PATH | engine enable NAME",
                       } else {
                         return false;
                       }
-                      list.Done();  // a list that cannot be saved is told
+                      (void)list.Done();  // a list that cannot be saved is told
                       ctx.out << "active engine: "
                               << (theTournament.pluginActive ? theTournament.pluginName : "none")
                               << "\n";

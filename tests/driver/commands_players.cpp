@@ -126,8 +126,8 @@ NORV_DRIVER_COMMAND("print-players", "print-players [BOX...]  (box numbers 0..12
                         ticks[box] = true;
                       }
                       const PlayerListPrint print(theRegistration, ticks);
-                      print.WritePlayerList();
-                      print.SavePlayersHtml();
+                      (void)print.WritePlayerList();  // told already
+                      (void)print.SavePlayersHtml();  // told already
                       return true;
                     });
 

@@ -85,7 +85,7 @@ CrossTableFields OpenEditorAt(CrossTableEdit& edit, const std::string& round, st
 
 void PrintEntries(std::ostream& out, int player, const std::string& roundText) {
   int round = 0;
-  ParseIntStrict(roundText, round);
+  (void)ParseIntStrict(roundText, round);  // told already
   const Tournament& t = theTournament;
   out << "player " << player << " round " << round << ": opponent " << t.Opponent(player, round)
       << ", colour " << t.Color(player, round) << ", result " << t.Result(player, round) << "\n";
@@ -120,7 +120,7 @@ NORV_DRIVER_COMMAND("result", "result BOARD \"PARTIAL\"",
 
 NORV_DRIVER_COMMAND("update", "update", [](DriverContext&, const std::vector<std::string>& args) {
   if (args.size() != 1) return false;
-  UpdateRoundResults(shownRound);
+  (void)UpdateRoundResults(shownRound);  // told already
   return true;
 });
 

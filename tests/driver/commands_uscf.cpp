@@ -109,7 +109,7 @@ bool ReportUscf(DriverContext& ctx, const std::vector<std::string>& args) {
   std::vector<std::string> typed(args.begin(), args.begin() + 2);
   for (size_t i = 2; i < args.size(); ++i) {
     if (args[i] == kOpenListWord)
-      sections.Open(theTournament.programFolder);
+      (void)sections.Open(theTournament.programFolder);  // told already
     else if (args[i].rfind(kSectionKey, 0) == 0)
       sections.Add(args[i].substr(std::string(kSectionKey).size()));
     else

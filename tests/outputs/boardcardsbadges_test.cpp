@@ -93,7 +93,7 @@ TEST_F(BoardCardsTest, OutsideTextIsEscapedAndNothingIsWrittenWithoutAFolder) {
   thePlayers[3].title = "W*M";
   thePlayers[1].country = "E`G";
   theTournament.tournamentName = "Open {A}";
-  theTournament.WriteBoardCards(3);
+  EXPECT_TRUE(theTournament.WriteBoardCards(3));
   const std::string cards = Cards();
   for (const char* escaped : {"Open `{A`} `- Table", "=*+117 Rossi `[Paolo`] `& Co&]",
                               "[s0;=+92 W`*M 2050 ITA]", "GM 2450 E``G]"})

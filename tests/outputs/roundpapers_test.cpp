@@ -51,7 +51,7 @@ TEST_F(LakesideTest, PairingListInEveryForm) {
 
 TEST_F(LakesideTest, RoundResultsReplaceThePairingPage) {
   Tournament& t = theTournament;
-  t.WritePairingList(3);
+  EXPECT_TRUE(t.WritePairingList(3));
   fs::remove(Web() + "navbar.js");
   t.SetPairCode(1, 3, 30015);
   t.STATUS_ROUND = 0;
@@ -77,7 +77,7 @@ TEST_F(LakesideTest, OnlyTheAcceleratedRoundsAreMarkedAndOnlyInTheTextList) {
     t.SetPairCode(0, round, 2);
     t.SetPairCode(1, round, 30019);
     t.SetPairCode(2, round, 20003);
-    t.WritePairingList(round);
+    EXPECT_TRUE(t.WritePairingList(round));
     const std::string r = std::to_string(round);
     const std::string title = FirstLine(ReadFileText(Folder() + "pairs" + r + ".txt"));
     EXPECT_EQ(title, "Lakeside Open: Pairing of round " + r + (round == 2 ? " (accelerated)" : ""));
@@ -89,9 +89,9 @@ TEST_F(LakesideTest, OnlyTheAcceleratedRoundsAreMarkedAndOnlyInTheTextList) {
 TEST_F(LakesideTest, HostileNameIsShownLiterallyEverywhere) {
   thePlayers[3].name = "Evil <b>\"x\"</b> & [y]\\";
   Tournament& t = theTournament;
-  t.WritePairingList(3);
+  EXPECT_TRUE(t.WritePairingList(3));
   t.STATUS_ROUND = 0;
-  t.WriteRoundResults(3);
+  EXPECT_TRUE(t.WriteRoundResults(3));
   const std::string txt = ReadFileText(Folder() + "pairs3.txt");
   EXPECT_NE(txt.find("  1 = Evil <b>\"x\"</b> & [y ( 1.5)"), std::string::npos) << txt;
   const std::string qtf = ReadFileText(Folder() + "pairs3.qtf");

@@ -117,8 +117,8 @@ TEST_F(AcceleratedGroupsTest, DoneStoresTheValuesWithinThePlannedRounds) {
     t.issetaccelerated = 0;
     dialogs.Clear();
     AcceleratedGroups g;
-    g.SetHigherLimit(2200);
-    g.SetLowerLimit(2000);
+    EXPECT_TRUE(g.SetHigherLimit(2200));
+    EXPECT_TRUE(g.SetLowerLimit(2000));
     g.SetPointsText(1, "1");
     g.SetPointsText(2, "x");
     g.SetRoundsText(c.rounds);

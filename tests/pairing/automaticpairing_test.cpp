@@ -23,11 +23,20 @@ struct Recorder {
     w.runMemoDialog = [this] { ++memos; };
     w.showRound = [this](int r) { shown.push_back(r); };
     w.updateStatus = [this](const std::string& a) { actions.push_back(a); };
-    w.saveTournament = [this] { ++saves; };
+    w.saveTournament = [this] {
+      ++saves;
+      return true;
+    };
     w.clearOutput = [this] { ++cleared; };
     PairingHooks& h = ThePairingHooks();
-    h.writePairingList = [this](int r) { lists.push_back(r); };
-    h.writeEloPreview = [this](int, int r) { previews.push_back(r); };
+    h.writePairingList = [this](int r) {
+      lists.push_back(r);
+      return true;
+    };
+    h.writeEloPreview = [this](int, int r) {
+      previews.push_back(r);
+      return true;
+    };
     return w;
   }
 };

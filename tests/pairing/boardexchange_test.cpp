@@ -109,7 +109,10 @@ TEST_F(BoardExchangeTest, PicksTakeTheSlotsInTurn) {
 TEST_F(BoardExchangeTest, DoneStoresTheRoundWithColoursAndBoardOrder) {
   PairingHooks saved = ThePairingHooks();
   std::vector<int> written;
-  ThePairingHooks().writePairingList = [&](int round) { written.push_back(round); };
+  ThePairingHooks().writePairingList = [&](int round) {
+    written.push_back(round);
+    return true;
+  };
   BoardExchange e;
   e.Pick(1, 0);
   e.Pick(3, 0);

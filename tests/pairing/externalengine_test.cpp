@@ -135,7 +135,7 @@ TEST_F(ExternalEngineTest, ExchangeFileOfThreeRounds) {
   t.SetPairCode(1, 2, 40011);
   t.SetPairCode(2, 2, 30020);
   t.currentRound = 2;
-  t.WriteKxfFile();
+  EXPECT_TRUE(t.WriteKxfFile());
   EXPECT_EQ(ReadFileText(folder_ + "kxf.kxf"), ReadFileText(FixturePath("kxf-3rounds.kxf")));
 }
 
@@ -144,7 +144,10 @@ TEST_F(ExternalEngineTest, EnginePairsRoundFiveEndToEnd) {
   thePlayers[6].status = Availability::Absent;
   WriteEngine("3\n2 1\n0   5\n  3    4\n", 5);
   std::vector<int> lists;
-  ThePairingHooks().writePairingList = [&](int r) { lists.push_back(r); };
+  ThePairingHooks().writePairingList = [&](int r) {
+    lists.push_back(r);
+    return true;
+  };
   ASSERT_TRUE(RunAutomaticPairing(PairingWindow()));
   Tournament& t = theTournament;
   EXPECT_EQ(t.currentRound, 5);
@@ -198,7 +201,10 @@ TEST_F(ExternalEngineTest, BadAnswersAreRefusedAndChangeNothing) {
     WriteEngine(c.answer, 5, c.last);
     const SwissLayout before = theTournament.swiss;
     int lists = 0;
-    ThePairingHooks().writePairingList = [&](int) { ++lists; };
+    ThePairingHooks().writePairingList = [&](int) {
+      ++lists;
+      return true;
+    };
     EXPECT_FALSE(RunAutomaticPairing(PairingWindow())) << c.what;
     const Tournament& t = theTournament;
     EXPECT_EQ(t.currentRound, 4) << c.what;

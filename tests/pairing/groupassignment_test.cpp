@@ -49,8 +49,8 @@ TEST_F(GroupAssignmentTest, ButtonsMoveTheChosenRowsAndTheCountsFollow) {
 
 TEST_F(GroupAssignmentTest, DoneWritesTheRowsAndTheNamesAsShown) {
   GroupAssignment groups;
-  groups.SetGroup({1, 3}, 2);
-  groups.SetGroup({4}, 10);
+  EXPECT_TRUE(groups.SetGroup({1, 3}, 2));
+  EXPECT_TRUE(groups.SetGroup({4}, 10));
   groups.SetGroupName(2, "Open B");
   ASSERT_TRUE(groups.Done());
   std::string names;
@@ -67,7 +67,7 @@ TEST_F(GroupAssignmentTest, DoneWritesTheRowsAndTheNamesAsShown) {
 
 TEST_F(GroupAssignmentTest, APlayerAddedAfterTheFileKeepsHisGroup) {
   GroupAssignment groups;
-  groups.SetGroup({0, 1, 2, 3, 4, 5}, 3);
+  EXPECT_TRUE(groups.SetGroup({0, 1, 2, 3, 4, 5}, 3));
   ASSERT_TRUE(groups.Done());
   theTournament.numplayers = 7;
   thePlayers[7].group = 5;
@@ -84,7 +84,7 @@ TEST_F(GroupAssignmentTest, AFailedWriteIsToldAndKeepsTheOldFile) {
   ASSERT_TRUE(groups.Done());
   const std::string old = File();
   std::filesystem::create_directory(TempFolder() + "groups.txt.tmp");
-  groups.SetGroup({0}, 2);
+  EXPECT_TRUE(groups.SetGroup({0}, 2));
   EXPECT_FALSE(groups.Done());
   EXPECT_EQ(File(), old);
   ASSERT_EQ(MessageTexts().size(), 1u);

@@ -287,15 +287,20 @@ class ManualCommandsTest : public ManualPairingTest {
     ManualPairingTest::SetUp();
     thePlayers[8].group = 1;
     window.showRound = [this](int round) { steps.push_back("show " + std::to_string(round)); };
-    window.saveTournament = [this] { steps.push_back("save"); };
+    window.saveTournament = [this] {
+      steps.push_back("save");
+      return true;
+    };
     window.updateStatus = [this](const std::string& a) { steps.push_back("status " + a); };
     PairingHooks& hooks = ThePairingHooks();
     saved = hooks;
     hooks.writePairingList = [this](int round) {
       steps.push_back("list " + std::to_string(round));
+      return true;
     };
     hooks.writeEloPreview = [this](int, int round) {
       steps.push_back("preview " + std::to_string(round));
+      return true;
     };
   }
   void TearDown() override {
@@ -429,8 +434,7 @@ TEST_F(ManualCommandsTest, ModifyPairingRoundTrip) {
   // Changed by hand: 1-4 and 3-2 on boards 1 and 2.
   EXPECT_TRUE(RunModifyPairing(window, 1, [](int mode) {
     ManualPairing m(mode);
-    m.RemovePair(0), m.RemovePair(0);
-    return m.AddPair(1, 4) && m.AddPair(3, 2) && m.Done(true);
+    return m.RemovePair(0) && m.RemovePair(0) && m.AddPair(1, 4) && m.AddPair(3, 2) && m.Done(true);
   }));
   EXPECT_EQ(Boards(1),
             (std::vector<std::array<int, 3>>{{7, 8, kOpen}, {1, 4, kOpen}, {3, 2, kOpen}}));

@@ -295,7 +295,7 @@ TEST_F(SvizzeroAmalfiTest, TenPlayersOverFiveRoundsNeverMeetTwice) {
       for (int b = 1; b <= 5; ++b) {
         const auto [w, k] = BoardPlayers(b, round);
         EXPECT_TRUE(games.insert({w, k}).second) << "rematch " << w << "-" << k;
-        EnterBoardResult(round, b, results[(b + round) % 5]);
+        EXPECT_TRUE(EnterBoardResult(round, b, results[(b + round) % 5]).entered);
       }
     }
     EXPECT_EQ(games.size(), 25u);

@@ -211,7 +211,7 @@ class UscfSimulationTest : public NorvTest {
   void WriteSections(int players) {
     GroupAssignment groups;
     for (int id = 1; id <= players; ++id)
-      groups.SetGroup({groups.RowOf(id)}, 1 + (id - 1) % sections_);
+      EXPECT_TRUE(groups.SetGroup({groups.RowOf(id)}, 1 + (id - 1) % sections_));
     ASSERT_TRUE(groups.Done());
   }
   int sections_ = 0;
@@ -340,7 +340,7 @@ class UscfSimulationTest : public NorvTest {
                            : roll < 94 ? "1 1"
                            : roll < 97 ? "1 0"
                                        : "0 1";
-        EnterBoardResult(round, b, cell);
+        EXPECT_TRUE(EnterBoardResult(round, b, cell).entered);
       }
       if (!typedResults) {
         t.ApplyRoundResults(round);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "core/escape.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "support/norvtest.h"
@@ -56,7 +57,7 @@ TEST_F(PlayerListPrintTest, GoldenListWithTheDefaultColumns) {
   RegistrationForm form;
   three.SetCursor(3);
   dialogs.Answer("yes");
-  three.DeletePlayer(form);
+  EXPECT_TRUE(three.DeletePlayer(form));
   PlayerListPrint print(three, PlayerListPrint::DefaultTicks());
   ASSERT_TRUE(print.WritePlayerList());
   EXPECT_EQ(ReadFileText(TempFolder() + "playerlist.txt"),
@@ -101,6 +102,14 @@ TEST_F(PlayerListPrintTest, FailedWriteIsReportedAndKeepsNothingStale) {
   theTournament.tournamentFolder.clear();  // never the program's own folder
   EXPECT_FALSE(print.WritePlayerList());
   EXPECT_EQ(dialogs.Messages().size(), 1u);
+
+  // The site's list is told as well, never passed over as written.
+  dialogs.Clear();
+  fs::create_directories(theTournament.webFolder + "players.html");
+  EXPECT_FALSE(print.SavePlayersHtml());
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"Error while writing the file&" +
+                                     EscapeQtf(theTournament.webFolder + "players.html")});
 }
 
 TEST_F(PlayerListPrintTest, PreviewLinesDropEmptyPiecesAndLineEnds) {
@@ -114,7 +123,7 @@ TEST_F(PlayerListPrintTest, HtmlRowsEscapeOutsideText) {
   reg.ShowPlayer(1, form);
   form.name = "<script>alert('x')</script>";
   form.country = "I\"T";
-  reg.StorePlayer(PlayerRegistration::kModify, form);
+  EXPECT_TRUE(reg.StorePlayer(PlayerRegistration::kModify, form));
   theTournament.tournamentName = "Open <B&W>";
   PlayerListPrint print(
       reg, Ticks({PlayerListPrint::kId, PlayerListPrint::kName, PlayerListPrint::kFederation,

@@ -53,7 +53,7 @@ class CrossTableEditTest : public NorvTest {
     theTournament.tournamentFolder = TempFolder();
     // The cross table follows the standings update, as the program wires it.
     saved_ = TheStandingsHooks();
-    TheStandingsHooks().writeCrossTableSwiss = [] { theTournament.WriteCrossTableSwiss(); };
+    TheStandingsHooks().writeCrossTableSwiss = [] { return theTournament.WriteCrossTableSwiss(); };
     theTournament.UpdateStandings();
   }
   void TearDown() override {
@@ -167,11 +167,11 @@ TEST_F(CrossTableEditTest, TheChoicesWriteTheirCodes) {
   CrossTableEdit edit(2);
   CrossTableFields f;
   f.round = "2";
-  edit.ShowRound(f);
+  EXPECT_TRUE(edit.ShowRound(f));
   EXPECT_EQ(f.result, "Null");
   EXPECT_EQ(f.colour, "NOCOL");
   SetEntry(2, 2, {4, 0, 8});
-  edit.ShowRound(f);
+  EXPECT_TRUE(edit.ShowRound(f));
   EXPECT_EQ(f.colour, "NO TB");
 }
 

@@ -164,7 +164,7 @@ TEST_F(CrossTablesTest, OutsideTextIsEscapedOnThePageAndFlagsNeedAPlainCode) {
   thePlayers[3].country = "I/T";
   thePlayers[1].title = "<b>";
   theTournament.city = "A<B>&C";
-  theTournament.WriteCrossTableSwiss();
+  EXPECT_TRUE(theTournament.WriteCrossTableSwiss());
   EXPECT_NE(Text("crosstbl.txt").find("  3 <i>O'Neil & [Co]     2050  -- I/T  1.5 |"),
             std::string::npos);
   EXPECT_NE(Page().find("<h2>A&lt;B&gt;&amp;C - "), std::string::npos);
@@ -176,7 +176,7 @@ TEST_F(CrossTablesTest, OutsideTextIsEscapedOnThePageAndFlagsNeedAPlainCode) {
   EXPECT_EQ(Page().find("<i>"), std::string::npos);
 
   theTournament.optflag = 0;
-  theTournament.WriteCrossTableSwiss();
+  EXPECT_TRUE(theTournament.WriteCrossTableSwiss());
   EXPECT_NE(Page().find("<td>2450</td>  <td align=center>ENG</td> <td> 3.0</td>"),
             std::string::npos);
   EXPECT_EQ(Page().find("<img"), std::string::npos);
@@ -187,8 +187,8 @@ TEST_F(CrossTablesTest, EntriesWithoutAByeFormOrAPosition) {
   // Round 3: Olsen's entry holds a code no bye form names; Nakamura's names an
   // opponent who is not registered.
   SetEntries({{5, 3, 0, 0, 9}, {4, 3, 7, 1, 1}});
-  theTournament.WriteCrossTableSwiss();
-  theTournament.WriteSortedCrossTable(6);
+  EXPECT_TRUE(theTournament.WriteCrossTableSwiss());
+  EXPECT_TRUE(theTournament.WriteSortedCrossTable(6));
   EXPECT_NE(Text("crosstbl.txt").find("0.0 | -BYE   --   N0   \n"), std::string::npos);
   EXPECT_NE(Text("crosstbl.txt").find("1.0 | -B1   =W6   +W7   \n"), std::string::npos);
   EXPECT_NE(Text("sortcros.txt").find("0.0 | -BYE   --    --   \n"), std::string::npos);

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <string>
 
+#include "core/escape.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "results/fidereportcommands.h"
 #include "results/resultstesthelpers.h"
 #include "support/norvtest.h"
 
@@ -107,7 +109,7 @@ TEST_F(FideCardsTest, RatingVariationAndItsPageAsWrittenByHand) {
 TEST_F(FideCardsTest, PageWithoutFlagsAndWithEscapedTexts) {
   theTournament.optflag = 0;
   thePlayers[2].name = "<b>Novak & Co";
-  theTournament.WriteRatingVariation();
+  EXPECT_TRUE(theTournament.WriteRatingVariation());
   const std::string page = ReadFileText(theTournament.webFolder + "felovar.html");
   EXPECT_TRUE(Has(page,
                   "<tr bgcolor=#ffffff> <td>  2</td> <td> --</td> <td>&lt;b&gt;Novak &amp; "
@@ -118,7 +120,7 @@ TEST_F(FideCardsTest, PageWithoutFlagsAndWithEscapedTexts) {
 
 TEST_F(FideCardsTest, RatedOpponentsCountEvenWhenThePairingUsesNationalRatings) {
   for (int id = 1; id <= 7; ++id) thePlayers[id].pairingRating = 1500;
-  theTournament.WriteRatingVariation();
+  EXPECT_TRUE(theTournament.WriteRatingVariation());
   EXPECT_EQ(File("felovar.txt"), Golden("felovar.txt"));
 }
 
@@ -127,4 +129,22 @@ TEST_F(FideCardsTest, WithoutAWebFolderOnlyTheTextIsWritten) {
   EXPECT_TRUE(theTournament.WriteRatingVariation());
   EXPECT_EQ(File("felovar.txt"), Golden("felovar.txt"));
   EXPECT_FALSE(fs::exists(theTournament.webFolder));
+}
+
+// The menu items show the file they wrote; one that could not be written is told
+// and not shown, since an earlier file there would pass for the present one.
+TEST_F(FideCardsTest, AFileThatCannotBeWrittenIsNotShown) {
+  const std::string folder = theTournament.tournamentFolder;
+  EXPECT_EQ(RatingVariationFile(), folder + "felovar.txt");
+  EXPECT_EQ(HistoryCardFile(), folder + "fidecard.txt");
+  EXPECT_TRUE(dialogs.Messages().empty());
+  for (const char* name : {"felovar.txt", "fidecard.txt"}) {
+    fs::remove(folder + name);
+    fs::create_directories(folder + name);  // a folder where the file goes
+  }
+  EXPECT_EQ(RatingVariationFile(), "");
+  EXPECT_EQ(HistoryCardFile(), "");
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{
+                                "Error while writing the file&" + EscapeQtf(folder + "felovar.txt"),
+                                "Error while writing the file&" + EscapeQtf(folder + "fidecard.txt")}));
 }

@@ -117,7 +117,7 @@ TEST_F(PlayerCardsTest, PreviewLeavesOutByeUnavailableAndKZero) {
   thePlayers[6].status = Availability::HalfPointBye;
   StoreRound(1, {{1, 2, 9}, {3, 4, 9}, {5, 0, 3}});
   t.currentRound = 1;
-  t.WriteEloPreview(6, 1);
+  EXPECT_TRUE(t.WriteEloPreview(6, 1));
   const std::string text = File("eloprev.txt");
   EXPECT_TRUE(Has(text, "\n   1  Player 1              2000   20     -10      0     10 \n"));
   EXPECT_TRUE(Has(text, "\n   2  Player 2              2000   20     -10      0     10 \n"));
@@ -128,7 +128,7 @@ TEST_F(PlayerCardsTest, PreviewLeavesOutByeUnavailableAndKZero) {
 TEST_F(PlayerCardsTest, ThreePointsAWinChangeTheCardsPointsOnly) {
   theTournament.win = 3.0;
   theTournament.draw = 1.0;
-  theTournament.WritePlayerCards(5);
+  EXPECT_TRUE(theTournament.WritePlayerCards(5));
   const std::string cards = File("playercd.txt");
   EXPECT_TRUE(Has(cards, " 1  W    4 Olsen Kari           1800  350  0.89  3.0  3.0   0.0\n"));
   EXPECT_TRUE(Has(cards, " 3  W    2 Rossi Paolo          2050  350  0.89  1.0  7.0   2.0\n"));
@@ -142,7 +142,7 @@ TEST_F(PlayerCardsTest, NationalGradesGiveGameGradesAndTheGradingPerformance) {
   const int grades[] = {180, 150, 140, 120, 100};
   for (int id = 1; id <= 5; ++id) thePlayers[id].rtgnat = grades[id - 1];
   theTournament.isNationalGrades = 1;
-  theTournament.WritePlayerCards(5);
+  EXPECT_TRUE(theTournament.WritePlayerCards(5));
   // Adams: 120 is raised to 180 - 40, so the wins grade 190 each; the draw grades 150.
   const std::string cards = File("playercd.txt");
   EXPECT_TRUE(Has(cards, "   1  GM Adams Michael Jonath, Grade= 180, ID=1001\n"));
@@ -167,7 +167,7 @@ TEST_F(PlayerCardsTest, RoundWaitingForResultsIsNotOnTheCards) {
   // Round 4 is paired; its results are not in yet.
   theTournament.currentRound = 4;
   theTournament.STATUS_ROUND = 1;
-  theTournament.WritePlayerCards(5);
+  EXPECT_TRUE(theTournament.WritePlayerCards(5));
   EXPECT_TRUE(Has(File("elovar.txt"), "Rating variation at round 4\n"));
   EXPECT_FALSE(Has(File("playercd.txt"), "\n 4  "));
   EXPECT_EQ(File("playercd.txt"), Golden("playercd.txt"));
@@ -176,7 +176,7 @@ TEST_F(PlayerCardsTest, RoundWaitingForResultsIsNotOnTheCards) {
 TEST_F(PlayerCardsTest, NamesAreEscapedInThePageOnly) {
   thePlayers[4].name = "<i>Olsen & Co";
   theTournament.tournamentName = "Open \"A\"";
-  theTournament.WritePlayerCards(5);
+  EXPECT_TRUE(theTournament.WritePlayerCards(5));
   EXPECT_TRUE(Has(File("playercd.txt"), "   4  -- <i>Olsen & Co       , K=40"));
   const std::string page = Page();
   EXPECT_TRUE(Has(page, "> &lt;i&gt;Olsen &amp; Co        </a>"));

@@ -91,7 +91,7 @@ TEST_F(ResultEntryTest, ResultsAppliedButNotSavedAreToldAndStayApplied) {
   TwoRoundSwiss();
   RecordingHooks hooks;
   hooks.failingSave = SaveTarget::TournamentFile().Mode();
-  EnterBoardResult(2, 2, "0 2");
+  EXPECT_TRUE(EnterBoardResult(2, 2, "0 2").entered);
   EXPECT_TRUE(EnterBoardResult(2, 1, "2 0").updated);
   // Every step as after a save: the next save of the tournament writes them.
   const std::vector<std::string> order = {"save 2",  "save 50",     "results 2", "navbar",
@@ -113,8 +113,8 @@ TEST_F(ResultEntryTest, ResultsAppliedButNotSavedAreToldAndStayApplied) {
 
 TEST_F(ResultEntryTest, RetypingReplacesTheResultAndUpdatesAgain) {
   TwoRoundSwiss();
-  EnterBoardResult(2, 1, "2 0");
-  EnterBoardResult(2, 2, "1 1");
+  EXPECT_TRUE(EnterBoardResult(2, 1, "2 0").entered);
+  EXPECT_TRUE(EnterBoardResult(2, 2, "1 1").entered);
   RecordingHooks hooks;
   EnterOutcome again = EnterBoardResult(2, 1, "1 3");
   EXPECT_TRUE(again.updated);
@@ -192,8 +192,8 @@ TEST_F(ResultEntryTest, RefusalsChangeNothing) {
 
 TEST_F(ResultEntryTest, AnEarlierRoundIsReappliedOnceTheCurrentOneIsDone) {
   TwoRoundSwiss();
-  EnterBoardResult(2, 1, "2 0");
-  EnterBoardResult(2, 2, "2 0");
+  EXPECT_TRUE(EnterBoardResult(2, 1, "2 0").entered);
+  EXPECT_TRUE(EnterBoardResult(2, 2, "2 0").entered);
   RecordingHooks hooks;
   dialogs.Clear();
   EnterOutcome out = EnterBoardResult(1, 1, "0 2");
@@ -240,8 +240,8 @@ TEST_F(ResultEntryTest, AccelerationBonusComesFirstDuringTheAcceleratedRounds) {
 
 TEST_F(ResultEntryTest, UpdateRefusesARoundThatWasNeverPaired) {
   TwoRoundSwiss();
-  EnterBoardResult(2, 1, "2 0");
-  EnterBoardResult(2, 2, "2 0");
+  EXPECT_TRUE(EnterBoardResult(2, 1, "2 0").entered);
+  EXPECT_TRUE(EnterBoardResult(2, 2, "2 0").entered);
   theTournament.currentRound = 3;  // counted, but no board stored
   RecordingHooks hooks;
   dialogs.Clear();
@@ -290,8 +290,8 @@ TEST_F(ResultEntryTest, ExchangingColorsOfThePendingRound) {
 
 TEST_F(ResultEntryTest, ExchangingColorsOfAnAppliedRoundAppliesItAgain) {
   TwoRoundSwiss();
-  EnterBoardResult(2, 1, "2 0");
-  EnterBoardResult(2, 2, "0 2");
+  EXPECT_TRUE(EnterBoardResult(2, 1, "2 0").entered);
+  EXPECT_TRUE(EnterBoardResult(2, 2, "0 2").entered);
   thePlayers[1].colourFlexible = thePlayers[3].colourFlexible = 0;  // round 1: always permitted
   RecordingHooks hooks;
   dialogs.Clear();

@@ -60,17 +60,34 @@ class RecordingHooks {
       calls.push_back("save " + std::to_string(target.Mode()));
       return target.Mode() != failingSave;
     };
-    h.writeRoundResults = [this](int r) { calls.push_back("results " + std::to_string(r)); };
+    h.writeRoundResults = [this](int r) {
+      calls.push_back("results " + std::to_string(r));
+      return true;
+    };
     h.applyAccelerationBonus = [this] { calls.push_back("bonus"); };
-    h.writeNavBar = [this] { calls.push_back("navbar"); };
-    h.writePlayerCards = [this](int n) { calls.push_back("cards " + std::to_string(n)); };
-    h.writeStandings = [this](int n) { calls.push_back("standings " + std::to_string(n)); };
-    h.writeCrossTableSwiss = [this] { calls.push_back("cross"); };
+    h.writeNavBar = [this] {
+      calls.push_back("navbar");
+      return true;
+    };
+    h.writePlayerCards = [this](int n) {
+      calls.push_back("cards " + std::to_string(n));
+      return true;
+    };
+    h.writeStandings = [this](int n) {
+      calls.push_back("standings " + std::to_string(n));
+      return true;
+    };
+    h.writeCrossTableSwiss = [this] {
+      calls.push_back("cross");
+      return true;
+    };
     h.writeCrossTableRoundRobin = [this](int n) {
       calls.push_back("crossrr " + std::to_string(n));
+      return true;
     };
     h.writeCategoryStandings = [this](int n) {
       calls.push_back("categories " + std::to_string(n));
+      return true;
     };
   }
   ~RecordingHooks() { TheStandingsHooks() = saved_; }

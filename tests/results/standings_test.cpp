@@ -65,7 +65,7 @@ TEST_F(StandingsTest, SwissWithEveryGamePlayed) {
     theTournament.currentRound = r;
     theTournament.STATUS_ROUND = 1;
     for (size_t b = 0; b < boards.size(); ++b)
-      EnterBoardResult(r, static_cast<int>(b) + 1, rounds[r - 1][b].partial);
+      EXPECT_TRUE(EnterBoardResult(r, static_cast<int>(b) + 1, rounds[r - 1][b].partial).entered);
     ASSERT_EQ(theTournament.STATUS_ROUND, 0) << "round " << r << " applied";
   }
   EXPECT_EQ(MessageTexts().size(), 4u);

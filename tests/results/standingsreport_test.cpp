@@ -104,7 +104,7 @@ TEST_F(StandingsReportTest, NationalGradesAndPlainFederationCells) {
   t.isNationalGrades = 1;
   t.optflag = 0;
   t.STATUS_ROUND = 0;
-  t.WriteStandings(5);
+  EXPECT_TRUE(t.WriteStandings(5));
   EXPECT_NE(Text().find("NAME                    | Grd  Perf Fed | "), std::string::npos);
   EXPECT_NE(Text().find("\nStanding at round 3\n"), std::string::npos);
   EXPECT_NE(Qtf().find(":: [s0;=*2 Grd]\n"), std::string::npos);
@@ -132,7 +132,7 @@ TEST_F(StandingsReportTest, QtfHeaderAndRowsAlwaysHaveTheSameCells) {
   };
   for (const Case& c : cases) {
     theTournament.tieBreaks = c.slots;
-    theTournament.WriteStandings(5);
+    EXPECT_TRUE(theTournament.WriteStandings(5));
     size_t columns = 0, cells = 0;
     QtfTableShape(Qtf(), columns, cells);
     EXPECT_EQ(columns, 7 + c.tieBreakColumns) << c.slots[2];
@@ -143,7 +143,7 @@ TEST_F(StandingsReportTest, QtfHeaderAndRowsAlwaysHaveTheSameCells) {
 TEST_F(StandingsReportTest, HostileNameAndPlaceAreShownLiterally) {
   thePlayers[3].name = "<i>O'Neil & [Co]";
   theTournament.city = "A<B>&C";
-  theTournament.WriteStandings(5);
+  EXPECT_TRUE(theTournament.WriteStandings(5));
   EXPECT_NE(Text().find("<i>O'Neil & [Co]     |"), std::string::npos);
   EXPECT_NE(Qtf().find(":: [s0;*2 <i>O`'Neil `& `[Co`]]\n"), std::string::npos) << Qtf();
   EXPECT_NE(Qtf().find("[s0;=*R+117 A<B>`&C ("), std::string::npos);
@@ -155,7 +155,7 @@ TEST_F(StandingsReportTest, HostileNameAndPlaceAreShownLiterally) {
 TEST_F(StandingsReportTest, AFederationThatIsNoPlainCodeMakesNoLinkAndKeepsTheColumns) {
   thePlayers[1].country = "../../../tmp";
   thePlayers[3].country = "ITALIA";
-  theTournament.WriteStandings(5);
+  EXPECT_TRUE(theTournament.WriteStandings(5));
   // The text columns stay where the other lines have them.
   EXPECT_NE(
       Text().find("  1  2.5   1  GM Adams Michael        | 2450 2480 ../ |    5.50    4.50 \n"),
@@ -177,8 +177,14 @@ TEST_F(StandingsReportTest, TheStandingsUpdateWritesTheReportAndTheRatingPagesHo
   std::vector<std::string> calls;
   StandingsHooks& hooks = TheStandingsHooks();
   const StandingsHooks saved = hooks;
-  hooks.writeRatingVariation = [&] { calls.push_back("felovar"); };
-  hooks.writeNationalEloVariation = [&] { calls.push_back("nelovar"); };
+  hooks.writeRatingVariation = [&] {
+    calls.push_back("felovar");
+    return true;
+  };
+  hooks.writeNationalEloVariation = [&] {
+    calls.push_back("nelovar");
+    return true;
+  };
   theTournament.optelo = theTournament.optelonat = 1;
   theTournament.UpdateStandings();
   hooks = saved;

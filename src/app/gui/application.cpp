@@ -31,7 +31,8 @@ int RunNorv(QApplication& app) {
   InstallLogicHooks();
   LoadConfig();
   NorvTranslator translator;
-  translator.Install(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  // Without Qt's catalogue our own table is in force all the same.
+  (void)translator.Install(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   ApplyNorvStyle(app);
   int result = 0;
   {
@@ -41,7 +42,7 @@ int RunNorv(QApplication& app) {
     result = app.exec();
     dialogs.SetParent(nullptr);
   }
-  SaveConfig();
+  (void)SaveConfig();  // told already; the program ends all the same
   SetDialogs(nullptr);
   return result;
 }

@@ -70,8 +70,9 @@
 #include "results/gui/rankratedgroup.h"
 #include "results/standingcommands.h"
 
-// The menu item's object name is the command's name.
-#define NORV_COMMAND(name) #name, [this] { name(); }
+// The menu item's object name is the command's name. A command that failed has
+// told so; the menu has nobody to hand its result to.
+#define NORV_COMMAND(name) #name, [this] { (void)name(); }
 
 namespace norv {
 
@@ -97,7 +98,7 @@ ManualPairingRunner ManualPairingDialogRunner(QWidget* parent) {
 // A dialog of the Standing menu run modally; false when its last write failed,
 // so that no stale file is shown.
 template <class Dialog>
-bool RunStandingDialog(QWidget* parent) {
+[[nodiscard]] bool RunStandingDialog(QWidget* parent) {
   Dialog dialog(parent);
   dialog.exec();
   return !dialog.WriteFailed();
@@ -564,7 +565,8 @@ void NorvMain::RemovePlayer() { tab1->RemovePlayer(); }
 
 void NorvMain::ConnectDatabase(int kind) {
   if (kind < 1 || kind > kRatingListKinds) return;
-  ChooseAndOpenRatingList(this, *console->browser, static_cast<RatingListKind>(kind));
+  // Cancel or a file that would not open has nothing more to do.
+  (void)ChooseAndOpenRatingList(this, *console->browser, static_cast<RatingListKind>(kind));
 }
 
 void NorvMain::CloseDatabase() {
@@ -577,7 +579,7 @@ void NorvMain::AddDatabasePlayers() { console->browser->HandleEnter(); }
 // ---- exports: the list is stored (in id order) first, so the tab shows it again.
 
 void NorvMain::ExportPlayersCsv() {
-  PlayerExports::ExportPlayersCsv();
+  (void)PlayerExports::ExportPlayersCsv();  // told already; the list is shown again all the same
   tab1->Refresh();
 }
 
@@ -590,12 +592,13 @@ void NorvMain::ExportTournament() {
 }
 
 void NorvMain::ExportSelectedPlayer() {
-  PlayerExports::ExportSelectedPlayer();
+  (void)
+      PlayerExports::ExportSelectedPlayer();  // told already; the list is shown again all the same
   tab1->Refresh();
 }
 
 void NorvMain::ExportExchangeXml() {
-  PlayerExports::ExportExchangeXml();
+  (void)PlayerExports::ExportExchangeXml();  // told already; the list is shown again all the same
   tab1->Refresh();
 }
 
@@ -612,7 +615,7 @@ PairingWindow NorvMain::PairingWindowOfThis() {
     tab3->ShowRound();
   };
   window.updateStatus = [this](const std::string& action) { UpdateStatus(action); };
-  window.saveTournament = [this] { SaveTournament(); };
+  window.saveTournament = [this] { return SaveTournament(); };
   window.clearOutput = [this] { tab4->editor->clear(); };
   return window;
 }
@@ -620,16 +623,17 @@ PairingWindow NorvMain::PairingWindowOfThis() {
 void NorvMain::AutomaticPairing() {
   EngineWaitDialog waiter(this);
   SetProcessWaiter(&waiter);
-  RunAutomaticPairing(PairingWindowOfThis());
+  (void)RunAutomaticPairing(PairingWindowOfThis());  // a refusal has told why
   SetProcessWaiter(nullptr);
 }
 
 void NorvMain::ManualPairing() {
-  RunManualPairing(PairingWindowOfThis(), ManualPairingDialogRunner(this));
+  (void)RunManualPairing(PairingWindowOfThis(), ManualPairingDialogRunner(this));  // told
 }
 
 void NorvMain::ModifyPairing() {
-  RunModifyPairing(PairingWindowOfThis(), tab3->ShownRound(), ManualPairingDialogRunner(this));
+  (void)RunModifyPairing(PairingWindowOfThis(), tab3->ShownRound(),
+                         ManualPairingDialogRunner(this));  // a refusal has told why
 }
 
 void NorvMain::SetAcceleratedGroups() {

@@ -45,7 +45,7 @@ class NorvMain : public QMainWindow {
   void NewTournament();
   void OpenTournament();
   // Nothing while no tournament is defined. False when a save failed.
-  bool SaveTournament();
+  [[nodiscard]] bool SaveTournament();
   void ExportPlayersCsv();
   void ExportTournament();
   void ExportSelectedPlayer();
@@ -158,7 +158,7 @@ class NorvMain : public QMainWindow {
   // The Extras items that follow the tournament's folders, checked each time
   // the menu opens.
   void UpdateExtrasStates();
-  bool ConfirmExit();
+  [[nodiscard]] bool ConfirmExit();
   bool EnterAddsDatabasePlayer() const;
   RegistrationCounts RegistrationListCounts() const;
   void OpenFolderInBrowser(const std::string& folderText);

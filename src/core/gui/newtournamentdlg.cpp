@@ -280,7 +280,7 @@ void NewTournamentDlg::Export() {
   in.ratingKind = dropRatingKind->currentIndex();
   in.minText = editMin->text().toStdString();
   in.maxText = editMax->text().toStdString();
-  TournamentExport::Export(in);
+  (void)TournamentExport::Export(in);  // told already, done or not
 }
 
 void NewTournamentDlg::Done() {

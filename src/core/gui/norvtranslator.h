@@ -26,13 +26,14 @@ class NorvTranslator : public QTranslator {
   // catalogue of that language from `qtFolder` (standard buttons, file
   // dialogs); the language's locale names the calendars' months and days.
   // False when Qt has no catalogue of the language (English needs none).
-  bool Install(QCoreApplication& app, const QString& qtFolder);
+  [[nodiscard]] bool Install(QCoreApplication& app, const QString& qtFolder);
   // The locale of a language of the table.
   static QLocale LocaleOf(Language language);
 
  private:
   // Qt's catalogue of the locale's language beneath the table; false when none.
-  bool InstallQtCatalogues(QCoreApplication& app, const QLocale& locale, const QString& qtFolder);
+  [[nodiscard]] bool InstallQtCatalogues(QCoreApplication& app, const QLocale& locale,
+                                         const QString& qtFolder);
 
   QTranslator qtTexts_;
   QTranslator qtPortugueseButtons_;

@@ -20,7 +20,7 @@ class EcfGrades {
   static std::string EloToGradeText(const std::string& eloText);
 
   // A whole number within the limit.
-  static bool ReadInput(const std::string& text, int& value);
+  [[nodiscard]] static bool ReadInput(const std::string& text, int& value);
 };
 
 }  // namespace norv

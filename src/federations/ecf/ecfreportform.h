@@ -34,7 +34,7 @@ class EcfReportForm {
   // "Done": writes "ECFResults.txt" and remembers the fields in "ecfdefault.txt".
   // False, after its message, when a field is refused (nothing is written then)
   // or a file could not be written.
-  bool WriteResults();
+  [[nodiscard]] bool WriteResults();
 
  private:
   bool Refused() const;

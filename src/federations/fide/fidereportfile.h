@@ -23,7 +23,7 @@ class FideReportFile {
   static std::string Path(const Tournament& t);
   // Replaces "fideelo.txt" in the tournament folder. False, after one message,
   // when it could not be written; an earlier file then stays as it was.
-  static bool Write(const FideReportFields& fields);
+  [[nodiscard]] static bool Write(const FideReportFields& fields);
 };
 
 }  // namespace norv

@@ -20,10 +20,10 @@ class FsiArbiterReport {
 
   // "Verbale FSI": writes the report, even without players, then "Fatto!".
   // False, after one message, when it could not be written.
-  static bool WriteReport();
+  [[nodiscard]] static bool WriteReport();
   // "Elenco nuovi iscritti": refuses a tournament without players, after its
   // message. The path written; "" when refused or not written.
-  static std::string WriteNewMembers();
+  [[nodiscard]] static std::string WriteNewMembers();
 };
 
 }  // namespace norv

@@ -28,7 +28,7 @@ class FsiEloFile {
   static std::string NormMessage(const std::vector<int>& normPlayers);
   // Replaces the file and names the norms. Nothing without players. False,
   // after one message, when it could not be written.
-  static bool Write(Tournament& t);
+  [[nodiscard]] static bool Write(Tournament& t);
 };
 
 }  // namespace norv

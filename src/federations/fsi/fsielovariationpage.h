@@ -15,7 +15,7 @@ class FsiEloVariationPage {
   static std::string Text(const Tournament& t);
   // Replaces the page; nothing while the site's folder is missing. False, after
   // one message, when it could not be written.
-  static bool Write(const Tournament& t);
+  [[nodiscard]] static bool Write(const Tournament& t);
 };
 
 }  // namespace norv

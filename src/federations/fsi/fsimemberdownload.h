@@ -50,7 +50,7 @@ class FsiMemberDownload {
 
   FsiMemberDownload();
   // Runs the request to its end on the calling thread.
-  FsiMemberReply Get(const FsiMemberServer& server);
+  [[nodiscard]] FsiMemberReply Get(const FsiMemberServer& server);
   // From any thread: the request under way is broken off.
   void Cancel() { cancelled_ = true; }
 

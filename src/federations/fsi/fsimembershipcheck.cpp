@@ -67,7 +67,7 @@ bool FsiMembershipCheck::Apply(const FsiMemberReply& reply) {
   for (int id = 1; id <= players; ++id) log_ += PlayerLog(id, list_.Matches(thePlayers[id]));
   ReportFiles files;
   files.Write(theTournament.tournamentFolder + kLogFileName, log_);
-  files.Report();
+  (void)files.Report();  // told already; the check itself stands
   return true;
 }
 

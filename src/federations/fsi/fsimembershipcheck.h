@@ -25,7 +25,7 @@ class FsiMembershipCheck {
   // dropped, so that none of them passes for an answer of this one. Otherwise
   // every player 1..N is looked up in the new list, and the log is made and
   // written into the tournament folder (a failed write is told).
-  bool Apply(const FsiMemberReply& reply);
+  [[nodiscard]] bool Apply(const FsiMemberReply& reply);
   // The message of a failed download: what happened, in the dialog's Italian.
   static std::string FailureText(const FsiMemberReply& reply);
   // The mark of player `id`; Unchecked before a check.

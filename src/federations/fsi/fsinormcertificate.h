@@ -35,7 +35,7 @@ class FsiNormCertificate {
   // Checks the player, warns when he seems short of the norm (the certificate
   // is written all the same) and writes it. Its path, or "" after a message
   // when the player is refused or the file could not be written.
-  static std::string Write(const Tournament& t, const FsiCertificateRequest& request);
+  [[nodiscard]] static std::string Write(const Tournament& t, const FsiCertificateRequest& request);
 };
 
 }  // namespace norv

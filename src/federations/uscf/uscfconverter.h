@@ -18,7 +18,7 @@ class UscfConverter {
   // Runs it in the program folder with no arguments, never through a shell, and
   // waits at most `limit`. A converter that is missing, cannot start, fails or
   // overruns (it is then stopped) is told in a message; false then.
-  static bool Run(const Tournament& t, std::chrono::milliseconds limit = kTimeLimit);
+  [[nodiscard]] static bool Run(const Tournament& t, std::chrono::milliseconds limit = kTimeLimit);
 
  private:
   // The message for a converter that ended with `status` (as waitpid gives it);

@@ -150,7 +150,7 @@ bool UscfExportFiles::Export(const UscfEventFields& fields, const UscfSectionLis
     largestRounds = std::max(largestRounds, s.rounds);
   if (!WriteFiles(fields, sections, largestRounds)) return false;
   // The files are in place whatever the converter makes of them.
-  UscfConverter::Run(theTournament);
+  (void)UscfConverter::Run(theTournament);  // told already
   return true;
 }
 

@@ -30,12 +30,13 @@ class UscfExportFiles {
   // only then writes the three files and runs the converter. False, after the
   // message, when a field is refused, a section cannot be read or a file cannot
   // be written; the files stay as they were unless all sections were read.
-  static bool Export(const UscfEventFields& fields, const UscfSectionList::Event& event);
+  [[nodiscard]] static bool Export(const UscfEventFields& fields,
+                                   const UscfSectionList::Event& event);
 
  private:
-  static bool ReadSections(const UscfSectionList::Event& event, Sections& sections);
-  static bool WriteFiles(const UscfEventFields& fields, const Sections& sections,
-                         int largestRounds);
+  [[nodiscard]] static bool ReadSections(const UscfSectionList::Event& event, Sections& sections);
+  [[nodiscard]] static bool WriteFiles(const UscfEventFields& fields, const Sections& sections,
+                                       int largestRounds);
 };
 
 }  // namespace norv

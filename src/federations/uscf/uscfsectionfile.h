@@ -39,7 +39,7 @@ class UscfSectionFile {
   static std::string PathIn(const std::string& folder);
   // Replaces "uscfsctn.txt" in the tournament folder. False, after one message,
   // when it could not be written; an earlier file then stays as it was.
-  static bool Write(const UscfSectionFields& fields);
+  [[nodiscard]] static bool Write(const UscfSectionFields& fields);
 
   // Nothing when the file cannot be read or is not as the section report writes
   // it: line 1 the players (at least one) and the rounds, line 2 the eleven values
@@ -47,8 +47,10 @@ class UscfSectionFile {
   // his pair number and a field per round. A damaged section would otherwise
   // reach the federation as empty or shifted rows. `damage` gets why ("" for a
   // file that cannot be read).
-  static std::optional<Contents> Read(const std::string& path, std::string* damage = nullptr);
-  static std::optional<Contents> Parse(const std::string& text, std::string* damage = nullptr);
+  [[nodiscard]] static std::optional<Contents> Read(const std::string& path,
+                                                    std::string* damage = nullptr);
+  [[nodiscard]] static std::optional<Contents> Parse(const std::string& text,
+                                                     std::string* damage = nullptr);
 
  private:
   static std::string PlayerLine(const Tournament& t, int id, int rounds);

@@ -33,14 +33,14 @@ class UscfSectionList {
   void Remove(int row);
   // "Open section list": replaces the list by the saved one; false, after the
   // message, when there is no saved list to read.
-  bool Open(const std::string& programFolder);
+  [[nodiscard]] bool Open(const std::string& programFolder);
   // "Save section list": false, after the message, when the list is empty or
   // could not be written.
-  bool Save(const std::string& programFolder) const;
+  [[nodiscard]] bool Save(const std::string& programFolder) const;
   // "Do USCF Report": refuses an empty list and one longer than an event takes;
   // names each section whose file cannot be read or is damaged, and why, and
   // then still gives the event (its export stops at them).
-  bool Prepare(Event& event) const;
+  [[nodiscard]] bool Prepare(Event& event) const;
 
   static std::string Path(const std::string& programFolder);
   // The line that tells what is wrong with a section's file, for its message

@@ -177,7 +177,7 @@ void FtpWebSiteDlg::StoreFields() {
 
 void FtpWebSiteDlg::Done() {
   StoreFields();
-  site.SaveSettings();
+  (void)site.SaveSettings();  // told already; the options stay in the tournament
   accept();
 }
 

@@ -58,7 +58,7 @@ class FtpWebSiteDlg : public QDialog {
   // The fields as typed into the settings and the header's web options.
   void StoreFields();
   // The transfer on its own thread; the progress window follows it.
-  FtpUploadResult RunUpload(const FtpUploadJob& job);
+  [[nodiscard]] FtpUploadResult RunUpload(const FtpUploadJob& job);
 };
 
 }  // namespace norv

@@ -158,7 +158,7 @@ void NorvTab4::OutputButtons(QToolBar* b) {
     QAction* action = b->addAction(o.icon(), QtrLabel(o.label));
     action->setObjectName(QStringLiteral("ShowOutput"));
     action->setProperty("kind", o.kind);
-    connect(action, &QAction::triggered, this, [this, kind = o.kind] { ShowOutput(kind); });
+    connect(action, &QAction::triggered, this, [this, kind = o.kind] { (void)ShowOutput(kind); });
   }
 }
 
@@ -204,8 +204,9 @@ bool NorvTab4::ShowOutput(int kind) {
     return false;
   }
   currentPath = QString::fromStdString(t.tournamentFolder + OutputFileName(*output));
-  if (kind == kOutputPairing) t.WritePairingList(t.currentRound);
-  if (kind == kOutputBoardCard) t.WriteBoardCards(t.currentRound);
+  // A file that could not be written is not shown: an earlier one would pass for now.
+  if (kind == kOutputPairing && !t.WritePairingList(t.currentRound)) return false;
+  if (kind == kOutputBoardCard && !t.WriteBoardCards(t.currentRound)) return false;
   if (!output->qtf) {
     ShowTextFile(currentPath);
     return true;

@@ -41,7 +41,7 @@ class NorvTab4 : public QWidget {
   void ShowTextFile(const QString& path);
   // The file of an output button, rewritten first for the pairing list and the
   // board cards. False when refused: the pairing list needs a tournament.
-  bool ShowOutput(int kind);
+  [[nodiscard]] bool ShowOutput(int kind);
   // Empties both views and forgets the path, back in the text view: nothing of
   // a tournament left behind stays to be saved or printed.
   void Clear();

@@ -18,11 +18,11 @@ class QtfEditor : public QTextEdit {
 
   // Reads a QTF file and clears the modified flag; false, with the document
   // left as it was, when the file cannot be read.
-  bool LoadFile(const std::string& path);
+  [[nodiscard]] bool LoadFile(const std::string& path);
   void SetQtf(const std::string& qtf);
   std::string Qtf() const;
   // Writes the document as QTF over the file; false with the reason when it fails.
-  bool SaveFile(const std::string& path, std::string* error = nullptr) const;
+  [[nodiscard]] bool SaveFile(const std::string& path, std::string* error = nullptr) const;
   void PrintPreview(const QString& title);
   QSizeF PageDots() const { return pageDots_; }
   // The local files a drop or a paste carries.

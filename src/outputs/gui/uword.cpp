@@ -127,7 +127,7 @@ void UWord::MakeActions() {
   saveAction_ = make(Norv5Img::CtrlSave(), "Save", QKeySequence::Save, "Save current document",
                      [this] { Save(); });
   saveAsAction_ = make(Norv5Img::CtrlSaveAs(), "SaveAs", {},
-                       "Save current document with a new name", [this] { SaveAs(); });
+                       "Save current document with a new name", [this] { (void)SaveAs(); });
   printAction_ = make(Norv5Img::CtrlPrint(), "Print..", QKeySequence::Print, "Print document",
                       [this] { Print(); });
   saveAction_->setEnabled(false);
@@ -160,7 +160,7 @@ void UWord::FileMenu(QMenu* m) {
   }
   m->addSeparator();
   connect(m->addAction(QStringLiteral("Exit")), &QAction::triggered, this,
-          [this] { CloseQuery(); });
+          [this] { (void)CloseQuery(); });
 }
 
 void UWord::WindowMenu(QMenu* m) {
@@ -221,7 +221,7 @@ void UWord::OpenFile(const QString& path) {
   if (!fileName.isEmpty() || editor->document()->isModified())
     OpenNew(path);
   else
-    Load(path);
+    (void)Load(path);  // told already
 }
 
 void UWord::NewWindow() { new UWord; }
@@ -238,7 +238,7 @@ void UWord::Open() {
 }
 
 void UWord::Save() {
-  if (editor->document()->isModified()) WriteFile();
+  if (editor->document()->isModified()) (void)WriteFile();  // told already
 }
 
 bool UWord::WriteFile() {

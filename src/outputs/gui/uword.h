@@ -33,13 +33,13 @@ class UWord : public QMainWindow {
   static QList<UWord*> Windows();
   // Closes every window, asking first for each document with unsaved edits;
   // false as soon as one of them stays open.
-  static bool CloseAll();
+  [[nodiscard]] static bool CloseAll();
   // The files opened and saved in this run, newest first, six at most.
   static QStringList& RecentFiles();
 
   // Reads the file into this window; false after a message when it cannot be
   // read, with the window as it was.
-  bool Load(const QString& path);
+  [[nodiscard]] bool Load(const QString& path);
   // Into this window while it is fresh (no file, no edits); otherwise into a new one.
   void OpenFile(const QString& path);
   void NewWindow();
@@ -47,14 +47,14 @@ class UWord : public QMainWindow {
   // Writes the document while it has unsaved edits.
   void Save();
   // Writes the document over its file, or asks for a name when it has none.
-  bool WriteFile();
+  [[nodiscard]] bool WriteFile();
   // Asks for a name and writes, edited or not.
-  bool SaveAs();
+  [[nodiscard]] bool SaveAs();
   void Print();
   void About();
   // Asks before losing unsaved edits; the window stays open when the person
   // cancels or the save does not happen. True when the window closed.
-  bool CloseQuery();
+  [[nodiscard]] bool CloseQuery();
   // Every dropped path that names a file goes to OpenFile, in order; folders are ignored.
   void DragAndDrop(const QStringList& paths);
 
@@ -76,7 +76,7 @@ class UWord : public QMainWindow {
   void HelpMenu(QMenu* menu);
   void MainToolBar(QToolBar* bar);
   void SetBar();
-  bool AgreeToClose();
+  [[nodiscard]] bool AgreeToClose();
   QString StartFolder() const;
 
   QAction* newAction_ = nullptr;

@@ -53,7 +53,7 @@ class AcceleratedRound : public QDialog {
   // "Set higher limit" or "Set lower limit" on the cursor row.
   void SetLimit(bool higher);
   // The rating of the grid's cursor row; false when there is none.
-  bool CursorRating(int& rating) const;
+  [[nodiscard]] bool CursorRating(int& rating) const;
   void ShowPoints();
 
   // The four fields of each group, indexed by group 1..3.

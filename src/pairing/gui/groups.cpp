@@ -161,7 +161,7 @@ void Groups::ShowGroups() {
 void Groups::SetGroup(int group) {
   std::set<int> rows;
   for (const QModelIndex& index : arr->selectionModel()->selectedRows()) rows.insert(index.row());
-  assignment.SetGroup({rows.begin(), rows.end()}, group);
+  (void)assignment.SetGroup({rows.begin(), rows.end()}, group);  // the buttons give 1..10 only
   ShowGroups();
   ColourRows();
 }

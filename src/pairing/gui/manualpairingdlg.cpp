@@ -235,7 +235,7 @@ void ManualPairingDlg::SavePairs() {
                                               theTournament.tournamentFolder, Tr(kPairListFilter));
   if (path.empty()) return;
   if (!std::filesystem::path(path).has_extension()) path += ".man";
-  pairing.SavePairs(path);
+  (void)pairing.SavePairs(path);  // told already
 }
 
 void ManualPairingDlg::Done(int keep) {

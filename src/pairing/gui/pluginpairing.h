@@ -18,7 +18,7 @@ class PluginPairing : public QDialog {
 
   void LoadList();
   // False, after the message, when "plugindata.ini" could not be written.
-  bool SaveList();
+  [[nodiscard]] bool SaveList();
   // "Done": the first enabled row becomes the active engine, the list is saved;
   // a list that could not be saved keeps the dialog open.
   void Done();

@@ -34,8 +34,9 @@ bool ChooseAndOpenRatingList(QWidget* parent, DatabaseBrowser& browser, RatingLi
 void ConnectDatabaseMenu(QMenu* menu, QWidget* parent, DatabaseBrowser& browser) {
   for (const DatabaseKindEntry& entry : ConnectDatabaseEntries()) {
     const RatingListKind kind = entry.kind;
-    menu->addAction(QtrLabel(entry.menuText),
-                    [parent, &browser, kind] { ChooseAndOpenRatingList(parent, browser, kind); });
+    menu->addAction(QtrLabel(entry.menuText), [parent, &browser, kind] {
+      (void)ChooseAndOpenRatingList(parent, browser, kind);  // Cancel changes nothing
+    });
   }
 }
 

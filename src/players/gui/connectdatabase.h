@@ -12,7 +12,8 @@ class DatabaseBrowser;
 
 // One entry of the submenu: lets the arbiter choose a file of the kind and opens
 // it in `browser`. Cancel changes nothing. True when a database was opened.
-bool ChooseAndOpenRatingList(QWidget* parent, DatabaseBrowser& browser, RatingListKind kind);
+[[nodiscard]] bool ChooseAndOpenRatingList(QWidget* parent, DatabaseBrowser& browser,
+                                           RatingListKind kind);
 // Fills the "Connect Database" submenu with its eight entries, in order.
 void ConnectDatabaseMenu(QMenu* menu, QWidget* parent, DatabaseBrowser& browser);
 

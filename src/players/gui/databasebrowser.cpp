@@ -87,7 +87,7 @@ DatabaseBrowser::DatabaseBrowser(QWidget* parent) : QWidget(parent) {
   connect(editSearch, &QLineEdit::textChanged, this, &DatabaseBrowser::Search);
   connect(btnFilter, &QPushButton::clicked, this, &DatabaseBrowser::SetFilter);
   connect(btnClose, &QPushButton::clicked, this, &DatabaseBrowser::closeRequested);
-  connect(slist, &QListView::doubleClicked, this, [this] { AddDatabasePlayers(); });
+  connect(slist, &QListView::doubleClicked, this, [this] { (void)AddDatabasePlayers(); });
   slist->installEventFilter(this);
   editSearch->installEventFilter(this);
   ShowCount();
@@ -135,7 +135,7 @@ bool DatabaseBrowser::AddDatabasePlayers() {
 }
 
 bool DatabaseBrowser::HandleEnter() {
-  if (slist->currentIndex().isValid()) AddDatabasePlayers();
+  if (slist->currentIndex().isValid()) (void)AddDatabasePlayers();  // a refusal is told
   return true;
 }
 

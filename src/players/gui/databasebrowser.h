@@ -34,7 +34,7 @@ class DatabaseBrowser : public QWidget {
   void SetFilter();
   // Double click or Enter on the list: imports the cursor line. False when
   // nothing was taken up.
-  bool AddDatabasePlayers();
+  [[nodiscard]] bool AddDatabasePlayers();
   // The main window's Enter key: always taken; imports the cursor line if any.
   bool HandleEnter();
   // Shows the number of registered players (also after hand registration).

@@ -250,14 +250,14 @@ void NorvTab1::WriteForm(const RegistrationForm& f) {
 
 void NorvTab1::StorePlayer(int mode) {
   RegistrationForm f = ReadForm();
-  registration_.StorePlayer(mode, f);
+  (void)registration_.StorePlayer(mode, f);  // a refusal is told; the form shows why
   WriteForm(f);
   Refresh();
 }
 
 void NorvTab1::DeletePlayer() {
   RegistrationForm f = ReadForm();
-  registration_.DeletePlayer(f);
+  (void)registration_.DeletePlayer(f);  // No to the question keeps the row
   WriteForm(f);
   Refresh();
 }
@@ -407,7 +407,7 @@ void NorvTab1::ShowContextMenu(const QPoint& pos) {
   down->setEnabled(moving && row + 1 < registration_.RowCount());
   QAction* chosen = menu.exec(arr->viewport()->mapToGlobal(pos));
   if (chosen == up || chosen == down) {
-    registration_.MoveRow(row, chosen == up ? -1 : 1);
+    (void)registration_.MoveRow(row, chosen == up ? -1 : 1);  // the menu offers possible moves
     Refresh();
   }
 }

@@ -50,7 +50,7 @@ class NorvTab1 : public QWidget {
   void StorePlayerList() { registration_.StorePlayerList(); }
   void FillPlayerList();
   void AppendPlayerRows(int first, int last);
-  bool SaveTournament();
+  [[nodiscard]] bool SaveTournament();
   void FindDuplicatePlayers() const { registration_.FindDuplicatePlayers(); }
   void SetRowMoving(bool on) { registration_.SetRowMoving(on); }
 

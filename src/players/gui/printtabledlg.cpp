@@ -80,7 +80,9 @@ void PrintTableDlg::Print() {
   accept();
 }
 
-void PrintTableDlg::SaveHtml() { PlayerListPrint(list_, Ticks()).SavePlayersHtml(); }
+void PrintTableDlg::SaveHtml() {
+  (void)PlayerListPrint(list_, Ticks()).SavePlayersHtml();  // told already, or no site yet
+}
 
 void PrintTableDlg::PrintLines(QPrinter* printer, const QStringList& lines) {
   QTextDocument document;

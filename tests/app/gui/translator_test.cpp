@@ -232,7 +232,7 @@ TEST_F(TranslatorTest, TextsShowWholeAtTheDefaultSizeInEveryLanguage) {
     WriteConfig(TempFolder() + "norv.cfg", code);
     LoadConfig(TempFolder() + "norv.cfg");
     NorvTranslator translator;
-    translator.Install(*qApp, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    EXPECT_TRUE(translator.Install(*qApp, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
     const std::string folder = TempFolder() + code + "/";
     fs::create_directories(folder);
     fs::copy_file(FixturePath("swiss7-round2.nrv"), folder + "swiss7.nrv");

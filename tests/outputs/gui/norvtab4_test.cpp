@@ -50,7 +50,7 @@ class NorvTab4Test : public NorvTest {
   void TearDown() override {
     DocumentPrint::PreviewHook() = nullptr;
     for (UWord* w : UWord::Windows()) w->editor->document()->setModified(false);
-    UWord::CloseAll();
+    EXPECT_TRUE(UWord::CloseAll());
     NorvTest::TearDown();
   }
   void Write(const std::string& name, const std::string& text) {
@@ -77,7 +77,7 @@ TEST_F(NorvTab4Test, TextFilesInTheTextViewQtfOutputsInTheRichView) {
 
   // "Ranking List" shows the standings as they were written, without rewriting them.
   const std::string standings = ReadFileText(TempFolder() + "tblscore.qtf");
-  tab.ShowOutput(kOutputRankingList);
+  EXPECT_TRUE(tab.ShowOutput(kOutputRankingList));
   EXPECT_TRUE(tab.IsQtfView());
   EXPECT_TRUE(tab.editorQTF->toPlainText().contains("Standing at round 3"));
   EXPECT_EQ(tab.editor->toPlainText(), "cross table\nsecond line\n") << "kept beneath";
@@ -95,17 +95,27 @@ TEST_F(NorvTab4Test, TextFilesInTheTextViewQtfOutputsInTheRichView) {
 }
 
 TEST_F(NorvTab4Test, PairingAndBoardCardsAreWrittenAfreshForTheCurrentRound) {
-  tab.ShowOutput(kOutputPairing);
+  EXPECT_TRUE(tab.ShowOutput(kOutputPairing));
   EXPECT_TRUE(fs::exists(TempFolder() + "pairs3.txt")) << "every form of the list";
   EXPECT_EQ(tab.currentPath, Path("pairs3.qtf"));
   EXPECT_TRUE(tab.editorQTF->toPlainText().contains("Pairing of round 3"));
-  tab.ShowOutput(kOutputBoardCard);
+  EXPECT_TRUE(tab.ShowOutput(kOutputBoardCard));
   EXPECT_TRUE(tab.editorQTF->toPlainText().contains("Lakeside Open - Table 2 Round 3"));
+  // Cards that could not be written are told and the earlier ones not shown as new.
+  fs::remove(TempFolder() + "boardcrd.qtf");
+  fs::create_directories(TempFolder() + "boardcrd.qtf");
+  tab.editorQTF->SetQtf("");
+  EXPECT_FALSE(tab.ShowOutput(kOutputBoardCard));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error while writing the file&" +
+                                                     EscapeQtf(TempFolder() + "boardcrd.qtf")});
+  EXPECT_EQ(tab.editorQTF->toPlainText().trimmed(), "");
+  fs::remove(TempFolder() + "boardcrd.qtf");
+  dialogs.Clear();
   // Before the first pairing the files of round 0 are named, and the cards are empty.
   theTournament.currentRound = 0;
-  tab.ShowOutput(kOutputBoardCard);
+  EXPECT_TRUE(tab.ShowOutput(kOutputBoardCard));
   EXPECT_EQ(tab.editorQTF->toPlainText().trimmed(), "");
-  tab.ShowOutput(kOutputPairing);
+  EXPECT_TRUE(tab.ShowOutput(kOutputPairing));
   EXPECT_EQ(tab.currentPath, Path("pairs0.qtf"));
   // Without a tournament there is no pairing list to make.
   theTournament.isDefined = 0;
@@ -116,7 +126,7 @@ TEST_F(NorvTab4Test, PairingAndBoardCardsAreWrittenAfreshForTheCurrentRound) {
 
 TEST_F(NorvTab4Test, PrintTakesTheFileOnDiskAtTheChosenHeight) {
   Write("crosstbl.txt", "[a] & b\tc\nsecond\n");
-  tab.ShowOutput(kOutputCrossTable);
+  EXPECT_TRUE(tab.ShowOutput(kOutputCrossTable));
   dialogs.Answer("yes");
   tab.NewDocument();
   EXPECT_EQ(tab.editor->toPlainText(), "");
@@ -139,7 +149,7 @@ TEST_F(NorvTab4Test, PrintSelectionTakesTheSelectedTextAlsoUnderTheRichView) {
   c.setPosition(4);
   c.setPosition(tab.editor->toPlainText().indexOf("three"), QTextCursor::KeepAnchor);
   tab.editor->setTextCursor(c);
-  tab.ShowOutput(kOutputPairing);
+  EXPECT_TRUE(tab.ShowOutput(kOutputPairing));
   tab.PrintSelection();
   ASSERT_EQ(printed.size(), 1u);
   EXPECT_EQ(printed[0].text, "[x]tab\ntwo\n");
@@ -153,14 +163,14 @@ TEST_F(NorvTab4Test, PrintSelectionTakesTheSelectedTextAlsoUnderTheRichView) {
 
 TEST_F(NorvTab4Test, SaveAsWritesTheViewShownEditedOrNot) {
   Write("crosstbl.txt", "as written\n");
-  tab.ShowOutput(kOutputCrossTable);
+  EXPECT_TRUE(tab.ShowOutput(kOutputCrossTable));
   dialogs.SetNextFileChoice(TempFolder() + "copy");
   tab.SaveDocumentAs();
   EXPECT_EQ(ReadFileText(TempFolder() + "copy.txt"), "as written\n") << "unedited, still written";
   EXPECT_EQ(tab.currentPath, Path("copy.txt"));
 
   // The rich view writes the rich document with its edits, never the text beneath.
-  tab.ShowOutput(kOutputPairing);
+  EXPECT_TRUE(tab.ShowOutput(kOutputPairing));
   QTextCursor c(tab.editorQTF->document());
   c.insertText("Edited ");
   dialogs.SetNextFileChoice(TempFolder() + "edited");

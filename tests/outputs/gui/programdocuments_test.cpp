@@ -74,7 +74,7 @@ int PdfPages(const QString& path) {
 }  // namespace
 
 TEST_F(ProgramDocumentsTest, EveryDocumentReadsBackTheSameAfterWriting) {
-  theTournament.WriteBoardCards(3);
+  EXPECT_TRUE(theTournament.WriteBoardCards(3));
   const std::string files[] = {FixturePath("papers-swiss/pairs3.qtf"),
                                FixturePath("papers-swiss/tblscore.qtf"),
                                TempFolder() + "boardcrd.qtf", WriteSmallBadges(theTournament),
@@ -96,7 +96,7 @@ TEST_F(ProgramDocumentsTest, WhatTheDocumentsShow) {
   EXPECT_EQ(CellText(*lists[0], 0, 3), "IdW-IdB");
   EXPECT_EQ(CellText(*lists[0], 1, 1), "Rossi Paolo: 1.5");
 
-  theTournament.WriteBoardCards(3);
+  EXPECT_TRUE(theTournament.WriteBoardCards(3));
   const auto cards = Read(TempFolder() + "boardcrd.qtf");
   const QList<QTextTable*> boards = ChildTables(cards->rootFrame());
   ASSERT_EQ(boards.size(), 2);

@@ -38,7 +38,7 @@ class QtfViewsTest : public NorvTest {
   void TearDown() override {
     DocumentPrint::PreviewHook() = nullptr;
     for (UWord* w : UWord::Windows()) w->editor->document()->setModified(false);
-    UWord::CloseAll();
+    EXPECT_TRUE(UWord::CloseAll());
     NorvTest::TearDown();
   }
   static const QTextDocument& LastWindow() { return *UWord::Windows().back()->editor->document(); }
@@ -71,17 +71,17 @@ TEST_F(QtfViewsTest, TheOutputsShowTheSameDocumentsAsBefore) {
   } views[] = {
       {"pairing",
        [&]() -> const QTextDocument& {
-         tab.ShowOutput(kOutputPairing);
+         EXPECT_TRUE(tab.ShowOutput(kOutputPairing));
          return *tab.editorQTF->document();
        }},
       {"ranking",
        [&]() -> const QTextDocument& {
-         tab.ShowOutput(kOutputRankingList);
+         EXPECT_TRUE(tab.ShowOutput(kOutputRankingList));
          return *tab.editorQTF->document();
        }},
       {"boardcards",
        [&]() -> const QTextDocument& {
-         tab.ShowOutput(kOutputBoardCard);
+         EXPECT_TRUE(tab.ShowOutput(kOutputBoardCard));
          return *tab.editorQTF->document();
        }},
       {"badges",

@@ -41,7 +41,7 @@ class UWordTest : public NorvTest {
   void TearDown() override {
     DocumentPrint::PreviewHook() = nullptr;
     for (UWord* w : UWord::Windows()) w->editor->document()->setModified(false);
-    UWord::CloseAll();
+    EXPECT_TRUE(UWord::CloseAll());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     NorvTest::TearDown();
   }
@@ -114,10 +114,10 @@ TEST_F(UWordTest, SixRecentFilesNewestFirst) {
   auto* w = new UWord;
   QStringList files;
   for (int i = 1; i <= 7; ++i) files << Document("f" + std::to_string(i) + ".qtf", "x");
-  for (const QString& f : files) w->Load(f);
+  for (const QString& f : files) EXPECT_TRUE(w->Load(f));
   EXPECT_EQ(UWord::RecentFiles(),
             QStringList({files[6], files[5], files[4], files[3], files[2], files[1]}));
-  w->Load(files[3]);
+  EXPECT_TRUE(w->Load(files[3]));
   EXPECT_EQ(UWord::RecentFiles(),
             QStringList({files[3], files[6], files[5], files[4], files[2], files[1]}));
   QMenu* file = w->menuBar()->actions()[0]->menu();

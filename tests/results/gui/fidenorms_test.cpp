@@ -39,7 +39,7 @@ class FideNormsWidgetTest : public NorvTest {
     SetUpNordicOpen(TempFolder());
   }
   void TearDown() override {
-    UWord::CloseAll();  // the certificates are unedited: nothing to ask
+    EXPECT_TRUE(UWord::CloseAll());  // the certificates are unedited: nothing to ask
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     NorvTest::TearDown();
   }

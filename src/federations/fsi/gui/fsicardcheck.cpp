@@ -94,7 +94,7 @@ void FSICardCheck::FillGrid() {
 
 void FSICardCheck::Check() {
   // A failure leaves the marks and the log as they were; a cancel clears them.
-  check_.Apply(Download());
+  (void)check_.Apply(Download());  // told already
   ShowMarks();
   editor->setPlainText(Text(check_.Log()));
 }

@@ -33,7 +33,7 @@ class FSICardCheck : public QDialog {
  private:
   void BuildGrid();
   void FillGrid();
-  FsiMemberReply Download();
+  [[nodiscard]] FsiMemberReply Download();
   void ShowMarks();
 
   FsiMembershipCheck check_;

@@ -37,7 +37,8 @@ void FSIRegionale::WriteCandidates() {
   CloseWhenWritten(FsiChampionshipLists::WriteRegionalCandidates(dl->Value().toStdString()));
 }
 
-void FSIRegionale::WriteArbiterReport() { FsiArbiterReport::WriteReport(); }
-void FSIRegionale::WriteNewMembers() { FsiArbiterReport::WriteNewMembers(); }
+// Each is told by the writer, done or not; the window stays open for the next.
+void FSIRegionale::WriteArbiterReport() { (void)FsiArbiterReport::WriteReport(); }
+void FSIRegionale::WriteNewMembers() { (void)FsiArbiterReport::WriteNewMembers(); }
 
 }  // namespace norv

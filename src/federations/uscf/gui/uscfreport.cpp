@@ -77,7 +77,9 @@ void USCFReport::OpenSectionList() {
   if (sections_.Open(theTournament.programFolder)) ShowSections();
 }
 
-void USCFReport::SaveSectionList() { sections_.Save(theTournament.programFolder); }
+void USCFReport::SaveSectionList() {
+  (void)sections_.Save(theTournament.programFolder);  // told already
+}
 
 void USCFReport::Done() {
   if (sections_.Prepare(event_)) accept();

@@ -28,7 +28,7 @@ class FsiCertificateWidgetTest : public NorvTest {
     SetUpFsiTournament(TempFolder());
   }
   void TearDown() override {
-    UWord::CloseAll();  // the certificates are unedited: nothing to ask
+    EXPECT_TRUE(UWord::CloseAll());  // the certificates are unedited: nothing to ask
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     NorvTest::TearDown();
   }
