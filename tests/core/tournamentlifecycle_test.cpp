@@ -162,8 +162,8 @@ TEST_F(LifecycleTest, NewCreatesTheTournamentThroughTheDialog) {
   };
   dialogs.Answer("yes");
   life.NewTournament();
-  EXPECT_EQ(calls, (Calls{"dialog 1", "clear boards", "set round 1", "noteblank", "sort", "store",
-                          "save 50", "title Open - Pellimora 0.01", "moving on"}));
+  EXPECT_EQ(calls, (Calls{"dialog 1", "clear output", "clear boards", "set round 1", "noteblank",
+                          "sort", "store", "save 50", "title Open - Pellimora 0.01", "moving on"}));
 }
 
 TEST_F(LifecycleTest, OpenReadsTheChosenFileAndTakesItsFolder) {

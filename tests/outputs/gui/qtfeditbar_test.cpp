@@ -47,7 +47,7 @@ class QtfEditBarTest : public NorvTest {
   }
   void TearDown() override {
     for (UWord* window : UWord::Windows()) window->editor->document()->setModified(false);
-    UWord::CloseAll();
+    EXPECT_TRUE(UWord::CloseAll());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     NorvTest::TearDown();
   }

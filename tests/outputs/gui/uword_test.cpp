@@ -257,9 +257,9 @@ TEST_F(UWordTest, ItsBoxesAndSelectorsOpenOverTheDocumentWindow) {
   const std::pair<const char*, std::function<void()>> commands[] = {
       {"About", [w] { w->About(); }},
       {"Open", [w] { w->Open(); }},
-      {"SaveAs", [w] { w->SaveAs(); }},
-      {"unreadable file", [this, w] { w->Load(QString::fromStdString(TempFolder() + "no.qtf")); }},
-      {"closing with edits", [w] { w->CloseQuery(); }}};
+      {"SaveAs", [w] { (void)w->SaveAs(); }},
+      {"unreadable file", [this, w] { (void)w->Load(QString::fromStdString(TempFolder() + "no.qtf")); }},
+      {"closing with edits", [w] { (void)w->CloseQuery(); }}};
   for (const auto& [name, command] : commands) {
     QWidget* parent = nullptr;
     WhenModalShows([&parent](QWidget* modal) {
@@ -298,11 +298,11 @@ TEST_F(UWordTest, ItsMessagesFollowTheLanguage) {
   EXPECT_EQ(w->statusBar()->currentMessage(), "Caricamento annullato.");
   fs::create_directory(TempFolder() + "dir.qtf");
   dialogs.SetNextFileChoice(TempFolder() + "dir.qtf");
-  w->SaveAs();
+  EXPECT_FALSE(w->SaveAs());
   EXPECT_EQ(MessageTexts().back(),
             "Errore nel salvataggio del file [* " + EscapeQtf(TempFolder() + "dir.qtf") + "]!");
   dialogs.SetNextFileChoice(TempFolder() + "saved.qtf");
-  w->SaveAs();
+  EXPECT_TRUE(w->SaveAs());
   EXPECT_EQ(w->statusBar()->currentMessage(),
             QString::fromStdString("Il file " + TempFolder() + "saved.qtf è stato salvato."));
   EXPECT_EQ(w->menuBar()->actions()[0]->text(), "File");
