@@ -47,6 +47,9 @@ void InstallLogicHooks() {
     UpdateStatusFromRegistration(action);
   };
   h.applyAccelerationBonus = [] { theTournament.ApplyAccelerationBonus(); };
+  h.writeRoundResults = [](int round) { theTournament.WriteRoundResults(round); };
+  // A navigation script that cannot be written is told by its writer; the standings go on.
+  h.writeNavBar = [] { (void)theTournament.WriteNavBar(); };
   h.writeCrossTableSwiss = [] { theTournament.WriteCrossTableSwiss(); };
   h.writeCrossTableRoundRobin = [](int players) {
     theTournament.WriteCrossTableRoundRobin(players);

@@ -8,6 +8,7 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "pairing/pairinghooks.h"
 #include "results/roundaccess.h"
 #include "results/standingshooks.h"
 
@@ -194,7 +195,7 @@ bool ExchangeBoardColors(int round, int board) {
   }
   CallHook(hooks.saveFile, SaveTarget::TournamentFile());
   if (pending) {
-    t.WritePairingList(t.currentRound);
+    CallHook(ThePairingHooks().writePairingList, t.currentRound);
   } else {
     CallHook(hooks.writeRoundResults, round);
     t.UpdateStandings();

@@ -5,9 +5,7 @@
 namespace norv {
 
 StandingsHooks::StandingsHooks()
-    : writeRoundResults([](int round) { theTournament.WriteRoundResults(round); }),
-      writeNavBar([] { theTournament.WriteNavBar(); }),
-      writeStandings([](int players) { theTournament.WriteStandings(players); }) {}
+    : writeStandings([](int players) { theTournament.WriteStandings(players); }) {}
 
 StandingsHooks& TheStandingsHooks() {
   static StandingsHooks hooks;

@@ -179,6 +179,8 @@ TEST_F(StandingsReportTest, TheStandingsUpdateWritesTheReportAndTheRatingPagesHo
   const StandingsHooks saved = hooks;
   hooks.writeRatingVariation = [&] { calls.push_back("felovar"); };
   hooks.writeNationalEloVariation = [&] { calls.push_back("nelovar"); };
+  // As the program's wiring installs it.
+  hooks.writeNavBar = [] { ASSERT_TRUE(theTournament.WriteNavBar()); };
   theTournament.optelo = theTournament.optelonat = 1;
   theTournament.UpdateStandings();
   hooks = saved;
