@@ -3,6 +3,7 @@
 // its colour rule and BYE rule, and the smaller ways it differs. The rest of the
 // pairing asks this table instead of naming systems.
 #include "core/gamecodes.h"
+#include "core/systemnames.h"
 #include "pairing/pairingnotices.h"
 #include "pairing/roundlogs.h"
 
@@ -51,6 +52,9 @@ struct PairingSystemRules {
   bool userGroups = false;
   // Cycles of the round-robin schedule; 0 for a Swiss-layout system.
   int roundRobinCycles = 0;
+
+  // Its label and its entry in the tournament's definition.
+  const PairingSystemNames& Names() const { return NamesOf(system); }
 };
 
 // The rules of `system`; a code outside the table gets rules without an engine.
