@@ -6,6 +6,7 @@
 #include "core/tournamentlifecycle.h"
 #include "outputs/ftpwebsite.h"
 #include "pairing/pairinghooks.h"
+#include "pairing/pairingsystems.h"
 #include "players/playerdatabase.h"
 #include "players/playerregistration.h"
 #include "results/standingshooks.h"
@@ -57,7 +58,7 @@ void InstallLogicHooks() {
   // The group standings follow the category standings while the groups are in use.
   h.writeCategoryStandings = [](int players) {
     theTournament.WriteCategoryStandings(players);
-    if (theTournament.system == PairingSystem::SwissGroup) theTournament.WriteGroupStandings();
+    if (RulesOf(theTournament.system).userGroups) theTournament.WriteGroupStandings();
   };
   h.writePlayerCards = [](int players) { theTournament.WritePlayerCards(players); };
   h.writeRatingVariation = [] { theTournament.WriteRatingVariation(); };

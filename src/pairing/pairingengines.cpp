@@ -7,12 +7,7 @@
 #include "core/tournament.h"
 #include "pairing/dialognotices.h"
 #include "pairing/roundlogfiles.h"
-#include "pairing/svizzeroamalficolor.h"
-#include "pairing/swissdubovengine.h"
-#include "pairing/swissdutchengine.h"
 #include "pairing/swissgroupengine.h"
-#include "pairing/swisslimengine.h"
-#include "pairing/swissnorvengine.h"
 #include "pairing/swissuscfengine.h"
 
 namespace norv {
@@ -21,28 +16,6 @@ namespace {
 
 constexpr int kOpenDigit = static_cast<int>(BoardResult::NotPlayed);
 constexpr int kByeDigit = static_cast<int>(BoardResult::WhiteWinsForfeit);
-
-// What a system without an engine of its own yet reports.
-int NoEngine(PairingNotices& notices) {
-  notices.Notice(PairingNotice::Impossible);
-  return 0;
-}
-
-template <class Engine>
-int PairWith(int round, RoundLogs& logs, PairingNotices& notices,
-             int players = theTournament.numplayers) {
-  Engine engine(logs, notices);
-  return StoreRoundPairing(engine.PairRound(players, round), round, notices);
-}
-
-// The Amalfi engines: the rating one, or the colour one whose two steps replace
-// the rating one's.
-int PairWithAmalfi(bool byColour, int round, RoundLogs& logs, PairingNotices& notices) {
-  SvizzeroAmalfi byRating(logs, notices);
-  SvizzeroAmalfiColor colour(logs, notices);
-  SvizzeroAmalfi& engine = byColour ? colour : byRating;
-  return StoreRoundPairing(engine.PairRound(round), round, notices);
-}
 
 // Why the round was not paired, with the user group or the damaged line it names.
 void TellFailure(const RoundPairing& result, PairingNotices& notices) {
@@ -55,37 +28,6 @@ void TellFailure(const RoundPairing& result, PairingNotices& notices) {
 }
 
 }  // namespace
-
-int PairWithEngine(PairingSystem system, int round, RoundLogs& logs, PairingNotices& notices) {
-  switch (system) {
-    case PairingSystem::ExternalEngine:
-      return theTournament.RunExternalEngine();
-    // Each Swiss and Amalfi engine plugs in here, built on the stack for this one
-    // call: SwissEngine (1, 3), SwissUSCFEngine (4), SvizzeroAmalfi (6; 8 in the
-    // last planned round), SwissLimEngine (7), SvizzeroAmalfiColor (8),
-    // SwissDutchEngine (10), SwissGroupEngine (11).
-    case PairingSystem::SwissDubov:
-      return PairWith<SwissDubovEngine>(round, logs, notices);
-    case PairingSystem::SwissNorv:
-      return PairWith<SwissNorvEngine>(round, logs, notices);
-    case PairingSystem::SwissUSCF:
-      return PairWith<SwissUSCFEngine>(round, logs, notices);
-    case PairingSystem::SwissLim:
-      return PairWith<SwissLimEngine>(round, logs, notices);
-    case PairingSystem::AmalfiRating:
-      return PairWithAmalfi(false, round, logs, notices);
-    case PairingSystem::AmalfiColor:
-      // The last planned round goes by rating.
-      return PairWithAmalfi(round != theTournament.rounds, round, logs, notices);
-    case PairingSystem::SwissDutch:
-      return PairWith<SwissDutchEngine>(round, logs, notices);
-    case PairingSystem::SwissGroup:
-      return PairWith<SwissGroupEngine>(round, logs, notices);
-    default:
-      // Any other code has no engine yet: the pairing fails.
-      return NoEngine(notices);
-  }
-}
 
 int StoreRoundPairing(const RoundPairing& result, int round, PairingNotices& notices) {
   if (!result.paired) {
@@ -128,7 +70,7 @@ int PairFirstRoundWithGroupEngine(int players, int round) {
   const Tournament& t = theTournament;
   RoundLogFiles logs(t.tournamentFolder, round, t.verbose != 0);
   DialogNotices notices;
-  return PairWith<SwissGroupEngine>(round, logs, notices, players);
+  return PairWith<SwissGroupEngine>(players, round, logs, notices);
 }
 
 }  // namespace norv

@@ -5,6 +5,7 @@
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "pairing/pairingsystems.h"
 
 namespace norv {
 
@@ -37,15 +38,15 @@ int MayFloatFirst(const PlayerRecord& a, const PlayerRecord& b) {
 int PairingListOrder(int a, int b, bool blackList) {
   const PlayerRecord& x = P(a);
   const PlayerRecord& y = P(b);
-  const PairingSystem system = theTournament.system;
+  const ListOrder order = RulesOf(theTournament.system).listOrder;
   int c = 0;
-  if (system == PairingSystem::SwissNorv) {
+  if (order == ListOrder::Norv) {
     if ((c = Descending(x.score, y.score))) return c;
     if (blackList) return Descending(x.sortKey, y.sortKey);
     if ((c = Ascending(x.sortKey, y.sortKey))) return c;
     return NameAscending(x, y);
   }
-  if (system == PairingSystem::SwissDubov || blackList) {
+  if (order == ListOrder::Dubov || blackList) {
     if (theTournament.allGroupsMerged && (c = Descending(x.score, y.score))) return c;
     if (blackList) {
       if ((c = Descending(x.sortKey, y.sortKey))) return c;
@@ -133,7 +134,7 @@ int ComparePairingOrderBlack(int a, int b) {
   if (order < 0) return 1;
   // Alike in every key: system 3 keeps the order of insertion, the others put
   // the later id first.
-  return theTournament.system == PairingSystem::SwissNorv ? 1 : -1;
+  return RulesOf(theTournament.system).listOrder == ListOrder::Norv ? 1 : -1;
 }
 
 int CompareFloatRatingAscending(int a, int b) {

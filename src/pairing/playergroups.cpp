@@ -10,6 +10,7 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "pairing/pairingsystems.h"
 
 namespace norv {
 
@@ -91,7 +92,7 @@ PlayerGroups::PlayerGroups() {
 }
 
 bool PlayerGroups::MaySetGroups() {
-  if (theTournament.system != PairingSystem::SwissGroup) {
+  if (!RulesOf(theTournament.system).userGroups) {
     Dialogs().Exclamation(Tr("The groups can be set only with&the play system: swiss GROUP"));
     return false;
   }

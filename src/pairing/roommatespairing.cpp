@@ -74,6 +74,7 @@ RoundPairing PairRoundRoommates(int r, RoundLogs& logs, PairingNotices& notices)
   // The ranking and the BYE are the Amalfi engine's.
   SvizzeroAmalfi ranking(logs, notices);
   ranking.round = r;
+  ranking.numplayers = theTournament.numplayers;
   ranking.verboseLog = logs.Verbose();
   std::ostream* log = ranking.verboseLog;
   if (log)

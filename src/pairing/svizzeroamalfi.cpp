@@ -17,7 +17,8 @@ SvizzeroAmalfi::~SvizzeroAmalfi() = default;
 
 // ---- One pairing ----
 
-RoundPairing SvizzeroAmalfi::PairRound(int r) {
+RoundPairing SvizzeroAmalfi::PairRound(int players, int r) {
+  numplayers = players;
   round = r;
   bye_ = 0;
   verboseLog = logs_.Verbose();
@@ -61,7 +62,7 @@ RoundPairing SvizzeroAmalfi::Paired() const {
     result.pairs.push_back({positions[pair.second], positions[pair.first]});
   result.pairs.insert(result.pairs.end(), remainingPairs.begin(), remainingPairs.end());
   result.bye = bye_;
-  result.halfPointByes = HalfPointByeIds(theTournament.numplayers);
+  result.halfPointByes = HalfPointByeIds(numplayers);
   return result;
 }
 
@@ -81,7 +82,7 @@ int SvizzeroAmalfi::FirstUnpairedPlace() const {
 // ---- The ranking, the BYE and the report ----
 
 int SvizzeroAmalfi::BuildRanking() {
-  std::vector<int> ids = AvailablePlayerIds(theTournament.numplayers);
+  std::vector<int> ids = AvailablePlayerIds(numplayers);
   SortIdsBy(ids.begin(), ids.end(), CompareAmalfiOrder);
   positions.assign(1, 0);
   positions.insert(positions.end(), ids.begin(), ids.end());

@@ -33,8 +33,9 @@ class SvizzeroAmalfi {
   SvizzeroAmalfi(const SvizzeroAmalfi&) = delete;
   SvizzeroAmalfi& operator=(const SvizzeroAmalfi&) = delete;
 
-  // Pairs round r (= currentRound): its boards, or why it cannot be paired.
-  RoundPairing PairRound(int r);
+  // Pairs round r (= currentRound) among ids 1..players: its boards, or why it
+  // cannot be paired.
+  RoundPairing PairRound(int players, int r);
 
   // The place the seeker at place s meets, 0 for none.
   virtual int FindOpponent(int s);
@@ -61,6 +62,8 @@ class SvizzeroAmalfi {
   // 1 for each place paired so far in this round, by place 1..n.
   std::vector<int> paired;
   int round = 0;
+  // The ids 1..numplayers the round is paired among.
+  int numplayers = 0;
   // The ranking: place 0 holds 0, places 1..n the players still to pair.
   std::vector<int> positions{0};
   // The pairs the seekers made, in order, as (seeker place, opponent place).

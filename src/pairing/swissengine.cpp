@@ -9,6 +9,7 @@
 #include "core/standingsorder.h"
 #include "core/tournament.h"
 #include "pairing/pairingorder.h"
+#include "pairing/pairingsystems.h"
 
 namespace norv {
 
@@ -16,7 +17,7 @@ namespace {
 
 constexpr int kPlaceholder = -1;
 
-bool Dubov() { return theTournament.system == PairingSystem::SwissDubov; }
+bool FlagsFloaters() { return RulesOf(theTournament.system).floaterFlags; }
 
 }  // namespace
 
@@ -466,12 +467,12 @@ std::vector<PlayerPair> SwissEngine::Boards(const RoundPairing& round) {
 }
 
 void SwissEngine::MarkFloaters(RoundPairing& round) {
-  const bool dubov = Dubov();
-  if (dubov && theTournament.currentRound == 1) return;
+  const bool flags = FlagsFloaters();
+  if (flags && theTournament.currentRound == 1) return;
   for (const PlayerPair& board : Boards(round)) {
     round.floaterMarks.push_back({board.first, 0});
     round.floaterMarks.push_back({board.second, 0});
-    if (!dubov) continue;
+    if (!flags) continue;
     // The player of the lower score floated to meet the other.
     const float sw = thePlayers[board.first].score, sb = thePlayers[board.second].score;
     if (sw < sb) round.floaterMarks.push_back({board.first, 1});

@@ -6,6 +6,7 @@
 #include "core/gamecodes.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "pairing/pairingsystems.h"
 
 namespace norv {
 
@@ -16,18 +17,17 @@ constexpr int kByeDigit = static_cast<int>(BoardResult::WhiteWinsForfeit);
 constexpr int kFirstDecides = 0;
 constexpr int kSecondDecides = -1;
 
-enum class Rule { Default, Lim, Amalfi };
-
 // A verdict of the shared steps, or `undecided` when they leave it open.
 constexpr int kUndecided = -2;
 
-// The steps every rule shares, first decision wins.
-int SharedSteps(const Tournament& t, int a, int b, int round, Rule rule) {
+// The steps every rule shares, first decision wins; in round 2 the Lim and
+// Amalfi rules first let a player without a colour follow his opponent's due.
+int SharedSteps(const Tournament& t, int a, int b, int round, bool followDue) {
   if (b == 0) return t.EncodePair(a, 0, kByeDigit);
   if (a == 0) return t.EncodePair(b, 0, kByeDigit);
   const PlayerRecord& pa = thePlayers[a];
   const PlayerRecord& pb = thePlayers[b];
-  if (rule != Rule::Default && round == 2) {
+  if (followDue && round == 2) {
     // A player without a colour in round 1 (a BYE, an absence) follows his opponent's due.
     const int ca = t.Color(a, 1), cb = t.Color(b, 1);
     if (ca == 0 && pb.dueColour == DueColour::White) return t.EncodePair(b, a, kOpen);
@@ -52,17 +52,29 @@ int SharedSteps(const Tournament& t, int a, int b, int round, Rule rule) {
   return kUndecided;
 }
 
+// The verdict of the colour rule on the board of a and b.
+int Verdict(const Tournament& t, ColourRule rule, int a, int b, int round) {
+  switch (rule) {
+    case ColourRule::Lim:
+      return t.ChooseColorsLim(a, b, round);
+    case ColourRule::Amalfi:
+      return t.ChooseColorsAmalfi(a, b, round);
+    default:
+      return t.ChooseColors(a, b, round);
+  }
+}
+
 // Byte-wise, as the C library compares names.
 int CompareNames(const PlayerRecord& a, const PlayerRecord& b) { return a.name.compare(b.name); }
 
 }  // namespace
 
 int Tournament::ChooseColors(int a, int b, int round) const {
-  const int shared = SharedSteps(*this, a, b, round, Rule::Default);
+  const int shared = SharedSteps(*this, a, b, round, false);
   if (shared != kUndecided) return shared;
   const PlayerRecord& pa = thePlayers[a];
   const PlayerRecord& pb = thePlayers[b];
-  if (system == PairingSystem::SwissUSCF) {
+  if (RulesOf(system).colours == ColourRule::Uscf) {
     if (pa.score != pb.score) return pa.score > pb.score ? kFirstDecides : kSecondDecides;
     if (pa.sortKey != pb.sortKey) return pa.sortKey > pb.sortKey ? kFirstDecides : kSecondDecides;
     const int names = CompareNames(pa, pb);
@@ -80,7 +92,7 @@ int Tournament::ChooseColors(int a, int b, int round) const {
 }
 
 int Tournament::ChooseColorsAmalfi(int a, int b, int round) const {
-  const int shared = SharedSteps(*this, a, b, round, Rule::Amalfi);
+  const int shared = SharedSteps(*this, a, b, round, true);
   if (shared != kUndecided) return shared;
   const PlayerRecord& pa = thePlayers[a];
   const PlayerRecord& pb = thePlayers[b];
@@ -91,7 +103,7 @@ int Tournament::ChooseColorsAmalfi(int a, int b, int round) const {
 }
 
 int Tournament::ChooseColorsLim(int a, int b, int round) const {
-  const int shared = SharedSteps(*this, a, b, round, Rule::Lim);
+  const int shared = SharedSteps(*this, a, b, round, true);
   if (shared != kUndecided) return shared;
   // Half the points a player could have so far: who is above it keeps his due colour.
   float d = 0;
@@ -120,17 +132,12 @@ int Tournament::ChooseColorsLim(int a, int b, int round) const {
 }
 
 void Tournament::AllocateColors(int round) {
+  const ColourRule rule = RulesOf(system).colours;
   const int boards = std::min(Boards(round), MaxBoard());
   for (int board = 1; board <= boards; ++board) {
     int a = 0, b = 0, digit = 0;
     DecodePair(PairCode(board, round), a, b, digit);
-    int verdict = 0;
-    if (system == PairingSystem::SwissLim)
-      verdict = ChooseColorsLim(a, b, round);
-    else if (system == PairingSystem::AmalfiRating || system == PairingSystem::AmalfiColor)
-      verdict = ChooseColorsAmalfi(a, b, round);
-    else
-      verdict = ChooseColors(a, b, round);
+    const int verdict = Verdict(*this, rule, a, b, round);
     if (verdict > 1) {
       SetPairCode(board, round, verdict);
       continue;

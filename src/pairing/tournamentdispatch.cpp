@@ -13,9 +13,8 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "pairing/dialognotices.h"
-#include "pairing/manfile.h"
-#include "pairing/pairingengines.h"
 #include "pairing/pairingorder.h"
+#include "pairing/pairingsystems.h"
 #include "pairing/roundlogfiles.h"
 
 namespace norv {
@@ -56,7 +55,7 @@ class PointsAfterPairing {
 // Round 1 starts from clean pairing fields: values left by a tournament opened
 // earlier must not forbid pairs.
 void ResetPairingFields(const Tournament& t) {
-  const bool groupsFromFile = t.system == PairingSystem::SwissGroup;
+  const bool groupsFromFile = RulesOf(t.system).userGroups;
   for (int i = 1; i <= t.numplayers && i <= kMaxPlayerId; ++i) {
     PlayerRecord& p = thePlayers[i];
     p.aroPlayed = 0;
@@ -82,10 +81,7 @@ void ResetPairingFields(const Tournament& t) {
 
 int Tournament::ColourLimit(int roundsPlayed) const {
   const bool lastRound = roundsPlayed + 1 == rounds;
-  const bool lastRoundAllowsThree =
-      system == PairingSystem::AmalfiRating || system == PairingSystem::SwissLim ||
-      system == PairingSystem::AmalfiColor || system == PairingSystem::SwissDutch;
-  if (lastRound && lastRoundAllowsThree) return 3;
+  if (lastRound && RulesOf(system).lastRoundAllowsThree) return 3;
   return isAcceptThree ? 3 : 2;
 }
 
@@ -120,8 +116,8 @@ void Tournament::PreparePairingData(int r) {
   const int e = ColourLimit(r);
   const bool bonus = isaccelerated && r < accrounds;
   if (bonus) ApplyAccelerationBonus();
-  const bool uscf = system == PairingSystem::SwissUSCF;
-  const bool norv = system == PairingSystem::SwissNorv;
+  const bool countsRuns = RulesOf(system).countsColourRuns;
+  const bool byOpponentsPoints = RulesOf(system).ranksByOpponentsPoints;
   for (int i = 1; i <= numplayers && i <= kMaxPlayerId; ++i) {
     PlayerRecord& p = thePlayers[i];
     int difference = 0;
@@ -166,7 +162,7 @@ void Tournament::PreparePairingData(int r) {
     if (due == DueColour::White && blacksSinceWhite == e) p.colourFlexible = 0;
     if (due == DueColour::Black && whitesSinceBlack == e) p.colourFlexible = 0;
 
-    if (uscf) {
+    if (countsRuns) {
       if (blacksSinceWhite == 0 && whitesSinceBlack == 0)
         p.dueColour = DueColour::None;
       else
@@ -201,7 +197,7 @@ void Tournament::PreparePairingData(int r) {
     p.byeState = fullBye ? 0 : (halfBye ? 2 : 1);
     p.floaterOpponentTaken = 0;
 
-    if (norv) {
+    if (byOpponentsPoints) {
       // Opponents with a lower id already carry this pass's score.
       double sum = 0;
       for (int k = 1; k <= r; ++k) {
@@ -278,6 +274,7 @@ int Tournament::PairNextRound() {
   // tournament folder, from the pairing to the colour equalisation.
   DialogNotices notices;
   std::optional<RoundLogFiles> logs;
+  const PairingSystemRules& rules = RulesOf(system);
   int paired = 0;
   if (currentRound == 0) {
     if (!isClosed) return 0;
@@ -287,7 +284,7 @@ int Tournament::PairNextRound() {
     if (isaccelerated) {
       paired = PairFirstRoundAccelerated();
       PreparePairingData(1);
-    } else if (system == PairingSystem::AmalfiRating || system == PairingSystem::AmalfiColor) {
+    } else if (rules.firstRound == FirstRoundMethod::Amalfi) {
       paired = PairFirstRoundAmalfi();
     } else {
       paired = PairFirstRound();
@@ -295,13 +292,13 @@ int Tournament::PairNextRound() {
   } else {
     if (currentRound >= MaxRound()) return 0;
     // The engine would pair on the exchange file of an earlier round.
-    if (system == PairingSystem::ExternalEngine && !exchangeWritten) return 0;
+    if (rules.external && !exchangeWritten) return 0;
     PreparePairingData(currentRound);
     ++currentRound;
     // Nothing of an earlier attempt at this round may pass for the engine's work.
     swiss.ClearRound(currentRound);
     logs.emplace(tournamentFolder, currentRound, verbose != 0, webFolder);
-    paired = PairWithEngine(system, currentRound, *logs, notices);
+    paired = rules.pairLaterRound(numplayers, currentRound, *logs, notices);
   }
   if (!paired) return fail();
 
@@ -313,12 +310,8 @@ int Tournament::PairNextRound() {
   }
   if (currentRound == 1) return 1;  // the first-round methods give colours and order
 
-  if (system == PairingSystem::SwissUSCF) {
-    ManFile::Write(tournamentFolder + "natpair" + std::to_string(currentRound) + ".man",
-                   PairsOfRound(currentRound), ManFile::Style::Plain);
-    EqualizeUscfColors(currentRound, *logs, notices);
-  }
-  if (system != PairingSystem::ExternalEngine) AllocateColors(currentRound);
+  if (rules.finishRound) rules.finishRound(currentRound, *logs, notices);
+  if (!rules.external) AllocateColors(currentRound);
   SortBoards(currentRound);
   return 1;
 }

@@ -10,6 +10,7 @@
 #include "pairing/pairingengines.h"
 #include "pairing/pairingmatchers.h"
 #include "pairing/pairingnotices.h"
+#include "pairing/pairingsystems.h"
 
 namespace norv {
 
@@ -57,7 +58,8 @@ void Tournament::RecordHalfPointByes(int round) {
 
 int Tournament::PairFirstRound() {
   if (isAvoidSameFederation) return PairFirstRoundByMatching();
-  if (system == PairingSystem::SwissGroup)
+  const PairingSystemRules& rules = RulesOf(system);
+  if (rules.firstRound == FirstRoundMethod::GroupEngine)
     return PairFirstRoundWithGroupEngine(numplayers, currentRound);
   const int round = currentRound;
   const bool whiteToHigher = AskWhiteToHigher();
@@ -65,7 +67,7 @@ int Tournament::PairFirstRound() {
   int bye = 0;
   if (list.size() % 2 == 1) {
     size_t at = list.size() - 1;
-    if (system == PairingSystem::SwissUSCF) {
+    if (rules.firstRoundBye == FirstRoundBye::LowestRated) {
       // The lowest rated (unrated counting as 10000); among equals the highest id.
       int lowest = kUnratedForBye + 1;
       for (size_t k = list.size(); k-- > 0;) {

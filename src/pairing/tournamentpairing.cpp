@@ -9,6 +9,7 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
+#include "pairing/pairingsystems.h"
 
 namespace norv {
 
@@ -56,11 +57,12 @@ int Tournament::GenerateRoundRobinRounds(int n, RoundRobinLayout& tables) {
 }
 
 void Tournament::BuildRoundRobinSchedule(int n) {
-  if (!IsRoundRobinSystem(system)) return;
+  const int cycles = RulesOf(system).roundRobinCycles;
+  if (cycles == 0) return;
   // A schedule built before (the registration reopened) is void.
   roundRobin.PairCodeTable.Clear();
   const int rounds = GenerateRoundRobinRounds(n, roundRobin);
-  if (system != PairingSystem::DoubleRoundRobin) return;
+  if (cycles == 1) return;
   // The second cycle repeats the first with the colours exchanged.
   auto& table = roundRobin.PairCodeTable;
   for (int i = 1; i <= rounds; ++i) {
@@ -79,7 +81,7 @@ std::string Tournament::RoundRobinCalendarPath() const { return tournamentFolder
 bool Tournament::WriteRoundRobinCalendar() {
   const int n = numplayers;
   int rounds = n % 2 == 0 ? n - 1 : n;
-  if (system == PairingSystem::DoubleRoundRobin) rounds *= 2;
+  if (RulesOf(system).roundRobinCycles == 2) rounds *= 2;
   rounds = std::min(rounds, kMaxRoundRobinRound);
   const std::string equals(70, '='), hyphens(70, '-');
   auto nameOf = [](int id) -> const std::string& {

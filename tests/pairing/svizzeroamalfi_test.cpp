@@ -50,6 +50,7 @@ class SvizzeroAmalfiTest : public NorvTest {
   struct Ready : EngineSeams, Engine {
     Ready() : Engine(logs, notices) {
       Engine::round = theTournament.currentRound;
+      Engine::numplayers = theTournament.numplayers;
       Engine::BuildRanking();
       Engine::paired.assign(Engine::PlaceCount() + 1, 0);
     }
@@ -61,7 +62,7 @@ class SvizzeroAmalfiTest : public NorvTest {
     EngineSeams seams;
     Engine engine(seams.logs, seams.notices);
     const int round = theTournament.currentRound;
-    return StoreRoundPairing(engine.PairRound(round), round, seams.notices);
+    return StoreRoundPairing(engine.PairRound(theTournament.numplayers, round), round, seams.notices);
   }
   static Pairs Boards() {
     Pairs out;
