@@ -14,8 +14,8 @@
 #include "bench/benchrounds.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "pairing/roundlogfiles.h"
-#include "pairing/svizzeroamalficolor.h"
+#include "pairing/engines/svizzeroamalficolor.h"
+#include "pairing/files/roundlogfiles.h"
 
 using namespace norv;
 

@@ -8,7 +8,7 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
-#include "pairing/pairinghooks.h"
+#include "pairing/commands/pairinghooks.h"
 #include "results/roundaccess.h"
 #include "results/standingshooks.h"
 

@@ -5,8 +5,8 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
-#include "pairing/pairingsystems.h"
-#include "pairing/playergroups.h"
+#include "pairing/engines/pairingsystems.h"
+#include "pairing/files/playergroups.h"
 #include "results/groupranking.h"
 #include "results/hortprizes.h"
 

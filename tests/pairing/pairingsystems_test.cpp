@@ -1,13 +1,13 @@
 // The table of the pairing systems: every stored code finds its own rules, and a
 // code without a system finds no engine.
-#include "pairing/pairingsystems.h"
+#include "pairing/engines/pairingsystems.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "pairing/roundlogs.h"
+#include "pairing/engines/roundlogs.h"
 
 using namespace norv;
 
