@@ -14,8 +14,8 @@
 #include "bench/benchrounds.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "pairing/roundlogfiles.h"
-#include "pairing/svizzeroamalficolor.h"
+#include "pairing/engines/svizzeroamalficolor.h"
+#include "pairing/files/roundlogfiles.h"
 
 using namespace norv;
 
@@ -80,7 +80,7 @@ void MeasureUndoField(benchmark::State& state, bool strongFirst) {
   bool paired = false;
   for (auto _ : state) {
     SvizzeroAmalfi engine(logs, notices);
-    paired = engine.PairRound(6).paired;
+    paired = engine.PairRound(theTournament.numplayers, 6).paired;
     kept = engine.seekerPairs.size();
     matched = engine.remainingPairs.size();
   }

@@ -11,7 +11,7 @@
 #include "core/gamecodes.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "pairing/pairingnotices.h"
+#include "pairing/engines/pairingnotices.h"
 
 namespace norv {
 

@@ -13,9 +13,9 @@
 #include "bench/benchrounds.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "pairing/playergroups.h"
-#include "pairing/roundlogfiles.h"
-#include "pairing/swissgroupengine.h"
+#include "pairing/engines/swissgroupengine.h"
+#include "pairing/files/playergroups.h"
+#include "pairing/files/roundlogfiles.h"
 
 using namespace norv;
 

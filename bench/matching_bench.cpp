@@ -7,8 +7,8 @@
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "pairing/pairingmatchers.h"
-#include "pairing/weightedgraph.h"
+#include "pairing/engines/pairingmatchers.h"
+#include "pairing/matching/weightedgraph.h"
 
 using namespace norv;
 

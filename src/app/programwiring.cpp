@@ -5,7 +5,8 @@
 #include "core/tournamentfile.h"
 #include "core/tournamentlifecycle.h"
 #include "outputs/ftpwebsite.h"
-#include "pairing/pairinghooks.h"
+#include "pairing/commands/pairinghooks.h"
+#include "pairing/engines/pairingsystems.h"
 #include "players/playerdatabase.h"
 #include "players/playerregistration.h"
 #include "results/standingshooks.h"
@@ -47,6 +48,8 @@ void InstallLogicHooks() {
     UpdateStatusFromRegistration(action);
   };
   h.applyAccelerationBonus = [] { theTournament.ApplyAccelerationBonus(); };
+  h.writeRoundResults = [](int round) { return theTournament.WriteRoundResults(round); };
+  h.writeNavBar = [] { return theTournament.WriteNavBar(); };
   h.writeCrossTableSwiss = [] { return theTournament.WriteCrossTableSwiss(); };
   h.writeCrossTableRoundRobin = [](int players) {
     return theTournament.WriteCrossTableRoundRobin(players);
@@ -54,7 +57,7 @@ void InstallLogicHooks() {
   // The group standings follow the category standings while the groups are in use.
   h.writeCategoryStandings = [](int players) {
     const bool written = theTournament.WriteCategoryStandings(players);
-    if (theTournament.system != PairingSystem::SwissGroup) return written;
+    if (!RulesOf(theTournament.system).userGroups) return written;
     return theTournament.WriteGroupStandings() && written;
   };
   h.writePlayerCards = [](int players) { return theTournament.WritePlayerCards(players); };

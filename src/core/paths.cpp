@@ -51,6 +51,10 @@ bool FolderExists(const std::string& path) {
   return fs::is_directory(path, ec);
 }
 
+bool WebFileExists(const std::string& webFolder, const char* name) {
+  return !webFolder.empty() && FileExists(webFolder + name);
+}
+
 bool PathExists(const std::string& path) {
   std::error_code ec;
   return fs::exists(fs::symlink_status(path, ec));

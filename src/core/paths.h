@@ -24,6 +24,8 @@ std::string WithDefaultExtension(const std::string& path, const std::string& ext
 std::string FolderOf(const std::string& path);
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
+// A file of the web site's folder exists; never looked for without a web folder.
+bool WebFileExists(const std::string& webFolder, const char* name);
 // Something of any kind (file, folder, FIFO...) stands at the path.
 bool PathExists(const std::string& path);
 // Opens a regular file for reading and gives its descriptor, or -1 when the path

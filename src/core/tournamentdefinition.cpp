@@ -7,6 +7,7 @@
 #include "core/dateformat.h"
 #include "core/gamecodes.h"
 #include "core/paths.h"
+#include "core/systemnames.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/translation.h"
@@ -71,11 +72,11 @@ const std::vector<std::string>& TournamentDefinition::Federations() {
 
 std::vector<std::string> TournamentDefinition::SystemEntries(bool pluginActive,
                                                              const std::string& pluginName) {
-  std::vector<std::string> entries = {
-      "Round Robin Single", "Round Robin Double", "Swiss Dubov FIDE",
-      "Swiss Lim FIDE",     "Swiss Norv",         "Swiss USCF",
-      "Amalfi (rating)",    "Amalfi (color)",     "Swiss GROUP",
-  };
+  using P = PairingSystem;
+  std::vector<std::string> entries;
+  for (P system : {P::SingleRoundRobin, P::DoubleRoundRobin, P::SwissDubov, P::SwissLim,
+                   P::SwissNorv, P::SwissUSCF, P::AmalfiRating, P::AmalfiColor, P::SwissGroup})
+    entries.emplace_back(NamesOf(system).entry);
   if (pluginActive) entries.push_back(pluginName + " (USER)");
   return entries;
 }
@@ -94,32 +95,11 @@ PairingSystem TournamentDefinition::SystemCode(const std::string& text) {
 }
 
 std::string TournamentDefinition::SystemTextFor(int system, const std::string& pluginName) {
-  switch (system) {
-    case 1:
-      return "Swiss Dubov FIDE";
-    case 2:
-      return "Round Robin Single";
-    case 3:
-      return "Swiss Norv";
-    case 4:
-      return "Swiss USCF";
-    case 5:
-      return "Round Robin Double";
-    case 6:
-      return "Amalfi (rating)";
-    case 7:
-      return "Swiss Lim FIDE";
-    case 8:
-      return "Amalfi (color)";
-    case 9:
-      return pluginName + " (USER)";
-    case 10:
-      return "Swiss Dutch";  // no entry of its own; "Dutch" gives 10 back
-    case 11:
-      return "Swiss GROUP";
-    default:
-      return "Swiss Lim FIDE";  // a damaged code shows the default system openly
-  }
+  const PairingSystem code = static_cast<PairingSystem>(system);
+  if (code == PairingSystem::ExternalEngine) return pluginName + " (USER)";
+  const std::string entry = NamesOf(code).entry;
+  // A damaged code shows the default system openly.
+  return entry.empty() ? NamesOf(kDefaultPairingSystem).entry : entry;
 }
 
 std::string TournamentDefinition::ScorePreset(double win, double draw) {

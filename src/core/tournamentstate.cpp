@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/gamecodes.h"
+#include "core/systemnames.h"
 #include "core/translation.h"
 
 namespace norv {
@@ -49,31 +50,9 @@ std::string StatusText(const TournamentHeader& header) {
 }
 
 std::string PairingSystemLabel(const TournamentHeader& header) {
-  switch (header.system) {
-    case PairingSystem::SwissDubov:
-      return Tr("swiss Dubov");
-    case PairingSystem::SingleRoundRobin:
-      return Tr("single RR");
-    case PairingSystem::SwissNorv:
-      return Tr("swiss norv");
-    case PairingSystem::SwissUSCF:
-      return Tr("swiss USCF");
-    case PairingSystem::DoubleRoundRobin:
-      return Tr("double RR");
-    case PairingSystem::AmalfiRating:
-      return Tr("Amalfi (rating)");
-    case PairingSystem::SwissLim:
-      return Tr("swiss Lim");
-    case PairingSystem::AmalfiColor:
-      return Tr("Amalfi (color)");
-    case PairingSystem::ExternalEngine:
-      return header.pluginName;
-    case PairingSystem::SwissDutch:
-      return Tr("swiss Dutch");
-    case PairingSystem::SwissGroup:
-      return Tr("swiss GROUP");
-  }
-  return {};
+  if (header.system == PairingSystem::ExternalEngine) return header.pluginName;
+  const char* label = NamesOf(header.system).label;
+  return *label ? Tr(label) : std::string();
 }
 
 RegistrationCounts CountsOfPlayers(const PlayerTable& players, int numplayers) {

@@ -10,38 +10,6 @@
 
 namespace norv {
 
-namespace {
-// A file of the web folder exists; never looked for without a web folder.
-bool WebFileExists(const std::string& webFolder, const char* name) {
-  return !webFolder.empty() && FileExists(webFolder + name);
-}
-}  // namespace
-
-std::string Tournament::HtmlHead() const {
-  std::string head = "<html>\n<head>\n<title>" + EscapeHtml(tournamentName) + "</title>\n";
-  head += "<meta http-equiv=\"content-type\" content=\"text/html; charset=UTF-8\"> \n";
-  head += "<style type=\"text/css\">\n";
-  head += "<!-- td {  font-size: x-small; font-family: Verdana, Arial, Helvetica, sans-serif}\n";
-  head +=
-      " th {  background-color: #0066FF; font-family: Verdana, Arial, Helvetica, sans-serif; "
-      "font-size: 12pt; font-style: normal; color: #FFFFFF; clip:      rect(   )}\n";
-  head +=
-      "A { font-family: verdana,arial,sans-serif; font-size:10pt; color: #0000FF; "
-      "text-decoration: none } \n";
-  head +=
-      "A:hover { font-family: verdana,arial,sans-serif; font-size: 10pt; color: #FFFFFF; "
-      "background-color: #ff0000 } \n";
-  head +=
-      " P { font-family: verdana,arial,sans-serif; font-size:10pt; background-color: #efefef;}\n";
-  head += "--> </style>\n";
-  head += "</head>\n<body>\n<DIV align=center>";
-  if (WebFileExists(webFolder, "logo.jpg")) head += "<img src=\"logo.jpg\"> <br>\n";
-  if (WebFileExists(webFolder, "superbar.js"))
-    head += "<script language=\"javascript\" src=\"superbar.js\"> </script> \n";
-  head += "<script language=\"javascript\" src=\"" + std::string(kNavBarFile) + "\"> </script> \n";
-  return head;
-}
-
 std::string Tournament::NavBarText() const {
   auto label = [](const char* key) { return EscapeJsString(Tr(key)); };
   // The four forms of a link line: the label, a separator before or after it, and

@@ -8,6 +8,7 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "pairing/commands/pairinghooks.h"
 #include "results/roundaccess.h"
 #include "results/standingshooks.h"
 
@@ -196,7 +197,8 @@ bool ExchangeBoardColors(int round, int board) {
   // Each failed write has told so; the exchange stands and the next save writes it.
   (void)CallHook(hooks.saveFile, SaveTarget::TournamentFile());
   if (pending) {
-    (void)t.WritePairingList(t.currentRound);
+    // A pairing list that cannot be written is told by its writer; the exchange stands.
+    (void)CallHook(ThePairingHooks().writePairingList, t.currentRound);
   } else {
     (void)CallHook(hooks.writeRoundResults, round);
     t.UpdateStandings();

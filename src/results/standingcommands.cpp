@@ -5,7 +5,8 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
-#include "pairing/playergroups.h"
+#include "pairing/engines/pairingsystems.h"
+#include "pairing/files/playergroups.h"
 #include "results/groupranking.h"
 #include "results/hortprizes.h"
 
@@ -53,7 +54,7 @@ bool StandingItemAllowed(StandingItem item) {
     Dialogs().Information(Tr("Option not available for Round Robin"));
     return false;
   }
-  if (item == StandingItem::Groups && theTournament.system != PairingSystem::SwissGroup) {
+  if (item == StandingItem::Groups && !RulesOf(theTournament.system).userGroups) {
     Dialogs().Exclamation(Tr("Option available only for swiss GROUP pairing system"));
     return false;
   }

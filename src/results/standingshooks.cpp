@@ -5,9 +5,7 @@
 namespace norv {
 
 StandingsHooks::StandingsHooks()
-    : writeRoundResults([](int round) { return theTournament.WriteRoundResults(round); }),
-      writeNavBar([] { return theTournament.WriteNavBar(); }),
-      writeStandings([](int players) { return theTournament.WriteStandings(players); }) {}
+    : writeStandings([](int players) { return theTournament.WriteStandings(players); }) {}
 
 StandingsHooks& TheStandingsHooks() {
   static StandingsHooks hooks;

@@ -2,9 +2,8 @@
 // What the results code calls in other parts of the program: the tournament
 // file, the report writers and the acceleration bonus of the pairing. Each writer
 // gives false after its own message when a file could not be written. The
-// navigation script, the round's results and the standings report are in place
-// from the start; every other hook does nothing until the part that owns it
-// installs itself at start-up (InstallLogicHooks).
+// standings report is in place from the start; every other hook does nothing
+// until the part that owns it installs itself at start-up (InstallLogicHooks).
 #include <functional>
 
 #include "core/savetarget.h"

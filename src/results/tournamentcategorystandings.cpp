@@ -13,7 +13,7 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
-#include "pairing/playergroups.h"
+#include "pairing/files/playergroups.h"
 #include "results/reportcolumns.h"
 #include "results/roundaccess.h"
 

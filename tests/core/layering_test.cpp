@@ -73,7 +73,7 @@ TEST(LayeringTest, TheCheckSeesAnIncludeUpwardsAndAWidgetInTheLogic) {
   fs::create_directories(dir);
   const fs::path file = dir / "probe.cpp";
   std::ofstream(file) << "#include \"core/format.h\"\n#include \"results/resultentry.h\"\n"
-                         "#include \"pairing/gui/showverbosedlg.h\"\n#include <QString>\n";
+                         "#include \"pairing/commands/gui/showverbosedlg.h\"\n#include <QString>\n";
   EXPECT_EQ(Violations(file, "pairing/probe.cpp").size(), 3u);
   EXPECT_EQ(Violations(file, "results/gui/probe.cpp").size(), 0u);
   EXPECT_EQ(Violations(file, "core/gui/probe.cpp").size(), 2u);

@@ -5,13 +5,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
 
 #include "core/activitylog.h"
 #include "core/charfilter.h"
 #include "core/clock.h"
 #include "core/paths.h"
+#include "core/systemnames.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
+#include "core/translationtable.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -95,6 +99,17 @@ TEST_F(TournamentStateTest, SystemLabels) {
   EXPECT_EQ(PairingSystemLabel(t), "Engine [x] & co");
   t.pluginName.clear();
   EXPECT_EQ(PairingSystemLabel(t), "");
+}
+
+// A label the translation table lacks would show in English in every language.
+TEST_F(TournamentStateTest, EverySystemLabelHasItsTranslationRow) {
+  std::set<std::string> keys;
+  for (const TranslationRow& row : TranslationTable::Rows()) keys.insert(row.key);
+  for (int code = kFirstPairingSystemCode; code <= kLastPairingSystemCode; ++code) {
+    const std::string label = NamesOf(static_cast<PairingSystem>(code)).label;
+    if (label.empty()) continue;  // the external engine shows its own name
+    EXPECT_TRUE(keys.count(label)) << label;
+  }
 }
 
 TEST_F(TournamentStateTest, CountsText) {

@@ -8,7 +8,7 @@
 #include "core/textutil.h"
 #include "driver/driver.h"
 #include "driver/driverlifecycle.h"
-#include "pairing/acceleratedgroups.h"
+#include "pairing/commands/acceleratedgroups.h"
 
 namespace norv {
 

@@ -6,7 +6,7 @@
 #include "core/format.h"
 #include "core/textutil.h"
 #include "driver/driver.h"
-#include "pairing/groupassignment.h"
+#include "pairing/commands/groupassignment.h"
 
 namespace norv {
 

@@ -10,10 +10,10 @@
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "driver/driver.h"
-#include "pairing/manualpairing.h"
-#include "pairing/manualpairingcommands.h"
-#include "pairing/pairingcommands.h"
-#include "pairing/pluginlist.h"
+#include "pairing/commands/manualpairing.h"
+#include "pairing/commands/manualpairingcommands.h"
+#include "pairing/commands/pairingcommands.h"
+#include "pairing/commands/pluginlist.h"
 #include "players/playerregistration.h"
 
 namespace norv {

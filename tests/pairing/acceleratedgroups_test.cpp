@@ -1,7 +1,7 @@
 // The accelerated rounds dialog's values: the rating groups with their From/To
 // texts, the limits chosen on the grid, the points and the decreasing variant,
 // and what "Done" stores.
-#include "pairing/acceleratedgroups.h"
+#include "pairing/commands/acceleratedgroups.h"
 
 #include <gtest/gtest.h>
 

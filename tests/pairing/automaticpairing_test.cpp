@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "pairing/pairingcommands.h"
-#include "pairing/pairinghooks.h"
+#include "pairing/commands/pairingcommands.h"
+#include "pairing/commands/pairinghooks.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
 

@@ -1,7 +1,7 @@
 // The backtracking pairer: the order in which it tries pairs, partial answers,
 // the first-half pairing, the dead-end limit, and agreement with an exhaustive
 // search on small lists.
-#include "pairing/backtrackpairer.h"
+#include "pairing/engines/backtrackpairer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <set>
 #include <utility>
 
-#include "pairing/pairingorder.h"
+#include "pairing/engines/pairingorder.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
 

@@ -1,13 +1,13 @@
 // The Modify Colors dialog's working data: the boards of the current round, the
 // two picks, the cost of exchanging them, the exchange, Done and the opener.
-#include "pairing/boardexchange.h"
+#include "pairing/commands/boardexchange.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "core/tournament.h"
-#include "pairing/pairinghooks.h"
+#include "pairing/commands/pairinghooks.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
 

@@ -8,8 +8,8 @@
 #include "core/escape.h"
 #include "core/paths.h"
 #include "core/qtfplain.h"
-#include "pairing/pairingcommands.h"
-#include "pairing/pairinghooks.h"
+#include "pairing/commands/pairingcommands.h"
+#include "pairing/commands/pairinghooks.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
 

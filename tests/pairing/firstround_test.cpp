@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "pairing/pairingcommands.h"
+#include "pairing/commands/pairingcommands.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
 

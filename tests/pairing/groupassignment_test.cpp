@@ -1,6 +1,6 @@
 // The working data of the groups dialog: the rows it loads, the buttons, the
 // counts, and "Done", which writes "groups.txt" and nothing else.
-#include "pairing/groupassignment.h"
+#include "pairing/commands/groupassignment.h"
 
 #include <gtest/gtest.h>
 

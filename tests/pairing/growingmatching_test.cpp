@@ -2,7 +2,7 @@
 // density, built up one vertex at a time, it keeps as many pairs as a maximum
 // matching has, along the graph's edges; and through odd cycles. Who can be left
 // unmatched by some maximum matching, against the matcher run without him.
-#include "pairing/growingmatching.h"
+#include "pairing/matching/growingmatching.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "pairing/blossommatcher.h"
+#include "pairing/matching/blossommatcher.h"
 
 using namespace norv;
 

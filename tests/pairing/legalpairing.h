@@ -10,7 +10,7 @@
 #include "core/gamecodes.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "pairing/playergroups.h"
+#include "pairing/files/playergroups.h"
 
 namespace norv {
 

@@ -1,6 +1,6 @@
 // The Lim group solver: the order in which a row tries the others, where each
 // step starts, the colour preference, leftovers and the dead-end limit.
-#include "pairing/limgroupsolver.h"
+#include "pairing/engines/limgroupsolver.h"
 
 #include <gtest/gtest.h>
 

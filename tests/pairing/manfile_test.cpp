@@ -1,5 +1,5 @@
 // Pair-list files: both writers' forms, and a reader that refuses bad files.
-#include "pairing/manfile.h"
+#include "pairing/files/manfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Pairing by hand: the dialog's lists and checks, its pair lists, "Done", and
 // the round manager's "Manual" and "Modify Pairing" around it.
-#include "pairing/manualpairing.h"
+#include "pairing/commands/manualpairing.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 
 #include "core/qtfplain.h"
 #include "core/tournament.h"
-#include "pairing/manualpairingcommands.h"
-#include "pairing/pairinghooks.h"
+#include "pairing/commands/manualpairingcommands.h"
+#include "pairing/commands/pairinghooks.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
 

@@ -1,5 +1,5 @@
 // The four matching steps on hand-worked examples.
-#include "pairing/pairingmatchers.h"
+#include "pairing/engines/pairingmatchers.h"
 
 #include <gtest/gtest.h>
 

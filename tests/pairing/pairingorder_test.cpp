@@ -1,5 +1,5 @@
 // Player lists, compatibility tests, list orders, exchange sorts and board order.
-#include "pairing/pairingorder.h"
+#include "pairing/engines/pairingorder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "pairing/playerqueue.h"
-#include "pairing/sortedplayerlist.h"
+#include "pairing/engines/playerqueue.h"
+#include "pairing/engines/sortedplayerlist.h"
 #include "support/norvtest.h"
 
 using namespace norv;

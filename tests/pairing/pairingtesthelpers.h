@@ -6,9 +6,9 @@
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "pairing/dialognotices.h"
-#include "pairing/pairingengines.h"
-#include "pairing/roundlogfiles.h"
+#include "pairing/commands/dialognotices.h"
+#include "pairing/engines/pairingengines.h"
+#include "pairing/files/roundlogfiles.h"
 
 namespace norv {
 

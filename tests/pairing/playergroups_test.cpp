@@ -1,6 +1,6 @@
 // "groups.txt": the ten group names and each listed player's group, read and
 // written without the dialog; a damaged file is refused whole, naming its line.
-#include "pairing/playergroups.h"
+#include "pairing/files/playergroups.h"
 
 #include <gtest/gtest.h>
 

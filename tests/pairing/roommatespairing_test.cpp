@@ -1,7 +1,7 @@
 // The stable-roommates route on small rounds: a stable pairing with the BYE and
 // its files in the tournament folder, a round without a stable pairing that the
 // weighted matching pairs, and one that nothing can pair.
-#include "pairing/roommatespairing.h"
+#include "pairing/engines/roommatespairing.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // with the verbose option and over an earlier one, each report replacing the one
 // of its phase, the score-group page in the web folder, and folders that cannot
 // take them.
-#include "pairing/roundlogfiles.h"
+#include "pairing/files/roundlogfiles.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "core/paths.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "pairing/roundrobincalendar.h"
+#include "pairing/commands/roundrobincalendar.h"
 #include "support/norvtest.h"
 
 using namespace norv;

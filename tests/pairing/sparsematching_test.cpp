@@ -3,7 +3,7 @@
 // weights and any joining order, as many pairs, and when everyone is paired
 // the same total weight; a pair given twice counts with its heavier edge, and a
 // vertex that never joins stays single.
-#include "pairing/sparsematching.h"
+#include "pairing/matching/sparsematching.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "pairing/blossommatcher.h"
+#include "pairing/matching/blossommatcher.h"
 
 using namespace norv;
 

@@ -1,7 +1,7 @@
 // Irving's algorithm on small instances: a known one with its stable matching,
 // one without any, and random ones of up to eight persons checked against every
 // perfect matching: a stable one is found exactly when one exists.
-#include "pairing/stableroommates.h"
+#include "pairing/matching/stableroommates.h"
 
 #include <gtest/gtest.h>
 

@@ -2,15 +2,15 @@
 // target back to him, beyond it, above him), the colour engine's choice and its
 // matching, the BYE, the undo of seeker pairs, the report and log, rounds that
 // cannot be paired, and whole events through the dispatcher.
-#include "pairing/svizzeroamalfi.h"
+#include "pairing/engines/svizzeroamalfi.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "core/tournament.h"
+#include "pairing/engines/svizzeroamalficolor.h"
 #include "pairing/pairingtesthelpers.h"
-#include "pairing/svizzeroamalficolor.h"
 #include "results/resultentry.h"
 #include "support/norvtest.h"
 
@@ -50,6 +50,7 @@ class SvizzeroAmalfiTest : public NorvTest {
   struct Ready : EngineSeams, Engine {
     Ready() : Engine(logs, notices) {
       Engine::round = theTournament.currentRound;
+      Engine::numplayers = theTournament.numplayers;
       Engine::BuildRanking();
       Engine::paired.assign(Engine::PlaceCount() + 1, 0);
     }
@@ -61,7 +62,8 @@ class SvizzeroAmalfiTest : public NorvTest {
     EngineSeams seams;
     Engine engine(seams.logs, seams.notices);
     const int round = theTournament.currentRound;
-    return StoreRoundPairing(engine.PairRound(round), round, seams.notices);
+    return StoreRoundPairing(engine.PairRound(theTournament.numplayers, round), round,
+                             seams.notices);
   }
   static Pairs Boards() {
     Pairs out;

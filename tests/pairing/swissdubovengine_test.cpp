@@ -4,7 +4,7 @@
 // test, the evening out of the colour lists, the BYE, whole rounds with their
 // floater flags, the score-group reports and the web page, fields that cannot
 // be paired, and the iteration limit told once.
-#include "pairing/swissdubovengine.h"
+#include "pairing/engines/swissdubovengine.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include <functional>
 
 #include "core/tournament.h"
+#include "pairing/engines/swissnorvengine.h"
 #include "pairing/pairingtesthelpers.h"
-#include "pairing/swissnorvengine.h"
 #include "support/norvtest.h"
 
 using namespace norv;

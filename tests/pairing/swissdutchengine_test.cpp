@@ -1,7 +1,7 @@
 // The Dutch engine on small hand-made rounds: one list per score group whatever
 // the due colours, the matching of a group, its BYE, its reasoning log, and its
 // rounds through the pairing command (colours allocated, no colour equalisation).
-#include "pairing/swissdutchengine.h"
+#include "pairing/engines/swissdutchengine.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "core/tournament.h"
+#include "pairing/engines/swisslimengine.h"
+#include "pairing/engines/swissnorvengine.h"
+#include "pairing/engines/swissuscfengine.h"
 #include "pairing/pairingtesthelpers.h"
-#include "pairing/swisslimengine.h"
-#include "pairing/swissnorvengine.h"
-#include "pairing/swissuscfengine.h"
 #include "support/norvtest.h"
 
 using namespace norv;

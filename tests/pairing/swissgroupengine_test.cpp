@@ -3,7 +3,7 @@
 // across user groups; a round of BYE boards alone; "groups.txt" missing; the
 // failures (no BYE candidate, a group not set, too many boards); and round 1,
 // which the same engine pairs.
-#include "pairing/swissgroupengine.h"
+#include "pairing/engines/swissgroupengine.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "core/tournament.h"
+#include "pairing/files/playergroups.h"
 #include "pairing/pairingtesthelpers.h"
-#include "pairing/playergroups.h"
 #include "support/norvtest.h"
 
 using namespace norv;

@@ -2,7 +2,7 @@
 // (empty or not), the BYE, the round-2 rule, floaters on both sides of the
 // median with their marks and the score-group report, and a field whose players
 // have all met.
-#include "pairing/swisslimengine.h"
+#include "pairing/engines/swisslimengine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The USCF engine on small hand-made rounds: its BYE, the downfloater of an odd
 // group, a group with too many players due one colour, the colour equalisation,
 // a field whose players have all met, and the layouts of its logs.
-#include "pairing/swissuscfengine.h"
+#include "pairing/engines/swissuscfengine.h"
 
 #include <gtest/gtest.h>
 

@@ -19,10 +19,10 @@
 #include <set>
 
 #include "core/tournament.h"
-#include "pairing/groupassignment.h"
+#include "pairing/commands/groupassignment.h"
+#include "pairing/commands/manualpairing.h"
+#include "pairing/engines/pairingorder.h"
 #include "pairing/legalpairing.h"
-#include "pairing/manualpairing.h"
-#include "pairing/pairingorder.h"
 #include "pairing/pairingtesthelpers.h"
 #include "results/resultentry.h"
 #include "support/norvtest.h"

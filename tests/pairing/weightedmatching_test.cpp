@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "pairing/weightedgraph.h"
+#include "pairing/matching/weightedgraph.h"
 
 using namespace norv;
 

@@ -185,6 +185,8 @@ TEST_F(StandingsReportTest, TheStandingsUpdateWritesTheReportAndTheRatingPagesHo
     calls.push_back("nelovar");
     return true;
   };
+  // As the program's wiring installs it.
+  hooks.writeNavBar = [] { return theTournament.WriteNavBar(); };
   theTournament.optelo = theTournament.optelonat = 1;
   theTournament.UpdateStandings();
   hooks = saved;

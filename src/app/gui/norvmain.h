@@ -11,7 +11,7 @@
 
 #include "core/tournamentlifecycle.h"
 #include "core/tournamentstate.h"
-#include "pairing/pairingcommands.h"
+#include "pairing/commands/pairingcommands.h"
 
 class QMenu;
 class QSplitter;

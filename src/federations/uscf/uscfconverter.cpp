@@ -8,7 +8,7 @@
 #include "core/paths.h"
 #include "core/tournament.h"
 #include "core/userdialogs.h"
-#include "pairing/childprocess.h"
+#include "pairing/files/childprocess.h"
 
 namespace norv {
 

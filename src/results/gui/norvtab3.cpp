@@ -28,9 +28,9 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
-#include "pairing/boardexchange.h"
-#include "pairing/gui/abbinamento.h"
-#include "pairing/gui/showverbosedlg.h"
+#include "pairing/commands/boardexchange.h"
+#include "pairing/commands/gui/abbinamento.h"
+#include "pairing/commands/gui/showverbosedlg.h"
 #include "results/boardlistrows.h"
 #include "results/resultentry.h"
 

@@ -18,7 +18,7 @@
 #include "core/dateformat.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
-#include "pairing/pairinghooks.h"
+#include "pairing/commands/pairinghooks.h"
 #include "players/gui/norvconsoleframe.h"
 #include "players/gui/norvtab1.h"
 #include "players/playerregistration.h"

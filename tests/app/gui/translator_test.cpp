@@ -30,7 +30,7 @@
 #include "core/gui/qtr.h"
 #include "core/tournament.h"
 #include "core/translationtable.h"
-#include "pairing/gui/groups.h"
+#include "pairing/commands/gui/groups.h"
 #include "players/gui/norvtab1.h"
 #include "results/gui/norvtab3.h"
 #include "support/gui/mainwindow.h"

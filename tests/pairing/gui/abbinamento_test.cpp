@@ -1,6 +1,6 @@
 // The Modify Colors dialog opened on the round manager: picks by the id buttons,
 // the cost shown, the exchange, Done and Cancel.
-#include "pairing/gui/abbinamento.h"
+#include "pairing/commands/gui/abbinamento.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "core/tournament.h"
-#include "pairing/gui/coloredrow.h"
+#include "pairing/commands/gui/coloredrow.h"
 #include "pairing/pairingtesthelpers.h"
 #include "results/gui/norvtab3.h"
 #include "support/gui/mainwindow.h"

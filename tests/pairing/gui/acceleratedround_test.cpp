@@ -1,7 +1,7 @@
 // The accelerated rounds dialog as the closing of the registration opens it:
 // the limits chosen with the grid's right-click menu, the group colours and
 // fields, the decreasing option, Done; then the registration closes.
-#include "pairing/gui/acceleratedround.h"
+#include "pairing/commands/gui/acceleratedround.h"
 
 #include <gtest/gtest.h>
 

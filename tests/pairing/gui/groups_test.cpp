@@ -2,7 +2,7 @@
 // it: the players as "groups.txt" left them, rows chosen with the mouse and put
 // into a group by its button, the colours and counts, "Reset group", a group
 // renamed in place, and "Done" or "Cancel".
-#include "pairing/gui/groups.h"
+#include "pairing/commands/gui/groups.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 
 #include "app/gui/norvmain.h"
 #include "core/tournament.h"
+#include "pairing/files/playergroups.h"
 #include "pairing/pairingtesthelpers.h"
-#include "pairing/playergroups.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
 

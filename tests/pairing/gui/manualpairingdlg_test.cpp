@@ -1,6 +1,6 @@
 // The manual pairing dialog as the arbiter uses it from the round manager:
 // picking players, adding, moving and removing pairs, pair lists, Done, Cancel.
-#include "pairing/gui/manualpairingdlg.h"
+#include "pairing/commands/gui/manualpairingdlg.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "app/gui/norvmain.h"
 #include "app/programwiring.h"
 #include "core/tournament.h"
-#include "pairing/pairinghooks.h"
+#include "pairing/commands/pairinghooks.h"
 #include "pairing/pairingtesthelpers.h"
 #include "players/playerregistration.h"
 #include "results/gui/norvtab3.h"

@@ -1,0 +1,19 @@
+#pragma once
+// The names a pairing system goes by, each defined once.
+#include "core/gamecodes.h"
+
+namespace norv {
+
+struct PairingSystemNames {
+  // The log's short label, a translation key; the external engine shows its own
+  // name instead, so its label is empty.
+  const char* label = "";
+  // The entry of the system list in the tournament's definition; the external
+  // engine's entry is its name with " (USER)", so this one is empty.
+  const char* entry = "";
+};
+
+// The names of `system`; empty ones for a code outside 1..11.
+const PairingSystemNames& NamesOf(PairingSystem system);
+
+}  // namespace norv

@@ -1,0 +1,136 @@
+#include "pairing/commands/boardexchange.h"
+
+#include <algorithm>
+
+#include "core/format.h"
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+#include "core/translation.h"
+#include "core/userdialogs.h"
+#include "pairing/commands/pairinghooks.h"
+#include "pairing/engines/pairingorder.h"
+#include "pairing/engines/swissuscfengine.h"
+#include "pairing/files/manfile.h"
+
+namespace norv {
+
+namespace {
+
+bool Refuse(const char* text) {
+  Dialogs().Exclamation(Tr(text));
+  return false;
+}
+
+ExchangeSide SideOfPlayer(int id) {
+  const PlayerRecord& p = thePlayers[std::clamp(id, 0, kMaxPlayerId)];
+  return {id, p.pairingRating, p.score, BoardExchange::MarkOf(id)};
+}
+
+}  // namespace
+
+bool BoardExchange::MayOpen(int shownRound) {
+  const Tournament& t = theTournament;
+  if (!t.isSwissLayout) return Refuse("Option not available for Round Robin");
+  if (!t.isClosed) return Refuse("Option not available.&First close the Registration");
+  if (t.STATUS_ROUND != 1) return Refuse("Option not available.&First generate the new pairing");
+  if (shownRound != t.currentRound) return Refuse("Option available only for the current round");
+  return true;
+}
+
+ColourMark BoardExchange::MarkOf(int id) {
+  const PlayerRecord& p = thePlayers[std::clamp(id, 0, kMaxPlayerId)];
+  if (p.dueColour == DueColour::White)
+    return p.colourFlexible ? ColourMark::WhiteFlexible : ColourMark::WhiteFixed;
+  if (p.dueColour == DueColour::Black)
+    return p.colourFlexible ? ColourMark::BlackFlexible : ColourMark::BlackFixed;
+  return ColourMark::None;
+}
+
+BoardExchange::BoardExchange() {
+  Tournament& t = theTournament;
+  t.PreparePairingData(t.currentRound - 1);
+  // Every board of the round has its row, however many there are.
+  for (const ManPair& pair : PairsOfRound(t.currentRound)) {
+    const int board = static_cast<int>(boards_.size()) + 1;
+    boards_.push_back({board, {SideOfPlayer(pair.white), SideOfPlayer(pair.black)}});
+  }
+}
+
+ExchangeSide& BoardExchange::SideOf(const PickedPlayer& pick) {
+  return boards_[pick.board - 1].side[pick.side];
+}
+
+void BoardExchange::Pick(int board, int side) {
+  if (board < 1 || board > static_cast<int>(boards_.size()) || (side != kWhite && side != kBlack))
+    return;
+  slots_[nextSlot_] = PickedPlayer{boards_[board - 1].side[side].id, board, side};
+  nextSlot_ = 1 - nextSlot_;
+}
+
+bool BoardExchange::IsPicked(int board) const {
+  return std::any_of(slots_.begin(), slots_.end(),
+                     [board](const auto& s) { return s && s->board == board; });
+}
+
+BoardExchange::Evaluation BoardExchange::Evaluate(bool complain) const {
+  if (!slots_[0] || !slots_[1]) {
+    if (complain) Dialogs().Exclamation(Tr("Please select two players"));
+    return {};
+  }
+  const PickedPlayer& p = *slots_[0];
+  const PickedPlayer& q = *slots_[1];
+  if (p.board == q.board) return {false, "0"};
+  const auto& bi = boards_[p.board - 1].side;
+  const auto& bj = boards_[q.board - 1].side;
+  const int a = bi[kWhite].id, b = bi[kBlack].id, c = bj[kWhite].id, d = bj[kBlack].id;
+  const bool transposition = p.side == q.side;
+  // The two boards the exchange would make: the players of p and q swapped.
+  std::array<int, 4> after = {a, b, c, d};
+  std::swap(after[p.side], after[2 + q.side]);
+  const int round = theTournament.currentRound;
+  if (!CanPair(after[0], after[1], round) || !CanPair(after[2], after[3], round))
+    return {false, Tr("FORBID!")};
+  if (transposition)
+    return {true, StrFormat("%d trans.", SwissUSCFEngine::TranspositionCost(a, b, c, d))};
+  const int kind = p.side == kWhite ? 1 : 0;
+  return {true, StrFormat("%d inter.", SwissUSCFEngine::InterchangeCost(a, b, c, d, kind))};
+}
+
+std::string BoardExchange::CostText() const { return Evaluate(false).text; }
+
+void BoardExchange::Verify() const {
+  if (!slots_[0] || !slots_[1]) {
+    Dialogs().Exclamation(Tr("Please select two players"));
+    return;
+  }
+  const bool compatible = CanPair(slots_[0]->id, slots_[1]->id, theTournament.currentRound) != 0;
+  Dialogs().Exclamation(Tr(compatible ? "The selected players are compatible"
+                                      : "The selected players are NON compatible"));
+}
+
+bool BoardExchange::Exchange() {
+  if (!slots_[0] || !slots_[1]) return Refuse("Choose two players to exchange");
+  if (!Evaluate(true).allowed) return Refuse("This exchange is ILLEGAL");
+  std::swap(SideOf(*slots_[0]), SideOf(*slots_[1]));
+  slots_ = {};
+  nextSlot_ = 0;
+  return true;
+}
+
+void BoardExchange::Done() {
+  Tournament& t = theTournament;
+  const int round = t.currentRound;
+  std::vector<ManPair> pairs;
+  for (const ExchangeBoard& b : boards_) pairs.push_back({b.side[kWhite].id, b.side[kBlack].id});
+  StorePairsOfRound(round, pairs);
+  if (round > 1) t.AllocateColors(round);
+  SortBoards(round);
+  const PairingHooks& hooks = ThePairingHooks();
+  if (hooks.writePairingList) (void)hooks.writePairingList(round);  // told already
+}
+
+bool BoardExchange::ConfirmCancel() {
+  return Dialogs().YesNo(Tr("The current data will be lost.&Do you want to continue?"));
+}
+
+}  // namespace norv

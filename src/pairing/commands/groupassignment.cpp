@@ -1,0 +1,54 @@
+#include "pairing/commands/groupassignment.h"
+
+#include <algorithm>
+
+#include "core/escape.h"
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+#include "core/translation.h"
+#include "core/userdialogs.h"
+
+namespace norv {
+
+GroupAssignment::GroupAssignment() {
+  const Tournament& t = theTournament;
+  // A damaged file is told and left aside: the rows show the groups the players
+  // hold, and Done writes a sound file over it.
+  if (groups_.LoadGroups(t.tournamentFolder) == GroupsFileState::Damaged)
+    Dialogs().Exclamation(groups_.Damage());
+  for (int id = 1; id <= std::min(t.numplayers, kMaxPlayerId); ++id)
+    rows_.push_back({id, thePlayers[id].group});
+}
+
+int GroupAssignment::RowOf(int id) const {
+  for (int r = 0; r < Rows(); ++r)
+    if (rows_[r].id == id) return r;
+  return -1;
+}
+
+bool GroupAssignment::SetGroup(const std::vector<int>& rows, int group) {
+  if (!PlayerGroups::IsGroup(group)) return false;
+  for (int r : rows)
+    if (r >= 0 && r < Rows()) rows_[r].group = group;
+  return true;
+}
+
+void GroupAssignment::ResetGroups() {
+  for (PlayerGroups::Member& m : rows_) m.group = 1;
+}
+
+int GroupAssignment::CountGroup(int group) const {
+  if (!PlayerGroups::IsGroup(group)) return 0;
+  return static_cast<int>(std::count_if(rows_.begin(), rows_.end(),
+                                        [group](const auto& m) { return m.group == group; }));
+}
+
+bool GroupAssignment::Done() const {
+  const Tournament& t = theTournament;
+  if (groups_.WriteGroups(t.tournamentFolder, t.numplayers, rows_)) return true;
+  Dialogs().Exclamation(Tr("Cannot write the file") + "&" +
+                        EscapeQtf(t.tournamentFolder + PlayerGroups::kFileName));
+  return false;
+}
+
+}  // namespace norv

@@ -1,0 +1,211 @@
+#include "pairing/commands/manualpairing.h"
+
+#include <algorithm>
+
+#include "core/format.h"
+#include "core/playerrecord.h"
+#include "core/reportfiles.h"
+#include "core/tournament.h"
+#include "core/translation.h"
+#include "core/userdialogs.h"
+#include "pairing/engines/pairingorder.h"
+
+namespace norv {
+
+ManualPairing::ManualPairing(int mode) : mode_(mode) {
+  Tournament& t = theTournament;
+  round_ = t.currentRound;
+  players_ = std::clamp(t.numplayers, 0, kMaxPlayerId);
+  t.PreparePairingData(mode_ == kCurrentRound ? round_ - 1 : round_);
+  StartLists(false);
+  SortRowsByPoints();
+  if (mode_ == kCurrentRound)
+    (void)LoadPairs(t.tournamentFolder + "pairs" + std::to_string(round_) +
+                    ".man");  // none yet, or told
+}
+
+void ManualPairing::StartLists(bool loadForm) {
+  pairs_.clear();
+  rows_.clear();
+  availability_.assign(players_ + 1, kAbsent);
+  availability_[0] = kToPair;  // the BYE
+  for (int id = 1; id <= players_; ++id) {
+    if (thePlayers[id].status != Availability::Available) continue;
+    availability_[id] = kToPair;
+    rows_.push_back({id, loadForm});
+  }
+}
+
+void ManualPairing::SortRowsByPoints() {
+  std::stable_sort(rows_.begin(), rows_.end(), [](const auto& a, const auto& b) {
+    return thePlayers[a.id].score > thePlayers[b.id].score;
+  });
+}
+
+int ManualPairing::Remaining() const {
+  return static_cast<int>(std::count(availability_.begin() + 1, availability_.end(), kToPair));
+}
+
+bool ManualPairing::InTournament(int id) const { return id >= 0 && id <= players_; }
+
+bool ManualPairing::Compatible(int white, int black) const {
+  if (!InTournament(white) || !InTournament(black)) return false;
+  return CanPair(white, black, round_ + 1) != 0;
+}
+
+bool ManualPairing::FieldsPass(std::optional<int> white, std::optional<int> black,
+                               bool adding) const {
+  const auto refuse = [](const char* text) {
+    Dialogs().Exclamation(Tr(text));
+    return false;
+  };
+  if (!white || !black) return refuse("Please fill each ID field");
+  if (adding && *white == 0 && *black == 0)
+    return refuse("Only 1 player of the pair can be the BYE");
+  // A negative id is as far outside the tournament as one too high.
+  if (!InTournament(*white)) return refuse("The White ID is out of range");
+  if (!InTournament(*black)) return refuse("The Black ID is out of range");
+  if (*white != 0 && availability_[*white] == kAbsent)
+    return refuse("The White player is NOT available");
+  if (*black != 0 && availability_[*black] == kAbsent)
+    return refuse("The Black player is NOT available");
+  return true;
+}
+
+std::optional<bool> ManualPairing::Verify(std::optional<int> white,
+                                          std::optional<int> black) const {
+  if (!FieldsPass(white, black, false)) return std::nullopt;
+  return Compatible(*white, *black);
+}
+
+bool ManualPairing::AddPair(std::optional<int> white, std::optional<int> black) {
+  if (!FieldsPass(white, black, true)) return false;
+  const int w = *white, b = *black;
+  if (w != 0 && availability_[w] == kPaired) {
+    Dialogs().Exclamation(Tr("The White player has already been paired"));
+    return false;
+  }
+  if (b != 0 && availability_[b] == kPaired) {
+    Dialogs().Exclamation(Tr("The Black player has already been paired"));
+    return false;
+  }
+  // A player facing himself would fill two places of the round with one man.
+  if (w == b) {
+    Dialogs().Exclamation(Tr("A player cannot be paired with himself"));
+    return false;
+  }
+  if (!Compatible(w, b)) {
+    if (!Dialogs().YesNo(Tr("WARNING!!!&The selected players are NOT compatible!!!&Do you want "
+                            "to pair them anyway?")))
+      return false;
+    if (!Dialogs().YesNo(Tr("Last warning!&You are going to pair two players that CANNOT play "
+                            "together.&Are you sure?")))
+      return false;
+  }
+  pairs_.push_back({w, b});
+  TakePlayers(pairs_.back());
+  return true;
+}
+
+void ManualPairing::TakePlayers(const ManPair& pair) {
+  for (int id : {pair.white, pair.black}) {
+    if (id == 0) continue;  // the BYE may stand on several boards
+    availability_[id] = kPaired;
+    std::erase_if(rows_, [id](const ManualPlayerRow& r) { return r.id == id; });
+  }
+}
+
+bool ManualPairing::RemovePair(int row) {
+  if (row < 0 || row >= PairsAdded()) return false;
+  const ManPair pair = pairs_[row];
+  pairs_.erase(pairs_.begin() + row);
+  for (int id : {pair.white, pair.black}) {
+    if (id == 0) continue;
+    availability_[id] = kToPair;
+    rows_.push_back({id, false});
+  }
+  SortRowsByPoints();
+  return true;
+}
+
+int ManualPairing::MovePair(int row, int step) {
+  const int to = row + step;
+  if (row < 0 || row >= PairsAdded() || to < 0 || to >= PairsAdded()) return -1;
+  std::swap(pairs_[row], pairs_[to]);
+  return to;
+}
+
+bool ManualPairing::LoadPairs(const std::string& path) {
+  std::vector<ManPair> read;
+  switch (ManFile::Read(path, players_, theTournament.MaxBoard(), read)) {
+    case ManFile::ReadResult::Missing:
+    case ManFile::ReadResult::Invalid:  // refused with its message
+      return false;
+    case ManFile::ReadResult::NoPairs:
+      read.clear();
+      break;
+    case ManFile::ReadResult::Pairs:
+      break;
+  }
+  // Only the players the dialog may pair: the counts stay true.
+  if (const std::string problem = UnavailablePlayerIn(read); !problem.empty()) {
+    ManFile::ShowRefusal(path, problem);
+    return false;
+  }
+  StartLists(true);
+  pairs_ = std::move(read);
+  for (const ManPair& p : pairs_) TakePlayers(p);
+  return true;
+}
+
+bool ManualPairing::SavePairs(const std::string& path) const {
+  if (pairs_.empty()) {
+    Dialogs().Exclamation(Tr("No pair to save"));
+    return false;
+  }
+  ReportFiles files;
+  files.Write(path, ManFile::Text(pairs_, ManFile::Style::Manual));
+  return files.Report();
+}
+
+bool ManualPairing::Done(bool keepColours) {
+  if (Remaining() > 0) {
+    Dialogs().Exclamation(Tr("You must pair all the available players"));
+    return false;
+  }
+  Tournament& t = theTournament;
+  int round = round_;
+  if (mode_ == kNextRound) {
+    if (round + 1 > t.MaxRound()) return false;
+    ++round;
+    // Nothing of an earlier attempt at this round may stay beside the new pairs.
+    t.swiss.ClearRound(round);
+    t.currentRound = round;
+  }
+  StorePairsOfRound(round, pairs_);
+  t.RecordHalfPointByes(round);
+  if (round > 1 && !keepColours) t.AllocateColors(round);
+  return true;
+}
+
+std::string ManualPairing::PairIdsText(const ManPair& pair) {
+  return StrFormat("%d - %d", pair.white, pair.black);
+}
+
+std::string ManualPairing::PlayerCellText(int id) {
+  const PlayerRecord& p = thePlayers[std::clamp(id, 0, kMaxPlayerId)];
+  return StrFormat("%-15.15s (%4.1f)", p.name.c_str(), p.score);
+}
+
+bool ManualPairing::IsDueWhite(int id) {
+  return thePlayers[std::clamp(id, 0, kMaxPlayerId)].dueColour == DueColour::White;
+}
+
+std::string ManualPairing::DueColourText(int id) { return IsDueWhite(id) ? " W " : " B "; }
+
+std::string ManualPairing::FlexibleMark(const ManualPlayerRow& row) {
+  if (!row.loadForm) return {};
+  return thePlayers[std::clamp(row.id, 0, kMaxPlayerId)].colourFlexible ? " " : "F";
+}
+
+}  // namespace norv

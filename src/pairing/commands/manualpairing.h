@@ -1,0 +1,92 @@
+#pragma once
+// The working data of the manual pairing dialog: the board list being built, the
+// players still to pair, and the checks, pair lists and storing behind its
+// buttons. The dialog shows it and calls it; the driver uses it alone.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pairing/files/manfile.h"
+
+namespace norv {
+
+// One row of the players still to pair.
+struct ManualPlayerRow {
+  int id = 0;
+  // Built by a load of a pair list: " B " without its tint and the "C" column
+  // filled.
+  bool loadForm = false;
+};
+
+class ManualPairing {
+ public:
+  static constexpr int kNextRound = 0;     // "Manual": pairs the round after the current one
+  static constexpr int kCurrentRound = 2;  // "Modify Pairing": rebuilds the current round
+
+  // Prepares the players' pairing data for the round being built and lists the
+  // available players by points; in kCurrentRound the round's own
+  // "pairs<round>.man" is loaded.
+  explicit ManualPairing(int mode);
+
+  int Mode() const { return mode_; }
+  const std::vector<ManPair>& Pairs() const { return pairs_; }
+  // The players still to pair, in the list's order.
+  const std::vector<ManualPlayerRow>& PlayerRows() const { return rows_; }
+  int PairsAdded() const { return static_cast<int>(pairs_.size()); }
+  // Available players not yet on a board.
+  int Remaining() const;
+
+  // May the two meet in the round after the current one (both modes judge that
+  // round)? False for an id outside the tournament.
+  bool Compatible(int white, int black) const;
+  // "Verify Pair": the field checks of "Add Pair" (filled, in range, available),
+  // each with its message; then the verdict of Compatible. Empty after a message.
+  [[nodiscard]] std::optional<bool> Verify(std::optional<int> white,
+                                           std::optional<int> black) const;
+  // "Add Pair": the checks in order, each refusal with its message, and the two
+  // warnings before an incompatible pair. True when the pair joined the list.
+  [[nodiscard]] bool AddPair(std::optional<int> white, std::optional<int> black);
+  // "Remove Pair" of a board-list row: its players go back to the list.
+  [[nodiscard]] bool RemovePair(int row);
+  // Ctrl+Up (-1) and Ctrl+Down (+1): the pair changes board with its neighbour.
+  // The pair's new row, or -1 when it cannot move.
+  int MovePair(int row, int step);
+  // "Load Pairing": the pair list replaces both lists. A file that cannot be read
+  // is passed over silently; a list that cannot be a round (bad numbers, a player
+  // twice, outside the tournament or not available) is refused with a message.
+  [[nodiscard]] bool LoadPairs(const std::string& path);
+  // "Save Pairing": "%3d  %3d" lines ended by CR LF; false after a message.
+  [[nodiscard]] bool SavePairs(const std::string& path) const;
+  // "Done": with every available player paired, the pairs become the boards of
+  // the round (the next one in kNextRound), in list order; the colours are given
+  // again from round 2 on unless `keepColours`. False, after its message, while a
+  // player is left.
+  [[nodiscard]] bool Done(bool keepColours);
+
+  // Texts of the lists.
+  static std::string PairIdsText(const ManPair& pair);
+  static std::string PlayerCellText(int id);
+  static std::string DueColourText(int id);
+  static bool IsDueWhite(int id);
+  static std::string FlexibleMark(const ManualPlayerRow& row);
+
+ private:
+  enum Place { kAbsent = 0, kToPair = 1, kPaired = 2 };
+  // Availability and player rows from the players' status; no pairs.
+  void StartLists(bool loadForm);
+  void SortRowsByPoints();
+  void TakePlayers(const ManPair& pair);
+  bool InTournament(int id) const;
+  // The field checks in their order ("Add Pair" alone refuses two BYEs); false
+  // after the message of the first that fails.
+  bool FieldsPass(std::optional<int> white, std::optional<int> black, bool adding) const;
+
+  int mode_ = kNextRound;
+  int round_ = 0;  // currentRound when the dialog opened
+  int players_ = 0;
+  std::vector<ManPair> pairs_;
+  std::vector<ManualPlayerRow> rows_;
+  std::vector<int> availability_;  // a Place by id 0..players_
+};
+
+}  // namespace norv

@@ -1,0 +1,50 @@
+#include "pairing/commands/manualpairingcommands.h"
+
+#include "core/tournament.h"
+#include "core/translation.h"
+#include "core/userdialogs.h"
+#include "pairing/commands/manualpairing.h"
+
+namespace norv {
+
+namespace {
+
+bool Refuse(const char* text) {
+  Dialogs().Exclamation(Tr(text));
+  return false;
+}
+
+}  // namespace
+
+bool RunManualPairing(const PairingWindow& window, const ManualPairingRunner& runDialog) {
+  Tournament& t = theTournament;
+  if (t.STATUS_ROUND == 1) return Refuse("Please insert the result of the current round");
+  if (!t.isClosed) return Refuse("You cannot generate a new pairing. First close the Registration");
+  if (!t.isSwissLayout) return Refuse("Option not available for Round Robin");
+  if (IsTournamentFinished()) return Refuse("The Tournament is finished");
+  // The round was stored when the dialog moved the round counter on.
+  const int before = t.currentRound;
+  runDialog(ManualPairing::kNextRound);
+  if (t.currentRound == before) return false;
+  t.STATUS_ROUND = 1;
+  // A failed write has told so; the round stays paired and the next save writes it.
+  (void)ShowAndWritePairedRound(window);
+  window.updateStatus("Done Pairing");
+  return true;
+}
+
+bool RunModifyPairing(const PairingWindow& window, int shownRound,
+                      const ManualPairingRunner& runDialog) {
+  Tournament& t = theTournament;
+  if (!t.isClosed) return Refuse("Option not available.&First close the Registration");
+  if (!t.isSwissLayout) return Refuse("Option not available for Round Robin");
+  if (shownRound != t.currentRound) return Refuse("Option available only for the current round");
+  // Once a round's results are applied its pairs are part of the standings:
+  // rewriting them would open boards whose results are already counted.
+  if (t.STATUS_ROUND != 1) return Refuse("Option not available.&First generate the new pairing");
+  if (!runDialog(ManualPairing::kCurrentRound)) return false;
+  (void)ShowAndWritePairedRound(window);  // told already; the pairs stay changed
+  return true;
+}
+
+}  // namespace norv

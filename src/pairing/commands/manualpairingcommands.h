@@ -1,0 +1,27 @@
+#pragma once
+// The round manager's "Manual" and "Modify Pairing" as logic. The dialog is run
+// through `runDialog`, given the dialog's mode (ManualPairing::kNextRound or
+// kCurrentRound); it answers true when "Done" stored the round and false when
+// the dialog was cancelled or closed.
+#include <functional>
+
+#include "pairing/commands/pairingcommands.h"
+
+namespace norv {
+
+using ManualPairingRunner = std::function<bool(int mode)>;
+
+// "Manual": the refusals of a pairing, the dialog for the next round, and after a
+// stored round the state "waiting for results", the round shown, its pairing
+// list, the save, the rating preview and the status row. True when stored.
+[[nodiscard]] bool RunManualPairing(const PairingWindow& window,
+                                    const ManualPairingRunner& runDialog);
+
+// "Modify Pairing" of `shownRound`, which must be the current round waiting for
+// its results: the dialog on the round's own pair list; after "Done" the round
+// shown, its pairing list, the save and the rating preview. A cancelled dialog
+// leaves the round and its files exactly as they were. True when stored.
+[[nodiscard]] bool RunModifyPairing(const PairingWindow& window, int shownRound,
+                                    const ManualPairingRunner& runDialog);
+
+}  // namespace norv

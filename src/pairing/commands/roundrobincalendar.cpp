@@ -1,0 +1,27 @@
+#include "pairing/commands/roundrobincalendar.h"
+
+#include "core/escape.h"
+#include "core/tournament.h"
+#include "core/translation.h"
+#include "core/userdialogs.h"
+
+namespace norv {
+
+std::string WriteRoundRobinCalendarFile() {
+  if (!theTournament.isClosed) {
+    Dialogs().Exclamation(Tr("Option available after the closure&of the registration"));
+    return "";
+  }
+  if (theTournament.isSwissLayout) {
+    Dialogs().Exclamation(Tr("Option available only for Round Robin system!"));
+    return "";
+  }
+  const std::string path = theTournament.RoundRobinCalendarPath();
+  if (!theTournament.WriteRoundRobinCalendar()) {
+    Dialogs().Exclamation(Tr("Cannot write the file") + "&" + EscapeQtf(path));
+    return "";
+  }
+  return path;
+}
+
+}  // namespace norv

@@ -1,0 +1,76 @@
+#include "pairing/engines/pairingengines.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/gamecodes.h"
+#include "core/tournament.h"
+#include "pairing/commands/dialognotices.h"
+#include "pairing/engines/swissgroupengine.h"
+#include "pairing/engines/swissuscfengine.h"
+#include "pairing/files/roundlogfiles.h"
+
+namespace norv {
+
+namespace {
+
+constexpr int kOpenDigit = static_cast<int>(BoardResult::NotPlayed);
+constexpr int kByeDigit = static_cast<int>(BoardResult::WhiteWinsForfeit);
+
+// Why the round was not paired, with the user group or the damaged line it names.
+void TellFailure(const RoundPairing& result, PairingNotices& notices) {
+  if (!result.failureDetail.empty())
+    notices.DetailNotice(result.failure, result.failureDetail);
+  else if (result.failureGroup)
+    notices.GroupNotice(result.failure, result.failureGroup);
+  else
+    notices.Notice(result.failure);
+}
+
+}  // namespace
+
+int StoreRoundPairing(const RoundPairing& result, int round, PairingNotices& notices) {
+  if (!result.paired) {
+    TellFailure(result, notices);
+    return 0;
+  }
+  Tournament& t = theTournament;
+  int board = 0;
+  for (const PlayerPair& p : result.pairs)
+    t.SetPairCode(++board, round, t.EncodePair(p.first, p.second, kOpenDigit));
+  if (result.bye) t.SetPairCode(++board, round, t.EncodePair(result.bye, 0, kByeDigit));
+  for (int id : result.groupByes) t.SetPairCode(++board, round, t.EncodePair(id, 0, kByeDigit));
+  t.SetPairCode(0, round, board);
+  for (int id : result.halfPointByes) {
+    t.SetOpponent(id, round, 0);
+    t.SetResult(id, round, static_cast<int>(PlayerResult::HalfNoGame));
+    t.SetColor(id, round, 0);
+  }
+  for (const FloaterMark& mark : result.floaterMarks) t.SetFloater(mark.player, round, mark.flag);
+  return 1;
+}
+
+void EqualizeUscfColors(int round, RoundLogs& logs, PairingNotices& notices) {
+  Tournament& t = theTournament;
+  const int count = std::clamp(t.Boards(round), 0, t.MaxBoard());
+  std::vector<PlayerPair> boards(1);
+  for (int b = 1; b <= count; ++b) {
+    int white = 0, black = 0, digit = 0;
+    Tournament::DecodePair(t.PairCode(b, round), white, black, digit);
+    boards.push_back({white, black});
+  }
+  const std::vector<PlayerPair> before = boards;
+  SwissUSCFEngine(logs, notices).EqualizeColors(boards);
+  for (int b = 1; b <= count; ++b)
+    if (!(boards[b] == before[b]))
+      t.SetPairCode(b, round, t.EncodePair(boards[b].first, boards[b].second, kOpenDigit));
+}
+
+int PairFirstRoundWithGroupEngine(int players, int round) {
+  const Tournament& t = theTournament;
+  RoundLogFiles logs(t.tournamentFolder, round, t.verbose != 0);
+  DialogNotices notices;
+  return PairWith<SwissGroupEngine>(players, round, logs, notices);
+}
+
+}  // namespace norv

@@ -1,0 +1,208 @@
+#include "pairing/engines/pairingmatchers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+#include "pairing/engines/pairingorder.h"
+#include "pairing/matching/sparsematching.h"
+#include "pairing/matching/weightedgraph.h"
+
+namespace norv {
+
+namespace {
+
+constexpr int64_t kBaseWeight = 10000000;
+
+int ClampCount(int n, const std::vector<int>& ids) {
+  return std::clamp(n, 0, static_cast<int>(ids.size()) - 1);
+}
+
+// Builds the graph over positions 1..n with an edge for every pair CanPair allows,
+// and `extra` vertices after them without edges.
+template <class WeightOf>
+WeightedGraph BuildGraph(int n, const std::vector<int>& ids, int round, WeightOf weightOf,
+                         int extra = 0) {
+  WeightedGraph graph = NewWeightedGraph(n + extra);
+  for (int i = 1; i <= n; ++i)
+    for (int j = i + 1; j <= n; ++j)
+      if (CanPair(ids[i], ids[j], round)) AddWeightedEdge(graph, i, j, weightOf(i, j));
+  return graph;
+}
+
+// Reads the pairs back in input order. With `unpaired` null an unmatched
+// position fails the whole step (result 0).
+int CollectPairs(int n, const std::vector<int>& ids, const std::vector<int>& mate,
+                 std::vector<PlayerPair>& pairs, std::vector<int>* unpaired) {
+  pairs.assign(1, PlayerPair{});
+  if (unpaired) unpaired->assign(1, 0);
+  std::vector<bool> taken(n + 1, false);
+  for (int i = 1; i <= n; ++i) {
+    if (taken[i]) continue;
+    const int m = mate[i];
+    if (m == 0) {
+      if (!unpaired) return 0;
+      unpaired->push_back(ids[i]);
+      ++(*unpaired)[0];
+      continue;
+    }
+    pairs.push_back({ids[i], ids[m]});
+    taken[m] = true;
+  }
+  return static_cast<int>(pairs.size()) - 1;
+}
+
+// Every allowed pair alike: the matching counts pairs.
+int64_t UnitWeight(int, int) { return 1; }
+
+int DueColourSign(const PlayerRecord& a, const PlayerRecord& b) {
+  if (a.dueColour == DueColour::None || b.dueColour == DueColour::None) return 0;
+  return a.dueColour == b.dueColour ? 1 : -1;
+}
+
+const PlayerRecord& Record(int id) {
+  static const PlayerRecord kNobody;
+  return (id >= 0 && id < kPlayerRecords) ? thePlayers[id] : kNobody;
+}
+
+}  // namespace
+
+int64_t FirstRoundWeight(int n, int i, int j) {
+  const int64_t off = j - i - n / 2;
+  return kBaseWeight - off * off;
+}
+
+int64_t ScoreGroupWeight(int n, int offset, int i, int j, int firstId, int secondId) {
+  const PlayerRecord& x = Record(firstId);
+  const PlayerRecord& y = Record(secondId);
+  const double h = n / 2 - offset;
+  const double k = j - i;
+  const int sx = static_cast<int>(x.score * 100);
+  const int sy = static_cast<int>(y.score * 100);
+  const double colour = 0.5 * h * DueColourSign(x, y);
+  const double position = 10.0 * (i + j);
+  double w = 0;
+  if (sx == sy)
+    w = kBaseWeight - (h - k) * (h - k) - colour - position;
+  else
+    w = kBaseWeight - (25.0 * k * std::abs(sx - sy) - 500) - colour - position;
+  return static_cast<int64_t>(w);  // truncated towards zero
+}
+
+int64_t AmalfiWeight(int64_t c) {
+  // c^3/6 + c^2/2 + c truncated, computed exactly in whole numbers.
+  return (c * c * c + 3 * c * c + 6 * c) / 6 + 100000;
+}
+
+int MatchFirstRound(int n, const std::vector<int>& ids, std::vector<PlayerPair>& pairs, int round) {
+  n = ClampCount(n, ids);
+  const WeightedGraph graph =
+      BuildGraph(n, ids, round, [n](int i, int j) { return FirstRoundWeight(n, i, j); });
+  return CollectPairs(n, ids, MaxWeightMatching(graph, MatchingMode::MaxCardinality), pairs,
+                      nullptr);
+}
+
+int MatchScoreGroup(int n, int offset, const std::vector<int>& ids, std::vector<PlayerPair>& pairs,
+                    std::vector<int>& unpaired, int round) {
+  n = ClampCount(n, ids);
+  const WeightedGraph graph = BuildGraph(n, ids, round, [&](int i, int j) {
+    return ScoreGroupWeight(n, offset, i, j, ids[i], ids[j]);
+  });
+  return CollectPairs(n, ids, MaxWeightMatching(graph, MatchingMode::MaxWeight), pairs, &unpaired);
+}
+
+int MatchAmalfi(int n, const std::vector<int>& ids, std::vector<PlayerPair>& pairs,
+                const std::vector<PlayerPair>& preferences, int round) {
+  n = ClampCount(n, ids);
+  // Edges come from the preference list itself, so each pair's place in it is at
+  // hand; a pair the list does not name gets no edge.
+  int maxId = 0;
+  for (int i = 1; i <= n; ++i) maxId = std::max(maxId, ids[i]);
+  std::vector<int> vertexOf(maxId + 1, 0);
+  for (int i = n; i >= 1; --i)
+    if (ids[i] >= 0) vertexOf[ids[i]] = i;
+  auto vertex = [&](int id) { return id >= 0 && id <= maxId ? vertexOf[id] : 0; };
+  const int64_t length = static_cast<int64_t>(preferences.size());
+  std::vector<MatchingEdge> edges;
+  edges.reserve(preferences.size());
+  for (int64_t p = 0; p < length; ++p) {
+    const PlayerPair& pair = preferences[p];
+    const int a = vertex(pair.first), b = vertex(pair.second);
+    // Of a pair named twice, the earlier (heavier) edge counts.
+    if (a && b && a != b && CanPair(pair.first, pair.second, round))
+      edges.push_back({a - 1, b - 1, AmalfiWeight(length - p)});
+  }
+  // The best pairing mostly pairs the upper half of the list with the lower
+  // half: the players join the matching in pairs, one from each half, so that
+  // each pair so far mostly stays as more join.
+  std::vector<int> order;
+  const int half = n / 2;
+  for (int k = 0; k < n - half; ++k) {
+    order.push_back(half + k);
+    if (k < half) order.push_back(k);
+  }
+  const SparseMatching matching(n, std::move(edges), order);
+  std::vector<int> mate(n + 1, 0);
+  for (int i = 1; i <= n; ++i) mate[i] = matching.Mate(i - 1) + 1;
+  return CollectPairs(n, ids, mate, pairs, nullptr);
+}
+
+int MatchRoommatesFallback(int n, const std::vector<int>& ids, std::vector<PlayerPair>& pairs,
+                           int round) {
+  n = ClampCount(n, ids);
+  const int rounds = theTournament.rounds;
+  // The preference set over places: from the place as many rounds below as remain
+  // after this one, upwards to the next place, then further down.
+  std::vector<std::pair<int, int>> wanted;
+  for (int i = 1; i <= n; ++i) {
+    const int t = i + rounds - round + 1;
+    auto add = [&](int k) {
+      if (k > i && k <= n && CanPair(ids[i], ids[k], round)) wanted.emplace_back(i, k);
+    };
+    if (t > n) {
+      for (int k = n; k > i; --k) add(k);
+    } else {
+      for (int k = t; k > i; --k) add(k);
+      for (int k = std::max(t + 1, i + 1); k <= n; ++k) add(k);
+    }
+  }
+  const int64_t length = static_cast<int64_t>(wanted.size());
+  WeightedGraph graph = NewWeightedGraph(n);
+  for (size_t p = 0; p < wanted.size(); ++p) {
+    const int64_t rest = length - static_cast<int64_t>(p);
+    AddWeightedEdge(graph, wanted[p].first, wanted[p].second, (rest + 1) * rest);
+  }
+  return CollectPairs(n, ids, MaxWeightMatching(graph, MatchingMode::MaxCardinality), pairs,
+                      nullptr);
+}
+
+int FirstFreeToLeave(int n, const std::vector<int>& ids, const std::vector<int>& candidates,
+                     int round) {
+  n = ClampCount(n, ids);
+  // One vertex more, joined to each candidate: a matching that pairs everyone
+  // pairs it with the one who leaves. Every such matching has the same number of
+  // pairs among the players, so the heaviest joins the best candidate.
+  WeightedGraph graph = BuildGraph(n, ids, round, UnitWeight, 1);
+  const int leaver = n + 1;
+  const int64_t count = static_cast<int64_t>(candidates.size());
+  for (int64_t k = 0; k < count; ++k)
+    for (int i = 1; i <= n; ++i)
+      if (ids[i] == candidates[k]) AddWeightedEdge(graph, i, leaver, count - k + 1);
+  const std::vector<int> mate = MaxWeightMatching(graph, MatchingMode::MaxCardinality);
+  if (std::count(mate.begin() + 1, mate.end(), 0) > 0) return 0;
+  return ids[mate[leaver]];
+}
+
+int LargestPairing(int n, const std::vector<int>& ids, int round) {
+  n = ClampCount(n, ids);
+  const WeightedGraph graph = BuildGraph(n, ids, round, UnitWeight);
+  const std::vector<int> mate = MaxWeightMatching(graph, MatchingMode::MaxCardinality);
+  return static_cast<int>(
+             std::count_if(mate.begin() + 1, mate.end(), [](int m) { return m != 0; })) /
+         2;
+}
+
+}  // namespace norv

@@ -1,0 +1,112 @@
+#include "pairing/engines/pairingsystems.h"
+
+#include <array>
+#include <string>
+
+#include "core/tournament.h"
+#include "pairing/engines/pairingengines.h"
+#include "pairing/engines/svizzeroamalficolor.h"
+#include "pairing/engines/swissdubovengine.h"
+#include "pairing/engines/swissdutchengine.h"
+#include "pairing/engines/swissgroupengine.h"
+#include "pairing/engines/swisslimengine.h"
+#include "pairing/engines/swissnorvengine.h"
+#include "pairing/engines/swissuscfengine.h"
+#include "pairing/files/manfile.h"
+
+namespace norv {
+
+namespace {
+
+// What a system without an engine of its own reports.
+int NoEngine(int, int, RoundLogs&, PairingNotices& notices) {
+  notices.Notice(PairingNotice::Impossible);
+  return 0;
+}
+
+int External(int, int, RoundLogs&, PairingNotices&) { return theTournament.RunExternalEngine(); }
+
+// The Amalfi engines: the rating one, or the colour one whose two steps replace
+// the rating one's.
+int PairWithAmalfi(bool byColour, int players, int round, RoundLogs& logs,
+                   PairingNotices& notices) {
+  SvizzeroAmalfi byRating(logs, notices);
+  SvizzeroAmalfiColor colour(logs, notices);
+  SvizzeroAmalfi& engine = byColour ? colour : byRating;
+  return StoreRoundPairing(engine.PairRound(players, round), round, notices);
+}
+
+int AmalfiByRating(int players, int round, RoundLogs& logs, PairingNotices& notices) {
+  return PairWithAmalfi(false, players, round, logs, notices);
+}
+
+// The last planned round goes by rating.
+int AmalfiByColour(int players, int round, RoundLogs& logs, PairingNotices& notices) {
+  return PairWithAmalfi(round != theTournament.rounds, players, round, logs, notices);
+}
+
+// The national pairing file of the engine's boards, then its colour equalisation.
+void FinishUscfRound(int round, RoundLogs& logs, PairingNotices& notices) {
+  const Tournament& t = theTournament;
+  // A record of the engine's own boards only: the round goes on without it.
+  (void)ManFile::Write(t.tournamentFolder + "natpair" + std::to_string(round) + ".man",
+                       PairsOfRound(round), ManFile::Style::Plain);
+  EqualizeUscfColors(round, logs, notices);
+}
+
+using P = PairingSystem;
+
+constexpr PairingSystemRules kUnknown{.pairLaterRound = NoEngine};
+
+// Indexed by the stored code; code 0 is no system.
+const std::array<PairingSystemRules, kLastPairingSystemCode + 1> kRules = {{
+    kUnknown,
+    {.system = P::SwissDubov,
+     .pairLaterRound = PairWith<SwissDubovEngine>,
+     .listOrder = ListOrder::Dubov,
+     .floaterFlags = true},
+    {.system = P::SingleRoundRobin, .pairLaterRound = NoEngine, .roundRobinCycles = 1},
+    {.system = P::SwissNorv,
+     .pairLaterRound = PairWith<SwissNorvEngine>,
+     .listOrder = ListOrder::Norv,
+     .ranksByOpponentsPoints = true},
+    {.system = P::SwissUSCF,
+     .firstRoundBye = FirstRoundBye::LowestRated,
+     .pairLaterRound = PairWith<SwissUSCFEngine>,
+     .finishRound = FinishUscfRound,
+     .colours = ColourRule::Uscf,
+     .countsColourRuns = true},
+    {.system = P::DoubleRoundRobin, .pairLaterRound = NoEngine, .roundRobinCycles = 2},
+    {.system = P::AmalfiRating,
+     .firstRound = FirstRoundMethod::Amalfi,
+     .pairLaterRound = AmalfiByRating,
+     .colours = ColourRule::Amalfi,
+     .lastRoundAllowsThree = true},
+    {.system = P::SwissLim,
+     .pairLaterRound = PairWith<SwissLimEngine>,
+     .colours = ColourRule::Lim,
+     .lastRoundAllowsThree = true},
+    {.system = P::AmalfiColor,
+     .firstRound = FirstRoundMethod::Amalfi,
+     .pairLaterRound = AmalfiByColour,
+     .colours = ColourRule::Amalfi,
+     .lastRoundAllowsThree = true},
+    {.system = P::ExternalEngine, .pairLaterRound = External, .external = true},
+    {.system = P::SwissDutch,
+     .pairLaterRound = PairWith<SwissDutchEngine>,
+     .lastRoundAllowsThree = true},
+    {.system = P::SwissGroup,
+     .firstRound = FirstRoundMethod::GroupEngine,
+     .pairLaterRound = PairWith<SwissGroupEngine>,
+     .userGroups = true},
+}};
+
+}  // namespace
+
+const PairingSystemRules& RulesOf(PairingSystem system) {
+  const int code = CodeOf(system);
+  if (code < kFirstPairingSystemCode || code > kLastPairingSystemCode) return kUnknown;
+  return kRules[code];
+}
+
+}  // namespace norv

@@ -1,0 +1,41 @@
+#include "pairing/engines/sortedplayerlist.h"
+
+#include <algorithm>
+
+#include "core/constants.h"
+#include "core/format.h"
+#include "core/userdialogs.h"
+#include "pairing/engines/pairingorder.h"
+
+namespace norv {
+
+void SortedPlayerList::Insert(int id, int orderFlag) {
+  auto goesBefore = [&](int e) {
+    return orderFlag != 0 ? ComparePairingOrder(e, id) == 1 : ComparePairingOrderBlack(e, id) == -1;
+  };
+  ids_.insert(std::find_if(ids_.begin(), ids_.end(), goesBefore), id);
+}
+
+void SortedPlayerList::Remove(int id) {
+  const auto at = std::find(ids_.begin(), ids_.end(), id);
+  if (at == ids_.end()) {
+    Dialogs().Exclamation(StrFormat("Player %d to remove not found!&Report this problem to ", id) +
+                          kSupportMailAddress + "& Thancks!");
+    return;
+  }
+  ids_.erase(at);
+}
+
+void SortedPlayerList::CopyTo(std::vector<int>& out) const {
+  if (out.size() < ids_.size() + 1) out.resize(ids_.size() + 1);
+  std::copy(ids_.begin(), ids_.end(), out.begin() + 1);
+}
+
+const int* SortedPlayerList::Find(int id) const {
+  const auto at = std::find(ids_.begin(), ids_.end(), id);
+  if (at != ids_.end()) return &*at;
+  Dialogs().Exclamation("(2) Name not found!");
+  return nullptr;
+}
+
+}  // namespace norv

@@ -1,0 +1,78 @@
+#pragma once
+// The GROUP engine (system 11, the multisection Swiss), round 1 included. The
+// players belong to up to ten user groups ("groups.txt", read afresh at every
+// pairing); every user group with an odd number of available players gives one
+// BYE before any score group is formed. The score groups then hold the players of
+// all user groups together and are paired as by the Dutch engine; CanPair, which
+// refuses two players of different user groups, keeps the groups apart. The BYE
+// boards follow the pairs, in the order of the user groups. When the round cannot
+// be paired with the BYEs the rule gives, the next candidates of the odd groups
+// are tried in the rule's order, each group keeping its BYE as long as it can.
+#include <array>
+#include <vector>
+
+#include "pairing/engines/swissdutchengine.h"
+#include "pairing/files/playergroups.h"
+
+namespace norv {
+
+class SwissGroupEngine : public SwissDutchEngine {
+ public:
+  using SwissDutchEngine::SwissDutchEngine;
+
+  // The user groups loaded (told when "groups.txt" is missing), then the pairing;
+  // a damaged "groups.txt" fails the round before anything is paired, naming its
+  // line; a user group whose BYE nobody may take fails the round, naming the group.
+  RoundPairing PairRound(int numplayers, int round) override;
+  // The BYEs of the odd user groups, then the score groups of the players left;
+  // gives their number n' (-1 when a BYE cannot be given, when the pairs and the
+  // BYEs would not fit the round's boards, or when more than 100 groups would be
+  // needed).
+  int BuildScoreGroups(int numplayers, int& groups) override;
+  // The BYEs of the last build, in the order of the user groups.
+  const std::vector<int>& GroupByes() const { return byes_; }
+
+  // The BYE of an odd user group, whose players stand in standings order: the
+  // eligible one (byeState 1) of the lowest pairing rating, an unrated one first;
+  // of equal ratings the lowest placed. 0 when nobody may take it.
+  static int ChooseGroupBye(const std::vector<int>& members);
+  // Every eligible player of the group in that order: the rule's choice first.
+  static std::vector<int> GroupByeOrder(const std::vector<int>& members);
+
+ protected:
+  bool PrepareNextByeTry(int numplayers, int round) override;
+
+ private:
+  // The BYE of one odd user group across the tries of a pairing.
+  struct ByeChoice {
+    int group = 0;
+    std::vector<int> members;     // ids from 1, in standings order
+    std::vector<int> candidates;  // the rule's order
+    int first = -1;               // the first candidate whose leaving lets the group pair
+    int current = 0;              // the candidate of the next build
+  };
+  // Players whose group is none of 1..10 are told once a pairing.
+  void TellGroupsNotSet(const std::vector<int>& players);
+  // The odd user groups and their candidates; false when some group cannot be
+  // paired whatever BYE it gives.
+  [[nodiscard]] bool GatherByeChoices(int numplayers, int round);
+  // One group of players (standings order) of one `group` value.
+  [[nodiscard]] bool GatherGroup(int group, const std::vector<int>& players, int round);
+  // The first candidate from `from` on whose leaving lets the group pair; -1 for none.
+  static int FreeCandidate(const ByeChoice& choice, int from, int round);
+  // The next BYEs to try: the candidates that let each group pair, the later
+  // groups changing first; false when none is left.
+  [[nodiscard]] bool NextByeChoice(int round);
+  [[nodiscard]] bool AdvanceByeChoice(int round);
+
+  std::vector<int> byes_;
+  // The BYE each user group gives in the next build; 0: the rule's choice.
+  std::array<int, PlayerGroups::kGroupCount + 1> byeOf_{};
+  std::vector<ByeChoice> choices_;
+  int byeTries_ = 0;
+  bool built_ = false;   // the last build gave the score groups
+  int failedGroup_ = 0;  // the user group whose BYE nobody may take
+  bool groupNotSetTold_ = false;
+};
+
+}  // namespace norv

@@ -1,0 +1,186 @@
+#include "pairing/matching/backtracksearch.h"
+
+#include <algorithm>
+
+namespace norv {
+
+namespace {
+
+constexpr int kPlaceholder = -1;
+
+}  // namespace
+
+void BacktrackSearch::Setup(int count, int wanted, int first, const std::vector<int>& list, int r) {
+  n = std::clamp(count, 0, std::min(kMaxEntries, static_cast<int>(list.size()) - 1));
+  half = n / 2;
+  target = std::max(wanted, 0);
+  firstCount = first;
+  round = r;
+  limitHit = 0;
+  found = 0;
+  bestSize = 0;
+  unpairedCount = 0;
+  ids.assign(n + 1, 0);
+  for (int e = 1; e <= n; ++e) ids[e] = list[e];
+  free.assign(n + 1, 0);
+  order.assign(n + 1, 0);
+  cursor.assign(n + 1, 0);
+  candidates.assign(n + 1, std::vector<int>(1, 0));
+  current.assign(half + 1, PlayerPair{});
+  best.assign(half + 1, PlayerPair{});
+  ResetFree();
+  BuildOrder();
+}
+
+void BacktrackSearch::ResetFree() {
+  std::fill(free.begin(), free.end(), 1);
+  if (!free.empty()) free[0] = 0;
+  if (n >= 1 && ids[1] == kPlaceholder && half >= 1) free[half] = 0;
+}
+
+void BacktrackSearch::BuildOrder() {
+  for (int e = 1; e <= n; ++e) {
+    if (e <= half)
+      order[e] = e + half;
+    else
+      order[e] = firstCount > 0 ? 0 : e - half;
+  }
+}
+
+int BacktrackSearch::FirstFree() const {
+  for (int e = 1; e < n; ++e)
+    if (free[e] && candidates[e][0] > 0) return e;
+  return n;
+}
+
+int BacktrackSearch::NextCandidate(int entry) {
+  const std::vector<int>& list = candidates[entry];
+  for (int p = cursor[entry] + 1; p <= list[0]; ++p) {
+    if (free[list[p]]) {
+      cursor[entry] = p;
+      return list[p];
+    }
+  }
+  cursor[entry] = 0;
+  return 0;
+}
+
+void BacktrackSearch::Tried(int row, int candidate) { (void)row, (void)candidate; }
+
+void BacktrackSearch::DeadEnd() {}
+
+int BacktrackSearch::NextUntried(int row, int signature) {
+  int c = 0;
+  while ((c = NextCandidate(row)) != 0) {
+    Tried(row, c);
+    if (deadEndCount_ == 0 || !IsDeadEnd(signature, row, c)) break;
+  }
+  return c;
+}
+
+bool BacktrackSearch::IsDeadEnd(int signature, int row, int candidate) {
+  if (!exactKeys_) return deadEnds_.count(signature + row * candidate) > 0;
+  MarkPaired(row, true);
+  MarkPaired(candidate, true);
+  const bool dead = exactDeadEnds_.count(paired_) > 0;
+  MarkPaired(row, false);
+  MarkPaired(candidate, false);
+  return dead;
+}
+
+void BacktrackSearch::MarkPaired(int entry, bool paired) {
+  const uint64_t bit = uint64_t{1} << (entry % 64);
+  if (paired)
+    paired_[entry / 64] |= bit;
+  else
+    paired_[entry / 64] &= ~bit;
+}
+
+bool BacktrackSearch::BackUp(int j, int signature) {
+  if (j - 1 > bestSize) {
+    std::copy(current.begin(), current.begin() + j, best.begin());
+    bestSize = j - 1;
+  }
+  found = bestSize;
+  if (j == 1) return false;
+  if (deadEndCount_ >= kMaxDeadEnds) {
+    limitHit = 1;
+    return false;
+  }
+  ++deadEndCount_;
+  if (exactKeys_)
+    exactDeadEnds_.insert(paired_);
+  else
+    deadEnds_.insert(signature);
+  ResetFree();
+  for (int s = 1; s <= j - 2; ++s) free[current[s].first] = free[current[s].second] = 0;
+  MarkPaired(current[j - 1].first, false);
+  MarkPaired(current[j - 1].second, false);
+  return true;
+}
+
+void BacktrackSearch::Search(int maxPairs) {
+  SearchOnce(maxPairs, false);
+  if (found >= std::min(maxPairs, target)) return;
+  // Ended short: the sums may have hidden a pairing. The first answer stands
+  // unless the exact search pairs more.
+  const int firstFound = found, firstLimit = limitHit;
+  const std::vector<PlayerPair> firstBest = best;
+  ResetFree();
+  std::fill(cursor.begin(), cursor.end(), 0);
+  bestSize = found = limitHit = 0;
+  SearchOnce(maxPairs, true);
+  if (found > firstFound) return;
+  found = bestSize = firstFound;
+  limitHit = firstLimit;
+  best = firstBest;
+}
+
+void BacktrackSearch::SearchOnce(int maxPairs, bool exactKeys) {
+  exactKeys_ = exactKeys;
+  deadEndCount_ = 0;
+  deadEnds_.clear();
+  exactDeadEnds_.clear();
+  paired_.assign(n / 64 + 1, 0);
+  // prefix[j]: the signature of slots 1..j-1.
+  std::vector<int> prefix(maxPairs + 2, 0);
+  for (int j = 1;;) {
+    if (j > maxPairs || j > target) {
+      found = bestSize = std::min(maxPairs, target);
+      std::copy(current.begin(), current.begin() + found + 1, best.begin());
+      break;
+    }
+    const int row = NextRow(j);
+    const int c = row ? NextUntried(row, prefix[j]) : 0;
+    if (c) {
+      free[row] = free[c] = 0;
+      MarkPaired(row, true);
+      MarkPaired(c, true);
+      current[j] = {row, c};
+      prefix[j + 1] = prefix[j] + row * c;
+      ++j;
+      continue;
+    }
+    DeadEnd();
+    if (!BackUp(j, prefix[j])) break;
+    --j;
+  }
+  exactKeys_ = false;
+}
+
+void BacktrackSearch::Answer(std::vector<PlayerPair>& pairs, std::vector<int>& unpaired,
+                             int lastRow) {
+  const std::vector<PlayerPair>& answer = found == half ? current : best;
+  pairs.assign(found + 1, PlayerPair{});
+  std::vector<bool> inPair(n + 1, false);
+  for (int s = 1; s <= found; ++s) {
+    pairs[s] = {ids[answer[s].first], ids[answer[s].second]};
+    inPair[answer[s].first] = inPair[answer[s].second] = true;
+  }
+  unpairedCount = 2 * (half - found);
+  unpaired.assign(1, unpairedCount);
+  for (int e = 1; e <= lastRow && static_cast<int>(unpaired.size()) <= unpairedCount; ++e)
+    if (!inPair[e]) unpaired.push_back(ids[e]);
+}
+
+}  // namespace norv

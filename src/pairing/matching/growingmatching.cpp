@@ -1,0 +1,107 @@
+#include "pairing/matching/growingmatching.h"
+
+#include <deque>
+
+namespace norv {
+
+int GrowingMatching::AddVertex(const std::vector<int>& neighbours) {
+  const int v = VertexCount();
+  edges_.emplace_back();
+  mate_.push_back(-1);
+  for (int u : neighbours) {
+    if (u < 0 || u >= v) continue;
+    edges_[v].push_back(u);
+    edges_[u].push_back(v);
+  }
+  if (Augment(v)) ++pairs_;
+  return v;
+}
+
+std::vector<char> GrowingMatching::MissedByAMaximumMatching() {
+  std::vector<char> missed(VertexCount(), 0);
+  for (int root = 0; root < VertexCount(); ++root) {
+    if (mate_[root] >= 0) continue;
+    // The matching is maximum, so the search ends without a path; the vertices
+    // it reached at an even distance are those it marked used.
+    FindPath(root);
+    for (int v = 0; v < VertexCount(); ++v) missed[v] |= used_[v];
+  }
+  return missed;
+}
+
+bool GrowingMatching::Augment(int root) {
+  int v = FindPath(root);
+  if (v < 0) return false;
+  while (v >= 0) {
+    const int previous = parent_[v];
+    const int next = mate_[previous];
+    mate_[v] = previous;
+    mate_[previous] = v;
+    v = next;
+  }
+  return true;
+}
+
+int GrowingMatching::FindPath(int root) {
+  const int n = VertexCount();
+  parent_.assign(n, -1);
+  base_.resize(n);
+  for (int i = 0; i < n; ++i) base_[i] = i;
+  used_.assign(n, 0);
+  used_[root] = 1;
+  std::deque<int> queue{root};
+  while (!queue.empty()) {
+    const int v = queue.front();
+    queue.pop_front();
+    for (int to : edges_[v]) {
+      if (base_[v] == base_[to] || mate_[v] == to) continue;
+      if (to == root || (mate_[to] >= 0 && parent_[mate_[to]] >= 0)) {
+        // An odd cycle: shrink it into its base, whose members all join the search.
+        const int base = CommonBase(v, to);
+        inBlossom_.assign(n, 0);
+        MarkBlossom(v, base, to);
+        MarkBlossom(to, base, v);
+        for (int i = 0; i < n; ++i) {
+          if (!inBlossom_[base_[i]]) continue;
+          base_[i] = base;
+          if (!used_[i]) {
+            used_[i] = 1;
+            queue.push_back(i);
+          }
+        }
+      } else if (parent_[to] < 0) {
+        parent_[to] = v;
+        if (mate_[to] < 0) return to;
+        used_[mate_[to]] = 1;
+        queue.push_back(mate_[to]);
+      }
+    }
+  }
+  return -1;
+}
+
+int GrowingMatching::CommonBase(int a, int b) {
+  std::vector<char> seen(VertexCount(), 0);
+  for (;;) {
+    a = base_[a];
+    seen[a] = 1;
+    if (mate_[a] < 0) break;
+    a = parent_[mate_[a]];
+  }
+  for (;;) {
+    b = base_[b];
+    if (seen[b]) return b;
+    b = parent_[mate_[b]];
+  }
+}
+
+void GrowingMatching::MarkBlossom(int v, int base, int child) {
+  while (base_[v] != base) {
+    inBlossom_[base_[v]] = inBlossom_[base_[mate_[v]]] = 1;
+    parent_[v] = child;
+    child = mate_[v];
+    v = parent_[mate_[v]];
+  }
+}
+
+}  // namespace norv

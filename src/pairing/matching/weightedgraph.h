@@ -1,0 +1,37 @@
+#pragma once
+// A small undirected graph of vertices 1..n with 64-bit edge weights, the input
+// of the maximum-weight matching. Knows nothing of players.
+#include <cstdint>
+#include <vector>
+
+#include "pairing/matching/blossommatcher.h"
+
+namespace norv {
+
+class WeightedGraph {
+ public:
+  struct Edge {
+    int to;
+    int64_t weight;
+  };
+
+  explicit WeightedGraph(int n = 0);
+
+  int VertexCount() const { return n_; }
+  // Adds u-v to both adjacency lists; out-of-range ends and loops are ignored.
+  void AddEdge(int u, int v, int64_t weight);
+  int Degree(int v) const;
+  const std::vector<Edge>& EdgesOf(int v) const;
+
+ private:
+  int n_;
+  std::vector<std::vector<Edge>> edges_;
+};
+
+WeightedGraph NewWeightedGraph(int n);
+void AddWeightedEdge(WeightedGraph& graph, int u, int v, int64_t weight);
+// The partner of every vertex, indexed 1..n; 0 when the vertex stays unmatched.
+std::vector<int> MaxWeightMatching(const WeightedGraph& graph,
+                                   MatchingMode mode = MatchingMode::MaxWeight);
+
+}  // namespace norv
