@@ -995,6 +995,9 @@ class QtfReader {
   // Cells covered by a span lose what they held, their paragraphs' formats too,
   // which the merge could hand to the spanning cell: it shows alone.
   static void Merge(QTextTable& table, const SpanAt& s) {
+    // A cell an earlier span covers spans nothing: it is not shown.
+    const QTextTableCell origin = table.cellAt(s.row, s.column);
+    if (origin.row() != s.row || origin.column() != s.column) return;
     const int rows = std::min(s.span.rows + 1, table.rows() - s.row);
     const int columns = std::min(s.span.columns + 1, table.columns() - s.column);
     const QTextCursor spanning = table.cellAt(s.row, s.column).lastCursorPosition();

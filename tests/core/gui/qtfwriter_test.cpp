@@ -115,6 +115,7 @@ TEST(QtfWriterTest, WhatItWritesWritesTheSameAgain) {
       // Paragraph formats in a cell that a span covers, closed or not.
       "{{7:1-1::[b4",
       "{{7:1-1 a::[b4 x]}}",
+      "{{1:1:9-1::-1",  // a covered cell with a span of its own
   };
   for (const std::string& qtf : inputs) {
     SCOPED_TRACE(qtf);
