@@ -2,8 +2,7 @@
 // The main window: the three tabs above the database and activity-log frame in
 // a vertical splitter, and the menu bar. Every command of the program is a
 // method here named as the program names it; the methods stay thin and call the
-// logic. A command whose work is not built yet keeps its menu item and button
-// disabled (see the Ready marks in norvmain.cpp).
+// logic.
 #include <QMainWindow>
 #include <QUrl>
 #include <functional>
@@ -134,9 +133,8 @@ class NorvMain : public QMainWindow {
   // The bodies of the life-cycle commands; its hooks reach this window.
   TournamentLifecycle life_;
   void WireLifecycle();
-  enum class Ready { Now, Later };
   QAction* Item(QMenu* menu, const QString& label, const char* name, std::function<void()> command,
-                Ready ready, const QKeySequence& key = {}, const QIcon& icon = {});
+                const QKeySequence& key = {}, const QIcon& icon = {});
   QMenu* Submenu(QMenu* menu, const QString& label, const char* name, const QIcon& icon = {});
   void SetupMenuBar();
   void MainMenu();
