@@ -494,7 +494,7 @@ void NorvMain::WireLifecycle() {
   h.fillPlayerList = refreshAfter(h.fillPlayerList);
   h.storePlayerList = refreshAfter(h.storePlayerList);
   h.clearMask = [this] { tab1->ClearMask(); };
-  h.runTournamentDialog = [this](int mode) {
+  h.runTournamentDialog = [this](TournamentDialogMode mode) {
     NewTournamentDlg dialog(mode, this);
     dialog.exec();
   };
@@ -571,7 +571,7 @@ void NorvMain::ExportTournament() {
   const bool anyone = PlayerExports::PrepareTournamentExport();
   tab1->Refresh();
   if (!anyone) return;
-  NewTournamentDlg dialog(NewTournamentDlg::kModeExport, this);
+  NewTournamentDlg dialog(TournamentDialogMode::Export, this);
   dialog.exec();
 }
 
