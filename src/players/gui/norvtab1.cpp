@@ -248,13 +248,6 @@ void NorvTab1::WriteForm(const RegistrationForm& f) {
   kcoeff->setText(ToQ(f.kcoeff));
 }
 
-void NorvTab1::StorePlayer(int mode) {
-  RegistrationForm f = ReadForm();
-  registration_.StorePlayer(mode, f);
-  WriteForm(f);
-  Refresh();
-}
-
 void NorvTab1::DeletePlayer() {
   RegistrationForm f = ReadForm();
   registration_.DeletePlayer(f);
