@@ -88,7 +88,7 @@ QKeySequence Ctrl(char letter) {
 
 // The manual pairing dialog run modally; true when "Done" stored the round.
 ManualPairingRunner ManualPairingDialogRunner(QWidget* parent) {
-  return [parent](int mode) {
+  return [parent](ManualPairingMode mode) {
     ManualPairingDlg dialog(mode, parent);
     return dialog.exec() == QDialog::Accepted;
   };
