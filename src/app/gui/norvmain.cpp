@@ -58,6 +58,7 @@
 #include "players/gui/norvconsoleframe.h"
 #include "players/gui/norvtab1.h"
 #include "players/gui/printtabledlg.h"
+#include "players/playerdatabase.h"
 #include "players/playerexports.h"
 #include "players/playerregistration.h"
 #include "results/fidereportcommands.h"
@@ -209,23 +210,11 @@ void NorvMain::ExportMenu(QMenu* m) {
 }
 
 void NorvMain::ConnectDatabaseMenu(QMenu* m) {
-  struct Entry {
-    const char* label;
-    QIcon icon;
-    int kind;
-  };
-  const Entry entries[] = {{"archive FIDE", Norv5Img::fide(), 1},
-                           {"archive FSI Italy", Norv5Img::ita(), 4},
-                           {"archive USCF Regular", Norv5Img::uscf(), 5},
-                           {"archive USCF Quick", Norv5Img::uscf(), 6},
-                           {"archive ECF Standard", Norv5Img::ecf(), 7},
-                           {"archive ECF Rapid", Norv5Img::ecf(), 8},
-                           {"archive NORV", QIcon(), 2},
-                           {"national archive with Fixed Length", QIcon(), 3}};
-  for (const Entry& e : entries)
+  for (const DatabaseKindEntry& e : ConnectDatabaseEntries())
     Item(
-        m, QtrLabel(e.label), "ConnectDatabase", [this, kind = e.kind] { ConnectDatabase(kind); },
-        {}, e.icon);
+        m, QtrLabel(e.menuText), "ConnectDatabase",
+        [this, kind = e.kind] { ConnectDatabase(kind); }, {},
+        Norv5Img::Get(QString::fromLatin1(e.image)));
 }
 
 void NorvMain::DangerousMenu(QMenu* m) {
@@ -548,9 +537,8 @@ void NorvMain::AddPlayer() { tab1->AddPlayer(); }
 void NorvMain::ModifyPlayer() { tab1->ModifyPlayer(); }
 void NorvMain::RemovePlayer() { tab1->RemovePlayer(); }
 
-void NorvMain::ConnectDatabase(int kind) {
-  if (kind < 1 || kind > kRatingListKinds) return;
-  ChooseAndOpenRatingList(this, *console->browser, static_cast<RatingListKind>(kind));
+void NorvMain::ConnectDatabase(RatingListKind kind) {
+  ChooseAndOpenRatingList(this, *console->browser, kind);
 }
 
 void NorvMain::CloseDatabase() {

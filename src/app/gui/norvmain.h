@@ -11,6 +11,7 @@
 #include "core/tournamentlifecycle.h"
 #include "core/tournamentstate.h"
 #include "pairing/commands/pairingcommands.h"
+#include "players/ratinglistreader.h"
 
 class QMenu;
 class QSplitter;
@@ -50,7 +51,7 @@ class NorvMain : public QMainWindow {
   void ExportSelectedPlayer();
   // Writes "exchangedata.xml" in the tournament folder; no menu item reaches it.
   void ExportExchangeXml();
-  void ConnectDatabase(int kind);
+  void ConnectDatabase(RatingListKind kind);
   void ModifyTournament();
   void LoadRound();
   void ResetTournament();
