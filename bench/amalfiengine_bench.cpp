@@ -63,7 +63,7 @@ void SetUpUndoField(int free, int strong, bool strongFirst = false) {
     p.name = "Player " + std::to_string(i);
     p.pairingRating = 2700 - i;
     p.status = Availability::Available;
-    p.byeState = 1;
+    p.byeState = ByeState::Eligible;
     const bool isStrong = strongFirst ? i <= strong : i > free;
     p.dueColour = isStrong ? DueColour::White : DueColour::None;
     p.colourFlexible = isStrong ? 0 : 1;

@@ -60,7 +60,7 @@ void SetUpByeField(bool ruleFits) {
     const bool white = place < (kSize + 1) / 2;
     p.name = "Player " + std::to_string(i);
     p.status = Availability::Available;
-    p.byeState = 1;
+    p.byeState = ByeState::Eligible;
     p.score = static_cast<float>(i % 5) * 0.5f;
     p.dueColour = white ? DueColour::White : DueColour::Black;
     p.colourFlexible = 0;

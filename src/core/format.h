@@ -11,9 +11,6 @@ namespace norv {
 std::string StrFormat(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // The same with the arguments in a va_list.
 std::string VStrFormat(const char* fmt, va_list ap);
-// A number in its shortest decimal form, ten significant digits at most: 1, 1.5, -0.5.
-std::string PlainNumber(double value);
-
 // A number in its plain decimal form: at most ten significant digits, no
 // trailing zeros, no point for a whole number (1, 0.5, 1.5, 3).
 std::string PlainNumber(double value);

@@ -16,6 +16,13 @@ constexpr int RatingInRange(int rating) {
 // The colour a player should get next, by his colour history.
 enum class DueColour : int { Black = 0, White = 1, None = -1 };
 
+// Whether a player may still get the BYE, by the unplayed points of his rounds.
+enum class ByeState {
+  HadFullPoint,  // a full point unplayed: never again
+  Eligible,
+  HadHalfPoint,  // a half point unplayed: some systems let him have it
+};
+
 // Whether a player is paired in the next round. Stored as "1", "0" and "".
 enum class Availability { Available, Absent, HalfPointBye };
 // The stored text of an availability.
@@ -59,7 +66,7 @@ class PlayerRecord {
   int scoreGroup = 0;
   int group = 1;
   unsigned char mayFloatUp = 0;
-  int byeState = 0;  // 1 may get the BYE, 0 had a full point unplayed, 2 a half point
+  ByeState byeState = ByeState::HadFullPoint;
   unsigned char floaterOpponentTaken = 0;
 
   // Standings values, recomputed after every change of results, never saved.

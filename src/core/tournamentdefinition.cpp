@@ -209,7 +209,8 @@ bool TournamentDefinition::IsBlank(const std::string& text) {
   return text.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
 }
 
-TournamentDefinitionInput TournamentDefinition::FromHeader(const Tournament& t, int mode) {
+TournamentDefinitionInput TournamentDefinition::FromHeader(const Tournament& t,
+                                                           TournamentDialogMode mode) {
   // Opening the dialog switches the program to day/month/year dates for good.
   DateFormat::SetDayMonthYear();
   TournamentDefinitionInput in;
@@ -311,7 +312,7 @@ DefinitionOutcome TournamentDefinition::Done(const TournamentDefinitionInput& ty
     Dialogs().Exclamation(Tr(text));
     return DefinitionOutcome{false, focus};
   };
-  const bool modify = in.mode == kModeModify;
+  const bool modify = in.mode == TournamentDialogMode::Modify;
   const bool closedModify = modify && t.isClosed;
 
   if (const auto missing = MissingRequiredField(in)) return {false, *missing};

@@ -26,9 +26,12 @@ enum class DefinitionField {
   FolderButton,
 };
 
+// What the tournament dialog is opened for (its titles follow this order).
+enum class TournamentDialogMode { Modify, New, Export };
+
 // The dialog's values as Done reads them.
 struct TournamentDefinitionInput {
-  int mode = 1;  // 1 new, 0 modify, 2 export
+  TournamentDialogMode mode = TournamentDialogMode::New;
   std::string name;
   std::string place;
   std::string federation;
@@ -51,9 +54,6 @@ struct DefinitionOutcome {
 
 class TournamentDefinition {
  public:
-  static constexpr int kModeModify = 0;
-  static constexpr int kModeNew = 1;
-  static constexpr int kModeExport = 2;
   static constexpr int kFirstTieBreakBox = 1;
   static constexpr int kLastTieBreakBox = 9;
   static constexpr int kMaxRoundsField = 20;
@@ -92,7 +92,7 @@ class TournamentDefinition {
   static std::string FolderFileName(const std::string& folder);
 
   // The values the dialog opens with for the tournament `t`.
-  static TournamentDefinitionInput FromHeader(const Tournament& t, int mode);
+  static TournamentDefinitionInput FromHeader(const Tournament& t, TournamentDialogMode mode);
   // Runs the checks in order (the first that fails shows its message and gives
   // its focus) and then writes the header of theTournament and the web folders.
   [[nodiscard]] static DefinitionOutcome Done(const TournamentDefinitionInput& in);

@@ -109,7 +109,7 @@ void TournamentLifecycle::NewTournament() {
                           "players).&][s0;=*@6 Do you want to continue?]")))
     return;
   t.isConfirmed = 0;
-  hooks.runTournamentDialog(1);
+  hooks.runTournamentDialog(TournamentDialogMode::New);
   if (!t.isConfirmed) return;
   hooks.clearOutputTab();
   if (hooks.playerListRows() > 0 &&
@@ -172,7 +172,7 @@ void TournamentLifecycle::OpenTournament() {
 
 void TournamentLifecycle::ModifyTournament() {
   if (theTournament.isDefined)
-    hooks.runTournamentDialog(0);
+    hooks.runTournamentDialog(TournamentDialogMode::Modify);
   else
     Dialogs().Exclamation(Tr("Open or Create a tournament!"));
 }

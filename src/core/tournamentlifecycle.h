@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "core/savetarget.h"
+#include "core/tournamentdefinition.h"
 
 namespace norv {
 
 struct LifecycleHooks {
-  // The tournament dialog run modally in a mode (1 new, 0 modify).
-  std::function<void(int mode)> runTournamentDialog = [](int) {};
+  // The tournament dialog run modally in a mode (new or modify).
+  std::function<void(TournamentDialogMode mode)> runTournamentDialog = [](TournamentDialogMode) {};
   // The memo dialog run modally.
   std::function<void()> runMemoDialog = [] {};
   // The memo button's image: note while the memo is due, noteblank otherwise.

@@ -64,8 +64,8 @@ void PlayerRegistration::ClearMask(RegistrationForm& form) {
   form.kcoeff = "30";
 }
 
-bool PlayerRegistration::StorePlayer(int mode, RegistrationForm& form) {
-  const bool adding = mode == kAdd;
+bool PlayerRegistration::StorePlayer(StoreMode mode, RegistrationForm& form) {
+  const bool adding = mode == StoreMode::Add;
   const bool closed = theTournament.isClosed != 0;
   const bool swiss = theTournament.isSwissLayout != 0;
   DropControlCharactersOf(form);
@@ -277,12 +277,12 @@ std::string PlayerRegistration::SelectedPlayerText() const {
 
 void PlayerRegistration::AddPlayer(RegistrationForm& form) {
   // A refused add logs nothing: the cursor row is not the player the arbiter typed.
-  if (StorePlayer(kAdd, form)) UpdateStatus(SelectedPlayerText());
+  if (StorePlayer(StoreMode::Add, form)) UpdateStatus(SelectedPlayerText());
   (void)SaveTournament();  // told already; the list stays as typed
 }
 
 void PlayerRegistration::ModifyPlayer(RegistrationForm& form) {
-  (void)StorePlayer(kModify, form);  // a refusal is told; the list is saved as it stands
+  (void)StorePlayer(StoreMode::Modify, form);  // a refusal is told; the list is saved as it stands
   (void)SaveTournament();            // told already
 }
 

@@ -35,7 +35,7 @@ class PlayerRegistration {
   static constexpr int kHistoryLimit = 15;
   // The tournament file holds eight characters of a birthday.
   static constexpr int kBirthdayLength = 8;
-  enum StoreMode { kAdd = 0, kModify = 1 };
+  enum class StoreMode { Add, Modify };
 
   // The title choices of the form, in their order.
   static const std::vector<std::string>& TitleChoices();
@@ -55,10 +55,10 @@ class PlayerRegistration {
   const std::deque<std::string>& CountryHistory() const { return history_; }
 
   // ---- operations of the tab
-  // Stores the form as a new row (kAdd) or into the cursor row (kModify). The form
+  // Stores the form as a new row (Add) or into the cursor row (Modify). The form
   // gets the defaults of its blank fields and is cleared when the player is
   // stored. True when a row was added or changed.
-  [[nodiscard]] bool StorePlayer(int mode, RegistrationForm& form);
+  [[nodiscard]] bool StorePlayer(StoreMode mode, RegistrationForm& form);
   // Removes the cursor row after the question. True when removed.
   [[nodiscard]] bool DeletePlayer(RegistrationForm& form);
   // Resets the form (gender and title stay as they are).

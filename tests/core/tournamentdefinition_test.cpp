@@ -26,7 +26,7 @@ class DefinitionTest : public NorvTest {
     theTournament.tournamentFolder = folder + "/";
   }
   // What the dialog opens with, every check passing.
-  TournamentDefinitionInput Valid(int mode) {
+  TournamentDefinitionInput Valid(TournamentDialogMode mode) {
     return TournamentDefinition::FromHeader(theTournament, mode);
   }
   std::string folder;
@@ -139,7 +139,7 @@ TEST(DateFormatHolder, StartsMonthFirstAndTurnsDayFirst) {
 }
 
 TEST_F(DefinitionTest, AFreshTournamentOpensWithTheDefaults) {
-  const auto in = Valid(1);
+  const auto in = Valid(TournamentDialogMode::New);
   EXPECT_EQ(in.scoreText, "0 - \u00bd - 1");
   EXPECT_EQ(in.systemText, "Swiss Lim FIDE");
   EXPECT_EQ(in.tieBreakRows, (std::vector<std::string>{"1: Buchholz Cut 1", "2: Buchholz Total"}));
@@ -149,9 +149,9 @@ TEST_F(DefinitionTest, AFreshTournamentOpensWithTheDefaults) {
   EXPECT_EQ(in.roundsText, "6");
   EXPECT_TRUE(DateFormat::IsDayMonthYear());
   theTournament.begin = "5/3/2024";
-  EXPECT_EQ(Valid(1).beginDate, "05/03/2024");
+  EXPECT_EQ(Valid(TournamentDialogMode::New).beginDate, "05/03/2024");
   theTournament.tournamentFolder = TempFolder() + "gone/";
-  EXPECT_EQ(Valid(0).folder, "");
+  EXPECT_EQ(Valid(TournamentDialogMode::Modify).folder, "");
 
   EXPECT_TRUE(TournamentDefinition::Done(in).done);
   EXPECT_EQ(theTournament.win, 1.0);
@@ -198,13 +198,13 @@ TEST_F(DefinitionTest, DoneRefusesInOrder) {
        "Set the name of the arbiter", F::Arbiter},
       {"round robin on a closed Swiss",
        [](auto& in) {
-         in.mode = 0;
+         in.mode = TournamentDialogMode::Modify;
          in.systemText = "Round Robin Double";
        },
        closedSwiss, K::Exclamation, "You cannot change Play system", F::None},
       {"another round robin on a closed round robin",
        [](auto& in) {
-         in.mode = 0;
+         in.mode = TournamentDialogMode::Modify;
          in.systemText = "Round Robin Double";
        },
        [] {
@@ -221,7 +221,7 @@ TEST_F(DefinitionTest, DoneRefusesInOrder) {
        "Wrong number of rounds", F::Rounds},
       {"rounds below the current round",
        [](auto& in) {
-         in.mode = 0;
+         in.mode = TournamentDialogMode::Modify;
          in.roundsText = "4";
        },
        closedSwiss, K::Exclamation, "Wrong number of rounds", F::Rounds},
@@ -231,13 +231,13 @@ TEST_F(DefinitionTest, DoneRefusesInOrder) {
        "Set the tournament directory", F::FolderButton},
       {"FIDE option after closing",
        [](auto& in) {
-         in.mode = 0;
+         in.mode = TournamentDialogMode::Modify;
          in.fide = true;
        },
        closedSwiss, K::Exclamation, "Change not permitted", F::None},
       {"accelerated option after closing",
        [](auto& in) {
-         in.mode = 0;
+         in.mode = TournamentDialogMode::Modify;
          in.accelerated = true;
        },
        closedSwiss, K::Exclamation, "Change not permitted", F::None},
@@ -252,7 +252,7 @@ TEST_F(DefinitionTest, DoneRefusesInOrder) {
     fs::remove(folder + "/Open.nrv");
     theTournament.tournamentFolder = folder + "/";
     c.state();
-    TournamentDefinitionInput in = Valid(1);
+    TournamentDefinitionInput in = Valid(TournamentDialogMode::New);
     c.change(in);
     const Tournament before = theTournament;
     dialogs.Clear();
@@ -274,7 +274,7 @@ TEST_F(DefinitionTest, NewWritesTheHeaderAndTheWebFolders) {
   theTournament.numplayers = 12;
   theTournament.currentRound = 3;
   theTournament.isClosed = 1;
-  auto in = Valid(1);
+  auto in = Valid(TournamentDialogMode::New);
   in.name = "  Spring Open";
   in.place = "Bergen";
   in.federation = "ENG";
@@ -319,7 +319,7 @@ TEST_F(DefinitionTest, NewWritesTheHeaderAndTheWebFolders) {
 }
 
 TEST_F(DefinitionTest, ControlAndBidiCharactersLeaveTheTypedTexts) {
-  auto in = Valid(1);
+  auto in = Valid(TournamentDialogMode::New);
   in.name = "Spring\x01 Open\xE2\x80\xAE";
   in.place = "Ber\x7Fgen";
   in.federation = "E\x1BNG";
@@ -347,8 +347,8 @@ TEST_F(DefinitionTest, ModifyKeepsWhatItMayNotChange) {
   theTournament.win = 1;
   theTournament.draw = 0.45;
   fs::create_directory(folder + "/wwwElsewhere");  // exists already: passed over
-  std::ofstream(folder + "/Open.nrv") << "x";      // never checked in mode 0
-  auto in = Valid(0);
+  std::ofstream(folder + "/Open.nrv") << "x";      // never checked in Modify
+  auto in = Valid(TournamentDialogMode::Modify);
   EXPECT_EQ(in.scoreText, "0 - 0.45 - 1");
   in.systemText = "Round Robin Single";
   in.roundsText = "";  // the disabled field of a round robin is not read
@@ -375,7 +375,7 @@ TEST_F(DefinitionTest, ModifyKeepsWhatItMayNotChange) {
     theTournament.SetPairingSystem(static_cast<PairingSystem>(code));
     theTournament.isClosed = 1;
     theTournament.currentRound = 4;
-    auto keep = Valid(0);
+    auto keep = Valid(TournamentDialogMode::Modify);
     keep.roundsText = "4";
     ASSERT_TRUE(TournamentDefinition::Done(keep).done) << code;
     EXPECT_EQ(CodeOf(theTournament.system), code);

@@ -64,7 +64,7 @@ class TournamentExportTest : public NorvTest {
   TournamentExportInput Winter() const {
     TournamentExportInput in;
     TournamentDefinitionInput& d = in.definition;
-    d.mode = TournamentDefinition::kModeExport;
+    d.mode = TournamentDialogMode::Export;
     SetTexts(d, {"Winter Open", "Lecco", "ITA", "05/03/2024", "09/03/2024", "Neri, Paolo"});
     d.systemText = "Swiss Lim FIDE";
     d.scoreText = "0 - \u00bd - 1";

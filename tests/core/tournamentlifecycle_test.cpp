@@ -25,8 +25,8 @@ class LifecycleTest : public NorvTest {
     NorvTest::SetUp();
     auto& h = life.hooks;
     auto rec = [this](std::string name) { return [this, name] { calls.push_back(name); }; };
-    h.runTournamentDialog = [this](int mode) {
-      calls.push_back("dialog " + std::to_string(mode));
+    h.runTournamentDialog = [this](TournamentDialogMode mode) {
+      calls.push_back("dialog " + std::to_string(static_cast<int>(mode)));
       if (dialogDone) dialogDone(mode);
     };
     h.runMemoDialog = rec("memo dialog");
@@ -82,7 +82,7 @@ class LifecycleTest : public NorvTest {
   Calls calls;
   int listRows = 0;
   bool saveWorks = true;
-  std::function<void(int)> dialogDone;
+  std::function<void(TournamentDialogMode)> dialogDone;
   std::function<bool(const std::string&)> reader;
 };
 
@@ -118,7 +118,7 @@ TEST_F(LifecycleTest, NewCreatesTheTournamentThroughTheDialog) {
   const std::string folder = TempFolder() + "Open";
   fs::create_directory(folder);
   theTournament.tournamentFolder = folder + "/";
-  dialogDone = [](int mode) {
+  dialogDone = [](TournamentDialogMode mode) {
     EXPECT_TRUE(
         TournamentDefinition::Done(TournamentDefinition::FromHeader(theTournament, mode)).done);
   };
@@ -156,7 +156,7 @@ TEST_F(LifecycleTest, NewCreatesTheTournamentThroughTheDialog) {
   calls.clear();
   saveWorks = false;
   listRows = 0;
-  dialogDone = [](int mode) {
+  dialogDone = [](TournamentDialogMode mode) {
     EXPECT_TRUE(TournamentDefinition::Done(TournamentDefinition::FromHeader(theTournament, mode))
                     .done);
   };

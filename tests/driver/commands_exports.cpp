@@ -57,8 +57,7 @@ bool ExportTournament(const std::vector<std::string>& args) {
   in.minText = keys["min"];
   in.maxText = keys["max"];
   for (const char* key : {"kind", "min", "max"}) keys.erase(key);
-  in.definition =
-      TournamentDefinition::FromHeader(theTournament, TournamentDefinition::kModeExport);
+  in.definition = TournamentDefinition::FromHeader(theTournament, TournamentDialogMode::Export);
   if (!FillDefinitionInput(keys, in.definition)) return false;
   if (PlayerExports::PrepareTournamentExport()) (void)TournamentExport::Export(in);  // told
   return true;

@@ -120,28 +120,32 @@ bool FillDefinitionInput(const std::map<std::string, std::string>& given,
 namespace {
 
 // The dialog's values from the header, then the keys given, then Done as its button.
-bool ApplyDefinitionKeys(int mode, const std::map<std::string, std::string>& given) {
+bool ApplyDefinitionKeys(TournamentDialogMode mode,
+                         const std::map<std::string, std::string>& given) {
   TournamentDefinitionInput in = TournamentDefinition::FromHeader(theTournament, mode);
   if (!FillDefinitionInput(given, in)) return false;
   (void)TournamentDefinition::Done(in);  // told already
   return true;
 }
 
-bool RunDefinitionCommand(DriverContext& ctx, const std::vector<std::string>& args, int mode) {
+bool RunDefinitionCommand(DriverContext& ctx, const std::vector<std::string>& args,
+                          TournamentDialogMode mode) {
   std::map<std::string, std::string> keys;
   if (!ParseKeyValues(args, 1, keys)) return false;
   // Modify Tournament has no folder to choose: the folder stays.
-  if (mode == TournamentDefinition::kModeModify &&
+  if (mode == TournamentDialogMode::Modify &&
       (keys.erase("folder") + keys.erase("tournamentFolder")) > 0)
     ctx.out << "note: the folder stays in Modify Tournament\n";
   auto& life = Lifecycle(ctx);
   bool wellFormed = true;
-  life.hooks.runTournamentDialog = [&](int m) { wellFormed = ApplyDefinitionKeys(m, keys); };
-  if (mode == TournamentDefinition::kModeNew)
+  life.hooks.runTournamentDialog = [&](TournamentDialogMode m) {
+    wellFormed = ApplyDefinitionKeys(m, keys);
+  };
+  if (mode == TournamentDialogMode::New)
     life.NewTournament();
   else
     life.ModifyTournament();
-  life.hooks.runTournamentDialog = [](int) {};
+  life.hooks.runTournamentDialog = [](TournamentDialogMode) {};
   return wellFormed;
 }
 
@@ -153,12 +157,12 @@ NORV_DRIVER_COMMAND("new",
                     "new [name=|place=|fed=|begin=|end=|arbiter=|system=|score=|rounds=|"
                     "acc=0|1|fide=0|1|tiebreaks=1,2,...|folder=]...",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
-                      return RunDefinitionCommand(ctx, args, TournamentDefinition::kModeNew);
+                      return RunDefinitionCommand(ctx, args, TournamentDialogMode::New);
                     });
 
 NORV_DRIVER_COMMAND("modify", "modify [key=value]... (the keys of new; the folder stays)",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
-                      return RunDefinitionCommand(ctx, args, TournamentDefinition::kModeModify);
+                      return RunDefinitionCommand(ctx, args, TournamentDialogMode::Modify);
                     });
 
 NORV_DRIVER_COMMAND("close", "close", [](DriverContext& ctx, const std::vector<std::string>& args) {

@@ -67,7 +67,7 @@ bool RunManualCommand(DriverContext& ctx, const std::vector<std::string>& args, 
   std::vector<ManPair> pairs;
   bool keep = false;
   if (!ParsePairWords(args, pairs, keep)) return false;
-  const ManualPairingRunner fill = [&](int mode) {
+  const ManualPairingRunner fill = [&](ManualPairingMode mode) {
     ManualPairing dialog(mode);
     if (!pairs.empty())
       while (dialog.RemovePair(0)) {

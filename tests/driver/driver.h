@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/scripteddialogs.h"
+#include "support/scripteddialogs.h"
 
 namespace norv {
 

@@ -91,7 +91,7 @@ TEST_F(ManualPairingTest, AddPairChecksInTheirOrder) {
   for (const Case& c : cases) {
     const std::string where =
         std::to_string(c.white.value_or(-99)) + " - " + std::to_string(c.black.value_or(-99));
-    ManualPairing m(ManualPairing::kNextRound);
+    ManualPairing m(ManualPairingMode::NextRound);
     ASSERT_TRUE(m.AddPair(1, 2));
     for (const auto& a : c.answers) dialogs.Answer(a);
     dialogs.Clear();
@@ -106,7 +106,7 @@ TEST_F(ManualPairingTest, AddPairChecksInTheirOrder) {
 
 TEST_F(ManualPairingTest, ListsFollowAddRemoveAndMove) {
   thePlayers[8].group = 1;
-  ManualPairing m(ManualPairing::kNextRound);
+  ManualPairing m(ManualPairingMode::NextRound);
   // Sorted by points (all 0 before round 1): the available players in id order.
   EXPECT_EQ(RowIds(m), (std::vector<int>{1, 2, 3, 4, 7, 8}));
   EXPECT_EQ(m.Remaining(), 6);
@@ -142,7 +142,7 @@ TEST_F(ManualPairingTest, RowsAreSortedByPointsWithTheDueColour) {
   play(1, 2, 3, 1, 0);
   play(2, 4, 2, 1, 0);
   play(2, 3, 1, 2, 2);
-  ManualPairing m(ManualPairing::kNextRound);
+  ManualPairing m(ManualPairingMode::NextRound);
   EXPECT_EQ(RowIds(m), (std::vector<int>{4, 2, 1, 3, 7, 8}));
   EXPECT_EQ(ManualPairing::PlayerCellText(4), "P4" + std::string(13, ' ') + " ( 2.0)");
   EXPECT_EQ(ManualPairing::DueColourText(1), " W ");  // White, then Black
@@ -162,7 +162,7 @@ TEST_F(ManualPairingTest, RowsAreSortedByPointsWithTheDueColour) {
 }
 
 TEST_F(ManualPairingTest, DoneWithPlayersLeftStoresNothing) {
-  ManualPairing m(ManualPairing::kNextRound);
+  ManualPairing m(ManualPairingMode::NextRound);
   ASSERT_TRUE(m.AddPair(1, 2));
   ASSERT_TRUE(m.AddPair(3, 4));
   ASSERT_TRUE(m.AddPair(7, 0));
@@ -173,7 +173,7 @@ TEST_F(ManualPairingTest, DoneWithPlayersLeftStoresNothing) {
 }
 
 TEST_F(ManualPairingTest, RoundOneIsStoredAsListed) {
-  ManualPairing m(ManualPairing::kNextRound);
+  ManualPairing m(ManualPairingMode::NextRound);
   ASSERT_TRUE(m.AddPair(4, 1));
   ASSERT_TRUE(m.AddPair(0, 7));
   ASSERT_TRUE(m.AddPair(3, 2));
@@ -198,7 +198,7 @@ TEST_F(ManualPairingTest, LaterRoundsTakeTheColoursUnlessKept) {
   thePlayers[7].status = thePlayers[8].status = Availability::Absent;
   for (bool keep : {false, true}) {
     t.currentRound = 1;
-    ManualPairing m(ManualPairing::kNextRound);
+    ManualPairing m(ManualPairingMode::NextRound);
     ASSERT_TRUE(m.AddPair(1, 3));  // both due Black: one of them gets White
     ASSERT_TRUE(m.AddPair(2, 4));
     ASSERT_TRUE(m.Done(keep));
@@ -216,7 +216,7 @@ TEST_F(ManualPairingTest, LaterRoundsTakeTheColoursUnlessKept) {
 
 TEST_F(ManualPairingTest, PairListsAreSavedAndLoaded) {
   thePlayers[8].group = 1;
-  ManualPairing m(ManualPairing::kNextRound);
+  ManualPairing m(ManualPairingMode::NextRound);
   EXPECT_FALSE(m.SavePairs(TempFolder() + "none.man"));
   EXPECT_EQ(MessageTexts().back(), "No pair to save");
   ASSERT_TRUE(m.AddPair(1, 2));
@@ -224,7 +224,7 @@ TEST_F(ManualPairingTest, PairListsAreSavedAndLoaded) {
   ASSERT_TRUE(m.SavePairs(TempFolder() + "mine.man"));
   EXPECT_EQ(ReadFileText(TempFolder() + "mine.man"), "2\r\n  1    2\r\n  8    0\r\n");
 
-  ManualPairing other(ManualPairing::kNextRound);
+  ManualPairing other(ManualPairingMode::NextRound);
   ASSERT_TRUE(other.AddPair(3, 4));
   ASSERT_TRUE(other.LoadPairs(TempFolder() + "mine.man"));
   EXPECT_EQ(other.Pairs(), (std::vector<ManPair>{{1, 2}, {8, 0}}));
@@ -260,7 +260,7 @@ TEST_F(ManualPairingTest, BadPairListsAreRefusedAndChangeNothing) {
       {"a half-point bye", "1\n6 1\n", "player 6 is not available"},
   };
   for (const Case& c : cases) {
-    ManualPairing m(ManualPairing::kNextRound);
+    ManualPairing m(ManualPairingMode::NextRound);
     ASSERT_TRUE(m.AddPair(3, 4));
     const std::string path = TempFolder() + "bad.man";
     WriteText(path, c.text);
@@ -274,7 +274,7 @@ TEST_F(ManualPairingTest, BadPairListsAreRefusedAndChangeNothing) {
     EXPECT_EQ(m.Remaining(), 4) << c.name;
   }
   // A file that cannot be read is passed over without a word.
-  ManualPairing m(ManualPairing::kNextRound);
+  ManualPairing m(ManualPairingMode::NextRound);
   dialogs.Clear();
   EXPECT_FALSE(m.LoadPairs(TempFolder() + "missing.man"));
   EXPECT_TRUE(MessageTexts().empty());
@@ -308,7 +308,7 @@ class ManualCommandsTest : public ManualPairingTest {
     ManualPairingTest::TearDown();
   }
   // A dialog that pairs 1-2, 3-4, 7-8 and presses "Done (assign colors)".
-  static bool PairAll(int mode) {
+  static bool PairAll(ManualPairingMode mode) {
     ManualPairing m(mode);
     for (auto [w, b] : {std::pair{1, 2}, {3, 4}, {7, 8}}) {
       if (!m.AddPair(w, b)) return false;
@@ -338,7 +338,7 @@ TEST_F(ManualCommandsTest, ManualRefusesAsAutomaticDoes) {
     c.set(theTournament);
     dialogs.Clear();
     bool opened = false;
-    EXPECT_FALSE(RunManualPairing(window, [&](int) { return opened = true; }));
+    EXPECT_FALSE(RunManualPairing(window, [&](ManualPairingMode) { return opened = true; }));
     EXPECT_FALSE(opened) << c.message;
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
     theTournament = kept;
@@ -348,13 +348,13 @@ TEST_F(ManualCommandsTest, ManualRefusesAsAutomaticDoes) {
 
 TEST_F(ManualCommandsTest, ManualStoresTheRoundThenShowsWritesAndSaves) {
   // Closing the dialog without "Done" does nothing more.
-  EXPECT_FALSE(RunManualPairing(window, [](int) { return false; }));
+  EXPECT_FALSE(RunManualPairing(window, [](ManualPairingMode) { return false; }));
   EXPECT_TRUE(steps.empty());
   EXPECT_EQ(theTournament.currentRound, 0);
 
-  int mode = -1;
-  EXPECT_TRUE(RunManualPairing(window, [&](int m) { return PairAll(mode = m); }));
-  EXPECT_EQ(mode, ManualPairing::kNextRound);
+  ManualPairingMode mode = ManualPairingMode::CurrentRound;
+  EXPECT_TRUE(RunManualPairing(window, [&](ManualPairingMode m) { return PairAll(mode = m); }));
+  EXPECT_EQ(mode, ManualPairingMode::NextRound);
   EXPECT_EQ(theTournament.STATUS_ROUND, 1);
   EXPECT_EQ(steps, (std::vector<std::string>{"show 1", "list 1", "save", "preview 1",
                                              "status Done Pairing"}));
@@ -390,7 +390,8 @@ TEST_F(ManualCommandsTest, ModifyPairingRefusals) {
     c.set(theTournament);
     dialogs.Clear();
     bool opened = false;
-    EXPECT_FALSE(RunModifyPairing(window, c.shown, [&](int) { return opened = true; }));
+    EXPECT_FALSE(
+        RunModifyPairing(window, c.shown, [&](ManualPairingMode) { return opened = true; }));
     EXPECT_FALSE(opened) << c.message;
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
     theTournament = kept;
@@ -409,7 +410,7 @@ TEST_F(ManualCommandsTest, ModifyPairingRoundTrip) {
 
   // Cancel: the round, its files and the state stay exactly as they were.
   std::vector<ManPair> loaded;
-  EXPECT_FALSE(RunModifyPairing(window, 1, [&](int mode) {
+  EXPECT_FALSE(RunModifyPairing(window, 1, [&](ManualPairingMode mode) {
     ManualPairing m(mode);
     loaded = m.Pairs();
     return false;
@@ -420,7 +421,7 @@ TEST_F(ManualCommandsTest, ModifyPairingRoundTrip) {
   EXPECT_EQ(std::get<2>(before[1]), 5);
 
   // Done with the pair list as loaded: the same boards, every one open again.
-  EXPECT_TRUE(RunModifyPairing(window, 1, [](int mode) {
+  EXPECT_TRUE(RunModifyPairing(window, 1, [](ManualPairingMode mode) {
     ManualPairing m(mode);
     EXPECT_EQ(m.Remaining(), 0);
     return m.Done(true);
@@ -432,7 +433,7 @@ TEST_F(ManualCommandsTest, ModifyPairingRoundTrip) {
   EXPECT_EQ(steps, (std::vector<std::string>{"show 1", "list 1", "save", "preview 1"}));
 
   // Changed by hand: 1-4 and 3-2 on boards 1 and 2.
-  EXPECT_TRUE(RunModifyPairing(window, 1, [](int mode) {
+  EXPECT_TRUE(RunModifyPairing(window, 1, [](ManualPairingMode mode) {
     ManualPairing m(mode);
     return m.RemovePair(0) && m.RemovePair(0) && m.AddPair(1, 4) && m.AddPair(3, 2) && m.Done(true);
   }));

@@ -72,13 +72,13 @@ TEST_F(PairingDataTest, ScoreAroByeStateAndNorvKey) {
   t.PreparePairingData(3);
   const PlayerRecord& p1 = thePlayers[1];
   EXPECT_FLOAT_EQ(p1.score, 2.5f);
-  EXPECT_EQ(p1.byeState, 0);
+  EXPECT_EQ(p1.byeState, kFull);
   EXPECT_FLOAT_EQ(p1.aroPlayed, 1600);
   // Own 2.5 for each bye round (1, 3), opponent 3's old 9 for round 2.
   EXPECT_EQ(p1.sortKey, 140);
   const PlayerRecord& p3 = thePlayers[3];
   EXPECT_FLOAT_EQ(p3.aroPlayed, (2000 + 1400) / 2.0f);
-  EXPECT_EQ(p3.byeState, 1);
+  EXPECT_EQ(p3.byeState, kMay);
   // Player 1's new 2.5, player 4's old 7, own 0.5 for the forfeit.
   EXPECT_EQ(p3.sortKey, 100);
   EXPECT_EQ(thePlayers[0].dueColour, DueColour::None);

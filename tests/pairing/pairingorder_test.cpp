@@ -41,12 +41,12 @@ TEST_F(PairingOrderTest, CanPairFollowsItsSevenSteps) {
   p[3].dueColour = DueColour::Black;
   p[7].group = 2;
   p[8].country = p[9].country = "ITA";
-  p[10].byeState = 0;  // a forfeit win, and real opponents in rounds 1 and 2
+  p[10].byeState = ByeState::HadFullPoint;  // a forfeit win, and real opponents in rounds 1 and 2
   theTournament.swiss.OpponentTable.Set(10, 1, 4);
   theTournament.swiss.OpponentTable.Set(10, 2, 5);
-  p[6].byeState = 2;  // round 2 without opponent (the table's 0)
+  p[6].byeState = ByeState::HadHalfPoint;  // round 2 without opponent (the table's 0)
   theTournament.swiss.OpponentTable.Set(6, 1, 4);
-  p[11].byeState = 1;
+  p[11].byeState = ByeState::Eligible;
   theTournament.swiss.OpponentTable.Set(11, 1, 0);
   struct Case {
     int x, y, round, avoid, want;
@@ -68,7 +68,7 @@ TEST_F(PairingOrderTest, CanPairFollowsItsSevenSteps) {
       {0, 10, 3, 0, 1, "BYE, forfeit win, flexible BYE record"},
       {10, 0, 3, 0, 1, "same the other way round"},
       {0, 6, 3, 0, 0, "BYE for one who already sat out"},
-      {0, 11, 3, 0, 1, "byeState 1 decides before the opponents"},
+      {0, 11, 3, 0, 1, "an eligible BYE decides before the opponents"},
   };
   for (const auto& c : cases) {
     theTournament.isAvoidSameFederation = c.avoid;

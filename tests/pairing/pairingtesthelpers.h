@@ -12,6 +12,11 @@
 
 namespace norv {
 
+// The bye states as the tables of cases write them.
+constexpr ByeState kMay = ByeState::Eligible;
+constexpr ByeState kFull = ByeState::HadFullPoint;
+constexpr ByeState kHalf = ByeState::HadHalfPoint;
+
 // Players 1..ratings.size() with these pairing ratings, available, named "P<id>";
 // a closed Swiss tournament of `system` over `rounds` rounds, 1 for a win, 0.5 a draw.
 inline void MakeSwiss(PairingSystem system, int rounds, const std::vector<int>& ratings) {
@@ -45,7 +50,7 @@ inline void MakeSwissField(PairingSystem system, const std::vector<int>& ratings
     PlayerRecord& p = thePlayers[i];
     p.score = scores[i - 1];
     p.sortKey = p.pairingRating;
-    p.byeState = 1;
+    p.byeState = kMay;
     p.dueColour = DueColour::None;
     p.colourFlexible = 1;
   }

@@ -174,8 +174,8 @@ TEST_F(SvizzeroAmalfiTest, SeekerPairsComeOpponentFirstAfterTheBye) {
   // Player 5 had a half point without a game and 4 a full point: the BYE goes to
   // 3, the lowest place that may have it. Player 6 asked for a half-point bye.
   Field(6, 5, 2);
-  thePlayers[5].byeState = 2;
-  thePlayers[4].byeState = 0;
+  thePlayers[5].byeState = kHalf;
+  thePlayers[4].byeState = kFull;
   thePlayers[6].status = Availability::HalfPointBye;
   ASSERT_EQ(PairAndStore(), 1);
   // Places 1, 2, 4, 5 hold 1, 2, 4, 5; place 1 aims beyond the last place.
@@ -204,7 +204,7 @@ TEST_F(SvizzeroAmalfiTest, TheByeGoesUpTheRankingUntilTheOthersCanAllBePaired) {
     Field(5, 5, 2);
     theTournament.verbose = 1;
     for (int id : c.strongWhites) StrongWhite(id);
-    for (int id : c.hadAHalfPoint) thePlayers[id].byeState = 2;
+    for (int id : c.hadAHalfPoint) thePlayers[id].byeState = kHalf;
     ASSERT_EQ(PairAndStore(), c.boards.empty() ? 0 : 1) << c.name;
     if (c.boards.empty()) {
       EXPECT_EQ(MessageTexts(), std::vector<std::string>{kImpossible}) << c.name;
@@ -270,7 +270,7 @@ TEST_F(SvizzeroAmalfiTest, ARoundThatCannotBePairedSaysSoInItalian) {
     for (int id = c.available + 1; id <= c.players; ++id)
       thePlayers[id].status = Availability::Absent;
     if (std::string(c.name) == "no BYE")
-      for (int id = 1; id <= c.players; ++id) thePlayers[id].byeState = 0;
+      for (int id = 1; id <= c.players; ++id) thePlayers[id].byeState = kFull;
     EXPECT_EQ(PairAndStore(), 0) << c.name;
     EXPECT_EQ(MessageTexts(), c.messages) << c.name;
     const std::string log = ReadFileText(TempFolder() + "verbose2.txt");

@@ -371,7 +371,7 @@ TEST_F(SwissDubovEngineTest, TheByeGoesToTheLowestRatedOfTheLowestGroupWhoMayHav
   t.verbose = 1;
   SetDrawnRound(1, {{1, 5}, {2, 6}, {3, 7}, {4, 8}});
   thePlayers[9].score = 0;
-  thePlayers[9].byeState = 0;
+  thePlayers[9].byeState = kFull;
   WiredEngine<SwissDubovEngine> engine;
   ASSERT_EQ(engine.PairAndStore(9, 2), 1);
   ASSERT_EQ(t.Boards(2), 5);

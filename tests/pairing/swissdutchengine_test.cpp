@@ -48,7 +48,7 @@ TEST_F(SwissDutchEngineTest, AScoreGroupKeepsOneListWhateverTheDueColours) {
   Due(3, DueColour::None, true);
   Due(4, DueColour::White, false);
   Due(5, DueColour::Black, true);
-  thePlayers[5].byeState = 0;  // the BYE goes up to the group of four
+  thePlayers[5].byeState = kFull;  // the BYE goes up to the group of four
   WiredEngine<SwissDutchEngine> engine;
   int groups = 0;
   ASSERT_EQ(engine.BuildScoreGroups(5, groups), 5);
@@ -72,14 +72,23 @@ TEST_F(SwissDutchEngineTest, TheByeGoesToTheLowestRatedEligibleOfTheLowestGroupW
   struct Case {
     const char* what;
     std::vector<int> ratings;
-    std::vector<int> byeStates;
+    std::vector<ByeState> byeStates;
     int bye;
   };
   const Case cases[] = {
-      {"the rated player before the unrated one", {2400, 2300, 2000, 0, 1800}, {1, 1, 1, 1, 1}, 5},
-      {"the next rated player", {2400, 2300, 2000, 0, 1800}, {1, 1, 1, 1, 0}, 3},
-      {"the unrated player when no rated one may", {2400, 2300, 2000, 0, 1800}, {1, 1, 0, 1, 0}, 4},
-      {"the group above when nobody below may", {2400, 2300, 2000, 0, 1800}, {1, 1, 0, 2, 0}, 2},
+      {"the rated player before the unrated one",
+       {2400, 2300, 2000, 0, 1800},
+       {kMay, kMay, kMay, kMay, kMay},
+       5},
+      {"the next rated player", {2400, 2300, 2000, 0, 1800}, {kMay, kMay, kMay, kMay, kFull}, 3},
+      {"the unrated player when no rated one may",
+       {2400, 2300, 2000, 0, 1800},
+       {kMay, kMay, kFull, kMay, kFull},
+       4},
+      {"the group above when nobody below may",
+       {2400, 2300, 2000, 0, 1800},
+       {kMay, kMay, kFull, kHalf, kFull},
+       2},
   };
   for (const Case& c : cases) {
     ResetGlobals();

@@ -25,7 +25,7 @@ class SwissEngineTest : public NorvTest {
       PlayerRecord& p = thePlayers[i];
       p.score = scores[i - 1];
       p.pairingRating = p.sortKey = 2000 - 10 * i;
-      p.byeState = 1;
+      p.byeState = kMay;
       p.dueColour = DueColour::None;
       p.colourFlexible = 1;
     }
@@ -161,7 +161,7 @@ TEST_F(SwissEngineTest, AnOddRoundThatCannotPairWithItsByeTriesTheNextCandidate)
       t.SetOpponent(1, r, 1 + r);
       t.SetOpponent(1 + r, r, 1);
     }
-    thePlayers[1].byeState = 0;  // had it
+    thePlayers[1].byeState = kFull;  // had it
     if (c.twoAlone) thePlayers[2].group = 2;
     const std::string what = std::to_string(c.system) + " met " + std::to_string(c.metByOne) +
                              (c.twoAlone ? " 2 alone" : "");

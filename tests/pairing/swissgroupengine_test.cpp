@@ -82,16 +82,16 @@ TEST_F(SwissGroupEngineTest, TheByeOfAGroupGoesToItsLowestRatedEligiblePlayer) {
   struct Case {
     const char* what;
     std::vector<int> ratings;  // in standings order
-    std::vector<int> byeStates;
+    std::vector<ByeState> byeStates;
     int bye;  // position 1.., 0 for nobody
   };
   const Case cases[] = {
-      {"the lowest rating", {2400, 2000, 2200}, {1, 1, 1}, 2},
-      {"an unrated player first", {2400, 0, 2200}, {1, 1, 1}, 2},
-      {"of equal ratings the lowest placed", {1800, 2000, 1800}, {1, 1, 1}, 3},
-      {"a half point unplayed bars him", {2400, 2000, 2200}, {1, 2, 1}, 3},
-      {"a full point already had bars him", {2400, 2000, 2200}, {1, 1, 0}, 2},
-      {"nobody", {2400, 2000, 2200}, {0, 2, 0}, 0},
+      {"the lowest rating", {2400, 2000, 2200}, {kMay, kMay, kMay}, 2},
+      {"an unrated player first", {2400, 0, 2200}, {kMay, kMay, kMay}, 2},
+      {"of equal ratings the lowest placed", {1800, 2000, 1800}, {kMay, kMay, kMay}, 3},
+      {"a half point unplayed bars him", {2400, 2000, 2200}, {kMay, kHalf, kMay}, 3},
+      {"a full point already had bars him", {2400, 2000, 2200}, {kMay, kMay, kFull}, 2},
+      {"nobody", {2400, 2000, 2200}, {kFull, kHalf, kFull}, 0},
   };
   for (const Case& c : cases) {
     std::vector<int> members;
@@ -127,13 +127,14 @@ TEST_F(SwissGroupEngineTest, PlayersWithoutPartnerInTheirGroupAreCarriedDown) {
 TEST_F(SwissGroupEngineTest, WhenTheRulesByeLeavesHisGroupUnpairableTheNextCandidateTakesIt) {
   struct Case {
     const char* what;
-    int rating2, byeState2;
+    int rating2;
+    ByeState byeState2;
     int bye;
     std::pair<int, int> pair;  // group 2's pair
   };
   const Case cases[] = {
-      {"2 rated below 3 comes next", 1700, 1, 2, {3, 7}},
-      {"2 may not have the BYE: 3 comes next", 1700, 0, 3, {2, 7}},
+      {"2 rated below 3 comes next", 1700, kMay, 2, {3, 7}},
+      {"2 may not have the BYE: 3 comes next", 1700, kFull, 3, {2, 7}},
   };
   for (const Case& c : cases) {
     dialogs.Clear();
@@ -164,7 +165,7 @@ TEST_F(SwissGroupEngineTest, WhenTheRulesByeLeavesHisGroupUnpairableTheNextCandi
 // standing first in the list make nobody an island: 3-4 and 5-6.
 TEST_F(SwissGroupEngineTest, AScoreGroupOfTwoUserGroupsPairsEachWithinItself) {
   Field({1000, 1000, 2400, 2200, 2300, 2100}, {1, 2, 1, 1, 2, 2}, 4, 1.5f);
-  for (int id = 3; id <= 6; ++id) thePlayers[id].byeState = 0;
+  for (int id = 3; id <= 6; ++id) thePlayers[id].byeState = kFull;
   WiredEngine<SwissGroupEngine> engine;
   ASSERT_EQ(engine.PairAndStore(6, 4), 1) << testing::PrintToString(MessageTexts());
   EXPECT_EQ(RoundBoards(4), BoardList({{3, 4}, {5, 6}, {1, 0}, {2, 0}}));
@@ -189,7 +190,7 @@ TEST_F(SwissGroupEngineTest, WithoutTheFileThePlayersKeepTheirGroups) {
 
 TEST_F(SwissGroupEngineTest, AnOddGroupWithoutByeCandidateStoresNothing) {
   Field({2400, 2300, 2200, 2100, 2000}, {1, 1, 2, 2, 2}, 2);
-  for (int i = 3; i <= 5; ++i) thePlayers[i].byeState = i == 4 ? 2 : 0;
+  for (int i = 3; i <= 5; ++i) thePlayers[i].byeState = i == 4 ? kHalf : kFull;
   WiredEngine<SwissGroupEngine> engine;
   EXPECT_EQ(engine.PairAndStore(5, 2), 0);
   EXPECT_EQ(MessageTexts(),

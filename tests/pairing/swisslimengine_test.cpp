@@ -115,16 +115,20 @@ TEST_F(SwissLimEngineTest, EmptyMedianGroupTakesNoPartAndTheRoundPairs) {
 
 TEST_F(SwissLimEngineTest, ByeGoesToTheLowestRatedEligiblePlayerOfTheLowestGroup) {
   struct Case {
-    std::vector<int> ratings;    // players 1, 2 have 2 points, 3..5 none
-    std::vector<int> byeStates;  // of players 1..5
+    std::vector<int> ratings;         // players 1, 2 have 2 points, 3..5 none
+    std::vector<ByeState> byeStates;  // of players 1..5
     int bye;
   };
   const Case cases[] = {
-      {{1700, 1800, 1600, 1500, 1550}, {1, 1, 1, 1, 1}, 4},
-      {{1700, 1800, 1600, 1500, 1550}, {1, 1, 1, 0, 1}, 5},  // had a full point unplayed
-      {{1700, 1800, 1600, 1500, 1550}, {1, 1, 1, 2, 1}, 4},  // a half point keeps the right
-      {{1700, 1800, 1500, 1500, 1500}, {1, 1, 1, 1, 1}, 5},  // equal ratings: the lowest placed
-      {{1700, 1800, 1600, 1500, 1550}, {1, 1, 0, 0, 0}, 1},  // nobody below: the group above
+      {{1700, 1800, 1600, 1500, 1550}, {kMay, kMay, kMay, kMay, kMay}, 4},
+      // had a full point unplayed
+      {{1700, 1800, 1600, 1500, 1550}, {kMay, kMay, kMay, kFull, kMay}, 5},
+      // a half point keeps the right
+      {{1700, 1800, 1600, 1500, 1550}, {kMay, kMay, kMay, kHalf, kMay}, 4},
+      // equal ratings: the lowest placed
+      {{1700, 1800, 1500, 1500, 1500}, {kMay, kMay, kMay, kMay, kMay}, 5},
+      // nobody below: the group above
+      {{1700, 1800, 1600, 1500, 1550}, {kMay, kMay, kFull, kFull, kFull}, 1},
   };
   for (const Case& c : cases) {
     ResetGlobals();
@@ -140,7 +144,7 @@ TEST_F(SwissLimEngineTest, ByeGoesToTheLowestRatedEligiblePlayerOfTheLowestGroup
 
 TEST_F(SwissLimEngineTest, NobodyToTakeTheByeFailsThePairing) {
   Field({1700, 1800, 1600}, {2, 0, 0}, 3);
-  for (int i = 1; i <= 3; ++i) thePlayers[i].byeState = 0;
+  for (int i = 1; i <= 3; ++i) thePlayers[i].byeState = kFull;
   LimEngine engine;
   EXPECT_EQ(engine.PairAndStore(3, 3), 0);
   EXPECT_EQ(MessageTexts(),

@@ -31,19 +31,19 @@ TEST_F(SwissUscfEngineTest, TheByeGoesToTheLowestRatedEligiblePlayerOfTheLowestG
   struct Case {
     const char* what;
     std::vector<int> ratings;
-    std::vector<int> byeStates;
+    std::vector<ByeState> byeStates;
     int bye;  // 0: nobody may have it
   };
   const std::vector<int> base = {2000, 1900, 1800, 1700, 1600, 1500, 1400};
-  const std::vector<int> all = {1, 1, 1, 1, 1, 1, 1};
+  const std::vector<ByeState> all = {kMay, kMay, kMay, kMay, kMay, kMay, kMay};
   const Case cases[] = {
       {"lowest rating of the bottom group", base, all, 7},
       {"an unrated player counts as 10000", {2000, 1900, 1800, 1700, 1600, 1500, 0}, all, 6},
       {"equal ratings: the lowest in the list", {2000, 1900, 1800, 1700, 1600, 1500, 1500}, all, 7},
       {"all unrated: the lowest in the list", {2000, 1900, 1800, 0, 0, 0, 0}, all, 7},
-      {"a half point unplayed bars him too", base, {1, 1, 1, 1, 1, 1, 2}, 6},
-      {"nobody below: the group above", base, {1, 1, 1, 0, 0, 2, 0}, 3},
-      {"nobody at all", base, {0, 0, 0, 0, 2, 0, 0}, 0},
+      {"a half point unplayed bars him too", base, {kMay, kMay, kMay, kMay, kMay, kMay, kHalf}, 6},
+      {"nobody below: the group above", base, {kMay, kMay, kMay, kFull, kFull, kHalf, kFull}, 3},
+      {"nobody at all", base, {kFull, kFull, kFull, kFull, kHalf, kFull, kFull}, 0},
   };
   for (const Case& c : cases) {
     ResetGlobals();
@@ -362,7 +362,7 @@ TEST_F(SwissUscfEngineTest, AnOddFieldWithoutAByeCandidateFailsInsteadOfLeavingA
   // Five players, none of whom may have the BYE: group 2's odd player has nowhere
   // to go, group 2 merges into group 1, which is odd with nobody below.
   Field({2000, 1900, 1800, 1700, 1600}, {1, 1, 0, 0, 0}, 2);
-  for (int i = 1; i <= 5; ++i) thePlayers[i].byeState = 0;
+  for (int i = 1; i <= 5; ++i) thePlayers[i].byeState = kFull;
   WiredEngine<SwissUSCFEngine> engine;
   EXPECT_EQ(engine.PairAndStore(5, 2), 0);
   EXPECT_EQ(MessageTexts(),

@@ -220,7 +220,7 @@ class UscfSimulationTest : public NorvTest {
   static bool PairByHand(const std::set<int>& available, unsigned seed) {
     std::vector<int> ids(available.begin(), available.end());
     std::shuffle(ids.begin(), ids.end(), std::mt19937(seed));
-    ManualPairing dialog(ManualPairing::kNextRound);
+    ManualPairing dialog(ManualPairingMode::NextRound);
     for (size_t i = 0; i + 1 < ids.size(); i += 2)
       if (!dialog.AddPair(ids[i], ids[i + 1])) return false;
     if (ids.size() % 2 == 1 && !dialog.AddPair(ids.back(), 0)) return false;

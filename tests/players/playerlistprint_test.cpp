@@ -123,7 +123,7 @@ TEST_F(PlayerListPrintTest, HtmlRowsEscapeOutsideText) {
   reg.ShowPlayer(1, form);
   form.name = "<script>alert('x')</script>";
   form.country = "I\"T";
-  EXPECT_TRUE(reg.StorePlayer(PlayerRegistration::kModify, form));
+  EXPECT_TRUE(reg.StorePlayer(PlayerRegistration::StoreMode::Modify, form));
   theTournament.tournamentName = "Open <B&W>";
   PlayerListPrint print(
       reg, Ticks({PlayerListPrint::kId, PlayerListPrint::kName, PlayerListPrint::kFederation,

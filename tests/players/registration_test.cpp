@@ -95,11 +95,11 @@ TEST_F(RegistrationTest, AddWithBlankFieldsStoresTheDefaultsAndClearsTheForm) {
 TEST_F(RegistrationTest, RefusalsOfStorePlayer) {
   // A name of blanks only is refused and the form cleared.
   RegistrationForm blank = Form("   ", "ITA");
-  EXPECT_FALSE(reg.StorePlayer(PlayerRegistration::kAdd, blank));
+  EXPECT_FALSE(reg.StorePlayer(PlayerRegistration::StoreMode::Add, blank));
   EXPECT_EQ(blank.country, "---");
   // Modify without a cursor row stores nothing, says nothing, keeps the defaults in the form.
   RegistrationForm nocursor = Form("Bianchi");
-  EXPECT_FALSE(reg.StorePlayer(PlayerRegistration::kModify, nocursor));
+  EXPECT_FALSE(reg.StorePlayer(PlayerRegistration::StoreMode::Modify, nocursor));
   EXPECT_EQ(nocursor.name, "Bianchi");
   EXPECT_EQ(nocursor.kcoeff, "0");
   EXPECT_EQ(reg.RowCount(), 0);
@@ -122,7 +122,7 @@ TEST_F(RegistrationTest, TypedRatingsAreKeptToFourDigitsAndControlCharactersDrop
     form.idnat =
         "\xE2\x81\xA7"
         "A7";
-    ASSERT_TRUE(reg.StorePlayer(PlayerRegistration::kAdd, form));
+    ASSERT_TRUE(reg.StorePlayer(PlayerRegistration::StoreMode::Add, form));
     const RegistrationRow& row = reg.Rows().back();
     EXPECT_EQ(row.rtgfide, c.fide);
     EXPECT_EQ(row.rtgnat, c.nat);
@@ -133,7 +133,7 @@ TEST_F(RegistrationTest, TypedRatingsAreKeptToFourDigitsAndControlCharactersDrop
   }
   // A name of control characters only is no name.
   RegistrationForm controls = Form("\x01\x02\xE2\x80\xAA");
-  EXPECT_FALSE(reg.StorePlayer(PlayerRegistration::kAdd, controls));
+  EXPECT_FALSE(reg.StorePlayer(PlayerRegistration::StoreMode::Add, controls));
   EXPECT_EQ(reg.RowCount(), 3);
 }
 
@@ -159,13 +159,13 @@ TEST_F(RegistrationTest, CapacityRefusesAddButNotModify) {
     reg.AppendPlayerRows(1, c.capacity);
     ASSERT_EQ(reg.RowCount(), c.capacity);
     RegistrationForm form = Form("One Too Many");
-    EXPECT_FALSE(reg.StorePlayer(PlayerRegistration::kAdd, form)) << c.system;
+    EXPECT_FALSE(reg.StorePlayer(PlayerRegistration::StoreMode::Add, form)) << c.system;
     EXPECT_EQ(form.name, "One Too Many");  // the form keeps what was typed
     EXPECT_EQ(reg.RowCount(), c.capacity);
     EXPECT_EQ(MessageTexts(),
               std::vector<std::string>{"Too much players! Stop with the registration"});
     reg.SetCursor(c.capacity - 1);
-    EXPECT_TRUE(reg.StorePlayer(PlayerRegistration::kModify, form));
+    EXPECT_TRUE(reg.StorePlayer(PlayerRegistration::StoreMode::Modify, form));
     EXPECT_EQ(reg.Rows().back().name, "One Too Many");
   }
 }

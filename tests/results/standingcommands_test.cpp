@@ -8,10 +8,10 @@
 #include <fstream>
 
 #include "core/playerrecord.h"
-#include "core/scripteddialogs.h"
 #include "core/tournament.h"
 #include "outputs/lakeside.h"
 #include "support/norvtest.h"
+#include "support/scripteddialogs.h"
 
 using namespace norv;
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/scripteddialogs.h"
+#include "support/scripteddialogs.h"
 
 namespace norv {
 

@@ -58,6 +58,7 @@
 #include "players/gui/norvconsoleframe.h"
 #include "players/gui/norvtab1.h"
 #include "players/gui/printtabledlg.h"
+#include "players/playerdatabase.h"
 #include "players/playerexports.h"
 #include "players/playerregistration.h"
 #include "results/fidereportcommands.h"
@@ -89,7 +90,7 @@ QKeySequence Ctrl(char letter) {
 
 // The manual pairing dialog run modally; true when "Done" stored the round.
 ManualPairingRunner ManualPairingDialogRunner(QWidget* parent) {
-  return [parent](int mode) {
+  return [parent](ManualPairingMode mode) {
     ManualPairingDlg dialog(mode, parent);
     return dialog.exec() == QDialog::Accepted;
   };
@@ -145,15 +146,11 @@ std::function<bool(const QUrl&)>& NorvMain::FolderOpener() {
 // ---- layout and menus
 
 QAction* NorvMain::Item(QMenu* menu, const QString& label, const char* name,
-                        std::function<void()> command, Ready ready, const QKeySequence& key,
-                        const QIcon& icon) {
+                        std::function<void()> command, const QKeySequence& key, const QIcon& icon) {
   QAction* action = menu->addAction(icon, label);
   action->setObjectName(QString::fromLatin1(name));
   if (!key.isEmpty()) action->setShortcut(key);
   connect(action, &QAction::triggered, this, [command = std::move(command)] { command(); });
-  // A command whose work is not built yet stays visible but disabled.
-  action->setEnabled(ready == Ready::Now);
-  action->setProperty("ready", ready == Ready::Now);
   return action;
 }
 
@@ -172,17 +169,15 @@ void NorvMain::MainMenu() {
     const char* name;
     char key;
     void (NorvMain::*build)(QMenu*);
-    bool translated;
   };
   // Ctrl+X opens Standing only: a key bound twice fires neither in Qt.
-  const Top tops[] = {{"File", "FileMenu", 'F', &NorvMain::FileMenu, true},
-                      {"Standing", "StandingMenu", 'X', &NorvMain::StandingMenu, true},
-                      {"Extras", "ExtrasMenu", 0, &NorvMain::ExtrasMenu, true},
-                      {"Rating Report", "RatingReportMenu", 'R', &NorvMain::RatingReportMenu, true},
-                      {"Help", "HelpMenu", 'H', &NorvMain::HelpMenu, true}};
+  const Top tops[] = {{"File", "FileMenu", 'F', &NorvMain::FileMenu},
+                      {"Standing", "StandingMenu", 'X', &NorvMain::StandingMenu},
+                      {"Extras", "ExtrasMenu", 0, &NorvMain::ExtrasMenu},
+                      {"Rating Report", "RatingReportMenu", 'R', &NorvMain::RatingReportMenu},
+                      {"Help", "HelpMenu", 'H', &NorvMain::HelpMenu}};
   for (const Top& top : tops) {
-    QMenu* menu =
-        menuBar()->addMenu(top.translated ? QtrLabel(top.label) : Untranslated(top.label));
+    QMenu* menu = menuBar()->addMenu(QtrLabel(top.label));
     menu->setObjectName(QString::fromLatin1(top.name));
     (this->*top.build)(menu);
     if (top.key) {
@@ -194,11 +189,10 @@ void NorvMain::MainMenu() {
 }
 
 void NorvMain::FileMenu(QMenu* m) {
-  Item(m, QtrLabel("New Tournament"), NORV_COMMAND(NewTournament), Ready::Now, Ctrl('N'),
-       Norv5Img::newTourn());
-  Item(m, QtrLabel("Open Tournament"), NORV_COMMAND(OpenTournament), Ready::Now, Ctrl('O'),
+  Item(m, QtrLabel("New Tournament"), NORV_COMMAND(NewTournament), Ctrl('N'), Norv5Img::newTourn());
+  Item(m, QtrLabel("Open Tournament"), NORV_COMMAND(OpenTournament), Ctrl('O'),
        Norv5Img::CtrlOpen());
-  Item(m, QtrLabel("Save Tournament"), NORV_COMMAND(SaveTournament), Ready::Now, Ctrl('S'),
+  Item(m, QtrLabel("Save Tournament"), NORV_COMMAND(SaveTournament), Ctrl('S'),
        Norv5Img::CtrlSave());
   m->addSeparator();
   ExportMenu(Submenu(m, QtrLabel("Export"), "ExportMenu"));
@@ -207,84 +201,69 @@ void NorvMain::FileMenu(QMenu* m) {
   m->addSeparator();
   DangerousMenu(Submenu(m, QtrLabel("Dangerous Stuff!"), "DangerousMenu", Norv5Img::danger()));
   m->addSeparator();
-  Item(m, QtrLabel("Exit"), NORV_COMMAND(Exit), Ready::Now, Ctrl('E'));
+  Item(m, QtrLabel("Exit"), NORV_COMMAND(Exit), Ctrl('E'));
 }
 
 void NorvMain::ExportMenu(QMenu* m) {
-  Item(m, QtrLabel("All Players"), NORV_COMMAND(ExportPlayersCsv), Ready::Now);
-  Item(m, QtrLabel("Tournament"), NORV_COMMAND(ExportTournament), Ready::Now);
-  Item(m, QtrLabel("Selected Player"), NORV_COMMAND(ExportSelectedPlayer), Ready::Now);
+  Item(m, QtrLabel("All Players"), NORV_COMMAND(ExportPlayersCsv));
+  Item(m, QtrLabel("Tournament"), NORV_COMMAND(ExportTournament));
+  Item(m, QtrLabel("Selected Player"), NORV_COMMAND(ExportSelectedPlayer));
 }
 
 void NorvMain::ConnectDatabaseMenu(QMenu* m) {
-  struct Entry {
-    const char* label;
-    QIcon icon;
-    int kind;
-  };
-  const Entry entries[] = {{"archive FIDE", Norv5Img::fide(), 1},
-                           {"archive FSI Italy", Norv5Img::ita(), 4},
-                           {"archive USCF Regular", Norv5Img::uscf(), 5},
-                           {"archive USCF Quick", Norv5Img::uscf(), 6},
-                           {"archive ECF Standard", Norv5Img::ecf(), 7},
-                           {"archive ECF Rapid", Norv5Img::ecf(), 8},
-                           {"archive NORV", QIcon(), 2},
-                           {"national archive with Fixed Length", QIcon(), 3}};
-  for (const Entry& e : entries)
+  for (const DatabaseKindEntry& e : ConnectDatabaseEntries())
     Item(
-        m, QtrLabel(e.label), "ConnectDatabase", [this, kind = e.kind] { ConnectDatabase(kind); },
-        Ready::Now, {}, e.icon);
+        m, QtrLabel(e.menuText), "ConnectDatabase",
+        [this, kind = e.kind] { ConnectDatabase(kind); }, {},
+        Norv5Img::Get(QString::fromLatin1(e.image)));
 }
 
 void NorvMain::DangerousMenu(QMenu* m) {
-  Item(m, QtrLabel("Modify Tournament"), NORV_COMMAND(ModifyTournament), Ready::Now);
-  Item(m, QtrLabel("Load Round"), NORV_COMMAND(LoadRound), Ready::Now);
-  Item(m, QtrLabel("Reset Tournament"), NORV_COMMAND(ResetTournament), Ready::Now);
-  Item(m, QtrLabel("Delete Round"), NORV_COMMAND(DeleteRound), Ready::Now);
-  Item(m, QtrLabel("Reopen Registration"), NORV_COMMAND(ReopenRegistration), Ready::Now);
+  Item(m, QtrLabel("Modify Tournament"), NORV_COMMAND(ModifyTournament));
+  Item(m, QtrLabel("Load Round"), NORV_COMMAND(LoadRound));
+  Item(m, QtrLabel("Reset Tournament"), NORV_COMMAND(ResetTournament));
+  Item(m, QtrLabel("Delete Round"), NORV_COMMAND(DeleteRound));
+  Item(m, QtrLabel("Reopen Registration"), NORV_COMMAND(ReopenRegistration));
 }
 
 void NorvMain::StandingMenu(QMenu* m) {
-  Item(m, QtrLabel("Sorted Cross Table"), NORV_COMMAND(SortedCrossTable), Ready::Now);
-  Item(m, QtrLabel("Rank Rating Group"), NORV_COMMAND(RankByRatingGroup), Ready::Now);
-  Item(m, QtrLabel("Rank Date Group"), NORV_COMMAND(RankByDateGroup), Ready::Now);
-  Item(m, QtrLabel("Missing Point Score system"), NORV_COMMAND(MissingPointScore), Ready::Now);
-  Item(m, QtrLabel("Assign Prizes (Hort system)"), NORV_COMMAND(AssignPrizes), Ready::Now);
-  Item(m, QtrLabel("Rank Federations"), NORV_COMMAND(RankFederations), Ready::Now);
-  Item(m, QtrLabel("Rank Categories"), NORV_COMMAND(RankCategories), Ready::Now);
-  Item(m, QtrLabel("Rank Groups"), NORV_COMMAND(RankGroups), Ready::Now);
+  Item(m, QtrLabel("Sorted Cross Table"), NORV_COMMAND(SortedCrossTable));
+  Item(m, QtrLabel("Rank Rating Group"), NORV_COMMAND(RankByRatingGroup));
+  Item(m, QtrLabel("Rank Date Group"), NORV_COMMAND(RankByDateGroup));
+  Item(m, QtrLabel("Missing Point Score system"), NORV_COMMAND(MissingPointScore));
+  Item(m, QtrLabel("Assign Prizes (Hort system)"), NORV_COMMAND(AssignPrizes));
+  Item(m, QtrLabel("Rank Federations"), NORV_COMMAND(RankFederations));
+  Item(m, QtrLabel("Rank Categories"), NORV_COMMAND(RankCategories));
+  Item(m, QtrLabel("Rank Groups"), NORV_COMMAND(RankGroups));
 }
 
 void NorvMain::ExtrasMenu(QMenu* m) {
-  Item(m, QtrLabel("Set Groups for accelerated pairing"), NORV_COMMAND(SetAcceleratedGroups),
-       Ready::Now);
+  Item(m, QtrLabel("Set Groups for accelerated pairing"), NORV_COMMAND(SetAcceleratedGroups));
   m->addSeparator();
-  Item(m, QtrLabel("Set Groups for multisection tournament"), NORV_COMMAND(SetMultisectionGroups),
-       Ready::Now);
+  Item(m, QtrLabel("Set Groups for multisection tournament"), NORV_COMMAND(SetMultisectionGroups));
   m->addSeparator();
-  Item(m, QtrLabel("Print registered players"), NORV_COMMAND(PrintRegisteredPlayers), Ready::Now,
-       {}, Norv5Img::CtrlPrint());
-  Item(m, QtrLabel("Backup *.nrv file"), NORV_COMMAND(BackupFile), Ready::Now);
-  Item(m, QtrLabel("Find Duplicate Player"), NORV_COMMAND(FindDuplicatePlayers), Ready::Now);
+  Item(m, QtrLabel("Print registered players"), NORV_COMMAND(PrintRegisteredPlayers), {},
+       Norv5Img::CtrlPrint());
+  Item(m, QtrLabel("Backup *.nrv file"), NORV_COMMAND(BackupFile));
+  Item(m, QtrLabel("Find Duplicate Player"), NORV_COMMAND(FindDuplicatePlayers));
   LanguageMenu(Submenu(m, QtrLabel("Select Language"), "LanguageMenu"));
-  Item(m, QtrLabel("Make badge"), NORV_COMMAND(MakeBadge), Ready::Now);
-  Item(m, QtrLabel("Make large badge"), NORV_COMMAND(MakeLargeBadge), Ready::Now);
-  Item(m, QtrLabel("Set memo message"), NORV_COMMAND(SetMemo), Ready::Now);
-  Item(m, QtrLabel("Round Robin Calendar"), NORV_COMMAND(RoundRobinCalendar), Ready::Now);
-  Item(m, QtrLabel("Add External Pairing Engine"), NORV_COMMAND(AddExternalEngine), Ready::Now);
+  Item(m, QtrLabel("Make badge"), NORV_COMMAND(MakeBadge));
+  Item(m, QtrLabel("Make large badge"), NORV_COMMAND(MakeLargeBadge));
+  Item(m, QtrLabel("Set memo message"), NORV_COMMAND(SetMemo));
+  Item(m, QtrLabel("Round Robin Calendar"), NORV_COMMAND(RoundRobinCalendar));
+  Item(m, QtrLabel("Add External Pairing Engine"), NORV_COMMAND(AddExternalEngine));
   m->addSeparator();
   openWorkingDirectory_ =
-      Item(m, QtrLabel("Open working directory"), NORV_COMMAND(OpenWorkingDirectory), Ready::Now);
-  openWwwDirectory_ =
-      Item(m, QtrLabel("Open WWW directory"), NORV_COMMAND(OpenWwwDirectory), Ready::Now);
-  wwwSiteManager_ = Item(m, QtrLabel("WWW site manager"), NORV_COMMAND(WwwSiteManager), Ready::Now);
+      Item(m, QtrLabel("Open working directory"), NORV_COMMAND(OpenWorkingDirectory));
+  openWwwDirectory_ = Item(m, QtrLabel("Open WWW directory"), NORV_COMMAND(OpenWwwDirectory));
+  wwwSiteManager_ = Item(m, QtrLabel("WWW site manager"), NORV_COMMAND(WwwSiteManager));
   connect(m, &QMenu::aboutToShow, this, &NorvMain::UpdateExtrasStates);
   UpdateExtrasStates();
 }
 
 void NorvMain::UpdateExtrasStates() {
   const auto follow = [](QAction* action, const std::string& folder) {
-    action->setEnabled(action->property("ready").toBool() && !folder.empty());
+    action->setEnabled(!folder.empty());
   };
   follow(openWorkingDirectory_, theTournament.tournamentFolder);
   follow(openWwwDirectory_, theTournament.webFolder);
@@ -296,8 +275,8 @@ void NorvMain::LanguageMenu(QMenu* m) {
                              "Spanish", "Russian", "Portuguese", "Danish"};
   auto* chosen = new QActionGroup(m);
   for (int n = 1; n <= 8; ++n) {
-    QAction* item = Item(
-        m, QtrLabel(languages[n - 1]), "SetLanguage", [this, n] { SetLanguage(n); }, Ready::Now);
+    QAction* item =
+        Item(m, QtrLabel(languages[n - 1]), "SetLanguage", [this, n] { SetLanguage(n); });
     item->setCheckable(true);
     item->setActionGroup(chosen);
   }
@@ -318,45 +297,42 @@ void NorvMain::RatingReportMenu(QMenu* m) {
 }
 
 void NorvMain::FideMenu(QMenu* m) {
-  Item(m, QtrLabel("Rating Report to FIDE"), NORV_COMMAND(RatingReportToFide), Ready::Now);
-  Item(m, QtrLabel("Rating variation"), NORV_COMMAND(RatingVariation), Ready::Now);
-  Item(m, QtrLabel("History card"), NORV_COMMAND(HistoryCard), Ready::Now);
-  Item(m, QtrLabel("Find Norm"), NORV_COMMAND(FindNorm), Ready::Now);
-  Item(m, QtrLabel("FIDE norm certificate"), NORV_COMMAND(FideNormCertificate), Ready::Now);
-  Item(m, QtrLabel("Statistics"), NORV_COMMAND(Statistics), Ready::Now);
+  Item(m, QtrLabel("Rating Report to FIDE"), NORV_COMMAND(RatingReportToFide));
+  Item(m, QtrLabel("Rating variation"), NORV_COMMAND(RatingVariation));
+  Item(m, QtrLabel("History card"), NORV_COMMAND(HistoryCard));
+  Item(m, QtrLabel("Find Norm"), NORV_COMMAND(FindNorm));
+  Item(m, QtrLabel("FIDE norm certificate"), NORV_COMMAND(FideNormCertificate));
+  Item(m, QtrLabel("Statistics"), NORV_COMMAND(Statistics));
 }
 
 void NorvMain::FsiMenu(QMenu* m) {
   // The Italian federation's items are shown as written, in Italian.
-  Item(m, Untranslated("Genera file ELO"), NORV_COMMAND(GenerateEloFile), Ready::Now);
+  Item(m, Untranslated("Genera file ELO"), NORV_COMMAND(GenerateEloFile));
   m->addSeparator();
-  Item(m, Untranslated("Verbale FSI"), NORV_COMMAND(FsiArbiterReport), Ready::Now);
-  Item(m, Untranslated("Certificato di norma di Maestro"), NORV_COMMAND(MasterNormCertificate),
-       Ready::Now);
-  Item(m, Untranslated("Liste Campionato Provinciale"), NORV_COMMAND(ProvincialLists), Ready::Now);
-  Item(m, Untranslated("Liste Campionato Regionale"), NORV_COMMAND(RegionalLists), Ready::Now);
+  Item(m, Untranslated("Verbale FSI"), NORV_COMMAND(FsiArbiterReport));
+  Item(m, Untranslated("Certificato di norma di Maestro"), NORV_COMMAND(MasterNormCertificate));
+  Item(m, Untranslated("Liste Campionato Provinciale"), NORV_COMMAND(ProvincialLists));
+  Item(m, Untranslated("Liste Campionato Regionale"), NORV_COMMAND(RegionalLists));
   m->addSeparator();
-  Item(m, Untranslated("Controllo Tesseramento"), NORV_COMMAND(MembershipCheck), Ready::Now);
-  Item(m, Untranslated("Elenco nuovi iscritti"), NORV_COMMAND(NewMembersList), Ready::Now);
-  Item(m, Untranslated("previsioni Elo"), NORV_COMMAND(EloForecast), Ready::Now);
+  Item(m, Untranslated("Controllo Tesseramento"), NORV_COMMAND(MembershipCheck));
+  Item(m, Untranslated("Elenco nuovi iscritti"), NORV_COMMAND(NewMembersList));
+  Item(m, Untranslated("previsioni Elo"), NORV_COMMAND(EloForecast));
 }
 
 void NorvMain::UscfMenu(QMenu* m) {
-  Item(m, QtrLabel("Process current section"), NORV_COMMAND(UscfProcessSection), Ready::Now);
-  Item(m, QtrLabel("Tournament Report (all sections) "), NORV_COMMAND(UscfAllSectionsReport),
-       Ready::Now);
+  Item(m, QtrLabel("Process current section"), NORV_COMMAND(UscfProcessSection));
+  Item(m, QtrLabel("Tournament Report (all sections) "), NORV_COMMAND(UscfAllSectionsReport));
 }
 
 void NorvMain::EcfMenu(QMenu* m) {
-  Item(m, QtrLabel("Process current section"), NORV_COMMAND(EcfProcessSection), Ready::Now);
-  Item(m, QtrLabel("Grades-EloFIDE conversion utility"), NORV_COMMAND(EcfGradeConversion),
-       Ready::Now);
+  Item(m, QtrLabel("Process current section"), NORV_COMMAND(EcfProcessSection));
+  Item(m, QtrLabel("Grades-EloFIDE conversion utility"), NORV_COMMAND(EcfGradeConversion));
 }
 
 void NorvMain::HelpMenu(QMenu* m) {
-  Item(m, QtrLabel("Content"), NORV_COMMAND(HelpContent), Ready::Now);
+  Item(m, QtrLabel("Content"), NORV_COMMAND(HelpContent));
   m->addSeparator();
-  Item(m, QtrLabel("About"), NORV_COMMAND(About), Ready::Now);
+  Item(m, QtrLabel("About"), NORV_COMMAND(About));
 }
 
 void NorvMain::SetupTabs() {
@@ -373,16 +349,15 @@ void NorvMain::SetupTabs() {
 }
 
 void NorvMain::WirePanels() {
-  const auto wire = [this](QPushButton* button, void (NorvMain::*command)(), Ready ready) {
+  const auto wire = [this](QPushButton* button, void (NorvMain::*command)()) {
     connect(button, &QPushButton::clicked, this, [this, command] { (this->*command)(); });
-    button->setEnabled(ready == Ready::Now);
   };
-  wire(tab3->btnAuto, &NorvMain::AutomaticPairing, Ready::Now);
-  wire(tab3->btnManual, &NorvMain::ManualPairing, Ready::Now);
-  wire(tab3->btnModify, &NorvMain::ModifyPairing, Ready::Now);
-  wire(tab3->btnPrint, &NorvMain::PrintPairing, Ready::Now);
-  wire(tab3->btnnotes, &NorvMain::SetMemo, Ready::Now);
-  wire(tab1->btnClose, &NorvMain::CloseRegistration, Ready::Now);
+  wire(tab3->btnAuto, &NorvMain::AutomaticPairing);
+  wire(tab3->btnManual, &NorvMain::ManualPairing);
+  wire(tab3->btnModify, &NorvMain::ModifyPairing);
+  wire(tab3->btnPrint, &NorvMain::PrintPairing);
+  wire(tab3->btnnotes, &NorvMain::SetMemo);
+  wire(tab1->btnClose, &NorvMain::CloseRegistration);
   connect(tab3, &NorvTab3::resultsUpdated, this, [this] { UpdateStatus(Tr("Update results")); });
   connect(console->browser, &DatabaseBrowser::closeRequested, this, [this] { CloseDatabase(); });
   connect(console->browser, &DatabaseBrowser::playerImported, this,
@@ -509,7 +484,7 @@ void NorvMain::WireLifecycle() {
   h.fillPlayerList = refreshAfter(h.fillPlayerList);
   h.storePlayerList = refreshAfter(h.storePlayerList);
   h.clearMask = [this] { tab1->ClearMask(); };
-  h.runTournamentDialog = [this](int mode) {
+  h.runTournamentDialog = [this](TournamentDialogMode mode) {
     NewTournamentDlg dialog(mode, this);
     dialog.exec();
   };
@@ -563,10 +538,9 @@ void NorvMain::AddPlayer() { tab1->AddPlayer(); }
 void NorvMain::ModifyPlayer() { tab1->ModifyPlayer(); }
 void NorvMain::RemovePlayer() { tab1->RemovePlayer(); }
 
-void NorvMain::ConnectDatabase(int kind) {
-  if (kind < 1 || kind > kRatingListKinds) return;
+void NorvMain::ConnectDatabase(RatingListKind kind) {
   // Cancel or a file that would not open has nothing more to do.
-  (void)ChooseAndOpenRatingList(this, *console->browser, static_cast<RatingListKind>(kind));
+  (void)ChooseAndOpenRatingList(this, *console->browser, kind);
 }
 
 void NorvMain::CloseDatabase() {
@@ -587,7 +561,7 @@ void NorvMain::ExportTournament() {
   const bool anyone = PlayerExports::PrepareTournamentExport();
   tab1->Refresh();
   if (!anyone) return;
-  NewTournamentDlg dialog(NewTournamentDlg::kModeExport, this);
+  NewTournamentDlg dialog(TournamentDialogMode::Export, this);
   dialog.exec();
 }
 

@@ -2,8 +2,7 @@
 // The main window: the three tabs above the database and activity-log frame in
 // a vertical splitter, and the menu bar. Every command of the program is a
 // method here named as the program names it; the methods stay thin and call the
-// logic. A command whose work is not built yet keeps its menu item and button
-// disabled (see the Ready marks in norvmain.cpp).
+// logic.
 #include <QMainWindow>
 #include <QUrl>
 #include <functional>
@@ -12,6 +11,7 @@
 #include "core/tournamentlifecycle.h"
 #include "core/tournamentstate.h"
 #include "pairing/commands/pairingcommands.h"
+#include "players/ratinglistreader.h"
 
 class QMenu;
 class QSplitter;
@@ -51,7 +51,7 @@ class NorvMain : public QMainWindow {
   void ExportSelectedPlayer();
   // Writes "exchangedata.xml" in the tournament folder; no menu item reaches it.
   void ExportExchangeXml();
-  void ConnectDatabase(int kind);
+  void ConnectDatabase(RatingListKind kind);
   void ModifyTournament();
   void LoadRound();
   void ResetTournament();
@@ -134,9 +134,8 @@ class NorvMain : public QMainWindow {
   // The bodies of the life-cycle commands; its hooks reach this window.
   TournamentLifecycle life_;
   void WireLifecycle();
-  enum class Ready { Now, Later };
   QAction* Item(QMenu* menu, const QString& label, const char* name, std::function<void()> command,
-                Ready ready, const QKeySequence& key = {}, const QIcon& icon = {});
+                const QKeySequence& key = {}, const QIcon& icon = {});
   QMenu* Submenu(QMenu* menu, const QString& label, const char* name, const QIcon& icon = {});
   void SetupMenuBar();
   void MainMenu();

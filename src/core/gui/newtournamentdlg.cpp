@@ -34,9 +34,10 @@ QLabel* RightLabel(const char* key) {
 }
 }  // namespace
 
-NewTournamentDlg::NewTournamentDlg(int mode, QWidget* parent) : QDialog(parent), mode_(mode) {
+NewTournamentDlg::NewTournamentDlg(TournamentDialogMode mode, QWidget* parent)
+    : QDialog(parent), mode_(mode) {
   static const char* const titles[] = {"Modify Tournament", "New Tournament", "Export Tournament"};
-  setWindowTitle(Qtr(titles[(mode >= 0 && mode <= 2) ? mode : 1]));
+  setWindowTitle(Qtr(titles[static_cast<int>(mode)]));
   resize(496, 504);
   const Tournament& t = theTournament;
   // Reading the header switches the program's dates to day/month/year.
@@ -158,7 +159,7 @@ NewTournamentDlg::NewTournamentDlg(int mode, QWidget* parent) : QDialog(parent),
   main->addWidget(tieBox, 1);
   main->addWidget(new QLabel(QtrLabel("Tournament folder")));
   main->addLayout(folderRow);
-  if (mode == kModeExport) main->addLayout(ExportRow());
+  if (mode == TournamentDialogMode::Export) main->addLayout(ExportRow());
   main->addSpacing(16);
   main->addLayout(buttons);
 
@@ -173,14 +174,15 @@ NewTournamentDlg::NewTournamentDlg(int mode, QWidget* parent) : QDialog(parent),
   connect(editEndDate, &DropDate::changed, this, &NewTournamentDlg::FormatEndDate);
   connect(editSystem, &QComboBox::activated, this, [this] { SystemChanged(); });
   // The folder never changes when a tournament is modified.
-  if (mode == kModeModify) {
+  if (mode == TournamentDialogMode::Modify) {
     btnDir->hide();
   } else {
     const QString start = FromStd(in.folder);
     connect(btnDir, &QPushButton::clicked, this, [this, start] { SelectFolder(start); });
   }
-  connect(btnDone, &QPushButton::clicked, this,
-          mode == kModeExport ? &NewTournamentDlg::Export : &NewTournamentDlg::Done);
+  connect(
+      btnDone, &QPushButton::clicked, this,
+      mode == TournamentDialogMode::Export ? &NewTournamentDlg::Export : &NewTournamentDlg::Done);
   connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The dialog in which the arbiter defines a tournament (mode 1), changes its
-// settings (mode 0) or exports it with a part of its players (mode 2). Its
+// The dialog in which the arbiter defines a tournament (mode New), changes its
+// settings (Modify) or exports it with a part of its players (Export). Its
 // lists, conversions and checks live in TournamentDefinition and
 // TournamentExport; the dialog shows them and hands over what was entered.
 #include <QDialog>
@@ -23,11 +23,7 @@ class DropList;
 class NewTournamentDlg : public QDialog {
   Q_OBJECT
  public:
-  static constexpr int kModeModify = 0;
-  static constexpr int kModeNew = 1;
-  static constexpr int kModeExport = TournamentDefinition::kModeExport;
-
-  explicit NewTournamentDlg(int mode, QWidget* parent = nullptr);
+  explicit NewTournamentDlg(TournamentDialogMode mode, QWidget* parent = nullptr);
 
   void ToggleTieBreak(int code);
   void FormatBeginDate();
@@ -35,7 +31,7 @@ class NewTournamentDlg : public QDialog {
   void SystemChanged();
   void SelectFolder(const QString& initialFolder);
   void Done();
-  // Done of mode 2: writes the export; the dialog stays open for another one.
+  // Done of mode Export: writes the export; the dialog stays open for another one.
   void Export();
 
   // The folder selector; tests put their own in its place. Gives "" when left.
@@ -70,7 +66,7 @@ class NewTournamentDlg : public QDialog {
   void AppendRow(const std::string& text);
   QLayout* ExportRow();
 
-  int mode_;
+  TournamentDialogMode mode_;
 };
 
 }  // namespace norv

@@ -12,16 +12,16 @@
 
 namespace norv {
 
-ManualPairing::ManualPairing(int mode) : mode_(mode) {
+ManualPairing::ManualPairing(ManualPairingMode mode) : mode_(mode) {
   Tournament& t = theTournament;
   round_ = t.currentRound;
   players_ = std::clamp(t.numplayers, 0, kMaxPlayerId);
-  t.PreparePairingData(mode_ == kCurrentRound ? round_ - 1 : round_);
+  t.PreparePairingData(mode_ == ManualPairingMode::CurrentRound ? round_ - 1 : round_);
   StartLists(false);
   SortRowsByPoints();
-  if (mode_ == kCurrentRound)
-    (void)LoadPairs(t.tournamentFolder + "pairs" + std::to_string(round_) +
-                    ".man");  // none yet, or told
+  // None yet, or told by the reader.
+  if (mode_ == ManualPairingMode::CurrentRound)
+    (void)LoadPairs(t.tournamentFolder + "pairs" + std::to_string(round_) + ".man");
 }
 
 void ManualPairing::StartLists(bool loadForm) {
@@ -175,7 +175,7 @@ bool ManualPairing::Done(bool keepColours) {
   }
   Tournament& t = theTournament;
   int round = round_;
-  if (mode_ == kNextRound) {
+  if (mode_ == ManualPairingMode::NextRound) {
     if (round + 1 > t.MaxRound()) return false;
     ++round;
     // Nothing of an earlier attempt at this round may stay beside the new pairs.

@@ -18,17 +18,19 @@ struct ManualPlayerRow {
   bool loadForm = false;
 };
 
+enum class ManualPairingMode {
+  NextRound,     // "Manual": pairs the round after the current one
+  CurrentRound,  // "Modify Pairing": rebuilds the current round
+};
+
 class ManualPairing {
  public:
-  static constexpr int kNextRound = 0;     // "Manual": pairs the round after the current one
-  static constexpr int kCurrentRound = 2;  // "Modify Pairing": rebuilds the current round
-
   // Prepares the players' pairing data for the round being built and lists the
-  // available players by points; in kCurrentRound the round's own
+  // available players by points; in CurrentRound the round's own
   // "pairs<round>.man" is loaded.
-  explicit ManualPairing(int mode);
+  explicit ManualPairing(ManualPairingMode mode);
 
-  int Mode() const { return mode_; }
+  ManualPairingMode Mode() const { return mode_; }
   const std::vector<ManPair>& Pairs() const { return pairs_; }
   // The players still to pair, in the list's order.
   const std::vector<ManualPlayerRow>& PlayerRows() const { return rows_; }
@@ -58,7 +60,7 @@ class ManualPairing {
   // "Save Pairing": "%3d  %3d" lines ended by CR LF; false after a message.
   [[nodiscard]] bool SavePairs(const std::string& path) const;
   // "Done": with every available player paired, the pairs become the boards of
-  // the round (the next one in kNextRound), in list order; the colours are given
+  // the round (the next one in NextRound), in list order; the colours are given
   // again from round 2 on unless `keepColours`. False, after its message, while a
   // player is left.
   [[nodiscard]] bool Done(bool keepColours);
@@ -81,7 +83,7 @@ class ManualPairing {
   // after the message of the first that fails.
   bool FieldsPass(std::optional<int> white, std::optional<int> black, bool adding) const;
 
-  int mode_ = kNextRound;
+  ManualPairingMode mode_ = ManualPairingMode::NextRound;
   int round_ = 0;  // currentRound when the dialog opened
   int players_ = 0;
   std::vector<ManPair> pairs_;

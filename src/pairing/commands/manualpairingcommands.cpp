@@ -3,7 +3,6 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
-#include "pairing/commands/manualpairing.h"
 
 namespace norv {
 
@@ -24,7 +23,7 @@ bool RunManualPairing(const PairingWindow& window, const ManualPairingRunner& ru
   if (IsTournamentFinished()) return Refuse("The Tournament is finished");
   // The round was stored when the dialog moved the round counter on.
   const int before = t.currentRound;
-  runDialog(ManualPairing::kNextRound);
+  runDialog(ManualPairingMode::NextRound);
   if (t.currentRound == before) return false;
   t.STATUS_ROUND = 1;
   // A failed write has told so; the round stays paired and the next save writes it.
@@ -42,7 +41,7 @@ bool RunModifyPairing(const PairingWindow& window, int shownRound,
   // Once a round's results are applied its pairs are part of the standings:
   // rewriting them would open boards whose results are already counted.
   if (t.STATUS_ROUND != 1) return Refuse("Option not available.&First generate the new pairing");
-  if (!runDialog(ManualPairing::kCurrentRound)) return false;
+  if (!runDialog(ManualPairingMode::CurrentRound)) return false;
   (void)ShowAndWritePairedRound(window);  // told already; the pairs stay changed
   return true;
 }

@@ -1,15 +1,16 @@
 #pragma once
 // The round manager's "Manual" and "Modify Pairing" as logic. The dialog is run
-// through `runDialog`, given the dialog's mode (ManualPairing::kNextRound or
-// kCurrentRound); it answers true when "Done" stored the round and false when
+// through `runDialog`, given the dialog's mode (ManualPairingMode::NextRound or
+// CurrentRound); it answers true when "Done" stored the round and false when
 // the dialog was cancelled or closed.
 #include <functional>
 
+#include "pairing/commands/manualpairing.h"
 #include "pairing/commands/pairingcommands.h"
 
 namespace norv {
 
-using ManualPairingRunner = std::function<bool(int mode)>;
+using ManualPairingRunner = std::function<bool(ManualPairingMode mode)>;
 
 // "Manual": the refusals of a pairing, the dialog for the next round, and after a
 // stored round the state "waiting for results", the round shown, its pairing

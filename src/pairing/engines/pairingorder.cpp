@@ -99,7 +99,9 @@ int CanPair(int x, int y, int r) {
   const PlayerRecord& py = thePlayers[y];
   if (px.group != py.group) return 0;
   if (theTournament.isAvoidSameFederation && px.country == py.country) return 0;
-  if ((x == 0 && py.byeState == 1) || (y == 0 && px.byeState == 1)) return 1;
+  if ((x == 0 && py.byeState == ByeState::Eligible) ||
+      (y == 0 && px.byeState == ByeState::Eligible))
+    return 1;
   const int last = std::min(r - 1, theTournament.MaxRound());
   for (int k = 1; k <= last; ++k)
     if (theTournament.Opponent(y, k) == x) return 0;

@@ -102,7 +102,9 @@ bool SvizzeroAmalfi::AssignBye() {
 int SvizzeroAmalfi::ByeCandidate(const std::vector<char>& spareable) const {
   // Ratings play no part: the lowest place that has had no point without a game.
   for (int p = PlaceCount(); p >= 1; --p)
-    if (thePlayers[positions[p]].byeState == 1 && (spareable.empty() || spareable[p])) return p;
+    if (thePlayers[positions[p]].byeState == ByeState::Eligible &&
+        (spareable.empty() || spareable[p]))
+      return p;
   return 0;
 }
 

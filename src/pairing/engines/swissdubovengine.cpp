@@ -52,7 +52,9 @@ int ListFor(const PlayerRecord& p) { return p.dueColour != DueColour::Black ? 1 
 int SwissDubovEngine::ByeCandidate(int g) const {
   const int white = whiteList[g].Count(), black = blackList[g].Count();
   // Not a player whose BYE an earlier try of this pairing could not pair.
-  auto mayHaveIt = [this](int id) { return thePlayers[id].byeState != 0 && !ByeTried(id); };
+  auto mayHaveIt = [this](int id) {
+    return thePlayers[id].byeState != ByeState::HadFullPoint && !ByeTried(id);
+  };
   std::vector<int> ids;
   whiteList[g].CopyTo(ids);
   int candidate = 0;

@@ -84,7 +84,7 @@ std::vector<int> SwissGroupEngine::GroupByeOrder(const std::vector<int>& members
   // From the lowest placed up, so that of equal ratings the lowest placed comes first.
   std::vector<int> order;
   std::copy_if(members.rbegin(), members.rend(), std::back_inserter(order),
-               [](int id) { return thePlayers[id].byeState == 1; });
+               [](int id) { return thePlayers[id].byeState == ByeState::Eligible; });
   std::stable_sort(order.begin(), order.end(), [](int a, int b) {
     return thePlayers[a].pairingRating < thePlayers[b].pairingRating;
   });

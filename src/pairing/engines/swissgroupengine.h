@@ -33,8 +33,8 @@ class SwissGroupEngine : public SwissDutchEngine {
   const std::vector<int>& GroupByes() const { return byes_; }
 
   // The BYE of an odd user group, whose players stand in standings order: the
-  // eligible one (byeState 1) of the lowest pairing rating, an unrated one first;
-  // of equal ratings the lowest placed. 0 when nobody may take it.
+  // eligible one (ByeState::Eligible) of the lowest pairing rating, an unrated
+  // one first; of equal ratings the lowest placed. 0 when nobody may take it.
   static int ChooseGroupBye(const std::vector<int>& members);
   // Every eligible player of the group in that order: the rule's choice first.
   static std::vector<int> GroupByeOrder(const std::vector<int>& members);

@@ -132,7 +132,9 @@ SwissUSCFEngine::ByeChoice SwissUSCFEngine::ChooseBye(int groups, const ByeRule&
     long long lowest = rule.ratingBound;
     for (int k = whiteList[g].Count(); k >= 1; --k) {
       const PlayerRecord& p = thePlayers[ids[k]];
-      if (p.byeState != 1 && !(rule.halfPointKeepsRight && p.byeState == 2)) continue;
+      const bool mayHaveIt = p.byeState == ByeState::Eligible ||
+                             (rule.halfPointKeepsRight && p.byeState == ByeState::HadHalfPoint);
+      if (!mayHaveIt) continue;
       if (ByeTried(ids[k])) continue;
       const int rating =
           rule.unratedLast && p.pairingRating == 0 ? kUnratedForBye : p.pairingRating;

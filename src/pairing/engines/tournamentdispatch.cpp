@@ -60,7 +60,7 @@ void ResetPairingFields(const Tournament& t) {
     PlayerRecord& p = thePlayers[i];
     p.aroPlayed = 0;
     p.score = 0;
-    p.byeState = 1;
+    p.byeState = ByeState::Eligible;
     p.colourFlexible = 1;
     p.dueColour = DueColour::None;
     p.listColour = static_cast<int>(DueColour::None);
@@ -194,7 +194,9 @@ void Tournament::PreparePairingData(int r) {
           res == static_cast<int>(PlayerResult::HalfNoTieBreak))
         halfBye = true;
     }
-    p.byeState = fullBye ? 0 : (halfBye ? 2 : 1);
+    p.byeState = fullBye   ? ByeState::HadFullPoint
+                 : halfBye ? ByeState::HadHalfPoint
+                           : ByeState::Eligible;
     p.floaterOpponentTaken = 0;
 
     if (byOpponentsPoints) {

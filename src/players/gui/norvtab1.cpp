@@ -248,13 +248,6 @@ void NorvTab1::WriteForm(const RegistrationForm& f) {
   kcoeff->setText(ToQ(f.kcoeff));
 }
 
-void NorvTab1::StorePlayer(int mode) {
-  RegistrationForm f = ReadForm();
-  (void)registration_.StorePlayer(mode, f);  // a refusal is told; the form shows why
-  WriteForm(f);
-  Refresh();
-}
-
 void NorvTab1::DeletePlayer() {
   RegistrationForm f = ReadForm();
   (void)registration_.DeletePlayer(f);  // No to the question keeps the row

@@ -32,7 +32,6 @@ class NorvTab1 : public QWidget {
   PlayerRegistration& Registration() { return registration_; }
 
   // ---- operations of the tab
-  void StorePlayer(int mode);
   void DeletePlayer();
   void ClearMask();
   void ShowPlayer(int row);

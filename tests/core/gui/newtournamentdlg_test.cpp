@@ -51,7 +51,7 @@ class NewTournamentDlgTest : public NorvTest {
 };
 
 TEST_F(NewTournamentDlgTest, ANewTournamentTypedAndDone) {
-  NewTournamentDlg dlg(NewTournamentDlg::kModeNew);
+  NewTournamentDlg dlg(TournamentDialogMode::New);
   dlg.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
   QApplication::setActiveWindow(&dlg);
@@ -123,7 +123,7 @@ TEST_F(NewTournamentDlgTest, ModifyKeepsTheFolderAndUnusualValues) {
   theTournament.pluginName = "Kx";
   theTournament.draw = 0.45;
   theTournament.hostfed = "eng";
-  NewTournamentDlg dlg(NewTournamentDlg::kModeModify);
+  NewTournamentDlg dlg(TournamentDialogMode::Modify);
   dlg.show();
   EXPECT_EQ(dlg.windowTitle(), "Modify Tournament");
   EXPECT_TRUE(dlg.btnDir->isHidden());
@@ -141,7 +141,7 @@ TEST_F(NewTournamentDlgTest, ModifyKeepsTheFolderAndUnusualValues) {
 
 TEST_F(NewTournamentDlgTest, FolderSelectorLeftWithoutAChoice) {
   theTournament.tournamentFolder = TempFolder() + "gone/";
-  NewTournamentDlg dlg(NewTournamentDlg::kModeNew);
+  NewTournamentDlg dlg(TournamentDialogMode::New);
   QString asked;
   dlg.folderChooser = [&](const QString& title, const QString& start) {
     asked = title + "|" + start;
@@ -176,7 +176,7 @@ TEST_F(NewTournamentDlgTest, ExportModeWritesSeveralSubsetsAndStaysOpen) {
   }
   // The entry decides, not its text: in Italian the second one still means national.
   SetLanguage(Language::Italian);
-  NewTournamentDlg dlg(NewTournamentDlg::kModeExport);
+  NewTournamentDlg dlg(TournamentDialogMode::Export);
   dlg.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
   EXPECT_EQ(dlg.windowTitle(), "Esporta torneo");

@@ -104,7 +104,7 @@ TEST_F(ManualPairingDlgTest, ManualPairsTheFirstRoundByClicks) {
 }
 
 TEST_F(ManualPairingDlgTest, RefusalsRemoveAndPairListsInTheDialog) {
-  ManualPairingDlg dlg(ManualPairing::kNextRound);
+  ManualPairingDlg dlg(ManualPairingMode::NextRound);
   QTest::keyClicks(dlg.edtWhite, "7");
   QTest::keyClicks(dlg.edtBlack, "1");
   QTest::mouseClick(dlg.btnVerify, Qt::LeftButton);

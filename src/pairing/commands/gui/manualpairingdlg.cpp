@@ -54,7 +54,8 @@ QPushButton* Button(const char* label, const QIcon& icon, QWidget* parent) {
 
 }  // namespace
 
-ManualPairingDlg::ManualPairingDlg(int mode, QWidget* parent) : QDialog(parent), pairing(mode) {
+ManualPairingDlg::ManualPairingDlg(ManualPairingMode mode, QWidget* parent)
+    : QDialog(parent), pairing(mode) {
   setObjectName(QStringLiteral("ManualPairingDlg"));
   setWindowTitle(Qtr("Manual Pairing"));
   resize(708, 428);

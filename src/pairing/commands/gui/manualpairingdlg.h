@@ -17,10 +17,10 @@ namespace norv {
 class ManualPairingDlg : public QDialog {
   Q_OBJECT
  public:
-  // Mode ManualPairing::kNextRound ("Manual") or kCurrentRound ("Modify
+  // Mode NextRound ("Manual") or CurrentRound ("Modify
   // Pairing", which opens on the round's own pair list). The dialog is accepted
   // when "Done" stored the round.
-  explicit ManualPairingDlg(int mode, QWidget* parent = nullptr);
+  explicit ManualPairingDlg(ManualPairingMode mode, QWidget* parent = nullptr);
 
   // A click on a row of the players to pair: the id fills White, or Black and
   // then the compatibility shows.

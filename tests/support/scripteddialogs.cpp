@@ -1,4 +1,4 @@
-#include "core/scripteddialogs.h"
+#include "support/scripteddialogs.h"
 
 #include <cstdlib>
 
