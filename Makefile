@@ -1,6 +1,8 @@
 # Entry point. `make run` starts the program, `make test` runs every test.
 BUILD ?= build
 JOBS  ?= $(shell nproc)
+# Extra options of the first configuration of $(BUILD), e.g. -DNORV_WARNINGS_AS_ERRORS=ON.
+CMAKE_FLAGS ?=
 
 .PHONY: all deps deps-run build run test bench fuzz sanitize clean
 
@@ -13,7 +15,7 @@ deps:
 	@scripts/setup-deps test
 
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -G Ninja
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
 
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)

@@ -132,16 +132,16 @@ class Tournament : public TournamentHeader {
   int AppliedRounds() const;
   // The standings update of the layout in use over the applied rounds.
   void UpdateStandings();
-  void UpdateStandingsSwiss(int rounds);
-  void UpdateStandingsRoundRobin(int rounds);
+  void UpdateStandingsSwiss(int roundCount);
+  void UpdateStandingsRoundRobin(int roundCount);
   // The shared body of both: values, ratings, then the outputs with the layout's cross table.
-  void RecomputeStandings(int rounds, const std::function<bool(int players)>& writeCrossTable);
-  void ComputeSumDiffPartial(int rounds, int players);
+  void RecomputeStandings(int roundCount, const std::function<bool(int players)>& writeCrossTable);
+  void ComputeSumDiffPartial(int roundCount, int players);
   static int EcfGameGrade(int ownGrade, int opponentGrade, int result);
   // Expected score of each played game of player `a` over rounds 1..rounds, from pairing
   // ratings (difference capped at 350) or from unratedEstimates (capped at 400).
-  void ExpectedScores(int a, ExpectedScoreTable& entries, int rounds) const;
-  void ExpectedScoresFide(int a, ExpectedScoreTable& entries, int rounds) const;
+  void ExpectedScores(int a, ExpectedScoreTable& entries, int roundCount) const;
+  void ExpectedScoresFide(int a, ExpectedScoreTable& entries, int roundCount) const;
   void ComputeRatingChanges(int players);
   void EstimateUnratedRatings();
   // Performance over the played games against pairing ratings (0 without games).

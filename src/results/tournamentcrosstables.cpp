@@ -285,18 +285,18 @@ bool WriteCrossTableFiles(const Tournament& t, const std::string& text,
 bool Tournament::WriteCrossTableSwiss() {
   if (tournamentFolder.empty()) return true;  // no tournament to write for
   const int players = LayoutPlayers(*this);
-  const int rounds = AppliedRounds();
+  const int applied = AppliedRounds();
   return WriteCrossTableFiles(
-      *this, RoundByRoundText(*this, IdOrder(players), rounds, "Pts", SwissTextCell),
-      [&] { return SwissPage(*this, players, rounds); });
+      *this, RoundByRoundText(*this, IdOrder(players), applied, "Pts", SwissTextCell),
+      [&] { return SwissPage(*this, players, applied); });
 }
 
 bool Tournament::WriteCrossTableRoundRobin(int players) {
   if (tournamentFolder.empty()) return true;
   const std::vector<int> order = SortByStandings(std::clamp(players, 0, LayoutMaxPlayer(*this)));
-  const int rounds = AppliedRounds();
-  return WriteCrossTableFiles(*this, RoundRobinText(*this, order, rounds),
-                              [&] { return RoundRobinPage(*this, order, rounds); });
+  const int applied = AppliedRounds();
+  return WriteCrossTableFiles(*this, RoundRobinText(*this, order, applied),
+                              [&] { return RoundRobinPage(*this, order, applied); });
 }
 
 bool Tournament::WriteSortedCrossTable(int players) {

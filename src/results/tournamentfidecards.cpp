@@ -203,10 +203,10 @@ std::string ListLine(int i, const ListValues& v) {
 bool Tournament::WriteFideCards() {
   EstimateUnratedRatings();
   if (tournamentFolder.empty()) return true;  // no tournament to write for
-  const int rounds = AppliedRounds();
+  const int applied = AppliedRounds();
   std::string text;
   for (int i = 1; i <= LayoutPlayers(*this); ++i) {
-    const FideRecord r = BuildFideRecord(*this, i, rounds);
+    const FideRecord r = BuildFideRecord(*this, i, applied);
     if (!IsReported(*this, i, r)) continue;
     text += CardHead(*this, i) + CardLines(*this, r) + CardSummary(*this, r);
   }
@@ -218,10 +218,10 @@ bool Tournament::WriteFideCards() {
 bool Tournament::WriteRatingVariation() {
   EstimateUnratedRatings();
   if (tournamentFolder.empty()) return true;  // no tournament to write for
-  const int rounds = AppliedRounds();
+  const int applied = AppliedRounds();
   std::string text = ListHead(*this), html = PageHead(*this);
   for (int i = 1; i <= LayoutPlayers(*this); ++i) {
-    const FideRecord r = BuildFideRecord(*this, i, rounds);
+    const FideRecord r = BuildFideRecord(*this, i, applied);
     if (!IsReported(*this, i, r)) continue;
     const ListValues v{r.games, RoundToInt(r.Average()), ListPerformance(*this, i, r), r.points,
                        r.rated ? r.points - r.expected : 0.0};

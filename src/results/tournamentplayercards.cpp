@@ -296,10 +296,10 @@ bool Tournament::WriteEloPreview(int players, int round) {
 
 bool Tournament::WritePlayerCards(int players) {
   players = std::clamp(players, 0, LayoutMaxPlayer(*this));
-  const int rounds = AppliedRounds();
+  const int applied = AppliedRounds();
   std::string cards, list = VariationHeader(*this);
   for (int i = 1; i <= players; ++i) {
-    const PlayerCard card = BuildCard(*this, i, rounds);
+    const PlayerCard card = BuildCard(*this, i, applied);
     thePlayers[i].PerformanceRating =
         static_cast<float>(isNationalGrades ? card.GradingPerformance() : PerformanceRating(i));
     cards += CardText(*this, i, card);
@@ -316,11 +316,11 @@ bool Tournament::WritePlayerCards(int players) {
 bool Tournament::WritePlayerCardsHtml(int players) {
   if (!ReportFiles::FolderReady(webFolder)) return true;
   players = std::clamp(players, 0, LayoutMaxPlayer(*this));
-  const int rounds = AppliedRounds();
+  const int applied = AppliedRounds();
   std::string html = HtmlHead() + "<h2>" + EscapeHtml(Tr("National Player Cards")) + "</h2>\n";
   html += "<table cellpadding=4 cellspacing=0 border=1> \n<tbody>\n";
   for (int i = 1; i <= players; ++i) {
-    const PlayerCard card = BuildCard(*this, i, rounds);
+    const PlayerCard card = BuildCard(*this, i, applied);
     html += CardPageHead(*this, i);
     for (const CardLine& l : card.lines) html += CardPageRow(*this, i, l);
     html += CardPageSummary(*this, i, card) + "</tbody>\n</table>\n\n</tr> </td>\n";

@@ -41,25 +41,25 @@ void FillExpectedScores(const Tournament& t, int a, ExpectedScoreTable& entries,
 
 }  // namespace
 
-void Tournament::ExpectedScores(int a, ExpectedScoreTable& entries, int rounds) const {
-  FillExpectedScores(*this, a, entries, rounds, 350,
+void Tournament::ExpectedScores(int a, ExpectedScoreTable& entries, int roundCount) const {
+  FillExpectedScores(*this, a, entries, roundCount, 350,
                      [](int id) { return thePlayers[id].pairingRating; });
 }
 
-void Tournament::ExpectedScoresFide(int a, ExpectedScoreTable& entries, int rounds) const {
-  FillExpectedScores(*this, a, entries, rounds, 400,
+void Tournament::ExpectedScoresFide(int a, ExpectedScoreTable& entries, int roundCount) const {
+  FillExpectedScores(*this, a, entries, roundCount, 400,
                      [this](int id) { return unratedEstimates[id]; });
 }
 
 void Tournament::ComputeRatingChanges(int players) {
-  const int rounds = AppliedRounds();
+  const int applied = AppliedRounds();
   players = std::clamp(players, 0, LayoutMaxPlayer(*this));
   ExpectedScoreTable entries{};
   for (int i = 1; i <= players; ++i) {
-    ExpectedScores(i, entries, rounds);
+    ExpectedScores(i, entries, applied);
     double w = 0, we = 0;
     int games = 0;
-    for (int k = 1; k <= rounds; ++k) {
+    for (int k = 1; k <= applied; ++k) {
       if (!IsPlayedGame(*this, i, k)) continue;
       w += RatingPoints(Result(i, k));
       we += entries[k].expected;
@@ -71,7 +71,7 @@ void Tournament::ComputeRatingChanges(int players) {
 }
 
 void Tournament::EstimateUnratedRatings() {
-  const int rounds = AppliedRounds();
+  const int applied = AppliedRounds();
   const int players = LayoutPlayers(*this);
   for (int i = 1; i <= players; ++i) {
     if (thePlayers[i].rtgfide > 0) {
@@ -80,7 +80,7 @@ void Tournament::EstimateUnratedRatings() {
     }
     int n = 0;
     double sum = 0, points = 0;
-    for (int k = 1; k <= rounds; ++k) {
+    for (int k = 1; k <= applied; ++k) {
       if (!IsPlayedGame(*this, i, k)) continue;
       const int o = OpponentAt(*this, i, k);
       if (thePlayers[o].rtgfide <= 0) continue;
@@ -101,10 +101,10 @@ void Tournament::EstimateUnratedRatings() {
 
 int Tournament::PerformanceRating(int player) const {
   if (player < 1 || player > LayoutMaxPlayer(*this)) return 0;
-  const int rounds = AppliedRounds();
+  const int applied = AppliedRounds();
   int games = 0;
   double points = 0, sum = 0;
-  for (int k = 1; k <= rounds; ++k) {
+  for (int k = 1; k <= applied; ++k) {
     if (!IsPlayedGame(*this, player, k)) continue;
     ++games;
     points += RatingPoints(Result(player, k));
@@ -118,11 +118,11 @@ int Tournament::PerformanceRating(int player) const {
 
 int Tournament::GradingPerformance(int player) const {
   if (player < 1 || player > LayoutMaxPlayer(*this)) return 0;
-  const int rounds = AppliedRounds();
+  const int applied = AppliedRounds();
   const int own = thePlayers[player].rtgnat;
   int games = 0;
   double grades = 0;
-  for (int k = 1; k <= rounds; ++k) {
+  for (int k = 1; k <= applied; ++k) {
     if (!IsPlayedGame(*this, player, k)) continue;
     ++games;
     grades += EcfGameGrade(own, thePlayers[OpponentAt(*this, player, k)].rtgnat, Result(player, k));
@@ -134,14 +134,14 @@ int Tournament::NormPerformance(int a, int normType, RoundInts& ratings) const {
   ratings[0] = 0;
   if (normType < 0 || normType >= kNormTypes || a < 1 || a > LayoutMaxPlayer(*this)) return 0;
   const int floor = NormRatingFloors[normType];
-  const int rounds = std::min(AppliedRounds(), kRoundColumns - 1);
+  const int applied = std::min(AppliedRounds(), kRoundColumns - 1);
   auto fideOf = [](int id) { return std::max(thePlayers[id].rtgfide, 0); };
 
   int games = 0, ratedGames = 0;
   // The lowest-rated opponent below the floor (an unrated one counts as 0) is
   // counted at the floor; ties keep the earlier round.
   int lowest = 10000, lowestId = -1;
-  for (int k = 1; k <= rounds; ++k) {
+  for (int k = 1; k <= applied; ++k) {
     if (!IsPlayedGame(*this, a, k)) continue;
     const int o = OpponentAt(*this, a, k);
     ++games;
@@ -152,7 +152,7 @@ int Tournament::NormPerformance(int a, int normType, RoundInts& ratings) const {
     }
   }
   double sum = 0, points = 0;
-  for (int k = 1; k <= rounds; ++k) {
+  for (int k = 1; k <= applied; ++k) {
     if (!IsPlayedGame(*this, a, k)) continue;
     const int o = OpponentAt(*this, a, k);
     const int counted = o == lowestId ? floor : fideOf(o) > 0 ? fideOf(o) : 1200;

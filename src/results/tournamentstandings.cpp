@@ -188,44 +188,46 @@ void Tournament::UpdateStandings() {
     UpdateStandingsRoundRobin(AppliedRounds());
 }
 
-void Tournament::UpdateStandingsSwiss(int rounds) {
+void Tournament::UpdateStandingsSwiss(int roundCount) {
   const StandingsHooks& hooks = TheStandingsHooks();
   // The bonus rests on the score of the previous update.
   if (isaccelerated && currentRound <= accrounds && hooks.applyAccelerationBonus)
     hooks.applyAccelerationBonus();
-  RecomputeStandings(rounds, [&hooks](int) { return CallHook(hooks.writeCrossTableSwiss); });
+  RecomputeStandings(roundCount, [&hooks](int) { return CallHook(hooks.writeCrossTableSwiss); });
 }
 
-void Tournament::UpdateStandingsRoundRobin(int rounds) {
+void Tournament::UpdateStandingsRoundRobin(int roundCount) {
   const StandingsHooks& hooks = TheStandingsHooks();
-  RecomputeStandings(
-      rounds, [&hooks](int players) { return CallHook(hooks.writeCrossTableRoundRobin, players); });
+  RecomputeStandings(roundCount, [&hooks](int players) {
+    return CallHook(hooks.writeCrossTableRoundRobin, players);
+  });
 }
 
 // Both layouts count alike; only the cross table of each is its own.
-void Tournament::RecomputeStandings(int rounds, const std::function<bool(int)>& writeCrossTable) {
+void Tournament::RecomputeStandings(int roundCount,
+                                    const std::function<bool(int)>& writeCrossTable) {
   const StandingsHooks& hooks = TheStandingsHooks();
   const int players = LayoutPlayers(*this);
-  rounds = LayoutRounds(*this, rounds);
-  ComputeStandingsValues(*this, players, rounds);
+  roundCount = LayoutRounds(*this, roundCount);
+  ComputeStandingsValues(*this, players, roundCount);
   ComputeRatingChanges(players);
   StorePerformanceRatings(*this, players);
   // A report that could not be written has told so; the standings stand in memory
   // and the other reports are still written.
   (void)CallHook(hooks.writeNavBar);
   (void)CallHook(hooks.writePlayerCards, players);
-  ComputeSumDiffPartial(rounds, players);
+  ComputeSumDiffPartial(roundCount, players);
   (void)CallHook(hooks.writeStandings, players);
   (void)writeCrossTable(players);
   (void)CallHook(hooks.writeCategoryStandings, players);
 }
 
-void Tournament::ComputeSumDiffPartial(int rounds, int players) {
-  rounds = LayoutRounds(*this, rounds);
+void Tournament::ComputeSumDiffPartial(int roundCount, int players) {
+  roundCount = LayoutRounds(*this, roundCount);
   players = std::clamp(players, 0, LayoutMaxPlayer(*this));
   for (int i = 1; i <= players; ++i) {
     long long sum = 0;
-    for (int k = 1; k <= rounds; ++k)
+    for (int k = 1; k <= roundCount; ++k)
       sum += static_cast<long long>(Floater(i, k)) - Floater(OpponentAt(*this, i, k), k);
     thePlayers[i].sumDiffPartial = static_cast<float>(sum);
   }

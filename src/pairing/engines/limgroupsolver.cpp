@@ -62,31 +62,31 @@ std::vector<int> LimGroupSolver::BuildCandidates(int row, int type) {
   for (int r = 1; r <= n; ++r)
     if (free[r]) rows.push_back(r);
   const int c = static_cast<int>(rows.size()) - 1;
-  std::vector<int> order(c + 1, 0);
+  std::vector<int> tries(c + 1, 0);
   if (type == kDownfloater) {
     Trace("(downfloater) ");
-    order = rows;
+    tries = rows;
   } else if (type == kUpfloater) {
     Trace("(upfloater) ");
-    for (int i = 1; i <= c; ++i) order[i] = rows[c + 1 - i];
+    for (int i = 1; i <= c; ++i) tries[i] = rows[c + 1 - i];
   } else {
     const std::vector<int> pos = HalfSwapOrder(c, aboveMedian != 0);
-    for (int i = 1; i <= c; ++i) order[i] = rows[pos[i]];
+    for (int i = 1; i <= c; ++i) tries[i] = rows[pos[i]];
   }
-  PreferOtherColour(order, c, Player(ids[row]).dueColour);
-  return order;
+  PreferOtherColour(tries, c, Player(ids[row]).dueColour);
+  return tries;
 }
 
-void LimGroupSolver::PreferOtherColour(std::vector<int>& order, int c, DueColour due) const {
+void LimGroupSolver::PreferOtherColour(std::vector<int>& tries, int c, DueColour due) const {
   // Among equal scores, players of another due colour are tried first.
   if (due == DueColour::None) return;
   for (int i = 2; i <= c; ++i) {
-    const PlayerRecord& moving = Player(ids[order[i]]);
+    const PlayerRecord& moving = Player(ids[tries[i]]);
     if (moving.dueColour == due) continue;
     for (int j = i; j > 1; --j) {
-      const PlayerRecord& above = Player(ids[order[j - 1]]);
+      const PlayerRecord& above = Player(ids[tries[j - 1]]);
       if (above.dueColour != due || above.score != moving.score) break;
-      std::swap(order[j], order[j - 1]);
+      std::swap(tries[j], tries[j - 1]);
     }
   }
 }
@@ -97,11 +97,11 @@ int LimGroupSolver::NextRow(int slot) {
   const int row = ChooseStart(type);
   // The row's list is built again at every step, from the rows free now; its
   // cursor goes on after the opponent it took before.
-  const std::vector<int> order = BuildCandidates(row, type);
+  const std::vector<int> tries = BuildCandidates(row, type);
   std::vector<int>& list = candidates[row];
   list.assign(1, 0);
-  for (size_t i = 1; i < order.size(); ++i)
-    if (order[i] != row && CanPair(ids[row], ids[order[i]], round) == 1) list.push_back(order[i]);
+  for (size_t i = 1; i < tries.size(); ++i)
+    if (tries[i] != row && CanPair(ids[row], ids[tries[i]], round) == 1) list.push_back(tries[i]);
   list[0] = static_cast<int>(list.size()) - 1;
   Trace(ids[row]);
   return row;

@@ -48,9 +48,9 @@ class LimGroupSolver : public BacktrackSearch {
   void DeadEnd() override;
 
  private:
-  // Moves the rows order[2..c] of another due colour than `due` above those of
+  // Moves the rows tries[2..c] of another due colour than `due` above those of
   // that colour with the same score.
-  void PreferOtherColour(std::vector<int>& order, int c, DueColour due) const;
+  void PreferOtherColour(std::vector<int>& tries, int c, DueColour due) const;
   template <class... Parts>
   void Trace(const Parts&... parts);
   bool tracing_ = false;

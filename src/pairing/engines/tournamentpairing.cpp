@@ -22,10 +22,10 @@ int Tournament::GenerateRoundRobinRounds(int n, RoundRobinLayout& tables) {
   if (n < 2 || n > kMaxRoundRobinPlayer) return 0;
   const int m = n % 2 == 0 ? n : n + 1;  // the fixed player; a dummy for odd n
   const int h = m / 2;                   // boards (slots) per round
-  const int rounds = m - 1;
+  const int roundCount = m - 1;
   std::vector<int> white(h + 1), black(h + 1);
   int start = 1;
-  for (int r = 1; r <= rounds; ++r) {
+  for (int r = 1; r <= roundCount; ++r) {
     std::vector<bool> taken(m, false);  // players 1..m-1
     // Slot 1: the round's start player against the fixed one, colours alternating.
     white[1] = r % 2 == 1 ? start : m;
@@ -53,7 +53,7 @@ int Tournament::GenerateRoundRobinRounds(int n, RoundRobinLayout& tables) {
     }
     tables.PairCodeTable.Set(0, r, h);
   }
-  return rounds;
+  return roundCount;
 }
 
 void Tournament::BuildRoundRobinSchedule(int n) {
@@ -61,17 +61,17 @@ void Tournament::BuildRoundRobinSchedule(int n) {
   if (cycles == 0) return;
   // A schedule built before (the registration reopened) is void.
   roundRobin.PairCodeTable.Clear();
-  const int rounds = GenerateRoundRobinRounds(n, roundRobin);
+  const int roundCount = GenerateRoundRobinRounds(n, roundRobin);
   if (cycles == 1) return;
   // The second cycle repeats the first with the colours exchanged.
   auto& table = roundRobin.PairCodeTable;
-  for (int i = 1; i <= rounds; ++i) {
+  for (int i = 1; i <= roundCount; ++i) {
     const int boards = table.Get(0, i);
-    table.Set(0, rounds + i, boards);
+    table.Set(0, roundCount + i, boards);
     for (int b = 1; b <= boards; ++b) {
       int white = 0, black = 0, digit = 0;
       DecodePair(table.Get(b, i), white, black, digit);
-      table.Set(b, rounds + i, EncodePair(black, white, digit));
+      table.Set(b, roundCount + i, EncodePair(black, white, digit));
     }
   }
 }
@@ -80,16 +80,16 @@ std::string Tournament::RoundRobinCalendarPath() const { return tournamentFolder
 
 bool Tournament::WriteRoundRobinCalendar() {
   const int n = numplayers;
-  int rounds = n % 2 == 0 ? n - 1 : n;
-  if (RulesOf(system).roundRobinCycles == 2) rounds *= 2;
-  rounds = std::min(rounds, kMaxRoundRobinRound);
+  int roundCount = n % 2 == 0 ? n - 1 : n;
+  if (RulesOf(system).roundRobinCycles == 2) roundCount *= 2;
+  roundCount = std::min(roundCount, kMaxRoundRobinRound);
   const std::string equals(70, '='), hyphens(70, '-');
   auto nameOf = [](int id) -> const std::string& {
     static const std::string kNone;
     return (id >= 0 && id < kPlayerRecords) ? thePlayers[id].name : kNone;
   };
   std::string text;
-  for (int r = 1; r <= rounds; ++r) {
+  for (int r = 1; r <= roundCount; ++r) {
     text += tournamentName + Tr(" : Round ") + std::to_string(r) + "\n";
     text += equals + "\n";
     const int boards = std::min(roundRobin.PairCodeTable.Get(0, r), RoundRobinLayout::kMaxBoard);

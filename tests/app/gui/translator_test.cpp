@@ -110,13 +110,13 @@ TEST_F(TranslatorTest, QtsOwnTextsFollowTheLanguageOfTheConfiguration) {
     NorvTranslator translator;
     EXPECT_TRUE(translator.Install(*qApp, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
 
-    QtDialogs dialogs;
+    QtDialogs qtDialogs;
     QStringList buttons;
     WhenModalShows([&](QWidget* box) {
       for (QPushButton* b : static_cast<NorvMessageBox*>(box)->Buttons()) buttons << b->text();
       box->close();
     });
-    dialogs.YesNo("?");
+    qtDialogs.YesNo("?");
     EXPECT_EQ(buttons, QStringList({QString::fromUtf8(c.yes), QString::fromUtf8(c.no)}));
     // A document window asks "save the changes?" with the answers named in English:
     // they read as the yes/no box's do.
@@ -125,7 +125,7 @@ TEST_F(TranslatorTest, QtsOwnTextsFollowTheLanguageOfTheConfiguration) {
       for (QPushButton* b : static_cast<NorvMessageBox*>(box)->Buttons()) buttons << b->text();
       box->close();
     });
-    dialogs.Prompt("uWord", "question", "?", {"Yes", "No", "Cancel"});
+    qtDialogs.Prompt("uWord", "question", "?", {"Yes", "No", "Cancel"});
     EXPECT_EQ(buttons, QStringList({QString::fromUtf8(c.yes), QString::fromUtf8(c.no),
                                     QString::fromUtf8(c.cancel)}));
 

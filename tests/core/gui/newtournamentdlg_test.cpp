@@ -188,10 +188,10 @@ TEST_F(NewTournamentDlgTest, ExportModeWritesSeveralSubsetsAndStaysOpen) {
   EXPECT_TRUE(dlg.btnDir->isVisible());
 
   // The folder selector answers with a new folder of the test's.
-  const auto chooseFolder = [&dlg](const std::string& folder) {
-    fs::create_directory(folder);
-    dlg.folderChooser = [folder](const QString&, const QString&) {
-      return QString::fromStdString(folder);
+  const auto chooseFolder = [&dlg](const std::string& path) {
+    fs::create_directory(path);
+    dlg.folderChooser = [path](const QString&, const QString&) {
+      return QString::fromStdString(path);
     };
     QTest::mouseClick(dlg.btnDir, Qt::LeftButton);
   };

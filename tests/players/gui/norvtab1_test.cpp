@@ -22,7 +22,9 @@ using namespace norv;
 namespace fs = std::filesystem;
 
 // Readable failure output.
-void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+static void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 void Type(QLineEdit* edit, const QString& text) {
