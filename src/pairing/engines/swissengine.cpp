@@ -172,7 +172,8 @@ int SwissEngine::BuildScoreGroups(int numplayers, int& groups) {
   const int n = static_cast<int>(sorted.size());
   if (!GroupByScore(sorted, groups)) return -1;
   FileIntoLists(sorted, groups);
-  if (n % 2 == 1) AssignBye(groups, n);
+  // Without a candidate the notice is given; the round then fails at the board check.
+  if (n % 2 == 1) (void)AssignBye(groups, n);
   return n;
 }
 
