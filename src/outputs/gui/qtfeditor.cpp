@@ -59,6 +59,8 @@ bool QtfEditor::LoadFile(const std::string& path) {
 
 void QtfEditor::SetQtf(const std::string& qtf) {
   QtfToDocument(qtf, *document());
+  // The view's cursor went along with the text put in: a document is shown from its top.
+  moveCursor(QTextCursor::Start);
   document()->setModified(false);
 }
 

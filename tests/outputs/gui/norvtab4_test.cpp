@@ -99,8 +99,10 @@ TEST_F(NorvTab4Test, PairingAndBoardCardsAreWrittenAfreshForTheCurrentRound) {
   EXPECT_TRUE(fs::exists(TempFolder() + "pairs3.txt")) << "every form of the list";
   EXPECT_EQ(tab.currentPath, Path("pairs3.qtf"));
   EXPECT_TRUE(tab.editorQTF->toPlainText().contains("Pairing of round 3"));
+  EXPECT_EQ(tab.editorQTF->textCursor().position(), 0) << "shown from its top";
   EXPECT_TRUE(tab.ShowOutput(kOutputBoardCard));
   EXPECT_TRUE(tab.editorQTF->toPlainText().contains("Lakeside Open - Table 2 Round 3"));
+  EXPECT_EQ(tab.editorQTF->textCursor().position(), 0) << "shown from its top";
   // Cards that could not be written are told and the earlier ones not shown as new.
   fs::remove(TempFolder() + "boardcrd.qtf");
   fs::create_directories(TempFolder() + "boardcrd.qtf");

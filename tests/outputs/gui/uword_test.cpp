@@ -50,8 +50,10 @@ class UWordTest : public NorvTest {
     std::ofstream(TempFolder() + name) << "[s0;= " << text << "]";
     return QString::fromStdString(TempFolder() + name);
   }
+  // Typed at the end of the document, which opens at its top.
   static void Edit(UWord* w, const QString& text) {
     w->editor->setFocus();
+    w->editor->moveCursor(QTextCursor::End);
     QTest::keyClicks(w->editor, text);
   }
   static int CountOf(const QString& title) {
