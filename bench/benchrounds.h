@@ -12,6 +12,8 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "pairing/engines/pairingnotices.h"
+#include "pairing/engines/tournamentdispatch.h"
+#include "results/tournamentresults.h"
 
 namespace norv {
 
@@ -27,7 +29,7 @@ inline void PlayRound(int round, std::mt19937& rng) {
     digit = roll < 40 ? 1 : roll < 75 ? 0 : 5;
     t.SetPairCode(b, round, t.EncodePair(white, black, digit));
   }
-  t.ApplyRoundResults(round);
+  ApplyRoundResults(t, round);
 }
 
 // The folder of a system's bench tournaments, under the temporary folder.
@@ -87,7 +89,7 @@ inline bool SetUpBenchTournament(PairingSystem system, int players, unsigned see
     p.status = Availability::Available;
   }
   for (int round = 1; round <= roundsBefore; ++round) {
-    if (!t.PairNextRound()) return false;
+    if (!PairNextRound(t)) return false;
     PlayRound(round, rng);
   }
   return true;
@@ -103,7 +105,7 @@ inline void MeasureNextRound(benchmark::State& state) {
   for (auto _ : state) {
     t.swiss = *tables;
     t.currentRound = round;
-    paired = t.PairNextRound();
+    paired = PairNextRound(t);
     benchmark::DoNotOptimize(paired);
   }
   state.counters["round"] = round + 1;

@@ -13,6 +13,7 @@
 #include "bench/benchrounds.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "pairing/engines/tournamentdispatch.h"
 
 using namespace norv;
 
@@ -58,9 +59,9 @@ void CountFaults(int players, int& rematches, int& colourFaults) {
       sum += c;
       run = c == last ? run + 1 : 1;
       last = c;
-      if (run > t.ColourLimit(r - 1)) ++colourFaults;
+      if (run > ColourLimit(t, r - 1)) ++colourFaults;
     }
-    if (std::abs(sum) > t.ColourLimit(t.currentRound - 1)) ++colourFaults;
+    if (std::abs(sum) > ColourLimit(t, t.currentRound - 1)) ++colourFaults;
   }
 }
 
@@ -74,7 +75,7 @@ void BM_LimWholeTournament(benchmark::State& state) {
     Tournament& t = theTournament;
     t.rounds = 11;
     std::mt19937 rng(seed);
-    while (t.currentRound < t.rounds && t.PairNextRound()) PlayRound(t.currentRound, rng);
+    while (t.currentRound < t.rounds && PairNextRound(t)) PlayRound(t.currentRound, rng);
     paired += t.currentRound;
     CountFaults(players, rematches, colourFaults);
   }

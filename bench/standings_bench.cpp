@@ -9,6 +9,7 @@
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "results/tournamentstandings.h"
 
 using namespace norv;
 
@@ -58,7 +59,7 @@ void BuildTournament() {
 void BM_StandingsUpdate999Players25Rounds(benchmark::State& state) {
   BuildTournament();
   for (auto _ : state) {
-    theTournament.UpdateStandingsSwiss(kRounds);
+    UpdateStandingsSwiss(theTournament, kRounds);
     benchmark::DoNotOptimize(thePlayers[1].buchholzCut1);
   }
 }

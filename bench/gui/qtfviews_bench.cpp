@@ -15,6 +15,7 @@
 #include "outputs/gui/norvtab4.h"
 #include "outputs/gui/qtfeditor.h"
 #include "outputs/gui/uword.h"
+#include "results/tournamentstandingsreport.h"
 
 using namespace norv;
 
@@ -53,7 +54,7 @@ void SetUpTournament(int players) {
   t.SetPairCode(0, 1, boards);
   for (int b = 1; b <= boards; ++b)
     t.SetPairCode(b, 1, t.EncodePair(2 * b - 1, 2 * b > players ? 0 : 2 * b, 9));
-  if (!t.WriteStandings(players)) std::abort();
+  if (!WriteStandings(t, players)) std::abort();
 }
 
 void LayOut(QtfEditor& editor) {

@@ -4,12 +4,23 @@
 #include "core/tournament.h"
 #include "core/tournamentfile.h"
 #include "core/tournamentlifecycle.h"
+#include "federations/fsi/fsielovariationpage.h"
 #include "outputs/ftpwebsite.h"
+#include "outputs/tournamentoutputs.h"
+#include "outputs/tournamentroundoutputs.h"
 #include "pairing/commands/pairinghooks.h"
 #include "pairing/engines/pairingsystems.h"
+#include "pairing/engines/tournamentdispatch.h"
+#include "pairing/engines/tournamentpairing.h"
 #include "players/playerdatabase.h"
 #include "players/playerregistration.h"
 #include "results/standingshooks.h"
+#include "results/tournamentcategorystandings.h"
+#include "results/tournamentcrosstables.h"
+#include "results/tournamentfidecards.h"
+#include "results/tournamentplayercards.h"
+#include "results/tournamentresults.h"
+#include "results/tournamentstandings.h"
 
 namespace norv {
 
@@ -29,11 +40,13 @@ void WireLifecycleToLogic(LifecycleHooks& h) {
   h.setRowMoving = [&reg](bool on) { reg.SetRowMoving(on); };
   h.findDuplicatePlayers = [&reg] { reg.FindDuplicatePlayers(); };
   h.readFile = [](const std::string& path) { return ReadTournamentFile(path); };
-  h.cancelRounds = [](int first, int last) { theTournament.CancelRounds(first, last); };
-  h.updateStandingsSwiss = [](int rounds) { theTournament.UpdateStandingsSwiss(rounds); };
-  h.updateStandingsRoundRobin = [](int rounds) { theTournament.UpdateStandingsRoundRobin(rounds); };
+  h.cancelRounds = [](int first, int last) { CancelRounds(theTournament, first, last); };
+  h.updateStandingsSwiss = [](int rounds) { UpdateStandingsSwiss(theTournament, rounds); };
+  h.updateStandingsRoundRobin = [](int rounds) {
+    UpdateStandingsRoundRobin(theTournament, rounds);
+  };
   h.loadWebSettings = [] { FtpWebSite().LoadSettings(); };
-  h.buildRoundRobinSchedule = [](int players) { theTournament.BuildRoundRobinSchedule(players); };
+  h.buildRoundRobinSchedule = [](int players) { BuildRoundRobinSchedule(theTournament, players); };
 }
 
 void WireDatabaseToRegistration(PlayerDatabase& database) {
@@ -47,27 +60,27 @@ void InstallLogicHooks() {
   theRegistration.statusSink = [](const std::string& action) {
     UpdateStatusFromRegistration(action);
   };
-  h.applyAccelerationBonus = [] { theTournament.ApplyAccelerationBonus(); };
-  h.writeRoundResults = [](int round) { return theTournament.WriteRoundResults(round); };
-  h.writeNavBar = [] { return theTournament.WriteNavBar(); };
-  h.writeCrossTableSwiss = [] { return theTournament.WriteCrossTableSwiss(); };
+  h.applyAccelerationBonus = [] { ApplyAccelerationBonus(theTournament); };
+  h.writeRoundResults = [](int round) { return WriteRoundResults(theTournament, round); };
+  h.writeNavBar = [] { return WriteNavBar(theTournament); };
+  h.writeCrossTableSwiss = [] { return WriteCrossTableSwiss(theTournament); };
   h.writeCrossTableRoundRobin = [](int players) {
-    return theTournament.WriteCrossTableRoundRobin(players);
+    return WriteCrossTableRoundRobin(theTournament, players);
   };
   // The group standings follow the category standings while the groups are in use.
   h.writeCategoryStandings = [](int players) {
-    const bool written = theTournament.WriteCategoryStandings(players);
+    const bool written = WriteCategoryStandings(theTournament, players);
     if (!RulesOf(theTournament.system).userGroups) return written;
-    return theTournament.WriteGroupStandings() && written;
+    return WriteGroupStandings(theTournament) && written;
   };
-  h.writePlayerCards = [](int players) { return theTournament.WritePlayerCards(players); };
-  h.writeRatingVariation = [] { return theTournament.WriteRatingVariation(); };
-  h.writeNationalEloVariation = [] { return theTournament.WriteNationalEloVariation(); };
+  h.writePlayerCards = [](int players) { return WritePlayerCards(theTournament, players); };
+  h.writeRatingVariation = [] { return WriteRatingVariation(theTournament); };
+  h.writeNationalEloVariation = [] { return WriteNationalEloVariation(theTournament); };
   // The pairing's outputs after a round is paired: the pairing list and the rating preview.
   PairingHooks& pairing = ThePairingHooks();
-  pairing.writePairingList = [](int round) { return theTournament.WritePairingList(round); };
+  pairing.writePairingList = [](int round) { return WritePairingList(theTournament, round); };
   pairing.writeEloPreview = [](int players, int round) {
-    return theTournament.WriteEloPreview(players, round);
+    return WriteEloPreview(theTournament, players, round);
   };
 }
 

@@ -1,5 +1,5 @@
-// The frame of the tournament's web site: the common page head and the
-// navigation script.
+#include "outputs/tournamentoutputs.h"
+
 #include <string>
 
 #include "core/escape.h"
@@ -10,7 +10,7 @@
 
 namespace norv {
 
-std::string Tournament::NavBarText() const {
+std::string NavBarText(const Tournament& t) {
   auto label = [](const char* key) { return EscapeJsString(Tr(key)); };
   // The four forms of a link line: the label, a separator before or after it, and
   // the target the label links to. Outside text (links) goes in as a JavaScript string.
@@ -20,28 +20,28 @@ std::string Tournament::NavBarText() const {
            "\")  ); \n";
   };
   std::string js = "document.write(\"<P align=center>\"); \n";
-  if (!homeLink.empty()) js += link(" ", label("Home"), " :: ", "http://" + homeLink);
-  if (WebFileExists(webFolder, "tourstat.html"))
+  if (!t.homeLink.empty()) js += link(" ", label("Home"), " :: ", "http://" + t.homeLink);
+  if (WebFileExists(t.webFolder, "tourstat.html"))
     js += link(" ", label("Tournament Summary"), " :: ", "tourstat.html");
   js += link(" ", label("Cross Table"), " :: ", "crosstbl.html");
   js += link(" ", label("Standing"), " :: ", "index.html");
   js += link(" ", label("Player Card"), "", "playercard.html");
-  if (optelo) js += link("  :: ", label("FIDE Rating Report"), "", "felovar.html");
-  if (system == PairingSystem::SwissDubov)
+  if (t.optelo) js += link("  :: ", label("FIDE Rating Report"), "", "felovar.html");
+  if (t.system == PairingSystem::SwissDubov)
     js += link("  :: ", label("Score Groups"), "", "scrgrp.html");
-  if (WebFileExists(webFolder, "players.html"))
+  if (WebFileExists(t.webFolder, "players.html"))
     js += link("  :: ", label("Participants"), "", "players.html");
-  if (optelonat) js += link("  :: ", label("FSI Rating Report"), "", "nelovar.html");
-  if (!gameLink.empty()) js += link(" :: ", label("View Games"), "", "http://" + gameLink);
+  if (t.optelonat) js += link("  :: ", label("FSI Rating Report"), "", "nelovar.html");
+  if (!t.gameLink.empty()) js += link(" :: ", label("View Games"), "", "http://" + t.gameLink);
   js += "document.write(\" <P align=center>\"); \n";
   js += "document.write(\" " + label("Pairings/Results: ") + "\");\n";
-  for (int r = 1; r <= currentRound; ++r) {
+  for (int r = 1; r <= t.currentRound; ++r) {
     const std::string n = std::to_string(r);
     js += "document.write(\" [" + n + "]\".link(\"pairs" + n + ".html\") ); \n";
   }
-  if (optpgn) {
+  if (t.optpgn) {
     js += "document.write(\" - " + label("Games (PGN): ") + "\");\n";
-    for (int r = 1; r <= currentRound; ++r) {
+    for (int r = 1; r <= t.currentRound; ++r) {
       const std::string n = std::to_string(r);
       js += "document.write(\" [" + n + "]\".link(\"games" + n + ".pgn\") ); \n";
     }
@@ -49,11 +49,11 @@ std::string Tournament::NavBarText() const {
   return js;
 }
 
-bool Tournament::WriteNavBar() const {
+bool WriteNavBar(const Tournament& t) {
   // Without a web folder there is no site to write into (never a relative path).
-  if (!ReportFiles::FolderReady(webFolder)) return true;
+  if (!ReportFiles::FolderReady(t.webFolder)) return true;
   ReportFiles files;
-  files.Write(webFolder + kNavBarFile, NavBarText());
+  files.Write(t.webFolder + Tournament::kNavBarFile, NavBarText(t));
   return files.Report();
 }
 

@@ -1,6 +1,5 @@
-// The papers of one round: the pairing lists in every form (text, QTF, web page,
-// PGN game headers, pair list, list sorted by name), the round's results and the
-// board cards.
+#include "outputs/tournamentroundoutputs.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -14,6 +13,8 @@
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/translation.h"
+#include "outputs/tournamentoutputs.h"
+#include "results/tournamentresults.h"
 
 namespace norv {
 
@@ -200,7 +201,7 @@ std::string ResultsText(const Tournament& t, int round, const std::vector<RoundB
   for (const RoundBoard& b : boards) {
     text += StrFormat("%3d = %-20.20s (%4.1f) - %-20.20s (%4.1f) = %3d - %3d = %s\n", b.number,
                       Name(b.white), Score(b.white), Name(b.black), Score(b.black), b.white,
-                      b.black, t.BoardResultText(b.digit, b.code, round).c_str());
+                      b.black, BoardResultText(t, b.digit, b.code, round).c_str());
     text += Rule(85, '-');
   }
   return text + ReportFooterText();
@@ -218,7 +219,7 @@ std::string ResultsPage(const Tournament& t, int round, const std::vector<RoundB
     html += RowColour(b.number);
     html += StrFormat(" <td align=center >%3d</td> <td> ", b.number) + PlayerLink(b.white) +
             " </td> <td>" + PlayerLink(b.black) + "</td> <td align=\"center\">" +
-            EscapeHtml(t.BoardResultText(b.digit, b.code, round)) + "</td></tr>\n";
+            EscapeHtml(BoardResultText(t, b.digit, b.code, round)) + "</td></tr>\n";
   }
   return html + PageEnd();
 }
@@ -267,51 +268,51 @@ std::string BoardCardsQtf(const Tournament& t, int round) {
 
 }  // namespace
 
-bool Tournament::WriteBoardCards(int round) {
-  if (tournamentFolder.empty()) return true;
+bool WriteBoardCards(Tournament& t, int round) {
+  if (t.tournamentFolder.empty()) return true;
   ReportFiles files;
-  files.Write(tournamentFolder + "boardcrd.qtf", BoardCardsQtf(*this, round));
+  files.Write(t.tournamentFolder + "boardcrd.qtf", BoardCardsQtf(t, round));
   return files.Report();
 }
 
-bool Tournament::WritePairingList(int round) {
+bool WritePairingList(Tournament& t, int round) {
   // No tournament folder: there is no tournament to write papers for.
-  if (tournamentFolder.empty() || round < 1 || round > MaxRound()) return true;
-  const std::vector<RoundBoard> boards = BoardsOf(*this, round);
+  if (t.tournamentFolder.empty() || round < 1 || round > t.MaxRound()) return true;
+  const std::vector<RoundBoard> boards = BoardsOf(t, round);
   const std::string r = std::to_string(round);
   ReportFiles files;
-  files.Write(tournamentFolder + "pairs" + r + ".txt", PairingText(*this, round, boards));
-  files.Write(tournamentFolder + "pairs" + r + ".qtf", PairingQtf(*this, round, boards));
-  if (ReportFiles::FolderReady(webFolder)) {
-    const std::string page = PairingPage(*this, round, boards);
-    files.Write(webFolder + kNavBarFile, NavBarText());
-    files.Write(webFolder + "pairs" + r + ".html", page);
-    files.Write(webFolder + "games" + r + ".pgn", PairingPgn(*this, round, boards));
+  files.Write(t.tournamentFolder + "pairs" + r + ".txt", PairingText(t, round, boards));
+  files.Write(t.tournamentFolder + "pairs" + r + ".qtf", PairingQtf(t, round, boards));
+  if (ReportFiles::FolderReady(t.webFolder)) {
+    const std::string page = PairingPage(t, round, boards);
+    files.Write(t.webFolder + Tournament::kNavBarFile, NavBarText(t));
+    files.Write(t.webFolder + "pairs" + r + ".html", page);
+    files.Write(t.webFolder + "games" + r + ".pgn", PairingPgn(t, round, boards));
   }
-  if (isSwissLayout) files.Write(tournamentFolder + "pairs" + r + ".man", PairList(boards));
-  files.Write(tournamentFolder + "SortedPairs" + r + ".txt", SortedPairsText(*this, round, boards));
+  if (t.isSwissLayout) files.Write(t.tournamentFolder + "pairs" + r + ".man", PairList(boards));
+  files.Write(t.tournamentFolder + "SortedPairs" + r + ".txt", SortedPairsText(t, round, boards));
   return files.Report();
 }
 
-bool Tournament::WriteSortedPairs(int round) {
-  if (tournamentFolder.empty() || round < 1 || round > MaxRound()) return true;
+bool WriteSortedPairs(Tournament& t, int round) {
+  if (t.tournamentFolder.empty() || round < 1 || round > t.MaxRound()) return true;
   ReportFiles files;
-  files.Write(tournamentFolder + "SortedPairs" + std::to_string(round) + ".txt",
-              SortedPairsText(*this, round, BoardsOf(*this, round)));
+  files.Write(t.tournamentFolder + "SortedPairs" + std::to_string(round) + ".txt",
+              SortedPairsText(t, round, BoardsOf(t, round)));
   return files.Report();
 }
 
-bool Tournament::WriteRoundResults(int round) {
+bool WriteRoundResults(Tournament& t, int round) {
   // Only a paired round has results to show.
-  if (tournamentFolder.empty() || round < 1 || round > std::min(currentRound, MaxRound()) ||
-      Boards(round) < 1)
+  if (t.tournamentFolder.empty() || round < 1 || round > std::min(t.currentRound, t.MaxRound()) ||
+      t.Boards(round) < 1)
     return true;
-  const std::vector<RoundBoard> boards = BoardsOf(*this, round);
+  const std::vector<RoundBoard> boards = BoardsOf(t, round);
   const std::string r = std::to_string(round);
   ReportFiles files;
-  files.Write(tournamentFolder + "result" + r + ".txt", ResultsText(*this, round, boards));
-  if (ReportFiles::FolderReady(webFolder))
-    files.Write(webFolder + "pairs" + r + ".html", ResultsPage(*this, round, boards));
+  files.Write(t.tournamentFolder + "result" + r + ".txt", ResultsText(t, round, boards));
+  if (ReportFiles::FolderReady(t.webFolder))
+    files.Write(t.webFolder + "pairs" + r + ".html", ResultsPage(t, round, boards));
   return files.Report();
 }
 

@@ -210,25 +210,25 @@ TournamentStatistics CountTournamentStatistics(const TournamentHeader& header,
   return s;
 }
 
-bool Tournament::WriteStatistics() const {
-  const bool written = WriteStatisticsText();
-  return WriteStatisticsPage() && written;
+bool WriteStatistics(const Tournament& t) {
+  const bool written = WriteStatisticsText(t);
+  return WriteStatisticsPage(t) && written;
 }
 
-bool Tournament::WriteStatisticsText() const {
-  if (!ReportFiles::FolderReady(tournamentFolder)) return false;
+bool WriteStatisticsText(const Tournament& t) {
+  if (!ReportFiles::FolderReady(t.tournamentFolder)) return false;
   ReportFiles files;
-  files.Write(tournamentFolder + kStatisticsTextName,
-              StatisticsText(*this, CountTournamentStatistics(*this, thePlayers)));
+  files.Write(t.tournamentFolder + kStatisticsTextName,
+              StatisticsText(t, CountTournamentStatistics(t, thePlayers)));
   return files.Report();
 }
 
-bool Tournament::WriteStatisticsPage() const {
+bool WriteStatisticsPage(const Tournament& t) {
   // No site yet: the page is left out without a word.
-  if (!ReportFiles::FolderReady(webFolder)) return true;
+  if (!ReportFiles::FolderReady(t.webFolder)) return true;
   ReportFiles files;
-  files.Write(webFolder + kStatisticsPageName,
-              StatisticsPage(*this, CountTournamentStatistics(*this, thePlayers)));
+  files.Write(t.webFolder + kStatisticsPageName,
+              StatisticsPage(t, CountTournamentStatistics(t, thePlayers)));
   return files.Report();
 }
 
@@ -239,8 +239,8 @@ std::string WriteStatisticsFile() {
   }
   // A text that could not be written is not shown: an earlier one would pass
   // for the figures of now. A page that could not be written is told alone.
-  const bool written = theTournament.WriteStatisticsText();
-  (void)theTournament.WriteStatisticsPage();
+  const bool written = WriteStatisticsText(theTournament);
+  (void)WriteStatisticsPage(theTournament);
   return written ? theTournament.tournamentFolder + kStatisticsTextName : "";
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/playerrecord.h"
+#include "core/tournament.h"
 #include "core/tournamentheader.h"
 
 namespace norv {
@@ -41,5 +42,13 @@ TournamentStatistics CountTournamentStatistics(const TournamentHeader& header,
 // and gives the text file's path for the output tab to show; "" when refused or
 // when the text could not be written.
 [[nodiscard]] std::string WriteStatisticsFile();
+
+// "tourstat.txt" in the tournament folder, then the site's page. False, after
+// one message, when a file could not be written.
+[[nodiscard]] bool WriteStatistics(const Tournament& t);
+// "tourstat.txt" alone; false, after its message, when it could not be written.
+[[nodiscard]] bool WriteStatisticsText(const Tournament& t);
+// "tourstat.html" in the web folder; nothing while there is no site.
+[[nodiscard]] bool WriteStatisticsPage(const Tournament& t);
 
 }  // namespace norv

@@ -9,6 +9,7 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 #include "results/roundaccess.h"
+#include "results/tournamentstandings.h"
 
 namespace norv {
 
@@ -146,7 +147,7 @@ bool CrossTableEdit::Apply(const CrossTableFields& fields) {
   t.SetColor(player_, round, colour);
   t.SetResult(player_, round, result);
   // Only the rounds whose results are applied count, as in every update.
-  t.UpdateStandings();
+  UpdateStandings(t);
   return true;
 }
 

@@ -3,6 +3,8 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "results/tournamentfidecards.h"
+#include "results/tournamentnorms.h"
 
 namespace norv {
 
@@ -15,19 +17,19 @@ bool FideReportsAvailable() {
 std::string RatingVariationFile() {
   if (!FideReportsAvailable()) return "";
   // A file that could not be written is not shown: an earlier one would pass for now.
-  if (!theTournament.WriteRatingVariation()) return "";
+  if (!WriteRatingVariation(theTournament)) return "";
   return theTournament.tournamentFolder + "felovar.txt";
 }
 
 std::string HistoryCardFile() {
   if (!FideReportsAvailable()) return "";
-  if (!theTournament.WriteFideCards()) return "";
+  if (!WriteFideCards(theTournament)) return "";
   return theTournament.tournamentFolder + "fidecard.txt";
 }
 
 std::optional<std::vector<NormFinderRow>> FindNorms() {
   if (!FideReportsAvailable()) return std::nullopt;
-  return theTournament.WriteFideNorms();
+  return WriteFideNorms(theTournament);
 }
 
 }  // namespace norv

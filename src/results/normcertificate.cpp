@@ -13,6 +13,8 @@
 #include "core/userdialogs.h"
 #include "results/ratingtables.h"
 #include "results/roundaccess.h"
+#include "results/tournamentratings.h"
+#include "results/tournamentresults.h"
 
 namespace norv {
 
@@ -71,8 +73,8 @@ void CountField(const Tournament& t, CertificateFigures& f) {
 CertificateFigures ComputeFigures(const Tournament& t, const NormCertificateRequest& r) {
   CertificateFigures f;
   RoundInts ratings{};
-  t.NormPerformance(r.player, r.normType, ratings);
-  const int rounds = std::min(t.AppliedRounds(), kRoundColumns - 1);
+  NormPerformance(t, r.player, r.normType, ratings);
+  const int rounds = std::min(AppliedRounds(t), kRoundColumns - 1);
   double sum = 0;
   for (int k = 1; k <= rounds; ++k) {
     if (!IsPlayedGame(t, r.player, k)) continue;

@@ -11,6 +11,8 @@
 #include "pairing/commands/pairinghooks.h"
 #include "results/roundaccess.h"
 #include "results/standingshooks.h"
+#include "results/tournamentresults.h"
+#include "results/tournamentstandings.h"
 
 namespace norv {
 
@@ -70,7 +72,7 @@ int ListedBoards(int round) {
 bool IsOpenBoard(int round, int board) {
   if (board < 1 || board > ListedBoards(round)) return false;
   const int code = theTournament.PairCode(board, round);
-  return theTournament.BoardResultText(code % 10, code, round) == " ... ";
+  return BoardResultText(theTournament, code % 10, code, round) == " ... ";
 }
 
 int NextOpenBoard(int round, int fromBoard) {
@@ -130,14 +132,14 @@ bool UpdateRoundResults(int round) {
     return false;
   }
   const StandingsHooks& hooks = TheStandingsHooks();
-  t.ApplyRoundResults(round);
+  ApplyRoundResults(t, round);
   t.STATUS_ROUND = 0;
   // A missing round backup is told by the save; the results are in the file all the same.
   (void)CallHook(hooks.saveFile, SaveTarget::RoundBackup(t.currentRound));
   const bool saved = CallHook(hooks.saveFile, SaveTarget::TournamentFile());
   // A results file that could not be written has told so; the results stand.
   (void)CallHook(hooks.writeRoundResults, round);
-  t.UpdateStandings();
+  UpdateStandings(t);
   // Unsaved results stay applied in memory, so that the next save writes them.
   Dialogs().Exclamation(saved ? Tr("[s0;= All results have been inserted")
                               : Tr("The results are applied but the tournament file could not be "
@@ -192,7 +194,7 @@ bool ExchangeBoardColors(int round, int board) {
     const int whiteColour = t.Color(white, round);
     t.SetColor(white, round, t.Color(black, round));
     t.SetColor(black, round, whiteColour);
-    t.ApplyRoundResults(round);
+    ApplyRoundResults(t, round);
   }
   // Each failed write has told so; the exchange stands and the next save writes it.
   (void)CallHook(hooks.saveFile, SaveTarget::TournamentFile());
@@ -201,7 +203,7 @@ bool ExchangeBoardColors(int round, int board) {
     (void)CallHook(ThePairingHooks().writePairingList, t.currentRound);
   } else {
     (void)CallHook(hooks.writeRoundResults, round);
-    t.UpdateStandings();
+    UpdateStandings(t);
   }
   return true;
 }

@@ -9,6 +9,10 @@
 #include "pairing/files/playergroups.h"
 #include "results/groupranking.h"
 #include "results/hortprizes.h"
+#include "results/tournamentcategorystandings.h"
+#include "results/tournamentcrosstables.h"
+#include "results/tournamentfederationranking.h"
+#include "results/tournamentmissingpointscore.h"
 
 namespace norv {
 
@@ -65,11 +69,11 @@ bool RunStandingItem(StandingItem item) {
   Tournament& t = theTournament;
   switch (item) {
     case StandingItem::SortedCrossTable:
-      return t.WriteSortedCrossTable(t.numplayers);
+      return WriteSortedCrossTable(t, t.numplayers);
     case StandingItem::MissingPointScore:
-      return t.WriteMissingPointScore();
+      return WriteMissingPointScore(t);
     case StandingItem::Federations:
-      return t.WriteFederationRanking();
+      return WriteFederationRanking(t);
     // Rewritten by every standings update.
     case StandingItem::Categories:
       return Present(FileName(item));
@@ -77,7 +81,7 @@ bool RunStandingItem(StandingItem item) {
     // place is told by their reader.
     case StandingItem::Groups:
       return (PlayerGroups::FileExists(t.tournamentFolder) || Present(PlayerGroups::kFileName)) &&
-             t.WriteGroupStandings();
+             WriteGroupStandings(t);
     default:
       return true;  // the dialogs do their own work
   }

@@ -1,11 +1,12 @@
 #include "results/standingshooks.h"
 
 #include "core/tournament.h"
+#include "results/tournamentstandingsreport.h"
 
 namespace norv {
 
 StandingsHooks::StandingsHooks()
-    : writeStandings([](int players) { return theTournament.WriteStandings(players); }) {}
+    : writeStandings([](int players) { return WriteStandings(theTournament, players); }) {}
 
 StandingsHooks& TheStandingsHooks() {
   static StandingsHooks hooks;

@@ -16,25 +16,25 @@ struct StandingsHooks {
   // Tournament::SaveFile: the tournament file, or the backup of a round; false,
   // after its message, when it could not be written.
   std::function<bool(SaveTarget target)> saveFile;
-  // Tournament::WriteRoundResults(round).
+  // WriteRoundResults(round).
   std::function<bool(int round)> writeRoundResults;
-  // Tournament::ApplyAccelerationBonus().
+  // ApplyAccelerationBonus().
   std::function<void()> applyAccelerationBonus;
-  // Tournament::WriteNavBar().
+  // WriteNavBar().
   std::function<bool()> writeNavBar;
-  // Tournament::WritePlayerCards(players), after the update stored each PerformanceRating.
+  // WritePlayerCards(players), after the update stored each PerformanceRating.
   std::function<bool(int players)> writePlayerCards;
-  // Tournament::WriteStandings(players).
+  // WriteStandings(players).
   std::function<bool(int players)> writeStandings;
-  // Tournament::WriteRatingVariation() and WriteNationalEloVariation(), run by the
+  // WriteRatingVariation() and WriteNationalEloVariation(), run by the
   // standings report while their web options are on.
   std::function<bool()> writeRatingVariation;
   std::function<bool()> writeNationalEloVariation;
-  // Tournament::WriteCrossTableSwiss().
+  // WriteCrossTableSwiss().
   std::function<bool()> writeCrossTableSwiss;
-  // Tournament::WriteCrossTableRoundRobin(players).
+  // WriteCrossTableRoundRobin(players).
   std::function<bool(int players)> writeCrossTableRoundRobin;
-  // Tournament::WriteCategoryStandings(players).
+  // WriteCategoryStandings(players).
   std::function<bool(int players)> writeCategoryStandings;
 };
 

@@ -1,5 +1,5 @@
-// The standings split into sections: "rankcat.txt" by title category and
-// "rankgroup.txt" by the user groups of the multisection Swiss.
+#include "results/tournamentcategorystandings.h"
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -68,15 +68,14 @@ std::string RankTitle(const Tournament& t, const char* sortedBy) {
 
 }  // namespace
 
-bool Tournament::WriteCategoryStandings(int players) {
-  if (tournamentFolder.empty()) return true;  // no tournament to write for
-  const std::vector<int> slots = FilledTieBreakSlots();
+bool WriteCategoryStandings(Tournament& t, int players) {
+  if (t.tournamentFolder.empty()) return true;  // no tournament to write for
+  const std::vector<int> slots = t.FilledTieBreakSlots();
   const std::vector<int> order =
-      SortByStandings(std::clamp(players, 0, LayoutMaxPlayer(*this)), CompareCategoryStandings);
-  std::string text = RankTitle(*this, " sorted by category") +
-                     "Pos score ID NAME                 | " + RatingLabel(*this) + "   T  Fed | " +
-                     LabelsOf(*this, slots) + "\n" + std::string(60 + 7 * slots.size(), '-') +
-                     "\n\n";
+      SortByStandings(std::clamp(players, 0, LayoutMaxPlayer(t)), CompareCategoryStandings);
+  std::string text = RankTitle(t, " sorted by category") + "Pos score ID NAME                 | " +
+                     RatingLabel(t) + "   T  Fed | " + LabelsOf(t, slots) + "\n" +
+                     std::string(60 + 7 * slots.size(), '-') + "\n\n";
   const Sections categories{[](int id) { return thePlayers[id].titleCode; },
                             [](int id, bool first) {
                               return (first ? "" : "\n") + Tr("Ranking for category: ") +
@@ -84,34 +83,34 @@ bool Tournament::WriteCategoryStandings(int players) {
                             }};
   text += SectionedRows(order, categories, slots, kCategorySumDiffWidth) + ReportFooterText();
   ReportFiles files;
-  files.Write(tournamentFolder + "rankcat.txt", text);
+  files.Write(t.tournamentFolder + "rankcat.txt", text);
   return files.Report();
 }
 
-bool Tournament::WriteGroupStandings() {
-  if (!PlayerGroups::FileExists(tournamentFolder)) return true;  // no groups: nothing to write
+bool WriteGroupStandings(Tournament& t) {
+  if (!PlayerGroups::FileExists(t.tournamentFolder)) return true;  // no groups: nothing to write
   PlayerGroups groups;
   // Sections of a damaged file would be wrong: the last ranking stays as it was.
-  if (groups.LoadGroups(tournamentFolder) == GroupsFileState::Damaged) {
+  if (groups.LoadGroups(t.tournamentFolder) == GroupsFileState::Damaged) {
     Dialogs().Exclamation(groups.Damage());
     return false;
   }
-  const std::vector<int> slots = FilledTieBreakSlots();
-  const std::vector<int> order = SortByStandings(LayoutPlayers(*this), CompareGroupStandings);
+  const std::vector<int> slots = t.FilledTieBreakSlots();
+  const std::vector<int> order = SortByStandings(LayoutPlayers(t), CompareGroupStandings);
   // Every section repeats the column header.
   const std::string header = "Pos score ID NAME                 | Rtg   T  Fed | " +
-                             LabelsOf(*this, slots) + "\n" +
-                             std::string(51 + 8 * slots.size(), '-') + "\n";
+                             LabelsOf(t, slots) + "\n" + std::string(51 + 8 * slots.size(), '-') +
+                             "\n";
   const Sections sections{[](int id) { return thePlayers[id].group; },
                           [&groups, &header](int id, bool first) {
                             return (first ? "" : "\n") + Tr("Ranking for group: ") +
                                    groups.GroupName(thePlayers[id].group) + "\n" + header;
                           }};
-  const std::string text = RankTitle(*this, " sorted by groups") +
+  const std::string text = RankTitle(t, " sorted by groups") +
                            SectionedRows(order, sections, slots, kGroupSumDiffWidth) +
                            ReportFooterText();
   ReportFiles files;
-  files.Write(tournamentFolder + "rankgroup.txt", text);
+  files.Write(t.tournamentFolder + "rankgroup.txt", text);
   return files.Report();
 }
 

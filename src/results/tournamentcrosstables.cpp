@@ -1,6 +1,5 @@
-// The cross tables: "crosstbl.txt" and the site's "crosstbl.html" of either
-// layout, and "sortcros.txt". Only the rounds whose results are applied are
-// shown, so a round still waiting for its results never looks played.
+#include "results/tournamentcrosstables.h"
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -18,6 +17,7 @@
 #include "players/federationflag.h"
 #include "results/reportcolumns.h"
 #include "results/roundaccess.h"
+#include "results/tournamentresults.h"
 
 namespace norv {
 
@@ -206,7 +206,7 @@ std::string RemarkOf(const Tournament& t, int round, int board) {
   if (white == 0 || black == 0 || !IsLayoutPlayer(t, white) || !IsLayoutPlayer(t, black)) return "";
   if (digit == 0 || digit == 1 || digit == 5) return "";
   return StrFormat("round %2d: %-20.20s - %-20.20s = %s\n", round, thePlayers[white].name.c_str(),
-                   thePlayers[black].name.c_str(), t.BoardResultText(digit, code, round).c_str());
+                   thePlayers[black].name.c_str(), BoardResultText(t, digit, code, round).c_str());
 }
 
 std::string Remarks(const Tournament& t, int rounds) {
@@ -282,26 +282,26 @@ bool WriteCrossTableFiles(const Tournament& t, const std::string& text,
 
 }  // namespace
 
-bool Tournament::WriteCrossTableSwiss() {
-  if (tournamentFolder.empty()) return true;  // no tournament to write for
-  const int players = LayoutPlayers(*this);
-  const int applied = AppliedRounds();
-  return WriteCrossTableFiles(
-      *this, RoundByRoundText(*this, IdOrder(players), applied, "Pts", SwissTextCell),
-      [&] { return SwissPage(*this, players, applied); });
+bool WriteCrossTableSwiss(Tournament& t) {
+  if (t.tournamentFolder.empty()) return true;  // no tournament to write for
+  const int players = LayoutPlayers(t);
+  const int applied = AppliedRounds(t);
+  return WriteCrossTableFiles(t,
+                              RoundByRoundText(t, IdOrder(players), applied, "Pts", SwissTextCell),
+                              [&] { return SwissPage(t, players, applied); });
 }
 
-bool Tournament::WriteCrossTableRoundRobin(int players) {
-  if (tournamentFolder.empty()) return true;
-  const std::vector<int> order = SortByStandings(std::clamp(players, 0, LayoutMaxPlayer(*this)));
-  const int applied = AppliedRounds();
-  return WriteCrossTableFiles(*this, RoundRobinText(*this, order, applied),
-                              [&] { return RoundRobinPage(*this, order, applied); });
+bool WriteCrossTableRoundRobin(Tournament& t, int players) {
+  if (t.tournamentFolder.empty()) return true;
+  const std::vector<int> order = SortByStandings(std::clamp(players, 0, LayoutMaxPlayer(t)));
+  const int applied = AppliedRounds(t);
+  return WriteCrossTableFiles(t, RoundRobinText(t, order, applied),
+                              [&] { return RoundRobinPage(t, order, applied); });
 }
 
-bool Tournament::WriteSortedCrossTable(int players) {
-  if (tournamentFolder.empty()) return true;
-  const std::vector<int> order = SortByStandings(std::clamp(players, 0, LayoutMaxPlayer(*this)));
+bool WriteSortedCrossTable(Tournament& t, int players) {
+  if (t.tournamentFolder.empty()) return true;
+  const std::vector<int> order = SortByStandings(std::clamp(players, 0, LayoutMaxPlayer(t)));
   const std::vector<int> positions = PositionsOf(order);
   const auto cell = [&positions](const RoundEntry& e) {
     if (e.opponent == 0) {
@@ -313,9 +313,9 @@ bool Tournament::WriteSortedCrossTable(int players) {
     return ResultSign(e.result, false) + ColourLetter(e.colour) +
            StrFormat("%-3d ", positions[e.opponent]);
   };
-  const std::string text = RoundByRoundText(*this, order, AppliedRounds(), "Scr", cell);
+  const std::string text = RoundByRoundText(t, order, AppliedRounds(t), "Scr", cell);
   ReportFiles files;
-  files.Write(tournamentFolder + "sortcros.txt", text + ReportFooterText());
+  files.Write(t.tournamentFolder + "sortcros.txt", text + ReportFooterText());
   return files.Report();
 }
 

@@ -1,5 +1,5 @@
-// Standing > Rank Federations: "rankFed.txt", the federations as teams ranked by
-// their total points, their members, and the best boards.
+#include "results/tournamentfederationranking.h"
+
 #include <string>
 #include <vector>
 
@@ -58,11 +58,11 @@ std::string BestBoards(const FederationTeams& teams) {
 
 }  // namespace
 
-bool Tournament::WriteFederationRanking() {
-  const FederationTeams teams = FederationTeams::Build(SortByStandings(LayoutPlayers(*this)));
+bool WriteFederationRanking(Tournament& t) {
+  const FederationTeams teams = FederationTeams::Build(SortByStandings(LayoutPlayers(t)));
   const std::vector<FederationTeam> ranked = teams.Ranked();
   ReportFiles files;
-  files.Write(tournamentFolder + "rankFed.txt",
+  files.Write(t.tournamentFolder + "rankFed.txt",
               TeamRanking(ranked) + TeamComposition(ranked) + BestBoards(teams));
   return files.Report();
 }

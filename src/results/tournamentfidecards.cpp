@@ -1,5 +1,5 @@
-// Reports on the FIDE scale: every player's FIDE rating, or the estimate of an
-// unrated player. The cards "fidecard.txt" and the list "felovar.txt" with its page.
+#include "results/tournamentfidecards.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -15,6 +15,8 @@
 #include "core/translation.h"
 #include "results/ratingtables.h"
 #include "results/roundaccess.h"
+#include "results/tournamentratings.h"
+#include "results/tournamentresults.h"
 
 namespace norv {
 
@@ -60,7 +62,7 @@ FideRecord BuildFideRecord(const Tournament& t, int i, int rounds) {
   r.games = CountedGames(t, i, r.rated, rounds);
   const bool estimated = t.unratedEstimates[i] > 0;
   ExpectedScoreTable entries{};
-  t.ExpectedScoresFide(i, entries, rounds);
+  ExpectedScoresFide(t, i, entries, rounds);
   for (int k = 1; k <= rounds; ++k) {
     if (!IsPlayedGame(t, i, k)) continue;
     FideLine line;
@@ -200,39 +202,39 @@ std::string ListLine(int i, const ListValues& v) {
 
 }  // namespace
 
-bool Tournament::WriteFideCards() {
-  EstimateUnratedRatings();
-  if (tournamentFolder.empty()) return true;  // no tournament to write for
-  const int applied = AppliedRounds();
+bool WriteFideCards(Tournament& t) {
+  EstimateUnratedRatings(t);
+  if (t.tournamentFolder.empty()) return true;  // no tournament to write for
+  const int applied = AppliedRounds(t);
   std::string text;
-  for (int i = 1; i <= LayoutPlayers(*this); ++i) {
-    const FideRecord r = BuildFideRecord(*this, i, applied);
-    if (!IsReported(*this, i, r)) continue;
-    text += CardHead(*this, i) + CardLines(*this, r) + CardSummary(*this, r);
+  for (int i = 1; i <= LayoutPlayers(t); ++i) {
+    const FideRecord r = BuildFideRecord(t, i, applied);
+    if (!IsReported(t, i, r)) continue;
+    text += CardHead(t, i) + CardLines(t, r) + CardSummary(t, r);
   }
   ReportFiles files;
-  files.Write(tournamentFolder + "fidecard.txt", text + ReportFooterText());
+  files.Write(t.tournamentFolder + "fidecard.txt", text + ReportFooterText());
   return files.Report();
 }
 
-bool Tournament::WriteRatingVariation() {
-  EstimateUnratedRatings();
-  if (tournamentFolder.empty()) return true;  // no tournament to write for
-  const int applied = AppliedRounds();
-  std::string text = ListHead(*this), html = PageHead(*this);
-  for (int i = 1; i <= LayoutPlayers(*this); ++i) {
-    const FideRecord r = BuildFideRecord(*this, i, applied);
-    if (!IsReported(*this, i, r)) continue;
-    const ListValues v{r.games, RoundToInt(r.Average()), ListPerformance(*this, i, r), r.points,
+bool WriteRatingVariation(Tournament& t) {
+  EstimateUnratedRatings(t);
+  if (t.tournamentFolder.empty()) return true;  // no tournament to write for
+  const int applied = AppliedRounds(t);
+  std::string text = ListHead(t), html = PageHead(t);
+  for (int i = 1; i <= LayoutPlayers(t); ++i) {
+    const FideRecord r = BuildFideRecord(t, i, applied);
+    if (!IsReported(t, i, r)) continue;
+    const ListValues v{r.games, RoundToInt(r.Average()), ListPerformance(t, i, r), r.points,
                        r.rated ? r.points - r.expected : 0.0};
     text += ListLine(i, v);
-    html += PageRow(*this, i, v);
+    html += PageRow(t, i, v);
   }
   ReportFiles files;
-  files.Write(tournamentFolder + "felovar.txt", text + ReportFooterText());
-  if (ReportFiles::FolderReady(webFolder))
+  files.Write(t.tournamentFolder + "felovar.txt", text + ReportFooterText());
+  if (ReportFiles::FolderReady(t.webFolder))
     files.Write(
-        webFolder + "felovar.html",
+        t.webFolder + "felovar.html",
         html + "</tbody>\n</table>\n" + ReportFooterHtml(false) + "</DIV></body>\n</html>\n");
   return files.Report();
 }

@@ -1,6 +1,5 @@
-// Standing > Missing Point Score system: the estimate over the applied rounds,
-// each player's pmss stored, the reasoning in "mpscorelog.txt" and the ranking
-// in "mpscore.txt".
+#include "results/tournamentmissingpointscore.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 #include "results/missingpointscore.h"
+#include "results/tournamentresults.h"
 
 namespace norv {
 
@@ -54,23 +54,23 @@ std::string MpsRanking(const Tournament& t, const std::vector<MpsScore>& scores)
 
 }  // namespace
 
-bool Tournament::WriteMissingPointScore() {
-  if (!isClosed) {
+bool WriteMissingPointScore(Tournament& t) {
+  if (!t.isClosed) {
     Dialogs().Exclamation(Tr("The tournament is not yet started!"));
     return false;
   }
-  if (numplayers > MissingPointScore::kMaxPlayers) {
+  if (t.numplayers > MissingPointScore::kMaxPlayers) {
     Dialogs().Exclamation(Tr("I'm sorry, but I can't process more than 200 players"));
     return false;
   }
-  MissingPointScore mps(*this, numplayers, AppliedRounds());
+  MissingPointScore mps(t, t.numplayers, AppliedRounds(t));
   mps.Run();
   const std::vector<MpsScore>& scores = mps.Scores();
   for (int id = 1; id < static_cast<int>(scores.size()); ++id)
     thePlayers[id].pmss = scores[id].Pmss();
   ReportFiles files;
-  files.Write(tournamentFolder + "mpscorelog.txt", mps.Log());
-  files.Write(tournamentFolder + "mpscore.txt", MpsRanking(*this, scores));
+  files.Write(t.tournamentFolder + "mpscorelog.txt", mps.Log());
+  files.Write(t.tournamentFolder + "mpscore.txt", MpsRanking(t, scores));
   if (!files.Report()) return false;
   Dialogs().Exclamation(Tr("Done Missing Point Score System"));
   return true;

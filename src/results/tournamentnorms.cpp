@@ -1,6 +1,5 @@
-// Title norms: from round 3 every player's norm performances for the norms his
-// sex and title still leave open, written to "fidenorm.txt" with the list of the
-// norms being made, and handed to the norm finder.
+#include "results/tournamentnorms.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -13,6 +12,7 @@
 #include "core/tournament.h"
 #include "results/ratingtables.h"
 #include "results/roundaccess.h"
+#include "results/tournamentratings.h"
 
 namespace norv {
 
@@ -53,7 +53,7 @@ std::array<int, kNormTypes> NormRecord(const Tournament& t, int id) {
   std::array<int, kNormTypes> record{};
   RoundInts ratings{};
   for (int n = 0; n < kNormTypes; ++n)
-    if (open[n]) record[n] = t.NormPerformance(id, n, ratings);
+    if (open[n]) record[n] = NormPerformance(t, id, n, ratings);
   return record;
 }
 
@@ -105,24 +105,24 @@ std::string NormsMadeLine(int i, const char* norms) {
 
 }  // namespace
 
-std::optional<std::vector<NormFinderRow>> Tournament::WriteFideNorms() {
-  if (currentRound < kFirstRoundOfNorms) return std::nullopt;
-  std::string table = NormsHeader(currentRound);
+std::optional<std::vector<NormFinderRow>> WriteFideNorms(Tournament& t) {
+  if (t.currentRound < kFirstRoundOfNorms) return std::nullopt;
+  std::string table = NormsHeader(t.currentRound);
   std::string made = "\n    The following players are performing international norms:\n   " +
                      std::string(58, '-') + "\n";
   std::vector<NormFinderRow> rows;
-  for (int i = 1; i <= LayoutPlayers(*this); ++i) {
+  for (int i = 1; i <= LayoutPlayers(t); ++i) {
     const PlayerRecord& p = thePlayers[i];
-    const std::array<int, kNormTypes> r = NormRecord(*this, i);
+    const std::array<int, kNormTypes> r = NormRecord(t, i);
     if (p.titleCode < kGm) {  // a grandmaster has no norm left
       table += NormTableLine(i, r);
       rows.push_back(NormFinderRow{i, p.name, p.title, p.country, p.rtgfide, r});
     }
     if (const char* norms = NormsMade(p, r)) made += NormsMadeLine(i, norms);
   }
-  if (!tournamentFolder.empty()) {
+  if (!t.tournamentFolder.empty()) {
     ReportFiles files;
-    files.Write(tournamentFolder + "fidenorm.txt", table + made + ReportFooterText());
+    files.Write(t.tournamentFolder + "fidenorm.txt", table + made + ReportFooterText());
     (void)files.Report();  // told already; the finder shows the rows all the same
   }
   return rows;

@@ -1,6 +1,5 @@
-// Reports about single players on the tournament's own scale (pairing ratings, or
-// national grades): the rating preview of a freshly paired round, the player
-// cards with the list of rating changes, and the cards' page of the site.
+#include "results/tournamentplayercards.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -15,6 +14,9 @@
 #include "core/translation.h"
 #include "results/ratingtables.h"
 #include "results/roundaccess.h"
+#include "results/tournamentratings.h"
+#include "results/tournamentresults.h"
+#include "results/tournamentstandings.h"
 
 namespace norv {
 
@@ -41,7 +43,7 @@ std::vector<int> RoundOpponents(const Tournament& t, int round) {
 std::string PreviewLine(const Tournament& t, int i, int o, int round) {
   const PlayerRecord& p = thePlayers[i];
   ExpectedScoreTable entries{};
-  t.ExpectedScores(i, entries, round - 1);
+  ExpectedScores(t, i, entries, round - 1);
   double points = 0, expected = 0;
   for (int k = 1; k < round; ++k) {
     if (!IsPlayedGame(t, i, k)) continue;
@@ -111,15 +113,14 @@ CardLine CardLineOf(const Tournament& t, int i, int k, const ExpectedScoreTable&
   }
   line.res = result == 1 ? t.win : result == 2 ? t.draw : 0;
   line.expected = entries[k];
-  line.grade =
-      Tournament::EcfGameGrade(thePlayers[i].rtgnat, thePlayers[line.opponent].rtgnat, result);
+  line.grade = EcfGameGrade(thePlayers[i].rtgnat, thePlayers[line.opponent].rtgnat, result);
   return line;
 }
 
 PlayerCard BuildCard(const Tournament& t, int i, int rounds) {
   PlayerCard card;
   ExpectedScoreTable entries{};
-  t.ExpectedScores(i, entries, rounds);
+  ExpectedScores(t, i, entries, rounds);
   double cum = 0;
   for (int k = 1; k <= rounds; ++k) {
     CardLine line = CardLineOf(t, i, k, entries);
@@ -275,59 +276,59 @@ std::string CardPageSummary(const Tournament& t, int i, const PlayerCard& card) 
 
 }  // namespace
 
-bool Tournament::WriteEloPreview(int players, int round) {
-  if (tournamentFolder.empty() || round < 1 || round > MaxRound()) return true;
-  players = std::clamp(players, 0, LayoutMaxPlayer(*this));
-  const std::vector<int> opponent = RoundOpponents(*this, round);
-  std::string text =
-      tournamentName + " - " + city + ", \n\nElo preview at round: " + std::to_string(round) + "\n";
+bool WriteEloPreview(Tournament& t, int players, int round) {
+  if (t.tournamentFolder.empty() || round < 1 || round > t.MaxRound()) return true;
+  players = std::clamp(players, 0, LayoutMaxPlayer(t));
+  const std::vector<int> opponent = RoundOpponents(t, round);
+  std::string text = t.tournamentName + " - " + t.city +
+                     ", \n\nElo preview at round: " + std::to_string(round) + "\n";
   text += "\n  ID  NAME                   Elo    K    if -   if =   if +\n" + std::string(59, '-') +
           "\n";
   for (int i = 1; i <= players; ++i) {
     const int o = opponent[i];
     if (o == 0 || thePlayers[i].status != Availability::Available || thePlayers[i].kcoeff < 1)
       continue;
-    text += PreviewLine(*this, i, o, round);
+    text += PreviewLine(t, i, o, round);
   }
   ReportFiles files;
-  files.Write(tournamentFolder + "eloprev.txt", text + ReportFooterText());
+  files.Write(t.tournamentFolder + "eloprev.txt", text + ReportFooterText());
   return files.Report();
 }
 
-bool Tournament::WritePlayerCards(int players) {
-  players = std::clamp(players, 0, LayoutMaxPlayer(*this));
-  const int applied = AppliedRounds();
-  std::string cards, list = VariationHeader(*this);
+bool WritePlayerCards(Tournament& t, int players) {
+  players = std::clamp(players, 0, LayoutMaxPlayer(t));
+  const int applied = AppliedRounds(t);
+  std::string cards, list = VariationHeader(t);
   for (int i = 1; i <= players; ++i) {
-    const PlayerCard card = BuildCard(*this, i, applied);
-    thePlayers[i].PerformanceRating =
-        static_cast<float>(isNationalGrades ? card.GradingPerformance() : PerformanceRating(i));
-    cards += CardText(*this, i, card);
-    list += VariationLine(*this, i);
+    const PlayerCard card = BuildCard(t, i, applied);
+    thePlayers[i].PerformanceRating = static_cast<float>(
+        t.isNationalGrades ? card.GradingPerformance() : PerformanceRating(t, i));
+    cards += CardText(t, i, card);
+    list += VariationLine(t, i);
   }
-  if (tournamentFolder.empty()) return true;  // no tournament to write for
+  if (t.tournamentFolder.empty()) return true;  // no tournament to write for
   ReportFiles files;
-  files.Write(tournamentFolder + "playercd.txt", cards);
-  files.Write(tournamentFolder + "elovar.txt", list + ReportFooterTextUnindented());
+  files.Write(t.tournamentFolder + "playercd.txt", cards);
+  files.Write(t.tournamentFolder + "elovar.txt", list + ReportFooterTextUnindented());
   const bool written = files.Report();
-  return WritePlayerCardsHtml(players) && written;
+  return WritePlayerCardsHtml(t, players) && written;
 }
 
-bool Tournament::WritePlayerCardsHtml(int players) {
-  if (!ReportFiles::FolderReady(webFolder)) return true;
-  players = std::clamp(players, 0, LayoutMaxPlayer(*this));
-  const int applied = AppliedRounds();
-  std::string html = HtmlHead() + "<h2>" + EscapeHtml(Tr("National Player Cards")) + "</h2>\n";
+bool WritePlayerCardsHtml(Tournament& t, int players) {
+  if (!ReportFiles::FolderReady(t.webFolder)) return true;
+  players = std::clamp(players, 0, LayoutMaxPlayer(t));
+  const int applied = AppliedRounds(t);
+  std::string html = t.HtmlHead() + "<h2>" + EscapeHtml(Tr("National Player Cards")) + "</h2>\n";
   html += "<table cellpadding=4 cellspacing=0 border=1> \n<tbody>\n";
   for (int i = 1; i <= players; ++i) {
-    const PlayerCard card = BuildCard(*this, i, applied);
-    html += CardPageHead(*this, i);
-    for (const CardLine& l : card.lines) html += CardPageRow(*this, i, l);
-    html += CardPageSummary(*this, i, card) + "</tbody>\n</table>\n\n</tr> </td>\n";
+    const PlayerCard card = BuildCard(t, i, applied);
+    html += CardPageHead(t, i);
+    for (const CardLine& l : card.lines) html += CardPageRow(t, i, l);
+    html += CardPageSummary(t, i, card) + "</tbody>\n</table>\n\n</tr> </td>\n";
   }
   html += "</tbody>\n</table>\n" + ReportFooterHtml(false) + "</body>\n</DIV>\n</html>\n";
   ReportFiles files;
-  files.Write(webFolder + "playercard.html", html);
+  files.Write(t.webFolder + "playercard.html", html);
   return files.Report();
 }
 

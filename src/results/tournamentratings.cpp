@@ -1,5 +1,5 @@
-// Expected scores, rating changes, estimates for unrated players and the
-// performances of the FIDE regulations.
+#include "results/tournamentratings.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +11,8 @@
 #include "core/tournament.h"
 #include "results/ratingtables.h"
 #include "results/roundaccess.h"
+#include "results/tournamentresults.h"
+#include "results/tournamentstandings.h"
 
 namespace norv {
 
@@ -41,27 +43,27 @@ void FillExpectedScores(const Tournament& t, int a, ExpectedScoreTable& entries,
 
 }  // namespace
 
-void Tournament::ExpectedScores(int a, ExpectedScoreTable& entries, int roundCount) const {
-  FillExpectedScores(*this, a, entries, roundCount, 350,
+void ExpectedScores(const Tournament& t, int a, ExpectedScoreTable& entries, int roundCount) {
+  FillExpectedScores(t, a, entries, roundCount, 350,
                      [](int id) { return thePlayers[id].pairingRating; });
 }
 
-void Tournament::ExpectedScoresFide(int a, ExpectedScoreTable& entries, int roundCount) const {
-  FillExpectedScores(*this, a, entries, roundCount, 400,
-                     [this](int id) { return unratedEstimates[id]; });
+void ExpectedScoresFide(const Tournament& t, int a, ExpectedScoreTable& entries, int roundCount) {
+  FillExpectedScores(t, a, entries, roundCount, 400,
+                     [&t](int id) { return t.unratedEstimates[id]; });
 }
 
-void Tournament::ComputeRatingChanges(int players) {
-  const int applied = AppliedRounds();
-  players = std::clamp(players, 0, LayoutMaxPlayer(*this));
+void ComputeRatingChanges(Tournament& t, int players) {
+  const int applied = AppliedRounds(t);
+  players = std::clamp(players, 0, LayoutMaxPlayer(t));
   ExpectedScoreTable entries{};
   for (int i = 1; i <= players; ++i) {
-    ExpectedScores(i, entries, applied);
+    ExpectedScores(t, i, entries, applied);
     double w = 0, we = 0;
     int games = 0;
     for (int k = 1; k <= applied; ++k) {
-      if (!IsPlayedGame(*this, i, k)) continue;
-      w += RatingPoints(Result(i, k));
+      if (!IsPlayedGame(t, i, k)) continue;
+      w += RatingPoints(t.Result(i, k));
       we += entries[k].expected;
       ++games;
     }
@@ -70,23 +72,23 @@ void Tournament::ComputeRatingChanges(int players) {
   }
 }
 
-void Tournament::EstimateUnratedRatings() {
-  const int applied = AppliedRounds();
-  const int players = LayoutPlayers(*this);
+void EstimateUnratedRatings(Tournament& t) {
+  const int applied = AppliedRounds(t);
+  const int players = LayoutPlayers(t);
   for (int i = 1; i <= players; ++i) {
     if (thePlayers[i].rtgfide > 0) {
-      unratedEstimates[i] = thePlayers[i].rtgfide;
+      t.unratedEstimates[i] = thePlayers[i].rtgfide;
       continue;
     }
     int n = 0;
     double sum = 0, points = 0;
     for (int k = 1; k <= applied; ++k) {
-      if (!IsPlayedGame(*this, i, k)) continue;
-      const int o = OpponentAt(*this, i, k);
+      if (!IsPlayedGame(t, i, k)) continue;
+      const int o = OpponentAt(t, i, k);
       if (thePlayers[o].rtgfide <= 0) continue;
       ++n;
       sum += thePlayers[o].rtgfide;
-      points += RatingPoints(Result(i, k));
+      points += RatingPoints(t.Result(i, k));
     }
     int estimate = 0;
     if (n > 2 && points > 0) {
@@ -95,20 +97,20 @@ void Tournament::EstimateUnratedRatings() {
       estimate = 2 * points > n ? RoundToInt(average + 15 * (2 * points - n))
                                 : RoundToInt(average + FideDp(100.0 * points / n));
     }
-    unratedEstimates[i] = estimate;
+    t.unratedEstimates[i] = estimate;
   }
 }
 
-int Tournament::PerformanceRating(int player) const {
-  if (player < 1 || player > LayoutMaxPlayer(*this)) return 0;
-  const int applied = AppliedRounds();
+int PerformanceRating(const Tournament& t, int player) {
+  if (player < 1 || player > LayoutMaxPlayer(t)) return 0;
+  const int applied = AppliedRounds(t);
   int games = 0;
   double points = 0, sum = 0;
   for (int k = 1; k <= applied; ++k) {
-    if (!IsPlayedGame(*this, player, k)) continue;
+    if (!IsPlayedGame(t, player, k)) continue;
     ++games;
-    points += RatingPoints(Result(player, k));
-    sum += thePlayers[OpponentAt(*this, player, k)].pairingRating;
+    points += RatingPoints(t.Result(player, k));
+    sum += thePlayers[OpponentAt(t, player, k)].pairingRating;
   }
   if (games == 0) return 0;
   const int performance = RoundToInt(sum / games) + FideDp(100.0 * points / games);
@@ -116,25 +118,25 @@ int Tournament::PerformanceRating(int player) const {
   return std::min(performance, 9999);
 }
 
-int Tournament::GradingPerformance(int player) const {
-  if (player < 1 || player > LayoutMaxPlayer(*this)) return 0;
-  const int applied = AppliedRounds();
+int GradingPerformance(const Tournament& t, int player) {
+  if (player < 1 || player > LayoutMaxPlayer(t)) return 0;
+  const int applied = AppliedRounds(t);
   const int own = thePlayers[player].rtgnat;
   int games = 0;
   double grades = 0;
   for (int k = 1; k <= applied; ++k) {
-    if (!IsPlayedGame(*this, player, k)) continue;
+    if (!IsPlayedGame(t, player, k)) continue;
     ++games;
-    grades += EcfGameGrade(own, thePlayers[OpponentAt(*this, player, k)].rtgnat, Result(player, k));
+    grades += EcfGameGrade(own, thePlayers[OpponentAt(t, player, k)].rtgnat, t.Result(player, k));
   }
   return games == 0 ? 0 : RoundToInt(grades / games);
 }
 
-int Tournament::NormPerformance(int a, int normType, RoundInts& ratings) const {
+int NormPerformance(const Tournament& t, int a, int normType, RoundInts& ratings) {
   ratings[0] = 0;
-  if (normType < 0 || normType >= kNormTypes || a < 1 || a > LayoutMaxPlayer(*this)) return 0;
+  if (normType < 0 || normType >= kNormTypes || a < 1 || a > LayoutMaxPlayer(t)) return 0;
   const int floor = NormRatingFloors[normType];
-  const int applied = std::min(AppliedRounds(), kRoundColumns - 1);
+  const int applied = std::min(AppliedRounds(t), kRoundColumns - 1);
   auto fideOf = [](int id) { return std::max(thePlayers[id].rtgfide, 0); };
 
   int games = 0, ratedGames = 0;
@@ -142,8 +144,8 @@ int Tournament::NormPerformance(int a, int normType, RoundInts& ratings) const {
   // counted at the floor; ties keep the earlier round.
   int lowest = 10000, lowestId = -1;
   for (int k = 1; k <= applied; ++k) {
-    if (!IsPlayedGame(*this, a, k)) continue;
-    const int o = OpponentAt(*this, a, k);
+    if (!IsPlayedGame(t, a, k)) continue;
+    const int o = OpponentAt(t, a, k);
     ++games;
     if (fideOf(o) > 0) ++ratedGames;
     if (fideOf(o) < floor && fideOf(o) < lowest) {
@@ -153,12 +155,12 @@ int Tournament::NormPerformance(int a, int normType, RoundInts& ratings) const {
   }
   double sum = 0, points = 0;
   for (int k = 1; k <= applied; ++k) {
-    if (!IsPlayedGame(*this, a, k)) continue;
-    const int o = OpponentAt(*this, a, k);
+    if (!IsPlayedGame(t, a, k)) continue;
+    const int o = OpponentAt(t, a, k);
     const int counted = o == lowestId ? floor : fideOf(o) > 0 ? fideOf(o) : 1200;
     ratings[k] = counted;
     sum += counted;
-    points += RatingPoints(Result(a, k));
+    points += RatingPoints(t.Result(a, k));
   }
   const bool qualifies = (fideOf(a) > 0 && games > 0) || (fideOf(a) == 0 && ratedGames > 2);
   if (!qualifies) return 0;

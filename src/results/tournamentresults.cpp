@@ -1,28 +1,29 @@
-// Turning the boards of a round into the players' entries, the result texts,
-// and taking rounds away again.
+#include "results/tournamentresults.h"
+
 #include <algorithm>
 
 #include "core/gamecodes.h"
 #include "core/tournament.h"
 #include "results/roundaccess.h"
+#include "results/tournamentstandings.h"
 
 namespace norv {
 
-std::string Tournament::BoardResultText(int digit, int code, int round) const {
+std::string BoardResultText(const Tournament& t, int digit, int code, int round) {
   if (digit == static_cast<int>(BoardResult::NonStandard)) {
     int white, black, unused;
-    DecodePair(code, white, black, unused);
-    return NonStandardResultText(white, black, round);
+    Tournament::DecodePair(code, white, black, unused);
+    return NonStandardResultText(t, white, black, round);
   }
   return BoardResultDigitText(digit);
 }
 
-std::string Tournament::NonStandardResultText(int white, int black, int round) const {
-  const int whiteResult = IsLayoutPlayer(*this, white) ? Result(white, round) : -1;
-  const int blackResult = IsLayoutPlayer(*this, black) ? Result(black, round) : -1;
+std::string NonStandardResultText(const Tournament& t, int white, int black, int round) {
+  const int whiteResult = IsLayoutPlayer(t, white) ? t.Result(white, round) : -1;
+  const int blackResult = IsLayoutPlayer(t, black) ? t.Result(black, round) : -1;
   std::string text = PlayerResultWhiteText(whiteResult);
   // The round-robin dummy game of the player who sits out.
-  if (!isSwissLayout && whiteResult == static_cast<int>(PlayerResult::Rests)) text = " null ";
+  if (!t.isSwissLayout && whiteResult == static_cast<int>(PlayerResult::Rests)) text = " null ";
   return text + PlayerResultBlackText(blackResult);
 }
 
@@ -64,80 +65,80 @@ bool ApplicationOf(int digit, Application& a) {
 
 }  // namespace
 
-void Tournament::ApplyRoundResults(int round) {
-  if (round < 1 || round > MaxRound()) return;
-  if (isSwissLayout) {
+void ApplyRoundResults(Tournament& t, int round) {
+  if (round < 1 || round > t.MaxRound()) return;
+  if (t.isSwissLayout) {
     // First, so that a player on a board of the round gets the board's colour back.
-    for (int id = 1; id <= LayoutPlayers(*this); ++id)
-      if (thePlayers[id].status != Availability::Available) SetColor(id, round, 0);
+    for (int id = 1; id <= LayoutPlayers(t); ++id)
+      if (thePlayers[id].status != Availability::Available) t.SetColor(id, round, 0);
   }
-  const int boards = std::clamp(Boards(round), 0, MaxBoard());
+  const int boards = std::clamp(t.Boards(round), 0, t.MaxBoard());
   for (int b = 1; b <= boards; ++b) {
     int white, black, digit;
-    DecodePair(PairCode(b, round), white, black, digit);
-    if (!IsLayoutPlayer(*this, white) || !IsLayoutPlayer(*this, black)) continue;
-    if (!isSwissLayout && digit == static_cast<int>(BoardResult::NonStandard) &&
+    Tournament::DecodePair(t.PairCode(b, round), white, black, digit);
+    if (!IsLayoutPlayer(t, white) || !IsLayoutPlayer(t, black)) continue;
+    if (!t.isSwissLayout && digit == static_cast<int>(BoardResult::NonStandard) &&
         (white == 0) != (black == 0)) {
       // The dummy game of an odd round robin, BYE as black in the first half and as
       // white in the second: the player who sits out gets "no game" either way.
       const int rests = static_cast<int>(PlayerResult::Rests);
-      SetResult(white, round, rests);
-      SetResult(black, round, rests);
+      t.SetResult(white, round, rests);
+      t.SetResult(black, round, rests);
       continue;
     }
     Application a;
     if (!ApplicationOf(digit, a)) continue;
-    SetResult(white, round, a.white);
-    SetResult(black, round, a.black);
-    const bool paired = !isSwissLayout || a.swissPaired;
-    SetColor(white, round, paired ? 1 : 0);
-    SetColor(black, round, paired ? -1 : 0);
-    SetOpponent(white, round, paired ? black : 0);
-    SetOpponent(black, round, paired ? white : 0);
+    t.SetResult(white, round, a.white);
+    t.SetResult(black, round, a.black);
+    const bool paired = !t.isSwissLayout || a.swissPaired;
+    t.SetColor(white, round, paired ? 1 : 0);
+    t.SetColor(black, round, paired ? -1 : 0);
+    t.SetOpponent(white, round, paired ? black : 0);
+    t.SetOpponent(black, round, paired ? white : 0);
   }
 }
 
-int Tournament::AppliedRounds() const {
-  return LayoutRounds(*this, currentRound - (STATUS_ROUND == 1 ? 1 : 0));
+int AppliedRounds(const Tournament& t) {
+  return LayoutRounds(t, t.currentRound - (t.STATUS_ROUND == 1 ? 1 : 0));
 }
 
-void Tournament::CancelRounds(int from, int to) {
+void CancelRounds(Tournament& t, int from, int to) {
   from = std::max(from, 1);
-  to = std::min(to, MaxRound());
+  to = std::min(to, t.MaxRound());
   if (from > to) return;
-  const int players = LayoutPlayers(*this);
+  const int players = LayoutPlayers(t);
   for (int r = from; r <= to; ++r) {
     for (int id = 1; id <= players; ++id) {
-      SetResult(id, r, 0);
-      SetColor(id, r, 0);
-      if (isSwissLayout) {
-        SetOpponent(id, r, 0);
-        SetFloater(id, r, 0);
+      t.SetResult(id, r, 0);
+      t.SetColor(id, r, 0);
+      if (t.isSwissLayout) {
+        t.SetOpponent(id, r, 0);
+        t.SetFloater(id, r, 0);
       }
     }
   }
-  currentRound = from - 1;
+  t.currentRound = from - 1;
   // None of the rounds left waits for results, so the standings and the rating
   // arithmetic below count every one of them.
-  STATUS_ROUND = 0;
+  t.STATUS_ROUND = 0;
   for (int r = from; r <= to; ++r) {
-    const int boards = std::clamp(Boards(r), 0, MaxBoard());
+    const int boards = std::clamp(t.Boards(r), 0, t.MaxBoard());
     for (int b = 1; b <= boards; ++b) {
-      if (isSwissLayout) {
-        SetPairCode(b, r, 0);
+      if (t.isSwissLayout) {
+        t.SetPairCode(b, r, 0);
         continue;
       }
       int white, black, digit;
-      DecodePair(PairCode(b, r), white, black, digit);
-      if (!IsLayoutPlayer(*this, white) || !IsLayoutPlayer(*this, black)) continue;
+      Tournament::DecodePair(t.PairCode(b, r), white, black, digit);
+      if (!IsLayoutPlayer(t, white) || !IsLayoutPlayer(t, black)) continue;
       const bool dummy = white == 0 || black == 0;
-      SetPairCode(b, r, white * 10000 + black * 10 + (dummy ? 8 : 9));
+      t.SetPairCode(b, r, white * 10000 + black * 10 + (dummy ? 8 : 9));
     }
   }
-  if (isSwissLayout)
-    UpdateStandingsSwiss(from - 1);
+  if (t.isSwissLayout)
+    UpdateStandingsSwiss(t, from - 1);
   else
-    UpdateStandingsRoundRobin(from - 1);
+    UpdateStandingsRoundRobin(t, from - 1);
 }
 
 }  // namespace norv

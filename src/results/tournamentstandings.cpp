@@ -1,6 +1,5 @@
-// The standings update: every player's score, tie-break values, opponents'
-// average rating and rating change, recomputed from the per-round tables, then
-// the standings outputs.
+#include "results/tournamentstandings.h"
+
 #include <algorithm>
 #include <climits>
 #include <vector>
@@ -10,6 +9,8 @@
 #include "core/tournament.h"
 #include "results/roundaccess.h"
 #include "results/standingshooks.h"
+#include "results/tournamentratings.h"
+#include "results/tournamentresults.h"
 
 namespace norv {
 
@@ -176,64 +177,64 @@ void ComputeStandingsValues(const Tournament& t, int players, int rounds) {
 void StorePerformanceRatings(const Tournament& t, int players) {
   for (int i = 1; i <= players; ++i)
     thePlayers[i].PerformanceRating =
-        static_cast<float>(t.isNationalGrades ? t.GradingPerformance(i) : t.PerformanceRating(i));
+        static_cast<float>(t.isNationalGrades ? GradingPerformance(t, i) : PerformanceRating(t, i));
 }
 
 }  // namespace
 
-void Tournament::UpdateStandings() {
-  if (isSwissLayout)
-    UpdateStandingsSwiss(AppliedRounds());
+void UpdateStandings(Tournament& t) {
+  if (t.isSwissLayout)
+    UpdateStandingsSwiss(t, AppliedRounds(t));
   else
-    UpdateStandingsRoundRobin(AppliedRounds());
+    UpdateStandingsRoundRobin(t, AppliedRounds(t));
 }
 
-void Tournament::UpdateStandingsSwiss(int roundCount) {
+void UpdateStandingsSwiss(Tournament& t, int roundCount) {
   const StandingsHooks& hooks = TheStandingsHooks();
   // The bonus rests on the score of the previous update.
-  if (isaccelerated && currentRound <= accrounds && hooks.applyAccelerationBonus)
+  if (t.isaccelerated && t.currentRound <= t.accrounds && hooks.applyAccelerationBonus)
     hooks.applyAccelerationBonus();
-  RecomputeStandings(roundCount, [&hooks](int) { return CallHook(hooks.writeCrossTableSwiss); });
+  RecomputeStandings(t, roundCount, [&hooks](int) { return CallHook(hooks.writeCrossTableSwiss); });
 }
 
-void Tournament::UpdateStandingsRoundRobin(int roundCount) {
+void UpdateStandingsRoundRobin(Tournament& t, int roundCount) {
   const StandingsHooks& hooks = TheStandingsHooks();
-  RecomputeStandings(roundCount, [&hooks](int players) {
+  RecomputeStandings(t, roundCount, [&hooks](int players) {
     return CallHook(hooks.writeCrossTableRoundRobin, players);
   });
 }
 
 // Both layouts count alike; only the cross table of each is its own.
-void Tournament::RecomputeStandings(int roundCount,
-                                    const std::function<bool(int)>& writeCrossTable) {
+void RecomputeStandings(Tournament& t, int roundCount,
+                        const std::function<bool(int)>& writeCrossTable) {
   const StandingsHooks& hooks = TheStandingsHooks();
-  const int players = LayoutPlayers(*this);
-  roundCount = LayoutRounds(*this, roundCount);
-  ComputeStandingsValues(*this, players, roundCount);
-  ComputeRatingChanges(players);
-  StorePerformanceRatings(*this, players);
+  const int players = LayoutPlayers(t);
+  roundCount = LayoutRounds(t, roundCount);
+  ComputeStandingsValues(t, players, roundCount);
+  ComputeRatingChanges(t, players);
+  StorePerformanceRatings(t, players);
   // A report that could not be written has told so; the standings stand in memory
   // and the other reports are still written.
   (void)CallHook(hooks.writeNavBar);
   (void)CallHook(hooks.writePlayerCards, players);
-  ComputeSumDiffPartial(roundCount, players);
+  ComputeSumDiffPartial(t, roundCount, players);
   (void)CallHook(hooks.writeStandings, players);
   (void)writeCrossTable(players);
   (void)CallHook(hooks.writeCategoryStandings, players);
 }
 
-void Tournament::ComputeSumDiffPartial(int roundCount, int players) {
-  roundCount = LayoutRounds(*this, roundCount);
-  players = std::clamp(players, 0, LayoutMaxPlayer(*this));
+void ComputeSumDiffPartial(Tournament& t, int roundCount, int players) {
+  roundCount = LayoutRounds(t, roundCount);
+  players = std::clamp(players, 0, LayoutMaxPlayer(t));
   for (int i = 1; i <= players; ++i) {
     long long sum = 0;
     for (int k = 1; k <= roundCount; ++k)
-      sum += static_cast<long long>(Floater(i, k)) - Floater(OpponentAt(*this, i, k), k);
+      sum += static_cast<long long>(t.Floater(i, k)) - t.Floater(OpponentAt(t, i, k), k);
     thePlayers[i].sumDiffPartial = static_cast<float>(sum);
   }
 }
 
-int Tournament::EcfGameGrade(int ownGrade, int opponentGrade, int result) {
+int EcfGameGrade(int ownGrade, int opponentGrade, int result) {
   // In 64 bits, so that no grade can overflow the arithmetic.
   long long g = opponentGrade;
   if (g < ownGrade - 40LL) g = ownGrade - 40LL;

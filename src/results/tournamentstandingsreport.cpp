@@ -1,5 +1,5 @@
-// The standings in three forms: "tblscore.txt", "tblscore.qtf" and the site's
-// "index.html".
+#include "results/tournamentstandingsreport.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -13,8 +13,8 @@
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/translation.h"
-#include "results/reportcolumns.h"
 #include "players/federationflag.h"
+#include "results/reportcolumns.h"
 #include "results/standingshooks.h"
 
 namespace norv {
@@ -175,26 +175,26 @@ std::string StandingsPage(const Tournament& t, const std::vector<int>& order,
 
 }  // namespace
 
-bool Tournament::WriteStandings(int players) {
-  if (tournamentFolder.empty()) return true;  // no tournament to write for
+bool WriteStandings(Tournament& t, int players) {
+  if (t.tournamentFolder.empty()) return true;  // no tournament to write for
   players = std::clamp(players, 0, kMaxPlayerId);
   const std::vector<int> order = SortByStandings(players);
-  const std::vector<int> slots = FilledTieBreakSlots();
+  const std::vector<int> slots = t.FilledTieBreakSlots();
   Labels labels;
-  labels.rating = RatingLabel(*this);
-  labels.performance = isNationalGrades ? "Perf" : "PRtg";
-  std::string title = Tr("Standing at round ") + std::to_string(currentRound);
-  if (STATUS_ROUND == 1) title += " " + Tr("without current results");
+  labels.rating = RatingLabel(t);
+  labels.performance = t.isNationalGrades ? "Perf" : "PRtg";
+  std::string title = Tr("Standing at round ") + std::to_string(t.currentRound);
+  if (t.STATUS_ROUND == 1) title += " " + Tr("without current results");
 
   ReportFiles files;
-  files.Write(tournamentFolder + "tblscore.txt", StandingsText(*this, order, slots, title, labels));
-  files.Write(tournamentFolder + "tblscore.qtf", StandingsQtf(*this, order, slots, title, labels));
-  if (ReportFiles::FolderReady(webFolder))
-    files.Write(webFolder + "index.html", StandingsPage(*this, order, slots, labels));
+  files.Write(t.tournamentFolder + "tblscore.txt", StandingsText(t, order, slots, title, labels));
+  files.Write(t.tournamentFolder + "tblscore.qtf", StandingsQtf(t, order, slots, title, labels));
+  if (ReportFiles::FolderReady(t.webFolder))
+    files.Write(t.webFolder + "index.html", StandingsPage(t, order, slots, labels));
   const bool written = files.Report();
   const StandingsHooks& hooks = TheStandingsHooks();
-  const bool variation = !optelo || CallHook(hooks.writeRatingVariation);
-  const bool national = !optelonat || CallHook(hooks.writeNationalEloVariation);
+  const bool variation = !t.optelo || CallHook(hooks.writeRatingVariation);
+  const bool national = !t.optelonat || CallHook(hooks.writeNationalEloVariation);
   return written && variation && national;
 }
 

@@ -7,6 +7,7 @@
 #include "core/tournament.h"
 #include "driver/driver.h"
 #include "outputs/badges.h"
+#include "outputs/tournamentroundoutputs.h"
 
 namespace norv {
 
@@ -34,7 +35,7 @@ NORV_DRIVER_COMMAND("board-cards", "board-cards",
                       if (args.size() != 1) return false;
                       Tournament& t = theTournament;
                       // Without a tournament folder nothing is written.
-                      if (!t.tournamentFolder.empty() && t.WriteBoardCards(DriverShownRound()))
+                      if (!t.tournamentFolder.empty() && WriteBoardCards(t, DriverShownRound()))
                         PrintWritten(ctx.out, t.tournamentFolder + "boardcrd.qtf", "[ {{10000h1;",
                                      "cards");
                       return true;

@@ -15,6 +15,7 @@
 #include "players/playerregistration.h"
 #include "results/crosstableedit.h"
 #include "results/resultentry.h"
+#include "results/tournamentresults.h"
 
 namespace norv {
 
@@ -35,7 +36,7 @@ void PrintBoardList(std::ostream& out) {
     out << StrFormat("%3d  %-20.20s  (%4.1f)  %-20.20s  (%4.1f)  %3d - %3d  %s  %d %d\n", b,
                      thePlayers[white].name.c_str(), thePlayers[white].score,
                      thePlayers[black].name.c_str(), thePlayers[black].score, white, black,
-                     t.BoardResultText(digit, code, shownRound).c_str(),
+                     BoardResultText(t, digit, code, shownRound).c_str(),
                      t.Floater(white, shownRound), t.Floater(black, shownRound));
   }
 }

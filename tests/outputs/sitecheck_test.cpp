@@ -10,6 +10,10 @@
 #include "core/tournament.h"
 #include "outputs/ftpwebsite.h"
 #include "outputs/lakeside.h"
+#include "outputs/tournamentoutputs.h"
+#include "outputs/tournamentroundoutputs.h"
+#include "outputs/tournamentstatistics.h"
+#include "results/tournamentstandingsreport.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -58,8 +62,8 @@ TEST_F(SiteCheckTest, PagesOpenInChromiumWithTheirNavigation) {
   if (!fs::exists(kChromium)) GTEST_SKIP() << "chromium is not installed";
   Tournament& t = theTournament;
   t.optpgn = 1;
-  EXPECT_TRUE(t.WritePairingList(3));
-  EXPECT_TRUE(t.WriteStandings(5));
+  EXPECT_TRUE(WritePairingList(t, 3));
+  EXPECT_TRUE(WriteStandings(t, 5));
   const std::string pairs = Dom("pairs3.html");
   ASSERT_NE(pairs.find("<h3> Pairing at round 3</h3>"), std::string::npos) << pairs;
   // What the navigation script writes, links to pages still to come included.
@@ -84,7 +88,7 @@ TEST_F(SiteCheckTest, PagesOpenInChromiumWithTheirNavigation) {
 TEST_F(SiteCheckTest, GameFileReadsInPgnExtract) {
   if (!fs::exists(kPgnExtract)) GTEST_SKIP() << "pgn-extract is not installed";
   theTournament.tournamentName = "Open \"Spring\" \\ 2024";
-  EXPECT_TRUE(theTournament.WritePairingList(3));
+  EXPECT_TRUE(WritePairingList(theTournament, 3));
   const std::string pgn = "'" + theTournament.webFolder + "games3.pgn'";
   int status = -1;
   // -r reports every fault of the file on standard error and extracts nothing.
@@ -108,11 +112,11 @@ TEST_F(SiteCheckTest, GeneratedSiteOpensWithItsSummaryFlagsAndLinks) {
   fs::create_directories(t.programFolder + "/flag");
   for (const char* code : {"eng", "ger", "ita"})
     std::ofstream(t.programFolder + "/flag/" + code + ".png") << code;
-  for (int round = 1; round <= 3; ++round) EXPECT_TRUE(t.WritePairingList(round));
-  EXPECT_TRUE(t.WriteStandings(5));
-  EXPECT_TRUE(t.WriteStatistics());
+  for (int round = 1; round <= 3; ++round) EXPECT_TRUE(WritePairingList(t, round));
+  EXPECT_TRUE(WriteStandings(t, 5));
+  EXPECT_TRUE(WriteStatistics(t));
   FtpWebSite().GenerateLocalSite();
-  EXPECT_TRUE(t.WriteNavBar());  // now with the summary
+  EXPECT_TRUE(WriteNavBar(t));  // now with the summary
 
   const std::string summary = Dom("tourstat.html");
   EXPECT_NE(summary.find("<h2>Tournament summary</h2>"), std::string::npos) << summary;

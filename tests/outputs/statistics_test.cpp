@@ -116,7 +116,7 @@ TEST_F(StatisticsTest, UnnamedSystemsAndTheMissingPointScoreAddNothing) {
       {PairingSystem::ExternalEngine, ""}, {PairingSystem::SwissGroup, "swiss GROUP"}};
   for (const auto& [system, name] : systems) {
     t.system = system;
-    EXPECT_TRUE(t.WriteStatistics());
+    EXPECT_TRUE(WriteStatistics(t));
     const std::string text = ReadFileText(TempFolder() + "tourstat.txt");
     EXPECT_NE(text.find("\n    Play System: " + name + "\n    Number of rounds: 6\n"),
               std::string::npos)

@@ -9,6 +9,8 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "outputs/ftpwebsite.h"
+#include "outputs/tournamentoutputs.h"
+#include "outputs/tournamentroundoutputs.h"
 #include "players/federationflag.h"
 #include "support/norvtest.h"
 
@@ -60,8 +62,8 @@ TEST_F(WebSiteFrameTest, NavBarAtRoundZeroWithDefaults) {
       "document.write(\" Player Card\".link(\"playercard.html\")  ); \n"
       "document.write(\" <P align=center>\"); \n"
       "document.write(\" Pairings/Results: \");\n";
-  EXPECT_TRUE(theTournament.WriteNavBar());
-  EXPECT_EQ(theTournament.NavBarText(), expected);
+  EXPECT_TRUE(WriteNavBar(theTournament));
+  EXPECT_EQ(NavBarText(theTournament), expected);
   EXPECT_EQ(ReadFileText(theTournament.webFolder + "navbar.js"), expected);
 }
 
@@ -74,7 +76,7 @@ TEST_F(WebSiteFrameTest, NavBarWithEveryLink) {
   t.currentRound = 2;
   Touch("tourstat.html");
   Touch("players.html");
-  EXPECT_EQ(t.NavBarText(),
+  EXPECT_EQ(NavBarText(t),
             "document.write(\"<P align=center>\"); \n"
             "document.write(\" Home :: \".link(\"http://club.example.org/\\\"x\")  ); \n"
             "document.write(\" Tournament Summary :: \".link(\"tourstat.html\")  ); \n"
@@ -99,7 +101,7 @@ TEST_F(WebSiteFrameTest, NavBarWithoutASiteWritesNothing) {
   theTournament.webFolder.clear();
   const auto before = fs::current_path();
   fs::current_path(TempFolder());
-  EXPECT_TRUE(theTournament.WriteNavBar());
+  EXPECT_TRUE(WriteNavBar(theTournament));
   fs::current_path(before);
   EXPECT_FALSE(fs::exists(TempFolder() + "navbar.js"));
   EXPECT_TRUE(MessageTexts().empty());
@@ -107,13 +109,13 @@ TEST_F(WebSiteFrameTest, NavBarWithoutASiteWritesNothing) {
 
 TEST_F(WebSiteFrameTest, ANavBarThatCannotBeWrittenIsTold) {
   fs::create_directory(theTournament.webFolder + "navbar.js");
-  EXPECT_FALSE(theTournament.WriteNavBar());
+  EXPECT_FALSE(WriteNavBar(theTournament));
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>{"Error while writing the file&" +
                                      EscapeQtf(theTournament.webFolder) + "navbar.js"});
   dialogs.Clear();
   // The round's pairing names it among its own files.
-  EXPECT_FALSE(theTournament.WritePairingList(1));
+  EXPECT_FALSE(WritePairingList(theTournament, 1));
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_NE(MessageTexts()[0].find("navbar.js"), std::string::npos) << MessageTexts()[0];
 }

@@ -6,6 +6,7 @@
 
 #include "pairing/commands/pairingcommands.h"
 #include "pairing/commands/pairinghooks.h"
+#include "pairing/engines/tournamentpairing.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
 
@@ -105,7 +106,7 @@ TEST_F(AutomaticPairingTest, RoundRobinAdvancesWithMemoAndNoSave) {
   t.system = PairingSystem::SingleRoundRobin;
   t.isClosed = 1;
   t.numplayers = 4;
-  t.BuildRoundRobinSchedule(4);
+  BuildRoundRobinSchedule(t, 4);
   t.currentRound = 2;
   t.memoRound = 3;
   ASSERT_TRUE(RunAutomaticPairing(rec.Window()));

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "pairing/engines/tournamentcolours.h"
+#include "pairing/engines/tournamentdispatch.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
 
@@ -58,13 +60,13 @@ TEST_F(ColourAllocationTest, RulesDecideWhite) {
     SetColours(1, c.coloursOf1);
     SetColours(2, c.coloursOf2);
     const int played = static_cast<int>(c.coloursOf1.size());
-    theTournament.PreparePairingData(played);
+    PreparePairingData(theTournament, played);
     if (c.adjust) c.adjust();
     const int round = played + 1;
     theTournament.currentRound = round;
     theTournament.SetPairCode(0, round, 1);
     theTournament.SetPairCode(1, round, c.first * 10000 + c.second * 10 + 9);
-    theTournament.AllocateColors(round);
+    AllocateColors(theTournament, round);
     const int other = c.expectedWhite == 1 ? 2 : 1;
     EXPECT_EQ(theTournament.PairCode(1, round), c.expectedWhite * 10000 + other * 10 + 9) << c.what;
   }
@@ -72,11 +74,11 @@ TEST_F(ColourAllocationTest, RulesDecideWhite) {
 
 TEST_F(ColourAllocationTest, ByeBoardStaysWithItsPlayer) {
   MakeSwiss(PairingSystem::SwissDubov, 9, {2000, 1800, 1700});
-  theTournament.PreparePairingData(0);
+  PreparePairingData(theTournament, 0);
   theTournament.SetPairCode(0, 2, 2);
   theTournament.SetPairCode(1, 2, 10000 + 2 * 10 + 9);
   theTournament.SetPairCode(2, 2, 0 * 10000 + 3 * 10 + 9);  // the engine put the BYE first
-  theTournament.AllocateColors(2);
+  AllocateColors(theTournament, 2);
   EXPECT_EQ(theTournament.PairCode(2, 2), 30003);
 }
 
@@ -87,11 +89,11 @@ TEST_F(ColourAllocationTest, LimLimitRoundsDownWhenAWinIsWorthMore) {
   theTournament.draw = 1;
   SetColours(1, "BWB");
   SetColours(2, "BWB");
-  theTournament.PreparePairingData(3);
+  PreparePairingData(theTournament, 3);
   thePlayers[1].score = 4;
   thePlayers[2].score = 3;
   theTournament.currentRound = 4;
-  EXPECT_EQ(theTournament.ChooseColorsLim(2, 1, 4), -1);  // the second (the leader) decides
+  EXPECT_EQ(ChooseColorsLim(theTournament, 2, 1, 4), -1);  // the second (the leader) decides
 }
 
 }  // namespace

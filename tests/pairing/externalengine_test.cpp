@@ -10,6 +10,7 @@
 #include "core/qtfplain.h"
 #include "pairing/commands/pairingcommands.h"
 #include "pairing/commands/pairinghooks.h"
+#include "pairing/files/tournamentexternal.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
 
@@ -135,7 +136,7 @@ TEST_F(ExternalEngineTest, ExchangeFileOfThreeRounds) {
   t.SetPairCode(1, 2, 40011);
   t.SetPairCode(2, 2, 30020);
   t.currentRound = 2;
-  EXPECT_TRUE(t.WriteKxfFile());
+  EXPECT_TRUE(WriteKxfFile(t));
   EXPECT_EQ(ReadFileText(folder_ + "kxf.kxf"), ReadFileText(FixturePath("kxf-3rounds.kxf")));
 }
 

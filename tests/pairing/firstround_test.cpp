@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "pairing/commands/pairingcommands.h"
+#include "pairing/engines/tournamentdispatch.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
 
@@ -29,7 +30,7 @@ class FirstRoundTest : public NorvTest {
   // The dispatcher's round 1 with the answer to the WHITE question.
   int Pair(const char* white) {
     dialogs.Answer(white);
-    return theTournament.PairNextRound();
+    return PairNextRound(theTournament);
   }
 };
 

@@ -10,6 +10,7 @@
 #include "core/gamecodes.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "pairing/engines/tournamentdispatch.h"
 #include "pairing/files/playergroups.h"
 
 namespace norv {
@@ -42,7 +43,7 @@ struct ColourBounds {
 
 inline ColourBounds ColourBoundsOf(int id, int round) {
   const Tournament& t = theTournament;
-  const int limit = t.ColourLimit(round - 1);
+  const int limit = ColourLimit(t, round - 1);
   int difference = 0, run = 0, last = 0;
   for (int r = 1; r < round; ++r) {
     const int c = t.Color(id, r);

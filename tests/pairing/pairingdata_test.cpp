@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "core/gamecodes.h"
+#include "outputs/tournamentroundoutputs.h"
+#include "pairing/engines/tournamentdispatch.h"
 #include "pairing/pairingtesthelpers.h"
+#include "results/tournamentresults.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -32,7 +35,7 @@ TEST_F(PairingDataTest, DueColourDifferenceAndFlexibility) {
     MakeSwiss(PairingSystem::SwissDubov, 9, {2000});
     theTournament.isAcceptThree = c.acceptThree;
     SetColours(1, c.colours);
-    theTournament.PreparePairingData(static_cast<int>(std::string(c.colours).size()));
+    PreparePairingData(theTournament, static_cast<int>(std::string(c.colours).size()));
     const PlayerRecord& p = thePlayers[1];
     EXPECT_EQ(p.colourDifference, c.difference) << c.colours;
     EXPECT_EQ(static_cast<int>(p.dueColour), c.due) << c.colours;
@@ -46,8 +49,8 @@ TEST_F(PairingDataTest, LastPlannedRoundAllowsThreeInSomeSystems) {
     ResetGlobals();
     MakeSwiss(static_cast<PairingSystem>(system), 4, {2000});
     const bool three = system == 6 || system == 7 || system == 8 || system == 10;
-    EXPECT_EQ(theTournament.ColourLimit(3), three ? 3 : 2) << system;
-    EXPECT_EQ(theTournament.ColourLimit(2), 2) << system;
+    EXPECT_EQ(ColourLimit(theTournament, 3), three ? 3 : 2) << system;
+    EXPECT_EQ(ColourLimit(theTournament, 2), 2) << system;
   }
 }
 
@@ -69,7 +72,7 @@ TEST_F(PairingDataTest, ScoreAroByeStateAndNorvKey) {
   // Old scores, not yet refreshed when a lower id reads them.
   thePlayers[3].score = 9;
   thePlayers[4].score = 7;
-  t.PreparePairingData(3);
+  PreparePairingData(t, 3);
   const PlayerRecord& p1 = thePlayers[1];
   EXPECT_FLOAT_EQ(p1.score, 2.5f);
   EXPECT_EQ(p1.byeState, kFull);
@@ -89,7 +92,7 @@ TEST_F(PairingDataTest, UscfRunOfOneColour) {
   MakeSwiss(PairingSystem::SwissUSCF, 9, {2000, 1800});
   SetColours(1, "WBB");
   thePlayers[2].sameColourRun = 5;
-  theTournament.PreparePairingData(3);
+  PreparePairingData(theTournament, 3);
   EXPECT_EQ(thePlayers[1].sameColourRun, 2);
   EXPECT_EQ(thePlayers[2].dueColour, DueColour::None);
   EXPECT_EQ(thePlayers[2].sameColourRun, 5);  // no colour: kept as it was
@@ -119,7 +122,7 @@ TEST_F(PairingDataTest, AccelerationBonus) {
     t.accpointslow = 0.25;
     t.isDecreasingAcceleration = c.decreasing;
     thePlayers[1].score = c.score;
-    t.ApplyAccelerationBonus();
+    ApplyAccelerationBonus(t);
     EXPECT_DOUBLE_EQ(thePlayers[1].accelerationBonus, c.bonus) << c.rating << " " << c.score;
   }
 }
@@ -132,9 +135,9 @@ TEST_F(PairingDataTest, BonusJoinsTheScoreDuringAcceleratedRounds) {
   t.acclimithigh = 2000;
   t.accpointshigh = 1;
   t.SetResult(1, 1, 1);
-  t.PreparePairingData(1);
+  PreparePairingData(t, 1);
   EXPECT_FLOAT_EQ(thePlayers[1].score, 2.0f);
-  t.PreparePairingData(2);  // the accelerated rounds are over
+  PreparePairingData(t, 2);  // the accelerated rounds are over
   EXPECT_FLOAT_EQ(thePlayers[1].score, 1.0f);
 }
 
@@ -149,16 +152,16 @@ TEST_F(PairingDataTest, AcceleratedPairingsListThePointsWithoutTheBonus) {
   t.acclimithigh = 2000;
   t.accpointshigh = 1;
   dialogs.Answer("yes");
-  ASSERT_EQ(t.PairNextRound(), 1);
+  ASSERT_EQ(PairNextRound(t), 1);
   for (int i = 1; i <= 4; ++i) EXPECT_FLOAT_EQ(thePlayers[i].score, 0.0f) << i;
   // White wins every board of round 1.
   for (int b = 1; b <= t.Boards(1); ++b) t.SetPairCode(b, 1, t.PairCode(b, 1) / 10 * 10 + 1);
-  t.ApplyRoundResults(1);
+  ApplyRoundResults(t, 1);
   t.STATUS_ROUND = 0;
-  ASSERT_EQ(t.PairNextRound(), 1) << testing::PrintToString(MessageTexts());
+  ASSERT_EQ(PairNextRound(t), 1) << testing::PrintToString(MessageTexts());
   for (int i = 1; i <= 4; ++i)
     EXPECT_FLOAT_EQ(thePlayers[i].score, t.Result(i, 1) == 1 ? 1.0f : 0.0f) << i;
-  ASSERT_TRUE(t.WritePairingList(2));
+  ASSERT_TRUE(WritePairingList(t, 2));
   const std::string list = ReadFileText(TempFolder() + "pairs2.txt");
   size_t winners = 0;
   for (size_t at = list.find("( 1.0)"); at != std::string::npos; at = list.find("( 1.0)", at + 1))

@@ -11,6 +11,7 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "pairing/commands/roundrobincalendar.h"
+#include "pairing/engines/tournamentpairing.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -32,7 +33,7 @@ class RoundRobinTest : public NorvTest {
     theTournament.system = static_cast<PairingSystem>(system);
     theTournament.SetPairingSystem(static_cast<PairingSystem>(system));
     theTournament.numplayers = n;
-    theTournament.BuildRoundRobinSchedule(n);
+    BuildRoundRobinSchedule(theTournament, n);
   }
   std::vector<Board> Round(int r) const {
     std::vector<Board> out;

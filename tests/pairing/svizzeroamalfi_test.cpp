@@ -10,6 +10,7 @@
 
 #include "core/tournament.h"
 #include "pairing/engines/svizzeroamalficolor.h"
+#include "pairing/engines/tournamentdispatch.h"
 #include "pairing/pairingtesthelpers.h"
 #include "results/resultentry.h"
 #include "support/norvtest.h"
@@ -229,7 +230,7 @@ TEST_F(SvizzeroAmalfiTest, TheReportListsThePlacesWithTheirColoursAndOpponents) 
   Met(1, 2, 1);
   t.SetResult(1, 1, static_cast<int>(PlayerResult::Win));
   t.SetResult(3, 1, static_cast<int>(PlayerResult::WinForfeit));
-  t.PreparePairingData(1);
+  PreparePairingData(t, 1);
   const std::string header = " Pos   ID   Pnt  dueC \n---------------------\n";
   t.verbose = 0;
   ASSERT_EQ(PairAndStore(), 1);
@@ -290,8 +291,7 @@ TEST_F(SvizzeroAmalfiTest, TenPlayersOverFiveRoundsNeverMeetTwice) {
     std::set<std::set<int>> games;
     for (int round = 1; round <= 5; ++round) {
       if (round == 1) dialogs.Answer("yes");
-      ASSERT_EQ(t.PairNextRound(), 1)
-          << "system " << static_cast<int>(system) << " round " << round;
+      ASSERT_EQ(PairNextRound(t), 1) << "system " << static_cast<int>(system) << " round " << round;
       ASSERT_EQ(t.Boards(round), 5);
       t.STATUS_ROUND = 1;
       for (int b = 1; b <= 5; ++b) {

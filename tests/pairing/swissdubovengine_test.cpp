@@ -14,6 +14,7 @@
 
 #include "core/tournament.h"
 #include "pairing/engines/swissnorvengine.h"
+#include "pairing/engines/tournamentdispatch.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
 
@@ -379,7 +380,7 @@ TEST_F(SwissDubovEngineTest, TheByeGoesToTheLowestRatedOfTheLowestGroupWhoMayHav
   Tournament::DecodePair(t.PairCode(5, 2), w, b, digit);
   EXPECT_EQ(std::vector<int>({w, b, digit}), std::vector<int>({8, 0, 3}));
   std::string problem;
-  EXPECT_TRUE(t.IsCompleteRound(2, problem)) << problem;
+  EXPECT_TRUE(IsCompleteRound(t, 2, problem)) << problem;
   EXPECT_NE(ReadFileText(TempFolder() + "verbose2.txt")
                 .find(" BYE awarded to player: 8 P8, group 2\n"
                       " duecolor = WHITE, Rating = 1700, ARO = 2000\n"),

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/tournament.h"
+#include "pairing/engines/tournamentdispatch.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
 
@@ -129,10 +130,10 @@ TEST_F(SwissDutchEngineTest, TheCommandAllocatesColoursWithoutEqualisingThem) {
   theTournament.currentRound = 1;
   theTournament.STATUS_ROUND = 0;
   theTournament.swiss.ClearRound(2);
-  ASSERT_EQ(theTournament.PairNextRound(), 1) << testing::PrintToString(MessageTexts());
+  ASSERT_EQ(PairNextRound(theTournament), 1) << testing::PrintToString(MessageTexts());
   EXPECT_EQ(theTournament.Boards(2), 4);
   std::string problem;
-  EXPECT_TRUE(theTournament.IsCompleteRound(2, problem)) << problem;
+  EXPECT_TRUE(IsCompleteRound(theTournament, 2, problem)) << problem;
   EXPECT_FALSE(std::filesystem::exists(TempFolder() + "colorlog2.txt"));
   EXPECT_FALSE(std::filesystem::exists(TempFolder() + "natpair2.man"));
   EXPECT_TRUE(std::filesystem::exists(TempFolder() + "scgr2-0.txt"));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/tournament.h"
+#include "pairing/engines/tournamentdispatch.h"
 #include "pairing/files/playergroups.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
@@ -238,7 +239,7 @@ TEST_F(SwissGroupEngineTest, PairsAndByesOfNineOddGroupsAllHaveTheirBoards) {
 TEST_F(SwissGroupEngineTest, RoundOneIsPairedByTheSameEngine) {
   Field({2400, 2300, 2200, 2100, 2000, 1900, 1800, 1700, 1600}, {1, 2, 1, 2, 1, 2, 1, 2, 1}, 0);
   theTournament.currentRound = 0;
-  ASSERT_EQ(theTournament.PairNextRound(), 1) << testing::PrintToString(MessageTexts());
+  ASSERT_EQ(PairNextRound(theTournament), 1) << testing::PrintToString(MessageTexts());
   EXPECT_TRUE(dialogs.Messages().empty());
   EXPECT_EQ(RoundBoards(1), BoardList({{1, 5}, {2, 6}, {3, 7}, {4, 8}, {9, 0}}));
   EXPECT_EQ(theTournament.Color(1, 1), 0);  // colours come with the results

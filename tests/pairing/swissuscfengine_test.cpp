@@ -9,7 +9,9 @@
 #include <set>
 
 #include "core/tournament.h"
+#include "pairing/engines/tournamentdispatch.h"
 #include "pairing/pairingtesthelpers.h"
+#include "results/tournamentresults.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -280,13 +282,13 @@ TEST_F(SwissUscfEngineTest, AFieldWhosePlayersHaveAllMetCannotBePairedAndNothing
       t.SetPairCode(0, r, 3);
       for (int b = 0; b < 3; ++b)
         t.SetPairCode(b + 1, r, t.EncodePair(pairs[b][0], pairs[b][1], c.allDraws ? 5 : 1));
-      t.ApplyRoundResults(r);
+      ApplyRoundResults(t, r);
     }
     t.currentRound = 5;
     std::string before;
     for (int r = 1; r <= 6; ++r)
       for (int b = 0; b <= 3; ++b) before += std::to_string(t.PairCode(b, r)) + " ";
-    EXPECT_EQ(t.PairNextRound(), 0) << c.what;
+    EXPECT_EQ(PairNextRound(t), 0) << c.what;
     EXPECT_EQ(t.currentRound, 5) << c.what;
     std::string after;
     for (int r = 1; r <= 6; ++r)
@@ -339,9 +341,9 @@ TEST_F(SwissUscfEngineTest, VerboseLogAndScoreGroupReportOfASmallRound) {
   t.SetPairCode(1, 1, t.EncodePair(1, 3, 1));
   t.SetPairCode(2, 1, t.EncodePair(4, 2, 0));
   t.SetPairCode(3, 1, t.EncodePair(5, 0, 3));
-  t.ApplyRoundResults(1);
+  ApplyRoundResults(t, 1);
   t.currentRound = 1;
-  ASSERT_EQ(t.PairNextRound(), 1) << ::testing::PrintToString(MessageTexts());
+  ASSERT_EQ(PairNextRound(t), 1) << ::testing::PrintToString(MessageTexts());
   EXPECT_EQ(ReadFileText(TempFolder() + "verbose2.txt"),
             ReadFileText(FixturePath("uscf/verbose2.txt")));
   EXPECT_EQ(ReadFileText(TempFolder() + "scgr2-0.txt"),

@@ -22,9 +22,11 @@
 #include "pairing/commands/groupassignment.h"
 #include "pairing/commands/manualpairing.h"
 #include "pairing/engines/pairingorder.h"
+#include "pairing/engines/tournamentdispatch.h"
 #include "pairing/legalpairing.h"
 #include "pairing/pairingtesthelpers.h"
 #include "results/resultentry.h"
+#include "results/tournamentresults.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -143,7 +145,7 @@ class UscfSimulationTest : public NorvTest {
   void CheckRound(int round, const std::set<int>& available, const std::string& where) {
     const Tournament& t = theTournament;
     std::string problem;
-    ASSERT_TRUE(t.IsCompleteRound(round, problem)) << where << problem;
+    ASSERT_TRUE(IsCompleteRound(t, round, problem)) << where << problem;
     const int boards = t.Boards(round);
     const int byes = ExpectedByes(available);
     ASSERT_EQ(boards, static_cast<int>(available.size() - byes) / 2 + byes) << where;
@@ -173,7 +175,7 @@ class UscfSimulationTest : public NorvTest {
     // The colour limits: a difference of at most 2 and no three alike in a row
     // (rounds without a colour do not count), counting the colours just given;
     // the systems that allow it take 3 in the last round.
-    const int limit = t.ColourLimit(round - 1);
+    const int limit = ColourLimit(t, round - 1);
     for (int id : available) {
       int sum = 0, run = 0, last = 0;
       for (int r = 1; r <= round; ++r) {
@@ -287,7 +289,7 @@ class UscfSimulationTest : public NorvTest {
       if (round == 1 && manualFirst) {
         EXPECT_TRUE(PairByHand(available, seed)) << where;
         if (HasFailure()) return paired;
-      } else if (!t.PairNextRound()) {
+      } else if (!PairNextRound(t)) {
         // A failure says so and leaves every table as it was.
         EXPECT_GT(MessageTexts().size(), messages) << where;
         EXPECT_EQ(t.currentRound, before.currentRound) << where;
@@ -317,7 +319,7 @@ class UscfSimulationTest : public NorvTest {
         const Snapshot after = Snapshot::Take(players);
         before.Restore();
         if (round == 1) dialogs.Answer("yes");
-        EXPECT_EQ(t.PairNextRound(), 1) << where;
+        EXPECT_EQ(PairNextRound(t), 1) << where;
         EXPECT_EQ(RoundColumn(round), first) << where;
         after.Restore();
       }
@@ -343,7 +345,7 @@ class UscfSimulationTest : public NorvTest {
         EXPECT_TRUE(EnterBoardResult(round, b, cell).entered);
       }
       if (!typedResults) {
-        t.ApplyRoundResults(round);
+        ApplyRoundResults(t, round);
         t.STATUS_ROUND = 0;
       }
       EXPECT_EQ(t.STATUS_ROUND, 0) << where << "results not applied";

@@ -4,6 +4,8 @@
 
 #include "core/tournament.h"
 #include "results/resultstesthelpers.h"
+#include "results/tournamentresults.h"
+#include "results/tournamentstandings.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -67,7 +69,7 @@ TEST_F(ApplyResultsTest, EveryDigitInBothLayouts) {
       StoreRound(2, {{3, 5, c.digit}});
       Prefill(2, {0, 3, 5});
       for (int pass = 1; pass <= 2; ++pass) {
-        theTournament.ApplyRoundResults(2);
+        ApplyRoundResults(theTournament, 2);
         SCOPED_TRACE(testing::Message() << (swiss ? "swiss" : "round robin") << " digit " << c.digit
                                         << " pass " << pass);
         EXPECT_EQ(EntryOf(3, 2), swiss ? c.white : c.whiteRr);
@@ -87,7 +89,7 @@ TEST_F(ApplyResultsTest, SwissByeAndPlayersWithoutBoard) {
       Availability::Absent;  // on a board all the same: the board's colour comes back
   thePlayers[6].status = Availability::Absent;        // withdrawn
   thePlayers[7].status = Availability::HalfPointBye;  // half-point bye wanted
-  theTournament.ApplyRoundResults(1);
+  ApplyRoundResults(theTournament, 1);
   EXPECT_EQ(EntryOf(1, 1), (Entry{1, 1, 2}));
   EXPECT_EQ(EntryOf(4, 1), (Entry{3, 0, 0}));
   EXPECT_EQ(EntryOf(0, 1), (Entry{4, 0, 0}));
@@ -104,19 +106,19 @@ TEST_F(ApplyResultsTest, RoundRobinPlayerWhoSitsOutGetsNoGameInBothHalves) {
   StoreRound(6, {{2, 1, 0}, {4, 3, 5}, {0, 5, 8}});
   Prefill(1, {0, 5});
   Prefill(6, {0, 5});
-  theTournament.ApplyRoundResults(1);
-  theTournament.ApplyRoundResults(6);
+  ApplyRoundResults(theTournament, 1);
+  ApplyRoundResults(theTournament, 6);
   for (int round : {1, 6}) {
     EXPECT_EQ(EntryOf(5, round), (Entry{5, kUntouched, kUntouched})) << round;
     EXPECT_EQ(EntryOf(0, round), (Entry{5, kUntouched, kUntouched})) << round;
     const int code = theTournament.PairCode(3, round);
-    EXPECT_EQ(theTournament.BoardResultText(code % 10, code, round), " null ") << round;
+    EXPECT_EQ(BoardResultText(theTournament, code % 10, code, round), " null ") << round;
   }
   // A withdrawn player keeps his colour in a round robin.
   thePlayers[2].status = Availability::Absent;
   Prefill(1, {2});
   StoreRound(1, {{3, 4, 5}});
-  theTournament.ApplyRoundResults(1);
+  ApplyRoundResults(theTournament, 1);
   EXPECT_EQ(EntryOf(2, 1).color, kUntouched);
 }
 
@@ -125,12 +127,12 @@ TEST_F(ApplyResultsTest, RoundsAndIdsOutsideTheLayoutAreSkipped) {
   theTournament.SetPairCode(0, 3, 2);
   theTournament.SetPairCode(1, 3, 30 * 10000 + 1 * 10 + 1);  // id 30 has no row in a round robin
   theTournament.SetPairCode(2, 3, 1 * 10000 + 2 * 10 + 1);
-  theTournament.ApplyRoundResults(3);
+  ApplyRoundResults(theTournament, 3);
   EXPECT_EQ(EntryOf(1, 3), (Entry{1, 1, 2}));
   EXPECT_EQ(EntryOf(2, 3), (Entry{0, -1, 1}));
-  theTournament.ApplyRoundResults(0);
-  theTournament.ApplyRoundResults(47);
-  theTournament.ApplyRoundResults(-5);
+  ApplyRoundResults(theTournament, 0);
+  ApplyRoundResults(theTournament, 47);
+  ApplyRoundResults(theTournament, -5);
 }
 
 TEST_F(ApplyResultsTest, BoardResultTexts) {
@@ -139,11 +141,11 @@ TEST_F(ApplyResultsTest, BoardResultTexts) {
                                " ... ", " adj ", nullptr, " ... "};
   for (int digit = 0; digit <= 9; ++digit) {
     if (texts[digit]) {
-      EXPECT_EQ(theTournament.BoardResultText(digit, 0, 0), texts[digit]) << digit;
+      EXPECT_EQ(BoardResultText(theTournament, digit, 0, 0), texts[digit]) << digit;
     }
   }
-  EXPECT_EQ(theTournament.BoardResultText(-1, 0, 0), " ... ");
-  EXPECT_EQ(theTournament.BoardResultText(12, 0, 0), " ... ");
+  EXPECT_EQ(BoardResultText(theTournament, -1, 0, 0), " ... ");
+  EXPECT_EQ(BoardResultText(theTournament, 12, 0, 0), " ... ");
 }
 
 TEST_F(ApplyResultsTest, NonStandardTextsFromBothPlayersResults) {
@@ -173,7 +175,7 @@ TEST_F(ApplyResultsTest, NonStandardTextsFromBothPlayersResults) {
       theTournament.SetResult(2, 4, c.white);
       theTournament.SetResult(3, 4, c.black);
       const int code = 2 * 10000 + 3 * 10 + 8;
-      EXPECT_EQ(theTournament.BoardResultText(8, code, 4), swiss ? c.swiss : c.roundRobin)
+      EXPECT_EQ(BoardResultText(theTournament, 8, code, 4), swiss ? c.swiss : c.roundRobin)
           << c.white << "/" << c.black;
       EXPECT_EQ(theTournament.Result(2, 4), c.white) << "reading the text writes nothing";
     }
@@ -187,12 +189,12 @@ TEST_F(ApplyResultsTest, CancelSwissRounds) {
   StoreRound(2, {{4, 1, 1}, {2, 0, 3}});
   StoreRound(3, {{1, 3, 0}, {4, 2, 9}});
   for (int r = 1; r <= 3; ++r) {
-    theTournament.ApplyRoundResults(r);
+    ApplyRoundResults(theTournament, r);
     for (int id = 0; id <= 4; ++id) theTournament.SetFloater(id, r, 1);
   }
   theTournament.currentRound = 3;
   theTournament.STATUS_ROUND = 1;
-  theTournament.CancelRounds(2, 3);
+  CancelRounds(theTournament, 2, 3);
 
   EXPECT_EQ(theTournament.currentRound, 1);
   EXPECT_EQ(theTournament.STATUS_ROUND, 0);
@@ -222,11 +224,11 @@ TEST_F(ApplyResultsTest, CancelRoundRobinRounds) {
   StoreRound(2, {{2, 3, 3}, {1, 0, 8}});
   StoreRound(3, {{3, 1, 5}, {2, 0, 8}});
   for (int r = 1; r <= 3; ++r) {
-    theTournament.ApplyRoundResults(r);
+    ApplyRoundResults(theTournament, r);
     for (int id = 0; id <= 3; ++id) theTournament.SetFloater(id, r, 2);
   }
   theTournament.currentRound = 3;
-  theTournament.CancelRounds(2, 3);
+  CancelRounds(theTournament, 2, 3);
 
   EXPECT_EQ(theTournament.currentRound, 1);
   EXPECT_EQ(theTournament.PairCode(1, 2), 20039);
@@ -247,11 +249,11 @@ TEST_F(ApplyResultsTest, CancelRoundRobinRounds) {
 TEST_F(ApplyResultsTest, ResetCancelsEveryRound) {
   SetLayout(true);
   StoreRound(1, {{1, 2, 1}});
-  theTournament.ApplyRoundResults(1);
+  ApplyRoundResults(theTournament, 1);
   theTournament.currentRound = 1;
-  theTournament.UpdateStandings();
+  UpdateStandings(theTournament);
   ASSERT_FLOAT_EQ(thePlayers[1].score, 1.0f);
-  theTournament.CancelRounds(1, 1);
+  CancelRounds(theTournament, 1, 1);
   EXPECT_EQ(theTournament.currentRound, 0);
   EXPECT_FLOAT_EQ(thePlayers[1].score, 0.0f);
   EXPECT_FLOAT_EQ(thePlayers[1].buchholzTotal, 0.0f);

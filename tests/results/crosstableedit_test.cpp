@@ -13,6 +13,8 @@
 #include "core/tournament.h"
 #include "results/resultstesthelpers.h"
 #include "results/standingshooks.h"
+#include "results/tournamentcrosstables.h"
+#include "results/tournamentstandings.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -53,8 +55,8 @@ class CrossTableEditTest : public NorvTest {
     theTournament.tournamentFolder = TempFolder();
     // The cross table follows the standings update, as the program wires it.
     saved_ = TheStandingsHooks();
-    TheStandingsHooks().writeCrossTableSwiss = [] { return theTournament.WriteCrossTableSwiss(); };
-    theTournament.UpdateStandings();
+    TheStandingsHooks().writeCrossTableSwiss = [] { return WriteCrossTableSwiss(theTournament); };
+    UpdateStandings(theTournament);
   }
   void TearDown() override {
     TheStandingsHooks() = saved_;

@@ -11,6 +11,8 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "results/crosstablestesthelpers.h"
+#include "results/tournamentcategorystandings.h"
+#include "results/tournamentcrosstables.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -62,10 +64,10 @@ class CrossTablesTest : public NorvTest {
 
 TEST_F(CrossTablesTest, SwissShowsTheAppliedRoundsAsWrittenByHand) {
   SetUpSwiss();
-  EXPECT_TRUE(theTournament.WriteCrossTableSwiss());
+  EXPECT_TRUE(WriteCrossTableSwiss(theTournament));
   EXPECT_EQ(Text("crosstbl.txt"), Golden("crosstables-swiss/crosstbl.txt"));
   EXPECT_EQ(Page(), Golden("crosstables-swiss/crosstbl.html"));
-  EXPECT_TRUE(theTournament.WriteSortedCrossTable(6));
+  EXPECT_TRUE(WriteSortedCrossTable(theTournament, 6));
   EXPECT_EQ(Text("sortcros.txt"), Golden("crosstables-swiss/sortcros.txt"));
   EXPECT_TRUE(MessageTexts().empty());
 }
@@ -101,11 +103,11 @@ TEST_F(CrossTablesTest, OddSingleRoundRobinLeavesThePendingRoundOut) {
     for (int b = 0; b <= 3; ++b) t.SetPairCode(b, r, boards[r][b]);
   t.currentRound = 3;
   t.STATUS_ROUND = 1;
-  EXPECT_TRUE(t.WriteCrossTableRoundRobin(5));
+  EXPECT_TRUE(WriteCrossTableRoundRobin(t, 5));
   EXPECT_EQ(Text("crosstbl.txt"), Golden("crosstables-rr5/crosstbl.txt"));
   EXPECT_EQ(Page(), Golden("crosstables-rr5/crosstbl.html"));
   // The player who sits out a round has no opponent whose position could be named.
-  EXPECT_TRUE(t.WriteSortedCrossTable(5));
+  EXPECT_TRUE(WriteSortedCrossTable(t, 5));
   EXPECT_NE(
       Text("sortcros.txt").find("  5 Rossi Paolo          2050  -- ITA  0.0 |  --   -W1   \n"),
       std::string::npos)
@@ -134,7 +136,7 @@ TEST_F(CrossTablesTest, DoubleRoundRobinCellsHoldBothMeetings) {
   for (int r = 1; r <= 5; ++r)
     for (int b = 0; b <= 2; ++b) t.SetPairCode(b, r, boards[r][b]);
   t.currentRound = 5;
-  EXPECT_TRUE(t.WriteCrossTableRoundRobin(4));
+  EXPECT_TRUE(WriteCrossTableRoundRobin(t, 4));
   EXPECT_EQ(Text("crosstbl.txt"), Golden("crosstables-rr4double/crosstbl.txt"));
   EXPECT_EQ(Page(), Golden("crosstables-rr4double/crosstbl.html"));
 }
@@ -142,19 +144,19 @@ TEST_F(CrossTablesTest, DoubleRoundRobinCellsHoldBothMeetings) {
 TEST_F(CrossTablesTest, CategoryAndGroupRankingsAsWrittenByHand) {
   SetUpSwiss();
   theTournament.system = PairingSystem::SwissGroup;
-  EXPECT_TRUE(theTournament.WriteGroupStandings());  // no "groups.txt": nothing
+  EXPECT_TRUE(WriteGroupStandings(theTournament));  // no "groups.txt": nothing
   EXPECT_FALSE(fs::exists(TempFolder() + "rankgroup.txt"));
   std::ofstream(TempFolder() + "groups.txt")
       << "6\nOpen\nMasters\nJuniors\ngroup4\ngroup5\ngroup6\ngroup7\ngroup8\ngroup9\ngroup10\n"
          "1 2\n2 1\n3 1\n4 1\n5 3\n6 2\n";
-  EXPECT_TRUE(theTournament.WriteCategoryStandings(6));
-  EXPECT_TRUE(theTournament.WriteGroupStandings());
+  EXPECT_TRUE(WriteCategoryStandings(theTournament, 6));
+  EXPECT_TRUE(WriteGroupStandings(theTournament));
   EXPECT_EQ(Text("rankcat.txt"), Golden("crosstables-swiss/rankcat.txt"));
   EXPECT_EQ(Text("rankgroup.txt"), Golden("crosstables-swiss/rankgroup.txt"));
   // Without the file the last ranking stays as it was.
   fs::remove(TempFolder() + "groups.txt");
   thePlayers[1].score = 0;
-  EXPECT_TRUE(theTournament.WriteGroupStandings());
+  EXPECT_TRUE(WriteGroupStandings(theTournament));
   EXPECT_EQ(Text("rankgroup.txt"), Golden("crosstables-swiss/rankgroup.txt"));
 }
 
@@ -164,7 +166,7 @@ TEST_F(CrossTablesTest, OutsideTextIsEscapedOnThePageAndFlagsNeedAPlainCode) {
   thePlayers[3].country = "I/T";
   thePlayers[1].title = "<b>";
   theTournament.city = "A<B>&C";
-  EXPECT_TRUE(theTournament.WriteCrossTableSwiss());
+  EXPECT_TRUE(WriteCrossTableSwiss(theTournament));
   EXPECT_NE(Text("crosstbl.txt").find("  3 <i>O'Neil & [Co]     2050  -- I/T  1.5 |"),
             std::string::npos);
   EXPECT_NE(Page().find("<h2>A&lt;B&gt;&amp;C - "), std::string::npos);
@@ -176,7 +178,7 @@ TEST_F(CrossTablesTest, OutsideTextIsEscapedOnThePageAndFlagsNeedAPlainCode) {
   EXPECT_EQ(Page().find("<i>"), std::string::npos);
 
   theTournament.optflag = 0;
-  EXPECT_TRUE(theTournament.WriteCrossTableSwiss());
+  EXPECT_TRUE(WriteCrossTableSwiss(theTournament));
   EXPECT_NE(Page().find("<td>2450</td>  <td align=center>ENG</td> <td> 3.0</td>"),
             std::string::npos);
   EXPECT_EQ(Page().find("<img"), std::string::npos);
@@ -187,8 +189,8 @@ TEST_F(CrossTablesTest, EntriesWithoutAByeFormOrAPosition) {
   // Round 3: Olsen's entry holds a code no bye form names; Nakamura's names an
   // opponent who is not registered.
   SetEntries({{5, 3, 0, 0, 9}, {4, 3, 7, 1, 1}});
-  EXPECT_TRUE(theTournament.WriteCrossTableSwiss());
-  EXPECT_TRUE(theTournament.WriteSortedCrossTable(6));
+  EXPECT_TRUE(WriteCrossTableSwiss(theTournament));
+  EXPECT_TRUE(WriteSortedCrossTable(theTournament, 6));
   EXPECT_NE(Text("crosstbl.txt").find("0.0 | -BYE   --   N0   \n"), std::string::npos);
   EXPECT_NE(Text("crosstbl.txt").find("1.0 | -B1   =W6   +W7   \n"), std::string::npos);
   EXPECT_NE(Text("sortcros.txt").find("0.0 | -BYE   --    --   \n"), std::string::npos);

@@ -8,6 +8,7 @@
 #include "core/tournament.h"
 #include "outputs/lakeside.h"
 #include "results/federationteam.h"
+#include "results/tournamentfederationranking.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -37,7 +38,7 @@ class FederationRankingTest : public NorvTest {
 
 TEST_F(FederationRankingTest, TeamsCompositionAndBoardsAsWrittenByHand) {
   SetUpField();
-  EXPECT_TRUE(theTournament.WriteFederationRanking());
+  EXPECT_TRUE(WriteFederationRanking(theTournament));
   EXPECT_EQ(ReadFileText(TempFolder() + "rankFed.txt"),
             ReadFileText(FixturePath("federations/rankFed.txt")));
   EXPECT_TRUE(MessageTexts().empty());
@@ -59,7 +60,7 @@ TEST_F(FederationRankingTest, BoardsTakeTheFirstFourOfEachTeamInStandingsOrder) 
 TEST_F(FederationRankingTest, AFailedWriteIsTold) {
   SetUpField();
   std::filesystem::create_directory(TempFolder() + "rankFed.txt");
-  EXPECT_FALSE(theTournament.WriteFederationRanking());
+  EXPECT_FALSE(WriteFederationRanking(theTournament));
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_NE(MessageTexts()[0].find("rankFed.txt"), std::string::npos);
 }

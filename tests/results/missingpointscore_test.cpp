@@ -14,6 +14,7 @@
 #include "core/tournament.h"
 #include "outputs/lakeside.h"
 #include "results/resultstesthelpers.h"
+#include "results/tournamentmissingpointscore.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -185,7 +186,7 @@ void SetUpThreePlayers(const std::string& folder) {
 
 TEST_F(MissingPointScoreTest, TheLogAndTheRankingAsWrittenByHand) {
   SetUpThreePlayers(TempFolder());
-  EXPECT_TRUE(theTournament.WriteMissingPointScore());
+  EXPECT_TRUE(WriteMissingPointScore(theTournament));
   EXPECT_EQ(ReadFileText(TempFolder() + "mpscorelog.txt"),
             ReadFileText(FixturePath("mps/mpscorelog.txt")));
   EXPECT_EQ(ReadFileText(TempFolder() + "mpscore.txt"),
@@ -208,7 +209,7 @@ TEST_F(MissingPointScoreTest, AWithdrawnPlayerKeepsAPositionButHasNoLine) {
   thePlayers[4].name = "Dora";
   thePlayers[4].status = Availability::Absent;
   theTournament.numplayers = 4;
-  EXPECT_TRUE(theTournament.WriteMissingPointScore());
+  EXPECT_TRUE(WriteMissingPointScore(theTournament));
   EXPECT_FLOAT_EQ(thePlayers[4].pmss, 1.5f);
   const std::string ranking = ReadFileText(TempFolder() + "mpscore.txt");
   EXPECT_NE(ranking.find("  2   2  -- Bert | 2000    0 GER |  1.5  |"), std::string::npos)
@@ -226,10 +227,10 @@ TEST_F(MissingPointScoreTest, RefusalsWriteNothingAndChangeNoScore) {
   SetUpThreePlayers(TempFolder());
   thePlayers[1].pmss = 7.0f;
   theTournament.isClosed = 0;
-  EXPECT_FALSE(theTournament.WriteMissingPointScore());
+  EXPECT_FALSE(WriteMissingPointScore(theTournament));
   theTournament.isClosed = 1;
   theTournament.numplayers = 201;
-  EXPECT_FALSE(theTournament.WriteMissingPointScore());
+  EXPECT_FALSE(WriteMissingPointScore(theTournament));
   EXPECT_EQ(MessageTexts(),
             (std::vector<std::string>{"The tournament is not yet started!",
                                       "I'm sorry, but I can't process more than 200 players"}));
@@ -241,7 +242,7 @@ TEST_F(MissingPointScoreTest, RefusalsWriteNothingAndChangeNoScore) {
 TEST_F(MissingPointScoreTest, AFailedWriteIsToldInsteadOfDone) {
   SetUpThreePlayers(TempFolder());
   std::filesystem::create_directory(TempFolder() + "mpscore.txt");
-  EXPECT_FALSE(theTournament.WriteMissingPointScore());
+  EXPECT_FALSE(WriteMissingPointScore(theTournament));
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_NE(MessageTexts()[0].find("mpscore.txt"), std::string::npos);
   EXPECT_NE(MessageTexts()[0].find("Error while writing"), std::string::npos);

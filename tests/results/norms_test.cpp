@@ -11,6 +11,7 @@
 #include "results/normcertificate.h"
 #include "results/ratingtables.h"
 #include "results/resultstesthelpers.h"
+#include "results/tournamentnorms.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -37,7 +38,7 @@ class NormsTest : public NorvTest {
 }  // namespace
 
 TEST_F(NormsTest, ReportAndFinderRowsAsWrittenByHand) {
-  const auto rows = theTournament.WriteFideNorms();
+  const auto rows = WriteFideNorms(theTournament);
   EXPECT_EQ(File("fidenorm.txt"), ReadFileText(FixturePath("norms/fidenorm.txt")));
   ASSERT_TRUE(rows.has_value());
   ASSERT_EQ(rows->size(), 6u) << "the grandmaster has no row";
@@ -52,7 +53,7 @@ TEST_F(NormsTest, ReportAndFinderRowsAsWrittenByHand) {
 
 TEST_F(NormsTest, RoundTwoWritesNoNormFile) {
   theTournament.currentRound = 2;
-  EXPECT_FALSE(theTournament.WriteFideNorms().has_value());
+  EXPECT_FALSE(WriteFideNorms(theTournament).has_value());
   EXPECT_FALSE(fs::exists(TempFolder() + "fidenorm.txt"));
 }
 
@@ -90,7 +91,7 @@ TEST_F(NormsTest, NormsOpenBySexAndTitleCode) {
   for (const Case& c : cases) {
     thePlayers[1].gender = c.gender;
     thePlayers[1].titleCode = c.titleCode;
-    const auto rows = theTournament.WriteFideNorms();
+    const auto rows = WriteFideNorms(theTournament);
     ASSERT_TRUE(rows.has_value());
     ASSERT_FALSE(rows->empty());
     EXPECT_EQ((*rows)[0].norms, c.norms) << c.gender << c.titleCode;
@@ -103,7 +104,7 @@ TEST_F(NormsTest, NormsOpenBySexAndTitleCode) {
   for (const char* gender : {"m", "w"}) {
     thePlayers[1].gender = gender;
     thePlayers[1].titleCode = 20;
-    const auto rows = theTournament.WriteFideNorms();
+    const auto rows = WriteFideNorms(theTournament);
     ASSERT_TRUE(rows.has_value());
     EXPECT_NE((*rows)[0].id, 1) << "a grandmaster has no row";
     EXPECT_FALSE(Has(File("fidenorm.txt"), "Player 1"));

@@ -11,6 +11,8 @@
 #include "core/tournamentfile.h"
 #include "results/ratingtables.h"
 #include "results/resultstesthelpers.h"
+#include "results/tournamentratings.h"
+#include "results/tournamentstandings.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -100,9 +102,9 @@ TEST_F(RatingsTest, ExpectedScoresCapTheDifference) {
       theTournament.unratedEstimates[id] = thePlayers[id].pairingRating;
     ExpectedScoreTable entries{};
     if (c.fide)
-      theTournament.ExpectedScoresFide(1, entries, 3);
+      ExpectedScoresFide(theTournament, 1, entries, 3);
     else
-      theTournament.ExpectedScores(1, entries, 3);
+      ExpectedScores(theTournament, 1, entries, 3);
     EXPECT_DOUBLE_EQ(entries[1].difference, c.difference) << c.own << " v " << c.other;
     EXPECT_NEAR(entries[1].expected, c.expected, 1e-9) << c.own << " v " << c.other;
     EXPECT_EQ(entries[2].difference, 0);
@@ -133,7 +135,7 @@ TEST_F(RatingsTest, RatingChangeRoundsTheExpectedTotalItsOwnWay) {
     RegisterPlayers({2000, c.opponentA, c.opponentB});
     thePlayers[1].kcoeff = c.k;
     PlayerOneMeetsEveryone(c.results);
-    theTournament.ComputeRatingChanges(3);
+    ComputeRatingChanges(theTournament, 3);
     EXPECT_FLOAT_EQ(thePlayers[1].RatingChange, c.change) << c.opponentA << " K " << c.k;
   }
   // 2400 against 2300 (0.64), 2050 (0.89 at the cap) and 2500 (0.36): 1.89 counts 1.9.
@@ -141,7 +143,7 @@ TEST_F(RatingsTest, RatingChangeRoundsTheExpectedTotalItsOwnWay) {
   RegisterPlayers({2400, 2300, 2050, 2500});
   thePlayers[1].kcoeff = 20;
   PlayerOneMeetsEveryone({1, 2, 0});
-  theTournament.ComputeRatingChanges(4);
+  ComputeRatingChanges(theTournament, 4);
   EXPECT_FLOAT_EQ(thePlayers[1].RatingChange, -8.0f);
 }
 
@@ -167,7 +169,7 @@ TEST_F(RatingsTest, EstimatesForUnratedPlayers) {
     for (int r : ratings) thePlayers[++id].rtgfide = r;
     theTournament.numplayers = id;
     PlayerOneMeetsEveryone(c.results);
-    theTournament.EstimateUnratedRatings();
+    EstimateUnratedRatings(theTournament);
     EXPECT_EQ(theTournament.unratedEstimates[1], c.estimate) << testing::PrintToString(c.results);
     EXPECT_EQ(theTournament.unratedEstimates[2], *c.opponents.begin())
         << "a rated player keeps his";
@@ -177,19 +179,19 @@ TEST_F(RatingsTest, EstimatesForUnratedPlayers) {
 TEST_F(RatingsTest, PerformanceRating) {
   RegisterPlayers({2500, 2380, 2380, 2380, 2380, 2380, 2380, 2380, 2380, 2380});
   PlayerOneMeetsEveryone({1, 1, 1, 1, 1, 2, 2, 2, 2});  // 7 of 9
-  EXPECT_EQ(theTournament.PerformanceRating(1), 2600);
-  EXPECT_EQ(theTournament.PerformanceRating(5), 1700) << "one loss against 2500";
-  EXPECT_EQ(theTournament.PerformanceRating(11), 0) << "no games";
+  EXPECT_EQ(PerformanceRating(theTournament, 1), 2600);
+  EXPECT_EQ(PerformanceRating(theTournament, 5), 1700) << "one loss against 2500";
+  EXPECT_EQ(PerformanceRating(theTournament, 11), 0) << "no games";
   ResetGlobals();
   RegisterPlayers({2000, 1800, 9500});
   PlayerOneMeetsEveryone({0, 4});
-  EXPECT_EQ(theTournament.PerformanceRating(1), 0) << "exactly 1000 shows as 0";
-  EXPECT_EQ(theTournament.PerformanceRating(2), 2800);
+  EXPECT_EQ(PerformanceRating(theTournament, 1), 0) << "exactly 1000 shows as 0";
+  EXPECT_EQ(PerformanceRating(theTournament, 2), 2800);
   theTournament.SetResult(3, 2, 1);
   theTournament.SetOpponent(3, 2, 1);
-  EXPECT_EQ(theTournament.PerformanceRating(3), 2800);
+  EXPECT_EQ(PerformanceRating(theTournament, 3), 2800);
   thePlayers[1].pairingRating = 9500;
-  EXPECT_EQ(theTournament.PerformanceRating(2), 9999);
+  EXPECT_EQ(PerformanceRating(theTournament, 2), 9999);
 }
 
 TEST_F(RatingsTest, NormPerformance) {
@@ -197,11 +199,11 @@ TEST_F(RatingsTest, NormPerformance) {
   RegisterPlayers({2500, 2380, 2380, 2380, 2380, 2380, 2380, 2380, 2380, 2380});
   PlayerOneMeetsEveryone({1, 1, 1, 1, 1, 2, 2, 2, 2});
   RoundInts ratings{};
-  EXPECT_EQ(theTournament.NormPerformance(1, gm, ratings), 2600);
+  EXPECT_EQ(NormPerformance(theTournament, 1, gm, ratings), 2600);
   EXPECT_EQ(ratings[0], 2600);
   EXPECT_EQ(ratings[9], 2380);
-  EXPECT_EQ(theTournament.NormPerformance(1, 4, ratings), 0);
-  EXPECT_EQ(theTournament.NormPerformance(1, -1, ratings), 0);
+  EXPECT_EQ(NormPerformance(theTournament, 1, 4, ratings), 0);
+  EXPECT_EQ(NormPerformance(theTournament, 1, -1, ratings), 0);
 
   // Two opponents below the GM floor: only the first is counted at the floor.
   // (2200 + 2100 + 7 x 2400) / 9 = 2344.44; 6 of 9 gives dp[67] = 125.
@@ -209,7 +211,7 @@ TEST_F(RatingsTest, NormPerformance) {
   RegisterPlayers({2450, 2100, 2400, 2400, 2400, 2100, 2400, 2400, 2400, 2400});
   PlayerOneMeetsEveryone({1, 1, 1, 1, 1, 1, 0, 0, 0});
   ratings.fill(-1);
-  EXPECT_EQ(theTournament.NormPerformance(1, gm, ratings), 2469);
+  EXPECT_EQ(NormPerformance(theTournament, 1, gm, ratings), 2469);
   EXPECT_EQ(ratings[1], 2200);
   EXPECT_EQ(ratings[5], 2100);
   EXPECT_EQ(ratings[2], 2400);
@@ -221,13 +223,13 @@ TEST_F(RatingsTest, NormPerformance) {
   thePlayers[2].rtgfide = 0;
   thePlayers[6].rtgfide = 0;
   thePlayers[1].rtgfide = 0;
-  EXPECT_EQ(theTournament.NormPerformance(1, gm, ratings), 2369);
+  EXPECT_EQ(NormPerformance(theTournament, 1, gm, ratings), 2369);
   EXPECT_EQ(ratings[1], 2200);
   EXPECT_EQ(ratings[5], 1200);
 
   // An unrated player with two rated opponents does not qualify.
   for (int id = 5; id <= 10; ++id) thePlayers[id].rtgfide = 0;
-  EXPECT_EQ(theTournament.NormPerformance(1, gm, ratings), 0);
+  EXPECT_EQ(NormPerformance(theTournament, 1, gm, ratings), 0);
   EXPECT_EQ(ratings[0], 0);
 }
 
@@ -244,7 +246,7 @@ TEST_F(RatingsTest, AFileWithRatingsBeyondFourDigitsOpensAndItsStandingsAreCompu
   EXPECT_EQ(thePlayers[1].rtgfide, 0);
   EXPECT_EQ(thePlayers[1].rtgnat, 9999);
   EXPECT_EQ(thePlayers[1].pairingRating, 9999);
-  theTournament.UpdateStandings();
+  UpdateStandings(theTournament);
   // Wins against 1800 and 1620, both 350 below at most: We = 0.89 + 0.89 = 1.78,
   // counted 1.8; (2 - 1.8) x K 20 = 4.
   EXPECT_FLOAT_EQ(thePlayers[1].RatingChange, 4.0f);

@@ -5,6 +5,8 @@
 
 #include "core/tournament.h"
 #include "results/resultstesthelpers.h"
+#include "results/tournamentresults.h"
+#include "results/tournamentstandings.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -24,7 +26,7 @@ class ResultEntryTest : public NorvTest {
   void TwoRoundSwiss() {
     RegisterPlayers({2000, 1900, 1800, 1700});
     StoreRound(1, {{1, 3, 1}, {2, 4, 5}});
-    theTournament.ApplyRoundResults(1);
+    ApplyRoundResults(theTournament, 1);
     StoreRound(2, {{1, 2, 9}, {4, 3, 9}});
     theTournament.currentRound = 2;
     theTournament.STATUS_ROUND = 1;
@@ -232,7 +234,7 @@ TEST_F(ResultEntryTest, AccelerationBonusComesFirstDuringTheAcceleratedRounds) {
     theTournament.accrounds = 3;
     theTournament.currentRound = c.current;
     RecordingHooks hooks;
-    theTournament.UpdateStandings();
+    UpdateStandings(theTournament);
     EXPECT_EQ(hooks.calls.front() == "bonus", c.bonus) << c.current;
     EXPECT_EQ(hooks.calls.front() == "navbar", !c.bonus) << c.current;
   }

@@ -9,6 +9,9 @@
 #include "core/tournament.h"
 #include "results/resultentry.h"
 #include "results/resultstesthelpers.h"
+#include "results/tournamentratings.h"
+#include "results/tournamentresults.h"
+#include "results/tournamentstandings.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -101,25 +104,25 @@ TEST_F(StandingsTest, SwissWithUnplayedRounds) {
   StoreRound(1, {{1, 2, 1}, {3, 4, 5}, {5, 0, 3}});
   thePlayers[6].status = Availability::Absent;
   t.SetColor(6, 1, 1);
-  t.ApplyRoundResults(1);
+  ApplyRoundResults(t, 1);
   // Round 2: 1 wins by forfeit against 3, 2-6 1-0, 4-5 0-1.
   thePlayers[6].status = Availability::Available;
   StoreRound(2, {{1, 3, 3}, {2, 6, 1}, {4, 5, 0}});
-  t.ApplyRoundResults(2);
+  ApplyRoundResults(t, 2);
   // Round 3: 5-1 draw, 4-2 1-0, 6 takes a half-point bye, 3 is absent.
   thePlayers[6].status = Availability::HalfPointBye;
   thePlayers[3].status = Availability::Absent;
   StoreRound(3, {{5, 1, 5}, {4, 2, 1}});
   t.SetResult(6, 3, 6);
-  t.ApplyRoundResults(3);
+  ApplyRoundResults(t, 3);
   // Round 4: 1-4 set by hand to a half point without tie-break each, 2-3 0-1, 5-6 draw.
   thePlayers[6].status = Availability::Available;
   thePlayers[3].status = Availability::Available;
   StoreRound(4, {{1, 4, 8}, {2, 3, 0}, {5, 6, 5}});
   SetGame(4, 1, 4, 8);
-  t.ApplyRoundResults(4);
+  ApplyRoundResults(t, 4);
   t.currentRound = 4;
-  t.UpdateStandings();
+  UpdateStandings(t);
 
   EXPECT_EQ(t.Color(6, 1), 0);
   EXPECT_EQ(t.Result(0, 1), 4);
@@ -140,11 +143,11 @@ TEST_F(StandingsTest, OddSingleRoundRobin) {
   StoreRound(1, {{1, 2, 1}, {3, 0, 8}});
   StoreRound(2, {{2, 3, 3}, {1, 0, 8}});
   StoreRound(3, {{3, 1, 5}, {2, 0, 8}});
-  for (int r = 1; r <= 3; ++r) theTournament.ApplyRoundResults(r);
+  for (int r = 1; r <= 3; ++r) ApplyRoundResults(theTournament, r);
   theTournament.currentRound = 3;
   // Values left from elsewhere must not survive the update.
   for (int id = 1; id <= 3; ++id) thePlayers[id].mostWins = thePlayers[id].cumulative = 99;
-  theTournament.UpdateStandings();
+  UpdateStandings(theTournament);
   ExpectStandings({
       {1, 1.5f, 2.5f, 1, 1, 1.5f, 1.0f, 0.0f, 1.0f, 1850, 1900},
       {2, 1.0f, 1.0f, 0, 1, 2.0f, 1.5f, 0.0f, 0.25f, 2000, 1933.33f},
@@ -162,9 +165,9 @@ TEST_F(StandingsTest, DoubleRoundRobin) {
   StoreRound(4, {{2, 1, 1}, {0, 3, 8}});
   StoreRound(5, {{3, 2, 5}, {0, 1, 8}});
   StoreRound(6, {{1, 3, 1}, {0, 2, 8}});
-  for (int r = 1; r <= 6; ++r) theTournament.ApplyRoundResults(r);
+  for (int r = 1; r <= 6; ++r) ApplyRoundResults(theTournament, r);
   theTournament.currentRound = 6;
-  theTournament.UpdateStandings();
+  UpdateStandings(theTournament);
   EXPECT_EQ(theTournament.Result(3, 4), 5);
   EXPECT_EQ(theTournament.Result(1, 5), 5);
   EXPECT_EQ(theTournament.Result(2, 6), 5);
@@ -184,21 +187,21 @@ TEST_F(StandingsTest, OnlyAppliedRoundsCount) {
   RegisterPlayers({2000, 1800});
   thePlayers[1].kcoeff = 20;
   StoreRound(1, {{1, 2, 1}});
-  theTournament.ApplyRoundResults(1);
+  ApplyRoundResults(theTournament, 1);
   // Round 2 paired: the pairing has written opponents and colours, no result yet.
   StoreRound(2, {{2, 1, 9}});
   SetGame(2, 2, 1, 0);
   theTournament.SetResult(1, 2, 0);
   theTournament.currentRound = 2;
   theTournament.STATUS_ROUND = 1;
-  EXPECT_EQ(theTournament.AppliedRounds(), 1);
-  theTournament.UpdateStandings();
+  EXPECT_EQ(AppliedRounds(theTournament), 1);
+  UpdateStandings(theTournament);
   EXPECT_FLOAT_EQ(thePlayers[1].cumulative, 1.0f);
   EXPECT_FLOAT_EQ(thePlayers[1].mostBlacks, 0.0f);
   // Expected 0.76 (difference 200), counted 0.8: (1 - 0.8) x 20.
   EXPECT_FLOAT_EQ(thePlayers[1].RatingChange, 4.0f);
   // One win against 1800: 1800 + 800.
-  EXPECT_EQ(theTournament.PerformanceRating(1), 2600);
+  EXPECT_EQ(PerformanceRating(theTournament, 1), 2600);
 }
 
 // The update stores the performance that "tblscore.txt" and "index.html" print:
@@ -224,7 +227,7 @@ TEST_F(StandingsTest, UpdateStoresThePerformanceTheStandingsPrint) {
   };
   for (const Case& c : cases) {
     theTournament.isNationalGrades = c.grades;
-    theTournament.UpdateStandings();
+    UpdateStandings(theTournament);
     EXPECT_FLOAT_EQ(thePlayers[1].PerformanceRating, c.winner);
     EXPECT_FLOAT_EQ(thePlayers[2].PerformanceRating, c.loser);
     const std::string text = ReadFileText(TempFolder() + "tblscore.txt");
@@ -235,7 +238,7 @@ TEST_F(StandingsTest, UpdateStoresThePerformanceTheStandingsPrint) {
 TEST_F(StandingsTest, NoRoundsGivesZeroEverywhere) {
   RegisterPlayers({2000, 1800});
   for (int id = 1; id <= 2; ++id) thePlayers[id].buchholzTotal = thePlayers[id].score = 7;
-  theTournament.UpdateStandings();
+  UpdateStandings(theTournament);
   for (int id = 1; id <= 2; ++id) {
     EXPECT_FLOAT_EQ(thePlayers[id].score, 0);
     EXPECT_FLOAT_EQ(thePlayers[id].buchholzTotal, 0);
@@ -251,7 +254,7 @@ TEST_F(StandingsTest, OneBuchholzContributionLeavesNothingAfterTheCuts) {
   // Player 1 plays once: one contribution, nothing to cut.
   SetGame(1, 1, 2, 1);
   theTournament.currentRound = 1;
-  theTournament.UpdateStandings();
+  UpdateStandings(theTournament);
   EXPECT_FLOAT_EQ(thePlayers[1].buchholzTotal, 0.0f);
   EXPECT_FLOAT_EQ(thePlayers[2].buchholzTotal, 1.0f);
   EXPECT_FLOAT_EQ(thePlayers[2].buchholzCut1, 0.0f);
@@ -270,6 +273,5 @@ TEST_F(StandingsTest, EcfGameGrade) {
                         // Grades at the ends of int: no overflow.
                         {INT_MIN, 0, 0, INT_MIN},
                         {INT_MAX, INT_MAX, 1, INT_MAX}};
-  for (const auto& c : cases)
-    EXPECT_EQ(Tournament::EcfGameGrade(c.own, c.opponent, c.result), c.expected);
+  for (const auto& c : cases) EXPECT_EQ(EcfGameGrade(c.own, c.opponent, c.result), c.expected);
 }

@@ -7,7 +7,10 @@
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "outputs/tournamentoutputs.h"
 #include "results/standingshooks.h"
+#include "results/tournamentstandings.h"
+#include "results/tournamentstandingsreport.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -92,7 +95,7 @@ void QtfTableShape(const std::string& qtf, size_t& columns, size_t& cells) {
 }  // namespace
 
 TEST_F(StandingsReportTest, ThreeFormsAsWrittenByHand) {
-  EXPECT_TRUE(theTournament.WriteStandings(5));
+  EXPECT_TRUE(WriteStandings(theTournament, 5));
   EXPECT_EQ(Text(), ReadFileText(FixturePath("papers-swiss/tblscore.txt")));
   EXPECT_EQ(Qtf(), ReadFileText(FixturePath("papers-swiss/tblscore.qtf")));
   EXPECT_EQ(Page(), ReadFileText(FixturePath("papers-swiss/index.html")));
@@ -104,7 +107,7 @@ TEST_F(StandingsReportTest, NationalGradesAndPlainFederationCells) {
   t.isNationalGrades = 1;
   t.optflag = 0;
   t.STATUS_ROUND = 0;
-  EXPECT_TRUE(t.WriteStandings(5));
+  EXPECT_TRUE(WriteStandings(t, 5));
   EXPECT_NE(Text().find("NAME                    | Grd  Perf Fed | "), std::string::npos);
   EXPECT_NE(Text().find("\nStanding at round 3\n"), std::string::npos);
   EXPECT_NE(Qtf().find(":: [s0;=*2 Grd]\n"), std::string::npos);
@@ -132,7 +135,7 @@ TEST_F(StandingsReportTest, QtfHeaderAndRowsAlwaysHaveTheSameCells) {
   };
   for (const Case& c : cases) {
     theTournament.tieBreaks = c.slots;
-    EXPECT_TRUE(theTournament.WriteStandings(5));
+    EXPECT_TRUE(WriteStandings(theTournament, 5));
     size_t columns = 0, cells = 0;
     QtfTableShape(Qtf(), columns, cells);
     EXPECT_EQ(columns, 7 + c.tieBreakColumns) << c.slots[2];
@@ -143,7 +146,7 @@ TEST_F(StandingsReportTest, QtfHeaderAndRowsAlwaysHaveTheSameCells) {
 TEST_F(StandingsReportTest, HostileNameAndPlaceAreShownLiterally) {
   thePlayers[3].name = "<i>O'Neil & [Co]";
   theTournament.city = "A<B>&C";
-  EXPECT_TRUE(theTournament.WriteStandings(5));
+  EXPECT_TRUE(WriteStandings(theTournament, 5));
   EXPECT_NE(Text().find("<i>O'Neil & [Co]     |"), std::string::npos);
   EXPECT_NE(Qtf().find(":: [s0;*2 <i>O`'Neil `& `[Co`]]\n"), std::string::npos) << Qtf();
   EXPECT_NE(Qtf().find("[s0;=*R+117 A<B>`&C ("), std::string::npos);
@@ -155,7 +158,7 @@ TEST_F(StandingsReportTest, HostileNameAndPlaceAreShownLiterally) {
 TEST_F(StandingsReportTest, AFederationThatIsNoPlainCodeMakesNoLinkAndKeepsTheColumns) {
   thePlayers[1].country = "../../../tmp";
   thePlayers[3].country = "ITALIA";
-  EXPECT_TRUE(theTournament.WriteStandings(5));
+  EXPECT_TRUE(WriteStandings(theTournament, 5));
   // The text columns stay where the other lines have them.
   EXPECT_NE(
       Text().find("  1  2.5   1  GM Adams Michael        | 2450 2480 ../ |    5.50    4.50 \n"),
@@ -186,9 +189,9 @@ TEST_F(StandingsReportTest, TheStandingsUpdateWritesTheReportAndTheRatingPagesHo
     return true;
   };
   // As the program's wiring installs it.
-  hooks.writeNavBar = [] { return theTournament.WriteNavBar(); };
+  hooks.writeNavBar = [] { return WriteNavBar(theTournament); };
   theTournament.optelo = theTournament.optelonat = 1;
-  theTournament.UpdateStandings();
+  UpdateStandings(theTournament);
   hooks = saved;
   EXPECT_NE(Text().find("Standing at round 3"), std::string::npos);
   EXPECT_TRUE(fs::exists(theTournament.webFolder + "index.html"));
@@ -198,7 +201,7 @@ TEST_F(StandingsReportTest, TheStandingsUpdateWritesTheReportAndTheRatingPagesHo
 
 TEST_F(StandingsReportTest, AFileThatCannotBeWrittenIsNamedOnce) {
   fs::create_directories(TempFolder() + "tblscore.qtf");
-  EXPECT_FALSE(theTournament.WriteStandings(5));
+  EXPECT_FALSE(WriteStandings(theTournament, 5));
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_NE(MessageTexts()[0].find("tblscore.qtf"), std::string::npos);
   EXPECT_EQ(Text(), ReadFileText(FixturePath("papers-swiss/tblscore.txt")));

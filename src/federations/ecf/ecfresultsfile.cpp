@@ -9,6 +9,7 @@
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "results/roundaccess.h"
+#include "results/tournamentresults.h"
 
 namespace norv {
 
@@ -82,7 +83,7 @@ std::string EcfResultsFile::MatchResults(const Tournament& t) {
   std::string text =
       "\n#MATCH RESULTS\n#COLUMN=PIN1#COLUMN=PIN2#COLUMN=SCORE#COLUMN=COLOUR\n#TABLE START\n";
   // A round still waiting for its results has no game to report.
-  const int rounds = t.AppliedRounds();
+  const int rounds = AppliedRounds(t);
   for (int id = 1; id <= LayoutPlayers(t); ++id)
     for (int round = 1; round <= rounds; ++round) text += GameLine(t, id, round);
   return text + "#TABLE END#\n";

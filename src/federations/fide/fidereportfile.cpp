@@ -6,6 +6,7 @@
 #include "core/trfrecords.h"
 #include "core/userdialogs.h"
 #include "federations/fide/fidereportfields.h"
+#include "results/tournamentresults.h"
 
 namespace norv {
 
@@ -15,7 +16,7 @@ bool FideReportFile::CanReport() {
   return false;
 }
 
-int FideReportFile::ReportedRounds(const Tournament& t) { return t.AppliedRounds(); }
+int FideReportFile::ReportedRounds(const Tournament& t) { return AppliedRounds(t); }
 
 std::string FideReportFile::Text(const FideReportFields& fields, const Tournament& t) {
   return TrfRecords::HeaderRecords(fields.HeaderValues()) +

@@ -12,6 +12,7 @@
 #include "core/userdialogs.h"
 #include "federations/fsi/fsimasternorm.h"
 #include "results/roundaccess.h"
+#include "results/tournamentresults.h"
 
 namespace norv {
 
@@ -34,7 +35,7 @@ const char* ColourLetter(int colour) { return colour == 1 ? "b" : colour == -1 ?
 std::string RoundGroup(const Tournament& t, int id, int round, Tallies& tallies) {
   const int opponent = OpponentAt(t, id, round);
   const int result = t.Result(id, round);
-  const Tournament::FsiResultPair pair = Tournament::FsiResultCode(result, opponent);
+  const FsiResultPair pair = FsiResultCode(result, opponent);
   if (pair.played == 1 && opponent != 0) {
     ++tallies.games;
     const PlayerRecord& o = thePlayers[opponent];
@@ -77,7 +78,7 @@ std::string Header(const Tournament& t, int rounds, int players) {
 
 }  // namespace
 
-Tournament::FsiResultPair Tournament::FsiResultCode(int result, int opponent) {
+FsiResultPair FsiResultCode(int result, int opponent) {
   // By PlayerResult 0..8: a loss, win or draw over the board, a win without play
   // (also the BYE), a loss by forfeit, a rest of the round robin (no game, no
   // point), a half point without play, code 7 (none), a half point without
@@ -92,7 +93,7 @@ Tournament::FsiResultPair Tournament::FsiResultCode(int result, int opponent) {
 }
 
 int FsiEloFile::ReportedRounds(const Tournament& t) {
-  return std::min(t.AppliedRounds(), kRoundColumns - 1);
+  return std::min(AppliedRounds(t), kRoundColumns - 1);
 }
 
 void FsiEloFile::KeepLeadersRating(const std::vector<int>& standingsOrder) {
@@ -146,6 +147,6 @@ bool FsiEloFile::Write(Tournament& t) {
   return true;
 }
 
-bool Tournament::WriteEloFile() { return FsiEloFile::Write(*this); }
+bool WriteEloFile(Tournament& t) { return FsiEloFile::Write(t); }
 
 }  // namespace norv

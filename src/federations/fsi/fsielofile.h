@@ -31,4 +31,17 @@ class FsiEloFile {
   [[nodiscard]] static bool Write(Tournament& t);
 };
 
+// One round of a player in the FSI national rating file: 1 when a game was
+// played over the board, and the result digit (1 win, 2 loss, 3 draw).
+struct FsiResultPair {
+  int played = 0;
+  int digit = 2;
+};
+// The pair of a PlayerResult; no opponent means no game played.
+FsiResultPair FsiResultCode(int result, int opponent);
+// "<file name>.elo" in the tournament folder over the rounds whose results are
+// applied, then the message naming the national master norms. False, after one
+// message, when it could not be written.
+[[nodiscard]] bool WriteEloFile(Tournament& t);
+
 }  // namespace norv

@@ -49,6 +49,6 @@ bool FsiEloVariationPage::Write(const Tournament& t) {
   return files.Report();
 }
 
-bool Tournament::WriteNationalEloVariation() { return FsiEloVariationPage::Write(*this); }
+bool WriteNationalEloVariation(Tournament& t) { return FsiEloVariationPage::Write(t); }
 
 }  // namespace norv

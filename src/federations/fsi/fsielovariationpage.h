@@ -18,4 +18,8 @@ class FsiEloVariationPage {
   [[nodiscard]] static bool Write(const Tournament& t);
 };
 
+// The site's "nelovar.html": the national rating changes. Nothing while there
+// is no web folder. False, after one message, when it could not be written.
+[[nodiscard]] bool WriteNationalEloVariation(Tournament& t);
+
 }  // namespace norv

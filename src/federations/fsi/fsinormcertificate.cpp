@@ -13,6 +13,7 @@
 #include "results/normcertificate.h"
 #include "results/ratingtables.h"
 #include "results/roundaccess.h"
+#include "results/tournamentresults.h"
 
 namespace norv {
 
@@ -100,7 +101,7 @@ std::string FsiNormCertificate::FileName(int id) {
 
 FsiCertificateFigures FsiNormCertificate::Figures(const Tournament& t, int player) {
   FsiCertificateFigures f;
-  f.rounds = std::min(t.AppliedRounds(), kRoundColumns - 1);
+  f.rounds = std::min(AppliedRounds(t), kRoundColumns - 1);
   for (int round = 1; round <= f.rounds; ++round) {
     if (!IsPlayedGame(t, player, round)) continue;
     ++f.games;

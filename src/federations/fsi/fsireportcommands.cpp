@@ -6,6 +6,7 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "federations/fsi/fsielofile.h"
 #include "results/fidereportcommands.h"
 
 namespace norv {
@@ -20,7 +21,7 @@ bool FsiHasPlayersToList(const Tournament& t) {
 
 void GenerateFsiEloFile() {
   if (!FideReportsAvailable()) return;  // the closure's refusal, as in the FIDE submenu
-  if (theTournament.WriteEloFile()) Dialogs().Information(Tr("DONE"));
+  if (WriteEloFile(theTournament)) Dialogs().Information(Tr("DONE"));
 }
 
 std::string FsiEloForecastFile() {

@@ -13,6 +13,7 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 #include "federations/uscf/uscfsectionfields.h"
+#include "results/tournamentresults.h"
 
 namespace norv {
 
@@ -22,7 +23,7 @@ bool UscfSectionFile::CanReport() {
   return false;
 }
 
-int UscfSectionFile::ReportedRounds(const Tournament& t) { return t.AppliedRounds(); }
+int UscfSectionFile::ReportedRounds(const Tournament& t) { return AppliedRounds(t); }
 
 char UscfSectionFile::RoundLetter(bool hadOpponent, int result) {
   switch (static_cast<PlayerResult>(result)) {

@@ -25,6 +25,7 @@
 #include "outputs/gui/qtfeditor.h"
 #include "outputs/gui/uword.h"
 #include "outputs/textprint.h"
+#include "outputs/tournamentroundoutputs.h"
 
 namespace norv {
 
@@ -205,8 +206,8 @@ bool NorvTab4::ShowOutput(int kind) {
   }
   currentPath = QString::fromStdString(t.tournamentFolder + OutputFileName(*output));
   // A file that could not be written is not shown: an earlier one would pass for now.
-  if (kind == kOutputPairing && !t.WritePairingList(t.currentRound)) return false;
-  if (kind == kOutputBoardCard && !t.WriteBoardCards(t.currentRound)) return false;
+  if (kind == kOutputPairing && !WritePairingList(t, t.currentRound)) return false;
+  if (kind == kOutputBoardCard && !WriteBoardCards(t, t.currentRound)) return false;
   if (!output->qtf) {
     ShowTextFile(currentPath);
     return true;

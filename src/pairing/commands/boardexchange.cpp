@@ -10,6 +10,8 @@
 #include "pairing/commands/pairinghooks.h"
 #include "pairing/engines/pairingorder.h"
 #include "pairing/engines/swissuscfengine.h"
+#include "pairing/engines/tournamentcolours.h"
+#include "pairing/engines/tournamentdispatch.h"
 #include "pairing/files/manfile.h"
 
 namespace norv {
@@ -48,7 +50,7 @@ ColourMark BoardExchange::MarkOf(int id) {
 
 BoardExchange::BoardExchange() {
   Tournament& t = theTournament;
-  t.PreparePairingData(t.currentRound - 1);
+  PreparePairingData(t, t.currentRound - 1);
   // Every board of the round has its row, however many there are.
   for (const ManPair& pair : PairsOfRound(t.currentRound)) {
     const int board = static_cast<int>(boards_.size()) + 1;
@@ -123,7 +125,7 @@ void BoardExchange::Done() {
   std::vector<ManPair> pairs;
   for (const ExchangeBoard& b : boards_) pairs.push_back({b.side[kWhite].id, b.side[kBlack].id});
   StorePairsOfRound(round, pairs);
-  if (round > 1) t.AllocateColors(round);
+  if (round > 1) AllocateColors(t, round);
   SortBoards(round);
   const PairingHooks& hooks = ThePairingHooks();
   if (hooks.writePairingList) (void)hooks.writePairingList(round);  // told already

@@ -9,6 +9,9 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 #include "pairing/engines/pairingorder.h"
+#include "pairing/engines/tournamentcolours.h"
+#include "pairing/engines/tournamentdispatch.h"
+#include "pairing/engines/tournamentfirstround.h"
 
 namespace norv {
 
@@ -16,7 +19,7 @@ ManualPairing::ManualPairing(ManualPairingMode mode) : mode_(mode) {
   Tournament& t = theTournament;
   round_ = t.currentRound;
   players_ = std::clamp(t.numplayers, 0, kMaxPlayerId);
-  t.PreparePairingData(mode_ == ManualPairingMode::CurrentRound ? round_ - 1 : round_);
+  PreparePairingData(t, mode_ == ManualPairingMode::CurrentRound ? round_ - 1 : round_);
   StartLists(false);
   SortRowsByPoints();
   // None yet, or told by the reader.
@@ -183,8 +186,8 @@ bool ManualPairing::Done(bool keepColours) {
     t.currentRound = round;
   }
   StorePairsOfRound(round, pairs_);
-  t.RecordHalfPointByes(round);
-  if (round > 1 && !keepColours) t.AllocateColors(round);
+  RecordHalfPointByes(t, round);
+  if (round > 1 && !keepColours) AllocateColors(t, round);
   return true;
 }
 

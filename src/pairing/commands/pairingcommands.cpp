@@ -6,6 +6,7 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 #include "pairing/commands/pairinghooks.h"
+#include "pairing/engines/tournamentdispatch.h"
 
 namespace norv {
 
@@ -36,7 +37,7 @@ bool RunAutomaticPairing(const PairingWindow& window) {
 
   if (t.isSwissLayout) {
     // A failure has shown its message and left every table as it was.
-    if (!t.PairNextRound()) return false;
+    if (!PairNextRound(t)) return false;
   } else {
     // The whole schedule was stored when the registration closed.
     ++t.currentRound;

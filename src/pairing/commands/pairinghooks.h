@@ -8,9 +8,9 @@
 namespace norv {
 
 struct PairingHooks {
-  // Tournament::WritePairingList(round): the pairing list files of the round.
+  // WritePairingList(round): the pairing list files of the round.
   std::function<bool(int round)> writePairingList;
-  // Tournament::WriteEloPreview(players, round): the rating preview of the round.
+  // WriteEloPreview(players, round): the rating preview of the round.
   std::function<bool(int players, int round)> writeEloPreview;
 };
 

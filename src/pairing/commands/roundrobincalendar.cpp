@@ -4,6 +4,7 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "pairing/engines/tournamentpairing.h"
 
 namespace norv {
 
@@ -16,8 +17,8 @@ std::string WriteRoundRobinCalendarFile() {
     Dialogs().Exclamation(Tr("Option available only for Round Robin system!"));
     return "";
   }
-  const std::string path = theTournament.RoundRobinCalendarPath();
-  if (!theTournament.WriteRoundRobinCalendar()) {
+  const std::string path = RoundRobinCalendarPath(theTournament);
+  if (!WriteRoundRobinCalendar(theTournament)) {
     Dialogs().Exclamation(Tr("Cannot write the file") + "&" + EscapeQtf(path));
     return "";
   }

@@ -13,6 +13,7 @@
 #include "pairing/engines/swissnorvengine.h"
 #include "pairing/engines/swissuscfengine.h"
 #include "pairing/files/manfile.h"
+#include "pairing/files/tournamentexternal.h"
 
 namespace norv {
 
@@ -24,7 +25,7 @@ int NoEngine(int, int, RoundLogs&, PairingNotices& notices) {
   return 0;
 }
 
-int External(int, int, RoundLogs&, PairingNotices&) { return theTournament.RunExternalEngine(); }
+int External(int, int, RoundLogs&, PairingNotices&) { return RunExternalEngine(theTournament); }
 
 // The Amalfi engines: the rating one, or the colour one whose two steps replace
 // the rating one's.

@@ -1,5 +1,5 @@
-// Tournament methods of the colour allocation: after an engine has paired a
-// round, one of three colour rules decides board by board who plays White.
+#include "pairing/engines/tournamentcolours.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -56,11 +56,11 @@ int SharedSteps(const Tournament& t, int a, int b, int round, bool followDue) {
 int Verdict(const Tournament& t, ColourRule rule, int a, int b, int round) {
   switch (rule) {
     case ColourRule::Lim:
-      return t.ChooseColorsLim(a, b, round);
+      return ChooseColorsLim(t, a, b, round);
     case ColourRule::Amalfi:
-      return t.ChooseColorsAmalfi(a, b, round);
+      return ChooseColorsAmalfi(t, a, b, round);
     default:
-      return t.ChooseColors(a, b, round);
+      return ChooseColors(t, a, b, round);
   }
 }
 
@@ -69,12 +69,12 @@ int CompareNames(const PlayerRecord& a, const PlayerRecord& b) { return a.name.c
 
 }  // namespace
 
-int Tournament::ChooseColors(int a, int b, int round) const {
-  const int shared = SharedSteps(*this, a, b, round, false);
+int ChooseColors(const Tournament& t, int a, int b, int round) {
+  const int shared = SharedSteps(t, a, b, round, false);
   if (shared != kUndecided) return shared;
   const PlayerRecord& pa = thePlayers[a];
   const PlayerRecord& pb = thePlayers[b];
-  if (RulesOf(system).colours == ColourRule::Uscf) {
+  if (RulesOf(t.system).colours == ColourRule::Uscf) {
     if (pa.score != pb.score) return pa.score > pb.score ? kFirstDecides : kSecondDecides;
     if (pa.sortKey != pb.sortKey) return pa.sortKey > pb.sortKey ? kFirstDecides : kSecondDecides;
     const int names = CompareNames(pa, pb);
@@ -83,16 +83,16 @@ int Tournament::ChooseColors(int a, int b, int round) const {
   }
   // The colours are given outright here, not by due colour.
   if (pa.sortValue != pb.sortValue)
-    return pa.sortValue > pb.sortValue ? EncodePair(a, b, kOpen) : EncodePair(b, a, kOpen);
+    return pa.sortValue > pb.sortValue ? t.EncodePair(a, b, kOpen) : t.EncodePair(b, a, kOpen);
   if (pa.sortKey != pb.sortKey)
-    return pa.sortKey < pb.sortKey ? EncodePair(a, b, kOpen) : EncodePair(b, a, kOpen);
+    return pa.sortKey < pb.sortKey ? t.EncodePair(a, b, kOpen) : t.EncodePair(b, a, kOpen);
   const int names = CompareNames(pa, pb);
-  if (names != 0) return names < 0 ? EncodePair(a, b, kOpen) : EncodePair(b, a, kOpen);
+  if (names != 0) return names < 0 ? t.EncodePair(a, b, kOpen) : t.EncodePair(b, a, kOpen);
   return kFirstDecides;
 }
 
-int Tournament::ChooseColorsAmalfi(int a, int b, int round) const {
-  const int shared = SharedSteps(*this, a, b, round, true);
+int ChooseColorsAmalfi(const Tournament& t, int a, int b, int round) {
+  const int shared = SharedSteps(t, a, b, round, true);
   if (shared != kUndecided) return shared;
   const PlayerRecord& pa = thePlayers[a];
   const PlayerRecord& pb = thePlayers[b];
@@ -102,18 +102,18 @@ int Tournament::ChooseColorsAmalfi(int a, int b, int round) const {
   return kFirstDecides;
 }
 
-int Tournament::ChooseColorsLim(int a, int b, int round) const {
-  const int shared = SharedSteps(*this, a, b, round, true);
+int ChooseColorsLim(const Tournament& t, int a, int b, int round) {
+  const int shared = SharedSteps(t, a, b, round, true);
   if (shared != kUndecided) return shared;
   // Half the points a player could have so far: who is above it keeps his due colour.
   float d = 0;
-  if (isaccelerated && currentRound <= accrounds) {
-    d = static_cast<float>(((currentRound - 1) * win + accpointshigh) * 0.5);
-  } else if (currentRound == 2) {
-    d = static_cast<float>(draw);
+  if (t.isaccelerated && t.currentRound <= t.accrounds) {
+    d = static_cast<float>(((t.currentRound - 1) * t.win + t.accpointshigh) * 0.5);
+  } else if (t.currentRound == 2) {
+    d = static_cast<float>(t.draw);
   } else {
-    double half = (currentRound - 1) * win * 0.5;
-    if (win > 1) half = std::floor(half);
+    double half = (t.currentRound - 1) * t.win * 0.5;
+    if (t.win > 1) half = std::floor(half);
     d = static_cast<float>(half);
   }
   const PlayerRecord& pa = thePlayers[a];
@@ -131,23 +131,23 @@ int Tournament::ChooseColorsLim(int a, int b, int round) const {
   return (higherDecides == (aFirst > 0)) ? kFirstDecides : kSecondDecides;
 }
 
-void Tournament::AllocateColors(int round) {
-  const ColourRule rule = RulesOf(system).colours;
-  const int boards = std::min(Boards(round), MaxBoard());
+void AllocateColors(Tournament& t, int round) {
+  const ColourRule rule = RulesOf(t.system).colours;
+  const int boards = std::min(t.Boards(round), t.MaxBoard());
   for (int board = 1; board <= boards; ++board) {
     int a = 0, b = 0, digit = 0;
-    DecodePair(PairCode(board, round), a, b, digit);
-    const int verdict = Verdict(*this, rule, a, b, round);
+    Tournament::DecodePair(t.PairCode(board, round), a, b, digit);
+    const int verdict = Verdict(t, rule, a, b, round);
     if (verdict > 1) {
-      SetPairCode(board, round, verdict);
+      t.SetPairCode(board, round, verdict);
       continue;
     }
     const int decider = verdict == kSecondDecides ? b : a;
     const int other = decider == a ? b : a;
     const bool deciderWhite = thePlayers[decider].dueColour != DueColour::Black;
-    SetPairCode(
+    t.SetPairCode(
         board, round,
-        deciderWhite ? EncodePair(decider, other, kOpen) : EncodePair(other, decider, kOpen));
+        deciderWhite ? t.EncodePair(decider, other, kOpen) : t.EncodePair(other, decider, kOpen));
   }
 }
 

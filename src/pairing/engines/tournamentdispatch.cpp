@@ -1,6 +1,5 @@
-// Tournament methods of the pairing's dispatch: the next round by the first-round
-// method or the engine of the system, the players' pairing data before an engine
-// runs, and the bonus points of accelerated rounds.
+#include "pairing/engines/tournamentdispatch.h"
+
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -15,7 +14,10 @@
 #include "pairing/commands/dialognotices.h"
 #include "pairing/engines/pairingorder.h"
 #include "pairing/engines/pairingsystems.h"
+#include "pairing/engines/tournamentcolours.h"
+#include "pairing/engines/tournamentfirstround.h"
 #include "pairing/files/roundlogfiles.h"
+#include "pairing/files/tournamentexternal.h"
 
 namespace norv {
 
@@ -79,49 +81,49 @@ void ResetPairingFields(const Tournament& t) {
 
 }  // namespace
 
-int Tournament::ColourLimit(int roundsPlayed) const {
-  const bool lastRound = roundsPlayed + 1 == rounds;
-  if (lastRound && RulesOf(system).lastRoundAllowsThree) return 3;
-  return isAcceptThree ? 3 : 2;
+int ColourLimit(const Tournament& t, int roundsPlayed) {
+  const bool lastRound = roundsPlayed + 1 == t.rounds;
+  if (lastRound && RulesOf(t.system).lastRoundAllowsThree) return 3;
+  return t.isAcceptThree ? 3 : 2;
 }
 
-void Tournament::ApplyAccelerationBonus() {
-  for (int i = 1; i <= numplayers && i <= kMaxPlayerId; ++i) {
+void ApplyAccelerationBonus(Tournament& t) {
+  for (int i = 1; i <= t.numplayers && i <= kMaxPlayerId; ++i) {
     PlayerRecord& p = thePlayers[i];
     const float score = p.score;
     double bonus = 0;
-    if (p.pairingRating >= acclimithigh) {
-      bonus = accpointshigh;
-    } else if (p.pairingRating >= acclimitlow) {
-      bonus = accpointsmidlle;
-      if (isDecreasingAcceleration) {
+    if (p.pairingRating >= t.acclimithigh) {
+      bonus = t.accpointshigh;
+    } else if (p.pairingRating >= t.acclimitlow) {
+      bonus = t.accpointsmidlle;
+      if (t.isDecreasingAcceleration) {
         if (score >= 1.5f) bonus += 0.5;
         if (score >= 3.0f) bonus += 0.5;
       }
     } else {
-      bonus = accpointslow;
-      if (isDecreasingAcceleration) {
+      bonus = t.accpointslow;
+      if (t.isDecreasingAcceleration) {
         if (score >= 1.5f) bonus += 0.5;
         if (score >= 3.0f) bonus += 0.5;
         if (score >= 4.5f) bonus += 0.5;
-        if (static_cast<int>(10 * score) == 5 * rounds) bonus += 0.5;
+        if (static_cast<int>(10 * score) == 5 * t.rounds) bonus += 0.5;
       }
     }
     p.accelerationBonus = bonus;
   }
 }
 
-void Tournament::PreparePairingData(int r) {
-  r = std::clamp(r, 0, MaxRound());
-  const int e = ColourLimit(r);
-  const bool bonus = isaccelerated && r < accrounds;
-  if (bonus) ApplyAccelerationBonus();
-  const bool countsRuns = RulesOf(system).countsColourRuns;
-  const bool byOpponentsPoints = RulesOf(system).ranksByOpponentsPoints;
-  for (int i = 1; i <= numplayers && i <= kMaxPlayerId; ++i) {
+void PreparePairingData(Tournament& t, int r) {
+  r = std::clamp(r, 0, t.MaxRound());
+  const int e = ColourLimit(t, r);
+  const bool bonus = t.isaccelerated && r < t.accrounds;
+  if (bonus) ApplyAccelerationBonus(t);
+  const bool countsRuns = RulesOf(t.system).countsColourRuns;
+  const bool byOpponentsPoints = RulesOf(t.system).ranksByOpponentsPoints;
+  for (int i = 1; i <= t.numplayers && i <= kMaxPlayerId; ++i) {
     PlayerRecord& p = thePlayers[i];
     int difference = 0;
-    for (int k = 1; k <= r; ++k) difference += Color(i, k);
+    for (int k = 1; k <= r; ++k) difference += t.Color(i, k);
     p.colourDifference = difference;
 
     DueColour due = DueColour::None;
@@ -131,7 +133,7 @@ void Tournament::PreparePairingData(int r) {
       due = DueColour::White;
     } else {
       for (int k = r; k >= 1; --k) {
-        const int c = Color(i, k);
+        const int c = t.Color(i, k);
         if (c == kBlack) {
           due = DueColour::White;
           break;
@@ -149,12 +151,12 @@ void Tournament::PreparePairingData(int r) {
     // without a colour do not break a run.
     int blacksSinceWhite = 0, whitesSinceBlack = 0;
     for (int k = r; k >= 1; --k) {
-      const int c = Color(i, k);
+      const int c = t.Color(i, k);
       if (c == kBlack) ++blacksSinceWhite;
       if (c == kWhite) break;
     }
     for (int k = r; k >= 1; --k) {
-      const int c = Color(i, k);
+      const int c = t.Color(i, k);
       if (c == kWhite) ++whitesSinceBlack;
       if (c == kBlack) break;
     }
@@ -172,8 +174,8 @@ void Tournament::PreparePairingData(int r) {
     long double ratings = 0;
     int games = 0;
     for (int k = 1; k <= r; ++k) {
-      const int o = Opponent(i, k);
-      const int res = Result(i, k);
+      const int o = t.Opponent(i, k);
+      const int res = t.Result(i, k);
       if (o != 0 && res >= 0 && res <= 2) {
         ratings += thePlayers[o].pairingRating;
         ++games;
@@ -182,13 +184,13 @@ void Tournament::PreparePairingData(int r) {
     p.aroPlayed = games > 0 ? static_cast<float>(ratings / games) : 0.0f;
     p.sortValue = p.aroPlayed;
 
-    p.score = static_cast<float>(PointsOf(*this, i, r));
+    p.score = static_cast<float>(PointsOf(t, i, r));
     if (bonus) p.score += static_cast<float>(p.accelerationBonus);
 
     p.mayFloatUp = 1;
     bool fullBye = false, halfBye = false;
     for (int k = 1; k <= r; ++k) {
-      const int res = Result(i, k);
+      const int res = t.Result(i, k);
       if (res == static_cast<int>(PlayerResult::WinForfeit)) fullBye = true;
       if (res == static_cast<int>(PlayerResult::HalfNoGame) ||
           res == static_cast<int>(PlayerResult::HalfNoTieBreak))
@@ -203,8 +205,8 @@ void Tournament::PreparePairingData(int r) {
       // Opponents with a lower id already carry this pass's score.
       double sum = 0;
       for (int k = 1; k <= r; ++k) {
-        const int o = Opponent(i, k);
-        const int res = Result(i, k);
+        const int o = t.Opponent(i, k);
+        const int res = t.Result(i, k);
         if (o != 0 && res >= 0 && res <= 2)
           sum += thePlayers[o].score;
         else if (res == static_cast<int>(PlayerResult::WinForfeit) ||
@@ -222,17 +224,17 @@ void Tournament::PreparePairingData(int r) {
   thePlayers[0].colourFlexible = 1;
 }
 
-bool Tournament::IsCompleteRound(int round, std::string& problem) const {
-  const int boards = Boards(round);
-  if (boards < 0 || boards > MaxBoard()) {
+bool IsCompleteRound(const Tournament& t, int round, std::string& problem) {
+  const int boards = t.Boards(round);
+  if (boards < 0 || boards > t.MaxBoard()) {
     problem = TrFormat("%d boards do not fit the table", boards);
     return false;
   }
-  const int n = std::min(numplayers, kMaxPlayerId);
+  const int n = std::min(t.numplayers, kMaxPlayerId);
   std::vector<int> seen(n + 1, 0);
   for (int b = 1; b <= boards; ++b) {
     int white = 0, black = 0, digit = 0;
-    DecodePair(PairCode(b, round), white, black, digit);
+    Tournament::DecodePair(t.PairCode(b, round), white, black, digit);
     if (white == black || white == 0) {
       problem = TrFormat("board %d holds no pair", b);
       return false;
@@ -258,17 +260,17 @@ bool Tournament::IsCompleteRound(int round, std::string& problem) const {
   return true;
 }
 
-int Tournament::PairNextRound() {
-  if (!isSwissLayout) return 0;
-  const bool exchangeWritten = WriteKxfFile();
+int PairNextRound(Tournament& t) {
+  if (!t.isSwissLayout) return 0;
+  const bool exchangeWritten = WriteKxfFile(t);
   // Whatever a failing method or engine wrote goes back: a failed pairing
   // leaves every table and the round counter as they were.
-  const auto before = std::make_unique<SwissLayout>(swiss);
-  const int roundBefore = currentRound;
-  const PointsAfterPairing points(*this, roundBefore);
+  const auto before = std::make_unique<SwissLayout>(t.swiss);
+  const int roundBefore = t.currentRound;
+  const PointsAfterPairing points(t, roundBefore);
   auto fail = [&] {
-    swiss = *before;
-    currentRound = roundBefore;
+    t.swiss = *before;
+    t.currentRound = roundBefore;
     return 0;
   };
 
@@ -276,45 +278,45 @@ int Tournament::PairNextRound() {
   // tournament folder, from the pairing to the colour equalisation.
   DialogNotices notices;
   std::optional<RoundLogFiles> logs;
-  const PairingSystemRules& rules = RulesOf(system);
+  const PairingSystemRules& rules = RulesOf(t.system);
   int paired = 0;
-  if (currentRound == 0) {
-    if (!isClosed) return 0;
-    ResetPairingFields(*this);
-    currentRound = 1;
-    swiss.ClearRound(1);
-    if (isaccelerated) {
-      paired = PairFirstRoundAccelerated();
-      PreparePairingData(1);
+  if (t.currentRound == 0) {
+    if (!t.isClosed) return 0;
+    ResetPairingFields(t);
+    t.currentRound = 1;
+    t.swiss.ClearRound(1);
+    if (t.isaccelerated) {
+      paired = PairFirstRoundAccelerated(t);
+      PreparePairingData(t, 1);
     } else if (rules.firstRound == FirstRoundMethod::Amalfi) {
-      paired = PairFirstRoundAmalfi();
+      paired = PairFirstRoundAmalfi(t);
     } else {
-      paired = PairFirstRound();
+      paired = PairFirstRound(t);
     }
   } else {
-    if (currentRound >= MaxRound()) return 0;
+    if (t.currentRound >= t.MaxRound()) return 0;
     // The engine would pair on the exchange file of an earlier round.
     if (rules.external && !exchangeWritten) return 0;
-    PreparePairingData(currentRound);
-    ++currentRound;
+    PreparePairingData(t, t.currentRound);
+    ++t.currentRound;
     // Nothing of an earlier attempt at this round may pass for the engine's work.
-    swiss.ClearRound(currentRound);
-    logs.emplace(tournamentFolder, currentRound, verbose != 0, webFolder);
-    paired = rules.pairLaterRound(numplayers, currentRound, *logs, notices);
+    t.swiss.ClearRound(t.currentRound);
+    logs.emplace(t.tournamentFolder, t.currentRound, t.verbose != 0, t.webFolder);
+    paired = rules.pairLaterRound(t.numplayers, t.currentRound, *logs, notices);
   }
   if (!paired) return fail();
 
   // One check before the round is kept, whoever paired it.
   std::string problem;
-  if (!IsCompleteRound(currentRound, problem)) {
+  if (!IsCompleteRound(t, t.currentRound, problem)) {
     notices.Notice(PairingNotice::Impossible);
     return fail();
   }
-  if (currentRound == 1) return 1;  // the first-round methods give colours and order
+  if (t.currentRound == 1) return 1;  // the first-round methods give colours and order
 
-  if (rules.finishRound) rules.finishRound(currentRound, *logs, notices);
-  if (!rules.external) AllocateColors(currentRound);
-  SortBoards(currentRound);
+  if (rules.finishRound) rules.finishRound(t.currentRound, *logs, notices);
+  if (!rules.external) AllocateColors(t, t.currentRound);
+  SortBoards(t.currentRound);
   return 1;
 }
 

@@ -1,5 +1,5 @@
-// Tournament methods of round 1: the players in id order, the top half against
-// the bottom half, colours by the arbiter's WHITE choice.
+#include "pairing/engines/tournamentfirstround.h"
+
 #include <vector>
 
 #include "core/gamecodes.h"
@@ -47,23 +47,23 @@ void StoreBye(Tournament& t, int board, int player, int round) {
 
 }  // namespace
 
-void Tournament::RecordHalfPointByes(int round) {
-  for (int i = 1; i <= numplayers && i <= kMaxPlayerId; ++i) {
+void RecordHalfPointByes(Tournament& t, int round) {
+  for (int i = 1; i <= t.numplayers && i <= kMaxPlayerId; ++i) {
     if (thePlayers[i].status != Availability::HalfPointBye) continue;
-    SetOpponent(i, round, 0);
-    SetResult(i, round, static_cast<int>(PlayerResult::HalfNoGame));
-    SetColor(i, round, 0);
+    t.SetOpponent(i, round, 0);
+    t.SetResult(i, round, static_cast<int>(PlayerResult::HalfNoGame));
+    t.SetColor(i, round, 0);
   }
 }
 
-int Tournament::PairFirstRound() {
-  if (isAvoidSameFederation) return PairFirstRoundByMatching();
-  const PairingSystemRules& rules = RulesOf(system);
+int PairFirstRound(Tournament& t) {
+  if (t.isAvoidSameFederation) return PairFirstRoundByMatching(t);
+  const PairingSystemRules& rules = RulesOf(t.system);
   if (rules.firstRound == FirstRoundMethod::GroupEngine)
-    return PairFirstRoundWithGroupEngine(numplayers, currentRound);
-  const int round = currentRound;
+    return PairFirstRoundWithGroupEngine(t.numplayers, t.currentRound);
+  const int round = t.currentRound;
   const bool whiteToHigher = AskWhiteToHigher();
-  std::vector<int> list = AvailablePlayers(*this);
+  std::vector<int> list = AvailablePlayers(t);
   int bye = 0;
   if (list.size() % 2 == 1) {
     size_t at = list.size() - 1;
@@ -83,18 +83,17 @@ int Tournament::PairFirstRound() {
     list.erase(list.begin() + static_cast<long>(at));
   }
   const int h = static_cast<int>(list.size()) / 2;
-  for (int k = 1; k <= h; ++k)
-    StorePair(*this, k, list[k - 1], list[h + k - 1], whiteToHigher, round);
-  if (bye) StoreBye(*this, h + 1, bye, round);
-  SetPairCode(0, round, h + (bye ? 1 : 0));
-  RecordHalfPointByes(round);
+  for (int k = 1; k <= h; ++k) StorePair(t, k, list[k - 1], list[h + k - 1], whiteToHigher, round);
+  if (bye) StoreBye(t, h + 1, bye, round);
+  t.SetPairCode(0, round, h + (bye ? 1 : 0));
+  RecordHalfPointByes(t, round);
   return 1;
 }
 
-int Tournament::PairFirstRoundByMatching() {
-  const int round = currentRound;
+int PairFirstRoundByMatching(Tournament& t) {
+  const int round = t.currentRound;
   const bool whiteToHigher = AskWhiteToHigher();
-  std::vector<int> list = AvailablePlayers(*this);
+  std::vector<int> list = AvailablePlayers(t);
   int bye = 0;
   if (list.size() % 2 == 1) {
     bye = list.back();
@@ -102,7 +101,7 @@ int Tournament::PairFirstRoundByMatching() {
   }
   const int n = static_cast<int>(list.size());
   const int h = n / 2;
-  if (bye) StoreBye(*this, h + 1, bye, round);
+  if (bye) StoreBye(t, h + 1, bye, round);
   std::vector<int> ids(n + 1, 0);
   for (int k = 1; k <= n; ++k) ids[k] = list[k - 1];
   std::vector<PlayerPair> pairs;
@@ -112,25 +111,25 @@ int Tournament::PairFirstRoundByMatching() {
     return 0;
   }
   for (int k = 1; k <= h; ++k)
-    StorePair(*this, k, pairs[k].first, pairs[k].second, whiteToHigher, round);
-  SetPairCode(0, round, h + (bye ? 1 : 0));
-  RecordHalfPointByes(round);
+    StorePair(t, k, pairs[k].first, pairs[k].second, whiteToHigher, round);
+  t.SetPairCode(0, round, h + (bye ? 1 : 0));
+  RecordHalfPointByes(t, round);
   return 1;
 }
 
-int Tournament::PairFirstRoundAmalfi() {
-  const int round = currentRound;
+int PairFirstRoundAmalfi(Tournament& t) {
+  const int round = t.currentRound;
   const bool whiteToHigher = AskWhiteToHigher();
-  std::vector<int> list = AvailablePlayers(*this);
+  std::vector<int> list = AvailablePlayers(t);
   int bye = 0;
   const int byeBoard = static_cast<int>(list.size()) / 2 + 1;
   if (list.size() % 2 == 1) {
     bye = list.back();
     list.pop_back();
-    StoreBye(*this, byeBoard, bye, round);
+    StoreBye(t, byeBoard, bye, round);
   }
   const int n = static_cast<int>(list.size());
-  const int r = rounds;
+  const int r = t.rounds;
   std::vector<bool> taken(n, false);
   std::vector<std::pair<int, int>> pairs;  // list positions, the lower first
   int i = 0;
@@ -147,22 +146,22 @@ int Tournament::PairFirstRoundAmalfi() {
   int board = 0;
   for (const auto& [p, q] : pairs) {
     ++board;
-    StorePair(*this, board, list[p], list[q], whiteToHigher, round);
+    StorePair(t, board, list[p], list[q], whiteToHigher, round);
   }
-  SetPairCode(0, round, n / 2 + (bye ? 1 : 0));
-  RecordHalfPointByes(round);
+  t.SetPairCode(0, round, n / 2 + (bye ? 1 : 0));
+  RecordHalfPointByes(t, round);
   return 1;
 }
 
-int Tournament::PairFirstRoundAccelerated() {
-  const int round = currentRound;
+int PairFirstRoundAccelerated(Tournament& t) {
+  const int round = t.currentRound;
   const bool whiteToHigher = AskWhiteToHigher();
   std::vector<int> high, middle, low;
-  for (int id : AvailablePlayers(*this)) {
+  for (int id : AvailablePlayers(t)) {
     const int rating = thePlayers[id].pairingRating;
-    if (rating >= acclimithigh)
+    if (rating >= t.acclimithigh)
       high.push_back(id);
-    else if (rating >= acclimitlow)
+    else if (rating >= t.acclimitlow)
       middle.push_back(id);
     else
       low.push_back(id);
@@ -202,12 +201,12 @@ int Tournament::PairFirstRoundAccelerated() {
       // The WHITE choice alternates over all boards as if the groups were one list.
       const bool swap = whiteToHigher ? board % 2 == 0 : board % 2 == 1;
       if (swap) std::swap(white, black);
-      SetPairCode(board, round, EncodePair(white, black, kOpen));
+      t.SetPairCode(board, round, t.EncodePair(white, black, kOpen));
     }
   }
-  if (bye) StoreBye(*this, board + 1, bye, round);
-  SetPairCode(0, round, board + (bye ? 1 : 0));
-  RecordHalfPointByes(round);
+  if (bye) StoreBye(t, board + 1, bye, round);
+  t.SetPairCode(0, round, board + (bye ? 1 : 0));
+  RecordHalfPointByes(t, round);
   return 1;
 }
 

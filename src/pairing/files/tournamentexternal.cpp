@@ -1,5 +1,5 @@
-// Tournament methods of the external pairing engine: the exchange file it reads
-// and the run of the engine with its answer.
+#include "pairing/files/tournamentexternal.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +16,8 @@
 #include "core/trfrecords.h"
 #include "core/userdialogs.h"
 #include "pairing/engines/pairingnotices.h"
+#include "pairing/engines/tournamentdispatch.h"
+#include "pairing/engines/tournamentfirstround.h"
 #include "pairing/files/childprocess.h"
 #include "pairing/files/manfile.h"
 
@@ -33,17 +35,17 @@ int RefuseEngineAnswer(const std::string& answer, const std::string& why) {
 
 }  // namespace
 
-std::string Tournament::KxfFilePath() const { return tournamentFolder + fileName + ".kxf"; }
+std::string KxfFilePath(const Tournament& t) { return t.tournamentFolder + t.fileName + ".kxf"; }
 
-std::string Tournament::KxfFileText() const {
-  const int n = std::clamp(numplayers, 0, kMaxPlayerId);
+std::string KxfFileText(const Tournament& t) {
+  const int n = std::clamp(t.numplayers, 0, kMaxPlayerId);
   std::string text =
       TrfRecords::HeaderRecords(
-          {tournamentName, city, hostfed, begin, end, std::to_string(numplayers),
-           std::to_string(TrfRecords::RatedPlayers(n)), TrfRecords::kSwissSystemType, arbiter, "",
+          {t.tournamentName, t.city, t.hostfed, t.begin, t.end, std::to_string(t.numplayers),
+           std::to_string(TrfRecords::RatedPlayers(n)), TrfRecords::kSwissSystemType, t.arbiter, "",
            TrfRecords::kTimeControlPlaceholder}) +
-      StrFormat("300 %d\r\n", rounds) +
-      TrfRecords::PlayerRecords(*this, n, std::clamp(currentRound, 0, kMaxSwissRound));
+      StrFormat("300 %d\r\n", t.rounds) +
+      TrfRecords::PlayerRecords(t, n, std::clamp(t.currentRound, 0, kMaxSwissRound));
   std::string absent;
   for (int i = 1; i <= n; ++i) {
     if (thePlayers[i].status == Availability::Available) continue;
@@ -54,30 +56,30 @@ std::string Tournament::KxfFileText() const {
   return text;
 }
 
-bool Tournament::WriteKxfFile() {
+bool WriteKxfFile(Tournament& t) {
   ReportFiles files;
-  files.Write(KxfFilePath(), KxfFileText());
+  files.Write(KxfFilePath(t), KxfFileText(t));
   return files.Report();
 }
 
-int Tournament::RunExternalEngine() {
-  const int round = currentRound;
-  const std::string answer = tournamentFolder + "engine" + std::to_string(round) + ".man";
+int RunExternalEngine(Tournament& t) {
+  const int round = t.currentRound;
+  const std::string answer = t.tournamentFolder + "engine" + std::to_string(round) + ".man";
   // The engine gets the folder, the exchange file's bare name, ">" and the log
   // path as four arguments of its own: no shell ever reads them.
   const std::vector<std::string> arguments = {
-      tournamentFolder, fileName + ".kxf", ">",
-      tournamentFolder + "verbose" + std::to_string(round) + ".txt"};
+      t.tournamentFolder, t.fileName + ".kxf", ">",
+      t.tournamentFolder + "verbose" + std::to_string(round) + ".txt"};
   unlink(answer.c_str());
 
   ChildProcess engine;
   std::string error;
-  if (pluginPath.empty() || !engine.Start(pluginPath, arguments, error)) {
+  if (t.pluginPath.empty() || !engine.Start(t.pluginPath, arguments, error)) {
     Dialogs().Exclamation(Tr("The pairing engine cannot be started:") + "&" +
-                          EscapeQtf(pluginPath) + "&" + EscapeQtf(error));
+                          EscapeQtf(t.pluginPath) + "&" + EscapeQtf(error));
     return 0;
   }
-  if (!TheProcessWaiter().Wait(engine, pluginName)) {
+  if (!TheProcessWaiter().Wait(engine, t.pluginName)) {
     engine.Kill();
     Dialogs().Exclamation(Tr("The pairing engine was stopped"));
     return 0;
@@ -91,7 +93,7 @@ int Tournament::RunExternalEngine() {
     return RefuseEngineAnswer(answer, Tr("the engine wrote no answer"));
   std::vector<ManPair> pairs;
   std::string problem;
-  const int n = std::min(numplayers, kMaxPlayerId);
+  const int n = std::min(t.numplayers, kMaxPlayerId);
   const ManFile::ReadResult read = ManFile::Parse(text, n, SwissLayout::kMaxBoard, pairs, problem);
   if (read == ManFile::ReadResult::NoPairs)
     return RefuseEngineAnswer(answer, Tr("the answer holds no pairs"));
@@ -99,10 +101,10 @@ int Tournament::RunExternalEngine() {
   if (read != ManFile::ReadResult::Pairs || !problem.empty())
     return RefuseEngineAnswer(answer, problem);
   StorePairsOfRound(round, pairs);
-  RecordHalfPointByes(round);
+  RecordHalfPointByes(t, round);
   // Every available player exactly once, nobody else: the caller puts the
   // tables back when the answer is refused.
-  if (!IsCompleteRound(round, problem)) return RefuseEngineAnswer(answer, problem);
+  if (!IsCompleteRound(t, round, problem)) return RefuseEngineAnswer(answer, problem);
   return 1;
 }
 

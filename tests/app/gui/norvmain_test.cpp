@@ -33,6 +33,7 @@
 #include "outputs/gui/norvtab4.h"
 #include "outputs/gui/uword.h"
 #include "outputs/lakeside.h"
+#include "pairing/engines/tournamentpairing.h"
 #include "players/gui/databasebrowser.h"
 #include "players/gui/norvconsoleframe.h"
 #include "players/gui/norvtab1.h"
@@ -538,7 +539,7 @@ TEST_F(NorvMainTest, TheOutputTabShowsTheCalendarPrintsThePairingAndKeepsItsOwnN
   // The round-robin calendar shows in the output tab.
   theTournament.SetPairingSystem(PairingSystem::SingleRoundRobin);
   theTournament.numplayers = 3;
-  theTournament.BuildRoundRobinSchedule(3);
+  BuildRoundRobinSchedule(theTournament, 3);
   Choose(w, "RoundRobinCalendar");
   EXPECT_EQ(w.tabs->currentIndex(), 2);
   EXPECT_EQ(w.tab4->currentPath.toStdString(), TempFolder() + "pairsRR.txt");

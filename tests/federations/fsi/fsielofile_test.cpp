@@ -55,8 +55,7 @@ TEST(FsiResultCode, EveryPlayerResultGetsAPlayedFlagAndADigit) {
       {static_cast<R>(7), 7, 0, 2},
   };
   for (const Case& c : cases) {
-    const Tournament::FsiResultPair pair =
-        Tournament::FsiResultCode(static_cast<int>(c.result), c.opponent);
+    const FsiResultPair pair = FsiResultCode(static_cast<int>(c.result), c.opponent);
     EXPECT_EQ(pair.played, c.played) << static_cast<int>(c.result) << " against " << c.opponent;
     EXPECT_EQ(pair.digit, c.digit) << static_cast<int>(c.result) << " against " << c.opponent;
   }
@@ -141,7 +140,7 @@ TEST_F(FsiEloFileTest, ThePageListsThePlayersWithAK) {
   Tournament& t = theTournament;
   t.webFolder = TempFolder() + "wwwlecco/";
   fs::create_directory(t.webFolder);
-  ASSERT_TRUE(t.WriteNationalEloVariation());
+  ASSERT_TRUE(WriteNationalEloVariation(t));
   const std::string expected =
       t.HtmlHead() +
       "<h2>Festival di Lecco</h2>\n"

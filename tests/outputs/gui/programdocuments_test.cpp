@@ -22,6 +22,7 @@
 #include "outputs/badges.h"
 #include "outputs/gui/documentprint.h"
 #include "outputs/lakeside.h"
+#include "outputs/tournamentroundoutputs.h"
 #include "support/gui/documentdescription.h"
 #include "support/norvtest.h"
 
@@ -74,7 +75,7 @@ int PdfPages(const QString& path) {
 }  // namespace
 
 TEST_F(ProgramDocumentsTest, EveryDocumentReadsBackTheSameAfterWriting) {
-  EXPECT_TRUE(theTournament.WriteBoardCards(3));
+  EXPECT_TRUE(WriteBoardCards(theTournament, 3));
   const std::string files[] = {FixturePath("papers-swiss/pairs3.qtf"),
                                FixturePath("papers-swiss/tblscore.qtf"),
                                TempFolder() + "boardcrd.qtf", WriteSmallBadges(theTournament),
@@ -96,7 +97,7 @@ TEST_F(ProgramDocumentsTest, WhatTheDocumentsShow) {
   EXPECT_EQ(CellText(*lists[0], 0, 3), "IdW-IdB");
   EXPECT_EQ(CellText(*lists[0], 1, 1), "Rossi Paolo: 1.5");
 
-  EXPECT_TRUE(theTournament.WriteBoardCards(3));
+  EXPECT_TRUE(WriteBoardCards(theTournament, 3));
   const auto cards = Read(TempFolder() + "boardcrd.qtf");
   const QList<QTextTable*> boards = ChildTables(cards->rootFrame());
   ASSERT_EQ(boards.size(), 2);
@@ -117,7 +118,7 @@ TEST_F(ProgramDocumentsTest, WhatTheDocumentsShow) {
 // Laid out on the printed page, the headings of the pairing list and its
 // numbers keep to one line each: the narrow columns are wide enough for them.
 TEST_F(ProgramDocumentsTest, PairingListHeadingsAndIdsKeepToOneLineOnThePage) {
-  ASSERT_TRUE(theTournament.WritePairingList(3));
+  ASSERT_TRUE(WritePairingList(theTournament, 3));
   const auto paged = DocumentPrint::Paged(*Read(TempFolder() + "pairs3.qtf"), kQtfPage);
   paged->documentLayout()->documentSize();  // lays the document out
   const QList<QTextTable*> lists = ChildTables(paged->rootFrame());
@@ -143,7 +144,7 @@ TEST_F(ProgramDocumentsTest, TwelveBoardCardsPrintOnThreePages) {
   Tournament& t = theTournament;
   t.SetPairCode(0, 1, 12);
   for (int b = 1; b <= 12; ++b) t.SetPairCode(b, 1, t.EncodePair(2 * b - 1, 2 * b, 9));
-  ASSERT_TRUE(t.WriteBoardCards(1));
+  ASSERT_TRUE(WriteBoardCards(t, 1));
   const QString pdf = QString::fromStdString(TempFolder() + "cards.pdf");
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);

@@ -16,6 +16,7 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "results/resultstesthelpers.h"
+#include "results/tournamentstandings.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -40,7 +41,7 @@ class ModifyCrossTableDlgTest : public NorvTest {
     SetGame(2, 2, 3, 2);
     theTournament.SetResult(1, 2, 5);
     theTournament.currentRound = 2;
-    theTournament.UpdateStandings();
+    UpdateStandings(theTournament);
   }
   // Opens the dialog as a person sees it.
   static void Open(ModifyCrossTableDlg& dlg) {

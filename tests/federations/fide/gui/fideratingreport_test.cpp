@@ -19,6 +19,7 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "federations/fide/reportedtournament.h"
+#include "results/tournamentresults.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
 
@@ -42,7 +43,7 @@ class FideRatingReportTest : public NorvTest {
     t.SetPairCode(0, 1, 2);
     t.SetPairCode(1, 1, 10025);
     t.SetPairCode(2, 1, 30003);
-    t.ApplyRoundResults(1);
+    ApplyRoundResults(t, 1);
     t.currentRound = 1;
     window = std::make_unique<NorvMain>();
     window->show();

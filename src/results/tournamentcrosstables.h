@@ -1,0 +1,17 @@
+#pragma once
+// The cross tables: "crosstbl.txt" and the site's "crosstbl.html" of either
+// layout, and "sortcros.txt". Only the rounds whose results are applied are
+// shown, so a round still waiting for its results never looks played.
+#include "core/tournament.h"
+
+namespace norv {
+
+// The cross tables over the applied rounds: "crosstbl.txt" and the site's
+// "crosstbl.html", players in id order (Swiss) or as a matrix in standings order
+// (round robin); "sortcros.txt" in standings order with opponents by position.
+// False, after one message, when a file could not be written.
+[[nodiscard]] bool WriteCrossTableSwiss(Tournament& t);
+[[nodiscard]] bool WriteCrossTableRoundRobin(Tournament& t, int players);
+[[nodiscard]] bool WriteSortedCrossTable(Tournament& t, int players);
+
+}  // namespace norv

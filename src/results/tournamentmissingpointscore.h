@@ -1,0 +1,15 @@
+#pragma once
+// Standing > Missing Point Score system: the estimate over the applied rounds,
+// each player's pmss stored, the reasoning in "mpscorelog.txt" and the ranking
+// in "mpscore.txt".
+#include "core/tournament.h"
+
+namespace norv {
+
+// The Missing Point Score over the applied rounds: refuses while the registration
+// is open or with more than 200 players; otherwise stores every player's pmss,
+// writes "mpscorelog.txt" and "mpscore.txt" and says it is done. False after a
+// message when refused or when a file could not be written.
+[[nodiscard]] bool WriteMissingPointScore(Tournament& t);
+
+}  // namespace norv

@@ -1,0 +1,18 @@
+#pragma once
+// Reports about single players on the tournament's own scale (pairing ratings, or
+// national grades): the rating preview of a freshly paired round, the player
+// cards with the list of rating changes, and the cards' page of the site.
+#include "core/tournament.h"
+
+namespace norv {
+
+// "eloprev.txt": what each player of the round just paired would gain or lose by
+// a loss, a draw or a win.
+[[nodiscard]] bool WriteEloPreview(Tournament& t, int players, int round);
+// Stores each player's PerformanceRating (the grading performance with national
+// grades), writes the cards "playercd.txt" and the list "elovar.txt", then the page.
+[[nodiscard]] bool WritePlayerCards(Tournament& t, int players);
+// The site's "playercard.html", one card a player, each with its anchor.
+[[nodiscard]] bool WritePlayerCardsHtml(Tournament& t, int players);
+
+}  // namespace norv

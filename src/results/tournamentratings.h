@@ -1,0 +1,21 @@
+#pragma once
+// Expected scores, rating changes, estimates for unrated players and the
+// performances of the FIDE regulations.
+#include "core/tournament.h"
+
+namespace norv {
+
+// Expected score of each played game of player `a` over rounds 1..rounds, from pairing
+// ratings (difference capped at 350) or from unratedEstimates (capped at 400).
+void ExpectedScores(const Tournament& t, int a, ExpectedScoreTable& entries, int roundCount);
+void ExpectedScoresFide(const Tournament& t, int a, ExpectedScoreTable& entries, int roundCount);
+void ComputeRatingChanges(Tournament& t, int players);
+void EstimateUnratedRatings(Tournament& t);
+// Performance over the played games against pairing ratings (0 without games).
+int PerformanceRating(const Tournament& t, int player);
+// The national-grades performance: the average grade of the played games.
+int GradingPerformance(const Tournament& t, int player);
+// Norm performance for a NormType; ratings[k] gets the rating counted in round k.
+int NormPerformance(const Tournament& t, int a, int normType, RoundInts& ratings);
+
+}  // namespace norv

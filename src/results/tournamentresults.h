@@ -1,0 +1,21 @@
+#pragma once
+// Turning the boards of a round into the players' entries, the result texts,
+// and taking rounds away again.
+#include <string>
+
+#include "core/tournament.h"
+
+namespace norv {
+
+// Short text of a BoardResult digit; `code` and `round` serve digit 8 only.
+std::string BoardResultText(const Tournament& t, int digit, int code, int round);
+// Text of a non-standard board (digit 8) from both players' PlayerResults of the round.
+std::string NonStandardResultText(const Tournament& t, int white, int black, int round);
+// Turns every board of the round into both players' result, colour and opponent.
+void ApplyRoundResults(Tournament& t, int round);
+// Takes rounds from..to away, lowers the current round to from - 1, recomputes the standings.
+void CancelRounds(Tournament& t, int from, int to);
+// Rounds whose results have been applied: the current round, less the one waiting for results.
+int AppliedRounds(const Tournament& t);
+
+}  // namespace norv
