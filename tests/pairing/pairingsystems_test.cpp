@@ -83,7 +83,7 @@ TEST(PairingSystemTable, SystemsWithoutAnEngineRefuseTheRound) {
     const PairingSystemRules& r = RulesOf(static_cast<PairingSystem>(code));
     NoLogs logs;
     RecordedNotices notices;
-    EXPECT_EQ(r.pairLaterRound(4, 2, logs, notices), 0) << code;
+    EXPECT_EQ(r.pairLaterRound(theTournament, 4, 2, logs, notices), 0) << code;
     EXPECT_EQ(notices.told, std::vector<PairingNotice>{PairingNotice::Impossible}) << code;
   }
 }

@@ -116,11 +116,12 @@ struct EngineSeams {
 template <class Engine>
 class WiredEngine : private EngineSeams, public Engine {
  public:
-  WiredEngine() : Engine(logs, notices) {}
+  WiredEngine() : Engine(theTournament, logs, notices) {}
   // The round paired and stored as the dispatcher stores it: 1, or 0 after the
   // notice of why not. The reasoning log is flushed for the test to read.
   int PairAndStore(int numplayers, int round) {
-    const int paired = StoreRoundPairing(Engine::PairRound(numplayers, round), round, notices);
+    const int paired =
+        StoreRoundPairing(theTournament, Engine::PairRound(numplayers, round), round, notices);
     if (std::ostream* log = logs.Verbose()) log->flush();
     return paired;
   }

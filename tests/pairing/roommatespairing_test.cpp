@@ -36,8 +36,8 @@ class RoommatesPairingTest : public NorvTest {
   int PairAndStore() {
     EngineSeams seams;
     const int round = theTournament.currentRound;
-    return StoreRoundPairing(PairRoundRoommates(round, seams.logs, seams.notices), round,
-                             seams.notices);
+    return StoreRoundPairing(theTournament, PairRoundRoommates(round, seams.logs, seams.notices),
+                             round, seams.notices);
   }
   static std::vector<std::pair<int, int>> Boards() {
     std::vector<std::pair<int, int>> out;

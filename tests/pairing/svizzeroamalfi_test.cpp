@@ -49,7 +49,7 @@ class SvizzeroAmalfiTest : public NorvTest {
   // An engine in the state the seekers start from.
   template <class Engine>
   struct Ready : EngineSeams, Engine {
-    Ready() : Engine(logs, notices) {
+    Ready() : Engine(theTournament, logs, notices) {
       Engine::round = theTournament.currentRound;
       Engine::numplayers = theTournament.numplayers;
       Engine::BuildRanking();
@@ -61,10 +61,10 @@ class SvizzeroAmalfiTest : public NorvTest {
   template <class Engine = SvizzeroAmalfi>
   int PairAndStore() {
     EngineSeams seams;
-    Engine engine(seams.logs, seams.notices);
+    Engine engine(theTournament, seams.logs, seams.notices);
     const int round = theTournament.currentRound;
-    return StoreRoundPairing(engine.PairRound(theTournament.numplayers, round), round,
-                             seams.notices);
+    return StoreRoundPairing(theTournament, engine.PairRound(theTournament.numplayers, round),
+                             round, seams.notices);
   }
   static Pairs Boards() {
     Pairs out;

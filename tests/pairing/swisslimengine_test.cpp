@@ -68,7 +68,7 @@ TEST_F(SwissLimEngineTest, MedianScore) {
     t.isaccelerated = c.accrounds > 0;
     t.accrounds = c.accrounds;
     t.accpointshigh = 1.0;
-    EXPECT_EQ(SwissLimEngine::MedianScore(), c.median) << c.round << " " << c.win;
+    EXPECT_EQ(SwissLimEngine::MedianScore(t), c.median) << c.round << " " << c.win;
   }
 }
 

@@ -193,7 +193,7 @@ TEST_F(SwissUscfEngineTest, ColourEqualisationSwapsWithinTheRatingLimits) {
     t.SetPairCode(1, 3, t.EncodePair(1, 2, 9));
     t.SetPairCode(2, 3, t.EncodePair(3, 4, 9));
     EngineSeams seams;
-    EqualizeUscfColors(3, seams.logs, seams.notices);
+    EqualizeUscfColors(theTournament, 3, seams.logs, seams.notices);
     EXPECT_EQ(BoardPlayers(1, 3), c.board1) << c.what;
     EXPECT_EQ(BoardPlayers(2, 3), c.board2) << c.what;
     EXPECT_EQ(ReadFileText(TempFolder() + "colorlog3.txt"), c.log) << c.what;
@@ -219,9 +219,12 @@ TEST_F(SwissUscfEngineTest, RatingGapsOfExtremeRatingsAreComputedWithoutOverflow
     ResetGlobals();
     Field({c.a, c.b, c.p, c.q}, {1, 1, 1, 1}, 3);
     for (int i = 1; i <= 4; ++i) thePlayers[i].dueColour = static_cast<DueColour>(i <= 2 ? 1 : 0);
-    EXPECT_EQ(SwissUSCFEngine::TranspositionCost(1, 2, 3, 4), c.dt) << c.a << " " << c.p;
-    EXPECT_EQ(SwissUSCFEngine::InterchangeCost(1, 2, 3, 4, 1), c.di1) << c.a << " " << c.q;
-    EXPECT_EQ(SwissUSCFEngine::InterchangeCost(1, 2, 3, 4, 0), c.di0) << c.b << " " << c.p;
+    EXPECT_EQ(SwissUSCFEngine::TranspositionCost(theTournament.currentRound, 1, 2, 3, 4), c.dt)
+        << c.a << " " << c.p;
+    EXPECT_EQ(SwissUSCFEngine::InterchangeCost(theTournament.currentRound, 1, 2, 3, 4, 1), c.di1)
+        << c.a << " " << c.q;
+    EXPECT_EQ(SwissUSCFEngine::InterchangeCost(theTournament.currentRound, 1, 2, 3, 4, 0), c.di0)
+        << c.b << " " << c.p;
   }
   // The equalisation of the first case: only the interchange fits, at no cost.
   ResetGlobals();
@@ -229,7 +232,7 @@ TEST_F(SwissUscfEngineTest, RatingGapsOfExtremeRatingsAreComputedWithoutOverflow
   for (int i = 1; i <= 4; ++i) thePlayers[i].dueColour = static_cast<DueColour>(i <= 2 ? 1 : 0);
   SetRoundBoards(3, {{1, 2}, {3, 4}});
   EngineSeams seams;
-  EqualizeUscfColors(3, seams.logs, seams.notices);
+  EqualizeUscfColors(theTournament, 3, seams.logs, seams.notices);
   EXPECT_EQ(BoardPlayers(1, 3), std::make_pair(1, 3));
   EXPECT_EQ(BoardPlayers(2, 3), std::make_pair(2, 4));
   EXPECT_EQ(ReadFileText(TempFolder() + "colorlog3.txt"),
@@ -248,7 +251,7 @@ TEST_F(SwissUscfEngineTest, BoardsOfOneColourClassAndTheByeBoardAreLeftAlone) {
   t.SetPairCode(2, 3, t.EncodePair(3, 4, 9));
   t.SetPairCode(3, 3, t.EncodePair(5, 0, 3));
   EngineSeams seams;
-  EqualizeUscfColors(3, seams.logs, seams.notices);
+  EqualizeUscfColors(theTournament, 3, seams.logs, seams.notices);
   EXPECT_EQ(BoardPlayers(1, 3), std::make_pair(1, 2));
   EXPECT_EQ(BoardPlayers(2, 3), std::make_pair(3, 4));
   EXPECT_EQ(BoardPlayers(3, 3), std::make_pair(5, 0));

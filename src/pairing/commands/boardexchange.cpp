@@ -93,9 +93,9 @@ BoardExchange::Evaluation BoardExchange::Evaluate(bool complain) const {
   if (!CanPair(after[0], after[1], round) || !CanPair(after[2], after[3], round))
     return {false, Tr("FORBID!")};
   if (transposition)
-    return {true, StrFormat("%d trans.", SwissUSCFEngine::TranspositionCost(a, b, c, d))};
+    return {true, StrFormat("%d trans.", SwissUSCFEngine::TranspositionCost(round, a, b, c, d))};
   const int kind = p.side == kWhite ? 1 : 0;
-  return {true, StrFormat("%d inter.", SwissUSCFEngine::InterchangeCost(a, b, c, d, kind))};
+  return {true, StrFormat("%d inter.", SwissUSCFEngine::InterchangeCost(round, a, b, c, d, kind))};
 }
 
 std::string BoardExchange::CostText() const { return Evaluate(false).text; }

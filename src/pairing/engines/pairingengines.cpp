@@ -29,12 +29,12 @@ void TellFailure(const RoundPairing& result, PairingNotices& notices) {
 
 }  // namespace
 
-int StoreRoundPairing(const RoundPairing& result, int round, PairingNotices& notices) {
+int StoreRoundPairing(Tournament& t, const RoundPairing& result, int round,
+                      PairingNotices& notices) {
   if (!result.paired) {
     TellFailure(result, notices);
     return 0;
   }
-  Tournament& t = theTournament;
   int board = 0;
   for (const PlayerPair& p : result.pairs)
     t.SetPairCode(++board, round, t.EncodePair(p.first, p.second, kOpenDigit));
@@ -50,8 +50,7 @@ int StoreRoundPairing(const RoundPairing& result, int round, PairingNotices& not
   return 1;
 }
 
-void EqualizeUscfColors(int round, RoundLogs& logs, PairingNotices& notices) {
-  Tournament& t = theTournament;
+void EqualizeUscfColors(Tournament& t, int round, RoundLogs& logs, PairingNotices& notices) {
   const int count = std::clamp(t.Boards(round), 0, t.MaxBoard());
   std::vector<PlayerPair> boards(1);
   for (int b = 1; b <= count; ++b) {
@@ -60,17 +59,16 @@ void EqualizeUscfColors(int round, RoundLogs& logs, PairingNotices& notices) {
     boards.push_back({white, black});
   }
   const std::vector<PlayerPair> before = boards;
-  SwissUSCFEngine(logs, notices).EqualizeColors(boards);
+  SwissUSCFEngine(t, logs, notices).EqualizeColors(boards);
   for (int b = 1; b <= count; ++b)
     if (!(boards[b] == before[b]))
       t.SetPairCode(b, round, t.EncodePair(boards[b].first, boards[b].second, kOpenDigit));
 }
 
-int PairFirstRoundWithGroupEngine(int players, int round) {
-  const Tournament& t = theTournament;
+int PairFirstRoundWithGroupEngine(Tournament& t, int players, int round) {
   RoundLogFiles logs(t.tournamentFolder, round, t.verbose != 0);
   DialogNotices notices;
-  return PairWith<SwissGroupEngine>(players, round, logs, notices);
+  return PairWith<SwissGroupEngine>(t, players, round, logs, notices);
 }
 
 }  // namespace norv

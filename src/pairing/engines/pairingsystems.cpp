@@ -20,39 +20,40 @@ namespace norv {
 namespace {
 
 // What a system without an engine of its own reports.
-int NoEngine(int, int, RoundLogs&, PairingNotices& notices) {
+int NoEngine(Tournament&, int, int, RoundLogs&, PairingNotices& notices) {
   notices.Notice(PairingNotice::Impossible);
   return 0;
 }
 
-int External(int, int, RoundLogs&, PairingNotices&) { return RunExternalEngine(theTournament); }
+int External(Tournament& t, int, int, RoundLogs&, PairingNotices&) { return RunExternalEngine(t); }
 
 // The Amalfi engines: the rating one, or the colour one whose two steps replace
 // the rating one's.
-int PairWithAmalfi(bool byColour, int players, int round, RoundLogs& logs,
+int PairWithAmalfi(Tournament& t, bool byColour, int players, int round, RoundLogs& logs,
                    PairingNotices& notices) {
-  SvizzeroAmalfi byRating(logs, notices);
-  SvizzeroAmalfiColor colour(logs, notices);
+  SvizzeroAmalfi byRating(t, logs, notices);
+  SvizzeroAmalfiColor colour(t, logs, notices);
   SvizzeroAmalfi& engine = byColour ? colour : byRating;
-  return StoreRoundPairing(engine.PairRound(players, round), round, notices);
+  return StoreRoundPairing(t, engine.PairRound(players, round), round, notices);
 }
 
-int AmalfiByRating(int players, int round, RoundLogs& logs, PairingNotices& notices) {
-  return PairWithAmalfi(false, players, round, logs, notices);
+int AmalfiByRating(Tournament& t, int players, int round, RoundLogs& logs,
+                   PairingNotices& notices) {
+  return PairWithAmalfi(t, false, players, round, logs, notices);
 }
 
 // The last planned round goes by rating.
-int AmalfiByColour(int players, int round, RoundLogs& logs, PairingNotices& notices) {
-  return PairWithAmalfi(round != theTournament.rounds, players, round, logs, notices);
+int AmalfiByColour(Tournament& t, int players, int round, RoundLogs& logs,
+                   PairingNotices& notices) {
+  return PairWithAmalfi(t, round != t.rounds, players, round, logs, notices);
 }
 
 // The national pairing file of the engine's boards, then its colour equalisation.
-void FinishUscfRound(int round, RoundLogs& logs, PairingNotices& notices) {
-  const Tournament& t = theTournament;
+void FinishUscfRound(Tournament& t, int round, RoundLogs& logs, PairingNotices& notices) {
   // A record of the engine's own boards only: the round goes on without it.
   (void)ManFile::Write(t.tournamentFolder + "natpair" + std::to_string(round) + ".man",
                        PairsOfRound(round), ManFile::Style::Plain);
-  EqualizeUscfColors(round, logs, notices);
+  EqualizeUscfColors(t, round, logs, notices);
 }
 
 using P = PairingSystem;

@@ -4,6 +4,7 @@
 // pairing asks this table instead of naming systems.
 #include "core/gamecodes.h"
 #include "core/systemnames.h"
+#include "core/tournament.h"
 #include "pairing/engines/pairingnotices.h"
 #include "pairing/engines/roundlogs.h"
 
@@ -25,9 +26,10 @@ enum class ListOrder { ScoreThenRating, Dubov, Norv };
 
 // Pairs `round` (the round counter already raised) of `players` ids and stores
 // it: 1, or 0 after the notice of why not.
-using LaterRoundPairing = int (*)(int players, int round, RoundLogs& logs, PairingNotices& notices);
+using LaterRoundPairing = int (*)(Tournament& t, int players, int round, RoundLogs& logs,
+                                  PairingNotices& notices);
 // What a system does with a stored round before its colours are given.
-using RoundFinish = void (*)(int round, RoundLogs& logs, PairingNotices& notices);
+using RoundFinish = void (*)(Tournament& t, int round, RoundLogs& logs, PairingNotices& notices);
 
 struct PairingSystemRules {
   PairingSystem system{};

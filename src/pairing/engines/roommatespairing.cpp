@@ -72,7 +72,7 @@ bool StablePairs(const std::vector<int>& positions, int round, RoundLogs& logs,
 
 RoundPairing PairRoundRoommates(int r, RoundLogs& logs, PairingNotices& notices) {
   // The ranking and the BYE are the Amalfi engine's.
-  SvizzeroAmalfi ranking(logs, notices);
+  SvizzeroAmalfi ranking(theTournament, logs, notices);
   ranking.round = r;
   ranking.numplayers = theTournament.numplayers;
   ranking.verboseLog = logs.Verbose();

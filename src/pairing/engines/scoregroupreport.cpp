@@ -29,7 +29,7 @@ struct Column {
 std::string Text(const SwissEngine& engine, int groups,
                  std::string (*group)(const SwissEngine&, int)) {
   std::string out =
-      "Score groups of the round " + std::to_string(theTournament.currentRound) + "\n";
+      "Score groups of the round " + std::to_string(engine.PairedTournament().currentRound) + "\n";
   for (int g = 1; g <= std::min(groups, SwissEngine::kMaxGroups); ++g) out += group(engine, g);
   return out;
 }
@@ -128,9 +128,8 @@ std::string NorvGroup(const SwissEngine& engine, int g) {
 
 // The page's own head: the tooltip that shows a player's opponents, and the
 // styles of the site's tables.
-std::string PageHead() {
-  std::string head = "<html>\n<head>\n<title>" + EscapeHtml(theTournament.tournamentName) +
-                     "</title>\n" +
+std::string PageHead(const Tournament& t) {
+  std::string head = "<html>\n<head>\n<title>" + EscapeHtml(t.tournamentName) + "</title>\n" +
                      "<meta http-equiv=\"content-type\" content=\"text/html; charset=UTF-8\">\n";
   head +=
       "<style type=\"text/css\">\n"
@@ -177,9 +176,9 @@ struct PageCell {
   int rating;
   const char* c;
   const char* u;
-  explicit PageCell(int player)
+  PageCell(const Tournament& t, int player)
       : id(player),
-        comment(ScoreGroupReport::OpponentsText(player)),
+        comment(ScoreGroupReport::OpponentsText(t, player)),
         aro(thePlayers[player].aroPlayed),
         rating(thePlayers[player].sortKey),
         c(ColourMark(player, ".")),
@@ -200,11 +199,12 @@ std::string Cells(const char* layout, const PageCell& p) {
   return StrFormat(layout, p.id, p.comment.c_str(), p.aro, p.rating, p.c, p.u);
 }
 
-std::string PageRow(const Column& white, const Column& black, int i) {
+std::string PageRow(const Tournament& t, const Column& white, const Column& black, int i) {
   if (white.Has(i) && black.Has(i))
-    return Cells(kWhiteCells, PageCell(white.ids[i])) + Cells(kBlackCells, PageCell(black.ids[i]));
-  if (black.Has(i)) return Cells(kBlackAloneCells, PageCell(black.ids[i]));
-  return Cells(kWhiteCells, PageCell(white.ids[i])) + "<td> </td><td colspan=5> </td></tr>\n";
+    return Cells(kWhiteCells, PageCell(t, white.ids[i])) +
+           Cells(kBlackCells, PageCell(t, black.ids[i]));
+  if (black.Has(i)) return Cells(kBlackAloneCells, PageCell(t, black.ids[i]));
+  return Cells(kWhiteCells, PageCell(t, white.ids[i])) + "<td> </td><td colspan=5> </td></tr>\n";
 }
 
 std::string PageGroup(const SwissEngine& engine, int g) {
@@ -221,7 +221,8 @@ std::string PageGroup(const SwissEngine& engine, int g) {
       "<tr> <th>ID</th> <th>ARO</th> <th>Rat</th> <th>C</th> <th>U</th> <th>ID</th> <th>ARO</th> "
       "<th>Rat</th> <th>C</th> <th>U</th>\n";
   out += "</tr> \n";
-  for (int i = 1; i <= std::max(white.count, black.count); ++i) out += PageRow(white, black, i);
+  for (int i = 1; i <= std::max(white.count, black.count); ++i)
+    out += PageRow(engine.PairedTournament(), white, black, i);
   return out + "</tbody>\n" + "</table>\n" + "\n</td></tr>\n";
 }
 
@@ -236,8 +237,9 @@ std::string ScoreGroupReport::NorvText(const SwissEngine& engine, int groups) {
 }
 
 std::string ScoreGroupReport::Html(const SwissEngine& engine, int groups) {
-  std::string out = PageHead();
-  out += "<h2>Score groups at round " + std::to_string(theTournament.currentRound) + "</h2>\n";
+  const Tournament& t = engine.PairedTournament();
+  std::string out = PageHead(t);
+  out += "<h2>Score groups at round " + std::to_string(t.currentRound) + "</h2>\n";
   out += "<table cellpadding=4 cellspacing=0 border=0> \n";
   out += "<tbody>\n";
   for (int g = 1; g <= std::min(groups, SwissEngine::kMaxGroups); ++g)
@@ -248,8 +250,7 @@ std::string ScoreGroupReport::Html(const SwissEngine& engine, int groups) {
   return out + "</DIV></body>\n</html>\n";
 }
 
-std::string ScoreGroupReport::OpponentsText(int player) {
-  const Tournament& t = theTournament;
+std::string ScoreGroupReport::OpponentsText(const Tournament& t, int player) {
   std::string text = "opponents: ";
   for (int r = 1; r <= std::min(t.currentRound - 1, t.MaxRound()); ++r)
     text += StrFormat("%d, ", t.Opponent(player, r));

@@ -10,6 +10,7 @@
 namespace norv {
 
 class SwissEngine;
+class Tournament;
 
 class ScoreGroupReport {
  public:
@@ -17,7 +18,7 @@ class ScoreGroupReport {
   static std::string NorvText(const SwissEngine& engine, int groups);
   static std::string Html(const SwissEngine& engine, int groups);
   // "opponents: " and each earlier round's opponent (0 for none) followed by ", ".
-  static std::string OpponentsText(int player);
+  static std::string OpponentsText(const Tournament& t, int player);
 };
 
 }  // namespace norv

@@ -10,8 +10,8 @@
 
 namespace norv {
 
-SvizzeroAmalfi::SvizzeroAmalfi(RoundLogs& logs, PairingNotices& notices)
-    : logs_(logs), notices_(notices) {}
+SvizzeroAmalfi::SvizzeroAmalfi(Tournament& tournament, RoundLogs& logs, PairingNotices& notices)
+    : tournament_(tournament), logs_(logs), notices_(notices) {}
 
 SvizzeroAmalfi::~SvizzeroAmalfi() = default;
 
@@ -23,7 +23,7 @@ RoundPairing SvizzeroAmalfi::PairRound(int players, int r) {
   bye_ = 0;
   verboseLog = logs_.Verbose();
   Log("***** Pairing round ", r, "\n", "The colors are not yet assigned\n",
-      "The first player in the list has opponent in P = ", theTournament.rounds + 2 - r, "\n\n");
+      "The first player in the list has opponent in P = ", tournament_.rounds + 2 - r, "\n\n");
   const int available = BuildRanking();
   // A round needs a game; and without a BYE an odd round would leave a player out.
   if (available < 2 || (available % 2 == 1 && !AssignBye())) return Impossible();
@@ -139,7 +139,7 @@ bool SvizzeroAmalfi::ByeToAnotherPlayer() {
 std::string SvizzeroAmalfi::GroupReport() const {
   std::string text = " Pos   ID   Pnt  dueC \n---------------------\n";
   if (!verboseLog) return text;
-  const Tournament& t = theTournament;
+  const Tournament& t = tournament_;
   for (int p = 1; p <= PlaceCount(); ++p) {
     const int id = positions[p];
     const PlayerRecord& player = thePlayers[id];
@@ -158,7 +158,7 @@ std::string SvizzeroAmalfi::GroupReport() const {
 
 // ---- The seekers ----
 
-int SvizzeroAmalfi::Target(int s) const { return s + theTournament.rounds - round + 1; }
+int SvizzeroAmalfi::Target(int s) const { return s + tournament_.rounds - round + 1; }
 
 SvizzeroAmalfi::ScanOrder SvizzeroAmalfi::ScanFrom(int s) const {
   const int n = PlaceCount();

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/playerrecord.h"
+#include "core/tournament.h"
 #include "pairing/engines/pairingmatchers.h"
 #include "pairing/engines/pairingnotices.h"
 #include "pairing/engines/roundlogs.h"
@@ -28,7 +29,7 @@ namespace norv {
 
 class SvizzeroAmalfi {
  public:
-  SvizzeroAmalfi(RoundLogs& logs, PairingNotices& notices);
+  SvizzeroAmalfi(Tournament& tournament, RoundLogs& logs, PairingNotices& notices);
   virtual ~SvizzeroAmalfi();
   SvizzeroAmalfi(const SvizzeroAmalfi&) = delete;
   SvizzeroAmalfi& operator=(const SvizzeroAmalfi&) = delete;
@@ -115,6 +116,8 @@ class SvizzeroAmalfi {
   RoundPairing Impossible();
   RoundPairing Paired() const;
 
+  // The tournament being paired: its settings and the tables of earlier rounds.
+  Tournament& tournament_;
   RoundLogs& logs_;
   PairingNotices& notices_;
   int bye_ = 0;

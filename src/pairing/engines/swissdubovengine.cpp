@@ -375,7 +375,7 @@ bool SwissDubovEngine::ResolveOddGroup(int g, int round, int groups) {
   for (int h = g + 1; h <= std::min(groups, kMaxGroups); ++h) {
     const int c = UpfloaterFrom(h, g, players, n, type, round);
     if (c == 0) continue;
-    if (theTournament.isDanubian) return PairUpfloaterDanubian(c, h, n, players, type, g, round);
+    if (tournament_.isDanubian) return PairUpfloaterDanubian(c, h, n, players, type, g, round);
     const PlayerRecord& p = thePlayers[c];
     MoveBetweenLists(c, h, p.listColour, g, ListFor(p));
     return true;

@@ -17,12 +17,12 @@ namespace {
 
 constexpr int kPlaceholder = -1;
 
-bool FlagsFloaters() { return RulesOf(theTournament.system).floaterFlags; }
+bool FlagsFloaters(const Tournament& t) { return RulesOf(t.system).floaterFlags; }
 
 }  // namespace
 
-SwissEngine::SwissEngine(RoundLogs& logs, PairingNotices& notices)
-    : logs_(logs), notices_(notices) {}
+SwissEngine::SwissEngine(Tournament& tournament, RoundLogs& logs, PairingNotices& notices)
+    : tournament_(tournament), logs_(logs), notices_(notices) {}
 
 SwissEngine::~SwissEngine() = default;
 
@@ -64,7 +64,7 @@ bool SwissEngine::PrepareNextByeTry(int numplayers, int round) {
 
 void SwissEngine::RestoreStart() {
   std::copy(start_.begin(), start_.end(), thePlayers.begin());
-  ClearGroups(theTournament.currentRound);
+  ClearGroups(tournament_.currentRound);
 }
 
 int SwissEngine::CountPairable(const std::vector<int>& players, int leftOut, int round) {
@@ -103,19 +103,19 @@ void SwissEngine::BeginPairing(int round) {
   quiet_ = false;
   bye_ = 0;
   byeTried_.clear();
-  ClearGroups(theTournament.currentRound);
+  ClearGroups(tournament_.currentRound);
   log_ = logs_.Verbose();
   LogStart(round);
 }
 
 void SwissEngine::LogStart(int round) {
   Log("***** Pairing round ", round, "\n", "The colors are not yet assigned", "\n");
-  if (theTournament.isDanubian) Log("NOTE: Activated the Danubian variant of the Dubov System\n\n");
+  if (tournament_.isDanubian) Log("NOTE: Activated the Danubian variant of the Dubov System\n\n");
 }
 
 bool SwissEngine::CoversAll(int n, const std::vector<PlayerPair>& pairs) const {
   const int boards = n % 2 == 0 ? n / 2 : (n - 1) / 2 + 1;
-  if (static_cast<int>(pairs.size()) != n / 2 || boards > theTournament.MaxBoard()) return false;
+  if (static_cast<int>(pairs.size()) != n / 2 || boards > tournament_.MaxBoard()) return false;
   return n % 2 == 0 || bye_ != 0;
 }
 
@@ -184,7 +184,7 @@ void SwissEngine::FileIntoLists(const std::vector<int>& sorted, int groups) {
     (white ? whiteList : blackList)[p.scoreGroup].Insert(id, white ? 1 : 0);
     p.listColour = white ? 1 : 0;
   }
-  if (theTournament.currentRound == 2) EvenOutRoundTwo(groups);
+  if (tournament_.currentRound == 2) EvenOutRoundTwo(groups);
 }
 
 void SwissEngine::EvenOutRoundTwo(int groups) {
@@ -197,7 +197,7 @@ void SwissEngine::EvenOutRoundTwo(int groups) {
     blackList[g].CopyTo(black);
     for (int k = 1; k <= count; ++k) {
       PlayerRecord& p = thePlayers[black[k]];
-      const bool toWhite = d > 1 && theTournament.Color(black[k], 1) == 0;
+      const bool toWhite = d > 1 && tournament_.Color(black[k], 1) == 0;
       if (toWhite) {
         blackList[g].Remove(black[k]);
         whiteList[g].Insert(black[k], 1);
@@ -437,7 +437,7 @@ int SwissEngine::RetryWithGroupsMerged(int numplayers, int round) {
       "\n\n");
   Notify(PairingNotice::RetryWithGroupsMerged);
   ClearGroups(round);
-  Tournament& t = theTournament;
+  Tournament& t = tournament_;
   t.allGroupsMerged = 1;
   int groups = 0;
   BuildScoreGroups(numplayers, groups);
@@ -468,8 +468,8 @@ std::vector<PlayerPair> SwissEngine::Boards(const RoundPairing& round) {
 }
 
 void SwissEngine::MarkFloaters(RoundPairing& round) {
-  const bool flags = FlagsFloaters();
-  if (flags && theTournament.currentRound == 1) return;
+  const bool flags = FlagsFloaters(tournament_);
+  if (flags && tournament_.currentRound == 1) return;
   for (const PlayerPair& board : Boards(round)) {
     round.floaterMarks.push_back({board.first, 0});
     round.floaterMarks.push_back({board.second, 0});

@@ -10,8 +10,8 @@
 // Dutch and GROUP engines) overrides what its systems do otherwise.
 //
 // An engine computes from the players' pairing fields and the tables of earlier
-// rounds and gives the round back (RoundPairing); it writes its logs through the
-// RoundLogs and tells its notices through the PairingNotices the caller gives it.
+// rounds of the tournament it is built with, and gives the round back (RoundPairing); it writes its
+// logs through the RoundLogs and tells its notices through the PairingNotices the caller gives it.
 #include <algorithm>
 #include <array>
 #include <ostream>
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/playerrecord.h"
+#include "core/tournament.h"
 #include "pairing/engines/pairingmatchers.h"
 #include "pairing/engines/pairingnotices.h"
 #include "pairing/engines/playerqueue.h"
@@ -42,7 +43,7 @@ class SwissEngine {
     int Excess() const;
   };
 
-  SwissEngine(RoundLogs& logs, PairingNotices& notices);
+  SwissEngine(Tournament& tournament, RoundLogs& logs, PairingNotices& notices);
   virtual ~SwissEngine();
   SwissEngine(const SwissEngine&) = delete;
   SwissEngine& operator=(const SwissEngine&) = delete;
@@ -89,6 +90,9 @@ class SwissEngine {
   static ColourCounts CountDueColours(int n, const std::vector<int>& ids);
   // The most pairs ids[1..n] can form under their due colours.
   static int MaxPairs(int n, const std::vector<int>& ids);
+
+  // The tournament the engine pairs.
+  const Tournament& PairedTournament() const { return tournament_; }
 
   // The player who got the BYE in the last build of the groups; 0 for none.
   int ByePlayer() const { return bye_; }
@@ -167,6 +171,8 @@ class SwissEngine {
   void Log(const Parts&... parts) {
     if (log_) (*log_ << ... << parts);
   }
+  // The tournament being paired: its settings and the tables of earlier rounds.
+  Tournament& tournament_;
   RoundLogs& logs_;
   // The reasoning log while it is written; null otherwise.
   std::ostream* log_ = nullptr;

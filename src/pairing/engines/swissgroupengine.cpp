@@ -29,7 +29,7 @@ constexpr int kMaxByeTries = PlayerGroups::kGroupCount;
 
 RoundPairing SwissGroupEngine::PairRound(int numplayers, int round) {
   PlayerGroups groups;
-  const GroupsFileState file = groups.LoadGroups(theTournament.tournamentFolder);
+  const GroupsFileState file = groups.LoadGroups(tournament_.tournamentFolder);
   // Paired on half its groups, a round would pair players across the sections.
   if (file == GroupsFileState::Damaged) return RefusedGroups(groups.Damage());
   if (file == GroupsFileState::Missing) Notify(PairingNotice::GroupsNotDefined);
@@ -68,7 +68,7 @@ int SwissGroupEngine::BuildScoreGroups(int numplayers, int& groups) {
   }
   const int n = static_cast<int>(sorted.size());
   // The pairs and the BYE boards must fit the round's boards.
-  if (n / 2 + static_cast<int>(byes_.size()) > theTournament.MaxBoard()) return -1;
+  if (n / 2 + static_cast<int>(byes_.size()) > tournament_.MaxBoard()) return -1;
   if (!GroupByScore(sorted, groups)) return -1;
   FileIntoLists(sorted, groups);
   built_ = true;

@@ -87,8 +87,7 @@ SwissLimEngine::Solved SwissLimEngine::Solve(const std::vector<int>& ids, int n,
 
 // ---- The groups ----
 
-float SwissLimEngine::MedianScore() {
-  const Tournament& t = theTournament;
+float SwissLimEngine::MedianScore(const Tournament& t) {
   const int c = t.currentRound;
   double s = 0;
   if (t.isaccelerated && c <= t.accrounds) {
@@ -107,7 +106,7 @@ int SwissLimEngine::BuildScoreGroups(int numplayers, int& groups) {
   const int available = static_cast<int>(ids.size());
   // The BYE record carries the median score and is sorted with the players: its
   // group is the median group. It leaves the score once the groups are paired.
-  thePlayers[0].score = MedianScore();
+  thePlayers[0].score = MedianScore(tournament_);
   ids.push_back(0);
   SortByStandings(ids);
   if (!GroupByScore(ids, groups)) {
@@ -127,7 +126,7 @@ void SwissLimEngine::ApplyRoundTwoRule(int groups) {
   // Round 2: two players of group 2 who may not meet, under an even group 1, get
   // the first two players of group 3 beside them. With fewer than two players
   // in group 3 there is nobody to bring.
-  if (theTournament.currentRound != 2 || groups < 3 || whiteList[2].Count() != 2) return;
+  if (tournament_.currentRound != 2 || groups < 3 || whiteList[2].Count() != 2) return;
   std::vector<int> two, third;
   ListIds(2, two);
   if (CanPair(two[1], two[2], 2) != 0 || whiteList[1].Count() % 2 != 0 || whiteList[3].Count() < 2)
@@ -149,7 +148,7 @@ bool SwissLimEngine::AssignBye(int groups, int n) {
 }
 
 void SwissLimEngine::WriteGroupReport(int groups, int phase) {
-  const Tournament& t = theTournament;
+  const Tournament& t = tournament_;
   std::ostringstream out;
   out << "Score groups of the round " << t.currentRound << "\n";
   const char* label = t.isNationalGrades ? "Grd" : "Rtg";
@@ -197,7 +196,7 @@ bool SwissLimEngine::PairAllGroups(int round, int& groups, std::vector<PlayerPai
   Log("\n", kPhaseRule, "\n", "      Process the MEDIAN group\n", kPhaseRule, "\n");
   if (!PairMedianGroup(median_, round, groups)) return false;
   // The final pairing goes unlogged: the verbose option is off and the log set aside.
-  Tournament& t = theTournament;
+  Tournament& t = tournament_;
   const unsigned char verbose = t.verbose;
   t.verbose = 0;
   std::ostream* log = std::exchange(log_, nullptr);

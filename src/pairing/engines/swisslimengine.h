@@ -27,7 +27,7 @@ class SwissLimEngine : public SwissUSCFEngine {
   int MedianGroup() const { return median_; }
   bool ByeMissing() const { return byeMissing_; }
   // The half of the points a player could have won before the current round.
-  static float MedianScore();
+  static float MedianScore(const Tournament& t);
   // False when nobody may take the BYE.
   bool AssignBye(int groups, int n) override;
   // scgr<round>-<phase>.txt.

@@ -393,7 +393,7 @@ void SwissUSCFEngine::ReorderForColours(int k, int n, const std::vector<int>& in
 
 void SwissUSCFEngine::WriteGroupReport(int groups, int phase) {
   std::ostringstream out;
-  out << "Score groups of the round " << theTournament.currentRound << "\n";
+  out << "Score groups of the round " << tournament_.currentRound << "\n";
   std::vector<int> ids;
   for (int g = 1; g <= groups && g <= kMaxGroups; ++g) {
     out << "\n"
@@ -426,15 +426,13 @@ int SwissUSCFEngine::ColourClass(int a, int b) {
   return (ea != 0 || eb != 0) ? 10 : 0;
 }
 
-int SwissUSCFEngine::TranspositionCost(int a, int b, int p, int q) {
-  const int round = theTournament.currentRound;
+int SwissUSCFEngine::TranspositionCost(int round, int a, int b, int p, int q) {
   if (!CanPair(p, b, round) || !CanPair(a, q, round)) return kForbidden;
   if (Rating(a) == 0 || Rating(b) == 0 || Rating(p) == 0 || Rating(q) == 0) return 0;
   return std::min(RatingGap(Rating(a), Rating(p)), RatingGap(Rating(b), Rating(q)));
 }
 
-int SwissUSCFEngine::InterchangeCost(int a, int b, int p, int q, int kind) {
-  const int round = theTournament.currentRound;
+int SwissUSCFEngine::InterchangeCost(int round, int a, int b, int p, int q, int kind) {
   if (!CanPair(p, a, round) || !CanPair(b, q, round)) return kForbidden;
   const int x = kind == 1 ? Rating(a) : Rating(b);
   const int y = kind == 1 ? Rating(q) : Rating(p);
@@ -460,14 +458,15 @@ int SwissUSCFEngine::ApplySwap(std::vector<PlayerPair>& boards, int i, int j, in
   return 1;
 }
 
-SwissUSCFEngine::Swap SwissUSCFEngine::ChooseSwap(int a, int b, int p, int q) {
+SwissUSCFEngine::Swap SwissUSCFEngine::ChooseSwap(int a, int b, int p, int q) const {
   auto cd = [](int id) { return thePlayers[id].colourDifference; };
   Swap s;
   s.r80 = (cd(a) + cd(b) == 0 && cd(p) + cd(q) == 0) ? 1 : 0;
   s.r200 = (cd(a) * cd(b) > 0 || cd(p) * cd(q) > 0) ? 1 : 0;
-  s.dt = TranspositionCost(a, b, p, q);
-  s.di1 = InterchangeCost(a, b, p, q, 1);
-  s.di0 = InterchangeCost(a, b, p, q, 0);
+  const int round = tournament_.currentRound;
+  s.dt = TranspositionCost(round, a, b, p, q);
+  s.di1 = InterchangeCost(round, a, b, p, q, 1);
+  s.di0 = InterchangeCost(round, a, b, p, q, 0);
   const bool transposition = (s.r80 && s.dt <= 80) || (s.r200 && s.dt <= 200);
   // The interchange whose rating gap fits; both kinds are applied alike.
   int interchangeCost = -1;

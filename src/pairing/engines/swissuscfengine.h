@@ -50,8 +50,8 @@ class SwissUSCFEngine : public SwissEngine {
   // the colour log.
   void EqualizeColors(std::vector<PlayerPair>& boards);
   static int ColourClass(int a, int b);
-  static int TranspositionCost(int a, int b, int p, int q);
-  static int InterchangeCost(int a, int b, int p, int q, int kind);
+  static int TranspositionCost(int round, int a, int b, int p, int q);
+  static int InterchangeCost(int round, int a, int b, int p, int q, int kind);
   // kind 1 interchange, 0 transposition of boards i and j; 1 when applied.
   int ApplySwap(std::vector<PlayerPair>& boards, int i, int j, int kind);
 
@@ -100,7 +100,7 @@ class SwissUSCFEngine : public SwissEngine {
     int tag = 0;
     int r80 = 0, r200 = 0, dt = 0, di1 = 0, di0 = 0;
   };
-  static Swap ChooseSwap(int a, int b, int p, int q);
+  Swap ChooseSwap(int a, int b, int p, int q) const;
 
   std::ostringstream colourLog_;
 };

@@ -302,7 +302,7 @@ int PairNextRound(Tournament& t) {
     // Nothing of an earlier attempt at this round may pass for the engine's work.
     t.swiss.ClearRound(t.currentRound);
     logs.emplace(t.tournamentFolder, t.currentRound, t.verbose != 0, t.webFolder);
-    paired = rules.pairLaterRound(t.numplayers, t.currentRound, *logs, notices);
+    paired = rules.pairLaterRound(t, t.numplayers, t.currentRound, *logs, notices);
   }
   if (!paired) return fail();
 
@@ -314,7 +314,7 @@ int PairNextRound(Tournament& t) {
   }
   if (t.currentRound == 1) return 1;  // the first-round methods give colours and order
 
-  if (rules.finishRound) rules.finishRound(t.currentRound, *logs, notices);
+  if (rules.finishRound) rules.finishRound(t, t.currentRound, *logs, notices);
   if (!rules.external) AllocateColors(t, t.currentRound);
   SortBoards(t.currentRound);
   return 1;

@@ -60,7 +60,7 @@ int PairFirstRound(Tournament& t) {
   if (t.isAvoidSameFederation) return PairFirstRoundByMatching(t);
   const PairingSystemRules& rules = RulesOf(t.system);
   if (rules.firstRound == FirstRoundMethod::GroupEngine)
-    return PairFirstRoundWithGroupEngine(t.numplayers, t.currentRound);
+    return PairFirstRoundWithGroupEngine(t, t.numplayers, t.currentRound);
   const int round = t.currentRound;
   const bool whiteToHigher = AskWhiteToHigher();
   std::vector<int> list = AvailablePlayers(t);
