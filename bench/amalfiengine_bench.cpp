@@ -79,7 +79,7 @@ void MeasureUndoField(benchmark::State& state, bool strongFirst) {
   size_t kept = 0, matched = 0;
   bool paired = false;
   for (auto _ : state) {
-    SvizzeroAmalfi engine(logs, notices);
+    SvizzeroAmalfi engine(theTournament, logs, notices);
     paired = engine.PairRound(theTournament.numplayers, 6).paired;
     kept = engine.seekerPairs.size();
     matched = engine.remainingPairs.size();

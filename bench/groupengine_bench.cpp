@@ -78,7 +78,7 @@ void BM_GroupByeRetry(benchmark::State& state) {
   bool paired = false;
   for (auto _ : state) {
     std::copy(start.begin(), start.end(), thePlayers.begin());
-    SwissGroupEngine engine(logs, notices);
+    SwissGroupEngine engine(theTournament, logs, notices);
     paired = engine.PairRound(theTournament.numplayers, 6).paired;
   }
   state.counters["paired"] = paired;
