@@ -16,25 +16,25 @@ struct StandingsHooks {
   // Tournament::SaveFile: the tournament file, or the backup of a round; false,
   // after its message, when it could not be written.
   std::function<bool(SaveTarget target)> saveFile;
-  // WriteRoundResults(round).
+  // WriteRoundResults(theTournament, round).
   std::function<bool(int round)> writeRoundResults;
-  // ApplyAccelerationBonus().
+  // ApplyAccelerationBonus(theTournament).
   std::function<void()> applyAccelerationBonus;
-  // WriteNavBar().
+  // WriteNavBar(theTournament).
   std::function<bool()> writeNavBar;
-  // WritePlayerCards(players), after the update stored each PerformanceRating.
+  // WritePlayerCards(theTournament, players), after the update stored each PerformanceRating.
   std::function<bool(int players)> writePlayerCards;
-  // WriteStandings(players).
+  // WriteStandings(theTournament, players).
   std::function<bool(int players)> writeStandings;
-  // WriteRatingVariation() and WriteNationalEloVariation(), run by the
+  // WriteRatingVariation(theTournament) and WriteNationalEloVariation(theTournament), run by the
   // standings report while their web options are on.
   std::function<bool()> writeRatingVariation;
   std::function<bool()> writeNationalEloVariation;
-  // WriteCrossTableSwiss().
+  // WriteCrossTableSwiss(theTournament).
   std::function<bool()> writeCrossTableSwiss;
-  // WriteCrossTableRoundRobin(players).
+  // WriteCrossTableRoundRobin(theTournament, players).
   std::function<bool(int players)> writeCrossTableRoundRobin;
-  // WriteCategoryStandings(players).
+  // WriteCategoryStandings(theTournament, players).
   std::function<bool(int players)> writeCategoryStandings;
 };
 

@@ -8,9 +8,9 @@
 namespace norv {
 
 struct PairingHooks {
-  // WritePairingList(round): the pairing list files of the round.
+  // WritePairingList(theTournament, round): the pairing list files of the round.
   std::function<bool(int round)> writePairingList;
-  // WriteEloPreview(players, round): the rating preview of the round.
+  // WriteEloPreview(theTournament, players, round): the rating preview of the round.
   std::function<bool(int players, int round)> writeEloPreview;
 };
 
