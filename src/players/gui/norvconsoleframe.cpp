@@ -50,7 +50,9 @@ NorvConsoleFrame::NorvConsoleFrame(QWidget* parent) : QWidget(parent) {
   console->setItemDelegateForColumn(kTotalColumn, new FontDisplay(console));
   std::vector<int> widths;
   for (const auto& c : kLogColumns) widths.push_back(c.width);
-  new RelativeColumnWidths(console, widths);
+  columnWidths_ = new RelativeColumnWidths(console, widths);
+  // A translated system or status may be longer than its share of the width.
+  columnWidths_->KeepTextsWhole();
   faces_->addWidget(console);
 
   browser = new DatabaseBrowser(this);
@@ -78,6 +80,7 @@ void NorvConsoleFrame::AppendLogRow(const ActivityLogRow& row) {
                                row.counts, row.action,     row.status};
   for (int c = 0; c < console->columnCount(); ++c)
     console->setItem(r, c, new QTableWidgetItem(QString::fromStdString(cells[c])));
+  columnWidths_->Apply();  // the new texts may need wider columns
   console->scrollToBottom();
 }
 

@@ -13,6 +13,7 @@ class QTableWidget;
 namespace norv {
 
 class DatabaseBrowser;
+class RelativeColumnWidths;
 
 class NorvConsoleFrame : public QWidget {
   Q_OBJECT
@@ -37,6 +38,7 @@ class NorvConsoleFrame : public QWidget {
 
  private:
   QStackedLayout* faces_ = nullptr;
+  RelativeColumnWidths* columnWidths_ = nullptr;
   int subscription_ = 0;
 };
 

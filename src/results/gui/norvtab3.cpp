@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -95,10 +96,15 @@ bool IsByeCode(const std::string& code) {
   return white == 0 || black == 0;
 }
 
-// The width a cell needs for `text` in the list's font, with its margins.
+// The width a cell needs for `text`, measured as the view measures its items:
+// the style's item size in the list's font, and the grid line beside it.
 int CellWidth(const QTableWidget* list, const QString& text) {
-  const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-  return list->fontMetrics().horizontalAdvance(text) + 2 * margin;
+  QStyleOptionViewItem option;
+  option.initFrom(list);
+  option.features = QStyleOptionViewItem::HasDisplay;
+  option.text = text;
+  const QSize item = list->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, {}, list);
+  return item.width() + (list->showGrid() ? 1 : 0);
 }
 
 // A board's partial points show once its result is typed; before, the entries

@@ -185,3 +185,19 @@ TEST_F(RoundManagerTest, UpdateResultsRefusesWhileABoardIsOpen) {
   EXPECT_EQ(theTournament.STATUS_ROUND, 1);
   EXPECT_FALSE(fs::exists(TempFolder() + "result1.txt"));
 }
+
+// Ids of three digits on both sides, and every result text, show whole however
+// narrow the window: the columns are at least as wide as the view needs for them.
+TEST_F(RoundManagerTest, IdsAndResultsShowWholeInANarrowWindow) {
+  Tournament& t = theTournament;
+  for (int id : {635, 104, 888, 999}) thePlayers[id].name = "Player" + std::to_string(id);
+  t.numplayers = 999;
+  t.SetPairCode(1, 1, t.EncodePair(635, 104, 8));
+  t.SetPairCode(2, 1, t.EncodePair(888, 999, 9));
+  tab->resize(300, 500);
+  tab->ShowRound();
+  QApplication::processEvents();
+  const QAbstractItemView* view = tab->arrp;  // the table's own override is not public
+  for (int column : {3, kTotal})
+    EXPECT_LE(view->sizeHintForColumn(column), tab->arrp->columnWidth(column)) << column;
+}
