@@ -268,14 +268,14 @@ std::string BoardCardsQtf(const Tournament& t, int round) {
 
 }  // namespace
 
-bool WriteBoardCards(Tournament& t, int round) {
+bool WriteBoardCards(const Tournament& t, int round) {
   if (t.tournamentFolder.empty()) return true;
   ReportFiles files;
   files.Write(t.tournamentFolder + "boardcrd.qtf", BoardCardsQtf(t, round));
   return files.Report();
 }
 
-bool WritePairingList(Tournament& t, int round) {
+bool WritePairingList(const Tournament& t, int round) {
   // No tournament folder: there is no tournament to write papers for.
   if (t.tournamentFolder.empty() || round < 1 || round > t.MaxRound()) return true;
   const std::vector<RoundBoard> boards = BoardsOf(t, round);
@@ -294,7 +294,7 @@ bool WritePairingList(Tournament& t, int round) {
   return files.Report();
 }
 
-bool WriteSortedPairs(Tournament& t, int round) {
+bool WriteSortedPairs(const Tournament& t, int round) {
   if (t.tournamentFolder.empty() || round < 1 || round > t.MaxRound()) return true;
   ReportFiles files;
   files.Write(t.tournamentFolder + "SortedPairs" + std::to_string(round) + ".txt",
@@ -302,7 +302,7 @@ bool WriteSortedPairs(Tournament& t, int round) {
   return files.Report();
 }
 
-bool WriteRoundResults(Tournament& t, int round) {
+bool WriteRoundResults(const Tournament& t, int round) {
   // Only a paired round has results to show.
   if (t.tournamentFolder.empty() || round < 1 || round > std::min(t.currentRound, t.MaxRound()) ||
       t.Boards(round) < 1)

@@ -9,14 +9,14 @@ namespace norv {
 // Every form of the round's pairing: "pairs<r>.txt", ".qtf", ".man" (Swiss layout),
 // the site's "pairs<r>.html" (with "navbar.js") and "games<r>.pgn", then
 // "SortedPairs<r>.txt". False, after one message, when a file could not be written.
-[[nodiscard]] bool WritePairingList(Tournament& t, int round);
+[[nodiscard]] bool WritePairingList(const Tournament& t, int round);
 // "SortedPairs<r>.txt": both players of every board, sorted by name.
-[[nodiscard]] bool WriteSortedPairs(Tournament& t, int round);
+[[nodiscard]] bool WriteSortedPairs(const Tournament& t, int round);
 // "result<r>.txt" and the round's page with its results, for a paired round
 // 1..current round. False, after one message, when a file could not be written.
-[[nodiscard]] bool WriteRoundResults(Tournament& t, int round);
+[[nodiscard]] bool WriteRoundResults(const Tournament& t, int round);
 // "boardcrd.qtf": the cards laid on the boards of the round, five at most a
 // page. False, after one message, when it could not be written.
-[[nodiscard]] bool WriteBoardCards(Tournament& t, int round);
+[[nodiscard]] bool WriteBoardCards(const Tournament& t, int round);
 
 }  // namespace norv

@@ -68,7 +68,7 @@ std::string RankTitle(const Tournament& t, const char* sortedBy) {
 
 }  // namespace
 
-bool WriteCategoryStandings(Tournament& t, int players) {
+bool WriteCategoryStandings(const Tournament& t, int players) {
   if (t.tournamentFolder.empty()) return true;  // no tournament to write for
   const std::vector<int> slots = t.FilledTieBreakSlots();
   const std::vector<int> order =
@@ -87,7 +87,7 @@ bool WriteCategoryStandings(Tournament& t, int players) {
   return files.Report();
 }
 
-bool WriteGroupStandings(Tournament& t) {
+bool WriteGroupStandings(const Tournament& t) {
   if (!PlayerGroups::FileExists(t.tournamentFolder)) return true;  // no groups: nothing to write
   PlayerGroups groups;
   // Sections of a damaged file would be wrong: the last ranking stays as it was.

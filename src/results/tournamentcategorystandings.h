@@ -7,7 +7,7 @@ namespace norv {
 
 // "rankcat.txt": the standings by title category. "rankgroup.txt": by the user
 // groups of "groups.txt" (nothing is written while that file is missing).
-[[nodiscard]] bool WriteCategoryStandings(Tournament& t, int players);
-[[nodiscard]] bool WriteGroupStandings(Tournament& t);
+[[nodiscard]] bool WriteCategoryStandings(const Tournament& t, int players);
+[[nodiscard]] bool WriteGroupStandings(const Tournament& t);
 
 }  // namespace norv

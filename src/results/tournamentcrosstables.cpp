@@ -282,7 +282,7 @@ bool WriteCrossTableFiles(const Tournament& t, const std::string& text,
 
 }  // namespace
 
-bool WriteCrossTableSwiss(Tournament& t) {
+bool WriteCrossTableSwiss(const Tournament& t) {
   if (t.tournamentFolder.empty()) return true;  // no tournament to write for
   const int players = LayoutPlayers(t);
   const int applied = AppliedRounds(t);
@@ -291,7 +291,7 @@ bool WriteCrossTableSwiss(Tournament& t) {
                               [&] { return SwissPage(t, players, applied); });
 }
 
-bool WriteCrossTableRoundRobin(Tournament& t, int players) {
+bool WriteCrossTableRoundRobin(const Tournament& t, int players) {
   if (t.tournamentFolder.empty()) return true;
   const std::vector<int> order = SortByStandings(std::clamp(players, 0, LayoutMaxPlayer(t)));
   const int applied = AppliedRounds(t);
@@ -299,7 +299,7 @@ bool WriteCrossTableRoundRobin(Tournament& t, int players) {
                               [&] { return RoundRobinPage(t, order, applied); });
 }
 
-bool WriteSortedCrossTable(Tournament& t, int players) {
+bool WriteSortedCrossTable(const Tournament& t, int players) {
   if (t.tournamentFolder.empty()) return true;
   const std::vector<int> order = SortByStandings(std::clamp(players, 0, LayoutMaxPlayer(t)));
   const std::vector<int> positions = PositionsOf(order);

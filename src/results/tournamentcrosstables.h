@@ -10,8 +10,8 @@ namespace norv {
 // "crosstbl.html", players in id order (Swiss) or as a matrix in standings order
 // (round robin); "sortcros.txt" in standings order with opponents by position.
 // False, after one message, when a file could not be written.
-[[nodiscard]] bool WriteCrossTableSwiss(Tournament& t);
-[[nodiscard]] bool WriteCrossTableRoundRobin(Tournament& t, int players);
-[[nodiscard]] bool WriteSortedCrossTable(Tournament& t, int players);
+[[nodiscard]] bool WriteCrossTableSwiss(const Tournament& t);
+[[nodiscard]] bool WriteCrossTableRoundRobin(const Tournament& t, int players);
+[[nodiscard]] bool WriteSortedCrossTable(const Tournament& t, int players);
 
 }  // namespace norv

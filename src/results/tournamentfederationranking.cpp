@@ -58,7 +58,7 @@ std::string BestBoards(const FederationTeams& teams) {
 
 }  // namespace
 
-bool WriteFederationRanking(Tournament& t) {
+bool WriteFederationRanking(const Tournament& t) {
   const FederationTeams teams = FederationTeams::Build(SortByStandings(LayoutPlayers(t)));
   const std::vector<FederationTeam> ranked = teams.Ranked();
   ReportFiles files;

@@ -7,6 +7,6 @@ namespace norv {
 
 // "rankFed.txt": the players of each federation as a team, ranked by the team's
 // total points. False, after one message, when it could not be written.
-[[nodiscard]] bool WriteFederationRanking(Tournament& t);
+[[nodiscard]] bool WriteFederationRanking(const Tournament& t);
 
 }  // namespace norv

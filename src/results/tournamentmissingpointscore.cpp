@@ -54,7 +54,7 @@ std::string MpsRanking(const Tournament& t, const std::vector<MpsScore>& scores)
 
 }  // namespace
 
-bool WriteMissingPointScore(Tournament& t) {
+bool WriteMissingPointScore(const Tournament& t) {
   if (!t.isClosed) {
     Dialogs().Exclamation(Tr("The tournament is not yet started!"));
     return false;

@@ -10,6 +10,6 @@ namespace norv {
 // is open or with more than 200 players; otherwise stores every player's pmss,
 // writes "mpscorelog.txt" and "mpscore.txt" and says it is done. False after a
 // message when refused or when a file could not be written.
-[[nodiscard]] bool WriteMissingPointScore(Tournament& t);
+[[nodiscard]] bool WriteMissingPointScore(const Tournament& t);
 
 }  // namespace norv

@@ -105,7 +105,7 @@ std::string NormsMadeLine(int i, const char* norms) {
 
 }  // namespace
 
-std::optional<std::vector<NormFinderRow>> WriteFideNorms(Tournament& t) {
+std::optional<std::vector<NormFinderRow>> WriteFideNorms(const Tournament& t) {
   if (t.currentRound < kFirstRoundOfNorms) return std::nullopt;
   std::string table = NormsHeader(t.currentRound);
   std::string made = "\n    The following players are performing international norms:\n   " +

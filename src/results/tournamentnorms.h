@@ -12,6 +12,6 @@ namespace norv {
 
 // From round 3: "fidenorm.txt" with every player's norm performances and the list
 // of the norms being made; gives the rows of the norm finder. Nothing before round 3.
-std::optional<std::vector<NormFinderRow>> WriteFideNorms(Tournament& t);
+std::optional<std::vector<NormFinderRow>> WriteFideNorms(const Tournament& t);
 
 }  // namespace norv

@@ -276,7 +276,7 @@ std::string CardPageSummary(const Tournament& t, int i, const PlayerCard& card) 
 
 }  // namespace
 
-bool WriteEloPreview(Tournament& t, int players, int round) {
+bool WriteEloPreview(const Tournament& t, int players, int round) {
   if (t.tournamentFolder.empty() || round < 1 || round > t.MaxRound()) return true;
   players = std::clamp(players, 0, LayoutMaxPlayer(t));
   const std::vector<int> opponent = RoundOpponents(t, round);
@@ -295,7 +295,7 @@ bool WriteEloPreview(Tournament& t, int players, int round) {
   return files.Report();
 }
 
-bool WritePlayerCards(Tournament& t, int players) {
+bool WritePlayerCards(const Tournament& t, int players) {
   players = std::clamp(players, 0, LayoutMaxPlayer(t));
   const int applied = AppliedRounds(t);
   std::string cards, list = VariationHeader(t);
@@ -314,7 +314,7 @@ bool WritePlayerCards(Tournament& t, int players) {
   return WritePlayerCardsHtml(t, players) && written;
 }
 
-bool WritePlayerCardsHtml(Tournament& t, int players) {
+bool WritePlayerCardsHtml(const Tournament& t, int players) {
   if (!ReportFiles::FolderReady(t.webFolder)) return true;
   players = std::clamp(players, 0, LayoutMaxPlayer(t));
   const int applied = AppliedRounds(t);

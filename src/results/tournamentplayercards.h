@@ -8,11 +8,11 @@ namespace norv {
 
 // "eloprev.txt": what each player of the round just paired would gain or lose by
 // a loss, a draw or a win.
-[[nodiscard]] bool WriteEloPreview(Tournament& t, int players, int round);
+[[nodiscard]] bool WriteEloPreview(const Tournament& t, int players, int round);
 // Stores each player's PerformanceRating (the grading performance with national
 // grades), writes the cards "playercd.txt" and the list "elovar.txt", then the page.
-[[nodiscard]] bool WritePlayerCards(Tournament& t, int players);
+[[nodiscard]] bool WritePlayerCards(const Tournament& t, int players);
 // The site's "playercard.html", one card a player, each with its anchor.
-[[nodiscard]] bool WritePlayerCardsHtml(Tournament& t, int players);
+[[nodiscard]] bool WritePlayerCardsHtml(const Tournament& t, int players);
 
 }  // namespace norv

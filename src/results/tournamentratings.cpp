@@ -53,7 +53,7 @@ void ExpectedScoresFide(const Tournament& t, int a, ExpectedScoreTable& entries,
                      [&t](int id) { return t.unratedEstimates[id]; });
 }
 
-void ComputeRatingChanges(Tournament& t, int players) {
+void ComputeRatingChanges(const Tournament& t, int players) {
   const int applied = AppliedRounds(t);
   players = std::clamp(players, 0, LayoutMaxPlayer(t));
   ExpectedScoreTable entries{};

@@ -9,7 +9,7 @@ namespace norv {
 // ratings (difference capped at 350) or from unratedEstimates (capped at 400).
 void ExpectedScores(const Tournament& t, int a, ExpectedScoreTable& entries, int roundCount);
 void ExpectedScoresFide(const Tournament& t, int a, ExpectedScoreTable& entries, int roundCount);
-void ComputeRatingChanges(Tournament& t, int players);
+void ComputeRatingChanges(const Tournament& t, int players);
 void EstimateUnratedRatings(Tournament& t);
 // Performance over the played games against pairing ratings (0 without games).
 int PerformanceRating(const Tournament& t, int player);

@@ -223,7 +223,7 @@ void RecomputeStandings(Tournament& t, int roundCount,
   (void)CallHook(hooks.writeCategoryStandings, players);
 }
 
-void ComputeSumDiffPartial(Tournament& t, int roundCount, int players) {
+void ComputeSumDiffPartial(const Tournament& t, int roundCount, int players) {
   roundCount = LayoutRounds(t, roundCount);
   players = std::clamp(players, 0, LayoutMaxPlayer(t));
   for (int i = 1; i <= players; ++i) {

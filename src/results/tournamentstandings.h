@@ -15,7 +15,7 @@ void UpdateStandingsRoundRobin(Tournament& t, int roundCount);
 // The shared body of both: values, ratings, then the outputs with the layout's cross table.
 void RecomputeStandings(Tournament& t, int roundCount,
                         const std::function<bool(int players)>& writeCrossTable);
-void ComputeSumDiffPartial(Tournament& t, int roundCount, int players);
+void ComputeSumDiffPartial(const Tournament& t, int roundCount, int players);
 int EcfGameGrade(int ownGrade, int opponentGrade, int result);
 
 }  // namespace norv

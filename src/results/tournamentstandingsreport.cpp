@@ -175,7 +175,7 @@ std::string StandingsPage(const Tournament& t, const std::vector<int>& order,
 
 }  // namespace
 
-bool WriteStandings(Tournament& t, int players) {
+bool WriteStandings(const Tournament& t, int players) {
   if (t.tournamentFolder.empty()) return true;  // no tournament to write for
   players = std::clamp(players, 0, kMaxPlayerId);
   const std::vector<int> order = SortByStandings(players);

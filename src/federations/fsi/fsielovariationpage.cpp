@@ -49,6 +49,6 @@ bool FsiEloVariationPage::Write(const Tournament& t) {
   return files.Report();
 }
 
-bool WriteNationalEloVariation(Tournament& t) { return FsiEloVariationPage::Write(t); }
+bool WriteNationalEloVariation(const Tournament& t) { return FsiEloVariationPage::Write(t); }
 
 }  // namespace norv

@@ -20,6 +20,6 @@ class FsiEloVariationPage {
 
 // The site's "nelovar.html": the national rating changes. Nothing while there
 // is no web folder. False, after one message, when it could not be written.
-[[nodiscard]] bool WriteNationalEloVariation(Tournament& t);
+[[nodiscard]] bool WriteNationalEloVariation(const Tournament& t);
 
 }  // namespace norv
