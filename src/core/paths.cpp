@@ -60,7 +60,7 @@ bool PathExists(const std::string& path) {
   return fs::exists(fs::symlink_status(path, ec));
 }
 
-int OpenRegularFile(const std::string& path) {
+int OpenRegularFile(const std::string& path, size_t* size) {
   // Non-blocking, so that a FIFO in a file's place neither waits for a writer
   // nor is read; a folder or a device is refused the same way.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -70,18 +70,18 @@ int OpenRegularFile(const std::string& path) {
     ::close(fd);
     return -1;
   }
+  if (size) *size = static_cast<size_t>(st.st_size);
   return fd;
 }
 
 bool ReadWholeFile(const std::string& path, std::string& contents) {
-  const int fd = OpenRegularFile(path);
+  size_t size = 0;
+  const int fd = OpenRegularFile(path, &size);
   if (fd < 0) return false;
-  struct stat st {};
-  ::fstat(fd, &st);
   // Straight into a string of the file's size: rating lists run to tens of
   // megabytes, and growing the string as it fills costs more than the read.
   std::string text;
-  text.reserve(static_cast<size_t>(st.st_size));
+  text.reserve(size);
   char block[1 << 16];
   ssize_t n = 0;
   while ((n = ::read(fd, block, sizeof block)) != 0) {

@@ -2,6 +2,7 @@
 // Paths. The program keeps folders as texts ending with the separator, so file
 // names are appended directly. Outside text (a federation code, a province, a
 // file name from a list) becomes part of a path only through PlainFileNamePart.
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -30,7 +31,8 @@ bool WebFileExists(const std::string& webFolder, const char* name);
 bool PathExists(const std::string& path);
 // Opens a regular file for reading and gives its descriptor, or -1 when the path
 // is missing, unreadable or not a regular file (a folder, a FIFO, a device).
-[[nodiscard]] int OpenRegularFile(const std::string& path);
+// `size`, when given, gets the file's size as it was opened.
+[[nodiscard]] int OpenRegularFile(const std::string& path, size_t* size = nullptr);
 // Reads a whole regular file; false when it cannot be read or is no regular file.
 [[nodiscard]] bool ReadWholeFile(const std::string& path, std::string& contents);
 // The folder a "show this folder" command hands to the file browser: the text

@@ -102,40 +102,34 @@ std::string TournamentDefinition::SystemTextFor(int system, const std::string& p
   return entry.empty() ? NamesOf(kDefaultPairingSystem).entry : entry;
 }
 
-std::string TournamentDefinition::ScorePreset(double win, double draw) {
-  if (static_cast<int>(draw * 100) == 45) return kScoreDraw045;
-  switch (static_cast<int>(win)) {
-    case 1:
-      return ScoreEntries()[1];
-    case 2:
-      return ScoreEntries()[0];
-    case 3:
-      return ScoreEntries()[2];
-    default:
-      return ScoreEntries()[3];
-  }
-}
-
 namespace {
 // The points each score text stands for, the entries in list order first.
 struct ScoreSystem {
   const char* text;
   double win, draw;
+  bool offered;  // an entry of the list; otherwise only shown for a tournament that has it
 };
 const ScoreSystem kScoreSystems[] = {
-    {"0 - 1 - 2", 2, 1},
-    {"0 - \u00bd - 1", 1, 0.5},
-    {"0 - 1 - 3", 3, 1},
-    {"0 - 2 - 5", 5, 2},
-    {TournamentDefinition::kScoreDraw045, 1, 0.45},
+    {"0 - 1 - 2", 2, 1, true},
+    {"0 - \u00bd - 1", 1, 0.5, true},
+    {"0 - 1 - 3", 3, 1, true},
+    {"0 - 2 - 5", 5, 2, true},
+    {TournamentDefinition::kScoreDraw045, 1, 0.45, false},
 };
 }  // namespace
 
+std::string TournamentDefinition::ScorePreset(double win, double draw) {
+  if (static_cast<int>(draw * 100) == 45) return kScoreDraw045;
+  for (const ScoreSystem& s : kScoreSystems)
+    if (s.offered && static_cast<int>(s.win) == static_cast<int>(win)) return s.text;
+  return ScoreEntries().back();  // any other win opens on the last entry
+}
+
 const std::vector<std::string>& TournamentDefinition::ScoreEntries() {
-  // Every score system but the last, which no entry offers.
   static const std::vector<std::string> entries = [] {
     std::vector<std::string> e;
-    for (size_t i = 0; i + 1 < std::size(kScoreSystems); ++i) e.push_back(kScoreSystems[i].text);
+    for (const ScoreSystem& s : kScoreSystems)
+      if (s.offered) e.push_back(s.text);
     return e;
   }();
   return entries;

@@ -1,7 +1,6 @@
 #include "outputs/ftpuploader.h"
 
 #include <curl/curl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -159,16 +158,14 @@ bool FtpSession::Store(const std::string& folder, const std::string& path) {
   if (!c) return Check(CURLE_FAILED_INIT);
   error_[0] = '\0';
   const std::string name = fs::path(path).filename().string();
-  const int fd = OpenRegularFile(path);
+  size_t size = 0;
+  const int fd = OpenRegularFile(path, &size);
   File file(fd < 0 ? nullptr : ::fdopen(fd, "rb"), &std::fclose);
   if (!file) {
     if (fd >= 0) ::close(fd);
     reason = "cannot read " + name;
     return false;
   }
-  struct stat st {};
-  ::fstat(fd, &st);
-  const auto size = st.st_size;
   curl_easy_setopt(c, CURLOPT_URL, (base_ + folder + UrlPath(name)).c_str());
   curl_easy_setopt(c, CURLOPT_NOBODY, 0L);
   curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);

@@ -169,14 +169,12 @@ ImportOutcome PlayerDatabase::AddSelected(int row) {
       Dialogs().Exclamation(Tr("You cannot add player from the DB.&Insert it from Edit Mask"));
     return outcome;
   }
-  const int before = t.numplayers;
-  // A refused line is told; the count says whether a player came in.
-  (void)ReadRatingListRecord(kind_, ResultLine(static_cast<size_t>(row)));
-  outcome.added = t.numplayers > before;
+  // A refused line is told there.
+  outcome.added = ReadRatingListRecord(kind_, ResultLine(static_cast<size_t>(row)));
   outcome.handled = true;
   // Like adding by hand: before a tournament is defined there is no file to save
   // and no web folder to copy a flag into.
-  if (t.isDefined) save_();
+  if (t.isDefined) (void)save_();  // told already; the player stays added
   results_.erase(results_.begin() + row);
   if (t.isDefined && t.numplayers >= 1 && t.numplayers <= kMaxPlayerId)
     CopyFederationFlag(thePlayers[static_cast<size_t>(t.numplayers)].country);

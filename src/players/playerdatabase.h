@@ -41,7 +41,7 @@ class PlayerDatabase {
 
   void SetImportSink(ImportSink sink) { sink_ = std::move(sink); }
   // How the tournament file is saved after an import (Tournament::SaveFile mode 50
-  // unless replaced).
+  // unless replaced); it tells its own failure.
   void SetSaveTournament(std::function<bool()> save) { save_ = std::move(save); }
 
   // Makes the browser show this file: loads the default FIDE filter for a FIDE

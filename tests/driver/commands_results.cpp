@@ -86,7 +86,7 @@ CrossTableFields OpenEditorAt(CrossTableEdit& edit, const std::string& round, st
 
 void PrintEntries(std::ostream& out, int player, const std::string& roundText) {
   int round = 0;
-  (void)ParseIntStrict(roundText, round);  // told already
+  (void)ParseIntStrict(roundText, round);  // a whole number in range: the editor took it
   const Tournament& t = theTournament;
   out << "player " << player << " round " << round << ": opponent " << t.Opponent(player, round)
       << ", colour " << t.Color(player, round) << ", result " << t.Result(player, round) << "\n";

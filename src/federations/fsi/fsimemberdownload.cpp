@@ -15,18 +15,19 @@ using CurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 
 // Where the body goes, and how much of it is taken.
 struct BodySink {
-  FsiMemberReply* reply;
+  std::string* body;
   size_t limit;
+  bool overflowed = false;
 };
 
 size_t KeepBody(char* data, size_t size, size_t count, void* sink) {
   BodySink& s = *static_cast<BodySink*>(sink);
   const size_t n = size * count;
-  if (n > s.limit - s.reply->body.size()) {
-    s.reply->tooLarge = true;
+  if (n > s.limit - s.body->size()) {
+    s.overflowed = true;
     return 0;  // less than given: libcurl breaks the transfer off
   }
-  s.reply->body.append(data, n);
+  s.body->append(data, n);
   return n;
 }
 
@@ -79,9 +80,10 @@ FsiDownloadFailure FailureOf(CURLcode code) {
 }
 
 // A reply ends well when the transfer did and its status is a success.
-void Conclude(CURLcode code, const char* error, size_t limit, FsiMemberReply& reply) {
-  if (reply.tooLarge) {
-    reply.error = "the member list is larger than " + std::to_string(limit) + " bytes";
+void Conclude(CURLcode code, const char* error, bool overflowed, FsiMemberReply& reply) {
+  if (overflowed) {
+    reply.failure = FsiDownloadFailure::TooLarge;
+    reply.error = "the member list is larger than " + std::to_string(reply.maxListBytes) + " bytes";
     std::string().swap(reply.body);
   } else if (code != CURLE_OK) {
     reply.error = error[0] ? std::string(error) : std::string(curl_easy_strerror(code));
@@ -101,6 +103,7 @@ FsiMemberDownload::FsiMemberDownload() { InitNetworkClients(); }
 
 FsiMemberReply FsiMemberDownload::Get(const FsiMemberServer& server) {
   FsiMemberReply reply;
+  reply.maxListBytes = maxListBytes;
   if (!IsPlainHost(server.host) || server.port < 1 || server.port > kHighestPort) {
     reply.error = "bad server address";
     reply.failure = FsiDownloadFailure::BadAddress;
@@ -115,13 +118,13 @@ FsiMemberReply FsiMemberDownload::Get(const FsiMemberServer& server) {
   CURL* c = curl.get();
   char error[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
-  BodySink body{&reply, maxListBytes};
+  BodySink body{&reply.body, reply.maxListBytes};
   SetOptions(c, *this, "http://" + server.host + ":" + std::to_string(server.port) + kPath, reply,
              body, cancelled_);
   const CURLcode code = cancelled_ ? CURLE_ABORTED_BY_CALLBACK : curl_easy_perform(c);
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reply.status);
   reply.cancelled = cancelled_;
-  Conclude(code, error, maxListBytes, reply);
+  Conclude(code, error, body.overflowed, reply);
   return reply;
 }
 

@@ -26,6 +26,7 @@ enum class FsiDownloadFailure {
   NoConnection,  // refused, or the host cannot be reached
   TimedOut,      // no connection in time, or no data for too long
   BadStatus,     // the server answered with a status other than 2xx
+  TooLarge,      // broken off past the largest list taken; no body then
   Other,
 };
 
@@ -37,7 +38,7 @@ struct FsiMemberReply {
   long status = 0;
   std::string statusLine;  // the last response's first line, "HTTP/1.1 200 OK"
   std::string body;
-  bool tooLarge = false;  // broken off past the largest list taken; no body then
+  size_t maxListBytes = 0;  // the cap in force for this reply
 };
 
 class FsiMemberDownload {

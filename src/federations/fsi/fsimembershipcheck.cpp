@@ -10,6 +10,17 @@
 
 namespace norv {
 
+namespace {
+
+// The cap in whole megabytes where it is such, otherwise in bytes.
+std::string CapText(size_t bytes) {
+  constexpr size_t kMegabyte = size_t{1} << 20;
+  if (bytes >= kMegabyte && bytes % kMegabyte == 0) return StrFormat("%zu MB", bytes / kMegabyte);
+  return StrFormat("%zu byte", bytes);
+}
+
+}  // namespace
+
 const char* FsiMembershipCheck::MarkText(FsiCardMark mark) {
   switch (mark) {
     case FsiCardMark::Found:
@@ -35,6 +46,9 @@ std::string FsiMembershipCheck::FailureText(const FsiMemberReply& reply) {
       return "Il sito FSI non risponde: tempo scaduto.&Riprova più tardi";
     case FsiDownloadFailure::BadStatus:
       return "Il sito FSI ha risposto con un errore:&" + EscapeQtf(reply.error);
+    case FsiDownloadFailure::TooLarge:
+      return "La risposta del sito FSI supera i " + CapText(reply.maxListBytes) +
+             ": non è un elenco dei tesserati.&Il controllo non è stato fatto";
     default:
       return "Non riesco a connettermi al sito FSI!&Assicurati che la rete funzioni&" +
              EscapeQtf(reply.error);
@@ -46,13 +60,6 @@ bool FsiMembershipCheck::Apply(const FsiMemberReply& reply) {
     marks_.clear();
     log_.clear();
     Dialogs().Information("Controllo annullato: nessun giocatore è stato controllato");
-    return false;
-  }
-  if (reply.tooLarge) {
-    Dialogs().Exclamation(
-        StrFormat("La risposta del sito FSI supera i %zu MB: non \u00e8 un elenco "
-                  "dei tesserati.&Il controllo non \u00e8 stato fatto",
-                  FsiMemberDownload::kMaxListBytes >> 20));
     return false;
   }
   if (!reply.ok) {

@@ -105,8 +105,9 @@ bool UscfExportFiles::ReadSections(const UscfSectionList::Event& event, Sections
     std::string damage;
     const auto section = UscfSectionFile::Read(path, &damage);
     if (!section) {
-      Dialogs().Exclamation("I can't read the uscfsctn.txt file" +
-                            (path.empty() ? "" : "&" + EscapeQtf(path)) +
+      // A missing file gets the bare message; a damaged one is named with what is wrong.
+      const std::string file = damage.empty() || path.empty() ? "" : "&" + EscapeQtf(path);
+      Dialogs().Exclamation("I can't read the uscfsctn.txt file" + file +
                             UscfSectionList::Damage(sections.size() + 1, damage));
       return false;
     }

@@ -22,12 +22,14 @@ UscfSectionFields UscfSectionFields::FromTournament(const Tournament& t) {
 }
 
 std::string UscfSectionFields::ValuesLine() const {
+  std::array<std::string, kValueCount> values{sectionName, kFactor,        ratingSystem, chiefTd,
+                                              assistantTd, tournamentType, "",           "",
+                                              "",          operatorCode,   status};
+  values[kRoundsValue] = std::to_string(rounds);
+  values[kPlayersValue] = std::to_string(players);
+  values[kPlaceholderValue] = UscfSectionFile::kFirstDetailPlaceholder;
   std::string line;
-  for (const std::string& value :
-       {sectionName, kFactor, ratingSystem, chiefTd, assistantTd, tournamentType,
-        std::to_string(rounds), std::to_string(players),
-        std::string(UscfSectionFile::kFirstDetailPlaceholder), operatorCode, status})
-    line += CleanTabField(value) + "\t";
+  for (const std::string& value : values) line += CleanTabField(value) + "\t";
   return line;
 }
 

@@ -2,6 +2,7 @@
 // The values of the USCF section dialog, one per field; the dialog opens with them
 // prefilled from the tournament, and they make the section file's second line.
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace norv {
@@ -19,6 +20,11 @@ struct UscfSectionFields {
   // The tournament directors' ids take at most this many digits.
   static constexpr int kIdLength = 8;
   static constexpr const char* kStatus = "#";
+  // Line 2 holds this many values; the section file's reader checks these three.
+  static constexpr size_t kValueCount = 11;
+  static constexpr size_t kRoundsValue = 6;
+  static constexpr size_t kPlayersValue = 7;
+  static constexpr size_t kPlaceholderValue = 8;
 
   std::string sectionName;                       // edit0
   std::string kFactor = kKFactors[0];            // edit1

@@ -1,7 +1,6 @@
 #include "federations/uscf/uscfsectionfile.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "core/escape.h"
 #include "core/format.h"
@@ -46,6 +45,16 @@ char UscfSectionFile::RoundLetter(bool hadOpponent, int result) {
   }
 }
 
+bool UscfSectionFile::IsRoundLetter(char letter) {
+  static const std::string letters = [] {
+    std::string all;
+    for (int result = 0; result <= static_cast<int>(PlayerResult::HalfNoTieBreak); ++result)
+      all += {RoundLetter(true, result), RoundLetter(false, result)};
+    return all;
+  }();
+  return letters.find(letter) != std::string::npos;
+}
+
 std::string UscfSectionFile::RoundField(int opponent, int result) {
   const char letter = RoundLetter(opponent != 0, result);
   // Only a game played over the board names the opponent.
@@ -86,14 +95,6 @@ bool UscfSectionFile::Write(const UscfSectionFields& fields) {
 
 namespace {
 
-// Line 2: eleven values, each ended by a tab; these three are known to the reader.
-constexpr size_t kSectionValues = 11;
-constexpr size_t kRoundsValue = 6;
-constexpr size_t kPlayersValue = 7;
-constexpr size_t kPlaceholderValue = 8;
-// The letters a round field may start with, as the section report writes them.
-constexpr std::string_view kRoundLetters = "LWDXFZBHU";
-
 std::string LineDamage(size_t line, const std::string& what) {
   return "line " + std::to_string(line) + ": " + what;
 }
@@ -114,14 +115,15 @@ bool ReadCounts(const std::string& line, int& players, int& rounds) {
 
 // Why line 2 is not the section's values with the counts of line 1 ("" when it is).
 std::string ValuesDamage(const std::string& line, int players, int rounds) {
+  using F = UscfSectionFields;
   const std::vector<std::string> values = SplitKeepEmpty(line, '\t');
-  if (values.size() != kSectionValues + 1 || !values.back().empty())
+  if (values.size() != F::kValueCount + 1 || !values.back().empty())
     return "not the eleven values of the section";
   int r = -1, p = -1;
-  if (!ParseIntStrict(values[kRoundsValue], r) || !ParseIntStrict(values[kPlayersValue], p) ||
+  if (!ParseIntStrict(values[F::kRoundsValue], r) || !ParseIntStrict(values[F::kPlayersValue], p) ||
       r != rounds || p != players)
     return "its rounds and players differ from line 1";
-  if (values[kPlaceholderValue] != UscfSectionFile::kFirstDetailPlaceholder)
+  if (values[F::kPlaceholderValue] != UscfSectionFile::kFirstDetailPlaceholder)
     return "no place for the number of the first detail record";
   return {};
 }
@@ -129,7 +131,7 @@ std::string ValuesDamage(const std::string& line, int players, int rounds) {
 // A letter and the opponent in four places ("W  12", "U   0").
 bool IsRoundField(const std::string& field) {
   int opponent = -1;
-  return field.size() == 5 && kRoundLetters.find(field[0]) != std::string_view::npos &&
+  return field.size() == 5 && UscfSectionFile::IsRoundLetter(field[0]) &&
          ParseIntStrict(field.substr(1), opponent) && opponent >= 0 && opponent <= kMaxPlayerId;
 }
 

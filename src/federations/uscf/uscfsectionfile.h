@@ -51,6 +51,8 @@ class UscfSectionFile {
                                                     std::string* damage = nullptr);
   [[nodiscard]] static std::optional<Contents> Parse(const std::string& text,
                                                      std::string* damage = nullptr);
+  // A letter some result is written as, with an opponent or without.
+  static bool IsRoundLetter(char letter);
 
  private:
   static std::string PlayerLine(const Tournament& t, int id, int rounds);

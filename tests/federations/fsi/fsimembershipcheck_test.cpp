@@ -159,14 +159,15 @@ TEST_F(FsiMembershipTest, AListLargerThanTheCapIsRefusedWhole) {
   download.maxListBytes = size - 1;
   const FsiMemberReply reply = download.Get(Loopback());
   EXPECT_FALSE(reply.ok);
-  EXPECT_TRUE(reply.tooLarge);
+  EXPECT_EQ(reply.failure, FsiDownloadFailure::TooLarge);
   EXPECT_EQ(reply.body, "");
   EXPECT_EQ(reply.error, "the member list is larger than " + std::to_string(size - 1) + " bytes");
   FsiMembershipCheck check;
   EXPECT_FALSE(check.Apply(reply));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{
-                                "La risposta del sito FSI supera i 64 MB: non \u00e8 un elenco dei "
-                                "tesserati.&Il controllo non \u00e8 stato fatto"});
+                                "La risposta del sito FSI supera i " + std::to_string(size - 1) +
+                                " byte: non \u00e8 un elenco dei tesserati.&Il controllo non "
+                                "\u00e8 stato fatto"});
   EXPECT_EQ(check.Mark(1), FsiCardMark::Unchecked);
   EXPECT_FALSE(fs::exists(TempFolder() + "tessereonline.txt"));
 }
@@ -177,7 +178,7 @@ TEST_F(FsiMembershipTest, AnAnswerWithoutEndStopsAtSixtyFourMegabytes) {
       << ReadFileText(TempFolder() + "endless.log");
   FsiMemberDownload download;
   const FsiMemberReply reply = download.Get({"127.0.0.1", endless.Port()});
-  EXPECT_TRUE(reply.tooLarge);
+  EXPECT_EQ(reply.failure, FsiDownloadFailure::TooLarge);
   EXPECT_FALSE(reply.ok);
   EXPECT_EQ(reply.body.capacity(), std::string().capacity()) << "the memory is given back";
   EXPECT_EQ(FsiMemberDownload::kMaxListBytes, 64u * 1024 * 1024);

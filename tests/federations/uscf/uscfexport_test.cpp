@@ -124,9 +124,7 @@ TEST_F(UscfExportTest, AMissingSectionLeavesEveryFileAsItWas) {
   fs::remove(TempFolder() + "u1600/uscfsctn.txt");
   Converter("touch ran\n");
   EXPECT_FALSE(UscfExportFiles::Export(fields, event));
-  EXPECT_EQ(MessageTexts(),
-            std::vector<std::string>{"I can't read the uscfsctn.txt file&" +
-                                     EscapeQtf(TempFolder()) + "u1600/uscfsctn.txt"});
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"I can't read the uscfsctn.txt file"});
   for (const char* name : kExportFiles) EXPECT_EQ(Exported(name), "earlier") << name;
   EXPECT_FALSE(fs::exists(Program() + "ran")) << "no converter without the files";
 }
