@@ -204,10 +204,12 @@ bool NorvTab4::ShowOutput(int kind) {
     Dialogs().Exclamation(Tr("Option available with a running tournament"));
     return false;
   }
-  currentPath = QString::fromStdString(t.tournamentFolder + OutputFileName(*output));
+  const QString path = QString::fromStdString(t.tournamentFolder + OutputFileName(*output));
   // A file that could not be written is not shown: an earlier one would pass for now.
+  // The path stays the shown one's, so that Print takes what the view shows.
   if (kind == kOutputPairing && !WritePairingList(t, t.currentRound)) return false;
   if (kind == kOutputBoardCard && !WriteBoardCards(t, t.currentRound)) return false;
+  currentPath = path;
   if (!output->qtf) {
     ShowTextFile(currentPath);
     return true;
