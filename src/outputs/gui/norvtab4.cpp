@@ -159,7 +159,9 @@ void NorvTab4::OutputButtons(QToolBar* b) {
     QAction* action = b->addAction(o.icon(), QtrLabel(o.label));
     action->setObjectName(QStringLiteral("ShowOutput"));
     action->setProperty("kind", o.kind);
-    connect(action, &QAction::triggered, this, [this, kind = o.kind] { (void)ShowOutput(kind); });
+    connect(action, &QAction::triggered, this, [this, kind = o.kind] {
+      (void)ShowOutput(kind);  // a refusal or a failed write is told; the view stays
+    });
   }
 }
 
