@@ -211,25 +211,16 @@ TournamentStatistics CountTournamentStatistics(const TournamentHeader& header,
 }
 
 bool WriteStatistics(const Tournament& t) {
-  const bool written = WriteStatisticsText(t);
-  return WriteStatisticsPage(t) && written;
-}
-
-bool WriteStatisticsText(const Tournament& t) {
   if (!ReportFiles::FolderReady(t.tournamentFolder)) return false;
-  ReportFiles files;
-  files.Write(t.tournamentFolder + kStatisticsTextName,
-              StatisticsText(t, CountTournamentStatistics(t, thePlayers)));
-  return files.Report();
-}
-
-bool WriteStatisticsPage(const Tournament& t) {
+  const TournamentStatistics s = CountTournamentStatistics(t, thePlayers);
+  ReportFiles text, page;
+  text.Write(t.tournamentFolder + kStatisticsTextName, StatisticsText(t, s));
   // No site yet: the page is left out without a word.
-  if (!ReportFiles::FolderReady(t.webFolder)) return true;
-  ReportFiles files;
-  files.Write(t.webFolder + kStatisticsPageName,
-              StatisticsPage(t, CountTournamentStatistics(t, thePlayers)));
-  return files.Report();
+  if (ReportFiles::FolderReady(t.webFolder))
+    page.Write(t.webFolder + kStatisticsPageName, StatisticsPage(t, s));
+  const bool written = text.Report();
+  (void)page.Report();  // told alone: the text stands without the page
+  return written;
 }
 
 std::string WriteStatisticsFile() {
@@ -238,10 +229,9 @@ std::string WriteStatisticsFile() {
     return "";
   }
   // A text that could not be written is not shown: an earlier one would pass
-  // for the figures of now. A page that could not be written is told alone.
-  const bool written = WriteStatisticsText(theTournament);
-  (void)WriteStatisticsPage(theTournament);
-  return written ? theTournament.tournamentFolder + kStatisticsTextName : "";
+  // for the figures of now.
+  if (!WriteStatistics(theTournament)) return "";
+  return theTournament.tournamentFolder + kStatisticsTextName;
 }
 
 }  // namespace norv

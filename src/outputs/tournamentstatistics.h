@@ -43,12 +43,9 @@ TournamentStatistics CountTournamentStatistics(const TournamentHeader& header,
 // when the text could not be written.
 [[nodiscard]] std::string WriteStatisticsFile();
 
-// "tourstat.txt" in the tournament folder, then the site's page. False, after
-// one message, when a file could not be written.
+// "tourstat.txt" in the tournament folder, then the site's "tourstat.html" (left
+// out while there is no site). False, after its message, when the text could not
+// be written; a page that could not be written is told alone.
 [[nodiscard]] bool WriteStatistics(const Tournament& t);
-// "tourstat.txt" alone; false, after its message, when it could not be written.
-[[nodiscard]] bool WriteStatisticsText(const Tournament& t);
-// "tourstat.html" in the web folder; nothing while there is no site.
-[[nodiscard]] bool WriteStatisticsPage(const Tournament& t);
 
 }  // namespace norv

@@ -16,7 +16,8 @@ bool FideReportsAvailable() {
 
 std::string RatingVariationFile() {
   if (!FideReportsAvailable()) return "";
-  // A file that could not be written is not shown: an earlier one would pass for now.
+  // A text that could not be written is not shown: an earlier one would pass for now.
+  // Its page is told alone.
   if (!WriteRatingVariation(theTournament)) return "";
   return theTournament.tournamentFolder + "felovar.txt";
 }

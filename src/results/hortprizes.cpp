@@ -18,7 +18,8 @@ namespace norv {
 
 void HortPrizes::Fill(const Tournament& t) {
   std::string saved;
-  (void)ReadWholeFile(t.tournamentFolder + kAmountsFile, saved);  // none saved yet
+  // Missing or unreadable: every place starts at "0", and Assign writes the file anew.
+  (void)ReadWholeFile(t.tournamentFolder + kAmountsFile, saved);
   const std::vector<std::string> amounts = SplitBlanks(saved);
   rows_.clear();
   for (int id : SortByStandings(LayoutPlayers(t))) {

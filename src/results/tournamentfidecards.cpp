@@ -230,13 +230,16 @@ bool WriteRatingVariation(Tournament& t) {
     text += ListLine(i, v);
     html += PageRow(t, i, v);
   }
-  ReportFiles files;
-  files.Write(t.tournamentFolder + "felovar.txt", text + ReportFooterText());
+  // The text and the page are told apart: a page that failed leaves the text shown.
+  ReportFiles textFile, page;
+  textFile.Write(t.tournamentFolder + "felovar.txt", text + ReportFooterText());
   if (ReportFiles::FolderReady(t.webFolder))
-    files.Write(
+    page.Write(
         t.webFolder + "felovar.html",
         html + "</tbody>\n</table>\n" + ReportFooterHtml(false) + "</DIV></body>\n</html>\n");
-  return files.Report();
+  const bool written = textFile.Report();
+  (void)page.Report();  // told alone: the text stands without the page
+  return written;
 }
 
 }  // namespace norv

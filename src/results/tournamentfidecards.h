@@ -6,7 +6,9 @@
 namespace norv {
 
 // On the FIDE scale, with estimates for unrated players: the cards "fidecard.txt",
-// and the list "felovar.txt" with the site's "felovar.html".
+// and the list "felovar.txt" with the site's "felovar.html". False, after its
+// message, when the text could not be written; a page that could not be written
+// is told alone and leaves the result true.
 [[nodiscard]] bool WriteFideCards(Tournament& t);
 [[nodiscard]] bool WriteRatingVariation(Tournament& t);
 

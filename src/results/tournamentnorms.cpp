@@ -123,7 +123,7 @@ std::optional<std::vector<NormFinderRow>> WriteFideNorms(const Tournament& t) {
   if (!t.tournamentFolder.empty()) {
     ReportFiles files;
     files.Write(t.tournamentFolder + "fidenorm.txt", table + made + ReportFooterText());
-    (void)files.Report();  // told already; the finder shows the rows all the same
+    (void)files.Report();  // the failure is told; the rows stand without the file
   }
   return rows;
 }

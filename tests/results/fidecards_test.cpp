@@ -150,3 +150,13 @@ TEST_F(FideCardsTest, AFileThatCannotBeWrittenIsNotShown) {
                 "Error while writing the file&" + EscapeQtf(folder + "felovar.txt"),
                 "Error while writing the file&" + EscapeQtf(folder + "fidecard.txt")}));
 }
+
+// A page that could not be written is told alone: the fresh text is shown all the same.
+TEST_F(FideCardsTest, APageThatCannotBeWrittenLeavesTheTextShown) {
+  const std::string page = theTournament.webFolder + "felovar.html";
+  fs::create_directories(page);  // a folder where the page goes
+  EXPECT_EQ(RatingVariationFile(), theTournament.tournamentFolder + "felovar.txt");
+  EXPECT_EQ(File("felovar.txt"), Golden("felovar.txt"));
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"Error while writing the file&" + EscapeQtf(page)});
+}

@@ -539,8 +539,7 @@ void NorvMain::ModifyPlayer() { tab1->ModifyPlayer(); }
 void NorvMain::RemovePlayer() { tab1->RemovePlayer(); }
 
 void NorvMain::ConnectDatabase(RatingListKind kind) {
-  // Cancel or a file that would not open has nothing more to do.
-  (void)ChooseAndOpenRatingList(this, *console->browser, kind);
+  ChooseAndOpenRatingList(this, *console->browser, kind);
 }
 
 void NorvMain::CloseDatabase() {

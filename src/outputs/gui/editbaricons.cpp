@@ -18,13 +18,6 @@ QIcon Painted(const std::function<void(QPainter&)>& paint) {
   return QIcon(pixmap);
 }
 
-QFont SmallFont(int pixels, bool bold) {
-  QFont font;
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
-
 // Text lines from `left` to the right edge, from the top down.
 void Lines(QPainter& p, int left, int count) {
   p.setPen(QPen(Qt::black, 1.4));
@@ -32,6 +25,13 @@ void Lines(QPainter& p, int left, int count) {
 }
 
 }  // namespace
+
+QFont SmallFont(int pixels, void (QFont::*style)(bool)) {
+  QFont font;
+  font.setPixelSize(pixels);
+  if (style) (font.*style)(true);
+  return font;
+}
 
 QIcon LetterIcon(const QString& letter, const QFont& font) {
   return Painted([&](QPainter& p) {
@@ -57,7 +57,7 @@ QIcon ColourToolIcon(const QColor& colour, bool paper) {
   return Painted([&](QPainter& p) {
     if (paper) p.fillRect(QRect(1, 1, 14, 14), colour);
     if (!paper) p.fillRect(QRect(1, 12, 14, 4), colour);
-    p.setFont(SmallFont(11, true));
+    p.setFont(SmallFont(11, &QFont::setBold));
     p.drawText(QRect(0, paper ? 0 : -2, kSide, kSide), Qt::AlignCenter, QStringLiteral("A"));
   });
 }
@@ -84,7 +84,7 @@ QIcon IndentIcon(bool in) {
 
 QIcon ListIcon(bool numbered) {
   return Painted([numbered](QPainter& p) {
-    p.setFont(SmallFont(6, false));
+    p.setFont(SmallFont(6));
     for (int i = 0; i < 3; ++i) {
       const int y = 3 + i * 5;
       if (numbered) {

@@ -8,6 +8,9 @@
 
 namespace norv {
 
+// The default font at a height in pixels, with the style of the QFont setter
+// (setBold, setItalic, ...) turned on, if one is given.
+QFont SmallFont(int pixels, void (QFont::*style)(bool) = nullptr);
 // A letter in the font: B, I, U and S of the character styles.
 QIcon LetterIcon(const QString& letter, const QFont& font);
 // Four lines set as the alignment sets them.

@@ -159,7 +159,9 @@ void NorvTab4::OutputButtons(QToolBar* b) {
     QAction* action = b->addAction(o.icon(), QtrLabel(o.label));
     action->setObjectName(QStringLiteral("ShowOutput"));
     action->setProperty("kind", o.kind);
-    connect(action, &QAction::triggered, this, [this, kind = o.kind] { (void)ShowOutput(kind); });
+    connect(action, &QAction::triggered, this, [this, kind = o.kind] {
+      (void)ShowOutput(kind);  // a refusal or a failed write is told; the view stays
+    });
   }
 }
 
@@ -204,10 +206,12 @@ bool NorvTab4::ShowOutput(int kind) {
     Dialogs().Exclamation(Tr("Option available with a running tournament"));
     return false;
   }
-  currentPath = QString::fromStdString(t.tournamentFolder + OutputFileName(*output));
+  const QString path = QString::fromStdString(t.tournamentFolder + OutputFileName(*output));
   // A file that could not be written is not shown: an earlier one would pass for now.
+  // The path stays the shown one's, so that Print takes what the view shows.
   if (kind == kOutputPairing && !WritePairingList(t, t.currentRound)) return false;
   if (kind == kOutputBoardCard && !WriteBoardCards(t, t.currentRound)) return false;
+  currentPath = path;
   if (!output->qtf) {
     ShowTextFile(currentPath);
     return true;

@@ -39,13 +39,6 @@ QColor PaletteColour(char code) {
   return ReadQtfColor(std::string(1, code), pos);
 }
 
-QFont LetterFont(void (QFont::*set)(bool)) {
-  QFont font;
-  font.setPixelSize(13);
-  if (set) (font.*set)(true);
-  return font;
-}
-
 // A height as the box shows it, in the language's numbers: to a tenth of a
 // point, without trailing zeros.
 QString HeightText(double points) { return QLocale().toString(std::round(points * 10) / 10); }
@@ -186,7 +179,7 @@ void QtfEditBar::StyleButtons(QToolBar* bar) {
   };
   for (const Style& s : styles) {
     QAction* action =
-        Tool(bar, LetterIcon(QString::fromLatin1(s.letter), LetterFont(s.font)), s.text, s.name);
+        Tool(bar, LetterIcon(QString::fromLatin1(s.letter), SmallFont(13, s.font)), s.text, s.name);
     action->setCheckable(true);
     connect(action, &QAction::triggered, this, [this, set = s.set](bool on) {
       QTextCharFormat f;

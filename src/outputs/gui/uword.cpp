@@ -126,8 +126,10 @@ void UWord::MakeActions() {
                      [this] { Open(); });
   saveAction_ = make(Norv5Img::CtrlSave(), "Save", QKeySequence::Save, "Save current document",
                      [this] { Save(); });
-  saveAsAction_ = make(Norv5Img::CtrlSaveAs(), "SaveAs", {},
-                       "Save current document with a new name", [this] { (void)SaveAs(); });
+  saveAsAction_ =
+      make(Norv5Img::CtrlSaveAs(), "SaveAs", {}, "Save current document with a new name", [this] {
+        (void)SaveAs();  // Cancel changes nothing; a failed write is told
+      });
   printAction_ = make(Norv5Img::CtrlPrint(), "Print..", QKeySequence::Print, "Print document",
                       [this] { Print(); });
   saveAction_->setEnabled(false);
@@ -159,8 +161,9 @@ void UWord::FileMenu(QMenu* m) {
     connect(entry, &QAction::triggered, this, [this, path] { OpenFile(path); });
   }
   m->addSeparator();
-  connect(m->addAction(QStringLiteral("Exit")), &QAction::triggered, this,
-          [this] { (void)CloseQuery(); });
+  connect(m->addAction(QStringLiteral("Exit")), &QAction::triggered, this, [this] {
+    (void)CloseQuery();  // stays open on Cancel; a failed save is told
+  });
 }
 
 void UWord::WindowMenu(QMenu* m) {

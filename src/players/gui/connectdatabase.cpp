@@ -1,7 +1,6 @@
 #include "players/gui/connectdatabase.h"
 
 #include <QFileInfo>
-#include <QMenu>
 
 #include "core/gui/qtr.h"
 #include "core/tournament.h"
@@ -11,7 +10,7 @@
 
 namespace norv {
 
-bool ChooseAndOpenRatingList(QWidget* parent, DatabaseBrowser& browser, RatingListKind kind) {
+void ChooseAndOpenRatingList(QWidget* parent, DatabaseBrowser& browser, RatingListKind kind) {
   const DatabaseKindEntry& entry = ConnectDatabaseEntry(kind);
   FileSelectNew selector(parent, kind == RatingListKind::FsiList);
   QString mask = QString::fromUtf8(entry.mask);
@@ -21,23 +20,13 @@ bool ChooseAndOpenRatingList(QWidget* parent, DatabaseBrowser& browser, RatingLi
   // at the top of the file system.
   if (!theTournament.databasePath.empty())
     selector.setDirectory(QString::fromStdString(theTournament.databasePath));
-  if (selector.exec() != QDialog::Accepted || selector.selectedFiles().isEmpty()) return false;
+  if (selector.exec() != QDialog::Accepted || selector.selectedFiles().isEmpty()) return;
   const QString path = selector.selectedFiles().first();
   // The next selector starts in the folder of this list, also when its path was
   // typed whole into the name field.
   ConnectChosenDatabase(browser.Database(), kind, path.toStdString(),
                         QFileInfo(path).absolutePath().toStdString(), selector.ItaChosen());
   browser.ShowOpenedDatabase();
-  return true;
-}
-
-void ConnectDatabaseMenu(QMenu* menu, QWidget* parent, DatabaseBrowser& browser) {
-  for (const DatabaseKindEntry& entry : ConnectDatabaseEntries()) {
-    const RatingListKind kind = entry.kind;
-    menu->addAction(QtrLabel(entry.menuText), [parent, &browser, kind] {
-      (void)ChooseAndOpenRatingList(parent, browser, kind);  // Cancel changes nothing
-    });
-  }
 }
 
 }  // namespace norv

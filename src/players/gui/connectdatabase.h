@@ -3,7 +3,6 @@
 // and the open in the database browser.
 #include "players/ratinglistreader.h"
 
-class QMenu;
 class QWidget;
 
 namespace norv {
@@ -11,10 +10,7 @@ namespace norv {
 class DatabaseBrowser;
 
 // One entry of the submenu: lets the arbiter choose a file of the kind and opens
-// it in `browser`. Cancel changes nothing. True when a database was opened.
-[[nodiscard]] bool ChooseAndOpenRatingList(QWidget* parent, DatabaseBrowser& browser,
-                                           RatingListKind kind);
-// Fills the "Connect Database" submenu with its eight entries, in order.
-void ConnectDatabaseMenu(QMenu* menu, QWidget* parent, DatabaseBrowser& browser);
+// it in `browser`. Cancel changes nothing.
+void ChooseAndOpenRatingList(QWidget* parent, DatabaseBrowser& browser, RatingListKind kind);
 
 }  // namespace norv

@@ -87,7 +87,9 @@ DatabaseBrowser::DatabaseBrowser(QWidget* parent) : QWidget(parent) {
   connect(editSearch, &QLineEdit::textChanged, this, &DatabaseBrowser::Search);
   connect(btnFilter, &QPushButton::clicked, this, &DatabaseBrowser::SetFilter);
   connect(btnClose, &QPushButton::clicked, this, &DatabaseBrowser::closeRequested);
-  connect(slist, &QListView::doubleClicked, this, [this] { (void)AddDatabasePlayers(); });
+  connect(slist, &QListView::doubleClicked, this, [this] {
+    (void)AddDatabasePlayers();  // a refusal is told
+  });
   slist->installEventFilter(this);
   editSearch->installEventFilter(this);
   ShowCount();

@@ -103,7 +103,10 @@ TEST_F(NorvTab4Test, PairingAndBoardCardsAreWrittenAfreshForTheCurrentRound) {
   EXPECT_TRUE(tab.ShowOutput(kOutputBoardCard));
   EXPECT_TRUE(tab.editorQTF->toPlainText().contains("Lakeside Open - Table 2 Round 3"));
   EXPECT_EQ(tab.editorQTF->textCursor().position(), 0) << "shown from its top";
-  // Cards that could not be written are told and the earlier ones not shown as new.
+  // Cards that could not be written are told and the earlier ones not shown as new;
+  // the file shown before stays the one named and printed.
+  Write("crosstbl.txt", "cross table\n");
+  EXPECT_TRUE(tab.ShowOutput(kOutputCrossTable));
   fs::remove(TempFolder() + "boardcrd.qtf");
   fs::create_directories(TempFolder() + "boardcrd.qtf");
   tab.editorQTF->SetQtf("");
@@ -111,6 +114,10 @@ TEST_F(NorvTab4Test, PairingAndBoardCardsAreWrittenAfreshForTheCurrentRound) {
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error while writing the file&" +
                                                      EscapeQtf(TempFolder() + "boardcrd.qtf")});
   EXPECT_EQ(tab.editorQTF->toPlainText().trimmed(), "");
+  EXPECT_FALSE(tab.IsQtfView());
+  EXPECT_EQ(tab.editor->toPlainText(), "cross table\n");
+  EXPECT_EQ(tab.currentPath, Path("crosstbl.txt"));
+  EXPECT_EQ(tab.pathField->text(), Path("crosstbl.txt"));
   fs::remove(TempFolder() + "boardcrd.qtf");
   dialogs.Clear();
   // Before the first pairing the files of round 0 are named, and the cards are empty.
