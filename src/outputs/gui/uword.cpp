@@ -72,7 +72,7 @@ UWord::UWord() {
   // Images of 16 pixels, as the framework's: every tool fits the window's first width.
   toolBar->setIconSize(QSize(16, 16));
   SetBar();
-  setWindowTitle(QStringLiteral("Document%1").arg(++DocumentCount()));
+  setWindowTitle(Qtr("Document") + QString::number(++DocumentCount()));
   setWindowIcon(style()->standardIcon(QStyle::SP_FileIcon));
   editor->document()->setModified(false);
   connect(editor->document(), &QTextDocument::modificationChanged, saveAction_,
@@ -114,9 +114,9 @@ QStringList& UWord::RecentFiles() {
 void UWord::MakeActions() {
   const auto make = [this](const QIcon& icon, const char* text, const QKeySequence& key,
                            const char* help, std::function<void()> command) {
-    auto* action = new QAction(icon, QString::fromLatin1(text), this);
+    auto* action = new QAction(icon, Qtr(text), this);
     if (!key.isEmpty()) action->setShortcut(key);
-    action->setStatusTip(QString::fromLatin1(help));
+    action->setStatusTip(Qtr(help));
     connect(action, &QAction::triggered, this, [command = std::move(command)] { command(); });
     return action;
   };
@@ -137,7 +137,7 @@ void UWord::MakeActions() {
 
 void UWord::MainMenu() {
   const auto add = [this](const char* title, void (UWord::*fill)(QMenu*)) {
-    QMenu* menu = menuBar()->addMenu(QString::fromLatin1(title));
+    QMenu* menu = menuBar()->addMenu(Qtr(title));
     // Rebuilt each time it opens: the recent files and the open windows change.
     connect(menu, &QMenu::aboutToShow, this, [this, menu, fill] {
       menu->clear();
@@ -161,7 +161,7 @@ void UWord::FileMenu(QMenu* m) {
     connect(entry, &QAction::triggered, this, [this, path] { OpenFile(path); });
   }
   m->addSeparator();
-  connect(m->addAction(QStringLiteral("Exit")), &QAction::triggered, this, [this] {
+  connect(m->addAction(Qtr("Exit")), &QAction::triggered, this, [this] {
     (void)CloseQuery();  // stays open on Cancel; a failed save is told
   });
 }
@@ -178,9 +178,9 @@ void UWord::WindowMenu(QMenu* m) {
 }
 
 void UWord::HelpMenu(QMenu* m) {
-  connect(m->addAction(QStringLiteral("About..")), &QAction::triggered, this, [this] { About(); });
+  connect(m->addAction(Qtr("About..")), &QAction::triggered, this, [this] { About(); });
   m->addSeparator();
-  QAction* whatsThis = m->addAction(QStringLiteral("What is this ?"));
+  QAction* whatsThis = m->addAction(Qtr("What is this ?"));
   whatsThis->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
   connect(whatsThis, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
 }

@@ -3,9 +3,8 @@
 // with a menu bar, a tool bar and a status bar around one rich-text document.
 // The certificates and badges open their file in one; any number can be open.
 // A window owns itself: it is made with new, shows itself and is destroyed when
-// it closes. Its menus and its file commands are English in every language, as
-// the framework's word processor's are; the formatting tools of its tool bar
-// (QtfEditBar) and its messages follow the language.
+// it closes. Its menus, tools and messages follow the language, so that a
+// translated program shows no English window.
 #include <QList>
 #include <QMainWindow>
 #include <QString>

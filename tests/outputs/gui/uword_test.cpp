@@ -131,6 +131,23 @@ TEST_F(UWordTest, SixRecentFilesNewestFirst) {
   EXPECT_EQ(entries.front(), "1 " + files[3]);
 }
 
+// In a translated program the window shows no English: its menus, their
+// entries and its title follow the language.
+TEST_F(UWordTest, MenusAndTitleFollowTheLanguage) {
+  SetLanguage(Language::Italian);
+  auto* w = new UWord;
+  QStringList menus, fileEntries;
+  for (QAction* a : w->menuBar()->actions()) menus << a->text();
+  for (QAction* a : w->menuBar()->actions()[0]->menu()->actions())
+    if (!a->isSeparator()) fileEntries << a->text();
+  EXPECT_EQ(menus, QStringList({"File", "Finestra", "Aiuto"}));
+  EXPECT_EQ(fileEntries,
+            QStringList({"Nuovo", "Apri..", "Salva", "Salva con nome", "Stampa..", "Esci"}));
+  EXPECT_TRUE(w->windowTitle().startsWith("Documento"));
+  w->close();
+  SetLanguage(Language::English);
+}
+
 TEST_F(UWordTest, SaveFollowsTheEditsAndSaveAsAlwaysWrites) {
   auto* w = UWord::OpenNew(Document("doc.qtf", "text"));
   ASSERT_NE(w, nullptr);
@@ -260,7 +277,8 @@ TEST_F(UWordTest, ItsBoxesAndSelectorsOpenOverTheDocumentWindow) {
       {"About", [w] { w->About(); }},
       {"Open", [w] { w->Open(); }},
       {"SaveAs", [w] { (void)w->SaveAs(); }},
-      {"unreadable file", [this, w] { (void)w->Load(QString::fromStdString(TempFolder() + "no.qtf")); }},
+      {"unreadable file",
+       [this, w] { (void)w->Load(QString::fromStdString(TempFolder() + "no.qtf")); }},
       {"closing with edits", [w] { (void)w->CloseQuery(); }}};
   for (const auto& [name, command] : commands) {
     QWidget* parent = nullptr;
