@@ -1,6 +1,7 @@
 #include "pairing/commands/pairingcommands.h"
 
 #include "core/gamecodes.h"
+#include "core/hooks.h"
 #include "core/tournament.h"
 #include "core/tournamentstate.h"
 #include "core/translation.h"
@@ -56,10 +57,10 @@ bool ShowAndWritePairedRound(const PairingWindow& window) {
   window.showRound(t.currentRound);
   const PairingHooks& hooks = ThePairingHooks();
   // Each write goes on after another failed: the round is paired all the same.
-  const bool listed = !hooks.writePairingList || hooks.writePairingList(t.currentRound);
+  const bool listed = CallHook(hooks.writePairingList, t.currentRound);
   const bool saved = !t.isSwissLayout || window.saveTournament();
-  const bool preview = t.isNationalGrades || !hooks.writeEloPreview ||
-                       hooks.writeEloPreview(t.numplayers, t.currentRound);
+  const bool preview =
+      t.isNationalGrades || CallHook(hooks.writeEloPreview, t.numplayers, t.currentRound);
   return listed && saved && preview;
 }
 
