@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/atomicfile.h"
 #include "core/escape.h"
 #include "core/format.h"
 #include "core/gamecodes.h"
@@ -16,6 +17,7 @@
 #include "core/trfrecords.h"
 #include "core/userdialogs.h"
 #include "pairing/engines/pairingnotices.h"
+#include "pairing/engines/pairingsystems.h"
 #include "pairing/engines/tournamentdispatch.h"
 #include "pairing/engines/tournamentfirstround.h"
 #include "pairing/files/childprocess.h"
@@ -56,7 +58,12 @@ std::string KxfFileText(const Tournament& t) {
   return text;
 }
 
-bool WriteKxfFile(Tournament& t) {
+bool WriteKxfFile(const Tournament& t) {
+  if (!RulesOf(t.system).external) {
+    // Only the external engine reads the file: any other system pairs without it.
+    (void)WriteFileAtomic(KxfFilePath(t), KxfFileText(t));
+    return true;
+  }
   ReportFiles files;
   files.Write(KxfFilePath(t), KxfFileText(t));
   return files.Report();
