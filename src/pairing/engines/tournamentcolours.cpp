@@ -52,6 +52,21 @@ int SharedSteps(const Tournament& t, int a, int b, int round, bool followDue) {
   return kUndecided;
 }
 
+// Byte-wise, as the C library compares names.
+int CompareNames(const PlayerRecord& a, const PlayerRecord& b) { return a.name.compare(b.name); }
+
+// The Amalfi rule: after the shared steps the greater sort key, then the name, decides.
+int ChooseColorsAmalfi(const Tournament& t, int a, int b, int round) {
+  const int shared = SharedSteps(t, a, b, round, true);
+  if (shared != kUndecided) return shared;
+  const PlayerRecord& pa = thePlayers[a];
+  const PlayerRecord& pb = thePlayers[b];
+  if (pa.sortKey != pb.sortKey) return pa.sortKey > pb.sortKey ? kFirstDecides : kSecondDecides;
+  const int names = CompareNames(pa, pb);
+  if (names != 0) return names < 0 ? kFirstDecides : kSecondDecides;
+  return kFirstDecides;
+}
+
 // The verdict of the colour rule on the board of a and b.
 int Verdict(const Tournament& t, ColourRule rule, int a, int b, int round) {
   switch (rule) {
@@ -63,9 +78,6 @@ int Verdict(const Tournament& t, ColourRule rule, int a, int b, int round) {
       return ChooseColors(t, a, b, round);
   }
 }
-
-// Byte-wise, as the C library compares names.
-int CompareNames(const PlayerRecord& a, const PlayerRecord& b) { return a.name.compare(b.name); }
 
 }  // namespace
 
@@ -88,17 +100,6 @@ int ChooseColors(const Tournament& t, int a, int b, int round) {
     return pa.sortKey < pb.sortKey ? t.EncodePair(a, b, kOpen) : t.EncodePair(b, a, kOpen);
   const int names = CompareNames(pa, pb);
   if (names != 0) return names < 0 ? t.EncodePair(a, b, kOpen) : t.EncodePair(b, a, kOpen);
-  return kFirstDecides;
-}
-
-int ChooseColorsAmalfi(const Tournament& t, int a, int b, int round) {
-  const int shared = SharedSteps(t, a, b, round, true);
-  if (shared != kUndecided) return shared;
-  const PlayerRecord& pa = thePlayers[a];
-  const PlayerRecord& pb = thePlayers[b];
-  if (pa.sortKey != pb.sortKey) return pa.sortKey > pb.sortKey ? kFirstDecides : kSecondDecides;
-  const int names = CompareNames(pa, pb);
-  if (names != 0) return names < 0 ? kFirstDecides : kSecondDecides;
   return kFirstDecides;
 }
 

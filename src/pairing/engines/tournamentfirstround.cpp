@@ -45,6 +45,35 @@ void StoreBye(Tournament& t, int board, int player, int round) {
   t.SetPairCode(board, round, t.EncodePair(player, 0, kByeDigit));
 }
 
+// Round 1 of a tournament that keeps players of one federation apart: the top
+// half against the bottom half as far as the matching allows.
+int PairFirstRoundByMatching(Tournament& t) {
+  const int round = t.currentRound;
+  const bool whiteToHigher = AskWhiteToHigher();
+  std::vector<int> list = AvailablePlayers(t);
+  int bye = 0;
+  if (list.size() % 2 == 1) {
+    bye = list.back();
+    list.pop_back();
+  }
+  const int n = static_cast<int>(list.size());
+  const int h = n / 2;
+  if (bye) StoreBye(t, h + 1, bye, round);
+  std::vector<int> ids(n + 1, 0);
+  for (int k = 1; k <= n; ++k) ids[k] = list[k - 1];
+  std::vector<PlayerPair> pairs;
+  const int matched = n == 0 ? 0 : MatchFirstRound(n, ids, pairs, round);
+  if (matched != h || h == 0) {
+    Dialogs().Exclamation(PairingNoticeText(PairingNotice::Impossible));
+    return 0;
+  }
+  for (int k = 1; k <= h; ++k)
+    StorePair(t, k, pairs[k].first, pairs[k].second, whiteToHigher, round);
+  t.SetPairCode(0, round, h + (bye ? 1 : 0));
+  RecordHalfPointByes(t, round);
+  return 1;
+}
+
 }  // namespace
 
 void RecordHalfPointByes(Tournament& t, int round) {
@@ -85,33 +114,6 @@ int PairFirstRound(Tournament& t) {
   const int h = static_cast<int>(list.size()) / 2;
   for (int k = 1; k <= h; ++k) StorePair(t, k, list[k - 1], list[h + k - 1], whiteToHigher, round);
   if (bye) StoreBye(t, h + 1, bye, round);
-  t.SetPairCode(0, round, h + (bye ? 1 : 0));
-  RecordHalfPointByes(t, round);
-  return 1;
-}
-
-int PairFirstRoundByMatching(Tournament& t) {
-  const int round = t.currentRound;
-  const bool whiteToHigher = AskWhiteToHigher();
-  std::vector<int> list = AvailablePlayers(t);
-  int bye = 0;
-  if (list.size() % 2 == 1) {
-    bye = list.back();
-    list.pop_back();
-  }
-  const int n = static_cast<int>(list.size());
-  const int h = n / 2;
-  if (bye) StoreBye(t, h + 1, bye, round);
-  std::vector<int> ids(n + 1, 0);
-  for (int k = 1; k <= n; ++k) ids[k] = list[k - 1];
-  std::vector<PlayerPair> pairs;
-  const int matched = n == 0 ? 0 : MatchFirstRound(n, ids, pairs, round);
-  if (matched != h || h == 0) {
-    Dialogs().Exclamation(PairingNoticeText(PairingNotice::Impossible));
-    return 0;
-  }
-  for (int k = 1; k <= h; ++k)
-    StorePair(t, k, pairs[k].first, pairs[k].second, whiteToHigher, round);
   t.SetPairCode(0, round, h + (bye ? 1 : 0));
   RecordHalfPointByes(t, round);
   return 1;

@@ -17,8 +17,9 @@ namespace norv {
 namespace {
 constexpr int kRoundDigitOpen = 9;   // game not yet played
 constexpr int kRoundDigitRests = 8;  // the player paired with the dummy sits out
-}  // namespace
 
+// The rotation around the fixed player (a dummy completes an odd N) into
+// `tables`; gives the number of rounds R (0 when N is outside 2..23).
 int GenerateRoundRobinRounds(Tournament& t, int n, RoundRobinLayout& tables) {
   if (n < 2 || n > kMaxRoundRobinPlayer) return 0;
   const int m = n % 2 == 0 ? n : n + 1;  // the fixed player; a dummy for odd n
@@ -56,6 +57,8 @@ int GenerateRoundRobinRounds(Tournament& t, int n, RoundRobinLayout& tables) {
   }
   return roundCount;
 }
+
+}  // namespace
 
 void BuildRoundRobinSchedule(Tournament& t, int n) {
   const int cycles = RulesOf(t.system).roundRobinCycles;

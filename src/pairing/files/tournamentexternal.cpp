@@ -35,8 +35,6 @@ int RefuseEngineAnswer(const std::string& answer, const std::string& why) {
   return 0;
 }
 
-}  // namespace
-
 std::string KxfFilePath(const Tournament& t) { return t.tournamentFolder + t.fileName + ".kxf"; }
 
 std::string KxfFileText(const Tournament& t) {
@@ -57,6 +55,8 @@ std::string KxfFileText(const Tournament& t) {
   text += StrFormat("200 %s\r\n", absent.c_str());
   return text;
 }
+
+}  // namespace
 
 bool WriteKxfFile(const Tournament& t) {
   if (!RulesOf(t.system).external) {

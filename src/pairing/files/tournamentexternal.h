@@ -1,8 +1,6 @@
 #pragma once
 // The external pairing engine: the exchange file it reads and the run of the engine
 // with its answer.
-#include <string>
-
 #include "core/tournament.h"
 
 namespace norv {
@@ -11,8 +9,6 @@ namespace norv {
 // folder, written before every pairing whatever the system. Only a system paired
 // by the external engine tells a failed write, and gives false after the message.
 [[nodiscard]] bool WriteKxfFile(const Tournament& t);
-std::string KxfFileText(const Tournament& t);
-std::string KxfFilePath(const Tournament& t);
 // Runs the external engine on the round being paired (currentRound) and stores its answer.
 [[nodiscard]] int RunExternalEngine(Tournament& t);
 
