@@ -16,8 +16,6 @@ namespace norv {
 
 namespace {
 
-constexpr int kOpen = static_cast<int>(BoardResult::NotPlayed);
-constexpr int kByeDigit = static_cast<int>(BoardResult::WhiteWinsForfeit);
 constexpr int kUnratedForBye = 10000;
 
 // Yes: the higher-placed player of board 1 plays White.
@@ -36,13 +34,13 @@ std::vector<int> AvailablePlayers(const Tournament& t) {
 // with `whiteToHigher` odd boards give him White, even boards Black.
 void StorePair(Tournament& t, int board, int higher, int lower, bool whiteToHigher, int round) {
   const bool higherWhite = (board % 2 == 1) == whiteToHigher;
-  t.SetPairCode(
-      board, round,
-      higherWhite ? t.EncodePair(higher, lower, kOpen) : t.EncodePair(lower, higher, kOpen));
+  t.SetPairCode(board, round,
+                higherWhite ? t.EncodePair(higher, lower, kOpenBoardDigit)
+                            : t.EncodePair(lower, higher, kOpenBoardDigit));
 }
 
 void StoreBye(Tournament& t, int board, int player, int round) {
-  t.SetPairCode(board, round, t.EncodePair(player, 0, kByeDigit));
+  t.SetPairCode(board, round, t.EncodePair(player, 0, kByeBoardDigit));
 }
 
 // Round 1 of a tournament that keeps players of one federation apart: the top
@@ -203,7 +201,7 @@ int PairFirstRoundAccelerated(Tournament& t) {
       // The WHITE choice alternates over all boards as if the groups were one list.
       const bool swap = whiteToHigher ? board % 2 == 0 : board % 2 == 1;
       if (swap) std::swap(white, black);
-      t.SetPairCode(board, round, t.EncodePair(white, black, kOpen));
+      t.SetPairCode(board, round, t.EncodePair(white, black, kOpenBoardDigit));
     }
   }
   if (bye) StoreBye(t, board + 1, bye, round);

@@ -7,6 +7,7 @@
 #include "core/atomicfile.h"
 #include "core/constants.h"
 #include "core/format.h"
+#include "core/gamecodes.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
@@ -15,8 +16,9 @@
 namespace norv {
 
 namespace {
-constexpr int kRoundDigitOpen = 9;   // game not yet played
-constexpr int kRoundDigitRests = 8;  // the player paired with the dummy sits out
+
+// The board of the player paired with the dummy, who sits out the round.
+constexpr int kRestsBoardDigit = DigitOf(BoardResult::NonStandard);
 
 // The rotation around the fixed player (a dummy completes an odd N) into
 // `tables`; gives the number of rounds R (0 when N is outside 2..23).
@@ -47,11 +49,11 @@ int GenerateRoundRobinRounds(Tournament& t, int n, RoundRobinLayout& tables) {
 
     if (n % 2 == 0) {
       for (int s = 1; s <= h; ++s)
-        tables.PairCodeTable.Set(s, r, t.EncodePair(white[s], black[s], kRoundDigitOpen));
+        tables.PairCodeTable.Set(s, r, t.EncodePair(white[s], black[s], kOpenBoardDigit));
     } else {
       for (int s = 2; s <= h; ++s)
-        tables.PairCodeTable.Set(s - 1, r, t.EncodePair(white[s], black[s], kRoundDigitOpen));
-      tables.PairCodeTable.Set(h, r, t.EncodePair(sitsOut, 0, kRoundDigitRests));
+        tables.PairCodeTable.Set(s - 1, r, t.EncodePair(white[s], black[s], kOpenBoardDigit));
+      tables.PairCodeTable.Set(h, r, t.EncodePair(sitsOut, 0, kRestsBoardDigit));
     }
     tables.PairCodeTable.Set(0, r, h);
   }
