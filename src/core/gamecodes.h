@@ -39,6 +39,11 @@ enum class BoardResult : int {
   NonStandard = 8,
   NotPlayed = 9,  // an open board
 };
+// The digit a result is stored by.
+constexpr int DigitOf(BoardResult result) { return static_cast<int>(result); }
+// The digits the pairing stores: a board still to be played, and the BYE's full point.
+constexpr int kOpenBoardDigit = DigitOf(BoardResult::NotPlayed);
+constexpr int kByeBoardDigit = DigitOf(BoardResult::WhiteWinsForfeit);
 
 // One player's entry of the ResultTable.
 enum class PlayerResult : int {

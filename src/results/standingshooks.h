@@ -6,6 +6,7 @@
 // until the part that owns it installs itself at start-up (InstallLogicHooks).
 #include <functional>
 
+#include "core/hooks.h"
 #include "core/savetarget.h"
 
 namespace norv {
@@ -40,11 +41,5 @@ struct StandingsHooks {
 
 // The hooks in force (one set for the whole run).
 StandingsHooks& TheStandingsHooks();
-
-// Calls a writer hook when one is installed; false when it failed (told already).
-template <class F, class... Args>
-[[nodiscard]] bool CallHook(const F& hook, Args... args) {
-  return !hook || hook(args...);
-}
 
 }  // namespace norv

@@ -53,9 +53,9 @@ class ExternalEngineTest : public NorvTest {
     theTournament.pluginName = "script";
   }
 
-  // Six players, system 9, four rounds paired and played.
-  void FourRoundsPlayed() {
-    MakeSwiss(PairingSystem::ExternalEngine, 7, {2400, 2300, 2200, 2100, 2000, 1900});
+  // Six players, system 9 unless told, four rounds paired and played.
+  void FourRoundsPlayed(PairingSystem system = PairingSystem::ExternalEngine) {
+    MakeSwiss(system, 7, {2400, 2300, 2200, 2100, 2000, 1900});
     Tournament& t = theTournament;
     t.tournamentFolder = folder_;
     t.fileName = "t";
@@ -243,6 +243,33 @@ TEST_F(ExternalEngineTest, AnExchangeFileThatCannotBeWrittenStopsTheEngine) {
   EXPECT_FALSE(FileExists(folder_ + "args.txt")) << "the engine never ran";
   EXPECT_EQ(theTournament.currentRound, 4);
   EXPECT_EQ(theTournament.Boards(5), 0);
+}
+
+// Only the engine reads the exchange file: any other system pairs, first round or
+// later, without a word about it.
+TEST_F(ExternalEngineTest, OtherSystemsPairSilentlyWhenTheExchangeFileCannotBeWritten) {
+  for (PairingSystem system : {PairingSystem::SwissDutch, PairingSystem::AmalfiRating}) {
+    for (int round : {1, 5}) {
+      ResetGlobals();
+      dialogs.Clear();
+      if (round == 5) {
+        FourRoundsPlayed(system);
+      } else {
+        MakeSwiss(system, 7, {2400, 2300, 2200, 2100, 2000, 1900});
+        theTournament.tournamentFolder = folder_;
+        theTournament.fileName = "t";
+        dialogs.Answer("yes");
+      }
+      fs::remove_all(folder_ + "t.kxf");
+      fs::create_directory(folder_ + "t.kxf");
+      const std::string what =
+          std::to_string(static_cast<int>(system)) + " round " + std::to_string(round);
+      ASSERT_TRUE(RunAutomaticPairing(PairingWindow())) << what;
+      EXPECT_EQ(theTournament.currentRound, round) << what;
+      for (const auto& m : dialogs.Messages())  // the first round asks about White
+        EXPECT_NE(m.kind, ScriptedDialogs::Kind::Exclamation) << what << ": " << m.text;
+    }
+  }
 }
 
 TEST_F(ExternalEngineTest, FirstRoundIsPairedWithoutTheEngine) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/format.h"
+#include "core/hooks.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
@@ -127,8 +128,7 @@ void BoardExchange::Done() {
   StorePairsOfRound(round, pairs);
   if (round > 1) AllocateColors(t, round);
   SortBoards(round);
-  const PairingHooks& hooks = ThePairingHooks();
-  if (hooks.writePairingList) (void)hooks.writePairingList(round);  // told already
+  (void)CallHook(ThePairingHooks().writePairingList, round);  // told already
 }
 
 bool BoardExchange::ConfirmCancel() {

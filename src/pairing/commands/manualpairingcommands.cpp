@@ -26,8 +26,7 @@ bool RunManualPairing(const PairingWindow& window, const ManualPairingRunner& ru
   runDialog(ManualPairingMode::NextRound);
   if (t.currentRound == before) return false;
   t.STATUS_ROUND = 1;
-  // A failed write has told so; the round stays paired and the next save writes it.
-  (void)ShowAndWritePairedRound(window);
+  ShowAndWritePairedRound(window);
   window.updateStatus("Done Pairing");
   return true;
 }
@@ -42,7 +41,7 @@ bool RunModifyPairing(const PairingWindow& window, int shownRound,
   // rewriting them would open boards whose results are already counted.
   if (t.STATUS_ROUND != 1) return Refuse("Option not available.&First generate the new pairing");
   if (!runDialog(ManualPairingMode::CurrentRound)) return false;
-  (void)ShowAndWritePairedRound(window);  // told already; the pairs stay changed
+  ShowAndWritePairedRound(window);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "pairing/commands/pairingcommands.h"
 
 #include "core/gamecodes.h"
+#include "core/hooks.h"
 #include "core/tournament.h"
 #include "core/tournamentstate.h"
 #include "core/translation.h"
@@ -45,22 +46,20 @@ bool RunAutomaticPairing(const PairingWindow& window) {
   t.STATUS_ROUND = 1;
   window.updateStatus("Done Pairing");
 
-  // A failed write has told so; the round stays paired and the next save writes it.
-  (void)ShowAndWritePairedRound(window);
+  ShowAndWritePairedRound(window);
   window.clearOutput();
   return true;
 }
 
-bool ShowAndWritePairedRound(const PairingWindow& window) {
+void ShowAndWritePairedRound(const PairingWindow& window) {
   const Tournament& t = theTournament;
   window.showRound(t.currentRound);
   const PairingHooks& hooks = ThePairingHooks();
-  // Each write goes on after another failed: the round is paired all the same.
-  const bool listed = !hooks.writePairingList || hooks.writePairingList(t.currentRound);
-  const bool saved = !t.isSwissLayout || window.saveTournament();
-  const bool preview = t.isNationalGrades || !hooks.writeEloPreview ||
-                       hooks.writeEloPreview(t.numplayers, t.currentRound);
-  return listed && saved && preview;
+  // Each writer tells its own failure, and the next goes on: the round stays
+  // paired in memory and the next save writes it.
+  (void)CallHook(hooks.writePairingList, t.currentRound);
+  if (t.isSwissLayout) (void)window.saveTournament();
+  if (!t.isNationalGrades) (void)CallHook(hooks.writeEloPreview, t.numplayers, t.currentRound);
 }
 
 }  // namespace norv

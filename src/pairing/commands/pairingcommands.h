@@ -35,8 +35,7 @@ bool IsTournamentFinished();
 
 // What follows every pairing of the current round, automatic or by hand: the
 // round selector on it, its pairing list, the save (Swiss layout) and, unless the
-// tournament uses national grades, the rating preview. False when a file could not
-// be written (told already); the round stays paired in memory.
-[[nodiscard]] bool ShowAndWritePairedRound(const PairingWindow& window);
+// tournament uses national grades, the rating preview.
+void ShowAndWritePairedRound(const PairingWindow& window);
 
 }  // namespace norv

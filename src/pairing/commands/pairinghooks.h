@@ -2,7 +2,7 @@
 // What the pairing calls in other parts of the program after a round is paired.
 // Each writer gives false after its own message when a file could not be written.
 // Each hook does nothing until the part that owns it is connected (see
-// core/programwiring.cpp).
+// app/programwiring.cpp).
 #include <functional>
 
 namespace norv {

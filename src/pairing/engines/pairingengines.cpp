@@ -14,9 +14,6 @@ namespace norv {
 
 namespace {
 
-constexpr int kOpenDigit = static_cast<int>(BoardResult::NotPlayed);
-constexpr int kByeDigit = static_cast<int>(BoardResult::WhiteWinsForfeit);
-
 // Why the round was not paired, with the user group or the damaged line it names.
 void TellFailure(const RoundPairing& result, PairingNotices& notices) {
   if (!result.failureDetail.empty())
@@ -37,9 +34,10 @@ int StoreRoundPairing(Tournament& t, const RoundPairing& result, int round,
   }
   int board = 0;
   for (const PlayerPair& p : result.pairs)
-    t.SetPairCode(++board, round, t.EncodePair(p.first, p.second, kOpenDigit));
-  if (result.bye) t.SetPairCode(++board, round, t.EncodePair(result.bye, 0, kByeDigit));
-  for (int id : result.groupByes) t.SetPairCode(++board, round, t.EncodePair(id, 0, kByeDigit));
+    t.SetPairCode(++board, round, t.EncodePair(p.first, p.second, kOpenBoardDigit));
+  if (result.bye) t.SetPairCode(++board, round, t.EncodePair(result.bye, 0, kByeBoardDigit));
+  for (int id : result.groupByes)
+    t.SetPairCode(++board, round, t.EncodePair(id, 0, kByeBoardDigit));
   t.SetPairCode(0, round, board);
   for (int id : result.halfPointByes) {
     t.SetOpponent(id, round, 0);
@@ -62,7 +60,7 @@ void EqualizeUscfColors(Tournament& t, int round, RoundLogs& logs, PairingNotice
   SwissUSCFEngine(t, logs, notices).EqualizeColors(boards);
   for (int b = 1; b <= count; ++b)
     if (!(boards[b] == before[b]))
-      t.SetPairCode(b, round, t.EncodePair(boards[b].first, boards[b].second, kOpenDigit));
+      t.SetPairCode(b, round, t.EncodePair(boards[b].first, boards[b].second, kOpenBoardDigit));
 }
 
 int PairFirstRoundWithGroupEngine(Tournament& t, int players, int round) {

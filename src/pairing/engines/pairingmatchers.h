@@ -9,13 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace norv {
+#include "pairing/matching/playerpair.h"
 
-struct PlayerPair {
-  int first = 0;
-  int second = 0;
-  bool operator==(const PlayerPair&) const = default;
-};
+namespace norv {
 
 // Round 1: position i prefers the player n/2 places below. Everybody is paired
 // when any complete pairing exists; the number of pairs, or 0 when someone stays

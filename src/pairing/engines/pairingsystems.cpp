@@ -27,25 +27,11 @@ int NoEngine(Tournament&, int, int, RoundLogs&, PairingNotices& notices) {
 
 int External(Tournament& t, int, int, RoundLogs&, PairingNotices&) { return RunExternalEngine(t); }
 
-// The Amalfi engines: the rating one, or the colour one whose two steps replace
-// the rating one's.
-int PairWithAmalfi(Tournament& t, bool byColour, int players, int round, RoundLogs& logs,
-                   PairingNotices& notices) {
-  SvizzeroAmalfi byRating(t, logs, notices);
-  SvizzeroAmalfiColor colour(t, logs, notices);
-  SvizzeroAmalfi& engine = byColour ? colour : byRating;
-  return StoreRoundPairing(t, engine.PairRound(players, round), round, notices);
-}
-
-int AmalfiByRating(Tournament& t, int players, int round, RoundLogs& logs,
-                   PairingNotices& notices) {
-  return PairWithAmalfi(t, false, players, round, logs, notices);
-}
-
-// The last planned round goes by rating.
+// The colour engine of system 8 steps aside for the last planned round, paired by rating.
 int AmalfiByColour(Tournament& t, int players, int round, RoundLogs& logs,
                    PairingNotices& notices) {
-  return PairWithAmalfi(t, round != t.rounds, players, round, logs, notices);
+  const auto pair = round == t.rounds ? PairWith<SvizzeroAmalfi> : PairWith<SvizzeroAmalfiColor>;
+  return pair(t, players, round, logs, notices);
 }
 
 // The national pairing file of the engine's boards, then its colour equalisation.
@@ -81,7 +67,7 @@ const std::array<PairingSystemRules, kLastPairingSystemCode + 1> kRules = {{
     {.system = P::DoubleRoundRobin, .pairLaterRound = NoEngine, .roundRobinCycles = 2},
     {.system = P::AmalfiRating,
      .firstRound = FirstRoundMethod::Amalfi,
-     .pairLaterRound = AmalfiByRating,
+     .pairLaterRound = PairWith<SvizzeroAmalfi>,
      .colours = ColourRule::Amalfi,
      .lastRoundAllowsThree = true},
     {.system = P::SwissLim,

@@ -3,7 +3,6 @@
 // its colour rule and BYE rule, and the smaller ways it differs. The rest of the
 // pairing asks this table instead of naming systems.
 #include "core/gamecodes.h"
-#include "core/systemnames.h"
 #include "core/tournament.h"
 #include "pairing/engines/pairingnotices.h"
 #include "pairing/engines/roundlogs.h"
@@ -54,9 +53,6 @@ struct PairingSystemRules {
   bool userGroups = false;
   // Cycles of the round-robin schedule; 0 for a Swiss-layout system.
   int roundRobinCycles = 0;
-
-  // Its label and its entry in the tournament's definition.
-  const PairingSystemNames& Names() const { return NamesOf(system); }
 };
 
 // The rules of `system`; a code outside the table gets rules without an engine.

@@ -12,8 +12,6 @@ namespace norv {
 
 namespace {
 
-constexpr int kOpen = static_cast<int>(BoardResult::NotPlayed);
-constexpr int kByeDigit = static_cast<int>(BoardResult::WhiteWinsForfeit);
 constexpr int kFirstDecides = 0;
 constexpr int kSecondDecides = -1;
 
@@ -23,17 +21,17 @@ constexpr int kUndecided = -2;
 // The steps every rule shares, first decision wins; in round 2 the Lim and
 // Amalfi rules first let a player without a colour follow his opponent's due.
 int SharedSteps(const Tournament& t, int a, int b, int round, bool followDue) {
-  if (b == 0) return t.EncodePair(a, 0, kByeDigit);
-  if (a == 0) return t.EncodePair(b, 0, kByeDigit);
+  if (b == 0) return t.EncodePair(a, 0, kByeBoardDigit);
+  if (a == 0) return t.EncodePair(b, 0, kByeBoardDigit);
   const PlayerRecord& pa = thePlayers[a];
   const PlayerRecord& pb = thePlayers[b];
   if (followDue && round == 2) {
     // A player without a colour in round 1 (a BYE, an absence) follows his opponent's due.
     const int ca = t.Color(a, 1), cb = t.Color(b, 1);
-    if (ca == 0 && pb.dueColour == DueColour::White) return t.EncodePair(b, a, kOpen);
-    if (ca == 0 && pb.dueColour == DueColour::Black) return t.EncodePair(a, b, kOpen);
-    if (cb == 0 && pa.dueColour == DueColour::White) return t.EncodePair(a, b, kOpen);
-    if (cb == 0 && pa.dueColour == DueColour::Black) return t.EncodePair(b, a, kOpen);
+    if (ca == 0 && pb.dueColour == DueColour::White) return t.EncodePair(b, a, kOpenBoardDigit);
+    if (ca == 0 && pb.dueColour == DueColour::Black) return t.EncodePair(a, b, kOpenBoardDigit);
+    if (cb == 0 && pa.dueColour == DueColour::White) return t.EncodePair(a, b, kOpenBoardDigit);
+    if (cb == 0 && pa.dueColour == DueColour::Black) return t.EncodePair(b, a, kOpenBoardDigit);
   }
   if (pa.dueColour != pb.dueColour) {
     if (pa.dueColour == DueColour::None) return kSecondDecides;
@@ -52,6 +50,21 @@ int SharedSteps(const Tournament& t, int a, int b, int round, bool followDue) {
   return kUndecided;
 }
 
+// Byte-wise, as the C library compares names.
+int CompareNames(const PlayerRecord& a, const PlayerRecord& b) { return a.name.compare(b.name); }
+
+// The Amalfi rule: after the shared steps the greater sort key, then the name, decides.
+int ChooseColorsAmalfi(const Tournament& t, int a, int b, int round) {
+  const int shared = SharedSteps(t, a, b, round, true);
+  if (shared != kUndecided) return shared;
+  const PlayerRecord& pa = thePlayers[a];
+  const PlayerRecord& pb = thePlayers[b];
+  if (pa.sortKey != pb.sortKey) return pa.sortKey > pb.sortKey ? kFirstDecides : kSecondDecides;
+  const int names = CompareNames(pa, pb);
+  if (names != 0) return names < 0 ? kFirstDecides : kSecondDecides;
+  return kFirstDecides;
+}
+
 // The verdict of the colour rule on the board of a and b.
 int Verdict(const Tournament& t, ColourRule rule, int a, int b, int round) {
   switch (rule) {
@@ -63,9 +76,6 @@ int Verdict(const Tournament& t, ColourRule rule, int a, int b, int round) {
       return ChooseColors(t, a, b, round);
   }
 }
-
-// Byte-wise, as the C library compares names.
-int CompareNames(const PlayerRecord& a, const PlayerRecord& b) { return a.name.compare(b.name); }
 
 }  // namespace
 
@@ -83,22 +93,14 @@ int ChooseColors(const Tournament& t, int a, int b, int round) {
   }
   // The colours are given outright here, not by due colour.
   if (pa.sortValue != pb.sortValue)
-    return pa.sortValue > pb.sortValue ? t.EncodePair(a, b, kOpen) : t.EncodePair(b, a, kOpen);
+    return pa.sortValue > pb.sortValue ? t.EncodePair(a, b, kOpenBoardDigit)
+                                       : t.EncodePair(b, a, kOpenBoardDigit);
   if (pa.sortKey != pb.sortKey)
-    return pa.sortKey < pb.sortKey ? t.EncodePair(a, b, kOpen) : t.EncodePair(b, a, kOpen);
+    return pa.sortKey < pb.sortKey ? t.EncodePair(a, b, kOpenBoardDigit)
+                                   : t.EncodePair(b, a, kOpenBoardDigit);
   const int names = CompareNames(pa, pb);
-  if (names != 0) return names < 0 ? t.EncodePair(a, b, kOpen) : t.EncodePair(b, a, kOpen);
-  return kFirstDecides;
-}
-
-int ChooseColorsAmalfi(const Tournament& t, int a, int b, int round) {
-  const int shared = SharedSteps(t, a, b, round, true);
-  if (shared != kUndecided) return shared;
-  const PlayerRecord& pa = thePlayers[a];
-  const PlayerRecord& pb = thePlayers[b];
-  if (pa.sortKey != pb.sortKey) return pa.sortKey > pb.sortKey ? kFirstDecides : kSecondDecides;
-  const int names = CompareNames(pa, pb);
-  if (names != 0) return names < 0 ? kFirstDecides : kSecondDecides;
+  if (names != 0)
+    return names < 0 ? t.EncodePair(a, b, kOpenBoardDigit) : t.EncodePair(b, a, kOpenBoardDigit);
   return kFirstDecides;
 }
 
@@ -145,9 +147,9 @@ void AllocateColors(Tournament& t, int round) {
     const int decider = verdict == kSecondDecides ? b : a;
     const int other = decider == a ? b : a;
     const bool deciderWhite = thePlayers[decider].dueColour != DueColour::Black;
-    t.SetPairCode(
-        board, round,
-        deciderWhite ? t.EncodePair(decider, other, kOpen) : t.EncodePair(other, decider, kOpen));
+    t.SetPairCode(board, round,
+                  deciderWhite ? t.EncodePair(decider, other, kOpenBoardDigit)
+                               : t.EncodePair(other, decider, kOpenBoardDigit));
   }
 }
 

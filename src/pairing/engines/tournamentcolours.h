@@ -11,6 +11,5 @@ void AllocateColors(Tournament& t, int round);
 // paired: 0 or 1 a decides, -1 b decides, above 1 a finished PairCode.
 int ChooseColors(const Tournament& t, int a, int b, int round);
 int ChooseColorsLim(const Tournament& t, int a, int b, int round);
-int ChooseColorsAmalfi(const Tournament& t, int a, int b, int round);
 
 }  // namespace norv

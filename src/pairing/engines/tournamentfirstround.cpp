@@ -16,8 +16,6 @@ namespace norv {
 
 namespace {
 
-constexpr int kOpen = static_cast<int>(BoardResult::NotPlayed);
-constexpr int kByeDigit = static_cast<int>(BoardResult::WhiteWinsForfeit);
 constexpr int kUnratedForBye = 10000;
 
 // Yes: the higher-placed player of board 1 plays White.
@@ -36,13 +34,42 @@ std::vector<int> AvailablePlayers(const Tournament& t) {
 // with `whiteToHigher` odd boards give him White, even boards Black.
 void StorePair(Tournament& t, int board, int higher, int lower, bool whiteToHigher, int round) {
   const bool higherWhite = (board % 2 == 1) == whiteToHigher;
-  t.SetPairCode(
-      board, round,
-      higherWhite ? t.EncodePair(higher, lower, kOpen) : t.EncodePair(lower, higher, kOpen));
+  t.SetPairCode(board, round,
+                higherWhite ? t.EncodePair(higher, lower, kOpenBoardDigit)
+                            : t.EncodePair(lower, higher, kOpenBoardDigit));
 }
 
 void StoreBye(Tournament& t, int board, int player, int round) {
-  t.SetPairCode(board, round, t.EncodePair(player, 0, kByeDigit));
+  t.SetPairCode(board, round, t.EncodePair(player, 0, kByeBoardDigit));
+}
+
+// Round 1 of a tournament that keeps players of one federation apart: the top
+// half against the bottom half as far as the matching allows.
+int PairFirstRoundByMatching(Tournament& t) {
+  const int round = t.currentRound;
+  const bool whiteToHigher = AskWhiteToHigher();
+  std::vector<int> list = AvailablePlayers(t);
+  int bye = 0;
+  if (list.size() % 2 == 1) {
+    bye = list.back();
+    list.pop_back();
+  }
+  const int n = static_cast<int>(list.size());
+  const int h = n / 2;
+  if (bye) StoreBye(t, h + 1, bye, round);
+  std::vector<int> ids(n + 1, 0);
+  for (int k = 1; k <= n; ++k) ids[k] = list[k - 1];
+  std::vector<PlayerPair> pairs;
+  const int matched = n == 0 ? 0 : MatchFirstRound(n, ids, pairs, round);
+  if (matched != h || h == 0) {
+    Dialogs().Exclamation(PairingNoticeText(PairingNotice::Impossible));
+    return 0;
+  }
+  for (int k = 1; k <= h; ++k)
+    StorePair(t, k, pairs[k].first, pairs[k].second, whiteToHigher, round);
+  t.SetPairCode(0, round, h + (bye ? 1 : 0));
+  RecordHalfPointByes(t, round);
+  return 1;
 }
 
 }  // namespace
@@ -85,33 +112,6 @@ int PairFirstRound(Tournament& t) {
   const int h = static_cast<int>(list.size()) / 2;
   for (int k = 1; k <= h; ++k) StorePair(t, k, list[k - 1], list[h + k - 1], whiteToHigher, round);
   if (bye) StoreBye(t, h + 1, bye, round);
-  t.SetPairCode(0, round, h + (bye ? 1 : 0));
-  RecordHalfPointByes(t, round);
-  return 1;
-}
-
-int PairFirstRoundByMatching(Tournament& t) {
-  const int round = t.currentRound;
-  const bool whiteToHigher = AskWhiteToHigher();
-  std::vector<int> list = AvailablePlayers(t);
-  int bye = 0;
-  if (list.size() % 2 == 1) {
-    bye = list.back();
-    list.pop_back();
-  }
-  const int n = static_cast<int>(list.size());
-  const int h = n / 2;
-  if (bye) StoreBye(t, h + 1, bye, round);
-  std::vector<int> ids(n + 1, 0);
-  for (int k = 1; k <= n; ++k) ids[k] = list[k - 1];
-  std::vector<PlayerPair> pairs;
-  const int matched = n == 0 ? 0 : MatchFirstRound(n, ids, pairs, round);
-  if (matched != h || h == 0) {
-    Dialogs().Exclamation(PairingNoticeText(PairingNotice::Impossible));
-    return 0;
-  }
-  for (int k = 1; k <= h; ++k)
-    StorePair(t, k, pairs[k].first, pairs[k].second, whiteToHigher, round);
   t.SetPairCode(0, round, h + (bye ? 1 : 0));
   RecordHalfPointByes(t, round);
   return 1;
@@ -201,7 +201,7 @@ int PairFirstRoundAccelerated(Tournament& t) {
       // The WHITE choice alternates over all boards as if the groups were one list.
       const bool swap = whiteToHigher ? board % 2 == 0 : board % 2 == 1;
       if (swap) std::swap(white, black);
-      t.SetPairCode(board, round, t.EncodePair(white, black, kOpen));
+      t.SetPairCode(board, round, t.EncodePair(white, black, kOpenBoardDigit));
     }
   }
   if (bye) StoreBye(t, board + 1, bye, round);

@@ -8,7 +8,6 @@ namespace norv {
 // Round 1 (currentRound is 1): each method asks the WHITE question and gives
 // the colours and the board order itself. 1 when paired, 0 after a message.
 int PairFirstRound(Tournament& t);
-int PairFirstRoundByMatching(Tournament& t);
 int PairFirstRoundAmalfi(Tournament& t);
 int PairFirstRoundAccelerated(Tournament& t);
 // Players with an empty status asked for the half-point bye of the round:

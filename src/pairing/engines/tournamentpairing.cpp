@@ -7,6 +7,7 @@
 #include "core/atomicfile.h"
 #include "core/constants.h"
 #include "core/format.h"
+#include "core/gamecodes.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
@@ -15,10 +16,12 @@
 namespace norv {
 
 namespace {
-constexpr int kRoundDigitOpen = 9;   // game not yet played
-constexpr int kRoundDigitRests = 8;  // the player paired with the dummy sits out
-}  // namespace
 
+// The board of the player paired with the dummy, who sits out the round.
+constexpr int kRestsBoardDigit = DigitOf(BoardResult::NonStandard);
+
+// The rotation around the fixed player (a dummy completes an odd N) into
+// `tables`; gives the number of rounds R (0 when N is outside 2..23).
 int GenerateRoundRobinRounds(Tournament& t, int n, RoundRobinLayout& tables) {
   if (n < 2 || n > kMaxRoundRobinPlayer) return 0;
   const int m = n % 2 == 0 ? n : n + 1;  // the fixed player; a dummy for odd n
@@ -46,16 +49,18 @@ int GenerateRoundRobinRounds(Tournament& t, int n, RoundRobinLayout& tables) {
 
     if (n % 2 == 0) {
       for (int s = 1; s <= h; ++s)
-        tables.PairCodeTable.Set(s, r, t.EncodePair(white[s], black[s], kRoundDigitOpen));
+        tables.PairCodeTable.Set(s, r, t.EncodePair(white[s], black[s], kOpenBoardDigit));
     } else {
       for (int s = 2; s <= h; ++s)
-        tables.PairCodeTable.Set(s - 1, r, t.EncodePair(white[s], black[s], kRoundDigitOpen));
-      tables.PairCodeTable.Set(h, r, t.EncodePair(sitsOut, 0, kRoundDigitRests));
+        tables.PairCodeTable.Set(s - 1, r, t.EncodePair(white[s], black[s], kOpenBoardDigit));
+      tables.PairCodeTable.Set(h, r, t.EncodePair(sitsOut, 0, kRestsBoardDigit));
     }
     tables.PairCodeTable.Set(0, r, h);
   }
   return roundCount;
 }
+
+}  // namespace
 
 void BuildRoundRobinSchedule(Tournament& t, int n) {
   const int cycles = RulesOf(t.system).roundRobinCycles;

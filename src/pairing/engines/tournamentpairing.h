@@ -10,9 +10,6 @@ namespace norv {
 // PairCodeTable; system 2 writes rounds 1..R, system 5 also R+1..2R with the
 // colours exchanged, any other system nothing.
 void BuildRoundRobinSchedule(Tournament& t, int n);
-// The rotation around the fixed player (a dummy completes an odd N) into
-// `tables`; gives the number of rounds R (0 when N is outside 2..23).
-int GenerateRoundRobinRounds(Tournament& t, int n, RoundRobinLayout& tables);
 // Writes "pairsRR.txt" in the tournament folder; false when it cannot be written.
 [[nodiscard]] bool WriteRoundRobinCalendar(Tournament& t);
 // The calendar's path in the tournament folder.

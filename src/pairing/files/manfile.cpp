@@ -129,17 +129,17 @@ std::vector<ManPair> PairsOfRound(int round) {
 }
 
 void StorePairsOfRound(int round, const std::vector<ManPair>& pairs) {
-  constexpr int kOpen = static_cast<int>(BoardResult::NotPlayed);
-  constexpr int kByeDigit = static_cast<int>(BoardResult::WhiteWinsForfeit);
   Tournament& t = theTournament;
   t.SetPairCode(0, round, static_cast<int>(pairs.size()));
   int board = 0;
   for (const ManPair& p : pairs) {
     ++board;
     if (p.white == 0)
-      t.SetPairCode(board, round, t.EncodePair(p.black, 0, kByeDigit));
+      t.SetPairCode(board, round, t.EncodePair(p.black, 0, kByeBoardDigit));
     else
-      t.SetPairCode(board, round, t.EncodePair(p.white, p.black, p.black == 0 ? kByeDigit : kOpen));
+      t.SetPairCode(
+          board, round,
+          t.EncodePair(p.white, p.black, p.black == 0 ? kByeBoardDigit : kOpenBoardDigit));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/atomicfile.h"
 #include "core/escape.h"
 #include "core/format.h"
 #include "core/gamecodes.h"
@@ -16,6 +17,7 @@
 #include "core/trfrecords.h"
 #include "core/userdialogs.h"
 #include "pairing/engines/pairingnotices.h"
+#include "pairing/engines/pairingsystems.h"
 #include "pairing/engines/tournamentdispatch.h"
 #include "pairing/engines/tournamentfirstround.h"
 #include "pairing/files/childprocess.h"
@@ -32,8 +34,6 @@ int RefuseEngineAnswer(const std::string& answer, const std::string& why) {
   Dialogs().Exclamation(ImpossibleText() + "&" + EscapeQtf(answer) + "&" + EscapeQtf(why));
   return 0;
 }
-
-}  // namespace
 
 std::string KxfFilePath(const Tournament& t) { return t.tournamentFolder + t.fileName + ".kxf"; }
 
@@ -56,7 +56,14 @@ std::string KxfFileText(const Tournament& t) {
   return text;
 }
 
-bool WriteKxfFile(Tournament& t) {
+}  // namespace
+
+bool WriteKxfFile(const Tournament& t) {
+  if (!RulesOf(t.system).external) {
+    // Only the external engine reads the file: any other system pairs without it.
+    (void)WriteFileAtomic(KxfFilePath(t), KxfFileText(t));
+    return true;
+  }
   ReportFiles files;
   files.Write(KxfFilePath(t), KxfFileText(t));
   return files.Report();

@@ -17,7 +17,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "pairing/engines/pairingmatchers.h"
+#include "pairing/matching/playerpair.h"
 
 namespace norv {
 
