@@ -12,17 +12,17 @@ constexpr PairingSystemNames kNoNames{};
 // own in the list, yet its text gives 10 back.
 constexpr std::array<PairingSystemNames, kLastPairingSystemCode + 1> kNames = {{
     kNoNames,
-    {"swiss Dubov", "Swiss Dubov FIDE"},
-    {"single RR", "Round Robin Single"},
-    {"swiss norv", "Swiss Norv"},
-    {"swiss USCF", "Swiss USCF"},
-    {"double RR", "Round Robin Double"},
-    {"Amalfi (rating)", "Amalfi (rating)"},
-    {"swiss Lim", "Swiss Lim FIDE"},
-    {"Amalfi (color)", "Amalfi (color)"},
+    {"swiss Dubov", "Swiss Dubov FIDE", "swiss FIDE (Dubov)"},
+    {"single RR", "Round Robin Single", "Single Round Robin"},
+    {"swiss norv", "Swiss Norv", "swiss norv"},
+    {"swiss USCF", "Swiss USCF", "swiss USCF"},
+    {"double RR", "Round Robin Double", "Double Round Robin"},
+    {"Amalfi (rating)", "Amalfi (rating)", "Amalfi (rating)"},
+    {"swiss Lim", "Swiss Lim FIDE", "swiss FIDE (Lim)"},
+    {"Amalfi (color)", "Amalfi (color)", "Amalfi (color)"},
     kNoNames,
-    {"swiss Dutch", "Swiss Dutch"},
-    {"swiss GROUP", "Swiss GROUP"},
+    {"swiss Dutch", "Swiss Dutch", "swiss FIDE (Dutch)"},
+    {"swiss GROUP", "Swiss GROUP", "swiss GROUP"},
 }};
 
 }  // namespace

@@ -11,6 +11,8 @@ struct PairingSystemNames {
   // The entry of the system list in the tournament's definition; the external
   // engine's entry is its name with " (USER)", so this one is empty.
   const char* entry = "";
+  // The "Play System:" of the tournament statistics; none for the external engine.
+  const char* statistics = "";
 };
 
 // The names of `system`; empty ones for a code outside 1..11.

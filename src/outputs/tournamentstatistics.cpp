@@ -11,6 +11,7 @@
 #include "core/paths.h"
 #include "core/reportfiles.h"
 #include "core/reportfooter.h"
+#include "core/systemnames.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
@@ -39,36 +40,6 @@ constexpr std::array<TitleRow, kFideTitleCodes.size()> kTitleRows = {{
 // A code of at most two bytes ("", "-", "--") stands for the host federation.
 bool IsShortFederation(const std::string& federation) { return federation.size() <= 2; }
 
-// The name of the pairing system as the statistics give it; the external engine
-// has none.
-std::string PlaySystemName(PairingSystem system) {
-  switch (system) {
-    case PairingSystem::SwissDubov:
-      return "swiss FIDE (Dubov)";
-    case PairingSystem::SingleRoundRobin:
-      return "Single Round Robin";
-    case PairingSystem::SwissNorv:
-      return "swiss norv";
-    case PairingSystem::SwissUSCF:
-      return "swiss USCF";
-    case PairingSystem::DoubleRoundRobin:
-      return "Double Round Robin";
-    case PairingSystem::AmalfiRating:
-      return "Amalfi (rating)";
-    case PairingSystem::SwissLim:
-      return "swiss FIDE (Lim)";
-    case PairingSystem::AmalfiColor:
-      return "Amalfi (color)";
-    case PairingSystem::SwissDutch:
-      return "swiss FIDE (Dutch)";
-    case PairingSystem::SwissGroup:
-      return "swiss GROUP";
-    case PairingSystem::ExternalEngine:
-      break;
-  }
-  return "";
-}
-
 // The points of a draw and of a win, after the 0 of a loss and its "-".
 std::string DrawAndWinPoints(const Tournament& t) {
   return PlainNumber(t.draw) + "-" + PlainNumber(t.win);
@@ -96,7 +67,7 @@ std::string StatisticsText(const Tournament& t, const TournamentStatistics& s) {
   x += "    Federation: " + fed + "\n";
   x += "    Date: " + t.begin + ", " + t.end + "\n";
   x += "    Arbiter: " + t.arbiter + "\n";
-  x += "    Play System: " + PlaySystemName(t.system) + "\n";
+  x += "    Play System: " + std::string(NamesOf(t.system).statistics) + "\n";
   x += "    Number of rounds: " + N(t.rounds) + "\n";
   x += "    Score game: 0-" + DrawAndWinPoints(t) + "\n";
   x += "    Tie break: " + TieBreakLine(t) + "\n\n";
@@ -124,7 +95,7 @@ std::vector<std::pair<std::string, std::string>> PageRows(const Tournament& t,
   const std::string cell = "<tr><td bgcolor=#e2e2f8> ";
   const std::string next = " </td> <td> ";
   const std::string fed = EscapeHtml(t.hostfed);
-  const std::string system = PlaySystemName(t.system);
+  const std::string system = NamesOf(t.system).statistics;
   std::vector<std::pair<std::string, std::string>> rows = {
       {"<tr> <td bgcolor=#e2e2f8> Tournament Name" + next, EscapeHtml(t.tournamentName)},
       {cell + " Place" + next, EscapeHtml(t.city)},
