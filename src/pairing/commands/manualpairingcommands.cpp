@@ -27,7 +27,7 @@ bool RunManualPairing(const PairingWindow& window, const ManualPairingRunner& ru
   if (t.currentRound == before) return false;
   t.STATUS_ROUND = 1;
   ShowAndWritePairedRound(window);
-  window.updateStatus("Done Pairing");
+  window.updateStatus(Tr("Done Pairing"));
   return true;
 }
 

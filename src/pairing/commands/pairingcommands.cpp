@@ -44,7 +44,7 @@ bool RunAutomaticPairing(const PairingWindow& window) {
     ++t.currentRound;
   }
   t.STATUS_ROUND = 1;
-  window.updateStatus("Done Pairing");
+  window.updateStatus(Tr("Done Pairing"));
 
   ShowAndWritePairedRound(window);
   window.clearOutput();

@@ -163,8 +163,8 @@ std::string PageHead(const Tournament& t) {
       "background-color: #ff0000 }\n"
       " P { font-family: Verdana, Arial, sans-serif; font-size: 10pt; }\n"
       "--> </style>\n";
-  return head + "</head>\n" + "<body>\n" +
-         "<script language=\"javascript\" src=\"navbar.js\"> </script>\n";
+  return head + "</head>\n" + "<body>\n" + "<script language=\"javascript\" src=\"" +
+         Tournament::kNavBarFile + "\"> </script>\n";
 }
 
 // A player's cells: the id with his opponents as its tooltip, ARO, rating, and
