@@ -26,6 +26,10 @@ constexpr int CodeOf(PairingSystem system) { return static_cast<int>(system); }
 constexpr bool IsRoundRobinSystem(PairingSystem system) {
   return system == PairingSystem::SingleRoundRobin || system == PairingSystem::DoubleRoundRobin;
 }
+// How often each pair meets in a round robin: once, twice; 0 for a Swiss system.
+constexpr int RoundRobinCycles(PairingSystem system) {
+  return system == PairingSystem::DoubleRoundRobin ? 2 : IsRoundRobinSystem(system) ? 1 : 0;
+}
 
 // The last digit of a PairCode.
 enum class BoardResult : int {

@@ -71,7 +71,7 @@ TEST(PairingSystemTable, EveryStoredCodeHasItsRules) {
     EXPECT_TRUE(r.colours == c.colours) << c.code;
     EXPECT_TRUE(r.listOrder == c.order) << c.code;
     EXPECT_EQ(flags, c.flags) << c.code;
-    EXPECT_EQ(r.roundRobinCycles, c.cycles) << c.code;
+    EXPECT_EQ(RoundRobinCycles(r.system), c.cycles) << c.code;
     EXPECT_NE(r.pairLaterRound, nullptr) << c.code;
   }
 }

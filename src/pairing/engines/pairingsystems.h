@@ -51,8 +51,6 @@ struct PairingSystemRules {
   bool ranksByOpponentsPoints = false;
   // The players stand in the user groups of "groups.txt".
   bool userGroups = false;
-  // Cycles of the round-robin schedule; 0 for a Swiss-layout system.
-  int roundRobinCycles = 0;
 };
 
 // The rules of `system`; a code outside the table gets rules without an engine.

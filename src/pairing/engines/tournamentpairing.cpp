@@ -10,8 +10,8 @@
 #include "core/gamecodes.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "core/tournamentstate.h"
 #include "core/translation.h"
-#include "pairing/engines/pairingsystems.h"
 
 namespace norv {
 
@@ -63,7 +63,7 @@ int GenerateRoundRobinRounds(Tournament& t, int n, RoundRobinLayout& tables) {
 }  // namespace
 
 void BuildRoundRobinSchedule(Tournament& t, int n) {
-  const int cycles = RulesOf(t.system).roundRobinCycles;
+  const int cycles = RoundRobinCycles(t.system);
   if (cycles == 0) return;
   // A schedule built before (the registration reopened) is void.
   t.roundRobin.PairCodeTable.Clear();
@@ -88,9 +88,8 @@ std::string RoundRobinCalendarPath(const Tournament& t) {
 
 bool WriteRoundRobinCalendar(Tournament& t) {
   const int n = t.numplayers;
-  int roundCount = n % 2 == 0 ? n - 1 : n;
-  if (RulesOf(t.system).roundRobinCycles == 2) roundCount *= 2;
-  roundCount = std::min(roundCount, kMaxRoundRobinRound);
+  const int roundCount =
+      std::min(RoundRobinScheduleLength(n, RoundRobinCycles(t.system) == 2), kMaxRoundRobinRound);
   const std::string equals(70, '='), hyphens(70, '-');
   auto nameOf = [](int id) -> const std::string& {
     static const std::string kNone;
