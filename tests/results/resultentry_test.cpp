@@ -284,8 +284,11 @@ TEST_F(ResultEntryTest, ExchangingColorsOfThePendingRound) {
     EXPECT_EQ(theTournament.PairCode(c.board, 2), c.code) << c.board;
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.question}) << c.board;
   }
-  // Saved each time; the pairing lists follow (no folder here), the tables wait.
-  EXPECT_EQ(hooks.calls, std::vector<std::string>(3, "save 50"));
+  // Saved each time, and the pairing lists follow; the tables wait.
+  const std::vector<std::string> each = {"save 50", "pairs 2"};
+  std::vector<std::string> calls;
+  for (int k = 0; k < 3; ++k) calls.insert(calls.end(), each.begin(), each.end());
+  EXPECT_EQ(hooks.calls, calls);
   EXPECT_EQ(theTournament.Color(1, 2), 0);
   EXPECT_EQ(theTournament.Opponent(1, 2), 0);
 }

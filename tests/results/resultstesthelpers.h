@@ -6,6 +6,7 @@
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "pairing/commands/pairinghooks.h"
 #include "results/standingshooks.h"
 
 namespace norv {
@@ -89,8 +90,16 @@ class RecordingHooks {
       calls.push_back("categories " + std::to_string(n));
       return true;
     };
+    savedPairing_ = ThePairingHooks();
+    ThePairingHooks().writePairingList = [this](int r) {
+      calls.push_back("pairs " + std::to_string(r));
+      return true;
+    };
   }
-  ~RecordingHooks() { TheStandingsHooks() = saved_; }
+  ~RecordingHooks() {
+    TheStandingsHooks() = saved_;
+    ThePairingHooks() = savedPairing_;
+  }
   RecordingHooks(const RecordingHooks&) = delete;
   RecordingHooks& operator=(const RecordingHooks&) = delete;
 
@@ -100,6 +109,7 @@ class RecordingHooks {
 
  private:
   StandingsHooks saved_;
+  PairingHooks savedPairing_;
 };
 
 }  // namespace norv
