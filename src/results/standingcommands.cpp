@@ -80,8 +80,8 @@ bool RunStandingItem(StandingItem item) {
     // Without the groups there is nothing to rank by; what stands in their
     // place is told by their reader.
     case StandingItem::Groups:
-      return (PlayerGroups::FileExists(t.tournamentFolder) || Present(PlayerGroups::kFileName)) &&
-             WriteGroupStandings(t);
+      if (PlayerGroups::FileExists(t.tournamentFolder)) return WriteGroupStandings(t);
+      return Present(PlayerGroups::kFileName);  // nothing there: told as not found
     default:
       return true;  // the dialogs do their own work
   }
