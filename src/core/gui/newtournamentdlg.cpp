@@ -27,6 +27,18 @@ namespace norv {
 namespace {
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
 
+const char* Title(TournamentDialogMode mode) {
+  switch (mode) {
+    case TournamentDialogMode::Modify:
+      return "Modify Tournament";
+    case TournamentDialogMode::New:
+      return "New Tournament";
+    case TournamentDialogMode::Export:
+      return "Export Tournament";
+  }
+  return "";
+}
+
 QLabel* RightLabel(const char* key) {
   auto* label = new QLabel(QtrLabel(key));
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -36,8 +48,7 @@ QLabel* RightLabel(const char* key) {
 
 NewTournamentDlg::NewTournamentDlg(TournamentDialogMode mode, QWidget* parent)
     : QDialog(parent), mode_(mode) {
-  static const char* const titles[] = {"Modify Tournament", "New Tournament", "Export Tournament"};
-  setWindowTitle(Qtr(titles[static_cast<int>(mode)]));
+  setWindowTitle(Qtr(Title(mode)));
   resize(496, 504);
   const Tournament& t = theTournament;
   // Reading the header switches the program's dates to day/month/year.

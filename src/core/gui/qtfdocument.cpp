@@ -180,7 +180,8 @@ QTextTableCellFormat MakeCellFormat(const CellCodes& c, const TableCodes& t) {
 QTextListFormat::Style MarkerStyle(const QString& marker) {
   for (const QtfBullet& b : kQtfBullets)
     if (marker == QString::fromUtf8(b.marker)) return b.style;
-  const QString number = marker.chopped(marker.endsWith(QLatin1Char('.')) ? 1 : marker.size());
+  if (!marker.endsWith(QLatin1Char('.'))) return QTextListFormat::ListStyleUndefined;
+  const QString number = marker.chopped(1);
   const bool digits = !number.isEmpty() && std::all_of(number.begin(), number.end(),
                                                        [](QChar c) { return c.isDigit(); });
   return digits ? QTextListFormat::ListDecimal : QTextListFormat::ListStyleUndefined;
@@ -1000,7 +1001,7 @@ class QtfReader {
     if (origin.row() != s.row || origin.column() != s.column) return;
     const int rows = std::min(s.span.rows + 1, table.rows() - s.row);
     const int columns = std::min(s.span.columns + 1, table.columns() - s.column);
-    const QTextCursor spanning = table.cellAt(s.row, s.column).lastCursorPosition();
+    const QTextCursor spanning = origin.lastCursorPosition();
     for (int r = s.row; r < s.row + rows; ++r) {
       for (int c = s.column; c < s.column + columns; ++c) {
         const QTextTableCell cell = table.cellAt(r, c);
