@@ -28,6 +28,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::vector<FsiCardMark> Marks(const FsiMembershipCheck& check) {
+  std::vector<FsiCardMark> marks;
+  for (int id = 1; id <= theTournament.numplayers; ++id) marks.push_back(check.Mark(id));
+  return marks;
+}
+
 class FsiMembershipTest : public NorvTest {
  protected:
   void SetUp() override {
@@ -41,16 +47,18 @@ class FsiMembershipTest : public NorvTest {
     return up;
   }
   FsiMemberServer Loopback() const { return {"127.0.0.1", server_.Port()}; }
+  // The marks and the log that the fixture's member list gives the tournament.
+  void ExpectTheFixturesCheck(const FsiMembershipCheck& check) {
+    using M = FsiCardMark;
+    EXPECT_EQ(Marks(check),
+              (std::vector<M>{M::Ambiguous, M::Found, M::Ambiguous, M::NotFound, M::Found}));
+    EXPECT_EQ(check.Log(), ReadFileText(FixturePath("fsi/tessereonline.txt")));
+    EXPECT_EQ(ReadFileText(TempFolder() + "tessereonline.txt"), check.Log());
+  }
 
  private:
   HttpTestServer server_;
 };
-
-std::vector<FsiCardMark> Marks(const FsiMembershipCheck& check) {
-  std::vector<FsiCardMark> marks;
-  for (int id = 1; id <= theTournament.numplayers; ++id) marks.push_back(check.Mark(id));
-  return marks;
-}
 
 }  // namespace
 
@@ -95,11 +103,7 @@ TEST_F(FsiMembershipTest, TheCheckMarksEveryPlayerAndKeepsItsLog) {
   EXPECT_EQ(reply.statusLine, "HTTP/1.0 200 OK");
   FsiMembershipCheck check;
   ASSERT_TRUE(check.Apply(reply));
-  using M = FsiCardMark;
-  EXPECT_EQ(Marks(check),
-            (std::vector<M>{M::Ambiguous, M::Found, M::Ambiguous, M::NotFound, M::Found}));
-  EXPECT_EQ(check.Log(), ReadFileText(FixturePath("fsi/tessereonline.txt")));
-  EXPECT_EQ(ReadFileText(TempFolder() + "tessereonline.txt"), check.Log());
+  ExpectTheFixturesCheck(check);
   EXPECT_TRUE(MessageTexts().empty());
 }
 
@@ -118,11 +122,7 @@ TEST_F(FsiMembershipTest, TheServersControlBytesReachNeitherTheLogNorTheDialog) 
   reply.body = body;
   FsiMembershipCheck check;
   ASSERT_TRUE(check.Apply(reply));
-  using M = FsiCardMark;
-  EXPECT_EQ(Marks(check),
-            (std::vector<M>{M::Ambiguous, M::Found, M::Ambiguous, M::NotFound, M::Found}));
-  EXPECT_EQ(check.Log(), ReadFileText(FixturePath("fsi/tessereonline.txt")));
-  EXPECT_EQ(ReadFileText(TempFolder() + "tessereonline.txt"), check.Log());
+  ExpectTheFixturesCheck(check);
   EXPECT_TRUE(check.LogWritten());
   // An error status shows its line without them too.
   reply.ok = false;
