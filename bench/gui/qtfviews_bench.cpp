@@ -6,10 +6,12 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QTextDocument>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "core/gui/qtfdocument.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "outputs/gui/norvtab4.h"
@@ -94,8 +96,53 @@ void BM_BoardCards(benchmark::State& state) { ShowOutput(state, kOutputBoardCard
 void BM_Badges(benchmark::State& state) { MakeBadges(state, &NorvTab4::MakeBadge); }
 void BM_LargeBadges(benchmark::State& state) { MakeBadges(state, &NorvTab4::MakeLargeBadge); }
 
+// Hostile documents as a view reads and lays them out on the output tab's page
+// width: one paragraph of N letters without a break (its layout grows with the
+// square of N), N empty paragraphs, N cells of a table of four columns. Past
+// the views' bounds the document is refused before it is read.
+std::string Hostile(int kind, int64_t n) {
+  const auto count = static_cast<size_t>(n);
+  if (kind == 0) return std::string(count, 'a');
+  if (kind == 1) return std::string(count, '&');
+  return "{{1:1:1:1 " + std::string(2 * count, ':') + "}}";
+}
+
+void ReadAndLayOut(benchmark::State& state, int kind) {
+  const std::string qtf = Hostile(kind, state.range(0));
+  for (auto _ : state) {
+    QTextDocument document;
+    const bool read = QtfToDocument(qtf, document);
+    document.setTextWidth(QtfDotsToPixels(4750));
+    benchmark::DoNotOptimize(document.documentLayout()->documentSize());
+    state.counters["refused"] = read ? 0 : 1;
+  }
+}
+
+void BM_UnbrokenParagraph(benchmark::State& state) { ReadAndLayOut(state, 0); }
+void BM_EmptyParagraphs(benchmark::State& state) { ReadAndLayOut(state, 1); }
+void BM_TableCells(benchmark::State& state) { ReadAndLayOut(state, 2); }
+
 }  // namespace
 
+BENCHMARK(BM_UnbrokenParagraph)
+    ->Arg(1'000)
+    ->Arg(5'000)
+    ->Arg(200'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_EmptyParagraphs)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(10'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_TableCells)
+    ->Arg(5'000)
+    ->Arg(20'000)
+    ->Arg(262'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_RankingList)->Arg(999)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PairingList)->Arg(999)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BoardCards)->Arg(999)->Unit(benchmark::kMillisecond)->Iterations(3);

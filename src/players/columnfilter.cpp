@@ -66,7 +66,7 @@ ColumnFilter ParseFilterFileText(const std::string& text) {
 
 bool ReadFilterFile(const std::string& path, ColumnFilter& filter) {
   std::string text;
-  if (!ReadWholeFile(path, text)) return false;
+  if (!ReadWholeFile(path, text, FileKind::Settings)) return false;
   filter = ParseFilterFileText(text);
   return true;
 }

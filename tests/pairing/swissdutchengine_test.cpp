@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/tournament.h"
@@ -137,6 +138,27 @@ TEST_F(SwissDutchEngineTest, TheCommandAllocatesColoursWithoutEqualisingThem) {
   EXPECT_FALSE(std::filesystem::exists(TempFolder() + "colorlog2.txt"));
   EXPECT_FALSE(std::filesystem::exists(TempFolder() + "natpair2.man"));
   EXPECT_TRUE(std::filesystem::exists(TempFolder() + "scgr2-0.txt"));
+}
+
+// A folder that takes no file (read-only, or here a path through a file, which
+// stops root too): the logs not written are told once, as a full disk is, and
+// the round stands.
+TEST_F(SwissDutchEngineTest, LogsThatCannotBeWrittenAreToldOnceAndTheRoundStands) {
+  std::ofstream(TempFolder() + "blocked") << "a file, no folder";
+  for (const unsigned char verbose : {0, 1}) {
+    SCOPED_TRACE(verbose);
+    MakeRoundTwoOfEight(TempFolder() + "blocked/");
+    theTournament.SetPairingSystem(kDutch);
+    theTournament.system = kDutch;
+    theTournament.verbose = verbose;
+    theTournament.currentRound = 1;
+    theTournament.STATUS_ROUND = 0;
+    theTournament.swiss.ClearRound(2);
+    dialogs.Clear();
+    ASSERT_EQ(PairNextRound(theTournament), 1);
+    EXPECT_EQ(theTournament.Boards(2), 4);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error while writing verbose file"});
+  }
 }
 
 }  // namespace

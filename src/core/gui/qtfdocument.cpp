@@ -1145,13 +1145,84 @@ QColor ReadQtfColor(const std::string& s, size_t& pos) {
   }
 }
 
-void QtfToDocument(const std::string& qtf, QTextDocument& document) {
+namespace {
+
+// Counts what the layout pays for, skipping what is no text of a paragraph: a
+// block's codes, a picture's data; an escaped byte counts one.
+class QtfViewCost {
+ public:
+  explicit QtfViewCost(const std::string& qtf) : s_(qtf) {}
+  bool Fits() {
+    for (pos_ = 0; pos_ < s_.size() && s_[pos_] != '\0'; ++pos_) {
+      if (!Step()) return false;
+    }
+    return true;
+  }
+
+ private:
+  bool Step() {
+    const char c = s_[pos_];
+    if (c == '`') ++pos_;
+    if (c == '\x01') {
+      const size_t end = std::min(s_.find('\x01', pos_ + 1), s_.size());
+      length_ += end - pos_;
+      characters_ += end - pos_;
+      pos_ = end;
+    }
+    if (c == '@' && At(pos_ + 1) == '@') SkipPicture();
+    if (c == '[') pos_ = std::min(s_.find(' ', pos_), s_.size());  // a block's codes
+    if (c == '&') return NewParagraph();
+    if (c == ':' && At(pos_ + 1) == ':') {
+      ++pos_;
+      return ++cells_ <= kQtfMostCells && NewParagraph();
+    }
+    return ++length_ <= kQtfLongestParagraph && ++characters_ <= kQtfMostCharacters;
+  }
+  char At(size_t p) const { return p < s_.size() ? s_[p] : '\0'; }
+  bool NewParagraph() {
+    length_ = 0;
+    return ++paragraphs_ <= kQtfMostParagraphs;
+  }
+  // "@@format:cx&cy(data)" as the reader reads it: one character.
+  void SkipPicture() {
+    size_t p = pos_ + 2;
+    const auto skip = [&](auto in) {
+      while (p < s_.size() && in(static_cast<unsigned char>(s_[p]))) ++p;
+    };
+    skip([](unsigned char c) { return std::isalnum(c) != 0; });
+    if (At(p) == ':') skip([](unsigned char c) { return c == ':' || std::isdigit(c) != 0; });
+    if (At(p) == '&' || At(p) == '*') {
+      ++p;
+      skip([](unsigned char c) { return std::isdigit(c) != 0; });
+    }
+    skip([](unsigned char c) { return c != 0 && c < 0x20; });
+    pos_ = At(p) == '(' ? std::min(s_.find(')', p), s_.size()) : p - 1;
+  }
+
+  const std::string& s_;
+  size_t pos_ = 0;
+  size_t paragraphs_ = 0;
+  size_t cells_ = 0;
+  size_t length_ = 0;
+  size_t characters_ = 0;
+};
+
+}  // namespace
+
+bool QtfFitsViews(const std::string& qtf) { return QtfViewCost(qtf).Fits(); }
+
+bool QtfToDocument(const std::string& qtf, QTextDocument& document) {
+  if (!QtfFitsViews(qtf)) {
+    document.clear();
+    return false;
+  }
   QtfReader(qtf, document).Run();
+  return true;
 }
 
 std::unique_ptr<QTextDocument> QtfDocument(const std::string& qtf) {
   auto document = std::make_unique<QTextDocument>();
-  QtfToDocument(qtf, *document);
+  (void)QtfToDocument(qtf, *document);  // left empty: the callers check the text first
   return document;
 }
 
