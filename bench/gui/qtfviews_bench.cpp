@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/gui/qtfdocument.h"
 #include "core/playerrecord.h"
@@ -104,7 +105,9 @@ std::string Hostile(int kind, int64_t n) {
   const auto count = static_cast<size_t>(n);
   if (kind == 0) return std::string(count, 'a');
   if (kind == 1) return std::string(count, '&');
-  return "{{1:1:1:1 " + std::string(2 * count, ':') + "}}";
+  std::string cells = "{{1:1:1:1 ";
+  for (size_t i = 0; i < count; ++i) cells += "x::";
+  return cells + "}}";
 }
 
 void ReadAndLayOut(benchmark::State& state, int kind) {
@@ -118,31 +121,26 @@ void ReadAndLayOut(benchmark::State& state, int kind) {
   }
 }
 
-void BM_UnbrokenParagraph(benchmark::State& state) { ReadAndLayOut(state, 0); }
-void BM_EmptyParagraphs(benchmark::State& state) { ReadAndLayOut(state, 1); }
-void BM_TableCells(benchmark::State& state) { ReadAndLayOut(state, 2); }
+// Each kind at sizes within the views' bounds and beyond them.
+struct HostileSizes {
+  const char* name;
+  std::vector<int64_t> sizes;
+};
+const bool kHostileRegistered = [] {
+  const HostileSizes kinds[] = {{"BM_UnbrokenParagraph", {1'000, 5'000, 200'000, 1'000'000}},
+                                {"BM_EmptyParagraphs", {10'000, 100'000, 10'000'000}},
+                                {"BM_TableCells", {5'000, 20'000, 262'000}}};
+  for (int kind = 0; kind < 3; ++kind) {
+    auto* b = benchmark::RegisterBenchmark(
+        kinds[kind].name, [kind](benchmark::State& state) { ReadAndLayOut(state, kind); });
+    for (int64_t n : kinds[kind].sizes) b->Arg(n);
+    b->Unit(benchmark::kMillisecond)->Iterations(1);
+  }
+  return true;
+}();
 
 }  // namespace
 
-BENCHMARK(BM_UnbrokenParagraph)
-    ->Arg(1'000)
-    ->Arg(5'000)
-    ->Arg(200'000)
-    ->Arg(1'000'000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
-BENCHMARK(BM_EmptyParagraphs)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Arg(10'000'000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-BENCHMARK(BM_TableCells)
-    ->Arg(5'000)
-    ->Arg(20'000)
-    ->Arg(262'000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
 BENCHMARK(BM_RankingList)->Arg(999)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PairingList)->Arg(999)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BoardCards)->Arg(999)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -36,8 +36,7 @@ std::string TemporaryTag() {
 int CreateTemporary(const std::string& path, std::string& temp) {
   for (int i = 0; i < kTemporaryNameTries; ++i) {
     temp = path + "." + TemporaryTag() + kTemporarySuffix;
-    const int fd =
-        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;

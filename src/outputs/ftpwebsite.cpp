@@ -29,14 +29,16 @@ std::string SettingsLine(const std::string& text) {
   return line + "\n";
 }
 
-// The site's files of a folder (not its folders, nor what a killed write left
-// behind), by name; none without the folder.
+// The site's files of a folder, by name: not its folders, nor a link (which
+// could lead anywhere), nor what a killed write left behind; none without the
+// folder.
 std::vector<std::string> FilesOf(const std::string& folder) {
   std::vector<std::string> files;
   if (!ReportFiles::FolderReady(folder)) return files;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(folder, ec))
-    if (entry.is_regular_file(ec) && !IsTemporaryFileName(entry.path().filename().string()))
+    if (fs::is_regular_file(entry.symlink_status(ec)) &&
+        !IsTemporaryFileName(entry.path().filename().string()))
       files.push_back(entry.path().string());
   std::sort(files.begin(), files.end());
   return files;
@@ -54,7 +56,8 @@ void FtpWebSite::LoadSettings() {
   if (theTournament.tournamentFolder.empty()) return;
   std::string text;
   if (!ReadWholeFile(theTournament.tournamentFolder + kWebSettingsFileName, text,
-                     FileKind::Settings)) return;
+                     FileKind::Settings))
+    return;
   std::vector<std::string> lines = SplitLines(text);
   lines.resize(9);
   auto flag = [](const std::string& line) -> unsigned char { return ParseIntLenient(line) != 0; };

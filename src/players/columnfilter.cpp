@@ -96,7 +96,7 @@ void EnsureDefaultFideFilter(const std::string& programFolder) {
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) return;
   std::filesystem::create_directories(WithTrailingSeparator(programFolder) + "filter", ec);
-  if (ec) return;  // the open then reports the missing filter
+  if (ec) return;                                       // the open then reports the missing filter
   (void)WriteFileAtomic(path, kDefaultFideFilterText);  // the open then reports it missing
 }
 

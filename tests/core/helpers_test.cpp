@@ -181,8 +181,8 @@ TEST_F(ReadWholeFileTest, AFileLargerThanItsKindIsRefusedUnread) {
   // Sparse files: a byte over the bound is refused; at the bound it is read.
   const std::string file = TempFolder() + "f";
   std::ofstream(file).close();
-  for (FileKind kind : {FileKind::Settings, FileKind::PlayerList, FileKind::Memo,
-                        FileKind::TournamentFile}) {
+  for (FileKind kind :
+       {FileKind::Settings, FileKind::PlayerList, FileKind::Memo, FileKind::TournamentFile}) {
     const size_t bound = MaxFileBytes(kind);
     std::string text = "kept";
     std::filesystem::resize_file(file, bound + 1);

@@ -494,6 +494,10 @@ TEST_F(TournamentFileTest, FullLayoutsComeBackToTheirLastBoardAndRound) {
     t.SetPairCode(0, c.lastColumn, c.lastBoard);
     t.SetPairCode(c.lastBoard, c.lastColumn, t.EncodePair(c.players, 0, 3));
     t.SetResult(c.players, 1, 3);
+    if (c.lastColumn > 1) {  // the current round holds a board too
+      t.SetPairCode(0, 1, 1);
+      t.SetPairCode(1, 1, t.EncodePair(1, 2, 9));
+    }
     const std::string path = TempFolder() + "full.nrv";
     WriteText(path, Written());
     ResetGlobals();
@@ -646,7 +650,8 @@ TEST_F(RefusedFileTest, FilesNoTournamentCanReachAreRefusedAndChangeNothing) {
       {"round 1 without boards", Replaced(good, "      4       4 ", "      0       4 ")},
       {"results awaited before round 1", Replaced(good, "5  2  7  0  1  0", "5  0  7  0  1  1")},
       {"player 1 his own opponent", Replaced(good, "  1    4   6 ", "  1    1   6 ")},
-      {"round 7 of a 6-round schedule", Replaced(roundRobin, "6  3  5  0  1  0", "6  7  5  0  1  0")},
+      {"round 7 of a 6-round schedule",
+       Replaced(roundRobin, "6  3  5  0  1  0", "6  7  5  0  1  0")},
   });
   // One side of a game changed by the cross-table editor, which leaves the
   // other side and the board as they were: a file the program writes.

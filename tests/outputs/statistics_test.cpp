@@ -155,11 +155,13 @@ TEST_F(StatisticsTest, AnEarlierTextIsNotShownWhenTheNewOneCannotBeWritten) {
   t.isClosed = 1;
   std::ofstream(TempFolder() + "tourstat.txt") << "earlier figures";
   {
-    WritesFail full;  // the new text cannot be made
+    WritesFail full;  // a full disk: neither the new text nor the page can be made
     EXPECT_EQ(WriteStatisticsFile(), "");
   }
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error while writing the file&" +
-                                                     EscapeQtf(TempFolder() + "tourstat.txt")});
+  EXPECT_EQ(MessageTexts(),
+            (std::vector<std::string>{
+                "Error while writing the file&" + EscapeQtf(TempFolder() + "tourstat.txt"),
+                "Error while writing the file&" + EscapeQtf(t.webFolder + "tourstat.html")}));
   EXPECT_EQ(ReadFileText(TempFolder() + "tourstat.txt"), "earlier figures");
   // Only the page in the way: told, and the text written is shown.
   fs::create_directory(t.webFolder + "tourstat.html");

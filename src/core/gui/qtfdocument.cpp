@@ -1147,41 +1147,90 @@ QColor ReadQtfColor(const std::string& s, size_t& pos) {
 
 namespace {
 
-// Counts what the layout pays for, skipping what is no text of a paragraph: a
-// block's codes, a picture's data; an escaped byte counts one.
+// Counts what the layout pays for as the reader reads it: the text of each
+// paragraph and cell, and the paragraphs and cells themselves. The codes of a
+// block, a table or a cell, a style definition, a control byte and the marks
+// that end blocks and tables are no text, and are passed over exactly as far as
+// the reader takes them; an escaped byte, a picture and each byte of a
+// character count one; a table counts as the paragraphs around it.
 class QtfViewCost {
  public:
   explicit QtfViewCost(const std::string& qtf) : s_(qtf) {}
   bool Fits() {
-    for (pos_ = 0; pos_ < s_.size() && s_[pos_] != '\0'; ++pos_) {
+    for (pos_ = 0; pos_ < s_.size() && s_[pos_] != '\0'; ++pos_)
       if (!Step()) return false;
-    }
     return true;
   }
 
  private:
   bool Step() {
     const char c = s_[pos_];
-    if (c == '`') ++pos_;
-    if (c == '\x01') {
-      const size_t end = std::min(s_.find('\x01', pos_ + 1), s_.size());
-      length_ += end - pos_;
-      characters_ += end - pos_;
-      pos_ = end;
-    }
-    if (c == '@' && At(pos_ + 1) == '@') SkipPicture();
-    if (c == '[') pos_ = std::min(s_.find(' ', pos_), s_.size());  // a block's codes
+    if (static_cast<unsigned char>(c) < 0x20 && c != '\x01') return true;
+    if (c == '[') return SkipBlockCodes();
+    if (c == ']') return true;
     if (c == '&') return NewParagraph();
-    if (c == ':' && At(pos_ + 1) == ':') {
+    if (Pair(c, '^')) {  // a page break
       ++pos_;
-      return ++cells_ <= kQtfMostCells && NewParagraph();
+      return NewParagraph();
     }
-    return ++length_ <= kQtfLongestParagraph && ++characters_ <= kQtfMostCharacters;
+    if (Pair(c, '{')) return StartTable();
+    if (tables_ > 0 && Pair(c, '}')) {
+      --tables_;
+      ++pos_;
+      return true;
+    }
+    if (tables_ > 0 && Pair(c, ':')) return NewCell();
+    if (c == '`') ++pos_;
+    if (c == '@' && At(pos_ + 1) == '@') SkipPicture();
+    if (c == '\x01') return LiteralRun();
+    return Text(1);
+  }
+  bool StartTable() {
+    ++tables_;
+    size_t p = pos_ + 2;
+    while (IsDigitAt(s_, p) || (At(p) == ':' && IsDigitAt(s_, p + 1))) ++p;  // the widths
+    SkipCellCodes(p);
+    return NewParagraph() && NewParagraph();
+  }
+  bool NewCell() {
+    SkipCellCodes(pos_ + 2);
+    return ++cells_ <= kQtfMostCells && NewParagraph();
+  }
+  // Leaves pos_ on the last byte the codes take: the blank that ends them is theirs.
+  void SkipCellCodes(size_t p) {
+    while (p < s_.size() && s_[p] != ' ' && s_[p] != '\0' &&
+           std::string_view("[]&:}").find(s_[p]) == std::string_view::npos)
+      ++p;
+    pos_ = At(p) == ' ' ? p : p - 1;
+  }
+  bool SkipBlockCodes() {
+    size_t p = pos_ + 1;
+    if (s_.compare(p, 3, " $$") == 0) {  // a style definition "[ $$0,0#...:name]"
+      pos_ = std::min(s_.find(']', p), s_.size());
+      return true;
+    }
+    while (p < s_.size() && s_[p] != ' ' && s_[p] != ']' && s_[p] != '\0' &&
+           !((s_[p] == '{' || s_[p] == '@') && At(p + 1) == s_[p]))
+      ++p;
+    pos_ = At(p) == ' ' ? p : p - 1;
+    return true;
   }
   char At(size_t p) const { return p < s_.size() ? s_[p] : '\0'; }
+  bool Pair(char c, char mark) const { return c == mark && At(pos_ + 1) == mark; }
+  bool Text(size_t n) {
+    length_ += n;
+    characters_ += n;
+    return length_ <= kQtfLongestParagraph && characters_ <= kQtfMostCharacters;
+  }
   bool NewParagraph() {
     length_ = 0;
     return ++paragraphs_ <= kQtfMostParagraphs;
+  }
+  bool LiteralRun() {
+    const size_t end = std::min(s_.find('\x01', pos_ + 1), s_.size());
+    const size_t n = end - pos_ - 1;
+    pos_ = end;
+    return Text(n);
   }
   // "@@format:cx&cy(data)" as the reader reads it: one character.
   void SkipPicture() {
@@ -1205,6 +1254,7 @@ class QtfViewCost {
   size_t cells_ = 0;
   size_t length_ = 0;
   size_t characters_ = 0;
+  size_t tables_ = 0;  // open
 };
 
 }  // namespace

@@ -371,7 +371,7 @@ TEST(QtfDocumentTest, DocumentsBeyondWhatAViewLaysOutAreRefused) {
   const Case cases[] = {
       {"a paragraph", "[s0;* " + longest + "]&b", "[s0;* " + longest + "a]&b"},
       {"escapes", repeat("`&", kQtfLongestParagraph), repeat("`&", kQtfLongestParagraph) + "x"},
-      {"a literal run", "\x01" + longest.substr(1) + "\x01", "\x01" + longest + "\x01"},
+      {"a literal run", "\x01" + longest + "\x01", "\x01" + longest + "a\x01"},
       {"paragraphs", repeat("&", kQtfMostParagraphs), repeat("&", kQtfMostParagraphs + 1)},
       {"cells", "{{1:1 " + repeat("x::", kQtfMostCells) + "}}",
        "{{1:1 " + repeat("x::", kQtfMostCells + 1) + "}}"},

@@ -176,7 +176,8 @@ TEST_F(FsiMembershipTest, AListLargerThanTheCapIsRefusedWhole) {
 // member fills, is refused before any player is searched in it.
 TEST_F(FsiMembershipTest, AListOfTooManyOrTooLongEntriesIsRefusedUnsearched) {
   const std::string entry = "12345;ROSSI MARIO;";
-  const std::string longest = entry + std::string(FsiMemberList::kMaxEntryBytes - entry.size(), 'x');
+  const std::string longest =
+      entry + std::string(FsiMemberList::kMaxEntryBytes - entry.size(), 'x');
   std::string many;
   for (size_t i = 0; i < FsiMemberList::kMaxEntries; ++i) many += "<1";
   EXPECT_TRUE(FsiMemberList::Fits("<<" + longest + "<" + longest + "<"));

@@ -24,6 +24,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::string Repeated(const std::string& piece, size_t times) {
+  std::string text;
+  for (size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
 class QtfViewsTest : public NorvTest {
  protected:
   void SetUp() override {
@@ -113,7 +119,7 @@ TEST_F(QtfViewsTest, DocumentsTooLargeForTheViewsAreRefusedWithAMessage) {
   const std::string tooLarge[] = {
       std::string(500'000, 'a'),
       std::string(10'000'000, '&'),
-      "{{1:1:1:1 " + std::string(262'000 * 2, ':') + "}}",
+      "{{1:1:1:1 " + Repeated("x::", 262'000) + "}}",
   };
   const std::string said = kQtfTooLargeText;
   for (const std::string& qtf : tooLarge) {
