@@ -1159,6 +1159,8 @@ class QtfViewCost {
   bool Fits() {
     for (pos_ = 0; pos_ < s_.size() && s_[pos_] != '\0'; ++pos_)
       if (!Step()) return false;
+    while (!tables_.empty())
+      if (!EndTable()) return false;
     return true;
   }
 
@@ -1174,27 +1176,43 @@ class QtfViewCost {
       return NewParagraph();
     }
     if (Pair(c, '{')) return StartTable();
-    if (tables_ > 0 && Pair(c, '}')) {
-      --tables_;
+    if (!tables_.empty() && Pair(c, '}')) {
       ++pos_;
-      return true;
+      return EndTable();
     }
-    if (tables_ > 0 && Pair(c, ':')) return NewCell();
+    if (!tables_.empty() && Pair(c, ':')) return NewCell();
     if (c == '`') ++pos_;
     if (c == '@' && At(pos_ + 1) == '@') SkipPicture();
     if (c == '\x01') return LiteralRun();
     return Text(1);
   }
   bool StartTable() {
-    ++tables_;
-    size_t p = pos_ + 2;
-    while (IsDigitAt(s_, p) || (At(p) == ':' && IsDigitAt(s_, p + 1))) ++p;  // the widths
-    SkipCellCodes(p);
+    size_t p = pos_ + 2, columns = 0;
+    for (; IsDigitAt(s_, p); ++p) {  // the widths
+      while (IsDigitAt(s_, p + 1)) ++p;
+      ++columns;
+      if (At(p + 1) != ':' || !IsDigitAt(s_, p + 2)) break;
+      ++p;
+    }
+    SkipCellCodes(p + (columns > 0 ? 1 : 0));
+    // A table too deep reads as paragraphs, with no rows to fill.
+    const bool flat = tables_.size() >= static_cast<size_t>(kQtfDeepestTable);
+    columns = flat ? 1 : std::clamp<size_t>(columns, 1, kMaxColumns);
+    tables_.push_back({columns, 1});
     return NewParagraph() && NewParagraph();
   }
   bool NewCell() {
     SkipCellCodes(pos_ + 2);
+    ++tables_.back().cells;
     return ++cells_ <= kQtfMostCells && NewParagraph();
+  }
+  // The last row is filled up: the document holds, and writes, whole rows.
+  bool EndTable() {
+    const OpenTable t = tables_.back();
+    tables_.pop_back();
+    for (size_t c = t.cells % t.columns; c > 0 && c < t.columns; ++c)
+      if (++cells_ > kQtfMostCells || !NewParagraph()) return false;
+    return true;
   }
   // Leaves pos_ on the last byte the codes take: the blank that ends them is theirs.
   void SkipCellCodes(size_t p) {
@@ -1254,7 +1272,11 @@ class QtfViewCost {
   size_t cells_ = 0;
   size_t length_ = 0;
   size_t characters_ = 0;
-  size_t tables_ = 0;  // open
+  struct OpenTable {
+    size_t columns;
+    size_t cells;  // read so far
+  };
+  std::vector<OpenTable> tables_;
 };
 
 }  // namespace
