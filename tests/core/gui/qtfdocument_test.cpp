@@ -373,8 +373,11 @@ TEST(QtfDocumentTest, DocumentsBeyondWhatAViewLaysOutAreRefused) {
       {"escapes", repeat("`&", kQtfLongestParagraph), repeat("`&", kQtfLongestParagraph) + "x"},
       {"a literal run", "\x01" + longest + "\x01", "\x01" + longest + "a\x01"},
       {"paragraphs", repeat("&", kQtfMostParagraphs), repeat("&", kQtfMostParagraphs + 1)},
-      {"cells", "{{1:1 " + repeat("x::", kQtfMostCells) + "}}",
-       "{{1:1 " + repeat("x::", kQtfMostCells + 1) + "}}"},
+      {"cells", "{{1 " + repeat("x::", kQtfMostCells) + "}}",
+       "{{1 " + repeat("x::", kQtfMostCells + 1) + "}}"},
+      // The last row is filled up: the same cells in two columns are one more.
+      {"cells of rows", "{{1 " + repeat("x::", kQtfMostCells) + "}}",
+       "{{1:1 " + repeat("x::", kQtfMostCells) + "}}"},
       {"characters", fullLines, fullLines + "a"},
       {"a picture in a line", longest.substr(1) + picture, longest + picture},
   };
