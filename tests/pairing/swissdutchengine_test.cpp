@@ -140,6 +140,22 @@ TEST_F(SwissDutchEngineTest, TheCommandAllocatesColoursWithoutEqualisingThem) {
   EXPECT_TRUE(std::filesystem::exists(TempFolder() + "scgr2-0.txt"));
 }
 
+// Nobody available: a round of no board would wait for its results for ever.
+TEST_F(SwissDutchEngineTest, ARoundOfNoBoardIsNoPairing) {
+  MakeRoundTwoOfEight(TempFolder());
+  theTournament.SetPairingSystem(kDutch);
+  theTournament.system = kDutch;
+  theTournament.currentRound = 1;
+  theTournament.STATUS_ROUND = 0;
+  theTournament.swiss.ClearRound(2);
+  for (PlayerRecord& p : thePlayers) p.status = Availability::Absent;
+  EXPECT_EQ(PairNextRound(theTournament), 0);
+  EXPECT_EQ(theTournament.currentRound, 1);
+  EXPECT_EQ(theTournament.Boards(2), 0);
+  ASSERT_FALSE(MessageTexts().empty());
+  EXPECT_EQ(MessageTexts().back(), "The pairing is impossible.&Try a manual pairing");
+}
+
 // A folder that takes no file (read-only, or here a path through a file, which
 // stops root too): the logs not written are told once, as a full disk is, and
 // the round stands.
