@@ -25,6 +25,16 @@ class SwissDutchEngineTest : public NorvTest {
   void Field(const std::vector<int>& ratings, const std::vector<float>& scores, int round) {
     MakeSwissField(kDutch, ratings, scores, round, TempFolder());
   }
+  // Eight players of the Dutch system before the pairing of round 2, their
+  // tournament folder the one given.
+  static void RoundTwoToPair(const std::string& folder) {
+    MakeRoundTwoOfEight(folder);
+    theTournament.SetPairingSystem(kDutch);
+    theTournament.system = kDutch;
+    theTournament.currentRound = 1;
+    theTournament.STATUS_ROUND = 0;
+    theTournament.swiss.ClearRound(2);
+  }
   static void Due(int id, DueColour due, bool flexible) {
     thePlayers[id].dueColour = due;
     thePlayers[id].colourFlexible = flexible ? 1 : 0;
@@ -125,12 +135,7 @@ TEST_F(SwissDutchEngineTest, TheLogListsTheColourCountsAndEveryPair) {
 // Through the pairing command: the round's colours come from the colour
 // allocation alone (no colour log, no natpair file).
 TEST_F(SwissDutchEngineTest, TheCommandAllocatesColoursWithoutEqualisingThem) {
-  MakeRoundTwoOfEight(TempFolder());
-  theTournament.SetPairingSystem(kDutch);
-  theTournament.system = kDutch;
-  theTournament.currentRound = 1;
-  theTournament.STATUS_ROUND = 0;
-  theTournament.swiss.ClearRound(2);
+  RoundTwoToPair(TempFolder());
   ASSERT_EQ(PairNextRound(theTournament), 1) << testing::PrintToString(MessageTexts());
   EXPECT_EQ(theTournament.Boards(2), 4);
   std::string problem;
@@ -142,12 +147,7 @@ TEST_F(SwissDutchEngineTest, TheCommandAllocatesColoursWithoutEqualisingThem) {
 
 // Nobody available: a round of no board would wait for its results for ever.
 TEST_F(SwissDutchEngineTest, ARoundOfNoBoardIsNoPairing) {
-  MakeRoundTwoOfEight(TempFolder());
-  theTournament.SetPairingSystem(kDutch);
-  theTournament.system = kDutch;
-  theTournament.currentRound = 1;
-  theTournament.STATUS_ROUND = 0;
-  theTournament.swiss.ClearRound(2);
+  RoundTwoToPair(TempFolder());
   for (PlayerRecord& p : thePlayers) p.status = Availability::Absent;
   EXPECT_EQ(PairNextRound(theTournament), 0);
   EXPECT_EQ(theTournament.currentRound, 1);
@@ -163,13 +163,8 @@ TEST_F(SwissDutchEngineTest, LogsThatCannotBeWrittenAreToldOnceAndTheRoundStands
   std::ofstream(TempFolder() + "blocked") << "a file, no folder";
   for (const unsigned char verbose : {0, 1}) {
     SCOPED_TRACE(verbose);
-    MakeRoundTwoOfEight(TempFolder() + "blocked/");
-    theTournament.SetPairingSystem(kDutch);
-    theTournament.system = kDutch;
+    RoundTwoToPair(TempFolder() + "blocked/");
     theTournament.verbose = verbose;
-    theTournament.currentRound = 1;
-    theTournament.STATUS_ROUND = 0;
-    theTournament.swiss.ClearRound(2);
     dialogs.Clear();
     ASSERT_EQ(PairNextRound(theTournament), 1);
     EXPECT_EQ(theTournament.Boards(2), 4);
