@@ -33,12 +33,16 @@ bench: deps
 	set -e; for b in build-bench/bench/*_bench; do $$b; done
 
 # Builds every libFuzzer target, then runs each for FUZZ_SECONDS from its seeds in
-# fuzz/corpus/<name>/ (what it finds grows build-fuzz/corpus/<name>/); a crash, a
+# fuzz/corpus/<name>/ (the program's files of its kind among the test fixtures;
+# what it finds grows build-fuzz/corpus/<name>/); a crash, a
 # sanitizer report or an input slower than FUZZ_TIMEOUT seconds fails the rule and
 # leaves the input in build-fuzz/findings/. The caches of the font libraries that
 # the QTF layout fills are no leaks of ours (fuzz/lsan.supp).
 FUZZ_SECONDS ?= 60
 FUZZ_TIMEOUT ?= 10
+# Inputs up to this size, past the bounds of the readers (a paragraph, the
+# paragraphs and cells of a document, the lines of a tournament file).
+FUZZ_MAX_LEN ?= 262144
 fuzz: deps
 	CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORV_BUILD_FUZZ=ON -DNORV_BUILD_GUI=OFF -DNORV_BUILD_TESTS=OFF
 	cmake --build build-fuzz -j $(JOBS)
@@ -47,7 +51,7 @@ fuzz: deps
 	  seeds=$$( [ -d fuzz/corpus/$$name ] && echo fuzz/corpus/$$name || true ); \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp \
 	  $$f build-fuzz/corpus/$$name $$seeds -max_total_time=$(FUZZ_SECONDS) \
-	    -timeout=$(FUZZ_TIMEOUT) -artifact_prefix=build-fuzz/findings/$$name- -print_final_stats=1; \
+	    -timeout=$(FUZZ_TIMEOUT) -max_len=$(FUZZ_MAX_LEN) -artifact_prefix=build-fuzz/findings/$$name- -print_final_stats=1; \
 	done
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer in its

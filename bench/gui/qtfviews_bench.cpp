@@ -6,10 +6,13 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QTextDocument>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "core/gui/qtfdocument.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "outputs/gui/norvtab4.h"
@@ -93,6 +96,48 @@ void BM_PairingList(benchmark::State& state) { ShowOutput(state, kOutputPairing)
 void BM_BoardCards(benchmark::State& state) { ShowOutput(state, kOutputBoardCard); }
 void BM_Badges(benchmark::State& state) { MakeBadges(state, &NorvTab4::MakeBadge); }
 void BM_LargeBadges(benchmark::State& state) { MakeBadges(state, &NorvTab4::MakeLargeBadge); }
+
+// Hostile documents as a view reads and lays them out on the output tab's page
+// width: one paragraph of N letters without a break (its layout grows with the
+// square of N), N empty paragraphs, N cells of a table of four columns. Past
+// the views' bounds the document is refused before it is read.
+std::string Hostile(int kind, int64_t n) {
+  const auto count = static_cast<size_t>(n);
+  if (kind == 0) return std::string(count, 'a');
+  if (kind == 1) return std::string(count, '&');
+  std::string cells = "{{1:1:1:1 ";
+  for (size_t i = 0; i < count; ++i) cells += "x::";
+  return cells + "}}";
+}
+
+void ReadAndLayOut(benchmark::State& state, int kind) {
+  const std::string qtf = Hostile(kind, state.range(0));
+  for (auto _ : state) {
+    QTextDocument document;
+    const bool read = QtfToDocument(qtf, document);
+    document.setTextWidth(QtfDotsToPixels(4750));
+    benchmark::DoNotOptimize(document.documentLayout()->documentSize());
+    state.counters["refused"] = read ? 0 : 1;
+  }
+}
+
+// Each kind at sizes within the views' bounds and beyond them.
+struct HostileSizes {
+  const char* name;
+  std::vector<int64_t> sizes;
+};
+const bool kHostileRegistered = [] {
+  const HostileSizes kinds[] = {{"BM_UnbrokenParagraph", {1'000, 5'000, 200'000, 1'000'000}},
+                                {"BM_EmptyParagraphs", {10'000, 100'000, 10'000'000}},
+                                {"BM_TableCells", {5'000, 20'000, 262'000}}};
+  for (int kind = 0; kind < 3; ++kind) {
+    auto* b = benchmark::RegisterBenchmark(
+        kinds[kind].name, [kind](benchmark::State& state) { ReadAndLayOut(state, kind); });
+    for (int64_t n : kinds[kind].sizes) b->Arg(n);
+    b->Unit(benchmark::kMillisecond)->Iterations(1);
+  }
+  return true;
+}();
 
 }  // namespace
 

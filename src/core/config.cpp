@@ -11,7 +11,7 @@ namespace norv {
 
 void LoadConfig(const std::string& path) {
   std::string text;
-  if (ReadWholeFile(path, text)) {
+  if (ReadWholeFile(path, text, FileKind::Settings)) {
     for (const std::string& line : SplitLines(text)) {
       const size_t eq = line.find('=');
       if (eq == std::string::npos) continue;

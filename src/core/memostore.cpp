@@ -11,7 +11,7 @@ namespace norv {
 
 std::string MemoStore::ReadText(const std::string& folder) {
   std::string raw;
-  if (!ReadWholeFile(folder + kTextFile, raw)) return {};
+  if (!ReadWholeFile(folder + kTextFile, raw, FileKind::Memo)) return {};
   std::string text;
   text.reserve(raw.size());
   for (size_t i = 0; i < raw.size(); ++i) {

@@ -74,24 +74,40 @@ int OpenRegularFile(const std::string& path, size_t* size) {
   return fd;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& contents) {
+namespace {
+
+// Reads to the end, or gives up once more than `bound` bytes came.
+bool ReadUpTo(int fd, size_t bound, std::string& text) {
+  char block[1 << 16];
+  while (text.size() <= bound) {
+    const ssize_t n = ::read(fd, block, sizeof block);
+    if (n == 0) return true;
+    if (n > 0)
+      text.append(block, static_cast<size_t>(n));
+    else if (errno != EINTR)
+      return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::string& contents, FileKind kind) {
   size_t size = 0;
   const int fd = OpenRegularFile(path, &size);
   if (fd < 0) return false;
   // Straight into a string of the file's size: rating lists run to tens of
-  // megabytes, and growing the string as it fills costs more than the read.
+  // megabytes, and growing the string as it fills costs more than the read. A
+  // file that grows while it is read stops at the bound all the same.
+  const size_t bound = MaxFileBytes(kind);
   std::string text;
-  text.reserve(size);
-  char block[1 << 16];
-  ssize_t n = 0;
-  while ((n = ::read(fd, block, sizeof block)) != 0) {
-    if (n > 0)
-      text.append(block, static_cast<size_t>(n));
-    else if (errno != EINTR)
-      break;
+  bool read = size <= bound;
+  if (read) {
+    text.reserve(size);
+    read = ReadUpTo(fd, bound, text);
   }
   ::close(fd);
-  if (n != 0) return false;
+  if (!read) return false;
   contents = std::move(text);
   return true;
 }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "core/filekinds.h"
+
 namespace norv {
 
 constexpr char kPathSeparator = '/';
@@ -33,8 +35,9 @@ bool PathExists(const std::string& path);
 // is missing, unreadable or not a regular file (a folder, a FIFO, a device).
 // `size`, when given, gets the file's size as it was opened.
 [[nodiscard]] int OpenRegularFile(const std::string& path, size_t* size = nullptr);
-// Reads a whole regular file; false when it cannot be read or is no regular file.
-[[nodiscard]] bool ReadWholeFile(const std::string& path, std::string& contents);
+// Reads a whole regular file of the kind; false when it cannot be read, is no
+// regular file, or holds more than a file of its kind can (then unread).
+[[nodiscard]] bool ReadWholeFile(const std::string& path, std::string& contents, FileKind kind);
 // The folder a "show this folder" command hands to the file browser: the text
 // before the last '/', '\' or ':' ("/" and a drive root like "C:\" stay whole),
 // or "" when that is not an existing folder, so nothing else is ever opened.

@@ -358,6 +358,39 @@ bool ReadBlocks(LineReader& in, Layout& l, int players, bool perPlayer, BlockCol
   return CheckBoards(l.PairCodeTable, players, why);
 }
 
+bool CheckPairedRound(const Tournament& t, int r, std::string& why) {
+  if (t.Boards(r) < 1) {
+    why = "round " + std::to_string(r) + " has no boards";
+    return false;
+  }
+  for (int i = 1; i <= t.numplayers; ++i) {
+    if (t.Opponent(i, r) != i) continue;
+    why = "player " + std::to_string(i) + " is his own opponent in round " + std::to_string(r);
+    return false;
+  }
+  return true;
+}
+
+// What no run of a tournament whose registration is closed leaves behind: a
+// current round beyond the rounds it can have, a paired round without boards (a
+// round waiting for its results without one could never be finished), a player
+// as his own opponent.
+bool CheckRounds(const Tournament& t, std::string& why) {
+  const int last = t.isSwissLayout ? t.rounds : ScheduleColumns(t.numplayers, t.system);
+  if (t.currentRound > last) {
+    why = "current round " + std::to_string(t.currentRound) + " beyond the " +
+          std::to_string(last) + " rounds of the tournament";
+    return false;
+  }
+  if (t.STATUS_ROUND == 1 && t.currentRound < 1) {
+    why = "results awaited before the first round";
+    return false;
+  }
+  for (int r = 1; r <= t.currentRound; ++r)
+    if (!CheckPairedRound(t, r, why)) return false;
+  return true;
+}
+
 }  // namespace
 
 std::string TournamentFile::RunStateLine(const TournamentHeader& t) {
@@ -562,7 +595,7 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
     const bool ok = t.isSwissLayout ? ReadBlocks(in, t.swiss, t.numplayers, true, columns, why)
                                     : ReadBlocks(in, t.roundRobin, t.numplayers, t.currentRound > 0,
                                                  columns, why);
-    if (!ok) return fail(why);
+    if (!ok || !CheckRounds(t, why)) return fail(why);
   }
   return true;
 }
@@ -593,7 +626,7 @@ bool ReadTournamentFile(const std::string& path) {
   auto players = std::make_unique<PlayerTable>();
   (*players)[0] = thePlayers[0];
   std::string text;
-  if (!FileExists(path) || !ReadWholeFile(path, text) ||
+  if (!FileExists(path) || !ReadWholeFile(path, text, FileKind::TournamentFile) ||
       !TournamentFile::Parse(text, *tournament, *players)) {
     Dialogs().Exclamation(Tr("Error reading the .nrv FILE"));
     return false;
@@ -601,7 +634,8 @@ bool ReadTournamentFile(const std::string& path) {
   tournament->fileName = FileStem(path);
   std::string memo;
   tournament->memoRound =
-      ReadWholeFile(WithTrailingSeparator(tournament->tournamentFolder) + "memoround.txt", memo)
+      ReadWholeFile(WithTrailingSeparator(tournament->tournamentFolder) + "memoround.txt", memo,
+                    FileKind::Settings)
           ? ParseIntLenient(memo)
           : 0;
   theTournament = std::move(*tournament);

@@ -45,7 +45,7 @@ std::string FlagPath(const std::string& code) {
 // The picture as a QTF object; "" (an empty picture) when it cannot be read.
 std::string FlagObject(const std::string& path, FlagSize size) {
   std::string png;
-  if (path.empty() || !ReadWholeFile(path, png) || png.empty()) return "";
+  if (path.empty() || !ReadWholeFile(path, png, FileKind::Picture) || png.empty()) return "";
   return StrFormat("@@PNG:%d&%d(", size.cx, size.cy) + EncodeBase64(png) + ")";
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/atomicfile.h"
 #include "core/escape.h"
 #include "core/paths.h"
 #include "core/playerrecord.h"
@@ -28,13 +29,17 @@ std::string SettingsLine(const std::string& text) {
   return line + "\n";
 }
 
-// The files (not the folders) of a folder, by name; none without the folder.
+// The site's files of a folder, by name: not its folders, nor a link (which
+// could lead anywhere), nor what a killed write left behind; none without the
+// folder.
 std::vector<std::string> FilesOf(const std::string& folder) {
   std::vector<std::string> files;
   if (!ReportFiles::FolderReady(folder)) return files;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(folder, ec))
-    if (entry.is_regular_file(ec)) files.push_back(entry.path().string());
+    if (fs::is_regular_file(entry.symlink_status(ec)) &&
+        !IsTemporaryFileName(entry.path().filename().string()))
+      files.push_back(entry.path().string());
   std::sort(files.begin(), files.end());
   return files;
 }
@@ -50,7 +55,9 @@ void MakeMissingFolder(const std::string& folder, std::string& setting) {
 void FtpWebSite::LoadSettings() {
   if (theTournament.tournamentFolder.empty()) return;
   std::string text;
-  if (!ReadWholeFile(theTournament.tournamentFolder + kWebSettingsFileName, text)) return;
+  if (!ReadWholeFile(theTournament.tournamentFolder + kWebSettingsFileName, text,
+                     FileKind::Settings))
+    return;
   std::vector<std::string> lines = SplitLines(text);
   lines.resize(9);
   auto flag = [](const std::string& line) -> unsigned char { return ParseIntLenient(line) != 0; };

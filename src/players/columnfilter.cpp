@@ -66,7 +66,7 @@ ColumnFilter ParseFilterFileText(const std::string& text) {
 
 bool ReadFilterFile(const std::string& path, ColumnFilter& filter) {
   std::string text;
-  if (!ReadWholeFile(path, text)) return false;
+  if (!ReadWholeFile(path, text, FileKind::Settings)) return false;
   filter = ParseFilterFileText(text);
   return true;
 }
@@ -96,7 +96,7 @@ void EnsureDefaultFideFilter(const std::string& programFolder) {
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) return;
   std::filesystem::create_directories(WithTrailingSeparator(programFolder) + "filter", ec);
-  if (ec) return;  // the open then reports the missing filter
+  if (ec) return;                                       // the open then reports the missing filter
   (void)WriteFileAtomic(path, kDefaultFideFilterText);  // the open then reports it missing
 }
 

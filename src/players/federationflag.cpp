@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/atomicfile.h"
 #include "core/escape.h"
 #include "core/paths.h"
 #include "core/textutil.h"
@@ -56,7 +57,9 @@ void CopyFederationFlag(const std::string& federation) {
   const auto code = FlagCodeOf(federation);
   if (!code) return;
   const std::string target = WithTrailingSeparator(flagFolder) + *code + ".png";
-  if (FileExists(target)) return;
+  // Whatever stands there stays, a link planted in the site included: a copy
+  // never writes through it.
+  if (PathExists(target)) return;
   std::string source = ProgramFlagFile(*code + ".png");
   if (source.empty()) {
     const auto host = FlagCodeOf(theTournament.hostfed);
@@ -64,8 +67,9 @@ void CopyFederationFlag(const std::string& federation) {
     source = ProgramFlagFile(*host + ".png");
     if (source.empty()) return;
   }
-  std::error_code ec;
-  fs::copy_file(source, target, fs::copy_options::skip_existing, ec);
+  std::string png;
+  // A flag that cannot be read or written is skipped, as a missing one is.
+  if (ReadWholeFile(source, png, FileKind::Picture)) (void)WriteFileAtomic(target, png);
 }
 
 }  // namespace norv

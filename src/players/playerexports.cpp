@@ -133,7 +133,7 @@ bool PlayerExports::ExportSelectedPlayer() {
     return false;
   }
   std::string destination, result, refusal;
-  if (!FileExists(path) || !ReadWholeFile(path, destination)) {
+  if (!FileExists(path) || !ReadWholeFile(path, destination, FileKind::TournamentFile)) {
     Dialogs().Exclamation(Tr("Error reading the .nrv FILE"));
     return false;
   }

@@ -37,7 +37,7 @@ bool RatingListFile::Load(const std::string& path) {
   Clear();
   ++generation_;
   std::string raw;
-  if (ec || !ReadWholeFile(path, raw)) return false;
+  if (ec || !ReadWholeFile(path, raw, FileKind::RatingList)) return false;
   stamp_ = stamp;
   size_ = size;
   loaded_ = true;

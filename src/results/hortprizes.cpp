@@ -19,7 +19,7 @@ namespace norv {
 void HortPrizes::Fill(const Tournament& t) {
   std::string saved;
   // Missing or unreadable: every place starts at "0", and Assign writes the file anew.
-  (void)ReadWholeFile(t.tournamentFolder + kAmountsFile, saved);
+  (void)ReadWholeFile(t.tournamentFolder + kAmountsFile, saved, FileKind::Settings);
   const std::vector<std::string> amounts = SplitBlanks(saved);
   rows_.clear();
   for (int id : SortByStandings(LayoutPlayers(t))) {

@@ -32,6 +32,16 @@ TEST_F(ConfigTest, NoFileGivesDefaultsAndWritesSixEmptyKeys) {
   EXPECT_TRUE(dialogs.Messages().empty());
 }
 
+TEST_F(ConfigTest, AFileOfGigabytesIsNoSettingsFileAndIsLeftUnread) {
+  const std::string path = TempFolder() + "norv.cfg";
+  WriteText(path, "LANGUAGE=IT-IT\nRECENTDIR=/t/\n");
+  std::filesystem::resize_file(path, size_t{2} << 30);
+  LoadConfig(path);
+  EXPECT_EQ(theTournament.tournamentFolder, "");
+  EXPECT_EQ(CurrentLanguage(), Language::English);
+  EXPECT_TRUE(dialogs.Messages().empty());
+}
+
 TEST_F(ConfigTest, ReadsEveryKeyAndWritesThemBackInOrder) {
   const std::string path = TempFolder() + "norv.cfg";
   WriteText(path,

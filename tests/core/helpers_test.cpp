@@ -13,6 +13,7 @@
 #include "core/qtfplain.h"
 #include "core/textutil.h"
 #include "support/norvtest.h"
+#include "support/writesfail.h"
 
 using namespace norv;
 
@@ -73,31 +74,79 @@ TEST(Base64Test, TheVectorsOfTheStandard) {
 
 class AtomicFileTest : public NorvTest {};
 
-TEST_F(AtomicFileTest, ReplacesTheFileWhole) {
+namespace {
+// The names in a folder but the file's own: temporary files left behind.
+std::vector<std::string> OthersThan(const std::string& folder, const std::string& name) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    if (e.path().filename() != name) names.push_back(e.path().filename().string());
+  return names;
+}
+}  // namespace
+
+TEST_F(AtomicFileTest, ReplacesTheFileWholeAndLeavesNothingBeside) {
   const std::string path = TempFolder() + "t.nrv";
   ASSERT_TRUE(WriteFileAtomic(path, "old"));
   ASSERT_TRUE(WriteFileAtomic(path, "new text"));
   EXPECT_EQ(ReadFileText(path), "new text");
-  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+  EXPECT_TRUE(OthersThan(TempFolder(), "t.nrv").empty());
 }
 
 TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileIntact) {
   const std::string path = TempFolder() + "t.nrv";
   ASSERT_TRUE(WriteFileAtomic(path, "old bytes"));
-  std::filesystem::create_directory(path + ".tmp");  // the temporary file cannot be made
   std::string error;
-  EXPECT_FALSE(WriteFileAtomic(path, "new", &error));
-  EXPECT_FALSE(error.empty());
+  {
+    WritesFail full;
+    EXPECT_FALSE(WriteFileAtomic(path, "new", &error));
+  }
+  EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
   EXPECT_EQ(ReadFileText(path), "old bytes");
+  EXPECT_TRUE(OthersThan(TempFolder(), "t.nrv").empty());
   EXPECT_FALSE(WriteFileAtomic(TempFolder() + "missing/t.nrv", "x"));
+  // A folder where the file goes: the new text is not left beside it.
+  std::filesystem::create_directory(TempFolder() + "dir");
+  EXPECT_FALSE(WriteFileAtomic(TempFolder() + "dir", "x", &error));
+  EXPECT_NE(error.find("cannot replace"), std::string::npos) << error;
+  EXPECT_EQ(OthersThan(TempFolder(), "t.nrv"), std::vector<std::string>{"dir"});
 }
 
-TEST_F(AtomicFileTest, AFifoInPlaceOfTheTemporaryFileIsNoWaitForAReader) {
-  const std::string path = TempFolder() + "norv.cfg";
-  ASSERT_TRUE(WriteFileAtomic(path, "old bytes"));
-  ASSERT_EQ(::mkfifo((path + ".tmp").c_str(), 0644), 0);
-  EXPECT_FALSE(WriteFileAtomic(path, "new"));
-  EXPECT_EQ(ReadFileText(path), "old bytes");
+TEST_F(AtomicFileTest, NothingPlantedBesideTheFileIsWrittenThrough) {
+  // A link planted under the name a temporary file once had: the save
+  // neither writes into the link's target nor makes the file a link.
+  namespace fs = std::filesystem;
+  const std::string victim = TempFolder() + "victim.txt";
+  std::ofstream(victim) << "someone else's";
+  for (const std::string name : {"t.nrv", "norv.cfg", "games1.pgn"}) {
+    const std::string path = TempFolder() + name;
+    ASSERT_TRUE(WriteFileAtomic(path, "old"));
+    fs::create_symlink(victim, path + ".tmp");
+    ASSERT_TRUE(WriteFileAtomic(path, "new " + name)) << name;
+    EXPECT_EQ(ReadFileText(path), "new " + name);
+    EXPECT_FALSE(fs::is_symlink(path));
+  }
+  EXPECT_EQ(ReadFileText(victim), "someone else's");
+}
+
+TEST_F(AtomicFileTest, TheFileKeepsItsMode) {
+  const std::string path = TempFolder() + "private.nrv";
+  const mode_t mask = ::umask(022);
+  ASSERT_TRUE(WriteFileAtomic(path, "names and birthdays"));
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);  // a new file: the default
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  ASSERT_TRUE(WriteFileAtomic(path, "names, birthdays and ids"));
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  ::umask(mask);
+}
+
+TEST(TemporaryFileNameTest, OnlyTheTemporaryFilesEndSo) {
+  for (const char* name : {"games1.pgn.tmp", "t.nrv.k3j9x0qa.tmp", ".tmp"})
+    EXPECT_TRUE(IsTemporaryFileName(name)) << name;
+  for (const char* name : {"games1.pgn", "tmp", "index.html", "a.tmp.html", "flag.tm"})
+    EXPECT_FALSE(IsTemporaryFileName(name)) << name;
 }
 
 using ReadWholeFileTest = NorvTest;
@@ -106,10 +155,10 @@ TEST_F(ReadWholeFileTest, OnlyARegularFileIsRead) {
   const std::string file = TempFolder() + "groups.txt";
   std::ofstream(file, std::ios::binary) << std::string("1\r\n\0x", 5);
   std::string text = "before";
-  ASSERT_TRUE(ReadWholeFile(file, text));
+  ASSERT_TRUE(ReadWholeFile(file, text, FileKind::PlayerList));
   EXPECT_EQ(text, std::string("1\r\n\0x", 5));
   std::ofstream(file, std::ios::trunc);
-  ASSERT_TRUE(ReadWholeFile(file, text));
+  ASSERT_TRUE(ReadWholeFile(file, text, FileKind::PlayerList));
   EXPECT_EQ(text, "");
 
   // A FIFO without a writer would block a plain open; a folder or a device
@@ -120,12 +169,29 @@ TEST_F(ReadWholeFileTest, OnlyARegularFileIsRead) {
   for (const std::string& path :
        {TempFolder() + "folder", fifo, std::string("/dev/zero"), TempFolder() + "missing"}) {
     text = "kept";
-    EXPECT_FALSE(ReadWholeFile(path, text)) << path;
+    EXPECT_FALSE(ReadWholeFile(path, text, FileKind::RatingList)) << path;
     EXPECT_EQ(text, "kept") << path;
     EXPECT_EQ(OpenRegularFile(path), -1) << path;
   }
   EXPECT_TRUE(PathExists(fifo));
   EXPECT_FALSE(PathExists(TempFolder() + "missing"));
+}
+
+TEST_F(ReadWholeFileTest, AFileLargerThanItsKindIsRefusedUnread) {
+  // Sparse files: a byte over the bound is refused; at the bound it is read.
+  const std::string file = TempFolder() + "f";
+  std::ofstream(file).close();
+  for (FileKind kind :
+       {FileKind::Settings, FileKind::PlayerList, FileKind::Memo, FileKind::TournamentFile}) {
+    const size_t bound = MaxFileBytes(kind);
+    std::string text = "kept";
+    std::filesystem::resize_file(file, bound + 1);
+    EXPECT_FALSE(ReadWholeFile(file, text, kind)) << bound;
+    EXPECT_EQ(text, "kept");
+    std::filesystem::resize_file(file, bound);
+    EXPECT_TRUE(ReadWholeFile(file, text, kind)) << bound;
+    EXPECT_EQ(text.size(), bound);
+  }
 }
 
 TEST(EscapeTest, EachFormatGetsItsOwnEscapes) {

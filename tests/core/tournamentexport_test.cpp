@@ -14,6 +14,7 @@
 #include "core/tournamentfile.h"
 #include "support/norvtest.h"
 #include "support/playerrow.h"
+#include "support/writesfail.h"
 
 using namespace norv;
 
@@ -233,8 +234,10 @@ TEST_F(TournamentExportTest, AnExistingFileIsKeptAndAFailedWriteIsReported) {
   EXPECT_FALSE(TournamentExport::Export(Winter()));
   EXPECT_EQ(ReadFileText(path), "old");
   fs::remove(path);
-  fs::create_directory(path + ".tmp");
-  EXPECT_FALSE(TournamentExport::Export(Winter()));
+  {
+    WritesFail full;
+    EXPECT_FALSE(TournamentExport::Export(Winter()));
+  }
   EXPECT_FALSE(fs::exists(path));
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{
                                 "A tournament with the same name already exist.&Please choose "

@@ -16,6 +16,7 @@
 #include "core/tournament.h"
 #include "support/norvtest.h"
 #include "support/playerrow.h"
+#include "support/writesfail.h"
 
 using namespace norv;
 
@@ -517,6 +518,10 @@ TEST_F(TournamentFileTest, FullLayoutsComeBackToTheirLastBoardAndRound) {
     t.SetPairCode(0, c.lastColumn, c.lastBoard);
     t.SetPairCode(c.lastBoard, c.lastColumn, t.EncodePair(c.players, 0, 3));
     t.SetResult(c.players, 1, 3);
+    if (c.lastColumn > 1) {  // the current round holds a board too
+      t.SetPairCode(0, 1, 1);
+      t.SetPairCode(1, 1, t.EncodePair(1, 2, 9));
+    }
     const std::string path = TempFolder() + "full.nrv";
     WriteText(path, Written());
     ResetGlobals();
@@ -651,6 +656,43 @@ TEST_F(RefusedFileTest, DamagedFilesAreRefusedAndChangeNothing) {
       {"8 boards for 7 players", Replaced(good, "      4       4 ", "      8       4 ")},
       {"5 boards on 4 rows", Replaced(good, "      4       4 ", "      4       5 ")},
   });
+}
+
+// Files no run of a tournament can leave: refused, since the tournament opened
+// from them could not go on or would count what never happened.
+TEST_F(RefusedFileTest, FilesNoTournamentCanReachAreRefusedAndChangeNothing) {
+  const std::string good = ReadFileText(FixturePath("swiss7-round2.nrv"));
+  const std::string roundRobin = ReadFileText(FixturePath("rr4-round3.nrv"));
+  ExpectRefused({
+      {"round 2 of 1 planned", Replaced(good, "5  2  7  0  1  0", "1  2  7  0  1  0")},
+      {"round 5 of 3 planned, waiting", Replaced(good, "5  2  7  0  1  0", "3  5  7  0  1  1")},
+      {"round 25 of 25 holding 2", Replaced(good, "5  2  7  0  1  0", "25  25  7  0  1  0")},
+      {"round 2 waiting without boards",
+       Replaced(Replaced(good, "5  2  7  0  1  0", "5  2  7  0  1  1"), "      4       4 ",
+                "      4       0 ")},
+      {"round 1 without boards", Replaced(good, "      4       4 ", "      0       4 ")},
+      {"results awaited before round 1", Replaced(good, "5  2  7  0  1  0", "5  0  7  0  1  1")},
+      {"player 1 his own opponent", Replaced(good, "  1    4   6 ", "  1    1   6 ")},
+      {"round 7 of a 6-round schedule",
+       Replaced(roundRobin, "6  3  5  0  1  0", "6  7  5  0  1  0")},
+  });
+  // One side of a game changed by the cross-table editor, which leaves the
+  // other side and the board as they were: a file the program writes.
+  WriteText(TempFolder() + "edited.nrv", Replaced(good, "  1    4   6 ", "  1    5   6 "));
+  EXPECT_TRUE(ReadTournamentFile(TempFolder() + "edited.nrv"));
+  EXPECT_EQ(theTournament.Opponent(1, 1), 5);
+}
+
+// A file of gigabytes in place of the tournament file is refused at once, unread.
+TEST_F(RefusedFileTest, AFileLargerThanAnyTournamentIsRefusedUnread) {
+  const std::string path = TempFolder() + "huge.nrv";
+  WriteText(path, ReadFileText(FixturePath("swiss7-round2.nrv")));
+  fs::resize_file(path, size_t{2} << 30);
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv")));
+  dialogs.Clear();
+  EXPECT_FALSE(ReadTournamentFile(path));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error reading the .nrv FILE"});
+  EXPECT_EQ(theTournament.fileName, "open3");
 }
 
 // A file cut anywhere has lost a line or a value and is refused, unless only the
@@ -804,8 +846,10 @@ TEST_F(TournamentFileTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
   theTournament.fileName = "club";
   theTournament.tournamentFolder = TempFolder();
   WriteText(TempFolder() + "club.nrv", "old bytes");
-  fs::create_directory(TempFolder() + "club.nrv.tmp");
-  EXPECT_FALSE(theTournament.SaveFile(SaveTarget::TournamentFile()));
+  {
+    WritesFail full;
+    EXPECT_FALSE(theTournament.SaveFile(SaveTarget::TournamentFile()));
+  }
   EXPECT_EQ(ReadFileText(TempFolder() + "club.nrv"), "old bytes");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error while writing .nrv file"});
 

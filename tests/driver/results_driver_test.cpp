@@ -38,10 +38,13 @@ TEST_F(ResultsDriverTest, ResultsThatCannotBeSavedAreToldAndKeptForTheNextSave) 
                       out),
             0)
       << out;
-  // The tournament file's temporary file cannot be made; its round backup can.
-  std::filesystem::create_directory(TempFolder() + "odd/odd.nrv.tmp");
+  // Opened as a backup, whose tournament file is a folder: that file cannot be
+  // written; its round backup can.
+  std::filesystem::rename(TempFolder() + "odd/odd.nrv", TempFolder() + "odd/first.bak");
+  std::filesystem::create_directory(TempFolder() + "odd/first.nrv");
   ASSERT_EQ(
-      RunDriver(TempFolder(), "open odd/odd.nrv\nshow-round 1\nresult 2 \"0 1\"\nbackup\n", out), 0)
+      RunDriver(TempFolder(), "open odd/first.bak\nshow-round 1\nresult 2 \"0 1\"\nbackup\n", out),
+      0)
       << out;
   const std::string told =
       "message: exclamation: Error while writing .nrv file\n"
@@ -50,7 +53,7 @@ TEST_F(ResultsDriverTest, ResultsThatCannotBeSavedAreToldAndKeptForTheNextSave) 
   EXPECT_NE(out.find(told), std::string::npos) << out;
   EXPECT_EQ(out.find("All results have been inserted"), std::string::npos) << out;
   // What a later save writes holds them: 1 and 3 won by forfeit.
-  for (const char* file : {"odd/odd.bak", "odd/odd-NRV-1.bak"}) {
+  for (const char* file : {"odd/first.bak", "odd/first-NRV-1.bak"}) {
     ASSERT_EQ(RunDriver(TempFolder(), std::string("open ") + file + "\nstandings\n", out), 0);
     for (const char* score : {"\n1 1.00 ", "\n3 1.00 ", "\n2 0.00 ", "\n4 0.00 "})
       EXPECT_NE(out.find(score), std::string::npos) << file << ": " << score << "\n" << out;

@@ -101,6 +101,12 @@ class FtpUploadTest : public NorvTest {
 }  // namespace
 
 TEST_F(FtpUploadTest, AFreshRemoteGetsTheSiteAndItsFlagFolder) {
+  // What writes killed before their end left behind is no file of the site,
+  // nor is a link planted in it.
+  WriteBytes(theTournament.webFolder + "games1.pgn.tmp", "[Event \"half");
+  WriteBytes(theTournament.webFlagFolder + "fra.png.k3j9x0qa.tmp", "half");
+  WriteBytes(TempFolder() + "secret.txt", "not for the site");
+  fs::create_symlink(TempFolder() + "secret.txt", theTournament.webFolder + "secret.html");
   Serve();
   Publish();
   EXPECT_EQ(MessageTexts(), std::vector<std::string>({"Upload complete&Files sent: 5"}));
@@ -109,6 +115,8 @@ TEST_F(FtpUploadTest, AFreshRemoteGetsTheSiteAndItsFlagFolder) {
     ExpectSame(RemoteSite() + page, web + page);
   for (const char* flag : {"ger.png", "ita.png"})
     ExpectSame(RemoteSite() + "flag/" + flag, theTournament.webFlagFolder + flag);
+  EXPECT_FALSE(fs::exists(RemoteSite() + "games1.pgn.tmp"));
+  EXPECT_FALSE(fs::exists(RemoteSite() + "secret.html"));
   EXPECT_EQ(progress.lines,
             std::vector<std::string>(
                 {"0/5 index.html", "1/5 logo.jpg", "2/5 navbar.js", "3/5 ger.png", "4/5 ita.png"}));

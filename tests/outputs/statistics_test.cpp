@@ -9,6 +9,7 @@
 #include "core/tournament.h"
 #include "outputs/tournamentstatistics.h"
 #include "support/norvtest.h"
+#include "support/writesfail.h"
 
 using namespace norv;
 
@@ -153,14 +154,17 @@ TEST_F(StatisticsTest, AnEarlierTextIsNotShownWhenTheNewOneCannotBeWritten) {
   fs::create_directories(t.webFolder);
   t.isClosed = 1;
   std::ofstream(TempFolder() + "tourstat.txt") << "earlier figures";
-  fs::create_directory(TempFolder() + "tourstat.txt.tmp");  // the new text cannot be made
-  EXPECT_EQ(WriteStatisticsFile(), "");
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error while writing the file&" +
-                                                     EscapeQtf(TempFolder() + "tourstat.txt")});
+  {
+    WritesFail full;  // a full disk: neither the new text nor the page can be made
+    EXPECT_EQ(WriteStatisticsFile(), "");
+  }
+  EXPECT_EQ(MessageTexts(),
+            (std::vector<std::string>{
+                "Error while writing the file&" + EscapeQtf(TempFolder() + "tourstat.txt"),
+                "Error while writing the file&" + EscapeQtf(t.webFolder + "tourstat.html")}));
   EXPECT_EQ(ReadFileText(TempFolder() + "tourstat.txt"), "earlier figures");
   // Only the page in the way: told, and the text written is shown.
-  fs::remove(TempFolder() + "tourstat.txt.tmp");
-  fs::create_directory(t.webFolder + "tourstat.html.tmp");
+  fs::create_directory(t.webFolder + "tourstat.html");
   dialogs.Clear();
   EXPECT_EQ(WriteStatisticsFile(), TempFolder() + "tourstat.txt");
   EXPECT_EQ(MessageTexts().size(), 1u);

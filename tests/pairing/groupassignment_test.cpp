@@ -12,6 +12,7 @@
 #include "core/tournament.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
+#include "support/writesfail.h"
 
 using namespace norv;
 
@@ -83,9 +84,11 @@ TEST_F(GroupAssignmentTest, AFailedWriteIsToldAndKeepsTheOldFile) {
   GroupAssignment groups;
   ASSERT_TRUE(groups.Done());
   const std::string old = File();
-  std::filesystem::create_directory(TempFolder() + "groups.txt.tmp");
   EXPECT_TRUE(groups.SetGroup({0}, 2));
-  EXPECT_FALSE(groups.Done());
+  {
+    WritesFail full;
+    EXPECT_FALSE(groups.Done());
+  }
   EXPECT_EQ(File(), old);
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_EQ(MessageTexts()[0].rfind("Cannot write the file&", 0), 0u);

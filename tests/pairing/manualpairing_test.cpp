@@ -3,7 +3,9 @@
 #include "pairing/commands/manualpairing.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
@@ -161,7 +163,7 @@ TEST_F(ManualPairingTest, RowsAreSortedByPointsWithTheDueColour) {
                                                       "The White player is NOT available"}));
 }
 
-TEST_F(ManualPairingTest, DoneWithPlayersLeftStoresNothing) {
+TEST_F(ManualPairingTest, DoneWithPlayersLeftOrWithoutAPairStoresNothing) {
   ManualPairing m(ManualPairingMode::NextRound);
   ASSERT_TRUE(m.AddPair(1, 2));
   ASSERT_TRUE(m.AddPair(3, 4));
@@ -170,6 +172,13 @@ TEST_F(ManualPairingTest, DoneWithPlayersLeftStoresNothing) {
   EXPECT_EQ(MessageTexts().back(), "You must pair all the available players");
   EXPECT_EQ(theTournament.currentRound, 0);
   EXPECT_EQ(theTournament.Boards(1), 0);
+  // Nobody available: a round of no board would wait for results for ever.
+  for (PlayerRecord& p : thePlayers) p.status = Availability::Absent;
+  ManualPairing empty(ManualPairingMode::NextRound);
+  EXPECT_EQ(empty.Remaining(), 0);
+  EXPECT_FALSE(empty.Done(false));
+  EXPECT_EQ(MessageTexts().back(), "No player is available: there is no pair to store");
+  EXPECT_EQ(theTournament.currentRound, 0);
 }
 
 TEST_F(ManualPairingTest, RoundOneIsStoredAsListed) {
@@ -273,11 +282,38 @@ TEST_F(ManualPairingTest, BadPairListsAreRefusedAndChangeNothing) {
     EXPECT_EQ(m.Pairs(), (std::vector<ManPair>{{3, 4}})) << c.name;
     EXPECT_EQ(m.Remaining(), 4) << c.name;
   }
-  // A file that cannot be read is passed over without a word.
+  // A missing file is passed over without a word.
   ManualPairing m(ManualPairingMode::NextRound);
   dialogs.Clear();
   EXPECT_FALSE(m.LoadPairs(TempFolder() + "missing.man"));
   EXPECT_TRUE(MessageTexts().empty());
+}
+
+// Modify Pairing opens with the round's own list: what stands in its place and
+// cannot be read (a folder, a FIFO, a list of gigabytes) is told, not taken for
+// a round without pairs.
+TEST_F(ManualPairingTest, AnUnreadableListOfTheRoundIsTold) {
+  namespace fs = std::filesystem;
+  theTournament.currentRound = 1;
+  const std::string path = TempFolder() + "pairs1.man";
+  for (const char* what : {"folder", "fifo", "huge"}) {
+    SCOPED_TRACE(what);
+    fs::remove_all(path);
+    if (what == std::string("folder")) fs::create_directory(path);
+    if (what == std::string("fifo")) {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    }
+    if (what == std::string("huge")) {
+      WriteText(path, "1\n1 2\n");
+      fs::resize_file(path, fs::file_size(path) + (size_t{2} << 30));
+    }
+    dialogs.Clear();
+    const ManualPairing m(ManualPairingMode::CurrentRound);
+    ASSERT_EQ(MessageTexts().size(), 1u);
+    EXPECT_EQ(QtfPlainText(MessageTexts()[0], " | "),
+              "The pair list cannot be used: | " + path + " | the file cannot be read");
+    EXPECT_TRUE(m.Pairs().empty());
+  }
 }
 
 // The round manager's commands around the dialog.

@@ -118,11 +118,11 @@ class WiredEngine : private EngineSeams, public Engine {
  public:
   WiredEngine() : Engine(theTournament, logs, notices) {}
   // The round paired and stored as the dispatcher stores it: 1, or 0 after the
-  // notice of why not. The reasoning log is flushed for the test to read.
+  // notice of why not. The reasoning log is written for the test to read.
   int PairAndStore(int numplayers, int round) {
     const int paired =
         StoreRoundPairing(theTournament, Engine::PairRound(numplayers, round), round, notices);
-    if (std::ostream* log = logs.Verbose()) log->flush();
+    (void)logs.Finish();  // the folder is the test's own
     return paired;
   }
 };

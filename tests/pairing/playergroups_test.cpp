@@ -12,6 +12,7 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "support/norvtest.h"
+#include "support/writesfail.h"
 
 using namespace norv;
 
@@ -155,9 +156,11 @@ TEST_F(PlayerGroupsTest, ANameWithALineBreakStaysOneLine) {
 TEST_F(PlayerGroupsTest, AFileThatCannotBeWrittenKeepsTheOldOne) {
   const std::string old = "1\n" + Names(1, 10) + "1 3\n";
   Write(old);
-  std::filesystem::create_directory(TempFolder() + "groups.txt.tmp");
   const PlayerGroups groups;
-  EXPECT_FALSE(groups.WriteGroups(TempFolder(), 1, {{1, 2}}));
+  {
+    WritesFail full;
+    EXPECT_FALSE(groups.WriteGroups(TempFolder(), 1, {{1, 2}}));
+  }
   EXPECT_EQ(ReadFileText(TempFolder() + "groups.txt"), old);
   EXPECT_FALSE(groups.WriteGroups("", 1, {{1, 2}}));  // no tournament folder
 }

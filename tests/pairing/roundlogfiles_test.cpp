@@ -1,7 +1,7 @@
 // The logs of a round as files in the tournament folder: the reasoning log only
 // with the verbose option and over an earlier one, each report replacing the one
 // of its phase, the score-group page in the web folder, and folders that cannot
-// take them.
+// take them, which are told.
 #include "pairing/files/roundlogfiles.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +39,7 @@ TEST_F(RoundLogFilesTest, FilesOfTheRoundInTheFolder) {
     logs.GroupReport(2, "merged\n");
     logs.ColourLog("");
     logs.NamedLog("out-rmi.txt", "trace\n");
+    EXPECT_TRUE(logs.Finish());
   }
   EXPECT_EQ(ReadFileText(folder + "verbose3.txt"), "line\n");
   EXPECT_EQ(ReadFileText(folder + "scgr3-0.txt"), "second\n");
@@ -47,15 +48,22 @@ TEST_F(RoundLogFilesTest, FilesOfTheRoundInTheFolder) {
   EXPECT_EQ(ReadFileText(folder + "colorlog3.txt"), "");
   EXPECT_EQ(ReadFileText(folder + "out-rmi.txt"), "trace\n");
 
-  // Folders that are not there: no stream, nothing written, no message; without
-  // a site the page is not written anywhere else either.
+  // Folders that are not there: nothing written, which Finish tells (the
+  // pairing shows it); without a site the page is not written anywhere else.
   for (const std::string& web : {std::string(), folder + "www-missing/"}) {
     RoundLogFiles nowhere(folder + "missing/", 3, true, web);
-    EXPECT_EQ(nowhere.Verbose(), nullptr);
-    nowhere.GroupReport(0, "lost\n");
-    nowhere.ColourLog("lost\n");
+    *nowhere.Verbose() << "lost\n";
     nowhere.ScoreGroupPage("lost\n");
+    EXPECT_FALSE(nowhere.Finish());
   }
+  for (int log = 0; log < 3; ++log) {
+    RoundLogFiles nowhere(folder + "missing/", 3, false);
+    if (log == 0) nowhere.GroupReport(0, "lost\n");
+    if (log == 1) nowhere.ColourLog("lost\n");
+    if (log == 2) nowhere.NamedLog("out.txt", "lost\n");
+    EXPECT_FALSE(nowhere.Finish()) << log;
+  }
+  EXPECT_TRUE(RoundLogFiles(folder + "missing/", 3, true).Finish()) << "nothing was to be written";
   EXPECT_FALSE(fs::exists(folder + "missing"));
   EXPECT_FALSE(fs::exists(folder + "www-missing"));
   EXPECT_FALSE(fs::exists(folder + "scrgrp.html"));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/tournament.h"
@@ -23,6 +24,16 @@ class SwissDutchEngineTest : public NorvTest {
  protected:
   void Field(const std::vector<int>& ratings, const std::vector<float>& scores, int round) {
     MakeSwissField(kDutch, ratings, scores, round, TempFolder());
+  }
+  // Eight players of the Dutch system before the pairing of round 2, their
+  // tournament folder the one given.
+  static void RoundTwoToPair(const std::string& folder) {
+    MakeRoundTwoOfEight(folder);
+    theTournament.SetPairingSystem(kDutch);
+    theTournament.system = kDutch;
+    theTournament.currentRound = 1;
+    theTournament.STATUS_ROUND = 0;
+    theTournament.swiss.ClearRound(2);
   }
   static void Due(int id, DueColour due, bool flexible) {
     thePlayers[id].dueColour = due;
@@ -124,12 +135,7 @@ TEST_F(SwissDutchEngineTest, TheLogListsTheColourCountsAndEveryPair) {
 // Through the pairing command: the round's colours come from the colour
 // allocation alone (no colour log, no natpair file).
 TEST_F(SwissDutchEngineTest, TheCommandAllocatesColoursWithoutEqualisingThem) {
-  MakeRoundTwoOfEight(TempFolder());
-  theTournament.SetPairingSystem(kDutch);
-  theTournament.system = kDutch;
-  theTournament.currentRound = 1;
-  theTournament.STATUS_ROUND = 0;
-  theTournament.swiss.ClearRound(2);
+  RoundTwoToPair(TempFolder());
   ASSERT_EQ(PairNextRound(theTournament), 1) << testing::PrintToString(MessageTexts());
   EXPECT_EQ(theTournament.Boards(2), 4);
   std::string problem;
@@ -137,6 +143,33 @@ TEST_F(SwissDutchEngineTest, TheCommandAllocatesColoursWithoutEqualisingThem) {
   EXPECT_FALSE(std::filesystem::exists(TempFolder() + "colorlog2.txt"));
   EXPECT_FALSE(std::filesystem::exists(TempFolder() + "natpair2.man"));
   EXPECT_TRUE(std::filesystem::exists(TempFolder() + "scgr2-0.txt"));
+}
+
+// Nobody available: a round of no board would wait for its results for ever.
+TEST_F(SwissDutchEngineTest, ARoundOfNoBoardIsNoPairing) {
+  RoundTwoToPair(TempFolder());
+  for (PlayerRecord& p : thePlayers) p.status = Availability::Absent;
+  EXPECT_EQ(PairNextRound(theTournament), 0);
+  EXPECT_EQ(theTournament.currentRound, 1);
+  EXPECT_EQ(theTournament.Boards(2), 0);
+  ASSERT_FALSE(MessageTexts().empty());
+  EXPECT_EQ(MessageTexts().back(), "The pairing is impossible.&Try a manual pairing");
+}
+
+// A folder that takes no file (read-only, or here a path through a file, which
+// stops root too): the logs not written are told once, as a full disk is, and
+// the round stands.
+TEST_F(SwissDutchEngineTest, LogsThatCannotBeWrittenAreToldOnceAndTheRoundStands) {
+  std::ofstream(TempFolder() + "blocked") << "a file, no folder";
+  for (const unsigned char verbose : {0, 1}) {
+    SCOPED_TRACE(verbose);
+    RoundTwoToPair(TempFolder() + "blocked/");
+    theTournament.verbose = verbose;
+    dialogs.Clear();
+    ASSERT_EQ(PairNextRound(theTournament), 1);
+    EXPECT_EQ(theTournament.Boards(2), 4);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error while writing verbose file"});
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "core/escape.h"
 #include "core/playerrecord.h"
@@ -18,6 +19,7 @@
 #include "players/ratinglistreader.h"
 #include "support/norvtest.h"
 #include "support/playerrow.h"
+#include "support/writesfail.h"
 
 using namespace norv;
 
@@ -115,9 +117,11 @@ TEST_F(PlayerExportsTest, PlayersCsvRefusesAnEmptyListAndReportsAFailedWrite) {
 
   Register();
   dialogs.Clear();
-  fs::create_directory(TempFolder() + "all.csv.tmp");
   dialogs.SetNextFileChoice(TempFolder() + "all.csv");
-  EXPECT_FALSE(PlayerExports::ExportPlayersCsv());
+  {
+    WritesFail full;
+    EXPECT_FALSE(PlayerExports::ExportPlayersCsv());
+  }
   EXPECT_FALSE(fs::exists(TempFolder() + "all.csv"));
   EXPECT_EQ(MessageTexts(),
             (std::vector<std::string>{
@@ -199,11 +203,14 @@ TEST_F(PlayerExportsTest, SelectedPlayerLeavesARefusedDestinationAsItWas) {
     SCOPED_TRACE(c.what);
     const std::string path = c.what == std::string("own") ? own : TempFolder() + c.what + ".nrv";
     if (!c.text.empty()) WriteText(path, c.text);
-    if (c.blockWrite) fs::create_directory(path + ".tmp");
     const std::string before = ReadFileText(path);
     dialogs.Clear();
     dialogs.SetNextFileChoice(path);
-    EXPECT_FALSE(PlayerExports::ExportSelectedPlayer());
+    {
+      std::optional<WritesFail> full;
+      if (c.blockWrite) full.emplace();
+      EXPECT_FALSE(PlayerExports::ExportSelectedPlayer());
+    }
     EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Set destination .NRV file", c.message}));
     EXPECT_EQ(ReadFileText(path), before);
     EXPECT_EQ(fs::exists(path), !c.text.empty() || path == own);

@@ -455,6 +455,11 @@ TEST_F(FlagCopyTest, FlagOfTheFederationOrOfTheHostGoesIntoTheSite) {
   EXPECT_EQ(files, (std::vector<std::string>{"---.png", "fra.png", "ger.png", "xyz.png"}));
   EXPECT_EQ(ReadFileText(flags + "---.png"), "ita");
   EXPECT_FALSE(fs::exists(TempFolder() + "wwwT/x.png"));
+  // A link planted where a flag would go is no flag to write through.
+  fs::create_symlink(TempFolder() + "elsewhere.png", flags + "esp.png");
+  Add("ESP");
+  EXPECT_FALSE(fs::exists(TempFolder() + "elsewhere.png"));
+  EXPECT_TRUE(fs::is_symlink(flags + "esp.png"));
 }
 
 TEST_F(FlagCopyTest, NoSiteNoFlag) {

@@ -1145,13 +1145,156 @@ QColor ReadQtfColor(const std::string& s, size_t& pos) {
   }
 }
 
-void QtfToDocument(const std::string& qtf, QTextDocument& document) {
+namespace {
+
+// Counts what the layout pays for as the reader reads it: the text of each
+// paragraph and cell, and the paragraphs and cells themselves. The codes of a
+// block, a table or a cell, a style definition, a control byte and the marks
+// that end blocks and tables are no text, and are passed over exactly as far as
+// the reader takes them; an escaped byte, a picture and each byte of a
+// character count one; a table counts as the paragraphs around it.
+class QtfViewCost {
+ public:
+  explicit QtfViewCost(const std::string& qtf) : s_(qtf) {}
+  bool Fits() {
+    for (pos_ = 0; pos_ < s_.size() && s_[pos_] != '\0'; ++pos_)
+      if (!Step()) return false;
+    while (!tables_.empty())
+      if (!EndTable()) return false;
+    return true;
+  }
+
+ private:
+  bool Step() {
+    const char c = s_[pos_];
+    if (static_cast<unsigned char>(c) < 0x20 && c != '\x01') return true;
+    if (c == '[') return SkipBlockCodes();
+    if (c == ']') return true;
+    if (c == '&') return NewParagraph();
+    if (Pair(c, '^')) {  // a page break
+      ++pos_;
+      return NewParagraph();
+    }
+    if (Pair(c, '{')) return StartTable();
+    if (!tables_.empty() && Pair(c, '}')) {
+      ++pos_;
+      return EndTable();
+    }
+    if (!tables_.empty() && Pair(c, ':')) return NewCell();
+    if (c == '`') ++pos_;
+    if (c == '@' && At(pos_ + 1) == '@') SkipPicture();
+    if (c == '\x01') return LiteralRun();
+    return Text(1);
+  }
+  bool StartTable() {
+    size_t p = pos_ + 2, columns = 0;
+    for (; IsDigitAt(s_, p); ++p) {  // the widths
+      while (IsDigitAt(s_, p + 1)) ++p;
+      ++columns;
+      if (At(p + 1) != ':' || !IsDigitAt(s_, p + 2)) break;
+      ++p;
+    }
+    SkipCellCodes(p + (columns > 0 ? 1 : 0));
+    // A table too deep reads as paragraphs, with no rows to fill.
+    const bool flat = tables_.size() >= static_cast<size_t>(kQtfDeepestTable);
+    columns = flat ? 1 : std::clamp<size_t>(columns, 1, kMaxColumns);
+    tables_.push_back({columns, 1});
+    return NewParagraph() && NewParagraph();
+  }
+  bool NewCell() {
+    SkipCellCodes(pos_ + 2);
+    ++tables_.back().cells;
+    return ++cells_ <= kQtfMostCells && NewParagraph();
+  }
+  // The last row is filled up: the document holds, and writes, whole rows.
+  bool EndTable() {
+    const OpenTable t = tables_.back();
+    tables_.pop_back();
+    for (size_t c = t.cells % t.columns; c > 0 && c < t.columns; ++c)
+      if (++cells_ > kQtfMostCells || !NewParagraph()) return false;
+    return true;
+  }
+  // Leaves pos_ on the last byte the codes take: the blank that ends them is theirs.
+  void SkipCellCodes(size_t p) {
+    while (p < s_.size() && s_[p] != ' ' && s_[p] != '\0' &&
+           std::string_view("[]&:}").find(s_[p]) == std::string_view::npos)
+      ++p;
+    pos_ = At(p) == ' ' ? p : p - 1;
+  }
+  bool SkipBlockCodes() {
+    size_t p = pos_ + 1;
+    if (s_.compare(p, 3, " $$") == 0) {  // a style definition "[ $$0,0#...:name]"
+      pos_ = std::min(s_.find(']', p), s_.size());
+      return true;
+    }
+    while (p < s_.size() && s_[p] != ' ' && s_[p] != ']' && s_[p] != '\0' &&
+           !((s_[p] == '{' || s_[p] == '@') && At(p + 1) == s_[p]))
+      ++p;
+    pos_ = At(p) == ' ' ? p : p - 1;
+    return true;
+  }
+  char At(size_t p) const { return p < s_.size() ? s_[p] : '\0'; }
+  bool Pair(char c, char mark) const { return c == mark && At(pos_ + 1) == mark; }
+  bool Text(size_t n) {
+    length_ += n;
+    characters_ += n;
+    return length_ <= kQtfLongestParagraph && characters_ <= kQtfMostCharacters;
+  }
+  bool NewParagraph() {
+    length_ = 0;
+    return ++paragraphs_ <= kQtfMostParagraphs;
+  }
+  bool LiteralRun() {
+    const size_t end = std::min(s_.find('\x01', pos_ + 1), s_.size());
+    const size_t n = end - pos_ - 1;
+    pos_ = end;
+    return Text(n);
+  }
+  // "@@format:cx&cy(data)" as the reader reads it: one character.
+  void SkipPicture() {
+    size_t p = pos_ + 2;
+    const auto skip = [&](auto in) {
+      while (p < s_.size() && in(static_cast<unsigned char>(s_[p]))) ++p;
+    };
+    skip([](unsigned char c) { return std::isalnum(c) != 0; });
+    if (At(p) == ':') skip([](unsigned char c) { return c == ':' || std::isdigit(c) != 0; });
+    if (At(p) == '&' || At(p) == '*') {
+      ++p;
+      skip([](unsigned char c) { return std::isdigit(c) != 0; });
+    }
+    skip([](unsigned char c) { return c != 0 && c < 0x20; });
+    pos_ = At(p) == '(' ? std::min(s_.find(')', p), s_.size()) : p - 1;
+  }
+
+  const std::string& s_;
+  size_t pos_ = 0;
+  size_t paragraphs_ = 0;
+  size_t cells_ = 0;
+  size_t length_ = 0;
+  size_t characters_ = 0;
+  struct OpenTable {
+    size_t columns;
+    size_t cells;  // read so far
+  };
+  std::vector<OpenTable> tables_;
+};
+
+}  // namespace
+
+bool QtfFitsViews(const std::string& qtf) { return QtfViewCost(qtf).Fits(); }
+
+bool QtfToDocument(const std::string& qtf, QTextDocument& document) {
+  if (!QtfFitsViews(qtf)) {
+    document.clear();
+    return false;
+  }
   QtfReader(qtf, document).Run();
+  return true;
 }
 
 std::unique_ptr<QTextDocument> QtfDocument(const std::string& qtf) {
   auto document = std::make_unique<QTextDocument>();
-  QtfToDocument(qtf, *document);
+  (void)QtfToDocument(qtf, *document);  // left empty: the callers check the text first
   return document;
 }
 

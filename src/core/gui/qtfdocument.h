@@ -56,8 +56,28 @@ inline constexpr QtfBullet kQtfBullets[] = {{QTextListFormat::ListDisc, "\u2022"
 // table's format so that a document written back keeps the same proportions.
 constexpr int kQtfColumnWidths = QTextFormat::UserProperty + 1;
 
-// Replaces the document's content by the QTF text.
-void QtfToDocument(const std::string& qtf, QTextDocument& document);
+// What a view lays out at most. The layout of a paragraph grows with the square
+// of its longest run without a break, that of a document faster than its
+// paragraphs and cells: beyond these bounds a document is refused instead of
+// laid out. No output of the program comes near them: the standings of 999
+// players hold 10,000 cells and some 200,000 characters, a line of a report a
+// few hundred.
+inline constexpr size_t kQtfMostParagraphs = 100'000;  // cells included
+inline constexpr size_t kQtfMostCells = 20'000;
+inline constexpr size_t kQtfLongestParagraph = 5'000;  // characters
+inline constexpr size_t kQtfMostCharacters = 4'000'000;
+// Whether the QTF text stays within the bounds above; a picture's data counts
+// for nothing.
+bool QtfFitsViews(const std::string& qtf);
+// What a view that refuses a document says.
+inline constexpr const char* kQtfTooLargeText =
+    "The document is too large to be shown: it holds more paragraphs, table cells or "
+    "characters in a paragraph than any output of the program";
+
+// Replaces the document's content by the QTF text; false, with the document
+// left empty, when the text does not fit the views.
+[[nodiscard]] bool QtfToDocument(const std::string& qtf, QTextDocument& document);
+// The document of a QTF text; empty when the text does not fit the views.
 std::unique_ptr<QTextDocument> QtfDocument(const std::string& qtf);
 // QTF as HTML, for labels and other widgets that take rich text.
 QString QtfToHtml(const std::string& qtf);

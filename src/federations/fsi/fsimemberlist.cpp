@@ -1,9 +1,22 @@
 #include "federations/fsi/fsimemberlist.h"
 
+#include <algorithm>
+
 #include "core/playerrecord.h"
 #include "core/textutil.h"
 
 namespace norv {
+
+bool FsiMemberList::Fits(const std::string& reply) {
+  size_t entries = 0;
+  for (size_t start = 0; start < reply.size();) {
+    const size_t end = std::min(reply.find('<', start), reply.size());
+    if (end - start > kMaxEntryBytes) return false;
+    if (end > start && ++entries > kMaxEntries) return false;
+    start = end + 1;
+  }
+  return true;
+}
 
 // The server's control bytes (ESC, BEL, NUL...) are no part of an entry: they
 // would reach the log file and the dialog.

@@ -2,6 +2,7 @@
 // The Italian federation's list of members as its server gives it: the reply
 // split at every '<', each piece an entry. Only substring searches are made in
 // an entry; a national id in it is followed by ';'.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,15 @@ class PlayerRecord;
 
 class FsiMemberList {
  public:
+  // The federation counts some tens of thousands of members, an entry being one
+  // of them. A reply of more entries, or of a longer one, is no list of
+  // members: every player is searched in every entry, and a matching entry goes
+  // into the log whole.
+  static constexpr size_t kMaxEntries = 100'000;
+  static constexpr size_t kMaxEntryBytes = 1'024;
+  // Whether the reply's entries stay within both bounds.
+  static bool Fits(const std::string& reply);
+
   FsiMemberList() = default;
   // Empty pieces are dropped; a reply without '<' is one entry.
   explicit FsiMemberList(const std::string& reply);

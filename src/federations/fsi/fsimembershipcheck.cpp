@@ -69,6 +69,13 @@ bool FsiMembershipCheck::Apply(const FsiMemberReply& reply) {
     Dialogs().Exclamation(FailureText(reply));
     return false;
   }
+  if (!FsiMemberList::Fits(reply.body)) {
+    Dialogs().Exclamation(StrFormat(
+        "La risposta del sito FSI ha più di %zu voci, o una voce di più di %zu byte: non è un "
+        "elenco dei tesserati.&Il controllo non è stato fatto",
+        FsiMemberList::kMaxEntries, FsiMemberList::kMaxEntryBytes));
+    return false;
+  }
   // What the server sends reaches the log and the dialog without its control bytes.
   log_ = StrFormat("\n[error] OK (no error)\n[status %ld] %s\n\n", reply.status,
                    DropControlCharacters(reply.statusLine).c_str());

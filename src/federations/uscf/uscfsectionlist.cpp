@@ -42,7 +42,7 @@ std::string UscfSectionList::Text(const std::vector<std::string>& folders) {
 
 bool UscfSectionList::Open(const std::string& programFolder) {
   std::string text;
-  if (!ReadWholeFile(Path(programFolder), text)) {
+  if (!ReadWholeFile(Path(programFolder), text, FileKind::Settings)) {
     Dialogs().Exclamation("I can't read the file");
     return false;
   }

@@ -70,11 +70,11 @@ std::string OutputFileName(const OutputButton& b) {
 std::string FilePatterns() { return Tr("text files") + " (*.*);;All files (*)"; }
 
 // The report of the text print: one QTF paragraph after the other.
-std::unique_ptr<QTextDocument> TextReport(const std::vector<std::string>& paragraphs) {
+std::string TextReport(const std::vector<std::string>& paragraphs) {
   std::string qtf;
   for (size_t i = 0; i < paragraphs.size(); ++i) qtf += (i > 0 ? "]&" : "") + paragraphs[i];
   if (!paragraphs.empty()) qtf += "]";
-  return QtfDocument(qtf);
+  return qtf;
 }
 
 bool IsNewKey(const QKeyEvent* key) {
@@ -191,7 +191,7 @@ double NorvTab4::FontHeight() const {
 void NorvTab4::ShowTextFile(const QString& path) {
   ShowQtfView(false);
   std::string text;
-  if (!ReadWholeFile(path.toStdString(), text)) text.clear();
+  if (!ReadWholeFile(path.toStdString(), text, FileKind::Document)) text.clear();
   editor->setPlainText(QString::fromStdString(text));
   pathField->setText(path);
   editor->document()->setModified(false);
@@ -275,15 +275,17 @@ void NorvTab4::Print() {
   }
   // The file as it is on disk, not the text in the editor.
   std::string text;
-  if (!ReadWholeFile(currentPath.toStdString(), text)) text.clear();
-  const auto report = TextReport(PrintFileParagraphs(text, PrintTextHeight(FontHeight())));
-  DocumentPrint::ShowPreview(*report, kTextPage, Qtr("Report"), this);
+  if (!ReadWholeFile(currentPath.toStdString(), text, FileKind::Document)) text.clear();
+  const std::string qtf = TextReport(PrintFileParagraphs(text, PrintTextHeight(FontHeight())));
+  if (!QtfFitsViews(qtf)) return Dialogs().Exclamation(Tr(kQtfTooLargeText));
+  DocumentPrint::ShowPreview(*QtfDocument(qtf), kTextPage, Qtr("Report"), this);
 }
 
 void NorvTab4::PrintSelection() {
   QString selection = editor->textCursor().selectedText();
   selection.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
   const std::string qtf = PrintSelectionQtf(selection.toStdString(), PrintTextHeight(FontHeight()));
+  if (!QtfFitsViews(qtf)) return Dialogs().Exclamation(Tr(kQtfTooLargeText));
   DocumentPrint::ShowPreview(*QtfDocument(qtf), kTextPage, Qtr("Report"), this);
 }
 

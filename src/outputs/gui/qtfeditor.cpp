@@ -7,6 +7,8 @@
 #include "core/gui/qtfdocument.h"
 #include "core/gui/qtfwriter.h"
 #include "core/paths.h"
+#include "core/translation.h"
+#include "core/userdialogs.h"
 #include "outputs/gui/documentprint.h"
 
 namespace norv {
@@ -52,13 +54,13 @@ void QtfEditor::DropCellAlignment(QTextCharFormat format) {
 
 bool QtfEditor::LoadFile(const std::string& path) {
   std::string qtf;
-  if (FolderExists(path) || !ReadWholeFile(path, qtf)) return false;
+  if (FolderExists(path) || !ReadWholeFile(path, qtf, FileKind::Document)) return false;
   SetQtf(qtf);
   return true;
 }
 
 void QtfEditor::SetQtf(const std::string& qtf) {
-  QtfToDocument(qtf, *document());
+  if (!QtfToDocument(qtf, *document())) Dialogs().Exclamation(Tr(kQtfTooLargeText));
   // The view's cursor went along with the text put in: a document is shown from its top.
   moveCursor(QTextCursor::Start);
   document()->setModified(false);

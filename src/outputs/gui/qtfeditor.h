@@ -19,6 +19,8 @@ class QtfEditor : public QTextEdit {
   // Reads a QTF file and clears the modified flag; false, with the document
   // left as it was, when the file cannot be read.
   [[nodiscard]] bool LoadFile(const std::string& path);
+  // Shows the QTF text; one too large for the views leaves the document empty
+  // and says so.
   void SetQtf(const std::string& qtf);
   std::string Qtf() const;
   // Writes the document as QTF over the file; false with the reason when it fails.

@@ -176,6 +176,11 @@ bool ManualPairing::Done(bool keepColours) {
     Dialogs().Exclamation(Tr("You must pair all the available players"));
     return false;
   }
+  // A round of no board could never get its results.
+  if (pairs_.empty()) {
+    Dialogs().Exclamation(Tr("No player is available: there is no pair to store"));
+    return false;
+  }
   Tournament& t = theTournament;
   int round = round_;
   if (mode_ == ManualPairingMode::NextRound) {

@@ -66,7 +66,9 @@ void EqualizeUscfColors(Tournament& t, int round, RoundLogs& logs, PairingNotice
 int PairFirstRoundWithGroupEngine(Tournament& t, int players, int round) {
   RoundLogFiles logs(t.tournamentFolder, round, t.verbose != 0);
   DialogNotices notices;
-  return PairWith<SwissGroupEngine>(t, players, round, logs, notices);
+  const int paired = PairWith<SwissGroupEngine>(t, players, round, logs, notices);
+  if (!logs.Finish()) notices.Notice(PairingNotice::VerboseWriteFailed);
+  return paired;
 }
 
 }  // namespace norv

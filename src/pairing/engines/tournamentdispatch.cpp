@@ -226,7 +226,8 @@ void PreparePairingData(Tournament& t, int r) {
 
 bool IsCompleteRound(const Tournament& t, int round, std::string& problem) {
   const int boards = t.Boards(round);
-  if (boards < 0 || boards > t.MaxBoard()) {
+  // A round of no board (nobody available) could never get its results.
+  if (boards < 1 || boards > t.MaxBoard()) {
     problem = TrFormat("%d boards do not fit the table", boards);
     return false;
   }
@@ -304,17 +305,24 @@ int PairNextRound(Tournament& t) {
     logs.emplace(t.tournamentFolder, t.currentRound, t.verbose != 0, t.webFolder);
     paired = rules.pairLaterRound(t, t.numplayers, t.currentRound, *logs, notices);
   }
-  if (!paired) return fail();
-
+  // Logs that could not be written are told, whether the round was paired or not.
+  auto tellLogs = [&] {
+    if (logs && !logs->Finish()) notices.Notice(PairingNotice::VerboseWriteFailed);
+  };
   // One check before the round is kept, whoever paired it.
   std::string problem;
-  if (!IsCompleteRound(t, t.currentRound, problem)) {
+  if (paired && !IsCompleteRound(t, t.currentRound, problem)) {
     notices.Notice(PairingNotice::Impossible);
+    paired = 0;
+  }
+  if (!paired) {
+    tellLogs();
     return fail();
   }
   if (t.currentRound == 1) return 1;  // the first-round methods give colours and order
 
   if (rules.finishRound) rules.finishRound(t, t.currentRound, *logs, notices);
+  tellLogs();
   if (!rules.external) AllocateColors(t, t.currentRound);
   SortBoards(t.currentRound);
   return 1;

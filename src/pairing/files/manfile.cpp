@@ -105,7 +105,13 @@ ManFile::ReadResult ManFile::Parse(const std::string& text, int numPlayers, int 
 ManFile::ReadResult ManFile::Read(const std::string& path, int numPlayers, int maxBoards,
                                   std::vector<ManPair>& pairs) {
   std::string text;
-  if (!ReadWholeFile(path, text)) return ReadResult::Missing;
+  if (!ReadWholeFile(path, text, FileKind::PlayerList)) {
+    // Something that is no readable list in its place (a folder, a FIFO, a
+    // file without rights or too large) is no missing list: it is told.
+    if (!PathExists(path)) return ReadResult::Missing;
+    ShowRefusal(path, Tr("the file cannot be read"));
+    return ReadResult::Invalid;
+  }
   std::string error;
   const ReadResult result = Parse(text, numPlayers, maxBoards, pairs, error);
   if (result == ReadResult::Invalid) ShowRefusal(path, error);

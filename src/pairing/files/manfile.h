@@ -21,7 +21,7 @@ class ManFile {
   enum class ReadResult {
     Pairs,    // the file held pairs; they are in `pairs`
     NoPairs,  // count 0 or not a number: the file holds no pairs
-    Missing,  // the file cannot be read
+    Missing,  // no file stands at the path
     Invalid,  // refused with a message; `pairs` untouched
   };
 

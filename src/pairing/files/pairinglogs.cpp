@@ -7,8 +7,10 @@ namespace norv {
 PairingLogs ReadPairingLogs(const std::string& folder, int round) {
   PairingLogs logs;
   const std::string r = std::to_string(round);
-  if (!ReadWholeFile(folder + "verbose" + r + ".txt", logs.verbose)) logs.verbose.clear();
-  if (!ReadWholeFile(folder + "scgr" + r + "-0.txt", logs.scoreGroups)) logs.scoreGroups.clear();
+  if (!ReadWholeFile(folder + "verbose" + r + ".txt", logs.verbose, FileKind::Document))
+    logs.verbose.clear();
+  if (!ReadWholeFile(folder + "scgr" + r + "-0.txt", logs.scoreGroups, FileKind::Document))
+    logs.scoreGroups.clear();
   return logs;
 }
 

@@ -114,7 +114,7 @@ GroupsFileState PlayerGroups::LoadGroups(const std::string& folder) {
   if (!FileExists(folder)) return GroupsFileState::Missing;
   std::string text;
   ParsedGroups parsed;
-  if (!ReadWholeFile(folder + kFileName, text))
+  if (!ReadWholeFile(folder + kFileName, text, FileKind::PlayerList))
     damage_ = std::string(kFileName) + " cannot be read";
   else
     damage_ = ParseGroupsFile(text, parsed);

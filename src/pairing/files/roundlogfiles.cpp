@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/atomicfile.h"
 #include "core/reportfiles.h"
 
 namespace norv {
@@ -12,14 +13,12 @@ RoundLogFiles::RoundLogFiles(std::string folder, int round, bool verbose, std::s
       round_(round),
       verbose_(verbose) {}
 
+RoundLogFiles::~RoundLogFiles() { (void)Finish(); }  // no one left to tell
+
 std::ostream* RoundLogFiles::Verbose() {
   if (!verbose_) return nullptr;
-  if (!verboseTried_) {
-    verboseTried_ = true;
-    verboseFile_.open(folder_ + "verbose" + std::to_string(round_) + ".txt",
-                      std::ios::out | std::ios::trunc | std::ios::binary);
-  }
-  return verboseFile_.is_open() ? &verboseFile_ : nullptr;
+  verboseAsked_ = true;
+  return &verboseText_;
 }
 
 void RoundLogFiles::GroupReport(int phase, const std::string& text) {
@@ -39,9 +38,16 @@ void RoundLogFiles::ScoreGroupPage(const std::string& html) {
   if (ReportFiles::FolderReady(webFolder_)) WriteFile(webFolder_ + "scrgrp.html", html);
 }
 
+bool RoundLogFiles::Finish() {
+  if (verboseAsked_) {
+    verboseAsked_ = false;
+    WriteFile(folder_ + "verbose" + std::to_string(round_) + ".txt", verboseText_.str());
+  }
+  return !failed_;
+}
+
 void RoundLogFiles::WriteFile(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::out | std::ios::trunc | std::ios::binary);
-  if (out) out << text;
+  if (!WriteFileAtomic(path, text)) failed_ = true;
 }
 
 }  // namespace norv

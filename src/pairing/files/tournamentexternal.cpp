@@ -96,7 +96,7 @@ int RunExternalEngine(Tournament& t) {
   if (!ending.empty()) return RefuseEngineAnswer(answer, Tr("the engine ended with ") + ending);
 
   std::string text;
-  if (!ReadWholeFile(answer, text))
+  if (!ReadWholeFile(answer, text, FileKind::PlayerList))
     return RefuseEngineAnswer(answer, Tr("the engine wrote no answer"));
   std::vector<ManPair> pairs;
   std::string problem;

@@ -72,7 +72,7 @@ void PrintTableDlg::Print() {
   if (!print.WritePlayerList()) return;
   // The preview shows what the file holds, read back.
   std::string text;
-  if (!ReadWholeFile(print.PlayerListPath(), text)) return;
+  if (!ReadWholeFile(print.PlayerListPath(), text, FileKind::Document)) return;
   QStringList lines;
   for (const auto& line : PlayerListPrint::PreviewLines(text))
     lines << QString::fromStdString(line);

@@ -44,6 +44,7 @@
 #include "results/gui/rankratedgroup.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
+#include "support/writesfail.h"
 
 using namespace norv;
 
@@ -591,8 +592,10 @@ TEST_F(NorvMainTest, StandingItemsShowTheirReportsInTheOutputTab) {
   EXPECT_EQ(w.tabs->currentIndex(), 0);
   // Refused, or not written: the old file is not shown.
   Choose(w, "RankGroups");
-  std::filesystem::create_directory(TempFolder() + "rankFed.txt.tmp");
-  Choose(w, "RankFederations");
+  {
+    WritesFail full;
+    Choose(w, "RankFederations");
+  }
   EXPECT_EQ(w.tabs->currentIndex(), 0);
   const std::vector<std::string> texts = MessageTexts();
   ASSERT_EQ(texts.size(), 3u);

@@ -353,6 +353,47 @@ TEST(QtfDocumentTest, NoMeasureIsLargerThanAPage) {
 
 // Tables deeper than the limit read as the paragraphs of their cells; so do
 // tables nested far too deep to lay out.
+// The bounds of what a view lays out, each reached and passed by one: what
+// passes is refused and leaves the document empty, what reaches is read.
+TEST(QtfDocumentTest, DocumentsBeyondWhatAViewLaysOutAreRefused) {
+  const auto repeat = [](const std::string& piece, size_t times) {
+    std::string text;
+    for (size_t i = 0; i < times; ++i) text += piece;
+    return text;
+  };
+  const std::string picture = "@@PNG:400&300(" + std::string(100'000, 'A') + ")";
+  const std::string longest(kQtfLongestParagraph, 'a');
+  const std::string fullLines = repeat(std::string(1'000, 'a') + "&", kQtfMostCharacters / 1'000);
+  struct Case {
+    const char* what;
+    std::string reached, passed;
+  };
+  const Case cases[] = {
+      {"a paragraph", "[s0;* " + longest + "]&b", "[s0;* " + longest + "a]&b"},
+      {"escapes", repeat("`&", kQtfLongestParagraph), repeat("`&", kQtfLongestParagraph) + "x"},
+      {"a literal run", "\x01" + longest + "\x01", "\x01" + longest + "a\x01"},
+      {"paragraphs", repeat("&", kQtfMostParagraphs), repeat("&", kQtfMostParagraphs + 1)},
+      {"cells", "{{1 " + repeat("x::", kQtfMostCells) + "}}",
+       "{{1 " + repeat("x::", kQtfMostCells + 1) + "}}"},
+      // The last row is filled up: the same cells in two columns are one more.
+      {"cells of rows", "{{1 " + repeat("x::", kQtfMostCells) + "}}",
+       "{{1:1 " + repeat("x::", kQtfMostCells) + "}}"},
+      {"characters", fullLines, fullLines + "a"},
+      {"a picture in a line", longest.substr(1) + picture, longest + picture},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(QtfFitsViews(c.reached)) << c.what;
+    EXPECT_FALSE(QtfFitsViews(c.passed)) << c.what;
+    QTextDocument document;
+    document.setPlainText("before");
+    EXPECT_FALSE(QtfToDocument(c.passed, document)) << c.what;
+    EXPECT_TRUE(document.isEmpty()) << c.what;
+  }
+  QTextDocument document;
+  EXPECT_TRUE(QtfToDocument(cases[0].reached, document));
+  EXPECT_EQ(document.blockCount(), 2);
+}
+
 TEST(QtfDocumentTest, TablesTooDeepReadAsText) {
   const auto doc =
       QtfDocument("{{1 one{{1 two{{1 three{{1 four{{1:1 x:: y{{1 z}}}}&after}}}}}}}}tail");

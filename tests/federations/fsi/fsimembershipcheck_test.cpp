@@ -202,6 +202,35 @@ TEST_F(FsiMembershipTest, AListLargerThanTheCapIsRefusedWhole) {
   EXPECT_FALSE(fs::exists(TempFolder() + "tessereonline.txt"));
 }
 
+// Within the byte cap, a reply of more entries than members, or of an entry no
+// member fills, is refused before any player is searched in it.
+TEST_F(FsiMembershipTest, AListOfTooManyOrTooLongEntriesIsRefusedUnsearched) {
+  const std::string entry = "12345;ROSSI MARIO;";
+  const std::string longest =
+      entry + std::string(FsiMemberList::kMaxEntryBytes - entry.size(), 'x');
+  std::string many;
+  for (size_t i = 0; i < FsiMemberList::kMaxEntries; ++i) many += "<1";
+  EXPECT_TRUE(FsiMemberList::Fits("<<" + longest + "<" + longest + "<"));
+  EXPECT_TRUE(FsiMemberList::Fits(many + "<<"));
+  const std::string refused[] = {many + "<2", "<" + longest + "x<1", longest + "x"};
+  for (const std::string& body : refused) {
+    EXPECT_FALSE(FsiMemberList::Fits(body)) << body.size();
+    FsiMemberReply reply;
+    reply.ok = true;
+    reply.body = body;
+    FsiMembershipCheck check;
+    dialogs.Clear();
+    EXPECT_FALSE(check.Apply(reply));
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{
+                  "La risposta del sito FSI ha pi\u00f9 di 100000 voci, o una voce di pi\u00f9 di "
+                  "1024 byte: non \u00e8 un elenco dei tesserati.&Il controllo non \u00e8 stato "
+                  "fatto"});
+    EXPECT_EQ(check.Mark(1), FsiCardMark::Unchecked);
+    EXPECT_FALSE(fs::exists(TempFolder() + "tessereonline.txt"));
+  }
+}
+
 TEST_F(FsiMembershipTest, AnAnswerWithoutEndStopsAtSixtyFourMegabytes) {
   EndlessHttpServer endless;
   ASSERT_TRUE(endless.Start(TempFolder() + "endless.log"))

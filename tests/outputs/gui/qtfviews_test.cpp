@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 
+#include "core/gui/qtfdocument.h"
 #include "core/tournament.h"
 #include "outputs/gui/documentprint.h"
 #include "outputs/gui/norvtab4.h"
@@ -22,6 +23,12 @@ using namespace norv;
 namespace fs = std::filesystem;
 
 namespace {
+
+std::string Repeated(const std::string& piece, size_t times) {
+  std::string text;
+  for (size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
 
 class QtfViewsTest : public NorvTest {
  protected:
@@ -103,6 +110,38 @@ TEST_F(QtfViewsTest, TheOutputsShowTheSameDocumentsAsBefore) {
     EXPECT_GT(LaidOutHeight(shown), 0);
     EXPECT_FALSE(shown.isUndoAvailable()) << "reading is no edit to undo";
   }
+}
+
+// What no view could lay out in time (a paragraph of 500 KB, ten million
+// paragraphs, a quarter of a million cells) is refused by both views with a
+// message, and so is the print of a text file of such a line.
+TEST_F(QtfViewsTest, DocumentsTooLargeForTheViewsAreRefusedWithAMessage) {
+  const std::string tooLarge[] = {
+      std::string(500'000, 'a'),
+      std::string(10'000'000, '&'),
+      "{{1:1:1:1 " + Repeated("x::", 262'000) + "}}",
+  };
+  const std::string said = kQtfTooLargeText;
+  for (const std::string& qtf : tooLarge) {
+    std::ofstream(TempFolder() + "tblscore.qtf", std::ios::binary | std::ios::trunc) << qtf;
+    dialogs.Clear();
+    ASSERT_TRUE(tab.ShowOutput(kOutputRankingList));
+    EXPECT_TRUE(tab.editorQTF->document()->isEmpty());
+    UWord* window = UWord::OpenNew(tab.currentPath);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->editor->document()->isEmpty());
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{said, said}));
+  }
+  bool previewed = false;
+  DocumentPrint::PreviewHook() = [&previewed](const QTextDocument&, const QString&) {
+    previewed = true;
+  };
+  std::ofstream(TempFolder() + "crosstbl.txt", std::ios::binary) << std::string(500'000, 'a');
+  ASSERT_TRUE(tab.ShowOutput(kOutputCrossTable));
+  dialogs.Clear();
+  tab.Print();
+  EXPECT_FALSE(previewed);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{said});
 }
 
 TEST_F(QtfViewsTest, HostileFilesOpenInBothViewsAndPrintOnFewPages) {
