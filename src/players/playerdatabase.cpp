@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/escape.h"
+#include "core/filekinds.h"
 #include "core/format.h"
 #include "core/paths.h"
 #include "core/textutil.h"
@@ -67,6 +68,8 @@ std::string UnreadableText(const std::string& path) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return Tr("The database file does not exist");
   if (!FileExists(path)) return Tr("The database is not a file");
+  if (std::filesystem::file_size(path, ec) > MaxFileBytes(FileKind::RatingList))
+    return Tr("The database file is too large for a rating list");
   return Tr("The database file cannot be read");
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "support/norvtest.h"
 
@@ -41,13 +42,21 @@ TEST_F(DriverDatabaseTest, ConnectSearchAndImportAListedLine) {
 // A list that cannot be read opens an empty browser, and the arbiter is told why.
 TEST_F(DriverDatabaseTest, AListThatCannotBeReadIsToldWithWhy) {
   std::filesystem::create_directory(TempFolder() + "lists.csv");
+  // Larger than the largest real list: a file of gigabytes, never read.
+  std::ofstream(TempFolder() + "huge.csv") << "ROSSI;1;;;;;;;m\n";
+  std::filesystem::resize_file(TempFolder() + "huge.csv", size_t{2} << 30);
   std::string out;
   ASSERT_EQ(RunDriver(TempFolder(),
                       "connect fsi missing.csv\n"
                       "connect fsi lists.csv\n"
+                      "connect fsi huge.csv\n"
                       "search ****\n",
                       out),
             0)
+      << out;
+  EXPECT_NE(out.find("message: exclamation: The database file is too large for a rating list | "
+                     "huge.csv\n"),
+            std::string::npos)
       << out;
   EXPECT_NE(out.find("message: exclamation: The database file does not exist | missing.csv\n"),
             std::string::npos)
