@@ -42,8 +42,9 @@ const char* AvailabilityCode(Availability a) {
 
 Availability AvailabilityFromCode(const std::string& code) {
   if (code == "1") return Availability::Available;
-  if (code == "0") return Availability::Absent;
-  return Availability::HalfPointBye;
+  // Only the empty text asks for the bye; any other text is not "1".
+  if (code.empty()) return Availability::HalfPointBye;
+  return Availability::Absent;
 }
 
 }  // namespace norv

@@ -27,7 +27,8 @@ enum class ByeState {
 enum class Availability { Available, Absent, HalfPointBye };
 // The stored text of an availability.
 const char* AvailabilityCode(Availability a);
-// "1" and "0" as stored; any other text is the half-point bye.
+// "1" available, the empty text the half-point bye; any other text is not
+// "1": not available, as "0".
 Availability AvailabilityFromCode(const std::string& code);
 constexpr int kPlayerRecords = kMaxPlayerId + 1;
 

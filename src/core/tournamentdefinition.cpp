@@ -77,12 +77,16 @@ std::vector<std::string> TournamentDefinition::SystemEntries(bool pluginActive,
   for (P system : {P::SingleRoundRobin, P::DoubleRoundRobin, P::SwissDubov, P::SwissLim,
                    P::SwissNorv, P::SwissUSCF, P::AmalfiRating, P::AmalfiColor, P::SwissGroup})
     entries.emplace_back(NamesOf(system).entry);
-  if (pluginActive) entries.push_back(pluginName + " (USER)");
+  if (pluginActive) entries.push_back(pluginName + kEngineEntrySuffix);
   return entries;
 }
 
-PairingSystem TournamentDefinition::SystemCode(const std::string& text) {
+PairingSystem TournamentDefinition::SystemCode(const std::string& text,
+                                               const std::string& pluginName) {
   using P = PairingSystem;
+  // The engine's own entry names the engine, whatever its name holds: "Limbo"
+  // must not be paired by the Lim engine.
+  if (text == pluginName + kEngineEntrySuffix) return P::ExternalEngine;
   static const std::pair<const char*, P> keys[] = {
       {"Dubov", P::SwissDubov},    {"Robin S", P::SingleRoundRobin}, {"Norv", P::SwissNorv},
       {"USCF", P::SwissUSCF},      {"Robin D", P::DoubleRoundRobin}, {"Lim", P::SwissLim},
@@ -96,7 +100,7 @@ PairingSystem TournamentDefinition::SystemCode(const std::string& text) {
 
 std::string TournamentDefinition::SystemTextFor(int system, const std::string& pluginName) {
   const PairingSystem code = static_cast<PairingSystem>(system);
-  if (code == PairingSystem::ExternalEngine) return pluginName + " (USER)";
+  if (code == PairingSystem::ExternalEngine) return pluginName + kEngineEntrySuffix;
   const std::string entry = NamesOf(code).entry;
   // A damaged code shows the default system openly.
   return entry.empty() ? NamesOf(kDefaultPairingSystem).entry : entry;
@@ -311,7 +315,7 @@ DefinitionOutcome TournamentDefinition::Done(const TournamentDefinitionInput& ty
 
   if (const auto missing = MissingRequiredField(in)) return {false, *missing};
 
-  const PairingSystem a = SystemCode(in.systemText);
+  const PairingSystem a = SystemCode(in.systemText, t.pluginName);
   if (closedModify && (t.isSwissLayout ? IsRoundRobinSystem(a) : a != t.system))
     return refuse("You cannot change Play system", DefinitionField::None);
 

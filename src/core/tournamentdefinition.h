@@ -65,8 +65,12 @@ class TournamentDefinition {
   static std::vector<std::string> SystemEntries(bool pluginActive, const std::string& pluginName);
   static const std::vector<std::string>& ScoreEntries();
 
-  // The PairingSystem code of a system text: the first key it contains decides, 9 when none.
-  static PairingSystem SystemCode(const std::string& text);
+  // What follows the engine's name in its entry of the system list.
+  static constexpr const char* kEngineEntrySuffix = " (USER)";
+
+  // The PairingSystem code of a system text: 9 for the entry of the engine named
+  // `pluginName`; otherwise the first key the text contains decides, 9 when none.
+  static PairingSystem SystemCode(const std::string& text, const std::string& pluginName);
   // The system value the dialog opens with. Codes without an entry of their own keep a
   // text that gives the same code back, so Done never changes the system unasked.
   static std::string SystemTextFor(int system, const std::string& pluginName);

@@ -43,7 +43,8 @@ bool Checked(const TournamentExportInput& in, std::string& folder, std::string& 
   // A file planning more rounds than the tables hold could not be opened.
   int rounds = 0;
   if (!TournamentDefinition::PlannedRounds(
-          d.roundsText, TournamentDefinition::SystemCode(d.systemText), 0, rounds))
+          d.roundsText, TournamentDefinition::SystemCode(d.systemText, theTournament.pluginName), 0,
+          rounds))
     return Refuse("Wrong number of rounds");
   if (!TournamentDefinition::UsableFolder(d.folder, folder, fileName)) {
     Dialogs().Information(Tr("Set the tournament directory"));
@@ -90,7 +91,7 @@ TournamentHeader TournamentExport::Settings(const TournamentDefinitionInput& in,
   h.win = open.win;
   h.draw = open.draw;
   TournamentDefinition::ScorePoints(in.scoreText, h.win, h.draw);
-  h.system = TournamentDefinition::SystemCode(in.systemText);
+  h.system = TournamentDefinition::SystemCode(in.systemText, open.pluginName);
   h.rounds = open.rounds;
   (void)TournamentDefinition::PlannedRounds(in.roundsText, h.system, 0,
                                             h.rounds);  // checked already

@@ -1,6 +1,7 @@
 #include "core/tournamentexportfile.h"
 
 #include "core/format.h"
+#include "core/gamecodes.h"
 #include "core/playerscsv.h"
 #include "core/tournamentfile.h"
 
@@ -8,7 +9,10 @@ namespace norv {
 
 std::string TournamentExportFile::Text(const TournamentHeader& settings, const PlayerTable& players,
                                        const std::vector<int>& ids) {
-  std::string out = TournamentFile::SettingsLines(settings);
+  // A new tournament: round 0, registration open, waiting for its first pairing.
+  const std::string runState =
+      StrFormat("%d  0   %d  %d  0  0", settings.rounds, CodeOf(settings.system), settings.isfide);
+  std::string out = TournamentFile::SettingsLines(settings, runState);
   out += StrFormat("%d\r\n", static_cast<int>(ids.size()));
   out += std::string(PlayersCsv::kHeader) + "\r\n";
   for (int id : ids) {

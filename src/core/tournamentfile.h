@@ -13,8 +13,11 @@ class TournamentFile {
  public:
   // The file's text for a tournament and its players (ids 1..numplayers).
   static std::string Write(const Tournament& tournament, const PlayerTable& players);
-  // Lines 1..11 of the file: the version line and the settings, each with its CR LF.
-  static std::string SettingsLines(const TournamentHeader& settings);
+  // Lines 1..11 of the file: the version line and the settings, each with its CR
+  // LF; `runState` is line 9, the rounds, the system and the state.
+  static std::string SettingsLines(const TournamentHeader& settings, const std::string& runState);
+  // Line 9 as the tournament file writes it, without its CR LF.
+  static std::string RunStateLine(const TournamentHeader& settings);
 
   // Reads `text` into `tournament` and `players`, which the caller hands over as
   // fresh objects: the settings the file does not carry keep what `tournament`

@@ -46,6 +46,23 @@ bool SameNames(const PlayerTable& before, int count) {
   return true;
 }
 
+// A round backup of this tournament: its registration closed, its layout, and
+// its players: all of them, or on the Swiss layout those before the late-comers
+// registered since the backup.
+bool BelongsToTournament(const Tournament& loaded, const Tournament& before) {
+  if (!loaded.isClosed || loaded.isSwissLayout != before.isSwissLayout) return false;
+  return loaded.numplayers == before.numplayers ||
+         (loaded.isSwissLayout && loaded.numplayers < before.numplayers);
+}
+
+// The late-comers registered after the backup keep their records: they played
+// none of its rounds, and their rows of the loaded tables are empty.
+void KeepLateComers(const Tournament& before, const PlayerTable& playersBefore) {
+  for (int i = theTournament.numplayers + 1; i <= before.numplayers && i <= kMaxPlayerId; ++i)
+    thePlayers[i] = playersBefore[i];
+  theTournament.numplayers = before.numplayers;
+}
+
 }  // namespace
 
 LifecycleHooks::LifecycleHooks()
@@ -195,17 +212,17 @@ void TournamentLifecycle::LoadRound(const std::string& chosenPath) {
   auto before = std::make_unique<Tournament>(t);
   auto playersBefore = std::make_unique<PlayerTable>(thePlayers);
   if (!hooks.readFile(path)) return;
-  // Another player count cannot be this tournament's; other names may be the
-  // ones corrected since the backup, so the arbiter decides.
-  const bool sameCount = t.numplayers == before->numplayers;
-  if (!sameCount ||
+  // Other names may be the ones corrected since the backup, so the arbiter decides.
+  const bool belongs = BelongsToTournament(t, *before);
+  if (!belongs ||
       (!SameNames(*playersBefore, t.numplayers) && !Dialogs().YesNo(Tr(kOtherNamesQuestion)))) {
     t = *before;
     thePlayers = *playersBefore;
     hooks.setMemoImage(MemoStore::IsDue());
-    if (!sameCount) Dialogs().Exclamation(Tr("The round file does not belong to this tournament"));
+    if (!belongs) Dialogs().Exclamation(Tr("The round file does not belong to this tournament"));
     return;
   }
+  KeepLateComers(*before, *playersBefore);
   // The reader names the tournament after the file it read; later saves must
   // still go to the tournament's own file.
   t.fileName = before->fileName;

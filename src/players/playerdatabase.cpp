@@ -1,6 +1,9 @@
 #include "players/playerdatabase.h"
 
+#include <filesystem>
+
 #include "core/escape.h"
+#include "core/filekinds.h"
 #include "core/format.h"
 #include "core/paths.h"
 #include "core/textutil.h"
@@ -60,6 +63,16 @@ const char* ImportTitle(RatingListKind kind) {
   }
 }
 
+// Why a rating list could not be read, for its message.
+std::string UnreadableText(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return Tr("The database file does not exist");
+  if (!FileExists(path)) return Tr("The database is not a file");
+  if (std::filesystem::file_size(path, ec) > MaxFileBytes(FileKind::RatingList))
+    return Tr("The database file is too large for a rating list");
+  return Tr("The database file cannot be read");
+}
+
 // Leading blanks and control characters dropped; trailing blanks count.
 std::string SearchText(const std::string& fieldText) {
   size_t i = 0;
@@ -75,8 +88,8 @@ void PlayerDatabase::OpenDatabase(const std::string& path, RatingListKind kind) 
   databaseFile_ = path;
   kind_ = kind;
   // Read once here; searches read it again only when it changes. A file that
-  // cannot be read lists nothing.
-  (void)file_.Load(path);
+  // cannot be read lists nothing, and the arbiter is told why.
+  if (!file_.Load(path)) Dialogs().Exclamation(UnreadableText(path) + "&" + EscapeQtf(path));
   // Lines listed from an earlier file would be read by the wrong reader.
   DropStaleResults();
   if (kind == RatingListKind::FideList) {

@@ -161,7 +161,9 @@ void MissingPointScore::SumScores() {
     float sum = 0;
     for (int k = 1; k <= n_; ++k) sum += static_cast<float>(points_(i, k));
     s.total = sum + s.bye;
-    s.mp = s.total - s.real - s.bye;
+    // The estimated results, and the rounds without a game: so the log's line
+    // real + bye + MP - nogame = total adds up for every player.
+    s.mp = s.total - s.real - s.bye + s.nogame;
   }
 }
 

@@ -18,7 +18,7 @@ struct MpsScore {
   float bye = 0;     // from rounds without an opponent
   float nogame = 0;  // 2 for every round without an opponent that brought points
   float total = 0;   // played and estimated results, and the byes
-  float mp = 0;      // the estimated results
+  float mp = 0;      // the estimated results and the nogame points
   // The Missing Point Score in points.
   float Pmss() const { return (total - nogame) / 2; }
 };

@@ -65,16 +65,24 @@ TEST(DefinitionLists, SystemTextGivesItsCode) {
       {"", 9},
       {"swiss gROUP", 9},  // keys are case-sensitive
   };
+  // Texts that are not the entry of the engine "Kx": the keys decide.
   for (const auto& [text, code] : cases)
-    EXPECT_EQ(CodeOf(TournamentDefinition::SystemCode(text)), code) << text;
+    EXPECT_EQ(CodeOf(TournamentDefinition::SystemCode(text, "Kx")), code) << text;
+  // The engine's own entry is the engine, whatever key its name holds.
+  for (const char* engine : {"Limbo", "My Dutch pairer", "USCF bridge", "Norv", "Swiss GROUP", ""})
+    EXPECT_EQ(CodeOf(TournamentDefinition::SystemCode(std::string(engine) + " (USER)", engine)), 9)
+        << engine;
+  EXPECT_EQ(CodeOf(TournamentDefinition::SystemCode("Swiss GROUP", "Swiss GROUP")), 11)
+      << "the built-in entry of the same name";
 }
 
 TEST(DefinitionLists, EveryCodeOpensWithATextThatGivesItBack) {
-  for (int code = 1; code <= 11; ++code)
-    EXPECT_EQ(
-        CodeOf(TournamentDefinition::SystemCode(TournamentDefinition::SystemTextFor(code, "Kx"))),
-        code)
-        << code;
+  for (const char* engine : {"Kx", "Limbo", "My Dutch pairer"})
+    for (int code = 1; code <= 11; ++code)
+      EXPECT_EQ(CodeOf(TournamentDefinition::SystemCode(
+                    TournamentDefinition::SystemTextFor(code, engine), engine)),
+                code)
+          << engine << " " << code;
   EXPECT_EQ(TournamentDefinition::SystemTextFor(9, "Kx"), "Kx (USER)");
   // A damaged code shows the default system instead of turning into the engine.
   EXPECT_EQ(TournamentDefinition::SystemTextFor(0, "Kx"), "Swiss Lim FIDE");

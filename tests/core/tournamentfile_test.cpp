@@ -320,6 +320,30 @@ TEST_F(TournamentFileTest, EmptyCountryAndEmptyStatusKeepTheColumns) {
   EXPECT_EQ(thePlayers[0].name, "BYE");
 }
 
+// Only "1" is available and only an empty text asks for the half-point bye; a
+// text edited into the column is not "1": the player is not available.
+TEST_F(TournamentFileTest, AnAvailabilityTextOtherThanOneOrEmptyIsNotAvailable) {
+  const std::string open3 = ReadFileText(FixturePath("open3.nrv"));
+  const std::string line2 = LineOf(open3, 14);  // player 2
+  ASSERT_EQ(line2.substr(line2.size() - 3), "; 1");
+  const struct {
+    const char* text;
+    Availability status;
+  } cases[] = {
+      {" 1", Availability::Available},    {"1", Availability::Available},
+      {"  ", Availability::HalfPointBye}, {"", Availability::HalfPointBye},
+      {" 0", Availability::Absent},       {" x", Availability::Absent},
+      {"yes", Availability::Absent},      {" 2", Availability::Absent},
+      {"1 ", Availability::Absent},       {"-1", Availability::Absent},
+  };
+  for (const auto& c : cases) {
+    const std::string path = TempFolder() + "t.nrv";
+    WriteText(path, Replaced(open3, line2, line2.substr(0, line2.size() - 2) + c.text));
+    ASSERT_TRUE(ReadTournamentFile(path)) << c.text;
+    EXPECT_EQ(thePlayers[2].status, c.status) << "'" << c.text << "'";
+  }
+}
+
 TEST_F(TournamentFileTest, NamesAreCutToThirtyCharactersNeverInsideALetter) {
   const std::string cyrillic30 = "Абвгдеёжзийклмнопрстуфхцчшщъыь";
   ASSERT_EQ(cyrillic30.size(), 60u);
@@ -622,7 +646,6 @@ TEST_F(RefusedFileTest, DamagedFilesAreRefusedAndChangeNothing) {
       {"cut inside the last player line, registration open", open7.substr(0, open7.size() - 8)},
       {"cut before the pairing codes", good.substr(0, good.find("# code pairing"))},
       {"cut before the last pairing row", good.substr(0, good.find("  70003   30003 "))},
-      {"the last line without its end", good.substr(0, good.size() - 2)},
       {"999 players on 7 player lines", Replaced(good, "\r\n7\r\n", "\r\n999\r\n")},
       {"8 players on 7 player lines, registration open", Replaced(open7, "\r\n7\r\n", "\r\n8\r\n")},
       {"5 players on 7 player lines", Replaced(good, "\r\n7\r\n", "\r\n5\r\n")},
@@ -672,15 +695,33 @@ TEST_F(RefusedFileTest, AFileLargerThanAnyTournamentIsRefusedUnread) {
   EXPECT_EQ(theTournament.fileName, "open3");
 }
 
-TEST_F(TournamentFileTest, AFileCutAnywhereIsRefusedWithoutACrash) {
+// A file cut anywhere has lost a line or a value and is refused, unless only the
+// end of its last line is gone: an editor may drop it, and the file then reads as
+// the whole one does. A cut inside the last value of the last line cannot be told
+// from a shorter value, and either outcome is sound there.
+TEST_F(TournamentFileTest, AFileCutAnywhereIsRefusedUnlessOnlyItsLastLineEndIsGone) {
   for (const char* fixture : {"swiss7-round2.nrv", "open3.nrv", "rr4-round3.nrv"}) {
     const std::string text = ReadFileText(FixturePath(fixture));
+    ASSERT_EQ(text.substr(text.size() - 2), "\r\n") << fixture;
+    const std::string body = text.substr(0, text.size() - 2);
+    const size_t lastLine = body.rfind('\n') + 1;
+    // A player line's last value is its last field; a row's, its last number.
+    const size_t lastValue = body.find(';', lastLine) != std::string::npos
+                                 ? body.rfind(';') + 1
+                                 : body.find_last_of(' ', body.find_last_not_of(' ')) + 1;
     auto t = std::make_unique<Tournament>();
     auto players = std::make_unique<PlayerTable>();
-    for (size_t length = 0; length < text.size(); ++length)
-      EXPECT_FALSE(TournamentFile::Parse(text.substr(0, length), *t, *players))
-          << fixture << " cut after " << length << " bytes";
-    EXPECT_TRUE(TournamentFile::Parse(text, *t, *players)) << fixture;
+    ASSERT_TRUE(TournamentFile::Parse(text, *t, *players)) << fixture;
+    const std::string whole = TournamentFile::Write(*t, *players);
+    for (size_t length = 0; length < text.size(); ++length) {
+      const bool read = TournamentFile::Parse(text.substr(0, length), *t, *players);
+      if (length >= body.size()) {
+        ASSERT_TRUE(read) << fixture << " without " << text.size() - length << " end bytes";
+        EXPECT_EQ(TournamentFile::Write(*t, *players), whole) << fixture;
+      } else if (length <= lastValue) {
+        EXPECT_FALSE(read) << fixture << " cut after " << length << " bytes";
+      }
+    }
   }
 }
 

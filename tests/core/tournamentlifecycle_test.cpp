@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "core/memostore.h"
 #include "core/playeridorder.h"
@@ -305,6 +306,56 @@ TEST_F(LifecycleTest, LoadRoundKeepsTheTournamentsFileAndAsksAboutOtherNames) {
   EXPECT_EQ(thePlayers[1].name, "Ann");
   EXPECT_EQ(MessageTexts().back(), "The round file does not belong to this tournament");
   EXPECT_EQ(calls, (Calls{"read /t/y-NRV-3.bak", "noteblank"}));
+}
+
+// Cleo joined after the backup of round 3 was written: the backup holds Ann and
+// Bob only. It is this tournament's, and Cleo keeps her record. A file of fewer
+// players that cannot be this tournament's backup is still refused.
+TEST_F(LifecycleTest, LoadRoundOfABackupBeforeALateComerKeepsHim) {
+  ClosedAtRound(5);
+  theTournament.fileName = "x";
+  theTournament.numplayers = 3;
+  const char* names[] = {"", "Ann", "Bob", "Cleo"};
+  const auto registered = [&names] {
+    for (int id = 1; id <= 3; ++id) thePlayers[id].name = names[id];
+    thePlayers[3].rtgfide = 1850;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> alsoRead;  // what else the file holds
+    bool loaded;
+  };
+  const Case cases[] = {
+      {"this tournament's backup", [] {}, true},
+      {"an open registration", [] { theTournament.isClosed = 0; }, false},
+      {"a round robin", [] { theTournament.SetPairingSystem(PairingSystem::SingleRoundRobin); },
+       false},
+  };
+  for (const Case& c : cases) {
+    theTournament.currentRound = 5;
+    theTournament.numplayers = 3;
+    registered();
+    dialogs.Clear();
+    reader = [&c](const std::string&) {
+      theTournament.currentRound = 3;
+      theTournament.numplayers = 2;
+      for (int id = 1; id <= 2; ++id) thePlayers[id].name = id == 1 ? "Ann" : "Bob";
+      for (int id = 3; id < kPlayerRecords; ++id) thePlayers[id] = PlayerRecord();
+      c.alsoRead();
+      return true;
+    };
+    dialogs.Answer("yes");
+    life.LoadRound("/t/x-NRV-3.bak");
+    EXPECT_EQ(theTournament.currentRound, c.loaded ? 3 : 5) << c.what;
+    EXPECT_EQ(theTournament.numplayers, 3) << c.what;
+    EXPECT_EQ(thePlayers[3].name, "Cleo") << c.what;
+    EXPECT_EQ(thePlayers[3].rtgfide, 1850) << c.what;
+    EXPECT_EQ(MessageTexts().size(), c.loaded ? 1u : 2u) << c.what;
+    if (!c.loaded) {
+      EXPECT_EQ(MessageTexts().back(), "The round file does not belong to this tournament");
+    }
+    theTournament.SetPairingSystem(PairingSystem::SwissLim);
+  }
 }
 
 TEST_F(LifecycleTest, DeleteRoundResetAndReopen) {

@@ -113,7 +113,8 @@ bool MembershipCheck(DriverContext& ctx, const std::vector<std::string>& args) {
   for (int id = 1; id <= FsiListedPlayers(theTournament); ++id)
     ctx.out << "member " << id << ": " << Trim(FsiMembershipCheck::MarkText(check.Mark(id))) << " "
             << thePlayers[id].name << "\n";
-  PrintWritten(ctx, {theTournament.tournamentFolder + FsiMembershipCheck::kLogFileName});
+  if (check.LogWritten())
+    PrintWritten(ctx, {theTournament.tournamentFolder + FsiMembershipCheck::kLogFileName});
   return true;
 }
 

@@ -28,6 +28,8 @@ TournamentLifecycle& DriverLifecycle(DriverContext& ctx) {
     ctx.out << "title: " << title << "\n";
   };
   life.hooks.setAcceleratedGroups = [&ctx] { RunAcceleratedRoundsDialog(ctx); };
+  // The round manager's selector, as the commands set it.
+  life.hooks.setRound = [](int round) { DriverShownRound() = round; };
   return life;
 }
 

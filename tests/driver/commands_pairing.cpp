@@ -40,7 +40,11 @@ PairingWindow DriverPairingWindow(DriverContext& ctx) {
     RecordStatus(action, CountsOfPlayers(thePlayers, theTournament.numplayers));
   };
   window.saveTournament = [] { return theRegistration.SaveTournament(); };
-  window.showRound = [&ctx](int round) { PrintPairedRound(ctx.out, round); };
+  // As the window's round selector: the round just paired is the one shown.
+  window.showRound = [&ctx](int round) {
+    DriverShownRound() = round;
+    PrintPairedRound(ctx.out, round);
+  };
   return window;
 }
 
@@ -59,7 +63,7 @@ bool ParsePairWords(const std::vector<std::string>& args, std::vector<ManPair>& 
   return true;
 }
 
-// "Manual", or "Modify Pairing" of the current round, with the dialog filled as
+// "Manual", or "Modify Pairing" of the round shown, with the dialog filled as
 // the script says: pairs given replace any list loaded and are added in order
 // (each refusal shows its message and the next pair follows), then one of the
 // two Done.
@@ -76,8 +80,7 @@ bool RunManualCommand(DriverContext& ctx, const std::vector<std::string>& args, 
     return dialog.Done(keep);
   };
   if (modify)
-    (void)RunModifyPairing(DriverPairingWindow(ctx), theTournament.currentRound,
-                           fill);  // told already
+    (void)RunModifyPairing(DriverPairingWindow(ctx), DriverShownRound(), fill);  // told already
   else
     (void)RunManualPairing(DriverPairingWindow(ctx), fill);  // told already
   return true;

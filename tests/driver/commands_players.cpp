@@ -49,7 +49,7 @@ bool RowArgument(const std::string& text, int& row) {
 
 bool StatusValue(const std::string& text, Availability& status) {
   if (text != "1" && text != "0" && !text.empty() && text != "bye") return false;
-  status = AvailabilityFromCode(text);
+  status = AvailabilityFromCode(text == "bye" ? "" : text);
   return true;
 }
 

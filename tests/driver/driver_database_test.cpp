@@ -1,6 +1,9 @@
 // The database commands of the driver: connect, search, import.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -34,6 +37,34 @@ TEST_F(DriverDatabaseTest, ConnectSearchAndImportAListedLine) {
       "players 1\n";
   EXPECT_EQ(out, expected);
   EXPECT_EQ(RunDriver(TempFolder(), "connect elo list.txt\n", out), 2);
+}
+
+// A list that cannot be read opens an empty browser, and the arbiter is told why.
+TEST_F(DriverDatabaseTest, AListThatCannotBeReadIsToldWithWhy) {
+  std::filesystem::create_directory(TempFolder() + "lists.csv");
+  // Larger than the largest real list: a file of gigabytes, never read.
+  std::ofstream(TempFolder() + "huge.csv") << "ROSSI;1;;;;;;;m\n";
+  std::filesystem::resize_file(TempFolder() + "huge.csv", size_t{2} << 30);
+  std::string out;
+  ASSERT_EQ(RunDriver(TempFolder(),
+                      "connect fsi missing.csv\n"
+                      "connect fsi lists.csv\n"
+                      "connect fsi huge.csv\n"
+                      "search ****\n",
+                      out),
+            0)
+      << out;
+  EXPECT_NE(out.find("message: exclamation: The database file is too large for a rating list | "
+                     "huge.csv\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("message: exclamation: The database file does not exist | missing.csv\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("message: exclamation: The database is not a file | lists.csv\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("message: exclamation: not found\n"), std::string::npos) << out;
 }
 
 }  // namespace

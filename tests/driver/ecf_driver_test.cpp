@@ -1,6 +1,8 @@
 // The ECF submenu run by script: the report dialog and the grade calculator.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -48,6 +50,39 @@ TEST_F(EcfDriverTest, TheReportTakesTheFieldsGivenAndKeepsTheOthers) {
   for (const char* bad :
        {"report\n", "report uscf-x\n", "report ecf EVENT CODE=AB1\n", "report ecf EVENT_TITLE=x\n"})
     EXPECT_EQ(RunDriver(TempFolder(), bad, out), 2) << bad;
+}
+
+// A remembered number beyond what the file can hold is refused with its field
+// named, never written cut to 2147483647.
+TEST_F(EcfDriverTest, ANumberBeyondTheFilesIsRefusedWithItsField) {
+  const std::string players =
+      "new tournamentName=Cup tournamentFolder=cup rounds=3\n"
+      "add name=A\nadd name=B\nadd name=C\nadd name=D\nadd name=E\nadd name=F\n"
+      "answer yes\nanswer \"FIDE rule\"\nclose\n";
+  std::string out;
+  ASSERT_EQ(RunDriver(TempFolder(), players, out), 0) << out;
+  std::ofstream(TempFolder() + "cup/ecfdefault.txt")
+      << "AB1#99999999999#Cup#01/01/2024#02/01/2024#Ann#a@b#t#u#15##";
+  ASSERT_EQ(RunDriver(TempFolder(),
+                      "open cup/cup.nrv\n"
+                      "report ecf\n"
+                      "report ecf SUBMISSION_INDEX=2147483647 MINUTES_FOR_GAME=-2147483649\n"
+                      "report ecf SUBMISSION_INDEX=2147483647 MINUTES_FOR_GAME=-2147483648\n",
+                      out),
+            0)
+      << out;
+  EXPECT_TRUE(Has(out,
+                  "ECF report dialog: Close\nmessage: exclamation: Please type a smaller number "
+                  "in the field | Submission Number\n"))
+      << out;
+  EXPECT_TRUE(Has(out,
+                  "ECF report dialog: Close\nmessage: exclamation: Please type a smaller number "
+                  "in the field | Rate of play (minutes/game)\n"))
+      << out;
+  EXPECT_TRUE(Has(out, "ECF report dialog: Done\n")) << out;
+  const std::string file = ReadFileText(TempFolder() + "cup/ECFResults.txt");
+  EXPECT_TRUE(Has(file, "\nSUBMISSION INDEX=2147483647#\n")) << file;
+  EXPECT_TRUE(Has(file, "\nMINUTES FOR GAME=-2147483648#\n")) << file;
 }
 
 TEST_F(EcfDriverTest, TheCalculatorPrintsTheConvertedValue) {

@@ -49,6 +49,9 @@ TEST_F(ExportsDriverTest, EveryExportOfAnOpenTournament) {
   const auto top = SplitLines(ReadFileText(TempFolder() + "fide/fide.nrv"));
   ASSERT_EQ(top.size(), 15u);
   EXPECT_EQ(top[1], "Top");
+  // Line 9 of an export: rounds, current round 0 and three blanks, system, FIDE
+  // rating option, registration open, round status 0.
+  EXPECT_EQ(top[8], "7  0   7  1  0  0");
   EXPECT_EQ(ReadFileText(TempFolder() + "spring/spring.nrv"),
             ReadFileText(FixturePath("open3.nrv")));
 }

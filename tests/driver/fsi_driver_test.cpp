@@ -139,6 +139,37 @@ TEST_F(FsiDriverTest, TheMembershipCheckAgainstALoopbackServer) {
       << out;
 }
 
+// A list whose entries carry control bytes: neither the printed marks nor
+// "tessereonline.txt" get them. A log that cannot be written is told, and
+// nothing says it was written.
+TEST_F(FsiDriverTest, TheMembershipCheckDropsControlBytesAndTellsALogNotWritten) {
+  static const char kList[] =
+      "<11111;ROSSI\x1b[2J MARIO\x07;MI<\0"
+      "22222*;BIANCHI LUCA\x1b;CO<";
+  fs::create_directory(TempFolder() + "members");
+  std::ofstream(TempFolder() + "members/str_tess_txt.php", std::ios::binary)
+      << std::string(kList, sizeof kList - 1);
+  HttpTestServer server;
+  ASSERT_TRUE(server.Start(TempFolder() + "members", TempFolder() + "http.log"));
+  const std::string check =
+      "report fsi membership host=127.0.0.1 port=" + std::to_string(server.Port()) + "\n";
+  std::string out;
+  ASSERT_EQ(RunDriver(TempFolder(), Players() + check, out), 0) << out;
+  EXPECT_TRUE(Has(out, "member 1: OK Rossi Mario\nmember 2: OK Bianchi Luca\n")) << out;
+  const std::string log = ReadFileText(TempFolder() + "lario/tessereonline.txt");
+  EXPECT_TRUE(Has(log, "11111;ROSSI[2J MARIO;MI\n")) << log;
+  EXPECT_TRUE(Has(log, "22222*;BIANCHI LUCA;CO\n")) << log;
+  for (char c : log) EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << log;
+  EXPECT_TRUE(Has(out, "written: " + TempFolder() + "lario/tessereonline.txt\n")) << out;
+
+  fs::remove(TempFolder() + "lario/tessereonline.txt");
+  fs::create_directory(TempFolder() + "lario/tessereonline.txt");
+  ASSERT_EQ(RunDriver(TempFolder(), "open lario/lario.nrv\n" + check, out), 0) << out;
+  EXPECT_TRUE(Has(out, "member 1: OK Rossi Mario\n")) << out;
+  EXPECT_TRUE(Has(out, "message: exclamation: ")) << out;
+  EXPECT_FALSE(Has(out, "written: ")) << out;
+}
+
 TEST_F(FsiDriverTest, AMemberListWithoutEndIsRefusedAtItsCap) {
   EndlessHttpServer endless;
   ASSERT_TRUE(endless.Start(TempFolder() + "endless.log"));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "support/norvtest.h"
 
@@ -64,4 +65,54 @@ TEST_F(LifecycleDriverTest, MalformedArgumentsStopTheScript) {
   for (const char* line : {"new bogus=1\n", "new tiebreaks=0\n", "memo 0 x\n", "language 9\n",
                            "close now\n", "load-round\n"})
     EXPECT_EQ(RunDriver(TempFolder(), line, out), 2) << line << out;
+}
+
+// Hugo joined after round 2, whose backup holds the seven players before him.
+// Going back to it after round 3 was paired keeps Hugo registered, with no game
+// in rounds 1 and 2.
+TEST_F(LifecycleDriverTest, LoadRoundOfABackupWrittenBeforeALateComerKeepsHim) {
+  fs::create_directory(TempFolder() + "club");
+  fs::copy_file(FixturePath("swiss7-round2.nrv"), TempFolder() + "club/club.nrv");
+  fs::copy_file(FixturePath("swiss7-round2.nrv"), TempFolder() + "club/club-NRV-2.bak");
+  std::string out;
+  ASSERT_EQ(RunDriver(TempFolder(),
+                      "open club/club.nrv\n"
+                      "answer yes\n"
+                      "add name=\"Hotel, Hugo\" rtgfide=1500\n"
+                      "pair\n"
+                      "answer yes\n"
+                      "load-round club/club-NRV-2.bak\n"
+                      "save\n",
+                      out),
+            0)
+      << out;
+  EXPECT_TRUE(Has(out, "paired round 3")) << out;
+  EXPECT_EQ(out.find("does not belong"), std::string::npos) << out;
+  EXPECT_NE(out.find("| Read round file: club/club-NRV-2.bak | "), std::string::npos) << out;
+  const std::string saved = ReadFileText(TempFolder() + "club/club.nrv");
+  EXPECT_NE(saved.find("\r\n5  2  7  0  1  0\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("\r\n8\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("\r\nHotel, Hugo                   ;---;00.00.00;m; --;       0; 1500;"),
+            std::string::npos)
+      << saved;
+  // Colours, opponents, floaters and results of Hugo: nothing in rounds 1 and 2.
+  EXPECT_NE(saved.find("\r\n  8    0   0 \r\n# players opponent"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("\r\n  8  0 0 \r\n# code pairing"), std::string::npos) << saved;
+}
+
+// A file edited by hand: its last line lost its line end, and Rossi's
+// availability became "x". It opens; Rossi is not available (not "1"), Verdi
+// on the last line still asks for the half-point bye.
+TEST_F(LifecycleDriverTest, AHandEditedFileOpens) {
+  std::string text = ReadFileText(FixturePath("open3.nrv"));
+  text.replace(text.find("1650;40; 1"), 10, "1650;40; x");
+  ASSERT_EQ(text.substr(text.size() - 5), ";  \r\n");
+  text.resize(text.size() - 2);
+  fs::create_directory(TempFolder() + "hand");
+  std::ofstream(TempFolder() + "hand/hand.nrv", std::ios::binary) << text;
+  std::string out;
+  ASSERT_EQ(RunDriver(TempFolder(), "open hand/hand.nrv\nplayers\n", out), 0) << out;
+  EXPECT_FALSE(Has(out, "message: exclamation: Error reading the .nrv FILE")) << out;
+  EXPECT_TRUE(Has(out, "player: 1;Rossi, Mario;;01.01.95;m;--;0;0;A12345;1650;40;0")) << out;
+  EXPECT_TRUE(Has(out, "player: 1;Verdi, Lucia;ITA;00.00.00;f;WIM;812345;2205;99;2150;10;")) << out;
 }

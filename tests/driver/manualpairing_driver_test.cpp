@@ -62,8 +62,10 @@ TEST_F(ManualPairingDriverTest, ManualFirstRoundModifiedThenAutomaticToTheEnd) {
 }
 
 TEST_F(ManualPairingDriverTest, RefusedPairsShowTheirMessagesAndMalformedPairsStop) {
+  // Round 0 shown after the closure: nothing to modify yet.
   std::string script = std::string(kNinePlayers) +
                        "answer yes\nanswer \"no sort\"\nclose\n"
+                       "show-round 0\n"
                        "modify-pairing\n"
                        "manual 1-1 1-12 1-2 2-3 3-4 5-6 7-8 9-0\n";
   std::string out;
@@ -81,6 +83,35 @@ TEST_F(ManualPairingDriverTest, RefusedPairsShowTheirMessagesAndMalformedPairsSt
     std::string o;
     EXPECT_EQ(RunDriver(TempFolder(), bad, o), 2) << bad << o;
   }
+}
+
+// As in the window, the round just paired is the round shown: results go into
+// it without choosing it. Modify Pairing acts on the round shown, which must be
+// the current round waiting for its results.
+TEST_F(ManualPairingDriverTest, ThePairedRoundIsShownAndModifyPairingTakesTheRoundShown) {
+  std::string script =
+      std::string(kNinePlayers) + "answer yes\nanswer \"no sort\"\nclose\n" + "answer yes\npair\n";
+  for (int board = 1; board <= 4; ++board)
+    script += "result " + std::to_string(board) + " \"1 1\"\n";
+  script +=
+      "pair\n"
+      "result 1 \"1 0\"\n"
+      "show-round 1\n"
+      "modify-pairing\n"
+      "show-round 2\n"
+      "modify-pairing\n";
+  std::string out;
+  ASSERT_EQ(RunDriver(TempFolder(), script, out), 0) << out;
+  // Board 1 of round 2, the round shown after the pairing, takes the result.
+  const size_t second = out.find("paired round 2\n");
+  ASSERT_NE(second, std::string::npos) << out;
+  EXPECT_NE(out.find("next open board 2\n", second), std::string::npos) << out;
+  EXPECT_FALSE(Has(out, "You cannot modify the result of a previous round")) << out;
+  EXPECT_TRUE(Has(out, "message: exclamation: Option available only for the current round\n"))
+      << out;
+  // The second Modify Pairing, of round 2, stores the list it loaded.
+  const size_t last = out.rfind("paired round 2\n");
+  EXPECT_GT(last, out.find("Option available only for the current round")) << out;
 }
 
 }  // namespace

@@ -85,6 +85,46 @@ TEST_F(PairingDriverTest, RoundRobinOverItsRounds) {
   EXPECT_TRUE(Has(out, "message: exclamation: The Tournament is finished")) << out;
 }
 
+// "Done Pairing" stands in the activity log as written, in every language; the
+// state beside it follows the language.
+TEST_F(PairingDriverTest, DonePairingIsLoggedAsWrittenInEveryLanguage) {
+  std::ofstream(TempFolder() + "italiano.cfg") << "LANGUAGE=IT-IT\n";
+  const std::string script = std::string("new name=T folder=t rounds=3\n") + kSevenPlayers +
+                             "answer yes\nanswer \"no sort\"\nclose\n"
+                             "config load italiano.cfg\n"
+                             "answer yes\npair\n"
+                             "manual 1-2\n";
+  std::string out;
+  ASSERT_EQ(RunDriver(TempFolder(), script, out), 0) << out;
+  EXPECT_TRUE(Has(out, "| Done Pairing | ")) << out;
+  // The language is in force: the refusal of "Manual" is Italian.
+  EXPECT_TRUE(Has(out, "message: exclamation: Inserisci i risultati del turno corrente\n")) << out;
+}
+
+// An engine whose name holds a system's key ("Lim" in Limbo) is the engine: its
+// entry stores code 9, and Modify keeps it.
+TEST_F(PairingDriverTest, AnEngineNamedLikeASystemIsTheEngine) {
+  const std::string engine = TempFolder() + "limbo.sh";
+  std::ofstream(engine) << "#!/bin/sh\n";
+  fs::permissions(engine, fs::perms::owner_all);
+  std::string out;
+  ASSERT_EQ(RunDriver(TempFolder(),
+                      "engine add Limbo \"" + engine +
+                          "\"\nengine enable Limbo\n"
+                          "new name=E folder=e rounds=3 system=\"Limbo (USER)\"\n"
+                          "modify place=Elsewhere\n"
+                          "save\n",
+                      out),
+            0)
+      << out;
+  EXPECT_TRUE(Has(out, "active engine: Limbo\n")) << out;
+  EXPECT_TRUE(Has(out, "e | Limbo | 0 | ")) << out;
+  EXPECT_FALSE(Has(out, "| swiss Lim |")) << out;
+  const std::string saved = ReadFileText(TempFolder() + "e/e.nrv");
+  EXPECT_TRUE(Has(saved, "\r\nElsewhere\r\n")) << saved;
+  EXPECT_TRUE(Has(saved, "\r\n3  0  9  ")) << saved;
+}
+
 TEST_F(PairingDriverTest, ExternalEngineRegisteredAndEnabled) {
   const std::string engine = TempFolder() + "engine dir/pairs it.sh";
   fs::create_directories(TempFolder() + "engine dir");

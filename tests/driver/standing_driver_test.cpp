@@ -2,6 +2,9 @@
 // dialogs filled from the command line.
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <string>
+
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -61,6 +64,30 @@ TEST_F(StandingDriverTest, EveryItemAfterTheFirstRound) {
   for (const char* name : {" Bo ", " Di ", " Ed ", " Flo "})
     EXPECT_FALSE(Has(dates, name)) << dates;
   EXPECT_TRUE(Has(ReadFileText(folder + "mpscore.txt"), "position at round 1\n"));
+}
+
+// Seven players: one has the BYE. Every line "real + bye + MP - nogame = total"
+// of the log adds up, his too.
+TEST_F(StandingDriverTest, EveryLineOfTheMissingPointScoreLogAddsUp) {
+  const std::string script = std::string(kCup) +
+                             "add name=Gus rtgfide=1500\n"
+                             "answer yes\nanswer \"no sort\"\nclose\nanswer yes\npair\n"
+                             "result 1 \"2 0\"\nresult 2 \"1 1\"\nresult 3 \"0 2\"\n"
+                             "standing mps\n";
+  std::string out;
+  ASSERT_EQ(RunDriver(TempFolder(), script, out), 0) << out;
+  ASSERT_TRUE(Has(out, "message: exclamation: Done Missing Point Score System\n")) << out;
+  const std::string log = ReadFileText(TempFolder() + "cup/mpscorelog.txt");
+  const std::regex line(
+      R"(: *(-?[0-9.]+) \+ *(-?[0-9.]+) \+ *(-?[0-9.]+) - *(-?[0-9.]+) = *(-?[0-9.]+)\n)");
+  int lines = 0, withoutGame = 0;
+  for (std::sregex_iterator it(log.begin(), log.end(), line), end; it != end; ++it, ++lines) {
+    const auto value = [&it](int k) { return std::stod((*it)[k].str()); };
+    EXPECT_DOUBLE_EQ(value(1) + value(2) + value(3) - value(4), value(5)) << it->str();
+    if (value(4) > 0) ++withoutGame;
+  }
+  EXPECT_EQ(lines, 14) << log;
+  EXPECT_EQ(withoutGame, 2) << log;
 }
 
 TEST_F(StandingDriverTest, RefusalsAndMalformedCommands) {

@@ -444,7 +444,8 @@ TEST_F(ManualCommandsTest, ModifyPairingRoundTrip) {
   const auto before = Boards(1);
   steps.clear();
 
-  // Cancel: the round, its files and the state stay exactly as they were.
+  // Cancel: the round and the state stay as they were; the round is shown, its
+  // pairing list written and the tournament saved all the same.
   std::vector<ManPair> loaded;
   EXPECT_FALSE(RunModifyPairing(window, 1, [&](ManualPairingMode mode) {
     ManualPairing m(mode);
@@ -452,9 +453,11 @@ TEST_F(ManualCommandsTest, ModifyPairingRoundTrip) {
     return false;
   }));
   EXPECT_EQ(loaded, (std::vector<ManPair>{{1, 2}, {3, 4}, {7, 8}}));
-  EXPECT_TRUE(steps.empty());
+  EXPECT_EQ(steps, (std::vector<std::string>{"show 1", "list 1", "save", "preview 1"}));
   EXPECT_EQ(Boards(1), before);
   EXPECT_EQ(std::get<2>(before[1]), 5);
+  EXPECT_EQ(t.STATUS_ROUND, 1);
+  steps.clear();
 
   // Done with the pair list as loaded: the same boards, every one open again.
   EXPECT_TRUE(RunModifyPairing(window, 1, [](ManualPairingMode mode) {

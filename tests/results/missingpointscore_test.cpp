@@ -157,6 +157,12 @@ TEST_F(MissingPointScoreTest, SmallCrossTables) {
     EXPECT_EQ(mps.Points(c.i, c.j), c.forI) << c.what;
     EXPECT_EQ(mps.Points(c.j, c.i), c.forJ) << c.what;
     EXPECT_FLOAT_EQ(mps.Scores()[c.i].Pmss(), c.pmssOfI) << c.what;
+    // The log's line real + bye + MP - nogame = total adds up for every player,
+    // also for one with rounds without an opponent.
+    for (int p = 1; p <= c.players; ++p) {
+      const MpsScore& s = mps.Scores()[p];
+      EXPECT_FLOAT_EQ(s.real + s.bye + s.mp - s.nogame, s.total) << c.what << ", player " << p;
+    }
   }
 }
 

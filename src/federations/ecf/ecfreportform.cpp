@@ -1,6 +1,9 @@
 #include "federations/ecf/ecfreportform.h"
 
 #include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 
 #include "core/escape.h"
 #include "core/format.h"
@@ -23,6 +26,24 @@ bool BeginsWithNumber(const std::string& text) {
   size_t at = text.find_first_not_of(" \t");
   if (at != std::string::npos && (text[at] == '+' || text[at] == '-')) ++at;
   return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
+}
+
+// The number is one the file can hold: a larger one would be written cut to the
+// bounds of an int.
+bool FitsTheFile(const std::string& text) {
+  errno = 0;
+  const long long value = std::strtoll(text.c_str(), nullptr, 10);
+  return errno != ERANGE && value >= INT_MIN && value <= INT_MAX;
+}
+
+// Why a field's text cannot be written, translated; empty when it can.
+std::string FieldRefusal(const std::string& text, bool isNumber) {
+  // '#' ends a field in both files: inside one it would shift every field after it.
+  if (text.find('#') != std::string::npos) return Tr("The character # cannot be used in the field");
+  if (!isNumber) return {};
+  if (!BeginsWithNumber(text)) return Tr("Please type a number in the field");
+  if (!FitsTheFile(text)) return Tr("Please type a smaller number in the field");
+  return {};
 }
 
 // The field's label as the dialog shows it, for a message.
@@ -61,16 +82,10 @@ bool EcfReportForm::Refused() const {
     return true;
   }
   for (int field = 0; field < kEcfReportFields; ++field) {
-    // '#' ends a field in both files: inside one it would shift every field after it.
-    if (values_[field].find('#') != std::string::npos) {
-      Dialogs().Exclamation(Tr("The character # cannot be used in the field") + "&" +
-                            LabelOf(field));
-      return true;
-    }
-    if (EcfReportFieldAt(field).isNumber && !BeginsWithNumber(values_[field])) {
-      Dialogs().Exclamation(Tr("Please type a number in the field") + "&" + LabelOf(field));
-      return true;
-    }
+    const std::string why = FieldRefusal(values_[field], EcfReportFieldAt(field).isNumber);
+    if (why.empty()) continue;
+    Dialogs().Exclamation(why + "&" + LabelOf(field));
+    return true;
   }
   return false;
 }

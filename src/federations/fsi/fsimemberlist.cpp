@@ -18,7 +18,10 @@ bool FsiMemberList::Fits(const std::string& reply) {
   return true;
 }
 
-FsiMemberList::FsiMemberList(const std::string& reply) : entries_(SplitSkipEmpty(reply, '<')) {}
+// The server's control bytes (ESC, BEL, NUL...) are no part of an entry: they
+// would reach the log file and the dialog.
+FsiMemberList::FsiMemberList(const std::string& reply)
+    : entries_(SplitSkipEmpty(DropControlCharacters(reply), '<')) {}
 
 int FsiMemberList::MatchKey(const std::string& key, std::vector<std::string>& out) const {
   const size_t before = out.size();

@@ -4,6 +4,7 @@
 #include "core/format.h"
 #include "core/playerrecord.h"
 #include "core/reportfiles.h"
+#include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/userdialogs.h"
 #include "federations/fsi/fsireportcommands.h"
@@ -45,7 +46,8 @@ std::string FsiMembershipCheck::FailureText(const FsiMemberReply& reply) {
     case FsiDownloadFailure::TimedOut:
       return "Il sito FSI non risponde: tempo scaduto.&Riprova più tardi";
     case FsiDownloadFailure::BadStatus:
-      return "Il sito FSI ha risposto con un errore:&" + EscapeQtf(reply.error);
+      return "Il sito FSI ha risposto con un errore:&" +
+             EscapeQtf(DropControlCharacters(reply.error));
     case FsiDownloadFailure::TooLarge:
       return "La risposta del sito FSI supera i " + CapText(reply.maxListBytes) +
              ": non è un elenco dei tesserati.&Il controllo non è stato fatto";
@@ -59,6 +61,7 @@ bool FsiMembershipCheck::Apply(const FsiMemberReply& reply) {
   if (reply.cancelled) {
     marks_.clear();
     log_.clear();
+    logWritten_ = false;
     Dialogs().Information("Controllo annullato: nessun giocatore è stato controllato");
     return false;
   }
@@ -73,15 +76,17 @@ bool FsiMembershipCheck::Apply(const FsiMemberReply& reply) {
         FsiMemberList::kMaxEntries, FsiMemberList::kMaxEntryBytes));
     return false;
   }
+  // What the server sends reaches the log and the dialog without its control bytes.
   log_ = StrFormat("\n[error] OK (no error)\n[status %ld] %s\n\n", reply.status,
-                   reply.statusLine.c_str());
+                   DropControlCharacters(reply.statusLine).c_str());
   list_ = FsiMemberList(reply.body);
   const int players = FsiListedPlayers(theTournament);
   marks_.assign(players + 1, FsiCardMark::Unchecked);
   for (int id = 1; id <= players; ++id) log_ += PlayerLog(id, list_.Matches(thePlayers[id]));
   ReportFiles files;
   files.Write(theTournament.tournamentFolder + kLogFileName, log_);
-  (void)files.Report();  // told already; the check itself stands
+  // A failed write is told there; the check itself stands.
+  logWritten_ = files.Report();
   return true;
 }
 

@@ -31,6 +31,8 @@ class FsiMembershipCheck {
   // The mark of player `id`; Unchecked before a check.
   FsiCardMark Mark(int id) const;
   const std::string& Log() const { return log_; }
+  // Whether the last check wrote its log into "tessereonline.txt".
+  bool LogWritten() const { return logWritten_; }
   const FsiMemberList& List() const { return list_; }
 
  private:
@@ -39,6 +41,7 @@ class FsiMembershipCheck {
   FsiMemberList list_;
   std::vector<FsiCardMark> marks_;
   std::string log_;
+  bool logWritten_ = false;
 };
 
 }  // namespace norv

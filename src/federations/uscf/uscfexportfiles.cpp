@@ -10,6 +10,7 @@
 #include "core/userdialogs.h"
 #include "federations/uscf/uscfconverter.h"
 #include "federations/uscf/uscfeventfields.h"
+#include "federations/uscf/uscfsectionfields.h"
 
 namespace norv {
 
@@ -56,12 +57,17 @@ std::string FieldLines(const ExportField (&fields)[N], int extra = 0) {
   return text;
 }
 
-// Line 2 of a section file with the first detail record's number in its place.
+// Line 2 of a section file with the first detail record's number in its field:
+// the same text may stand in another field, the section's name for one.
 std::string SectionValues(std::string values, int firstDetail) {
-  const size_t at = values.find(UscfSectionFile::kFirstDetailPlaceholder);
-  if (at != std::string::npos)
-    values.replace(at, std::string(UscfSectionFile::kFirstDetailPlaceholder).size(),
-                   std::to_string(firstDetail));
+  size_t start = 0;
+  for (size_t k = 0; k < UscfSectionFields::kPlaceholderValue && start != std::string::npos; ++k) {
+    start = values.find('\t', start);
+    if (start != std::string::npos) ++start;
+  }
+  if (start == std::string::npos) return values;
+  const size_t end = values.find('\t', start);
+  values.replace(start, end == std::string::npos ? end : end - start, std::to_string(firstDetail));
   return values;
 }
 

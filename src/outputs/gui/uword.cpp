@@ -13,13 +13,12 @@
 
 #include "core/constants.h"
 #include "core/escape.h"
+#include "core/format.h"
 #include "core/gui/norv5img.h"
 #include "core/gui/qtdialogs.h"
-#include "core/gui/qtr.h"
 #include "core/gui/screenfit.h"
 #include "core/paths.h"
 #include "core/tournament.h"
-#include "core/translation.h"
 #include "core/userdialogs.h"
 #include "outputs/gui/qtfeditbar.h"
 #include "outputs/gui/qtfeditor.h"
@@ -52,7 +51,10 @@ void EnterRecent(const QString& path) {
 // The file name as it stands in a message, escaped for its QTF.
 std::string MessageFileName(const QString& path) { return EscapeQtf(path.toStdString()); }
 
-std::string FilePatterns() { return Tr("QTF files") + " (*.qtf);;All files (*)"; }
+// The window is English in every language: its texts pass through no lookup.
+QString English(const char* text) { return QString::fromUtf8(text); }
+
+const char* const kFilePatterns = "QTF files (*.qtf);;All files (*)";
 
 }  // namespace
 
@@ -72,7 +74,7 @@ UWord::UWord() {
   // Images of 16 pixels, as the framework's: every tool fits the window's first width.
   toolBar->setIconSize(QSize(16, 16));
   SetBar();
-  setWindowTitle(Qtr("Document") + QString::number(++DocumentCount()));
+  setWindowTitle(QStringLiteral("Document%1").arg(++DocumentCount()));
   setWindowIcon(style()->standardIcon(QStyle::SP_FileIcon));
   editor->document()->setModified(false);
   connect(editor->document(), &QTextDocument::modificationChanged, saveAction_,
@@ -114,9 +116,9 @@ QStringList& UWord::RecentFiles() {
 void UWord::MakeActions() {
   const auto make = [this](const QIcon& icon, const char* text, const QKeySequence& key,
                            const char* help, std::function<void()> command) {
-    auto* action = new QAction(icon, Qtr(text), this);
+    auto* action = new QAction(icon, English(text), this);
     if (!key.isEmpty()) action->setShortcut(key);
-    action->setStatusTip(Qtr(help));
+    action->setStatusTip(English(help));
     connect(action, &QAction::triggered, this, [command = std::move(command)] { command(); });
     return action;
   };
@@ -137,7 +139,7 @@ void UWord::MakeActions() {
 
 void UWord::MainMenu() {
   const auto add = [this](const char* title, void (UWord::*fill)(QMenu*)) {
-    QMenu* menu = menuBar()->addMenu(Qtr(title));
+    QMenu* menu = menuBar()->addMenu(English(title));
     // Rebuilt each time it opens: the recent files and the open windows change.
     connect(menu, &QMenu::aboutToShow, this, [this, menu, fill] {
       menu->clear();
@@ -161,7 +163,7 @@ void UWord::FileMenu(QMenu* m) {
     connect(entry, &QAction::triggered, this, [this, path] { OpenFile(path); });
   }
   m->addSeparator();
-  connect(m->addAction(Qtr("Exit")), &QAction::triggered, this, [this] {
+  connect(m->addAction(English("Exit")), &QAction::triggered, this, [this] {
     (void)CloseQuery();  // stays open on Cancel; a failed save is told
   });
 }
@@ -178,9 +180,9 @@ void UWord::WindowMenu(QMenu* m) {
 }
 
 void UWord::HelpMenu(QMenu* m) {
-  connect(m->addAction(Qtr("About..")), &QAction::triggered, this, [this] { About(); });
+  connect(m->addAction(English("About..")), &QAction::triggered, this, [this] { About(); });
   m->addSeparator();
-  QAction* whatsThis = m->addAction(Qtr("What is this ?"));
+  QAction* whatsThis = m->addAction(English("What is this ?"));
   whatsThis->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
   connect(whatsThis, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
 }
@@ -211,7 +213,7 @@ bool UWord::Load(const QString& path) {
   const DialogOwner owner(this);
   if (!editor->LoadFile(path.toStdString())) {
     Dialogs().Exclamation(
-        TrFormat("Error reading the file [* %s]!", MessageFileName(path).c_str()));
+        StrFormat("Error reading the file [* %s]!", MessageFileName(path).c_str()));
     return false;
   }
   EnterRecent(path);
@@ -231,10 +233,10 @@ void UWord::NewWindow() { new UWord; }
 
 void UWord::Open() {
   const DialogOwner owner(this);
-  const std::string path = Dialogs().ChooseOpenFile(Tr("Open existing document"),
-                                                    StartFolder().toStdString(), FilePatterns());
+  const std::string path = Dialogs().ChooseOpenFile("Open existing document",
+                                                    StartFolder().toStdString(), kFilePatterns);
   if (path.empty()) {
-    statusBar()->showMessage(Qtr("Loading aborted."), kStatusMillis);
+    statusBar()->showMessage(English("Loading aborted."), kStatusMillis);
     return;
   }
   OpenFile(QString::fromStdString(path));
@@ -250,11 +252,11 @@ bool UWord::WriteFile() {
   EnterRecent(fileName);
   if (!editor->SaveFile(fileName.toStdString())) {
     Dialogs().Exclamation(
-        TrFormat("Error saving the file [* %s]!", MessageFileName(fileName).c_str()));
+        StrFormat("Error saving the file [* %s]!", MessageFileName(fileName).c_str()));
     return false;
   }
   statusBar()->showMessage(
-      QString::fromStdString(TrFormat("File %s was saved.", fileName.toStdString().c_str())),
+      QString::fromStdString(StrFormat("File %s was saved.", fileName.toStdString().c_str())),
       kStatusMillis);
   editor->document()->setModified(false);
   return true;
@@ -263,7 +265,7 @@ bool UWord::WriteFile() {
 bool UWord::SaveAs() {
   const DialogOwner owner(this);
   const std::string path =
-      Dialogs().ChooseSaveFile(Tr("SaveAs"), StartFolder().toStdString(), FilePatterns());
+      Dialogs().ChooseSaveFile("SaveAs", StartFolder().toStdString(), kFilePatterns);
   if (path.empty()) return false;
   fileName = QString::fromStdString(WithDefaultExtension(path, "qtf"));
   setWindowTitle(fileName);
@@ -274,16 +276,16 @@ void UWord::Print() { editor->PrintPreview(windowTitle()); }
 
 void UWord::About() {
   const DialogOwner owner(this);
-  Dialogs().Information("[s0;=*4 uWord&][s0;= " + Tr("Built on the cross-platform framework Qt:") +
-                        " [^" + std::string(kFrameworkSiteAddress) + "^ " +
-                        EscapeQtf(kFrameworkSiteAddress) + "]]");
+  Dialogs().Information(
+      std::string("[s0;=*4 uWord&][s0;= Built on the cross-platform framework Qt:") + " [^" +
+      std::string(kFrameworkSiteAddress) + "^ " + EscapeQtf(kFrameworkSiteAddress) + "]]");
 }
 
 bool UWord::AgreeToClose() {
   const DialogOwner owner(this);
   if (!editor->document()->isModified()) return true;
   const int answer =
-      Dialogs().Prompt("uWord", "question", Tr("Do you want to save the changes to the document?"),
+      Dialogs().Prompt("uWord", "question", "Do you want to save the changes to the document?",
                        {"Yes", "No", "Cancel"});
   // A save that does not happen keeps the window open with its edits.
   if (answer == 1) return WriteFile();

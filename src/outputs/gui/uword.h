@@ -3,8 +3,9 @@
 // with a menu bar, a tool bar and a status bar around one rich-text document.
 // The certificates and badges open their file in one; any number can be open.
 // A window owns itself: it is made with new, shows itself and is destroyed when
-// it closes. Its menus, tools and messages follow the language, so that a
-// translated program shows no English window.
+// it closes. Its own texts (menus, file tools and their tips, title, messages)
+// are English in every language; the editor's formatting bar (QtfEditBar) and
+// the standard buttons of its boxes follow the language, as the framework's do.
 #include <QList>
 #include <QMainWindow>
 #include <QString>

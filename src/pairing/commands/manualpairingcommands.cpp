@@ -27,7 +27,7 @@ bool RunManualPairing(const PairingWindow& window, const ManualPairingRunner& ru
   if (t.currentRound == before) return false;
   t.STATUS_ROUND = 1;
   ShowAndWritePairedRound(window);
-  window.updateStatus(Tr("Done Pairing"));
+  window.updateStatus("Done Pairing");  // as written in every language
   return true;
 }
 
@@ -40,9 +40,10 @@ bool RunModifyPairing(const PairingWindow& window, int shownRound,
   // Once a round's results are applied its pairs are part of the standings:
   // rewriting them would open boards whose results are already counted.
   if (t.STATUS_ROUND != 1) return Refuse("Option not available.&First generate the new pairing");
-  if (!runDialog(ManualPairingMode::CurrentRound)) return false;
+  const bool stored = runDialog(ManualPairingMode::CurrentRound);
+  // Cancel too: the round's pairing list and the tournament file are written again.
   ShowAndWritePairedRound(window);
-  return true;
+  return stored;
 }
 
 }  // namespace norv

@@ -19,9 +19,9 @@ using ManualPairingRunner = std::function<bool(ManualPairingMode mode)>;
                                     const ManualPairingRunner& runDialog);
 
 // "Modify Pairing" of `shownRound`, which must be the current round waiting for
-// its results: the dialog on the round's own pair list; after "Done" the round
-// shown, its pairing list, the save and the rating preview. A cancelled dialog
-// leaves the round and its files exactly as they were. True when stored.
+// its results: the dialog on the round's own pair list; then, whether it was
+// closed by "Done" or by "Cancel", the round shown, its pairing list, the save
+// and the rating preview. True when "Done" stored the round.
 [[nodiscard]] bool RunModifyPairing(const PairingWindow& window, int shownRound,
                                     const ManualPairingRunner& runDialog);
 

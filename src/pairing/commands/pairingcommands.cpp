@@ -44,7 +44,7 @@ bool RunAutomaticPairing(const PairingWindow& window) {
     ++t.currentRound;
   }
   t.STATUS_ROUND = 1;
-  window.updateStatus(Tr("Done Pairing"));
+  window.updateStatus("Done Pairing");  // as written in every language
 
   ShowAndWritePairedRound(window);
   window.clearOutput();

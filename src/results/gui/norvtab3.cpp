@@ -45,7 +45,7 @@ struct BoardColumn {
 };
 constexpr BoardColumn kBoardColumns[] = {
     {"Bo.", true, 3},           {"White Player", true, 18}, {"Black Player", true, 18},
-    {"IDW-IDB", true, 5},       {"Partial", true, 7},      {"Total", true, 5},
+    {"IDW-IDB", true, 5},       {"Partial", false, 7},      {"Total", true, 5},
     {"code pairing", false, 5}, {"W Pts", true, 4},         {"B Pts", true, 4}};
 constexpr int kPartialColumn = 4;
 constexpr int kTotalColumn = 5;

@@ -207,8 +207,11 @@ QStringList ShownTexts(const QWidget& panel) {
   return texts;
 }
 
-// No text of the panel is a key shown in English where the language has its own text.
+// No text of the panel is a key shown in English where the language has its own
+// text, but for the texts the program shows as written in every language (the
+// round manager's "Partial" header).
 void ExpectTranslated(const QWidget& panel) {
+  static const QStringList kAsWritten = {"Partial"};
   std::map<QString, QString> english;  // key as shown -> its text in the language
   for (const auto& row : TranslationTable::Rows()) {
     const QString key = QString::fromUtf8(row.key);
@@ -216,7 +219,7 @@ void ExpectTranslated(const QWidget& panel) {
   }
   for (const QString& text : ShownTexts(panel)) {
     const auto it = english.find(text);
-    if (it == english.end() || text.isEmpty()) continue;
+    if (it == english.end() || text.isEmpty() || kAsWritten.contains(text)) continue;
     EXPECT_TRUE(it->second == text || it->second.replace("&", "&&") == text)
         << text.toStdString() << " should read " << it->second.toStdString();
   }

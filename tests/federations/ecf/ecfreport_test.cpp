@@ -147,6 +147,13 @@ TEST_F(EcfReportTest, AHashOrANumberFieldWithoutANumberIsRefused) {
       {EcfReportField::SubmissionNumber, "", "Please type a number in the field&Submission Number"},
       {EcfReportField::RateOfPlay, "rapid",
        "Please type a number in the field&Rate of play (minutes/game)"},
+      // Beyond an int: never written cut to its bounds.
+      {EcfReportField::SubmissionNumber, "99999999999",
+       "Please type a smaller number in the field&Submission Number"},
+      {EcfReportField::SubmissionNumber, " 2147483648x",
+       "Please type a smaller number in the field&Submission Number"},
+      {EcfReportField::RateOfPlay, "-2147483649",
+       "Please type a smaller number in the field&Rate of play (minutes/game)"},
   };
   for (const auto& c : cases) {
     dialogs.Clear();

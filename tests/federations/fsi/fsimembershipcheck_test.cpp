@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "core/escape.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "federations/fsi/fsimemberdownload.h"
@@ -27,6 +28,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::vector<FsiCardMark> Marks(const FsiMembershipCheck& check) {
+  std::vector<FsiCardMark> marks;
+  for (int id = 1; id <= theTournament.numplayers; ++id) marks.push_back(check.Mark(id));
+  return marks;
+}
+
 class FsiMembershipTest : public NorvTest {
  protected:
   void SetUp() override {
@@ -40,16 +47,18 @@ class FsiMembershipTest : public NorvTest {
     return up;
   }
   FsiMemberServer Loopback() const { return {"127.0.0.1", server_.Port()}; }
+  // The marks and the log that the fixture's member list gives the tournament.
+  void ExpectTheFixturesCheck(const FsiMembershipCheck& check) {
+    using M = FsiCardMark;
+    EXPECT_EQ(Marks(check),
+              (std::vector<M>{M::Ambiguous, M::Found, M::Ambiguous, M::NotFound, M::Found}));
+    EXPECT_EQ(check.Log(), ReadFileText(FixturePath("fsi/tessereonline.txt")));
+    EXPECT_EQ(ReadFileText(TempFolder() + "tessereonline.txt"), check.Log());
+  }
 
  private:
   HttpTestServer server_;
 };
-
-std::vector<FsiCardMark> Marks(const FsiMembershipCheck& check) {
-  std::vector<FsiCardMark> marks;
-  for (int id = 1; id <= theTournament.numplayers; ++id) marks.push_back(check.Mark(id));
-  return marks;
-}
 
 }  // namespace
 
@@ -94,12 +103,33 @@ TEST_F(FsiMembershipTest, TheCheckMarksEveryPlayerAndKeepsItsLog) {
   EXPECT_EQ(reply.statusLine, "HTTP/1.0 200 OK");
   FsiMembershipCheck check;
   ASSERT_TRUE(check.Apply(reply));
-  using M = FsiCardMark;
-  EXPECT_EQ(Marks(check),
-            (std::vector<M>{M::Ambiguous, M::Found, M::Ambiguous, M::NotFound, M::Found}));
-  EXPECT_EQ(check.Log(), ReadFileText(FixturePath("fsi/tessereonline.txt")));
-  EXPECT_EQ(ReadFileText(TempFolder() + "tessereonline.txt"), check.Log());
+  ExpectTheFixturesCheck(check);
   EXPECT_TRUE(MessageTexts().empty());
+}
+
+// The server's control bytes (ESC, BEL, NUL) are dropped before anything is
+// looked up or logged: without them the answer is the fixture's list, and the
+// check gives its marks and its log.
+TEST_F(FsiMembershipTest, TheServersControlBytesReachNeitherTheLogNorTheDialog) {
+  std::string body = ReadFileText(FixturePath("fsi/members/str_tess_txt.php"));
+  body.insert(body.find("2345;ROSSI MARIO"), std::string(1, '\0'));
+  body.insert(body.find("ROSSI MARIO"), "\x1b\x07");
+  body.insert(body.find("55501"), std::string("\x1b\0", 2));
+  FsiMemberReply reply;
+  reply.ok = true;
+  reply.status = 200;
+  reply.statusLine = "HTTP/1.0 200 \x1bOK\x07";
+  reply.body = body;
+  FsiMembershipCheck check;
+  ASSERT_TRUE(check.Apply(reply));
+  ExpectTheFixturesCheck(check);
+  EXPECT_TRUE(check.LogWritten());
+  // An error status shows its line without them too.
+  reply.ok = false;
+  reply.failure = FsiDownloadFailure::BadStatus;
+  reply.error = "HTTP/1.0 503 \x1b[5mBusy\x07";
+  EXPECT_EQ(FsiMembershipCheck::FailureText(reply),
+            "Il sito FSI ha risposto con un errore:&" + EscapeQtf("HTTP/1.0 503 [5mBusy"));
 }
 
 // Each failure says what happened: the name unknown, the connection refused,

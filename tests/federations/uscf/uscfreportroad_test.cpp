@@ -195,3 +195,26 @@ TEST_F(UscfReportRoadTest, DamagedSectionsAreNamedAndNoExportFileIsWritten) {
   for (const char* name : {"thexport.txt", "tsexport.txt", "tdexport.txt"})
     EXPECT_FALSE(fs::exists(TempFolder() + name)) << name;
 }
+
+// A section whose name holds the placeholder's text keeps its name: the number
+// of its first detail record goes into its own field.
+TEST_F(UscfReportRoadTest, TheFirstDetailRecordTakesItsFieldNotTheSameTextInTheName) {
+  std::string u1600 = ReadFileText(FixturePath("uscfreport/u1600/uscfsctn.txt"));
+  u1600.replace(u1600.find("U1600\t"), 6, "Open ??????? Sec\t");
+  for (const char* folder : {"first", "named"}) {
+    fs::create_directory(TempFolder() + folder);
+    std::ofstream(TempFolder() + folder + "/uscfsctn.txt", std::ios::binary) << u1600;
+  }
+  std::string out;
+  ASSERT_EQ(RunDriver(TempFolder(),
+                      "report uscf H_EVENT_ID=81231 H_NAME=Spring H_BEG_DATE=20240412 "
+                      "H_END_DATE=20240414 H_CITY=Lakeside H_STATE=MI H_ZIPCODE=49001 "
+                      "section=first section=named\n",
+                      out),
+            0)
+      << out;
+  const auto sections = SplitLines(ReadFileText(TempFolder() + "tsexport.txt"));
+  ASSERT_EQ(sections.size(), 16u) << out;
+  EXPECT_EQ(sections[14], "081231001\t1\tOpen ??????? Sec\tH\tD\t\t87654321\tR\t9\t8\t1\tNV\t#\t");
+  EXPECT_EQ(sections[15], "081231001\t2\tOpen ??????? Sec\tH\tD\t\t87654321\tR\t9\t8\t9\tNV\t#\t");
+}

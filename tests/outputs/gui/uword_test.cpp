@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolBar>
 #include <filesystem>
 #include <fstream>
 
@@ -131,19 +132,32 @@ TEST_F(UWordTest, SixRecentFilesNewestFirst) {
   EXPECT_EQ(entries.front(), "1 " + files[3]);
 }
 
-// In a translated program the window shows no English: its menus, their
-// entries and its title follow the language.
-TEST_F(UWordTest, MenusAndTitleFollowTheLanguage) {
+// The window is English in every language: its menus, their entries, their tips
+// and its title pass through no translation. The editor's formatting bar and the
+// standard buttons follow the language, as the framework's parts do.
+TEST_F(UWordTest, MenusTipsAndTitleStayEnglishInEveryLanguage) {
   SetLanguage(Language::Italian);
   auto* w = new UWord;
-  QStringList menus, fileEntries;
+  QStringList menus, fileEntries, tips;
   for (QAction* a : w->menuBar()->actions()) menus << a->text();
-  for (QAction* a : w->menuBar()->actions()[0]->menu()->actions())
-    if (!a->isSeparator()) fileEntries << a->text();
-  EXPECT_EQ(menus, QStringList({"File", "Finestra", "Aiuto"}));
-  EXPECT_EQ(fileEntries,
-            QStringList({"Nuovo", "Apri..", "Salva", "Salva con nome", "Stampa..", "Esci"}));
-  EXPECT_TRUE(w->windowTitle().startsWith("Documento"));
+  for (QAction* a : w->menuBar()->actions()[0]->menu()->actions()) {
+    if (a->isSeparator()) continue;
+    fileEntries << a->text();
+    tips << a->statusTip();
+  }
+  EXPECT_EQ(menus, QStringList({"File", "Window", "Help"}));
+  EXPECT_EQ(fileEntries, QStringList({"New", "Open..", "Save", "SaveAs", "Print..", "Exit"}));
+  EXPECT_EQ(tips, QStringList({"Open new window", "Open existing document", "Save current document",
+                               "Save current document with a new name", "Print document", ""}));
+  QStringList help;
+  for (QAction* a : w->menuBar()->actions()[2]->menu()->actions())
+    if (!a->isSeparator()) help << a->text();
+  EXPECT_EQ(help, QStringList({"About..", "What is this ?"}));
+  EXPECT_TRUE(w->windowTitle().startsWith("Document")) << w->windowTitle().toStdString();
+  EXPECT_FALSE(w->windowTitle().startsWith("Documento")) << w->windowTitle().toStdString();
+  QStringList barTips;
+  for (QAction* a : w->toolBar->actions()) barTips << a->toolTip();
+  EXPECT_TRUE(barTips.contains("Grassetto")) << barTips.join("|").toStdString();
   w->close();
   SetLanguage(Language::English);
 }
@@ -301,30 +315,33 @@ TEST_F(UWordTest, ItsBoxesAndSelectorsOpenOverTheDocumentWindow) {
   SetDialogs(&dialogs);
 }
 
-// The window's menus are the framework's, English; what it says follows the language.
-TEST_F(UWordTest, ItsMessagesFollowTheLanguage) {
+// What the window says is English in every language too: its messages, its
+// status texts and its file selectors.
+TEST_F(UWordTest, ItsMessagesStayEnglishInEveryLanguage) {
   SetLanguage(Language::Italian);
   const std::string missing = TempFolder() + "a&b.qtf";
   UWord::OpenNew(QString::fromStdString(missing));
-  EXPECT_EQ(MessageTexts().back(), "Errore nella lettura del file [* " + EscapeQtf(missing) + "]!");
+  EXPECT_EQ(MessageTexts().back(), "Error reading the file [* " + EscapeQtf(missing) + "]!");
   auto* w = new UWord;
   Edit(w, "x");
   dialogs.Answer("3");
   EXPECT_FALSE(w->CloseQuery());
-  EXPECT_EQ(dialogs.Messages().back().text, "Vuoi salvare le modifiche al documento?");
+  EXPECT_EQ(dialogs.Messages().back().text, "Do you want to save the changes to the document?");
   EXPECT_EQ(dialogs.Messages().back().buttons, (std::vector<std::string>{"Yes", "No", "Cancel"}))
       << "the box shows them as its language has them";
   w->Open();  // cancelled
-  EXPECT_EQ(w->statusBar()->currentMessage(), "Caricamento annullato.");
+  EXPECT_EQ(w->statusBar()->currentMessage(), "Loading aborted.");
   fs::create_directory(TempFolder() + "dir.qtf");
   dialogs.SetNextFileChoice(TempFolder() + "dir.qtf");
   EXPECT_FALSE(w->SaveAs());
   EXPECT_EQ(MessageTexts().back(),
-            "Errore nel salvataggio del file [* " + EscapeQtf(TempFolder() + "dir.qtf") + "]!");
+            "Error saving the file [* " + EscapeQtf(TempFolder() + "dir.qtf") + "]!");
   dialogs.SetNextFileChoice(TempFolder() + "saved.qtf");
   EXPECT_TRUE(w->SaveAs());
   EXPECT_EQ(w->statusBar()->currentMessage(),
-            QString::fromStdString("Il file " + TempFolder() + "saved.qtf è stato salvato."));
-  EXPECT_EQ(w->menuBar()->actions()[0]->text(), "File");
+            QString::fromStdString("File " + TempFolder() + "saved.qtf was saved."));
+  w->About();
+  EXPECT_NE(MessageTexts().back().find("Built on the cross-platform framework Qt:"),
+            std::string::npos);
   SetLanguage(Language::English);
 }

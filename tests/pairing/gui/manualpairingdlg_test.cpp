@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <filesystem>
 
 #include "app/gui/norvmain.h"
 #include "app/programwiring.h"
@@ -142,7 +143,10 @@ TEST_F(ManualPairingDlgTest, RefusalsRemoveAndPairListsInTheDialog) {
   EXPECT_EQ(theTournament.currentRound, 0);
 }
 
-TEST_F(ManualPairingDlgTest, ModifyPairingCancelLeavesTheRound) {
+// Cancel leaves the round as it was, and still shows it, writes its pairing
+// list and saves the tournament, as "Done" does.
+TEST_F(ManualPairingDlgTest, ModifyPairingCancelLeavesTheRoundAndStillWritesAndSaves) {
+  theTournament.fileName = "club";
   NorvMain w;
   dialogs.Answer("yes");  // WHITE to the higher rated
   QTest::mouseClick(w.tab3->btnAuto, Qt::LeftButton);
@@ -150,6 +154,8 @@ TEST_F(ManualPairingDlgTest, ModifyPairingCancelLeavesTheRound) {
   const std::string list = ReadFileText(TempFolder() + "pairs1.txt");
   std::vector<int> codes;
   for (int b = 0; b <= 3; ++b) codes.push_back(theTournament.PairCode(b, 1));
+  ASSERT_TRUE(std::filesystem::remove(TempFolder() + "pairs1.txt"));
+  ASSERT_TRUE(std::filesystem::remove(TempFolder() + "club.nrv"));
   QStringList loaded;
   WhenShown<ManualPairingDlg>([&](ManualPairingDlg* dlg) {
     loaded = Column(dlg->arrPair, 0);
@@ -160,8 +166,10 @@ TEST_F(ManualPairingDlgTest, ModifyPairingCancelLeavesTheRound) {
   QTest::mouseClick(w.tab3->btnModify, Qt::LeftButton);
   EXPECT_EQ(loaded.size(), 3);
   for (int b = 0; b <= 3; ++b) EXPECT_EQ(theTournament.PairCode(b, 1), codes[b]) << b;
-  EXPECT_EQ(ReadFileText(TempFolder() + "pairs1.txt"), list);
+  EXPECT_EQ(ReadFileText(TempFolder() + "pairs1.txt"), list) << "written again";
+  EXPECT_TRUE(std::filesystem::exists(TempFolder() + "club.nrv")) << "saved";
   EXPECT_EQ(theTournament.STATUS_ROUND, 1);
+  EXPECT_EQ(w.tab3->spinRound->value(), 1);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "app/programwiring.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "core/translation.h"
 #include "results/standingshooks.h"
 #include "support/norvtest.h"
 
@@ -157,6 +158,20 @@ TEST_F(RoundManagerTest, TypingTheResultsOfARoundUpdatesEverything) {
   EXPECT_TRUE(fs::exists(folder + "playercd.txt"));
   EXPECT_TRUE(fs::exists(folder + "elovar.txt"));
   EXPECT_TRUE(fs::exists(theTournament.webFolder + "playercard.html"));
+}
+
+// The headers follow the language, but for "Partial" (and the hidden "code
+// pairing"), which stand as written in every language.
+TEST_F(RoundManagerTest, ThePartialHeaderStandsAsWrittenInEveryLanguage) {
+  SetLanguage(Language::Italian);
+  NorvTab3 italian;
+  SetLanguage(Language::English);
+  QStringList headers;
+  for (int c = 0; c < italian.arrp->columnCount(); ++c)
+    headers << italian.arrp->horizontalHeaderItem(c)->text();
+  EXPECT_EQ(headers[kPartial], "Partial");
+  EXPECT_EQ(headers[6], "code pairing");
+  EXPECT_NE(headers[1], "White Player") << "the other headers follow the language";
 }
 
 TEST_F(RoundManagerTest, DoubleClickExchangesTheColoursOfABoard) {
