@@ -278,6 +278,8 @@ TEST_F(SwissEngineTest, TheFrameMergesFailingGroupsAndClimbsItsLadderTellingEach
   // Ten groups of two (scores 9 down to 0). Each failure merges the group into
   // group 1; after 50 attempts (5 per group) the ladder's next stage builds the
   // groups again: first with every player free to float up, then all merged.
+  // When the group step fails even then, the search over the whole field pairs
+  // the round, unless the last player, of another user group, can meet nobody.
   const std::string upfloaters =
       "I cannot do the pairing!&Trying to set all upfloater ON and restart";
   const std::string merged = "I cannot do the pairing!&Trying to merge all the groups and restart";
@@ -286,13 +288,15 @@ TEST_F(SwissEngineTest, TheFrameMergesFailingGroupsAndClimbsItsLadderTellingEach
     const char* what;
     bool upfloaters;
     int failWith;
+    bool loner;
     int paired;
     std::vector<std::string> told;
   };
   const Case cases[] = {
-      {"both stages", true, 0, 1, {upfloaters, merged}},
-      {"merging only", false, 0, 1, {merged}},
-      {"all merged and still failing", true, 20, 0, {upfloaters, merged, impossible}},
+      {"both stages", true, 0, false, 1, {upfloaters, merged}},
+      {"merging only", false, 0, false, 1, {merged}},
+      {"all merged and still failing", true, 20, false, 1, {upfloaters, merged}},
+      {"no pairing at all", true, 20, true, 0, {upfloaters, merged, impossible}},
   };
   for (const Case& c : cases) {
     ResetGlobals();
@@ -300,6 +304,7 @@ TEST_F(SwissEngineTest, TheFrameMergesFailingGroupsAndClimbsItsLadderTellingEach
     std::vector<float> scores;
     for (int i = 0; i < 20; ++i) scores.push_back(static_cast<float>(9 - i / 2));
     Field(3, scores, 4);
+    if (c.loner) thePlayers[20].group = 2;
     theTournament.verbose = 1;
     WiredEngine<FailingGroupsEngine> engine;
     engine.upfloaters = c.upfloaters;
