@@ -113,13 +113,13 @@ inline bool HasPerfectMatching(const MeetTable& meet) {
 // Whether the players can all be paired in `round`: every one on one board,
 // nobody against an earlier opponent, the colour limits kept, and with an odd
 // number of players the BYE to one who may have it. Exhaustive over subsets up
-// to 20 players, by the matching's determinant above.
+// to 16 players, by the matching's determinant above.
 inline bool LegalFieldPairingExists(const std::vector<int>& available, int round) {
   const int n = static_cast<int>(available.size());
   MeetTable meet(n, std::vector<bool>(n, false));
   for (int i = 0; i < n; ++i)
     for (int j = i + 1; j < n; ++j) meet[i][j] = MayMeet(available[i], available[j], round);
-  if (n > 20) {
+  if (n > 16) {
     // The BYE as one player more, who may meet those who may have it.
     if (n % 2 == 1) {
       for (int i = 0; i < n; ++i) meet[i].push_back(MayHaveBye(available[i], round));

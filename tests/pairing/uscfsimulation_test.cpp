@@ -6,8 +6,9 @@
 // once, no rematch, the BYE only for a player who may have it (under Lim, Dubov
 // and Norv a half point without a game keeps that right), the colour limits,
 // boards in order; the same input must give the same pairing, and a pairing
-// that fails must change nothing; in a small field it may fail only when the
-// round has no legal pairing at all.
+// that fails must change nothing; it may fail only when the round has no legal
+// pairing at all. With the players of one federation kept apart, every system
+// keeps them apart, round 1 included.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -105,10 +106,6 @@ class RankingScores {
   bool bonus_;
 };
 
-bool RefusesOnlyWithoutALegalPairing(PairingSystem system) {
-  return system == kUscf || system == kLim || system == kDubov || system == kNorv ||
-         system == PairingSystem::SwissGroup || system == kAmalfiRating || system == kAmalfiColour;
-}
 
 class UscfSimulationTest : public NorvTest {
  protected:
@@ -307,15 +304,10 @@ class UscfSimulationTest : public NorvTest {
         EXPECT_GT(MessageTexts().size(), messages) << where;
         EXPECT_EQ(t.currentRound, before.currentRound) << where;
         EXPECT_EQ(TablesText(players), before.tables) << where;
-        // In a small field every engine but the Dutch one gives up only when no
-        // legal pairing exists (under GROUP, within the user groups). (The Dutch
-        // engine pairs by its own rules, which can leave a pairing unfound; it is
-        // checked for what it does pair.)
+        // Every system gives up only when no legal pairing exists (under GROUP,
+        // within the user groups).
         const bool pairable = LegalPairingExists({available.begin(), available.end()}, round);
-        if (!countOnly && available.size() <= kCheckedField &&
-            RefusesOnlyWithoutALegalPairing(system)) {
-          EXPECT_FALSE(pairable) << where << "refused a round that has a legal pairing";
-        }
+        EXPECT_TRUE(countOnly || !pairable) << where << "refused a round that has a legal pairing";
         ++refused;
         if (pairable) {
           ++refusedPairable;
@@ -329,9 +321,7 @@ class UscfSimulationTest : public NorvTest {
       if (ToldIterationLimit(messages)) ++limitOnPaired;
       CheckRound(round, available, where);
       // The search for a legal pairing knows one when the engine found one.
-      if (available.size() <= kCheckedField) {
-        EXPECT_TRUE(LegalPairingExists({available.begin(), available.end()}, round)) << where;
-      }
+      EXPECT_TRUE(LegalPairingExists({available.begin(), available.end()}, round)) << where;
       if (HasFailure() && !countOnly) return paired;
 
       // The same input gives the same pairing.
@@ -383,8 +373,6 @@ class UscfSimulationTest : public NorvTest {
                        [](const std::string& m) { return m.find("iteration limit") != std::string::npos; });
   }
 
-  // The fields in which a refused round is searched for a legal pairing.
-  static constexpr size_t kCheckedField = 14;
   // Each round after the first, out of 100 players: 2 withdraw for good, so many
   // take a half-point bye, so many sit this round out.
   unsigned halfByePercent = 4;
@@ -627,6 +615,36 @@ TEST_F(UscfSimulationTest, SmallDubovAndNorvFieldsRefuseOnlyRoundsWithoutALegalP
 }
 
 }  // namespace
+
+// Every system with the players of one federation kept apart (the round robins
+// pair no rounds of their own; the external engine is asked from round 2 on,
+// so only its round 1 is played): 2 to 5 federations, 7 to 60 players, absences
+// and half-point byes, played until the fields run out of pairings.
+TEST_F(UscfSimulationTest, EverySystemKeepsFederationsApartAndRefusesOnlyUnpairableRounds) {
+  typedResults = false;
+  repeatEachPairing = false;
+  halfByePercent = absentPercent = 4;
+  const PairingSystem systems[] = {kDubov,        kNorv,
+                                   kUscf,         kAmalfiRating,
+                                   kLim,          kAmalfiColour,
+                                   PairingSystem::ExternalEngine, PairingSystem::SwissDutch,
+                                   PairingSystem::SwissGroup};
+  const int sizes[] = {7, 12, 25, 60};
+  for (const PairingSystem system : systems) {
+    for (unsigned k = 0; k < 4; ++k) {
+      federations = 2 + static_cast<int>(k);
+      sections_ = system == PairingSystem::SwissGroup ? 2 + static_cast<int>(k % 2) : 0;
+      danubian = (system == kDubov || system == kNorv) && k % 2 == 1;
+      const bool accelerated = system == kLim && k == 2;
+      const int rounds = system == PairingSystem::ExternalEngine ? 1 : 9;
+      Play(sizes[k], rounds, k * 6121 + 13 * static_cast<unsigned>(system), system, accelerated);
+      ASSERT_FALSE(HasFailure()) << "system " << static_cast<int>(system) << " players "
+                                 << sizes[k] << " federations " << federations;
+      dialogs.Clear();
+    }
+  }
+  EXPECT_GT(refused, 10);
+}
 
 // The long run behind the figures of the federation option, run by hand: 45
 // tournaments a system with the option ticked, of 2 to 5 federations and 6 to 60

@@ -1,26 +1,81 @@
 #include "pairing/engines/roundcompletion.h"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
 #include <utility>
 
 #include "pairing/engines/pairingorder.h"
+#include "pairing/matching/growingmatching.h"
 #include "pairing/matching/sparsematching.h"
 
 namespace norv {
 
 namespace {
 
-// Each level outweighs everything below it in a matching of up to 1000 players:
-// a kept pair all the distances, a better BYE candidate all the kept pairs.
+// A kept pair outweighs all the distances of a matching of up to 1000 players.
 constexpr int64_t kKeptWeight = int64_t{1} << 30;
-constexpr int64_t kByeStep = int64_t{1} << 40;
+// The nearest partners of each player the weighted search looks at first; a
+// search that finds no complete pairing among them looks at four times as many.
+constexpr size_t kFirstPartners = 32;
 
-// The graph's vertices: the players by place from 0, then the BYE's vertex.
-struct Graph {
-  std::vector<MatchingEdge> edges;
-  std::vector<int> order;  // the order the vertices join the matching
-};
+// By place from 0: the places each player may meet.
+using Neighbours = std::vector<std::vector<int>>;
+
+Neighbours AllowedPairs(const std::vector<int>& players, int round) {
+  const int n = static_cast<int>(players.size());
+  Neighbours allowed(n);
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j)
+      if (CanPair(players[i], players[j], round)) {
+        allowed[i].push_back(j);
+        allowed[j].push_back(i);
+      }
+  return allowed;
+}
+
+// The place of the first candidate whose leaving lets every other player be
+// paired; -1 when there is none. One maximum matching of everybody decides it.
+// The players join it pair by pair as a first greedy pairing meets them, each
+// second one finding the first still free, so that only the players the greedy
+// pairing left over need a real search.
+int FirstLeaver(const std::vector<int>& players, const Neighbours& allowed,
+                const std::vector<int>& candidates) {
+  const int n = static_cast<int>(players.size());
+  std::vector<int> order, left;
+  std::vector<char> greedy(n, 0);
+  for (int i = 0; i < n; ++i) {
+    if (greedy[i]) continue;
+    const auto free = std::find_if(allowed[i].begin(), allowed[i].end(),
+                                   [&](int j) { return j > i && !greedy[j]; });
+    if (free == allowed[i].end()) {
+      left.push_back(i);
+      continue;
+    }
+    greedy[i] = greedy[*free] = 1;
+    order.insert(order.end(), {i, *free});
+  }
+  order.insert(order.end(), left.begin(), left.end());
+  std::vector<int> vertexOf(n);
+  for (int v = 0; v < n; ++v) vertexOf[order[v]] = v;
+  GrowingMatching matching;
+  for (int v = 0; v < n; ++v) {
+    // The earlier vertices, the one joined just before first.
+    std::vector<int> earlier;
+    for (int j : allowed[order[v]])
+      if (vertexOf[j] < v) earlier.push_back(vertexOf[j]);
+    std::sort(earlier.begin(), earlier.end(), std::greater<>());
+    matching.AddVertex(earlier);
+  }
+  if (2 * matching.PairCount() + 1 != n) return -1;
+  const std::vector<char> missed = matching.MissedByAMaximumMatching();
+  for (int id : candidates) {
+    const auto at = std::find(players.begin(), players.end(), id);
+    if (at != players.end() && missed[vertexOf[at - players.begin()]])
+      return static_cast<int>(at - players.begin());
+  }
+  return -1;
+}
 
 // The engine's pairs of two players of the list who may still meet, by place.
 std::unordered_map<int, int> KeptPartners(const std::vector<int>& players,
@@ -39,45 +94,57 @@ std::unordered_map<int, int> KeptPartners(const std::vector<int>& players,
   return partner;
 }
 
-Graph BuildGraph(const std::vector<int>& players, const std::unordered_map<int, int>& partner,
-                 const std::vector<int>& byeCandidates, int round, const PairDistance& distance) {
-  const int n = static_cast<int>(players.size());
-  Graph g;
-  for (int i = 0; i < n; ++i)
-    for (int j = i + 1; j < n; ++j) {
-      if (!CanPair(players[i], players[j], round)) continue;
-      const auto kept = partner.find(i);
-      const bool isKept = kept != partner.end() && kept->second == j;
-      const int64_t near = kMaxPairDistance - std::clamp<int64_t>(distance(i + 1, j + 1), 0,
-                                                                  kMaxPairDistance - 1);
-      g.edges.push_back({i, j, near + (isKept ? kKeptWeight : 0)});
-    }
-  // The BYE's vertex meets the candidates, the first weighing most; it joins
-  // first with its first candidate, then the kept pairs, then everybody else.
-  std::vector<char> joined(n + 1, 0);
-  auto join = [&](int v) {
-    if (!joined[v]) g.order.push_back(v);
-    joined[v] = 1;
-  };
-  if (n % 2 == 1) {
-    join(n);
-    const int64_t count = static_cast<int64_t>(byeCandidates.size());
-    for (int64_t k = 0; k < count; ++k) {
-      const auto at = std::find(players.begin(), players.end(), byeCandidates[k]);
-      if (at == players.end()) continue;
-      const int place = static_cast<int>(at - players.begin());
-      if (g.order.size() == 1) join(place);
-      g.edges.push_back({n, place, (count - k) * kByeStep});
-    }
-  }
-  for (int i = 0; i < n; ++i) {
+// The heaviest complete pairing of `players` (places in the whole list): a kept
+// pair first, then the nearest pairs. Searched among each player's nearest
+// partners and his kept one, more of them while none pairs everybody; the
+// places' partners, or empty when even all pairs leave somebody out.
+std::vector<int> HeaviestPairing(const std::vector<int>& places, const Neighbours& allowed,
+                                 const std::unordered_map<int, int>& partner,
+                                 const PairDistance& distance) {
+  const int m = static_cast<int>(places.size());
+  std::vector<int> vertexOf(allowed.size(), -1);
+  for (int v = 0; v < m; ++v) vertexOf[places[v]] = v;
+  // Per vertex its edges; a kept pair weighs most.
+  std::vector<std::vector<MatchingEdge>> edgesOf(m);
+  for (int v = 0; v < m; ++v) {
+    const int i = places[v];
     const auto kept = partner.find(i);
-    if (kept == partner.end()) continue;
-    join(i);
-    join(kept->second);
+    for (int j : allowed[i]) {
+      const int u = vertexOf[j];
+      if (u < 0) continue;
+      const bool isKept = kept != partner.end() && kept->second == j;
+      const int64_t gap = distance(std::min(i, j) + 1, std::max(i, j) + 1);
+      const int64_t near = kMaxPairDistance - std::clamp<int64_t>(gap, 0, kMaxPairDistance - 1);
+      edgesOf[v].push_back({v, u, near + (isKept ? kKeptWeight : 0)});
+    }
   }
-  for (int i = 0; i < n; ++i) join(i);
-  return g;
+  // Heavier first; of equal weights the nearer vertex.
+  const auto heavier = [](const MatchingEdge& a, const MatchingEdge& b) {
+    return a.weight != b.weight ? a.weight > b.weight : a.v < b.v;
+  };
+  // The kept pairs join first, each at once a pair, then the others.
+  std::vector<int> order;
+  for (int v = 0; v < m; ++v)
+    if (partner.count(places[v]) && vertexOf[partner.at(places[v])] > v)
+      order.insert(order.end(), {v, vertexOf[partner.at(places[v])]});
+  for (int v = 0; v < m; ++v)
+    if (!partner.count(places[v]) || vertexOf[partner.at(places[v])] < 0) order.push_back(v);
+  for (size_t count = kFirstPartners;; count *= 4) {
+    std::vector<MatchingEdge> edges;
+    bool all = true;
+    for (std::vector<MatchingEdge>& list : edgesOf) {
+      all = all && list.size() <= count;
+      const auto end = list.begin() + static_cast<long>(std::min(count, list.size()));
+      std::nth_element(list.begin(), end, list.end(), heavier);
+      edges.insert(edges.end(), list.begin(), end);
+    }
+    const SparseMatching matching(m, std::move(edges), order);
+    std::vector<int> mate(m);
+    bool perfect = true;
+    for (int v = 0; v < m; ++v) perfect = perfect && (mate[v] = matching.Mate(v)) >= 0;
+    if (perfect) return mate;
+    if (all) return {};
+  }
 }
 
 }  // namespace
@@ -86,23 +153,27 @@ RoundCompletion FindCompletePairing(const std::vector<int>& players, const std::
                                     const std::vector<int>& byeCandidates, int round,
                                     const PairDistance& distance) {
   const int n = static_cast<int>(players.size());
-  const std::unordered_map<int, int> partner = KeptPartners(players, kept, round);
-  Graph g = BuildGraph(players, partner, byeCandidates, round, distance);
-  const int vertices = n + n % 2;
-  const SparseMatching matching(vertices, std::move(g.edges), g.order);
+  const Neighbours allowed = AllowedPairs(players, round);
   RoundCompletion done;
-  for (int v = 0; v < vertices; ++v)
-    if (matching.Mate(v) < 0) return done;
-  for (int i = 0; i < n; ++i) {
-    const int m = matching.Mate(i);
-    if (m == n) done.bye = players[i];
-    if (m <= i || m == n) continue;
-    const auto k = partner.find(i);
-    const bool reversed = k != partner.end() && k->second == m &&
-                          std::find(kept.begin(), kept.end(), PlayerPair{players[m], players[i]}) !=
-                              kept.end();
-    done.pairs.push_back(reversed ? PlayerPair{players[m], players[i]}
-                                  : PlayerPair{players[i], players[m]});
+  int leaver = -1;
+  if (n % 2 == 1) {
+    leaver = FirstLeaver(players, allowed, byeCandidates);
+    if (leaver < 0) return done;
+    done.bye = players[leaver];
+  }
+  std::vector<int> places;
+  for (int i = 0; i < n; ++i)
+    if (i != leaver) places.push_back(i);
+  const std::unordered_map<int, int> partner = KeptPartners(players, kept, round);
+  const std::vector<int> mate = HeaviestPairing(places, allowed, partner, distance);
+  if (mate.empty() && !places.empty()) return RoundCompletion{};
+  for (size_t v = 0; v < places.size(); ++v) {
+    const int i = places[v], j = places[mate[v]];
+    if (j < i) continue;
+    const bool reversed = std::find(kept.begin(), kept.end(), PlayerPair{players[j], players[i]}) !=
+                          kept.end();
+    done.pairs.push_back(reversed ? PlayerPair{players[j], players[i]}
+                                  : PlayerPair{players[i], players[j]});
   }
   done.complete = true;
   return done;

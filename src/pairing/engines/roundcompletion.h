@@ -1,9 +1,13 @@
 #pragma once
 // The last word on a round an engine could not pair by its own rules: a complete
 // pairing of the players whenever one exists, every pair allowed by CanPair and,
-// in an odd field, the BYE to one of the candidates the system allows. Of all
-// complete pairings it takes the one that keeps the earliest BYE candidate it
-// can, then as many of the engine's own pairs as it can, then the closest pairs.
+// in an odd field, the BYE to one of the candidates the system allows. The BYE
+// goes to the first candidate whose absence lets the others all be paired; of
+// their complete pairings it takes the one that keeps the most of the engine's
+// own pairs, then the nearest pairs. That last choice is made among each
+// player's nearest partners (all of them in a field of up to 33 players) and
+// widened only when they pair nobody completely, which keeps a field of 999
+// players well within a second.
 #include <cstdint>
 #include <functional>
 #include <vector>
