@@ -629,21 +629,25 @@ TEST_F(UscfSimulationTest, EverySystemKeepsFederationsApartAndRefusesOnlyUnpaira
                                    kLim,          kAmalfiColour,
                                    PairingSystem::ExternalEngine, PairingSystem::SwissDutch,
                                    PairingSystem::SwissGroup};
-  const int sizes[] = {7, 12, 25, 60};
+  const int sizes[] = {7, 12, 25, 60, 9, 16, 33, 48};
+  int rounds = 0;
   for (const PairingSystem system : systems) {
-    for (unsigned k = 0; k < 4; ++k) {
-      federations = 2 + static_cast<int>(k);
+    for (unsigned k = 0; k < 8; ++k) {
+      federations = 2 + static_cast<int>(k % 4);
       sections_ = system == PairingSystem::SwissGroup ? 2 + static_cast<int>(k % 2) : 0;
       danubian = (system == kDubov || system == kNorv) && k % 2 == 1;
-      const bool accelerated = system == kLim && k == 2;
-      const int rounds = system == PairingSystem::ExternalEngine ? 1 : 9;
-      Play(sizes[k], rounds, k * 6121 + 13 * static_cast<unsigned>(system), system, accelerated);
+      const bool accelerated = system == kLim && k % 4 == 2;
+      const int planned = system == PairingSystem::ExternalEngine ? 1 : 9;
+      rounds += Play(sizes[k], planned, k * 6121 + 13 * static_cast<unsigned>(system), system,
+                     accelerated);
       ASSERT_FALSE(HasFailure()) << "system " << static_cast<int>(system) << " players "
                                  << sizes[k] << " federations " << federations;
       dialogs.Clear();
     }
   }
-  EXPECT_GT(refused, 10);
+  // The fields did run out of pairings: the search was put to work.
+  EXPECT_GT(rounds, 300);
+  EXPECT_GT(refused, 20);
 }
 
 // The long run behind the figures of the federation option, run by hand: 45
