@@ -1,12 +1,11 @@
 #include "pairing/engines/roundcompletion.h"
 
 #include <algorithm>
-#include <functional>
 #include <unordered_map>
 #include <utility>
 
+#include "pairing/engines/pairingmatchers.h"
 #include "pairing/engines/pairingorder.h"
-#include "pairing/matching/growingmatching.h"
 #include "pairing/matching/sparsematching.h"
 
 namespace norv {
@@ -32,49 +31,6 @@ Neighbours AllowedPairs(const std::vector<int>& players, int round) {
         allowed[j].push_back(i);
       }
   return allowed;
-}
-
-// The place of the first candidate whose leaving lets every other player be
-// paired; -1 when there is none. One maximum matching of everybody decides it.
-// The players join it pair by pair as a first greedy pairing meets them, each
-// second one finding the first still free, so that only the players the greedy
-// pairing left over need a real search.
-int FirstLeaver(const std::vector<int>& players, const Neighbours& allowed,
-                const std::vector<int>& candidates) {
-  const int n = static_cast<int>(players.size());
-  std::vector<int> order, left;
-  std::vector<char> greedy(n, 0);
-  for (int i = 0; i < n; ++i) {
-    if (greedy[i]) continue;
-    const auto free = std::find_if(allowed[i].begin(), allowed[i].end(),
-                                   [&](int j) { return j > i && !greedy[j]; });
-    if (free == allowed[i].end()) {
-      left.push_back(i);
-      continue;
-    }
-    greedy[i] = greedy[*free] = 1;
-    order.insert(order.end(), {i, *free});
-  }
-  order.insert(order.end(), left.begin(), left.end());
-  std::vector<int> vertexOf(n);
-  for (int v = 0; v < n; ++v) vertexOf[order[v]] = v;
-  GrowingMatching matching;
-  for (int v = 0; v < n; ++v) {
-    // The earlier vertices, the one joined just before first.
-    std::vector<int> earlier;
-    for (int j : allowed[order[v]])
-      if (vertexOf[j] < v) earlier.push_back(vertexOf[j]);
-    std::sort(earlier.begin(), earlier.end(), std::greater<>());
-    matching.AddVertex(earlier);
-  }
-  if (2 * matching.PairCount() + 1 != n) return -1;
-  const std::vector<char> missed = matching.MissedByAMaximumMatching();
-  for (int id : candidates) {
-    const auto at = std::find(players.begin(), players.end(), id);
-    if (at != players.end() && missed[vertexOf[at - players.begin()]])
-      return static_cast<int>(at - players.begin());
-  }
-  return -1;
 }
 
 // The engine's pairs of two players of the list who may still meet, by place.
@@ -157,9 +113,11 @@ RoundCompletion FindCompletePairing(const std::vector<int>& players, const std::
   RoundCompletion done;
   int leaver = -1;
   if (n % 2 == 1) {
-    leaver = FirstLeaver(players, allowed, byeCandidates);
-    if (leaver < 0) return done;
-    done.bye = players[leaver];
+    std::vector<int> ids(1, 0);
+    ids.insert(ids.end(), players.begin(), players.end());
+    done.bye = FirstFreeToLeave(n, ids, byeCandidates, round);
+    if (done.bye == 0) return done;
+    leaver = static_cast<int>(std::find(players.begin(), players.end(), done.bye) - players.begin());
   }
   std::vector<int> places;
   for (int i = 0; i < n; ++i)
