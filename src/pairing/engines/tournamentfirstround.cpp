@@ -1,6 +1,7 @@
 #include "pairing/engines/tournamentfirstround.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <vector>
 
@@ -132,6 +133,50 @@ int PairFirstRoundByMatching(Tournament& t) {
   return StorePlan(t, plan, whiteToHigher);
 }
 
+// The rating groups of an accelerated round 1 (high, middle, low), each made
+// even where a neighbour can give or take a player; the BYE has left them.
+struct RatingGroups {
+  std::array<std::vector<int>, 3> groups;
+  int bye = 0;
+  int byeGroup = 2;  // the group the BYE came from
+};
+
+RatingGroups AcceleratedGroups(const Tournament& t) {
+  RatingGroups rated;
+  auto& [high, middle, low] = rated.groups;
+  for (int id : AvailablePlayers(t)) {
+    const int rating = thePlayers[id].pairingRating;
+    (rating >= t.acclimithigh ? high : rating >= t.acclimitlow ? middle : low).push_back(id);
+  }
+  if (high.size() % 2 == 1) {
+    std::vector<int>& from = !middle.empty() ? middle : low;
+    if (!from.empty()) {
+      high.push_back(from.front());
+      from.erase(from.begin());
+    }
+  }
+  if (middle.size() % 2 == 1) {
+    if (!low.empty()) {
+      middle.push_back(low.front());
+      low.erase(low.begin());
+    } else {
+      low.push_back(middle.back());
+      middle.pop_back();
+    }
+  }
+  if (low.size() % 2 == 1) {
+    rated.bye = low.back();
+    low.pop_back();
+  }
+  // Everybody in the high group and an odd count: its last player gets the BYE.
+  if (high.size() % 2 == 1) {
+    rated.bye = high.back();
+    high.pop_back();
+    rated.byeGroup = 0;
+  }
+  return rated;
+}
+
 }  // namespace
 
 void RecordHalfPointByes(Tournament& t, int round) {
@@ -150,10 +195,9 @@ int PairFirstRound(Tournament& t) {
   if (rules.firstRound == FirstRoundMethod::GroupEngine)
     return PairFirstRoundWithGroupEngine(t, t.numplayers, t.currentRound);
   if (t.isAvoidSameFederation) return PairFirstRoundByMatching(t);
-  const int round = t.currentRound;
   const bool whiteToHigher = AskWhiteToHigher();
   std::vector<int> list = AvailablePlayers(t);
-  int bye = 0;
+  FirstRoundPlan plan;
   if (list.size() % 2 == 1) {
     size_t at = list.size() - 1;
     if (rules.firstRoundBye == FirstRoundBye::LowestRated) {
@@ -168,15 +212,12 @@ int PairFirstRound(Tournament& t) {
         }
       }
     }
-    bye = list[at];
+    plan.bye = list[at];
     list.erase(list.begin() + static_cast<long>(at));
   }
-  const int h = static_cast<int>(list.size()) / 2;
-  for (int k = 1; k <= h; ++k) StorePair(t, k, list[k - 1], list[h + k - 1], whiteToHigher, round);
-  if (bye) StoreBye(t, h + 1, bye, round);
-  t.SetPairCode(0, round, h + (bye ? 1 : 0));
-  RecordHalfPointByes(t, round);
-  return 1;
+  const size_t h = list.size() / 2;
+  for (size_t k = 0; k < h; ++k) plan.pairs.push_back({list[k], list[h + k]});
+  return StorePlan(t, plan, whiteToHigher);
 }
 
 int PairFirstRoundAmalfi(Tournament& t) {
@@ -211,63 +252,28 @@ int PairFirstRoundAmalfi(Tournament& t) {
 
 int PairFirstRoundAccelerated(Tournament& t) {
   const bool whiteToHigher = AskWhiteToHigher();
-  std::vector<int> high, middle, low;
-  for (int id : AvailablePlayers(t)) {
-    const int rating = thePlayers[id].pairingRating;
-    if (rating >= t.acclimithigh)
-      high.push_back(id);
-    else if (rating >= t.acclimitlow)
-      middle.push_back(id);
-    else
-      low.push_back(id);
-  }
-  if (high.size() % 2 == 1) {
-    std::vector<int>& from = !middle.empty() ? middle : low;
-    if (!from.empty()) {
-      high.push_back(from.front());
-      from.erase(from.begin());
-    }
-  }
-  if (middle.size() % 2 == 1) {
-    if (!low.empty()) {
-      middle.push_back(low.front());
-      low.erase(low.begin());
-    } else {
-      low.push_back(middle.back());
-      middle.pop_back();
-    }
-  }
+  const RatingGroups rated = AcceleratedGroups(t);
   FirstRoundPlan plan;
-  int byeGroup = 2;
-  if (low.size() % 2 == 1) {
-    plan.bye = low.back();
-    low.pop_back();
-  }
-  // Everybody in the high group and an odd count: its last player gets the BYE.
-  if (high.size() % 2 == 1) {
-    plan.bye = high.back();
-    high.pop_back();
-    byeGroup = 0;
-  }
+  plan.bye = rated.bye;
   // Place by place, which rating group a player stands in.
   std::vector<int> groupAt;
-  int group = 0;
-  for (const std::vector<int>* members : {&high, &middle, &low}) {
-    const size_t half = members->size() / 2;
-    for (size_t k = 0; k < half; ++k) plan.pairs.push_back({(*members)[k], (*members)[half + k]});
-    plan.order.insert(plan.order.end(), members->begin(), members->end());
-    groupAt.insert(groupAt.end(), members->size(), group++);
+  for (int g = 0; g < 3; ++g) {
+    const std::vector<int>& members = rated.groups[g];
+    const size_t half = members.size() / 2;
+    for (size_t k = 0; k < half; ++k) plan.pairs.push_back({members[k], members[half + k]});
+    plan.order.insert(plan.order.end(), members.begin(), members.end());
+    groupAt.insert(groupAt.end(), members.size(), g);
   }
   if (plan.bye) {
     plan.order.push_back(plan.bye);
-    groupAt.push_back(byeGroup);
+    groupAt.push_back(rated.byeGroup);
   }
   // A pair the federations forbid is replaced within the rating group where it
   // can, top half against bottom half.
-  const auto sizeOf = [&](int g) { return std::count(groupAt.begin(), groupAt.end(), g); };
   const auto apart = [&](int p, int q) {
     const int gp = groupAt[p - 1], gq = groupAt[q - 1];
-    return 1000 * std::abs(gq - gp) + std::abs(q - p - sizeOf(gp) / 2);
+    const int half = static_cast<int>(rated.groups[gp].size()) / 2;
+    return 1000 * std::abs(gq - gp) + std::abs(q - p - half);
   };
   if (!KeepFederationsApart(t, plan, apart)) return RefuseFirstRound();
   return StorePlan(t, plan, whiteToHigher);
