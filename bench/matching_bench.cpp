@@ -1,13 +1,17 @@
-// Speed of the maximum-weight matching: a complete graph of 999 vertices, and a
-// score group of 999 players through the pairing step that builds its graph.
+// Speed of the maximum-weight matching: a complete graph of 999 vertices, a
+// score group of 999 players through the pairing step that builds its graph,
+// and the completion of a round of 999 players that an engine left unpaired.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "pairing/engines/pairingmatchers.h"
+#include "pairing/engines/pairingorder.h"
+#include "pairing/engines/roundcompletion.h"
 #include "pairing/matching/weightedgraph.h"
 
 using namespace norv;
@@ -39,8 +43,7 @@ BENCHMARK(BM_CompleteGraphFirstRoundWeights)->Unit(benchmark::kMillisecond);
 
 // 999 players of a late round: scores 0..6 in half points, due colours mixed, a
 // few earlier opponents each, so the group's graph is nearly complete.
-void BM_ScoreGroup999(benchmark::State& state) {
-  std::mt19937 rng(11);
+void MakeLateRound(std::mt19937& rng) {
   theTournament = Tournament();
   theTournament.numplayers = kVertices;
   for (int id = 1; id <= kVertices; ++id) {
@@ -51,6 +54,11 @@ void BM_ScoreGroup999(benchmark::State& state) {
     p.pairingRating = 1200 + static_cast<int>(rng() % 1400);
     for (int r = 1; r <= 6; ++r) theTournament.SetOpponent(id, r, 1 + rng() % kVertices);
   }
+}
+
+void BM_ScoreGroup999(benchmark::State& state) {
+  std::mt19937 rng(11);
+  MakeLateRound(rng);
   std::vector<int> ids(kVertices + 1);
   for (int i = 0; i <= kVertices; ++i) ids[i] = i;
   std::vector<PlayerPair> pairs;
@@ -60,5 +68,27 @@ void BM_ScoreGroup999(benchmark::State& state) {
   state.counters["pairs"] = static_cast<double>(pairs.size() - 1);
 }
 BENCHMARK(BM_ScoreGroup999)->Unit(benchmark::kMillisecond);
+
+// The same 999 players in standings order, state.range(0) of them paired by the
+// engine top down (neighbours, where they may meet), the BYE's candidates from
+// the bottom up: the search that completes the round.
+void BM_CompleteRound999(benchmark::State& state) {
+  std::mt19937 rng(11);
+  MakeLateRound(rng);
+  std::vector<int> players;
+  for (int id = 1; id <= kVertices; ++id) players.push_back(id);
+  std::stable_sort(players.begin(), players.end(),
+                   [](int a, int b) { return thePlayers[a].score > thePlayers[b].score; });
+  std::vector<PlayerPair> kept;
+  for (size_t k = 0; k + 1 < players.size() && static_cast<int64_t>(k) < state.range(0); k += 2)
+    if (CanPair(players[k], players[k + 1], 7)) kept.push_back({players[k], players[k + 1]});
+  const std::vector<int> candidates(players.rbegin(), players.rend());
+  for (auto _ : state)
+    benchmark::DoNotOptimize(FindCompletePairing(players, kept, candidates, 7, [](int i, int j) {
+      return static_cast<int64_t>(j - i);
+    }));
+  state.counters["kept"] = static_cast<double>(kept.size());
+}
+BENCHMARK(BM_CompleteRound999)->Arg(0)->Arg(600)->Arg(998)->Unit(benchmark::kMillisecond);
 
 }  // namespace

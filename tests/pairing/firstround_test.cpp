@@ -152,4 +152,90 @@ TEST_F(FirstRoundTest, AvoidSameFederationAndStaleFields) {
   EXPECT_EQ(theTournament.Boards(1), 0);
 }
 
+// With the federations kept apart, every method keeps its pairs and its BYE
+// where the federations allow them; otherwise a complete pairing keeps as many
+// of its pairs as it can (then the pairs nearest its own distance), and its BYE
+// when the others can then be paired, else the next player up.
+TEST_F(FirstRoundTest, EveryMethodKeepsFederationsApart) {
+  struct Case {
+    const char* what;
+    int system, rounds;
+    bool accelerated;
+    std::vector<int> ratings;
+    std::vector<const char*> countries;
+    Boards boards;
+  };
+  const std::vector<int> eight = {2400, 2350, 2300, 2250, 2200, 2150, 1400, 1300};
+  // 13 ITA above 12 GER: with the BYE to 25 (GER) 13 ITA would face 11 GER; with
+  // the BYE to 13, the last ITA, each ITA k meets GER k + 13, 12 places below.
+  std::vector<int> ratings25;
+  std::vector<const char*> countries25;
+  Boards boards25;
+  for (int k = 1; k <= 25; ++k) {
+    ratings25.push_back(2500 - 10 * k);
+    countries25.push_back(k <= 13 ? "ITA" : "GER");
+    if (k <= 12) boards25.push_back(k % 2 == 1 ? std::make_pair(k, k + 13) : std::make_pair(k + 13, k));
+  }
+  boards25.emplace_back(13, 0);
+  const Case cases[] = {
+      {"matching, the BYE moves up", 1, 5, false, ratings25, countries25, boards25},
+      // Amalfi 1-6, 2-7, 3-8, 4-5 with 1 and 6 of ITA: of the pairs keeping two of
+      // the three others, 1-5 and 4-6 lie nearest five places apart (1 + 3 away).
+      {"Amalfi",
+       6,
+       5,
+       false,
+       std::vector<int>(8, 2000),
+       {"ITA", "GER", "FRA", "ESP", "ENG", "ITA", "SUI", "AUT"},
+       {{1, 5}, {7, 2}, {3, 8}, {6, 4}}},
+      // High group 1..6 (1-4, 2-5, 3-6), low group 7-8; 1, 3 and 4 of ITA: only 2-5
+      // can give way, to 1-5 and 2-4 (a place off the group's half each).
+      {"accelerated",
+       1,
+       5,
+       true,
+       eight,
+       {"ITA", "GER", "ITA", "ITA", "FRA", "ESP", "ENG", "SUI"},
+       {{1, 5}, {4, 2}, {3, 6}, {8, 7}}},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    MakeSwiss(static_cast<PairingSystem>(c.system), c.rounds, c.ratings);
+    Tournament& t = theTournament;
+    t.tournamentFolder = TempFolder();
+    t.isAvoidSameFederation = 1;
+    t.isaccelerated = c.accelerated;
+    t.acclimithigh = 2000;
+    t.acclimitlow = 1600;
+    t.accrounds = 2;
+    for (size_t k = 0; k < c.countries.size(); ++k) thePlayers[k + 1].country = c.countries[k];
+    ASSERT_EQ(Pair("yes"), 1) << c.what;
+    EXPECT_EQ(RoundBoards(1), c.boards) << c.what;
+  }
+}
+
+// swiss GROUP with the federations kept apart: its own engine, one BYE for each
+// odd user group.
+TEST_F(FirstRoundTest, GroupKeepsFederationsApartWithAByeForEachOddGroup) {
+  const char* feds[] = {"ITA", "GER", "FRA", "ESP", "ENG", "SUI",
+                        "AUT", "NED", "BEL", "POL", "CZE", "HUN"};
+  std::vector<int> ratings;
+  for (int k = 1; k <= 12; ++k) ratings.push_back(2500 - 10 * k);
+  MakeSwiss(PairingSystem::SwissGroup, 5, ratings);
+  theTournament.tournamentFolder = TempFolder();
+  theTournament.isAvoidSameFederation = 1;
+  for (int k = 1; k <= 12; ++k) {
+    thePlayers[k].country = feds[k - 1];
+    thePlayers[k].group = k <= 5 ? 1 : 2;
+  }
+  ASSERT_EQ(Pair("yes"), 1);
+  // Five pairs, then the BYEs of the lowest rated of groups 1 and 2.
+  const Boards boards = RoundBoards(1);
+  ASSERT_EQ(boards.size(), 7u);
+  for (int b = 0; b < 5; ++b)
+    EXPECT_EQ(thePlayers[boards[b].first].group, thePlayers[boards[b].second].group) << b + 1;
+  EXPECT_EQ(boards[5], std::make_pair(5, 0));
+  EXPECT_EQ(boards[6], std::make_pair(12, 0));
+}
+
 }  // namespace

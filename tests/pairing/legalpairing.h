@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "core/gamecodes.h"
@@ -58,26 +60,73 @@ inline ColourBounds ColourBoundsOf(int id, int round) {
   return b;
 }
 
-// Two players may meet when they have not met and one of them can take White,
-// the other Black, within the limits.
+// Two players may meet when they have not met, are not of one federation while
+// the tournament keeps federations apart, and one of them can take White, the
+// other Black, within the limits.
 inline bool MayMeet(int a, int b, int round) {
   const Tournament& t = theTournament;
+  if (t.isAvoidSameFederation && thePlayers[a].country == thePlayers[b].country) return false;
   for (int r = 1; r < round; ++r)
     if (t.Opponent(a, r) == b || t.Opponent(b, r) == a) return false;
   const ColourBounds x = ColourBoundsOf(a, round), y = ColourBoundsOf(b, round);
   return (!x.noWhite && !y.noBlack) || (!x.noBlack && !y.noWhite);
 }
 
+using MeetTable = std::vector<std::vector<bool>>;
+
+// Whether the graph of `meet` (its upper triangle) has a perfect matching: the
+// determinant of its Tutte matrix with random entries over the field of the
+// prime 2^31 - 1 is not zero just when one exists (a wrong "none" has a chance
+// below n / 2^31). For fields too large to search.
+inline bool HasPerfectMatching(const MeetTable& meet) {
+  constexpr uint64_t kPrime = 2147483647;
+  const int n = static_cast<int>(meet.size());
+  if (n % 2 == 1) return false;
+  auto power = [&](uint64_t x, uint64_t e) {
+    uint64_t r = 1;
+    for (; e; e >>= 1, x = x * x % kPrime)
+      if (e & 1) r = r * x % kPrime;
+    return r;
+  };
+  std::mt19937_64 rng(n);
+  std::vector<std::vector<uint64_t>> a(n, std::vector<uint64_t>(n, 0));
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j)
+      if (meet[i][j]) {
+        a[i][j] = 1 + rng() % (kPrime - 1);
+        a[j][i] = kPrime - a[i][j];
+      }
+  for (int c = 0; c < n; ++c) {
+    int pivot = c;
+    while (pivot < n && a[pivot][c] == 0) ++pivot;
+    if (pivot == n) return false;
+    std::swap(a[pivot], a[c]);
+    const uint64_t inverse = power(a[c][c], kPrime - 2);
+    for (int r = c + 1; r < n; ++r) {
+      const uint64_t f = a[r][c] * inverse % kPrime;
+      for (int k = c; k < n && f; ++k) a[r][k] = (a[r][k] + (kPrime - f) * a[c][k]) % kPrime;
+    }
+  }
+  return true;
+}
+
 // Whether the players can all be paired in `round`: every one on one board,
 // nobody against an earlier opponent, the colour limits kept, and with an odd
-// number of players the BYE to one who may have it. Exhaustive over subsets:
-// for fields of up to 20 players.
+// number of players the BYE to one who may have it. Exhaustive over subsets up
+// to 16 players, by the matching's determinant above.
 inline bool LegalFieldPairingExists(const std::vector<int>& available, int round) {
   const int n = static_cast<int>(available.size());
-  if (n > 20) return false;
-  std::vector<std::vector<bool>> meet(n, std::vector<bool>(n, false));
+  MeetTable meet(n, std::vector<bool>(n, false));
   for (int i = 0; i < n; ++i)
     for (int j = i + 1; j < n; ++j) meet[i][j] = MayMeet(available[i], available[j], round);
+  if (n > 16) {
+    // The BYE as one player more, who may meet those who may have it.
+    if (n % 2 == 1) {
+      for (int i = 0; i < n; ++i) meet[i].push_back(MayHaveBye(available[i], round));
+      meet.emplace_back(n + 1, false);
+    }
+    return HasPerfectMatching(meet);
+  }
   const uint32_t all = (uint32_t{1} << n) - 1;
   // pairable[mask]: whether the players outside mask can all be paired (-1 unknown).
   std::vector<signed char> pairable(all + 1, -1);

@@ -101,4 +101,55 @@ TEST_F(LegalPairingTest, UnderGroupEachUserGroupPairsWithinItself) {
   }
 }
 
+// With federations kept apart two players of one federation may not meet; past
+// 16 players the search is the matching's determinant.
+TEST_F(LegalPairingTest, FederationsKeptApartInSmallAndLargeFields) {
+  struct Case {
+    const char* what;
+    std::vector<int> counts;  // players of ITA, then GER, then FRA
+    bool legal;
+  };
+  const Case cases[] = {
+      {"2 ITA, 2 GER", {2, 2}, true},
+      {"3 ITA, 1 GER", {3, 1}, false},
+      {"3 ITA, 2 GER: the BYE to an ITA", {3, 2}, true},
+      {"11 ITA, 11 GER", {11, 11}, true},
+      {"12 ITA, 10 GER", {12, 10}, false},
+      {"12 ITA, 11 GER: the BYE to an ITA", {12, 11}, true},
+      {"13 ITA, 10 GER", {13, 10}, false},
+      {"20 of each of three", {20, 20, 20}, true},
+      {"31 ITA against 29 others", {31, 15, 14}, false},
+      {"30 ITA against 30 others", {30, 15, 15}, true},
+  };
+  const char* const feds[] = {"ITA", "GER", "FRA"};
+  for (const Case& c : cases) {
+    ResetGlobals();
+    std::vector<const char*> countries;
+    for (size_t f = 0; f < c.counts.size(); ++f) countries.insert(countries.end(), c.counts[f], feds[f]);
+    const int n = static_cast<int>(countries.size());
+    MakeSwiss(PairingSystem::SwissDutch, 9, std::vector<int>(n, 1500));
+    theTournament.isAvoidSameFederation = 1;
+    std::vector<int> all;
+    for (int id = 1; id <= n; ++id) {
+      thePlayers[id].country = countries[id - 1];
+      all.push_back(id);
+    }
+    EXPECT_EQ(LegalPairingExists(all, 1), c.legal) << c.what;
+  }
+  // 21 players in round 21: 1 has met the 20 others and can only take the BYE,
+  // which a full point without playing takes away from him.
+  for (const bool forfeitWin : {false, true}) {
+    ResetGlobals();
+    MakeSwiss(PairingSystem::SwissDutch, 21, std::vector<int>(21, 1500));
+    std::vector<int> all{1};
+    for (int r = 1; r <= 20; ++r) {
+      theTournament.SetOpponent(1, r, 1 + r);
+      theTournament.SetOpponent(1 + r, r, 1);
+      all.push_back(1 + r);
+    }
+    if (forfeitWin) theTournament.SetResult(1, 1, static_cast<int>(PlayerResult::WinForfeit));
+    EXPECT_EQ(LegalPairingExists(all, 21), !forfeitWin) << forfeitWin;
+  }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/tournament.h"
+#include "pairing/engines/backtrackpairer.h"
 #include "pairing/engines/swisslimengine.h"
 #include "pairing/engines/swissnorvengine.h"
 #include "pairing/engines/swissuscfengine.h"
@@ -263,12 +264,19 @@ class FailingGroupsEngine : public SwissNorvEngine {
     pairs.assign(1, PlayerPair{});
     std::vector<int> ids;
     const int n = GroupArray(g, ids);
+    if (limit) {
+      // A search of the group that reached its dead-end limit.
+      BacktrackPairer search;
+      search.limitHit = 1;
+      NoteSearchLimit(search);
+    }
     if (g > 1 || n == failWith) return 0;
     for (int k = 1; k + 1 <= n; k += 2) pairs.push_back({ids[k], ids[k + 1]});
     return 1;
   }
   int failWith = 0;
   bool upfloaters = true;
+  bool limit = false;
 
  protected:
   bool RetriesWithUpfloaters() const override { return upfloaters; }
@@ -278,6 +286,9 @@ TEST_F(SwissEngineTest, TheFrameMergesFailingGroupsAndClimbsItsLadderTellingEach
   // Ten groups of two (scores 9 down to 0). Each failure merges the group into
   // group 1; after 50 attempts (5 per group) the ladder's next stage builds the
   // groups again: first with every player free to float up, then all merged.
+  // When the group step fails even then, the search over the whole field pairs
+  // the round, unless the last player, of another user group, can meet nobody.
+  // A search that reached its limit is told only when the round is refused.
   const std::string upfloaters =
       "I cannot do the pairing!&Trying to set all upfloater ON and restart";
   const std::string merged = "I cannot do the pairing!&Trying to merge all the groups and restart";
@@ -286,13 +297,19 @@ TEST_F(SwissEngineTest, TheFrameMergesFailingGroupsAndClimbsItsLadderTellingEach
     const char* what;
     bool upfloaters;
     int failWith;
+    bool loner;
+    bool limit;
     int paired;
     std::vector<std::string> told;
   };
+  const std::string limit = " The iteration limit has been reached.&I am going out...";
   const Case cases[] = {
-      {"both stages", true, 0, 1, {upfloaters, merged}},
-      {"merging only", false, 0, 1, {merged}},
-      {"all merged and still failing", true, 20, 0, {upfloaters, merged, impossible}},
+      {"both stages", true, 0, false, false, 1, {upfloaters, merged}},
+      {"merging only", false, 0, false, false, 1, {merged}},
+      {"all merged and still failing", true, 20, false, false, 1, {upfloaters, merged}},
+      {"no pairing at all", true, 20, true, false, 0, {upfloaters, merged, impossible}},
+      {"the limit, and paired", true, 20, false, true, 1, {upfloaters, merged}},
+      {"the limit, and refused", true, 20, true, true, 0, {upfloaters, merged, limit, impossible}},
   };
   for (const Case& c : cases) {
     ResetGlobals();
@@ -300,10 +317,12 @@ TEST_F(SwissEngineTest, TheFrameMergesFailingGroupsAndClimbsItsLadderTellingEach
     std::vector<float> scores;
     for (int i = 0; i < 20; ++i) scores.push_back(static_cast<float>(9 - i / 2));
     Field(3, scores, 4);
+    if (c.loner) thePlayers[20].group = 2;
     theTournament.verbose = 1;
     WiredEngine<FailingGroupsEngine> engine;
     engine.upfloaters = c.upfloaters;
     engine.failWith = c.failWith;
+    engine.limit = c.limit;
     EXPECT_EQ(engine.PairAndStore(20, 4), c.paired) << c.what;
     EXPECT_EQ(MessageTexts(), c.told) << c.what;
     EXPECT_EQ(theTournament.Boards(4), c.paired ? 10 : 0) << c.what;
@@ -313,6 +332,36 @@ TEST_F(SwissEngineTest, TheFrameMergesFailingGroupsAndClimbsItsLadderTellingEach
         << c.what;
     EXPECT_NE(log.find("  Trying to merge all the group and restart\n"), std::string::npos)
         << c.what;
+  }
+}
+
+TEST_F(SwissEngineTest, ACompletedRoundKeepsTheRulesByeWhenTheOthersCanPairWithoutHim) {
+  // 21 players in groups of two by score, 21 alone at the bottom: the rule gives
+  // him the BYE. The group step fails whenever group 1 holds 20 players, so no
+  // try of the engine pairs the round and the search over all the players does,
+  // around 21. When 1 has met everybody but 21, 21 cannot be spared: the BYE
+  // goes to the next player of the rule's order who can, 20 (the lowest rated of
+  // the group above), and 1 meets 21.
+  for (const bool oneMetAll : {false, true}) {
+    ResetGlobals();
+    dialogs.Clear();
+    std::vector<float> scores;
+    for (int i = 0; i < 21; ++i) scores.push_back(static_cast<float>(10 - i / 2));
+    Field(3, scores, 20);
+    for (int r = 1; oneMetAll && r <= 19; ++r) {
+      theTournament.SetOpponent(1, r, 1 + r);
+      theTournament.SetOpponent(1 + r, r, 1);
+    }
+    WiredEngine<FailingGroupsEngine> engine;
+    engine.failWith = 20;
+    ASSERT_EQ(engine.PairAndStore(21, 20), 1) << oneMetAll;
+    EXPECT_EQ(BoardPlayers(11, 20), std::make_pair(oneMetAll ? 20 : 21, 0)) << oneMetAll;
+    bool oneAndTwentyOne = false;
+    for (int b = 1; b <= 10; ++b) {
+      const auto [w, k] = BoardPlayers(b, 20);
+      oneAndTwentyOne = oneAndTwentyOne || (w + k == 22 && (w == 1 || k == 1));
+    }
+    EXPECT_EQ(oneAndTwentyOne, oneMetAll);
   }
 }
 

@@ -6,13 +6,15 @@
 // once, no rematch, the BYE only for a player who may have it (under Lim, Dubov
 // and Norv a half point without a game keeps that right), the colour limits,
 // boards in order; the same input must give the same pairing, and a pairing
-// that fails must change nothing; in a small field it may fail only when the
-// round has no legal pairing at all.
+// that fails must change nothing; it may fail only when the round has no legal
+// pairing at all. With the players of one federation kept apart, every system
+// keeps them apart, round 1 included.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <random>
@@ -104,10 +106,6 @@ class RankingScores {
   bool bonus_;
 };
 
-bool RefusesOnlyWithoutALegalPairing(PairingSystem system) {
-  return system == kUscf || system == kLim || system == kDubov || system == kNorv ||
-         system == PairingSystem::SwissGroup || system == kAmalfiRating || system == kAmalfiColour;
-}
 
 class UscfSimulationTest : public NorvTest {
  protected:
@@ -160,6 +158,10 @@ class UscfSimulationTest : public NorvTest {
       }
       for (int r = 1; r < round; ++r) EXPECT_NE(t.Opponent(w, r), k) << where << "rematch";
       EXPECT_EQ(thePlayers[w].group, thePlayers[k].group) << where << "pair across sections";
+      if (t.isAvoidSameFederation && thePlayers[w].country == thePlayers[k].country) {
+        ++sameFederationPairs;
+        EXPECT_TRUE(countOnly) << where << w << " meets " << k << " of his federation";
+      }
       // Who may not change colour gets his due colour.
       const PlayerRecord& pw = thePlayers[w];
       const PlayerRecord& pk = thePlayers[k];
@@ -253,6 +255,14 @@ class UscfSimulationTest : public NorvTest {
     }
     t.tournamentFolder = TempFolder();
     t.isDanubian = danubian ? 1 : 0;
+    if (federations > 0) {
+      // Players of so many federations, drawn apart from the rest of the tournament.
+      static const char* const kFederations[] = {"ITA", "GER", "FRA", "ESP", "ENG"};
+      std::mt19937 draw(seed * 7 + 1);
+      for (int id = 1; id <= players; ++id)
+        thePlayers[id].country = kFederations[draw() % federations];
+      t.isAvoidSameFederation = 1;
+    }
     if (sections_ > 0) WriteSections(players);
     t.verbose = seed % 2;
     std::set<int> withdrawn;
@@ -294,24 +304,25 @@ class UscfSimulationTest : public NorvTest {
         EXPECT_GT(MessageTexts().size(), messages) << where;
         EXPECT_EQ(t.currentRound, before.currentRound) << where;
         EXPECT_EQ(TablesText(players), before.tables) << where;
-        // In a small field every engine but the Dutch one gives up only when no
-        // legal pairing exists (under GROUP, within the user groups). (The Dutch
-        // engine pairs by its own rules, which can leave a pairing unfound; it is
-        // checked for what it does pair.)
-        if (available.size() <= kCheckedField && RefusesOnlyWithoutALegalPairing(system)) {
-          EXPECT_FALSE(LegalPairingExists({available.begin(), available.end()}, round))
-              << where << "refused a round that has a legal pairing";
-        }
+        // Every system gives up only when no legal pairing exists (under GROUP,
+        // within the user groups).
+        const bool pairable = LegalPairingExists({available.begin(), available.end()}, round);
+        EXPECT_TRUE(countOnly || !pairable) << where << "refused a round that has a legal pairing";
         ++refused;
+        if (pairable) {
+          ++refusedPairable;
+          if (countOnly) std::cout << "refused pairable: system " << static_cast<int>(system)
+                                   << " " << where << available.size() << " available\n";
+        }
+        if (ToldIterationLimit(messages)) ++limitOnRefused;
         break;
       }
       ++paired;
+      if (ToldIterationLimit(messages)) ++limitOnPaired;
       CheckRound(round, available, where);
       // The search for a legal pairing knows one when the engine found one.
-      if (available.size() <= kCheckedField) {
-        EXPECT_TRUE(LegalPairingExists({available.begin(), available.end()}, round)) << where;
-      }
-      if (HasFailure()) return paired;
+      EXPECT_TRUE(LegalPairingExists({available.begin(), available.end()}, round)) << where;
+      if (HasFailure() && !countOnly) return paired;
 
       // The same input gives the same pairing.
       if (round > 1 && repeatEachPairing) {
@@ -355,8 +366,13 @@ class UscfSimulationTest : public NorvTest {
     return paired;
   }
 
-  // The fields in which a refused round is searched for a legal pairing.
-  static constexpr size_t kCheckedField = 14;
+  // Whether the iteration-limit box was among the messages after the first `from`.
+  bool ToldIterationLimit(size_t from) const {
+    const std::vector<std::string> texts = MessageTexts();
+    return std::any_of(texts.begin() + static_cast<long>(from), texts.end(),
+                       [](const std::string& m) { return m.find("iteration limit") != std::string::npos; });
+  }
+
   // Each round after the first, out of 100 players: 2 withdraw for good, so many
   // take a half-point bye, so many sit this round out.
   unsigned halfByePercent = 4;
@@ -369,8 +385,18 @@ class UscfSimulationTest : public NorvTest {
   std::vector<int> givenRatings;
   // The Danubian variant of the Dubov system.
   bool danubian = false;
-  // Rounds refused so far.
+  // Players of this many federations kept apart (0: the option is off).
+  int federations = 0;
+  // Only count what happens, for the long runs: no refusal fails the test.
+  bool countOnly = false;
+  // Rounds refused so far; those of them that had a legal pairing; rounds on
+  // which the iteration-limit box was shown, refused and paired.
   int refused = 0;
+  int refusedPairable = 0;
+  int limitOnRefused = 0;
+  int limitOnPaired = 0;
+  // Pairs of one federation while the option keeps them apart.
+  int sameFederationPairs = 0;
 };
 
 TEST_F(UscfSimulationTest, TournamentsOfManySizesPairEveryRound) {
@@ -589,3 +615,75 @@ TEST_F(UscfSimulationTest, SmallDubovAndNorvFieldsRefuseOnlyRoundsWithoutALegalP
 }
 
 }  // namespace
+
+// Every system with the players of one federation kept apart (the round robins
+// pair no rounds of their own; the external engine is asked from round 2 on,
+// so only its round 1 is played): 2 to 5 federations, 7 to 60 players, absences
+// and half-point byes, played until the fields run out of pairings.
+TEST_F(UscfSimulationTest, EverySystemKeepsFederationsApartAndRefusesOnlyUnpairableRounds) {
+  typedResults = false;
+  repeatEachPairing = false;
+  halfByePercent = absentPercent = 4;
+  const PairingSystem systems[] = {kDubov,        kNorv,
+                                   kUscf,         kAmalfiRating,
+                                   kLim,          kAmalfiColour,
+                                   PairingSystem::ExternalEngine, PairingSystem::SwissDutch,
+                                   PairingSystem::SwissGroup};
+  const int sizes[] = {7, 12, 25, 60, 9, 16, 33, 48};
+  int rounds = 0;
+  for (const PairingSystem system : systems) {
+    for (unsigned k = 0; k < 8; ++k) {
+      federations = 2 + static_cast<int>(k % 4);
+      sections_ = system == PairingSystem::SwissGroup ? 2 + static_cast<int>(k % 2) : 0;
+      danubian = (system == kDubov || system == kNorv) && k % 2 == 1;
+      const bool accelerated = system == kLim && k % 4 == 2;
+      const int planned = system == PairingSystem::ExternalEngine ? 1 : 9;
+      rounds += Play(sizes[k], planned, k * 6121 + 13 * static_cast<unsigned>(system), system,
+                     accelerated);
+      ASSERT_FALSE(HasFailure()) << "system " << static_cast<int>(system) << " players "
+                                 << sizes[k] << " federations " << federations;
+      dialogs.Clear();
+    }
+  }
+  // The fields did run out of pairings: the search was put to work.
+  EXPECT_GT(rounds, 300);
+  EXPECT_GT(refused, 20);
+}
+
+// The long run behind the figures of the federation option, run by hand: 45
+// tournaments a system with the option ticked, of 2 to 5 federations and 6 to 60
+// players, with absences and half-point byes; it prints what it counts.
+TEST_F(UscfSimulationTest, DISABLED_CountRoundsRefusedWithFederationsApart) {
+  countOnly = true;
+  typedResults = false;
+  repeatEachPairing = false;
+  halfByePercent = absentPercent = 4;
+  const PairingSystem systems[] = {kDubov,
+                                   kNorv,
+                                   kUscf,
+                                   kAmalfiRating,
+                                   kLim,
+                                   kAmalfiColour,
+                                   PairingSystem::ExternalEngine,
+                                   PairingSystem::SwissDutch,
+                                   PairingSystem::SwissGroup};
+  for (const PairingSystem system : systems) {
+    refused = refusedPairable = limitOnRefused = limitOnPaired = sameFederationPairs = 0;
+    int rounds = 0;
+    for (unsigned k = 0; k < 45; ++k) {
+      std::mt19937 pick(k * 97 + static_cast<unsigned>(system));
+      const int players = 6 + static_cast<int>(pick() % 55);
+      federations = 2 + static_cast<int>(pick() % 4);
+      sections_ = system == PairingSystem::SwissGroup ? 2 + static_cast<int>(pick() % 2) : 0;
+      danubian = (system == kDubov || system == kNorv) && k % 2 == 1;
+      const bool accelerated = system == kLim && k % 3 == 0;
+      const int planned = system == PairingSystem::ExternalEngine ? 1 : 9;
+      rounds += Play(players, planned, k * 7717 + 5, system, accelerated);
+      dialogs.Clear();
+    }
+    std::cout << "system " << static_cast<int>(system) << ": " << rounds << " rounds paired, "
+              << refused << " refused, " << refusedPairable << " of them pairable; limit box on "
+              << limitOnRefused << " refused and " << limitOnPaired << " paired rounds; "
+              << sameFederationPairs << " pairs of one federation\n";
+  }
+}

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <utility>
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "pairing/engines/pairingorder.h"
+#include "pairing/matching/growingmatching.h"
 #include "pairing/matching/sparsematching.h"
 #include "pairing/matching/weightedgraph.h"
 
@@ -21,12 +23,10 @@ int ClampCount(int n, const std::vector<int>& ids) {
   return std::clamp(n, 0, static_cast<int>(ids.size()) - 1);
 }
 
-// Builds the graph over positions 1..n with an edge for every pair CanPair allows,
-// and `extra` vertices after them without edges.
+// Builds the graph over positions 1..n with an edge for every pair CanPair allows.
 template <class WeightOf>
-WeightedGraph BuildGraph(int n, const std::vector<int>& ids, int round, WeightOf weightOf,
-                         int extra = 0) {
-  WeightedGraph graph = NewWeightedGraph(n + extra);
+WeightedGraph BuildGraph(int n, const std::vector<int>& ids, int round, WeightOf weightOf) {
+  WeightedGraph graph = NewWeightedGraph(n);
   for (int i = 1; i <= n; ++i)
     for (int j = i + 1; j <= n; ++j)
       if (CanPair(ids[i], ids[j], round)) AddWeightedEdge(graph, i, j, weightOf(i, j));
@@ -55,8 +55,47 @@ int CollectPairs(int n, const std::vector<int>& ids, const std::vector<int>& mat
   return static_cast<int>(pairs.size()) - 1;
 }
 
-// Every allowed pair alike: the matching counts pairs.
-int64_t UnitWeight(int, int) { return 1; }
+// A maximum matching of positions 1..n over the pairs CanPair allows; vertexOf[i]
+// is the vertex of position i. The positions join it pair by pair as a first
+// greedy pairing meets them, each second one finding the first still free, so
+// that only those the greedy pairing left over need a real search: a whole
+// field of 999 players in a few milliseconds.
+GrowingMatching GrowMaximumMatching(int n, const std::vector<int>& ids, int round,
+                                    std::vector<int>& vertexOf) {
+  std::vector<std::vector<int>> allowed(n + 1);
+  for (int i = 1; i <= n; ++i)
+    for (int j = i + 1; j <= n; ++j)
+      if (CanPair(ids[i], ids[j], round)) {
+        allowed[i].push_back(j);
+        allowed[j].push_back(i);
+      }
+  std::vector<int> order, left;
+  std::vector<char> greedy(n + 1, 0);
+  for (int i = 1; i <= n; ++i) {
+    if (greedy[i]) continue;
+    const auto free = std::find_if(allowed[i].begin(), allowed[i].end(),
+                                   [&](int j) { return j > i && !greedy[j]; });
+    if (free == allowed[i].end()) {
+      left.push_back(i);
+      continue;
+    }
+    greedy[i] = greedy[*free] = 1;
+    order.insert(order.end(), {i, *free});
+  }
+  order.insert(order.end(), left.begin(), left.end());
+  vertexOf.assign(n + 1, -1);
+  for (int v = 0; v < n; ++v) vertexOf[order[v]] = v;
+  GrowingMatching matching;
+  for (int v = 0; v < n; ++v) {
+    // The earlier vertices, the one that joined just before first.
+    std::vector<int> earlier;
+    for (int j : allowed[order[v]])
+      if (vertexOf[j] < v) earlier.push_back(vertexOf[j]);
+    std::sort(earlier.begin(), earlier.end(), std::greater<>());
+    matching.AddVertex(earlier);
+  }
+  return matching;
+}
 
 int DueColourSign(const PlayerRecord& a, const PlayerRecord& b) {
   if (a.dueColour == DueColour::None || b.dueColour == DueColour::None) return 0;
@@ -182,27 +221,21 @@ int MatchRoommatesFallback(int n, const std::vector<int>& ids, std::vector<Playe
 int FirstFreeToLeave(int n, const std::vector<int>& ids, const std::vector<int>& candidates,
                      int round) {
   n = ClampCount(n, ids);
-  // One vertex more, joined to each candidate: a matching that pairs everyone
-  // pairs it with the one who leaves. Every such matching has the same number of
-  // pairs among the players, so the heaviest joins the best candidate.
-  WeightedGraph graph = BuildGraph(n, ids, round, UnitWeight, 1);
-  const int leaver = n + 1;
-  const int64_t count = static_cast<int64_t>(candidates.size());
-  for (int64_t k = 0; k < count; ++k)
+  std::vector<int> vertexOf;
+  GrowingMatching matching = GrowMaximumMatching(n, ids, round, vertexOf);
+  if (2 * matching.PairCount() + 1 != n) return 0;
+  // Those some maximum matching leaves out are those whose leaving lets the others pair.
+  const std::vector<char> missed = matching.MissedByAMaximumMatching();
+  for (int id : candidates)
     for (int i = 1; i <= n; ++i)
-      if (ids[i] == candidates[k]) AddWeightedEdge(graph, i, leaver, count - k + 1);
-  const std::vector<int> mate = MaxWeightMatching(graph, MatchingMode::MaxCardinality);
-  if (std::count(mate.begin() + 1, mate.end(), 0) > 0) return 0;
-  return ids[mate[leaver]];
+      if (ids[i] == id && missed[vertexOf[i]]) return id;
+  return 0;
 }
 
 int LargestPairing(int n, const std::vector<int>& ids, int round) {
   n = ClampCount(n, ids);
-  const WeightedGraph graph = BuildGraph(n, ids, round, UnitWeight);
-  const std::vector<int> mate = MaxWeightMatching(graph, MatchingMode::MaxCardinality);
-  return static_cast<int>(
-             std::count_if(mate.begin() + 1, mate.end(), [](int m) { return m != 0; })) /
-         2;
+  std::vector<int> vertexOf;
+  return GrowMaximumMatching(n, ids, round, vertexOf).PairCount();
 }
 
 }  // namespace norv

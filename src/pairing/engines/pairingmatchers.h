@@ -36,7 +36,7 @@ int MatchRoommatesFallback(int n, const std::vector<int>& ids, std::vector<Playe
 int LargestPairing(int n, const std::vector<int>& ids, int round);
 // The first of the candidates (players of ids[1..n], best first) whose leaving
 // lets every other player be paired, every pair allowed by CanPair; 0 when none
-// does. One matching decides it, however many candidates there are.
+// does. One maximum matching decides it, however many candidates there are.
 int FirstFreeToLeave(int n, const std::vector<int>& ids, const std::vector<int>& candidates,
                      int round);
 

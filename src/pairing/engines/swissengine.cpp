@@ -1,6 +1,7 @@
 #include "pairing/engines/swissengine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "core/format.h"
@@ -10,6 +11,7 @@
 #include "core/tournament.h"
 #include "pairing/engines/pairingorder.h"
 #include "pairing/engines/pairingsystems.h"
+#include "pairing/engines/roundcompletion.h"
 
 namespace norv {
 
@@ -46,20 +48,77 @@ RoundPairing SwissEngine::PairRound(int numplayers, int round) {
     result = PairAttempt(numplayers, round);
   }
   quiet_ = false;
-  if (result.paired) FinishLog();
+  // What the engine's own rules could not find, a search over the whole field
+  // decides.
+  if (!result.paired) result = CompleteRound(numplayers, round);
+  if (result.paired)
+    FinishLog();
+  else if (limitHit_)
+    Notify(PairingNotice::IterationLimit);
   return result;
 }
 
 bool SwissEngine::PrepareNextByeTry(int numplayers, int round) {
   // The next candidate in the engine's own order, unless no BYE at all leaves
-  // players who can all be paired.
+  // players who can all be paired. The rule's own BYE stays when the others can
+  // all be paired without him: the completion pairs them around him.
   if (bye_ == 0) return false;
-  Log("\n The round cannot be paired with the BYE to player ", bye_, "\n");
-  byeTried_.push_back(bye_);
   RestoreStart();
   const std::vector<int> available = AvailablePlayers(numplayers);
   const int n = static_cast<int>(available.size());
+  if (byeTried_.empty() && CountPairable(available, bye_, round) >= n / 2) return false;
+  Log("\n The round cannot be paired with the BYE to player ", bye_, "\n");
+  byeTried_.push_back(bye_);
   return byeTried_.size() > 1 || CountPairable(available, 0, round) >= n / 2;
+}
+
+std::vector<int> SwissEngine::ByesTried() const {
+  std::vector<int> byes = byeTried_;
+  if (bye_ != 0 && !ByeTried(bye_)) byes.push_back(bye_);
+  return byes;
+}
+
+RoundPairing SwissEngine::CompleteRound(int numplayers, int round) {
+  RestoreStart();
+  std::vector<int> sorted = AvailablePlayers(numplayers);
+  SortByStandings(sorted);
+  const RoundCompletion done =
+      FindCompletePairing(sorted, firstTryPairs_, ByesTried(), round,
+                          [&](int i, int j) { return StandingsDistance(sorted, i, j); });
+  if (!done.complete) return RoundPairing{};
+  return CompletedRound(numplayers, done.pairs, done.bye);
+}
+
+int64_t SwissEngine::StandingsDistance(const std::vector<int>& sorted, int i, int j) {
+  // A hundredth of a point weighs more than any gap of places.
+  const auto hundredths = [&](int place) {
+    return static_cast<int64_t>(std::lround(thePlayers[sorted[place - 1]].score * 100));
+  };
+  return 1000 * std::llabs(hundredths(i) - hundredths(j)) + std::abs(j - i);
+}
+
+RoundPairing SwissEngine::CompletedRound(int numplayers, std::vector<PlayerPair> pairs, int bye) {
+  RoundPairing result;
+  if (static_cast<int>(pairs.size()) + (bye ? 1 : 0) > tournament_.MaxBoard()) return result;
+  Log("\n The round is paired by a search over all the players:\n");
+  for (const PlayerPair& p : pairs) Log(StrFormat(" %3d - %3d\n", p.first, p.second));
+  if (bye) Log(" BYE to player ", bye, "\n");
+  // The player of the lower score in a pair of two scores floated up to the other.
+  std::vector<int> sorted = AvailablePlayers(numplayers);
+  SortByStandings(sorted);
+  int groups = 0;
+  if (GroupByScore(sorted, groups))
+    for (const PlayerPair& p : pairs) {
+      PlayerRecord& a = thePlayers[p.first];
+      PlayerRecord& b = thePlayers[p.second];
+      (a.score < b.score ? a : b).scoreGroup = (a.score < b.score ? b : a).scoreGroup;
+    }
+  result.paired = true;
+  result.pairs = std::move(pairs);
+  result.bye = bye;
+  result.halfPointByes = HalfPointByes(numplayers);
+  MarkFloaters(result);
+  return result;
 }
 
 void SwissEngine::RestoreStart() {
@@ -99,7 +158,8 @@ RoundPairing SwissEngine::PairAttempt(int numplayers, int round) {
 }
 
 void SwissEngine::BeginPairing(int round) {
-  limitNoticed_ = false;
+  limitHit_ = false;
+  firstTryPairs_.clear();
   quiet_ = false;
   bye_ = 0;
   byeTried_.clear();
@@ -126,12 +186,6 @@ std::vector<int> SwissEngine::HalfPointByes(int numplayers) {
   for (int id = 1; id <= std::min(numplayers, kMaxPlayerId); ++id)
     if (thePlayers[id].status == Availability::HalfPointBye) ids.push_back(id);
   return ids;
-}
-
-void SwissEngine::NoteSearchLimit(const BacktrackSearch& search, bool oncePerPairing) {
-  if (!search.limitHit || (oncePerPairing && limitNoticed_)) return;
-  if (oncePerPairing) limitNoticed_ = true;
-  Notify(PairingNotice::IterationLimit);
 }
 
 // ---- The score groups ----
@@ -378,6 +432,8 @@ bool SwissEngine::PairGroupsTopDown(int numplayers, int round, int& groups,
       ++g;
       continue;
     }
+    // The first try's deepest reach is what a completion keeps.
+    if (byeTried_.empty() && pairs.size() > firstTryPairs_.size()) firstTryPairs_ = pairs;
     // Once the ladder is climbed a failure is final (with all groups merged it
     // can only be group 1's).
     if (!MergesFailedGroups() || stage == RetryStages()) return false;

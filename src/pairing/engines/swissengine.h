@@ -14,6 +14,7 @@
 // logs through the RoundLogs and tells its notices through the PairingNotices the caller gives it.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -136,6 +137,18 @@ class SwissEngine {
   [[nodiscard]] virtual bool PrepareNextByeTry(int numplayers, int round);
   // The players back as they came to the pairing, every group emptied.
   void RestoreStart();
+  // When the engine's tries could not pair the round: a complete pairing of the
+  // players when there is one (RoundCompletion), keeping what the first try
+  // paired where it fits and the BYE of the last try when it can.
+  [[nodiscard]] virtual RoundPairing CompleteRound(int numplayers, int round);
+  // The BYEs tried in this pairing, in the order tried.
+  std::vector<int> ByesTried() const;
+  // How far apart two players of the standings stand: by score, then by place.
+  static int64_t StandingsDistance(const std::vector<int>& sorted, int i, int j);
+  // The round of the pairs and BYE that a completion found.
+  RoundPairing CompletedRound(int numplayers, std::vector<PlayerPair> pairs, int bye);
+  // The pairs of the groups above the deepest failure of the first try.
+  const std::vector<PlayerPair>& FirstTryPairs() const { return firstTryPairs_; }
 
   // Pairs the groups from the top down, merging a failing group into the group
   // above and climbing the retry ladder when the failures keep coming, or at once
@@ -157,9 +170,9 @@ class SwissEngine {
   }
   // The boards of the round: its pairs, then the BYE's board.
   static std::vector<PlayerPair> Boards(const RoundPairing& round);
-  // A search that reached its dead-end limit is told: the backtracking pairer's
-  // once per pairing, the others every time.
-  void NoteSearchLimit(const BacktrackSearch& search, bool oncePerPairing = true);
+  // A search that reached its dead-end limit is told, once, when the round is
+  // then refused: a round that is paired after all needs no word of it.
+  void NoteSearchLimit(const BacktrackSearch& search) { limitHit_ = limitHit_ || search.limitHit; }
   void Notify(PairingNotice notice) {
     if (!quiet_) notices_.Notice(notice);
   }
@@ -201,7 +214,9 @@ class SwissEngine {
   std::vector<int> byeTried_;
   // While true, the notices of a try are kept from the arbiter.
   bool quiet_ = false;
-  bool limitNoticed_ = false;
+  // Whether a search of this pairing reached its dead-end limit.
+  bool limitHit_ = false;
+  std::vector<PlayerPair> firstTryPairs_;
   // Groups in use by the last build, so that ClearGroups can empty every one of them.
   int groupsInUse_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "pairing/engines/pairingmatchers.h"
+#include "pairing/engines/roundcompletion.h"
 
 namespace norv {
 
@@ -112,19 +113,46 @@ bool SwissGroupEngine::PrepareNextByeTry(int numplayers, int round) {
   Log("\n");
   RestoreStart();
   if (choices_.empty() && !GatherByeChoices(numplayers, round)) return false;
+  // The rule's BYEs stay when every group can be paired without them.
+  const bool keep = std::all_of(choices_.begin(), choices_.end(),
+                                [](const ByeChoice& c) { return c.first == 0; });
+  if (byeTries_ == 1 && keep) return false;
   if (!NextByeChoice(round)) return false;
   for (const ByeChoice& c : choices_) byeOf_[c.group] = c.candidates[c.current];
   return true;
 }
 
-bool SwissGroupEngine::GatherByeChoices(int numplayers, int round) {
+std::map<int, std::vector<int>> SwissGroupEngine::Sections(int numplayers) const {
   std::vector<int> sorted = AvailablePlayers(numplayers);
   SortByStandings(sorted);
   std::map<int, std::vector<int>> sections;
   for (int id : sorted) sections[thePlayers[id].group].push_back(id);
-  for (const auto& [group, players] : sections)
+  return sections;
+}
+
+bool SwissGroupEngine::GatherByeChoices(int numplayers, int round) {
+  for (const auto& [group, players] : Sections(numplayers))
     if (!GatherGroup(group, players, round)) return false;
   return true;
+}
+
+RoundPairing SwissGroupEngine::CompleteRound(int numplayers, int round) {
+  RestoreStart();
+  std::vector<PlayerPair> pairs;
+  std::vector<int> byes;
+  for (const auto& [group, members] : Sections(numplayers)) {
+    // A player of no group 1..10 may not take a BYE.
+    const bool odd = members.size() % 2 == 1 && PlayerGroups::IsGroup(group);
+    const RoundCompletion done = FindCompletePairing(
+        members, FirstTryPairs(), odd ? GroupByeOrder(members) : std::vector<int>{}, round,
+        [&](int i, int j) { return StandingsDistance(members, i, j); });
+    if (!done.complete) return RoundPairing{};
+    pairs.insert(pairs.end(), done.pairs.begin(), done.pairs.end());
+    if (done.bye) byes.push_back(done.bye);
+  }
+  if (static_cast<int>(pairs.size() + byes.size()) > tournament_.MaxBoard()) return RoundPairing{};
+  byes_ = byes;
+  return CompletedRound(numplayers, std::move(pairs), 0);
 }
 
 bool SwissGroupEngine::GatherGroup(int group, const std::vector<int>& players, int round) {

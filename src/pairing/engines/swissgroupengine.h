@@ -7,8 +7,11 @@
 // refuses two players of different user groups, keeps the groups apart. The BYE
 // boards follow the pairs, in the order of the user groups. When the round cannot
 // be paired with the BYEs the rule gives, the next candidates of the odd groups
-// are tried in the rule's order, each group keeping its BYE as long as it can.
+// are tried in the rule's order, each group keeping its BYE as long as it can;
+// when the rule's BYEs let every group pair, or no try pairs the round, each
+// group is completed on its own (RoundCompletion).
 #include <array>
+#include <map>
 #include <vector>
 
 #include "pairing/engines/swissdutchengine.h"
@@ -41,6 +44,8 @@ class SwissGroupEngine : public SwissDutchEngine {
 
  protected:
   bool PrepareNextByeTry(int numplayers, int round) override;
+  // Each user group completed apart, an odd one's BYE by the rule's order.
+  RoundPairing CompleteRound(int numplayers, int round) override;
 
  private:
   // The BYE of one odd user group across the tries of a pairing.
@@ -51,6 +56,8 @@ class SwissGroupEngine : public SwissDutchEngine {
     int first = -1;               // the first candidate whose leaving lets the group pair
     int current = 0;              // the candidate of the next build
   };
+  // The players to pair, in standings order, by the value of their group.
+  std::map<int, std::vector<int>> Sections(int numplayers) const;
   // Players whose group is none of 1..10 are told once a pairing.
   void TellGroupsNotSet(const std::vector<int>& players);
   // The odd user groups and their candidates; false when some group cannot be

@@ -13,7 +13,8 @@ int GrowingMatching::AddVertex(const std::vector<int>& neighbours) {
     edges_[v].push_back(u);
     edges_[u].push_back(v);
   }
-  if (Augment(v)) ++pairs_;
+  // With every earlier vertex matched no path can end anywhere: no search.
+  if (2 * pairs_ < v && Augment(v)) ++pairs_;
   return v;
 }
 

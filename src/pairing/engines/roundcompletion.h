@@ -1,0 +1,39 @@
+#pragma once
+// The last word on a round an engine could not pair by its own rules: a complete
+// pairing of the players whenever one exists, every pair allowed by CanPair and,
+// in an odd field, the BYE to one of the candidates the system allows. The BYE
+// goes to the first candidate whose absence lets the others all be paired; of
+// their complete pairings it takes the one that keeps the most of the engine's
+// own pairs, then the nearest pairs. That last choice is made among each
+// player's nearest partners (all of them in a field of up to 33 players) and
+// widened only when they pair nobody completely, which keeps a field of 999
+// players well within a second.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "pairing/matching/playerpair.h"
+
+namespace norv {
+
+// How far apart two players stand, by their places i < j (from 1) in the order
+// given: 0 for the pair wanted most, below kMaxPairDistance.
+using PairDistance = std::function<int64_t(int i, int j)>;
+constexpr int64_t kMaxPairDistance = int64_t{1} << 20;
+
+struct RoundCompletion {
+  bool complete = false;
+  // In the order of their higher-placed player; a pair of the engine as the
+  // engine gave it, any other with the higher-placed player first.
+  std::vector<PlayerPair> pairs;
+  int bye = 0;  // 0 for none
+};
+
+// Pairs `players` (ids in their order) in `round`; `kept` are the engine's pairs
+// to keep where they fit, `byeCandidates` who may take the BYE of an odd field,
+// the first preferred (none: an odd field cannot be completed).
+RoundCompletion FindCompletePairing(const std::vector<int>& players, const std::vector<PlayerPair>& kept,
+                                    const std::vector<int>& byeCandidates, int round,
+                                    const PairDistance& distance);
+
+}  // namespace norv
