@@ -20,6 +20,8 @@ constexpr int kGrandPrix = IndexOf(EcfReportField::GrandPrix);
 constexpr int kEventName = IndexOf(EcfReportField::EventName);
 // The largest number the two number fields take.
 constexpr int kLargestNumber = 99999;
+// What each text field shows whole at the least: a whole date, and then some.
+constexpr const char* kShortestFieldSample = "00/00/00000";
 // The title of the box in the framework's light blue.
 constexpr const char* kBoxStyle = "QGroupBox::title { color: rgb(0, 0, 255); }";
 }  // namespace
@@ -57,6 +59,7 @@ QWidget* ECFTournamentReport::BuildFieldsBox() {
     } else {
       auto* edit = textFields_[field] = new QLineEdit(box);
       if (info.isNumber) edit->setValidator(new QIntValidator(0, kLargestNumber, edit));
+      WideEnoughFor(edit, QString::fromLatin1(kShortestFieldSample));
       control = edit;
     }
     control->setObjectName(QStringLiteral("edit%1").arg(field));
