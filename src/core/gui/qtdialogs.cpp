@@ -4,8 +4,11 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QStyle>
 #include <QTreeView>
 
@@ -83,6 +86,15 @@ void SizeFileDialog(QFileDialog& dialog) {
   dialog.resize(size);
   auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
   if (!list) return;  // the desktop's own selector lays itself out
+  // The places beside the list as wide as their names.
+  auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+  auto* split = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+  if (places && split) {
+    const QAbstractItemView* view = places;
+    const int wide = view->sizeHintForColumn(0) + 2 * places->frameWidth() +
+                     places->verticalScrollBar()->sizeHint().width();
+    split->setSizes({wide, size.width() - wide});
+  }
   // Size, type and date as wide as their texts, the names taking the rest.
   QHeaderView* header = list->header();
   header->setStretchLastSection(false);

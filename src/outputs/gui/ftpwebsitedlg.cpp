@@ -22,7 +22,7 @@ namespace {
 
 constexpr const char* kExampleHost = "ftp.example.org";
 // The length of a link that its field shows whole, without "http://".
-constexpr const char* kLinkSample = "www.chessclub.example/open2026/";
+constexpr const char* kLinkSample = "www.schachclub-example.de/open2026/";
 // Beside its title a window's frame holds its icon and three buttons; a title
 // without this room is cut short by the window manager.
 constexpr int kTitleBarRoom = 120;

@@ -283,8 +283,8 @@ bool NorvTab4::SaveViewAs(bool qtf) {
 
 bool NorvTab4::SaveDocument(bool qtf) {
   const std::string path = currentPath.toStdString();
-  const bool saved = qtf ? editorQTF->SaveFile(path)
-                         : WriteFileAtomic(path, editor->toPlainText().toStdString());
+  const bool saved =
+      qtf ? editorQTF->SaveFile(path) : WriteFileAtomic(path, editor->toPlainText().toStdString());
   if (!saved) {
     Dialogs().Exclamation(Tr("Error saving the file: ") + EscapeQtf(path));
     return false;

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QScrollBar>
@@ -22,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 
 #include "app/gui/application.h"
 #include "app/gui/norvmain.h"
@@ -50,8 +52,6 @@ using namespace norv;
 
 namespace fs = std::filesystem;
 
-using TranslatorTest = NorvTest;
-
 namespace {
 void WriteConfig(const std::string& path, const std::string& language) {
   std::ofstream(path, std::ios::binary) << "LANGUAGE=" << language << "\n";
@@ -64,6 +64,27 @@ QString ItalianLabel(const std::string& key) {
   return {};
 }
 }  // namespace
+
+class TranslatorTest : public NorvTest {
+ protected:
+  // The program started in the language of `code`: its translator installed,
+  // and its main window shown holding a Swiss tournament of seven players.
+  std::unique_ptr<NorvMain> OpenInLanguage(const char* code, NorvTranslator& translator) {
+    ResetGlobals();
+    WriteConfig(TempFolder() + "norv.cfg", code);
+    LoadConfig(TempFolder() + "norv.cfg");
+    EXPECT_TRUE(translator.Install(*qApp, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    const std::string folder = TempFolder() + code + "/";
+    fs::create_directories(folder);
+    fs::copy_file(FixturePath("swiss7-round2.nrv"), folder + "swiss7.nrv");
+    auto window = std::make_unique<NorvMain>();
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    dialogs.SetNextFileChoice(folder + "swiss7.nrv");
+    window->OpenTournament();
+    return window;
+  }
+};
 
 TEST_F(TranslatorTest, WidgetsShowTheLanguageOfTheConfiguration) {
   struct Case {
@@ -237,19 +258,9 @@ void ExpectTranslated(const QWidget& panel) {
 TEST_F(TranslatorTest, TextsShowWholeAtTheDefaultSizeInEveryLanguage) {
   for (const char* code : {"EN-US", "IT-IT", "DE-DE", "RU-RU"}) {
     SCOPED_TRACE(code);
-    ResetGlobals();
-    WriteConfig(TempFolder() + "norv.cfg", code);
-    LoadConfig(TempFolder() + "norv.cfg");
     NorvTranslator translator;
-    EXPECT_TRUE(translator.Install(*qApp, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
-    const std::string folder = TempFolder() + code + "/";
-    fs::create_directories(folder);
-    fs::copy_file(FixturePath("swiss7-round2.nrv"), folder + "swiss7.nrv");
-    NorvMain window;
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    dialogs.SetNextFileChoice(folder + "swiss7.nrv");
-    window.OpenTournament();
+    const auto opened = OpenInLanguage(code, translator);
+    NorvMain& window = *opened;
     ASSERT_EQ(theTournament.numplayers, 7);
     ExpectColumnsWhole(*window.tab1->arr, true);
     ExpectTranslated(*window.tab1);
@@ -305,21 +316,12 @@ void Check(const std::function<void(Dialog&)>& check, Args&&... args) {
 TEST_F(TranslatorTest, DialogsShowTheirTextsWholeInEveryLanguage) {
   for (const char* code : {"EN-US", "DE-DE", "RU-RU"}) {
     SCOPED_TRACE(code);
-    ResetGlobals();
-    WriteConfig(TempFolder() + "norv.cfg", code);
-    LoadConfig(TempFolder() + "norv.cfg");
     NorvTranslator translator;
-    EXPECT_TRUE(translator.Install(*qApp, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
-    const std::string folder = TempFolder() + code + "/";
-    fs::create_directories(folder);
-    fs::copy_file(FixturePath("swiss7-round2.nrv"), folder + "swiss7.nrv");
-    NorvMain window;
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    dialogs.SetNextFileChoice(folder + "swiss7.nrv");
-    window.OpenTournament();
+    const auto opened = OpenInLanguage(code, translator);
+    NorvMain& window = *opened;
     ASSERT_EQ(theTournament.numplayers, 7);
     thePlayers[3].name = "Hartmann, Maximilian-Alexander";
+    const std::string folder = TempFolder() + code + "/";
 
     window.console->ShowBrowser();
     QApplication::processEvents();
@@ -349,11 +351,16 @@ TEST_F(TranslatorTest, DialogsShowTheirTextsWholeInEveryLanguage) {
       seen = true;
       auto* list = selector->findChild<QTreeView*>(QStringLiteral("treeView"));
       ASSERT_NE(list, nullptr);
-      EXPECT_TRUE(QTest::qWaitFor([list] { return list->model()->rowCount(list->rootIndex()) > 1; }));
+      EXPECT_TRUE(
+          QTest::qWaitFor([list] { return list->model()->rowCount(list->rootIndex()) > 1; }));
       QApplication::processEvents();
       const QAbstractItemView& view = *list;
       for (int c = 0; c < list->header()->count(); ++c)
         EXPECT_GE(list->columnWidth(c), view.sizeHintForColumn(c)) << c;
+      auto* places = selector->findChild<QListView*>(QStringLiteral("sidebar"));
+      ASSERT_NE(places, nullptr);
+      const QAbstractItemView& placesView = *places;
+      EXPECT_GE(places->viewport()->width(), placesView.sizeHintForColumn(0)) << "the places";
       selector->reject();
     });
     QtDialogs(&window).ChooseOpenFile("Open", folder, "All files (*)");

@@ -244,7 +244,8 @@ TEST_F(NorvTab4Test, TypedTextIsAskedAboutBeforeAnotherOutputTakesItsPlace) {
   type(tab.editorQTF, "signed");
   dialogs.Answer("Yes");
   EXPECT_TRUE(tab.ShowOutput(kOutputCrossTable));
-  EXPECT_TRUE(QtfDocument(ReadFileText(TempFolder() + "pairs3.qtf"))->toPlainText().endsWith("signed"));
+  EXPECT_TRUE(
+      QtfDocument(ReadFileText(TempFolder() + "pairs3.qtf"))->toPlainText().endsWith("signed"));
 
   // After a pairing the text editor is emptied, unless the arbiter keeps its text.
   QTest::keyClicks(tab.editor, "kept");

@@ -338,7 +338,8 @@ TEST_F(UWordTest, TabMovesThroughATableCellByCell) {
   QTextCursor cursor(w->editor->document());
   QTextTable* table = cursor.insertTable(2, 3);
   const char* texts[] = {"a", "b", "c", "d", "e", "f"};
-  for (int i = 0; i < 6; ++i) table->cellAt(i / 3, i % 3).firstCursorPosition().insertText(texts[i]);
+  for (int i = 0; i < 6; ++i)
+    table->cellAt(i / 3, i % 3).firstCursorPosition().insertText(texts[i]);
   table->mergeCells(1, 0, 1, 2);  // "d" and "e" one cell
   w->editor->setTextCursor(table->cellAt(0, 0).lastCursorPosition());
   w->editor->setFocus();
