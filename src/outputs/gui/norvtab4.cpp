@@ -236,7 +236,8 @@ void NorvTab4::Clear() {
 }
 
 void NorvTab4::ClearText() {
-  if (AgreeToDrop(false)) editor->clear();
+  // Under the QTF view the text was settled when that view took its place.
+  if (IsQtfView() || AgreeToDrop(false)) editor->clear();
 }
 
 bool NorvTab4::AgreeToReplace() { return AgreeToDrop(IsQtfView()); }
