@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <map>
@@ -251,4 +252,26 @@ TEST_F(TranslationTest, LookupIsAnExactMatchFallingBackToTheKey) {
   }
   SetLanguage(Language::Portuguese);
   EXPECT_NE(Tr("Rank Groups"), "Rank Groups") << "Portuguese has this one";
+}
+
+// The activity log in Russian: no English word in its counts' header, and the
+// phrases that follow a player's name read right for a woman as for a man, so
+// they use no gendered short adjective ("доступен" / "доступна").
+TEST_F(TranslationTest, TheRussianActivityLogFitsEveryPlayer) {
+  SetLanguage(Language::Russian);
+  for (const char* key :
+       {" Total, Avail, Bye", " is available", " is NOT available!", " got a half point BYE!"}) {
+    const std::string text = Tr(key);
+    EXPECT_NE(text, key);
+    EXPECT_EQ(std::find_if(text.begin(), text.end(),
+                           [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }),
+              text.end())
+        << text << ": a Latin letter";
+    for (const char* gendered : {"ен", "на"}) {
+      std::string word = text.substr(text.find_last_of(' ') + 1);
+      if (!word.empty() && word.back() == '!') word.pop_back();
+      EXPECT_FALSE(word.size() >= 4 && word.compare(word.size() - 4, 4, gendered) == 0) << text;
+    }
+  }
+  SetLanguage(Language::English);
 }

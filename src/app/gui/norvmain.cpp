@@ -1,14 +1,17 @@
 #include "app/gui/norvmain.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -136,10 +139,35 @@ NorvMain::~NorvMain() {
   };
 }
 
-std::function<bool(const QUrl&)>& NorvMain::FolderOpener() {
-  static std::function<bool(const QUrl&)> opener = [](const QUrl& url) {
-    return QDesktopServices::openUrl(url);
-  };
+namespace {
+// xdg-open hands the folder to the desktop's own file manager, as Qt itself
+// does on most desktops; unlike Qt, it is waited for, since only its exit code
+// says that no program could show the folder (Qt would report a start as a
+// success). Without it, Qt's own way.
+void OpenWithDesktop(const QUrl& url, std::function<void()> failed) {
+  const QString launcher = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (launcher.isEmpty()) {
+    if (!QDesktopServices::openUrl(url)) failed();
+    return;
+  }
+  auto* process = new QProcess(qApp);
+  QObject::connect(process, &QProcess::finished, process,
+                   [process, failed](int code, QProcess::ExitStatus status) {
+                     if (status != QProcess::NormalExit || code != 0) failed();
+                     process->deleteLater();
+                   });
+  QObject::connect(process, &QProcess::errorOccurred, process,
+                   [process, failed](QProcess::ProcessError error) {
+                     if (error != QProcess::FailedToStart) return;
+                     failed();
+                     process->deleteLater();
+                   });
+  process->start(launcher, {url.toLocalFile()});
+}
+}  // namespace
+
+NorvMain::FolderOpenerFunction& NorvMain::FolderOpener() {
+  static FolderOpenerFunction opener = OpenWithDesktop;
   return opener;
 }
 
@@ -448,11 +476,16 @@ void NorvMain::About() {
 
 void NorvMain::OpenFolderInBrowser(const std::string& folderText) {
   const std::string folder = FolderForBrowser(folderText);
-  // A folder that is gone, or a desktop that cannot show it, is said so.
-  if (!folder.empty() && FolderOpener()(QUrl::fromLocalFile(QString::fromStdString(folder))))
+  // A folder that is gone, or a desktop with nothing to show it, is said so,
+  // with the folder for the arbiter to open by other means.
+  if (folder.empty()) {
+    Dialogs().Exclamation(Tr("Unable to enter in the specified folder") + "&" +
+                          EscapeQtf(folderText));
     return;
-  Dialogs().Exclamation(Tr("Unable to enter in the specified folder") + "&" +
-                        EscapeQtf(folder.empty() ? folderText : folder));
+  }
+  FolderOpener()(QUrl::fromLocalFile(QString::fromStdString(folder)), [folder] {
+    Dialogs().Exclamation(Tr("No file manager could open the folder") + "&" + EscapeQtf(folder));
+  });
 }
 
 void NorvMain::OpenWorkingDirectory() { OpenFolderInBrowser(theTournament.tournamentFolder); }
@@ -589,7 +622,7 @@ PairingWindow NorvMain::PairingWindowOfThis() {
   };
   window.updateStatus = [this](const std::string& action) { UpdateStatus(action); };
   window.saveTournament = [this] { return SaveTournament(); };
-  window.clearOutput = [this] { tab4->editor->clear(); };
+  window.clearOutput = [this] { tab4->ClearText(); };
   return window;
 }
 
@@ -618,6 +651,8 @@ void NorvMain::SetAcceleratedGroups() {
 void NorvMain::ShowInOutputTab(const std::string& path) {
   if (path.empty()) return;
   tabs->setCurrentIndex(2);
+  // The report is written; text typed over the one shown is not dropped unasked.
+  if (!tab4->AgreeToReplace()) return;
   tab4->currentPath = QString::fromStdString(path);
   tab4->ShowTextFile(tab4->currentPath);
 }

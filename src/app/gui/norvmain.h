@@ -37,9 +37,10 @@ class NorvMain : public QMainWindow {
   // by the caller where the program translates it).
   void UpdateStatus(const std::string& action);
 
-  // How a folder reaches the system's file browser (false when the desktop
-  // could not open it); tests replace it.
-  static std::function<bool(const QUrl&)>& FolderOpener();
+  // How a folder reaches the system's file browser: `failed` runs, now or
+  // once the desktop has answered, when nothing could show it. Tests replace it.
+  using FolderOpenerFunction = std::function<void(const QUrl&, std::function<void()> failed)>;
+  static FolderOpenerFunction& FolderOpener();
 
   // ---- File
   void NewTournament();

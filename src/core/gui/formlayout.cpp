@@ -16,6 +16,14 @@ QLineEdit* NewNamedField(QWidget* parent, const char* name, int maxLength) {
   return edit;
 }
 
+void WideEnoughFor(QLineEdit* edit, const QString& sample) {
+  // The field's own size hint is 17 'x' wide plus its frame and margins; the
+  // caret takes a pixel more.
+  const QFontMetrics metrics = edit->fontMetrics();
+  const int frame = edit->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+  edit->setMinimumWidth(metrics.horizontalAdvance(sample) + frame + 1);
+}
+
 QHBoxLayout* ButtonRowAtRight(std::initializer_list<QPushButton*> buttons) {
   auto* row = new QHBoxLayout;
   row->addStretch(1);

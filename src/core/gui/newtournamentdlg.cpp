@@ -1,7 +1,6 @@
 #include "core/gui/newtournamentdlg.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +15,7 @@
 #include "core/dateformat.h"
 #include "core/gui/dropdate.h"
 #include "core/gui/droplist.h"
+#include "core/gui/qtdialogs.h"
 #include "core/gui/qtr.h"
 #include "core/tournament.h"
 #include "core/tournamentexport.h"
@@ -175,7 +175,7 @@ NewTournamentDlg::NewTournamentDlg(TournamentDialogMode mode, QWidget* parent)
   main->addLayout(buttons);
 
   folderChooser = [this](const QString& title, const QString& start) {
-    return QFileDialog::getExistingDirectory(this, title, start);
+    return ChooseFolder(this, title, start);
   };
 
   for (int code = TournamentDefinition::kFirstTieBreakBox;

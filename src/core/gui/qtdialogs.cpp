@@ -3,8 +3,14 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QListView>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QStyle>
+#include <QTreeView>
 
 #include "core/gui/norv5img.h"
 #include "core/gui/norvmessagebox.h"
@@ -25,6 +31,27 @@ QIcon StandardPicture(QStyle::StandardPixmap which) {
 }
 
 QString BoxTitle() { return QStringLiteral("Norv"); }
+
+// Qt's own file selector opens at 624 x 412, where its list cuts the size and
+// date of every file.
+const QSize kFileDialogSize(900, 560);
+
+QString RunFileDialog(QFileDialog& dialog) {
+  SizeFileDialog(dialog);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  const QStringList chosen = dialog.selectedFiles();
+  return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+std::string ChooseFile(QWidget* parent, QFileDialog::AcceptMode mode, const std::string& title,
+                       const std::string& folder, const std::string& patterns) {
+  QFileDialog dialog(parent, QString::fromStdString(title), QString::fromStdString(folder),
+                     QString::fromStdString(patterns));
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                     : QFileDialog::AnyFile);
+  return RunFileDialog(dialog).toStdString();
+}
 
 // The window of the innermost DialogOwner; null outside them.
 QWidget*& Owner() {
@@ -50,6 +77,37 @@ QString PromptButton(const std::string& label) {
   return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 }  // namespace
+
+void SizeFileDialog(QFileDialog& dialog) {
+  const QWidget* parent = dialog.parentWidget();
+  QSize size = kFileDialogSize;
+  if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+    size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+  dialog.resize(size);
+  auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (!list) return;  // the desktop's own selector lays itself out
+  // The places beside the list as wide as their names.
+  auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+  auto* split = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+  if (places && split) {
+    const QAbstractItemView* view = places;
+    const int wide = view->sizeHintForColumn(0) + 2 * places->frameWidth() +
+                     places->verticalScrollBar()->sizeHint().width();
+    split->setSizes({wide, size.width() - wide});
+  }
+  // Size, type and date as wide as their texts, the names taking the rest.
+  QHeaderView* header = list->header();
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
+QString ChooseFolder(QWidget* parent, const QString& title, const QString& start) {
+  QFileDialog dialog(parent, title, start);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  return RunFileDialog(dialog);
+}
 
 DialogOwner::DialogOwner(QWidget* window) : previous_(Owner()) { Owner() = window; }
 
@@ -82,18 +140,12 @@ int QtDialogs::Prompt(const std::string& title, const std::string& image, const 
 
 std::string QtDialogs::ChooseOpenFile(const std::string& title, const std::string& folder,
                                       const std::string& patterns) {
-  return QFileDialog::getOpenFileName(Parent(), QString::fromStdString(title),
-                                      QString::fromStdString(folder),
-                                      QString::fromStdString(patterns))
-      .toStdString();
+  return ChooseFile(Parent(), QFileDialog::AcceptOpen, title, folder, patterns);
 }
 
 std::string QtDialogs::ChooseSaveFile(const std::string& title, const std::string& folder,
                                       const std::string& patterns) {
-  return QFileDialog::getSaveFileName(Parent(), QString::fromStdString(title),
-                                      QString::fromStdString(folder),
-                                      QString::fromStdString(patterns))
-      .toStdString();
+  return ChooseFile(Parent(), QFileDialog::AcceptSave, title, folder, patterns);
 }
 
 }  // namespace norv

@@ -4,7 +4,15 @@
 
 #include "core/userdialogs.h"
 
+class QFileDialog;
+
 namespace norv {
+
+// A file selector opened at a size whose list shows its columns whole, the
+// names taking what the size, type and date leave; within the screen.
+void SizeFileDialog(QFileDialog& dialog);
+// A folder chosen in such a selector; empty when cancelled.
+QString ChooseFolder(QWidget* parent, const QString& title, const QString& start);
 
 // While one lives, the boxes and file selectors open over `window` instead of
 // the window QtDialogs was given: a document window's questions stay with it.

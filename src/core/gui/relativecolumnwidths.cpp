@@ -36,6 +36,11 @@ void RelativeColumnWidths::KeepTextsWhole() {
   Apply();
 }
 
+void RelativeColumnWidths::KeepHeadersWhole() {
+  keepHeadersWhole_ = true;
+  Apply();
+}
+
 int RelativeColumnWidths::NeededWidth() const {
   int width = 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width();
   const std::vector<int> minimums = Minimums();
@@ -46,12 +51,12 @@ int RelativeColumnWidths::NeededWidth() const {
 
 std::vector<int> RelativeColumnWidths::Minimums() const {
   std::vector<int> minimums = minimums_;
-  if (!keepTextsWhole_) return minimums;
+  if (!keepTextsWhole_ && !keepHeadersWhole_) return minimums;
   const QAbstractItemView* view = table_;  // the table's own override is not public
   for (size_t i = 0; i < minimums.size(); ++i) {
     const int c = static_cast<int>(i);
-    minimums[i] = std::max(
-        {minimums[i], table_->horizontalHeader()->sectionSizeHint(c), view->sizeHintForColumn(c)});
+    minimums[i] = std::max(minimums[i], table_->horizontalHeader()->sectionSizeHint(c));
+    if (keepTextsWhole_) minimums[i] = std::max(minimums[i], view->sizeHintForColumn(c));
   }
   return minimums;
 }

@@ -18,6 +18,10 @@ class RelativeColumnWidths : public QObject {
   // Every column at least as wide as its header and its widest cell as filled
   // at each Apply, so that no text of the list is cut.
   void KeepTextsWhole();
+  // Every column at least as wide as its header: a translated header longer
+  // than the English one shows whole. Measures no cell, so it costs nothing
+  // on a long list.
+  void KeepHeadersWhole();
   // The list's width with every shown column at its minimum: its frame and a
   // vertical scroll bar included.
   int NeededWidth() const;
@@ -39,6 +43,7 @@ class RelativeColumnWidths : public QObject {
   std::vector<int> widths_;
   std::vector<int> minimums_;
   bool keepTextsWhole_ = false;
+  bool keepHeadersWhole_ = false;
 };
 
 }  // namespace norv

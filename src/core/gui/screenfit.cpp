@@ -26,4 +26,21 @@ void FitOnScreen(QWidget& window) {
   if (const QScreen* screen = window.screen()) FitWithin(window, screen->availableGeometry());
 }
 
+void PlaceOver(QWidget& window, const QRect& owner, const QRect& area) {
+  QRect placed = window.frameGeometry();
+  placed.moveCenter(owner.center());
+  window.move(placed.topLeft());
+  FitWithin(window, area);
+}
+
+void PlaceOverOwner(QWidget& window, const QWidget* owner) {
+  const QWidget* top = owner ? owner->window() : nullptr;
+  const QScreen* screen = top ? top->screen() : nullptr;
+  if (!screen || !top->isVisible()) {
+    FitOnScreen(window);
+    return;
+  }
+  PlaceOver(window, top->frameGeometry(), screen->availableGeometry());
+}
+
 }  // namespace norv

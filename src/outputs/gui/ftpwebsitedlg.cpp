@@ -21,6 +21,8 @@ namespace norv {
 namespace {
 
 constexpr const char* kExampleHost = "ftp.example.org";
+// The length of a link that its field shows whole, without "http://".
+constexpr const char* kLinkSample = "www.schachclub-example.de/open2026/";
 // Beside its title a window's frame holds its icon and three buttons; a title
 // without this room is cut short by the window manager.
 constexpr int kTitleBarRoom = 120;
@@ -134,6 +136,8 @@ void FtpWebSiteDlg::BuildPreferenceBox() {
   dv___16 = Label(dv___11, "dv___16", "view game:   http://");
   edtgame = Edit(dv___11, "edtgame");
   edtgame->setToolTip(Qtr("External link to show game"));
+  // An address of a usual length shows whole, whatever the labels' language.
+  for (QLineEdit* link : {edthome, edtgame}) WideEnoughFor(link, QString::fromLatin1(kLinkSample));
   optelonat = Option(dv___11, "optelonat", " Add rating report (FSI)");
   optelo = Option(dv___11, "optelo", " Add rating report (FIDE)");
   optpgn = Option(dv___11, "optpgn", " Link PGN file game");

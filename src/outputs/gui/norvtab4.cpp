@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QTextDocument>
 #include <QTextCursor>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -23,6 +24,7 @@
 #include "outputs/badges.h"
 #include "outputs/gui/documentprint.h"
 #include "outputs/gui/qtfeditor.h"
+#include "outputs/gui/savechanges.h"
 #include "outputs/gui/uword.h"
 #include "outputs/textprint.h"
 #include "outputs/tournamentroundoutputs.h"
@@ -31,8 +33,7 @@ namespace norv {
 
 namespace {
 
-// The pages, in dots: the QTF view's and the text print's.
-const QSizeF kQtfPage(4750, 6074);
+// The text print's page, in dots.
 const QSizeF kTextPage(4500, 6300);
 constexpr int kLowestFontHeight = 7;
 constexpr int kHighestFontHeight = 70;
@@ -88,7 +89,7 @@ NorvTab4::NorvTab4(QWidget* parent) : QWidget(parent) {
   editor->setObjectName(QStringLiteral("editor"));
   editor->setFont(FontListDisplay().Font());
   editor->setLineWrapMode(QPlainTextEdit::NoWrap);
-  editorQTF = new QtfEditor(kQtfPage, this);
+  editorQTF = new QtfEditor(kQtfOutputPage, this);
   editorQTF->setObjectName(QStringLiteral("editorQTF"));
   views_ = new QStackedWidget(this);
   views_->addWidget(editor);
@@ -206,6 +207,7 @@ bool NorvTab4::ShowOutput(int kind) {
     Dialogs().Exclamation(Tr("Option available with a running tournament"));
     return false;
   }
+  if (!AgreeToReplace()) return false;
   const QString path = QString::fromStdString(t.tournamentFolder + OutputFileName(*output));
   // A file that could not be written is not shown: an earlier one would pass for now.
   // The path stays the shown one's, so that Print takes what the view shows.
@@ -224,6 +226,7 @@ bool NorvTab4::ShowOutput(int kind) {
 }
 
 void NorvTab4::Clear() {
+  if (!AgreeToReplace()) return;
   ShowQtfView(false);
   editor->clear();
   editor->document()->setModified(false);
@@ -232,12 +235,34 @@ void NorvTab4::Clear() {
   pathField->clear();
 }
 
+void NorvTab4::ClearText() {
+  // Under the QTF view the text was settled when that view took its place.
+  if (IsQtfView() || AgreeToDrop(false)) editor->clear();
+}
+
+bool NorvTab4::AgreeToReplace() { return AgreeToDrop(IsQtfView()); }
+
+bool NorvTab4::AgreeToDrop(bool qtf) {
+  const QTextDocument* document = qtf ? editorQTF->document() : editor->document();
+  if (!document->isModified()) return true;
+  switch (AskToSaveChanges("Norv", QuestionLanguage::Translated)) {
+    case SaveChanges::Save:
+      return currentPath.isEmpty() ? SaveViewAs(qtf) : SaveDocument(qtf);
+    case SaveChanges::Discard:
+      return true;
+    case SaveChanges::Cancel:
+      break;
+  }
+  return false;
+}
+
 void NorvTab4::NewDocument() {
   if (Dialogs().YesNo(Tr("The current data will be lost.&Do you want to continue?")))
     editor->clear();
 }
 
 void NorvTab4::OpenDocument() {
+  if (!AgreeToReplace()) return;
   const std::string path = Dialogs().ChooseOpenFile(Tr("Open existing document"),
                                                     theTournament.tournamentFolder, FilePatterns());
   if (path.empty()) return;
@@ -246,24 +271,29 @@ void NorvTab4::OpenDocument() {
 }
 
 void NorvTab4::SaveDocumentAs() {
-  const std::string path =
-      Dialogs().ChooseSaveFile(Tr("SaveAs"), theTournament.tournamentFolder, FilePatterns());
-  if (path.empty()) return;
-  currentPath = QString::fromStdString(WithDefaultExtension(path, IsQtfView() ? "qtf" : "txt"));
-  SaveDocument();
+  (void)SaveViewAs(IsQtfView());  // Cancel changes nothing; a failed write is told
 }
 
-void NorvTab4::SaveDocument() {
+bool NorvTab4::SaveViewAs(bool qtf) {
+  const std::string path =
+      Dialogs().ChooseSaveFile(Tr("SaveAs"), theTournament.tournamentFolder, FilePatterns());
+  if (path.empty()) return false;
+  currentPath = QString::fromStdString(WithDefaultExtension(path, qtf ? "qtf" : "txt"));
+  return SaveDocument(qtf);
+}
+
+bool NorvTab4::SaveDocument(bool qtf) {
   const std::string path = currentPath.toStdString();
-  const bool saved = IsQtfView() ? editorQTF->SaveFile(path)
-                                 : WriteFileAtomic(path, editor->toPlainText().toStdString());
+  const bool saved =
+      qtf ? editorQTF->SaveFile(path) : WriteFileAtomic(path, editor->toPlainText().toStdString());
   if (!saved) {
     Dialogs().Exclamation(Tr("Error saving the file: ") + EscapeQtf(path));
-    return;
+    return false;
   }
   pathField->setText(currentPath);
   editor->document()->setModified(false);
   editorQTF->document()->setModified(false);
+  return true;
 }
 
 void NorvTab4::OpenQtfWindow() { new UWord; }

@@ -44,8 +44,15 @@ class NorvTab4 : public QWidget {
   // the rewrite failed (told); the view and currentPath then stay as they were.
   [[nodiscard]] bool ShowOutput(int kind);
   // Empties both views and forgets the path, back in the text view: nothing of
-  // a tournament left behind stays to be saved or printed.
+  // a tournament left behind stays to be saved or printed. Changed text is
+  // asked about first, and Cancel keeps everything.
   void Clear();
+  // Empties the text editor, asking first when its text was changed.
+  void ClearText();
+  // Before the text shown gives way to another: when it was changed since it
+  // was shown or saved, asks to save it (over its file, or under a chosen name
+  // when it has none). False when the arbiter cancels or the save fails.
+  [[nodiscard]] bool AgreeToReplace();
   // Empties the text editor after asking.
   void NewDocument();
   void OpenDocument();
@@ -83,7 +90,12 @@ class NorvTab4 : public QWidget {
                      QKeyCombination key = QKeyCombination(Qt::Key_unknown));
   void FontHeightBox(QToolBar* bar);
   void OutputButtons(QToolBar* bar);
-  void SaveDocument();
+  // Writes the text view or the QTF view over the current path; false after
+  // its message when the write fails.
+  [[nodiscard]] bool SaveDocument(bool qtf);
+  // Asks for a name and writes the view there; false when cancelled or failed.
+  [[nodiscard]] bool SaveViewAs(bool qtf);
+  [[nodiscard]] bool AgreeToDrop(bool qtf);
   void ShowQtfView(bool shown);
   void OpenBadges(const std::string& path);
   QStackedWidget* views_ = nullptr;

@@ -15,10 +15,13 @@
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextEdit>
 #include <QTextList>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -31,6 +34,8 @@ namespace norv {
 
 namespace {
 
+// Around the text of an editable box: its line edit's margins and caret.
+constexpr int kEditTextMargins = 6;
 // The heights offered, in points; any other can be typed.
 constexpr double kHeights[] = {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 28, 36, 48, 72};
 
@@ -104,9 +109,10 @@ void QtfEditBar::FontBoxes(QToolBar* bar) {
   auto* face = new QFontComboBox(bar);
   face->setObjectName(QStringLiteral("fontFace"));
   face->setToolTip(Qtr("Font"));
-  // Wide enough for the usual names; the list opens wider.
-  face->setMaximumWidth(face->fontMetrics().averageCharWidth() * 20);
+  // The list opens wider; the box holds whole the names of the faces QTF codes
+  // give, as this system calls them.
   face->view()->setMinimumWidth(face->fontMetrics().averageCharWidth() * 32);
+  face->setFixedWidth(WidthForFaces(face));
   bar->addWidget(face);
   connect(face, &QFontComboBox::textActivated, this, [this](const QString& family) {
     QTextCharFormat f;
@@ -117,6 +123,20 @@ void QtfEditBar::FontBoxes(QToolBar* bar) {
   connect(editor_, &QTextEdit::currentCharFormatChanged, face,
           [this, face, height](const QTextCharFormat& f) { ShowFont(face, height, f); });
   ShowFont(face, height, editor_->currentCharFormat());
+}
+
+int QtfEditBar::WidthForFaces(QFontComboBox* face) {
+  int widest = face->fontMetrics().averageCharWidth() * 12;
+  for (const auto* faces : {kQtfSansFace, kQtfSerifFace, kQtfMonoFace}) {
+    face->setCurrentFont(QFont(QString::fromLatin1(faces[0])));
+    widest = std::max(widest, face->fontMetrics().horizontalAdvance(face->currentText()));
+  }
+  QStyleOptionComboBox option;
+  option.initFrom(face);
+  option.editable = true;
+  // The text of an editable box has the margins of its line edit besides.
+  const QSize text(widest + kEditTextMargins, face->fontMetrics().height());
+  return face->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, face).width();
 }
 
 void QtfEditBar::ShowFont(QFontComboBox* face, QComboBox* height, const QTextCharFormat& f) {

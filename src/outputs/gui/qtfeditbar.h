@@ -34,6 +34,8 @@ class QtfEditBar : public QObject {
  private:
   void FontBoxes(QToolBar* bar);
   QComboBox* HeightBox(QToolBar* bar);
+  // The face box's width: the names of the faces QTF codes give, whole.
+  static int WidthForFaces(QFontComboBox* face);
   void ShowFont(QFontComboBox* face, QComboBox* height, const QTextCharFormat& f);
   void StyleButtons(QToolBar* bar);
   void ColourButtons(QToolBar* bar);

@@ -1,6 +1,8 @@
 #include "outputs/gui/qtfeditor.h"
 
+#include <QKeyEvent>
 #include <QMimeData>
+#include <QTextTable>
 #include <QUrl>
 
 #include "core/atomicfile.h"
@@ -21,6 +23,20 @@ QFont DocumentFont() {
   font.setPointSizeF(10);
   return font;
 }
+// The cell that starts at (row, column) after or before the given cell, read
+// row by row; cells merged into another are passed over. Null past the end.
+QTextTableCell NeighbourCell(const QTextTable& table, const QTextTableCell& cell, bool forward) {
+  const int columns = table.columns();
+  int index = cell.row() * columns + cell.column();
+  const int end = table.rows() * columns;
+  for (index += forward ? cell.columnSpan() : -1; index >= 0 && index < end;
+       index += forward ? 1 : -1) {
+    const QTextTableCell next = table.cellAt(index / columns, index % columns);
+    if (next.row() * columns + next.column() == index) return next;
+  }
+  return {};
+}
+
 }  // namespace
 
 QStringList QtfEditor::LocalFiles(const QMimeData* data) {
@@ -74,6 +90,32 @@ bool QtfEditor::SaveFile(const std::string& path, std::string* error) const {
 
 void QtfEditor::PrintPreview(const QString& title) {
   DocumentPrint::ShowPreview(*document(), pageDots_, title, this);
+}
+
+void QtfEditor::keyPressEvent(QKeyEvent* event) {
+  const bool plain = !(event->modifiers() & ~Qt::ShiftModifier);
+  const bool tab = event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
+  const bool backTab = event->key() == Qt::Key_Backtab ||
+                       (event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ShiftModifier));
+  if (plain && (tab || backTab) && !isReadOnly() && MoveToCell(tab)) return;
+  QTextEdit::keyPressEvent(event);
+}
+
+bool QtfEditor::MoveToCell(bool forward) {
+  QTextCursor cursor = textCursor();
+  QTextTable* table = cursor.currentTable();
+  if (!table) return false;
+  QTextTableCell next = NeighbourCell(*table, table->cellAt(cursor), forward);
+  if (!next.isValid() && !forward) return true;  // the first cell stays
+  if (!next.isValid()) {
+    table->appendRows(1);
+    next = table->cellAt(table->rows() - 1, 0);
+  }
+  // The cell's text selected, ready to be typed over.
+  cursor = next.firstCursorPosition();
+  cursor.setPosition(next.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+  setTextCursor(cursor);
+  return true;
 }
 
 bool QtfEditor::canInsertFromMimeData(const QMimeData* source) const {

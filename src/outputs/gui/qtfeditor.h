@@ -10,6 +10,10 @@
 
 namespace norv {
 
+// The page on which the QTF outputs are laid out and printed, in dots: the
+// output tab and the document windows show a file at the same widths.
+inline constexpr QSizeF kQtfOutputPage(4750, 6074);
+
 class QtfEditor : public QTextEdit {
   Q_OBJECT
  public:
@@ -34,11 +38,15 @@ class QtfEditor : public QTextEdit {
   void filesDropped(const QStringList& paths);
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
 
  private:
   void DropCellAlignment(QTextCharFormat format);
+  // Tab and Shift+Tab in a table: the next or the previous cell, as the rich-text
+  // editors do; Tab in the last cell adds a row. False outside a table.
+  bool MoveToCell(bool forward);
   QSizeF pageDots_;
 };
 

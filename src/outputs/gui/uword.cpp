@@ -22,13 +22,12 @@
 #include "core/userdialogs.h"
 #include "outputs/gui/qtfeditbar.h"
 #include "outputs/gui/qtfeditor.h"
+#include "outputs/gui/savechanges.h"
 
 namespace norv {
 
 namespace {
 
-// The framework's default page of a rich-text editor, in dots: A4 less its margins.
-const QSizeF kDocumentPage(3968, 6074);
 constexpr int kStatusMillis = 2000;
 
 int& DocumentCount() {
@@ -59,10 +58,12 @@ const char* const kFilePatterns = "QTF files (*.qtf);;All files (*)";
 }  // namespace
 
 UWord::UWord() {
+  // The window the arbiter works in when this one is asked for: it opens over it.
+  const QWidget* owner = QApplication::activeWindow();
   setAttribute(Qt::WA_DeleteOnClose);
   setAcceptDrops(true);
   OpenWindows().append(this);
-  editor = new QtfEditor(kDocumentPage, this);
+  editor = new QtfEditor(kQtfOutputPage, this);
   editor->setObjectName(QStringLiteral("editor"));
   setCentralWidget(editor);
   statusBar();
@@ -81,8 +82,9 @@ UWord::UWord() {
           &QAction::setEnabled);
   connect(editor, &QtfEditor::filesDropped, this, &UWord::DragAndDrop);
   resize(800, 700);
+  PlaceOverOwner(*this, owner);
   show();
-  FitOnScreen(*this);
+  PlaceOverOwner(*this, owner);  // again with the frame the window now has
   // In front of the dialog that may have opened it.
   raise();
   activateWindow();
@@ -284,12 +286,10 @@ void UWord::About() {
 bool UWord::AgreeToClose() {
   const DialogOwner owner(this);
   if (!editor->document()->isModified()) return true;
-  const int answer =
-      Dialogs().Prompt("uWord", "question", "Do you want to save the changes to the document?",
-                       {"Yes", "No", "Cancel"});
+  const SaveChanges answer = AskToSaveChanges("uWord", QuestionLanguage::AsWritten);
   // A save that does not happen keeps the window open with its edits.
-  if (answer == 1) return WriteFile();
-  return answer == 2;
+  if (answer == SaveChanges::Save) return WriteFile();
+  return answer == SaveChanges::Discard;
 }
 
 bool UWord::CloseQuery() {

@@ -63,9 +63,9 @@ DatabaseBrowser::DatabaseBrowser(QWidget* parent) : QWidget(parent) {
   editSearch->setFixedWidth(84);
   editSearch->setToolTip(Qtr("Insert at least 4 characters\nspace included"));
   btnClose = new QPushButton(QtrLabel("Close"), this);
-  btnClose->setFixedWidth(80);
+  btnClose->setMinimumWidth(80);  // wider where the language needs it
   btnFilter = new QPushButton(QtrLabel("Set Filter"), this);
-  btnFilter->setFixedWidth(80);
+  btnFilter->setMinimumWidth(80);
   rt = new QLabel(this);
   rt->setTextFormat(Qt::RichText);
   rt2 = new QLabel(this);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 
+#include "core/gui/qtdialogs.h"
 #include "core/gui/qtr.h"
 
 namespace norv {
@@ -13,6 +14,7 @@ FileSelectNew::FileSelectNew(QWidget* parent, bool withItaOption) : QFileDialog(
   setFileMode(QFileDialog::ExistingFile);
   setAcceptMode(QFileDialog::AcceptOpen);
   setDefaultSuffix(QStringLiteral("txt"));
+  SizeFileDialog(*this);
   if (withItaOption) {
     optIta = new QCheckBox(QtrLabel("usa ITA come FED"), this);
     optIta->setChecked(false);

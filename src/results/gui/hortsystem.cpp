@@ -62,7 +62,10 @@ void HortSystem::BuildGrid() {
   grid->setItemDelegateForColumn(
       kPrize,
       new ColumnEditorDelegate([](QWidget* parent) { return CreateEditIntCtrl(parent); }, grid));
-  new RelativeColumnWidths(grid, {3, 3, 14, 4, 6, 6});
+  auto* widths = new RelativeColumnWidths(grid, {3, 3, 14, 4, 6, 6});
+  // The dialog grows past its usual width where the headers' language needs it.
+  widths->KeepHeadersWhole();
+  grid->setMinimumWidth(widths->NeededWidth());
 }
 
 void HortSystem::FillGrid() {

@@ -25,6 +25,7 @@
 #include "core/gui/norv5img.h"
 #include "core/gui/qtr.h"
 #include "core/gui/relativecolumnwidths.h"
+#include "core/gui/screenfit.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
@@ -277,7 +278,9 @@ void NorvTab3::ShowVerbose() {
   if (verboseDlg->isVisible()) return;
   verboseDlg->LoadLogs();
   verboseDlg->setWindowFlags(verboseDlg->windowFlags() | Qt::WindowMinMaxButtonsHint);
+  PlaceOverOwner(*verboseDlg, this);
   verboseDlg->show();
+  PlaceOverOwner(*verboseDlg, this);  // again with the frame the window now has
 }
 
 void NorvTab3::ModifyColors() {

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 
 #include "core/activitylog.h"
 #include "core/escape.h"
@@ -53,13 +54,13 @@ class NorvMainTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    NorvMain::FolderOpener() = [this](const QUrl& url) {
+    NorvMain::FolderOpener() = [this](const QUrl& url, const std::function<void()>& failed) {
       opened.push_back(url.toLocalFile());
-      return desktopOpens;
+      if (!desktopOpens) failed();
     };
   }
   void TearDown() override {
-    NorvMain::FolderOpener() = [](const QUrl&) { return true; };
+    NorvMain::FolderOpener() = saved;
     NorvTest::TearDown();
   }
   // A closed tournament of Anna and Bert at `round`; round 1: Anna won with White.
@@ -75,6 +76,7 @@ class NorvMainTest : public NorvTest {
 
   QStringList opened;
   bool desktopOpens = true;
+  const NorvMain::FolderOpenerFunction saved = NorvMain::FolderOpener();
 };
 
 QMenu* TopMenu(NorvMain& w, const char* name) { return w.findChild<QMenu*>(name); }
@@ -363,7 +365,38 @@ TEST_F(NorvMainTest, ExtrasItemsFollowTheFoldersEachTimeTheMenuOpens) {
   item("OpenWorkingDirectory")->trigger();
   const std::string folder = TempFolder().substr(0, TempFolder().size() - 1);
   EXPECT_EQ(opened, QStringList{QString::fromStdString(folder)});
-  EXPECT_EQ(MessageTexts().back(), cannot + EscapeQtf(folder));
+  EXPECT_EQ(MessageTexts().back(), "No file manager could open the folder&" + EscapeQtf(folder));
+}
+
+// The program's own way to the file manager: the desktop's launcher, whose
+// failure (no file manager installed) the arbiter hears of, with the folder.
+TEST_F(NorvMainTest, AFolderNoFileManagerShowsIsReportedWithItsPath) {
+  NorvMain::FolderOpener() = saved;
+  const std::string bin = TempFolder() + "bin";
+  std::filesystem::create_directory(bin);
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", QByteArray::fromStdString(bin));
+  theTournament.tournamentFolder = bin + "/";
+  // Scripts standing for xdg-open: one that shows the folder (it writes down
+  // what it was given), one that finds nothing to show it with.
+  const std::string shown = TempFolder() + "shown";
+  const std::string launchers[] = {"#!/bin/sh\necho \"$1\" > " + shown + "\n",
+                                   "#!/bin/sh\necho 'no method available' >&2\nexit 3\n"};
+  NorvMain w;
+  for (const std::string& launcher : launchers) {
+    std::ofstream(bin + "/xdg-open") << launcher;
+    std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
+    w.OpenWorkingDirectory();
+    if (&launcher == &launchers[0]) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return ReadFileText(shown) == bin + "\n"; }));
+      QTest::qWait(100);  // its end is read, and says nothing
+      EXPECT_TRUE(MessageTexts().empty());
+    }
+  }
+  qputenv("PATH", path);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !MessageTexts().empty(); }));
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_EQ(MessageTexts()[0], "No file manager could open the folder&" + EscapeQtf(bin));
 }
 
 TEST_F(NorvMainTest, ExitPromptsAndItsThreeAnswers) {

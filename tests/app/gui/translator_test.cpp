@@ -10,6 +10,8 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QScrollBar>
@@ -17,9 +19,11 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 
 #include "app/gui/application.h"
 #include "app/gui/norvmain.h"
@@ -30,6 +34,13 @@
 #include "core/gui/qtr.h"
 #include "core/tournament.h"
 #include "core/translationtable.h"
+#include "federations/ecf/gui/ecftournamentreport.h"
+#include "outputs/gui/ftpwebsitedlg.h"
+#include "pairing/commands/gui/manualpairingdlg.h"
+#include "pairing/commands/gui/pluginpairing.h"
+#include "players/gui/databasebrowser.h"
+#include "players/gui/norvconsoleframe.h"
+#include "results/gui/hortsystem.h"
 #include "pairing/commands/gui/groups.h"
 #include "players/gui/norvtab1.h"
 #include "results/gui/norvtab3.h"
@@ -40,8 +51,6 @@
 using namespace norv;
 
 namespace fs = std::filesystem;
-
-using TranslatorTest = NorvTest;
 
 namespace {
 void WriteConfig(const std::string& path, const std::string& language) {
@@ -55,6 +64,27 @@ QString ItalianLabel(const std::string& key) {
   return {};
 }
 }  // namespace
+
+class TranslatorTest : public NorvTest {
+ protected:
+  // The program started in the language of `code`: its translator installed,
+  // and its main window shown holding a Swiss tournament of seven players.
+  std::unique_ptr<NorvMain> OpenInLanguage(const char* code, NorvTranslator& translator) {
+    ResetGlobals();
+    WriteConfig(TempFolder() + "norv.cfg", code);
+    LoadConfig(TempFolder() + "norv.cfg");
+    EXPECT_TRUE(translator.Install(*qApp, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    const std::string folder = TempFolder() + code + "/";
+    fs::create_directories(folder);
+    fs::copy_file(FixturePath("swiss7-round2.nrv"), folder + "swiss7.nrv");
+    auto window = std::make_unique<NorvMain>();
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    dialogs.SetNextFileChoice(folder + "swiss7.nrv");
+    window->OpenTournament();
+    return window;
+  }
+};
 
 TEST_F(TranslatorTest, WidgetsShowTheLanguageOfTheConfiguration) {
   struct Case {
@@ -231,19 +261,9 @@ void ExpectTranslated(const QWidget& panel) {
 TEST_F(TranslatorTest, TextsShowWholeAtTheDefaultSizeInEveryLanguage) {
   for (const char* code : {"EN-US", "IT-IT", "DE-DE", "RU-RU"}) {
     SCOPED_TRACE(code);
-    ResetGlobals();
-    WriteConfig(TempFolder() + "norv.cfg", code);
-    LoadConfig(TempFolder() + "norv.cfg");
     NorvTranslator translator;
-    EXPECT_TRUE(translator.Install(*qApp, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
-    const std::string folder = TempFolder() + code + "/";
-    fs::create_directories(folder);
-    fs::copy_file(FixturePath("swiss7-round2.nrv"), folder + "swiss7.nrv");
-    NorvMain window;
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    dialogs.SetNextFileChoice(folder + "swiss7.nrv");
-    window.OpenTournament();
+    const auto opened = OpenInLanguage(code, translator);
+    NorvMain& window = *opened;
     ASSERT_EQ(theTournament.numplayers, 7);
     ExpectColumnsWhole(*window.tab1->arr, true);
     ExpectTranslated(*window.tab1);
@@ -267,6 +287,87 @@ TEST_F(TranslatorTest, TextsShowWholeAtTheDefaultSizeInEveryLanguage) {
     });
     window.SetMultisectionGroups();
     EXPECT_TRUE(shown);
+    qApp->removeTranslator(&translator);
+  }
+}
+
+namespace {
+// The field shows its whole text: from the first character to past the last the
+// caret moves the text's whole width, nothing scrolled out of sight.
+void ExpectFieldWhole(QLineEdit& edit) {
+  const auto caretAt = [&edit](bool end) {
+    end ? edit.end(false) : edit.home(false);
+    edit.repaint();  // the field scrolls to its caret as it paints
+    return edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+  };
+  const int moved = caretAt(true) - caretAt(false);
+  EXPECT_GE(moved, edit.fontMetrics().horizontalAdvance(edit.text()) - 1)
+      << edit.objectName().toStdString() << ": " << edit.text().toStdString();
+}
+
+template <typename Dialog, typename... Args>
+void Check(const std::function<void(Dialog&)>& check, Args&&... args) {
+  Dialog dialog(std::forward<Args>(args)...);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  check(dialog);
+}
+}  // namespace
+
+// The dialogs and panels arbiters found cut, at their default size in English,
+// German and Russian (the longest): buttons, list headers and what fields hold.
+TEST_F(TranslatorTest, DialogsShowTheirTextsWholeInEveryLanguage) {
+  for (const char* code : {"EN-US", "DE-DE", "RU-RU"}) {
+    SCOPED_TRACE(code);
+    NorvTranslator translator;
+    const auto opened = OpenInLanguage(code, translator);
+    NorvMain& window = *opened;
+    ASSERT_EQ(theTournament.numplayers, 7);
+    thePlayers[3].name = "Hartmann, Maximilian-Alexander";
+    const std::string folder = TempFolder() + code + "/";
+
+    window.console->ShowBrowser();
+    QApplication::processEvents();
+    ExpectWhole(*window.console->browser->btnFilter);
+    ExpectWhole(*window.console->browser->btnClose);
+
+    Check<ECFTournamentReport>([](ECFTournamentReport& ecf) {
+      ecf.edit0->setText("ABCD12");
+      for (QLineEdit* field : ecf.findChildren<QLineEdit*>()) ExpectFieldWhole(*field);
+    });
+    Check<PluginPairing>([](PluginPairing& engines) { ExpectColumnsWhole(*engines.arr, false); });
+    Check<HortSystem>([](HortSystem& hort) { ExpectColumnsWhole(*hort.grid, false); });
+    Check<FtpWebSiteDlg>([](FtpWebSiteDlg& site) {
+      for (QLineEdit* link : {site.edthome, site.edtgame}) {
+        link->setText("www.chessclub.de/open2026/");
+        ExpectFieldWhole(*link);
+      }
+    });
+    Check<ManualPairingDlg>(
+        [](ManualPairingDlg& manual) { ExpectColumnsWhole(*manual.arrPlayer, true); },
+        ManualPairingMode::NextRound);
+
+    // The file selector: the size, type and date of a file whole beside its name.
+    std::ofstream(folder + "notes.txt") << std::string(102, 'x');
+    bool seen = false;
+    WhenShown<QFileDialog>([&](QFileDialog* selector) {
+      seen = true;
+      auto* list = selector->findChild<QTreeView*>(QStringLiteral("treeView"));
+      ASSERT_NE(list, nullptr);
+      EXPECT_TRUE(
+          QTest::qWaitFor([list] { return list->model()->rowCount(list->rootIndex()) > 1; }));
+      QApplication::processEvents();
+      const QAbstractItemView& view = *list;
+      for (int c = 0; c < list->header()->count(); ++c)
+        EXPECT_GE(list->columnWidth(c), view.sizeHintForColumn(c)) << c;
+      auto* places = selector->findChild<QListView*>(QStringLiteral("sidebar"));
+      ASSERT_NE(places, nullptr);
+      const QAbstractItemView& placesView = *places;
+      EXPECT_GE(places->viewport()->width(), placesView.sizeHintForColumn(0)) << "the places";
+      selector->reject();
+    });
+    QtDialogs(&window).ChooseOpenFile("Open", folder, "All files (*)");
+    EXPECT_TRUE(seen);
     qApp->removeTranslator(&translator);
   }
 }

@@ -165,3 +165,27 @@ TEST(ScreenFitTest, AWindowIsKeptWithinTheArea) {
     EXPECT_EQ(window.frameGeometry(), c.after(frame)) << c.name;
   }
 }
+
+// A window of its own opens centred over the window it belongs to, kept within
+// the free area: not at the screen's edge, and not beyond it.
+TEST(ScreenFitTest, AWindowOpensOverItsOwner) {
+  struct Case {
+    const char* name;
+    QSize size;  // the window without its frame
+    QRect owner;
+    QRect expected;  // the window's frame, with no frame
+  };
+  const QRect area(0, 30, 1600, 970);
+  const Case cases[] = {
+      {"centred over the owner", {800, 600}, {100, 130, 1000, 700}, {200, 180, 800, 600}},
+      {"an owner at the right edge", {800, 600}, {1000, 300, 600, 500}, {800, 250, 800, 600}},
+      {"an owner high on the screen", {800, 700}, {300, 30, 1000, 300}, {400, 30, 800, 700}},
+      {"taller than the area", {800, 1200}, {100, 130, 1000, 700}, {200, 30, 800, 970}},
+  };
+  for (const Case& c : cases) {
+    QWidget window;
+    window.resize(c.size);
+    PlaceOver(window, c.owner, area);
+    EXPECT_EQ(window.frameGeometry(), c.expected) << c.name;
+  }
+}

@@ -9,7 +9,9 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextTable>
 #include <filesystem>
 #include <fstream>
 
@@ -201,6 +203,91 @@ TEST_F(NorvTab4Test, SaveAsWritesTheViewShownEditedOrNot) {
   const QString path = tab.currentPath;
   tab.SaveDocumentAs();
   EXPECT_EQ(tab.currentPath, path);
+}
+
+// Text typed into an output is never dropped unasked: another output, an
+// opened file or the clearing after a pairing first asks to save it. Cancel
+// keeps it on view, No drops it, Yes writes it over the file it came from.
+TEST_F(NorvTab4Test, TypedTextIsAskedAboutBeforeAnotherOutputTakesItsPlace) {
+  Write("crosstbl.txt", "cross table\n");
+  const std::string results = "results of round 3\n";
+  Write("result3.txt", results);
+  const auto type = [](QTextEdit* view, const char* text) {
+    view->moveCursor(QTextCursor::End);
+    QTest::keyClicks(view, text);
+  };
+  const std::string question = "Do you want to save the changes to the document?";
+  ASSERT_TRUE(tab.ShowOutput(kOutputCrossTable));
+  tab.editor->moveCursor(QTextCursor::End);
+  QTest::keyClicks(tab.editor, "note");
+  dialogs.Answer("Cancel");
+  EXPECT_FALSE(tab.ShowOutput(kOutputResult));
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_EQ(dialogs.Messages()[0].text, question);
+  EXPECT_EQ(dialogs.Messages()[0].buttons, (std::vector<std::string>{"Yes", "No", "Cancel"}));
+  EXPECT_EQ(tab.editor->toPlainText(), "cross table\nnote");
+  EXPECT_EQ(tab.currentPath, Path("crosstbl.txt"));
+  dialogs.SetNextFileChoice(TempFolder() + "crosstbl.txt");
+  dialogs.Answer("Cancel");
+  tab.OpenDocument();
+  EXPECT_EQ(tab.editor->toPlainText(), "cross table\nnote");
+
+  dialogs.Answer("No");
+  EXPECT_TRUE(tab.ShowOutput(kOutputResult));
+  EXPECT_EQ(tab.editor->toPlainText().toStdString(), results);
+  EXPECT_EQ(ReadFileText(TempFolder() + "crosstbl.txt"), "cross table\n");
+
+  // The rich view's edits are asked about alike; Yes writes them over their file.
+  dialogs.Clear();
+  EXPECT_TRUE(tab.ShowOutput(kOutputPairing));
+  EXPECT_TRUE(dialogs.Messages().empty()) << "an unchanged text goes unasked";
+  type(tab.editorQTF, "signed");
+  dialogs.Answer("Yes");
+  EXPECT_TRUE(tab.ShowOutput(kOutputCrossTable));
+  EXPECT_TRUE(
+      QtfDocument(ReadFileText(TempFolder() + "pairs3.qtf"))->toPlainText().endsWith("signed"));
+
+  // After a pairing the text editor is emptied, unless the arbiter keeps its text.
+  QTest::keyClicks(tab.editor, "kept");
+  dialogs.Answer("Cancel");
+  tab.ClearText();
+  EXPECT_TRUE(tab.editor->toPlainText().contains("kept"));
+  dialogs.Answer("No");
+  tab.ClearText();
+  EXPECT_EQ(tab.editor->toPlainText(), "");
+  EXPECT_EQ(dialogs.Messages().size(), 3u);
+}
+
+namespace {
+// The first table of a document as laid out: its width and the most lines a
+// paragraph of it takes.
+std::pair<qreal, int> FirstTable(QTextDocument& doc) {
+  doc.size();  // laid out whole
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    QTextCursor at(b);
+    QTextTable* table = at.currentTable();
+    if (!table) continue;
+    int lines = 0;
+    for (QTextBlock c = table->firstCursorPosition().block();
+         c.isValid() && c.position() <= table->lastPosition(); c = c.next())
+      lines = std::max(lines, c.layout()->lineCount());
+    return {doc.documentLayout()->frameBoundingRect(table).width(), lines};
+  }
+  return {0, 0};
+}
+}  // namespace
+
+// A document window lays a pairing list out as the output tab does: the same
+// table width, no id or result cell broken over two lines.
+TEST_F(NorvTab4Test, APairingListShowsAlikeInTheTabAndInADocumentWindow) {
+  ASSERT_TRUE(tab.ShowOutput(kOutputPairing));
+  UWord* window = UWord::OpenNew(tab.currentPath);
+  ASSERT_NE(window, nullptr);
+  const auto inTab = FirstTable(*tab.editorQTF->document());
+  const auto inWindow = FirstTable(*window->editor->document());
+  EXPECT_GT(inTab.first, 0);
+  EXPECT_EQ(inWindow, inTab);
+  EXPECT_EQ(inWindow.second, 1);
 }
 
 TEST_F(NorvTab4Test, NewAsksAndOpenShowsTheChosenFile) {

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextList>
@@ -100,6 +102,23 @@ TEST_F(QtfEditBarTest, EveryToolShowsAtTheWindowsFirstWidth) {
   }
   for (const char* name : {"fontFace", "textColour", "numbering", "insertTable"})
     EXPECT_TRUE(w->toolBar->findChild<QObject*>(QString::fromLatin1(name))) << name;
+}
+
+// The face box shows whole the name of each face the QTF codes give, as this
+// system names it (such as "Nimbus Sans [urw]" for Arial).
+TEST_F(QtfEditBarTest, TheFaceBoxShowsTheNamesOfTheDocumentFacesWhole) {
+  auto* face = Box<QFontComboBox>("fontFace");
+  ASSERT_NE(face, nullptr);
+  QStyleOptionComboBox option;
+  option.initFrom(face);
+  option.editable = true;
+  const QRect field =
+      face->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, face);
+  for (const auto* faces : {kQtfSansFace, kQtfSerifFace, kQtfMonoFace}) {
+    face->setCurrentFont(QFont(QString::fromLatin1(faces[0])));
+    EXPECT_GE(field.width(), face->fontMetrics().horizontalAdvance(face->currentText()))
+        << faces[0] << " shows as " << face->currentText().toStdString();
+  }
 }
 
 TEST_F(QtfEditBarTest, CharacterToolsActOnTheSelectionAndShowTheFormatAtTheCursor) {

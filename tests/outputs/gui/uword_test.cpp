@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextTable>
 #include <QToolBar>
 #include <filesystem>
 #include <fstream>
@@ -256,7 +257,7 @@ TEST_F(UWordTest, PrintAndAbout) {
   auto* w = UWord::OpenNew(Document("doc.qtf", "text"));
   Action(w, "Print..")->trigger();
   EXPECT_EQ(title, w->windowTitle());
-  EXPECT_EQ(page, QSizeF(634.88, 971.84)) << "3968 x 6074 dots";
+  EXPECT_EQ(page, QSizeF(760, 971.84)) << "4750 x 6074 dots, the output tab's page";
   w->About();
   EXPECT_NE(MessageTexts().back().find("uWord"), std::string::npos);
 }
@@ -344,4 +345,41 @@ TEST_F(UWordTest, ItsMessagesStayEnglishInEveryLanguage) {
   EXPECT_NE(MessageTexts().back().find("Built on the cross-platform framework Qt:"),
             std::string::npos);
   SetLanguage(Language::English);
+}
+
+// Tab in a table goes to the next cell, its text ready to be typed over, past
+// merged cells; in the last cell it adds a row. Shift+Tab goes back. Outside a
+// table Tab types a tab.
+TEST_F(UWordTest, TabMovesThroughATableCellByCell) {
+  auto* w = new UWord;
+  QTextCursor cursor(w->editor->document());
+  QTextTable* table = cursor.insertTable(2, 3);
+  const char* texts[] = {"a", "b", "c", "d", "e", "f"};
+  for (int i = 0; i < 6; ++i)
+    table->cellAt(i / 3, i % 3).firstCursorPosition().insertText(texts[i]);
+  table->mergeCells(1, 0, 1, 2);  // "d" and "e" one cell
+  w->editor->setTextCursor(table->cellAt(0, 0).lastCursorPosition());
+  w->editor->setFocus();
+  const auto where = [&] {
+    const QTextTableCell cell = table->cellAt(w->editor->textCursor());
+    return std::pair{cell.row(), cell.column()};
+  };
+  using Cell = std::pair<int, int>;
+  for (const Cell& expected : {Cell{0, 1}, Cell{0, 2}, Cell{1, 0}, Cell{1, 2}}) {
+    QTest::keyClick(w->editor, Qt::Key_Tab);
+    EXPECT_EQ(where(), expected);
+  }
+  EXPECT_EQ(w->editor->textCursor().selectedText(), "f");
+  QTest::keyClick(w->editor, Qt::Key_Tab);
+  EXPECT_EQ(table->rows(), 3);
+  EXPECT_EQ(where(), Cell(2, 0));
+  QTest::keyClick(w->editor, Qt::Key_Backtab);
+  EXPECT_EQ(where(), Cell(1, 2));
+  QTest::keyClicks(w->editor, "g");  // typed over the chosen cell's text
+  EXPECT_EQ(table->cellAt(1, 2).firstCursorPosition().block().text(), "g");
+  EXPECT_FALSE(w->editor->toPlainText().contains('\t'));
+
+  w->editor->moveCursor(QTextCursor::End);
+  QTest::keyClick(w->editor, Qt::Key_Tab);
+  EXPECT_EQ(w->editor->toPlainText().right(1), "\t");
 }

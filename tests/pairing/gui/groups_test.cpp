@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 #include "app/gui/norvmain.h"
 #include "core/tournament.h"
@@ -117,6 +119,38 @@ TEST_F(GroupsDialogTest, ResetPutsEveryoneIntoGroupOneAndCancelWritesNothing) {
   });
   EXPECT_EQ(File(), "");
   EXPECT_EQ(thePlayers[3].group, 7);
+}
+
+namespace {
+// The contrast of two colours as the web's accessibility guidelines measure it:
+// 1 for equal colours, 21 for black on white; 4.5 is the least for body text.
+double Contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto linear = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+}  // namespace
+
+// Every group keeps its colour, and its rows' text reads on it: the dark green
+// of group 1 and the blue of group 9 take a light text.
+TEST_F(GroupsDialogTest, TheTextOfEveryGroupReadsOnItsColour) {
+  OpenGroups([&](Groups* dlg) {
+    for (int group = 1; group <= 10; ++group) {
+      ClickRow(dlg->arr, 0, Qt::NoModifier);
+      QTest::mouseClick(dlg->btn[group - 1], Qt::LeftButton);
+      for (int c = 0; c <= kGroupColumn; ++c) {
+        const QTableWidgetItem* cell = dlg->arr->item(0, c);
+        EXPECT_GE(Contrast(cell->foreground().color(), cell->background().color()), 4.5)
+            << "group " << group << ", column " << c;
+      }
+    }
+    EXPECT_EQ(Background(dlg->arr, 0), QColor(255, 255, 255)) << "group 10 as the table says";
+  });
 }
 
 TEST_F(GroupsDialogTest, OnlyTheGroupSystemAfterTheClosureOpensTheDialog) {

@@ -20,6 +20,10 @@ constexpr int kGrandPrix = IndexOf(EcfReportField::GrandPrix);
 constexpr int kEventName = IndexOf(EcfReportField::EventName);
 // The largest number the two number fields take.
 constexpr int kLargestNumber = 99999;
+// What a field shows whole at the least: a number field a version or the
+// minutes, the others a whole date, a name or an e-mail address of a usual length.
+constexpr const char* kNumberSample = "000000";
+constexpr const char* kTextSample = "grader@example.org";
 // The title of the box in the framework's light blue.
 constexpr const char* kBoxStyle = "QGroupBox::title { color: rgb(0, 0, 255); }";
 }  // namespace
@@ -57,6 +61,7 @@ QWidget* ECFTournamentReport::BuildFieldsBox() {
     } else {
       auto* edit = textFields_[field] = new QLineEdit(box);
       if (info.isNumber) edit->setValidator(new QIntValidator(0, kLargestNumber, edit));
+      WideEnoughFor(edit, QString::fromLatin1(info.isNumber ? kNumberSample : kTextSample));
       control = edit;
     }
     control->setObjectName(QStringLiteral("edit%1").arg(field));

@@ -1,6 +1,5 @@
 #include "federations/uscf/gui/uscfreport.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -8,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/gui/formlayout.h"
+#include "core/gui/qtdialogs.h"
 #include "core/gui/qtr.h"
 #include "core/tournament.h"
 #include "federations/uscf/gui/uscfdialogparts.h"
@@ -28,7 +28,7 @@ USCFReport::USCFReport(QWidget* parent) : QDialog(parent) {
   btnClose = NewUscfButton(this, "btnClose", "Close");
   BuildLayout();
   folderChooser = [this](const QString& title, const QString& start) {
-    return QFileDialog::getExistingDirectory(this, title, start);
+    return ChooseFolder(this, title, start);
   };
   connect(btnAdd, &QPushButton::clicked, this, &USCFReport::AddSection);
   connect(btnRemove, &QPushButton::clicked, this, &USCFReport::RemoveSection);

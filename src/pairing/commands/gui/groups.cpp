@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cmath>
 #include <set>
 
 #include "core/gui/qtr.h"
@@ -27,6 +28,22 @@ const std::array<QColor, PlayerGroups::kGroupCount> kGroupColours = {
     QColor(0, 132, 0),   QColor(155, 255, 0),  QColor(0, 255, 255),   QColor(255, 0, 255),
     QColor(132, 132, 0), QColor(132, 0, 132),  QColor(198, 198, 198), QColor(0, 132, 132),
     QColor(0, 0, 255),   QColor(255, 255, 255)};
+
+// How light a colour looks, 0 for black to 1 for white (sRGB relative luminance).
+double Luminance(const QColor& colour) {
+  const auto linear = [](double c) {
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+         0.0722 * linear(colour.blueF());
+}
+
+// Black or white, whichever stands out more on the background: the group
+// colours run from dark green and blue to white.
+QColor TextColourOn(const QColor& background) {
+  const double l = Luminance(background);
+  return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? QColor(Qt::black) : QColor(Qt::white);
+}
 
 QTableWidgetItem* Cell(const QString& text) {
   auto* item = new QTableWidgetItem(text);
@@ -177,7 +194,11 @@ void Groups::ColourRows() {
     const int group = arr->item(r, kGroup)->text().toInt();
     // A group none of 1..10 keeps the colour the row has.
     if (!PlayerGroups::IsGroup(group)) continue;
-    for (int c = kId; c <= kGroup; ++c) arr->item(r, c)->setBackground(kGroupColours[group - 1]);
+    const QColor& colour = kGroupColours[group - 1];
+    for (int c = kId; c <= kGroup; ++c) {
+      arr->item(r, c)->setBackground(colour);
+      arr->item(r, c)->setForeground(TextColourOn(colour));
+    }
   }
   CountGroups();
 }

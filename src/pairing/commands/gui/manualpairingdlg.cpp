@@ -31,7 +31,8 @@ constexpr const char* kPairListFilter = "File manual pairing (*.man)";
 const QColor kDueBlackTint(255, 150, 150);
 const QColor kCompatibleColour(28, 127, 0);
 
-QTableWidget* List(const QStringList& headers, const std::vector<int>& widths, QWidget* parent) {
+QTableWidget* List(const QStringList& headers, const std::vector<int>& widths, QWidget* parent,
+                   RelativeColumnWidths** columnWidths = nullptr) {
   auto* list = new QTableWidget(0, static_cast<int>(headers.size()), parent);
   list->setHorizontalHeaderLabels(headers);
   list->verticalHeader()->hide();
@@ -40,7 +41,8 @@ QTableWidget* List(const QStringList& headers, const std::vector<int>& widths, Q
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list->horizontalHeader()->setMinimumSectionSize(10);
-  new RelativeColumnWidths(list, widths);
+  auto* made = new RelativeColumnWidths(list, widths);
+  if (columnWidths) *columnWidths = made;
   return list;
 }
 
@@ -99,7 +101,8 @@ void ManualPairingDlg::BuildLists() {
   arrPair->setToolTip(Qtr("use CTRL+'up' and CTRL+'down'\nto move the pair up or down"));
   arrPair->installEventFilter(this);
   arrPlayer = List({Qtr("ID"), Qtr("Name"), Qtr("Pts"), Qtr("Rtg"), Qtr("Col"), Qtr("C")},
-                   {3, 10, 4, 4, 3, 2}, this);
+                   {3, 10, 4, 4, 3, 2}, this, &playerWidths_);
+  playerWidths_->KeepTextsWhole();
   arrPlayer->setObjectName(QStringLiteral("arrPlayer"));
 }
 
@@ -177,6 +180,9 @@ void ManualPairingDlg::FillPlayers() {
 void ManualPairingDlg::Refresh() {
   FillPairs();
   FillPlayers();
+  // A name longer than the list's share shows whole: the dialog grows for it.
+  playerWidths_->Apply();
+  arrPlayer->setMinimumWidth(playerWidths_->NeededWidth());
   lblAdded->setText(QString::number(pairing.PairsAdded()));
   lblRemained->setText(QString::number(pairing.Remaining()));
   edtWhite->clear();

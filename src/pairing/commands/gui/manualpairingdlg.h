@@ -14,6 +14,8 @@ class QTableWidget;
 
 namespace norv {
 
+class RelativeColumnWidths;
+
 class ManualPairingDlg : public QDialog {
   Q_OBJECT
  public:
@@ -65,6 +67,8 @@ class ManualPairingDlg : public QDialog {
   void Refresh();
   void ShowVerdict(bool compatible);
   static std::optional<int> FieldValue(const QLineEdit* edit);
+  // The player list's columns, each wide enough for its texts.
+  RelativeColumnWidths* playerWidths_ = nullptr;
 };
 
 }  // namespace norv

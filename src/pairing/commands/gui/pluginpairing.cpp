@@ -9,6 +9,7 @@
 #include <QTableWidget>
 
 #include "core/gui/qtr.h"
+#include "core/gui/relativecolumnwidths.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
@@ -34,9 +35,10 @@ PluginPairing::PluginPairing(QWidget* parent) : QDialog(parent) {
   arr->setSelectionBehavior(QAbstractItemView::SelectRows);
   arr->setSelectionMode(QAbstractItemView::SingleSelection);
   arr->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  arr->horizontalHeader()->setStretchLastSection(true);
-  arr->setColumnWidth(0, 50);
-  arr->setColumnWidth(1, 120);
+  auto* widths = new RelativeColumnWidths(arr, {6, 15, 15});
+  // The dialog grows past its usual width where the headers' language needs it.
+  widths->KeepHeadersWhole();
+  arr->setMinimumWidth(widths->NeededWidth());
   btnAdd = new QPushButton(QtrLabel("Add engine"), this);
   btnActivate = new QPushButton(QtrLabel("Enable engine"), this);
   btnRemove = new QPushButton(QtrLabel("Remove engine"), this);
