@@ -49,6 +49,7 @@ void SetUpUndoField(int free, int strong, bool strongFirst = false) {
   Tournament& t = theTournament;
   t = Tournament();
   for (auto& p : thePlayers) p = PlayerRecord();
+  BenchFields() = PairingFields{};
   t.SetPairingSystem(PairingSystem::AmalfiRating);
   t.system = PairingSystem::AmalfiRating;
   t.rounds = 9;
@@ -63,10 +64,11 @@ void SetUpUndoField(int free, int strong, bool strongFirst = false) {
     p.name = "Player " + std::to_string(i);
     p.pairingRating = 2700 - i;
     p.status = Availability::Available;
-    p.byeState = ByeState::Eligible;
+    PairingRow& row = BenchFields()[i];
+    row.byeState = ByeState::Eligible;
     const bool isStrong = strongFirst ? i <= strong : i > free;
-    p.dueColour = isStrong ? DueColour::White : DueColour::None;
-    p.colourFlexible = isStrong ? 0 : 1;
+    row.dueColour = isStrong ? DueColour::White : DueColour::None;
+    row.colourFlexible = isStrong ? 0 : 1;
   }
 }
 
@@ -79,7 +81,7 @@ void MeasureUndoField(benchmark::State& state, bool strongFirst) {
   size_t kept = 0, matched = 0;
   bool paired = false;
   for (auto _ : state) {
-    SvizzeroAmalfi engine(theTournament, logs, notices);
+    SvizzeroAmalfi engine(BenchContext(), logs, notices);
     paired = engine.PairRound(theTournament.numplayers, 6).paired;
     kept = engine.seekerPairs.size();
     matched = engine.remainingPairs.size();

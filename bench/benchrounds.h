@@ -11,14 +11,16 @@
 #include "core/gamecodes.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "pairing/engines/pairingcontext.h"
 #include "pairing/engines/pairingnotices.h"
 #include "pairing/engines/tournamentdispatch.h"
 #include "results/tournamentresults.h"
+#include "results/tournamentstandings.h"
 
 namespace norv {
 
 // Random results (white wins, black wins, draws) for every open board of the
-// round, then applied.
+// round, then applied and the standings updated, as "Update results" does.
 inline void PlayRound(int round, std::mt19937& rng) {
   Tournament& t = theTournament;
   for (int b = 1; b <= t.Boards(round); ++b) {
@@ -30,7 +32,16 @@ inline void PlayRound(int round, std::mt19937& rng) {
     t.SetPairCode(b, round, t.EncodePair(white, black, digit));
   }
   ApplyRoundResults(t, round);
+  UpdateStandings(t);
 }
+
+// The pairing's table that the benches of a single engine or matcher fill by
+// hand, and the context of the global tournament and players over it.
+inline PairingFields& BenchFields() {
+  static const auto fields = std::make_unique<PairingFields>();
+  return *fields;
+}
+inline PairingContext BenchContext() { return {theTournament, thePlayers, BenchFields()}; }
 
 // The folder of a system's bench tournaments, under the temporary folder.
 inline std::string BenchFolder(PairingSystem system) {
@@ -45,12 +56,20 @@ struct SilentNotices : PairingNotices {
   void DetailNotice(PairingNotice, const std::string&) override {}
 };
 
+// The next round of the global tournament paired through the dispatcher, its
+// notices kept from anybody.
+inline int PairNextRoundSilently(Tournament& t) {
+  SilentNotices notices;
+  return PairNextRound(t, thePlayers, notices);
+}
+
 // A closed tournament of `system` over 9 rounds, without the verbose option, its
 // files in `folder`; `players` players, every record empty.
 inline void NewBenchTournament(PairingSystem system, int players, const std::string& folder) {
   Tournament& t = theTournament;
   t = Tournament();
   for (auto& p : thePlayers) p = PlayerRecord();
+  BenchFields() = PairingFields{};
   std::filesystem::create_directories(folder);
   t.SetPairingSystem(system);
   t.system = system;
@@ -89,7 +108,7 @@ inline bool SetUpBenchTournament(PairingSystem system, int players, unsigned see
     p.status = Availability::Available;
   }
   for (int round = 1; round <= roundsBefore; ++round) {
-    if (!PairNextRound(t)) return false;
+    if (!PairNextRoundSilently(t)) return false;
     PlayRound(round, rng);
   }
   return true;
@@ -105,7 +124,7 @@ inline void MeasureNextRound(benchmark::State& state) {
   for (auto _ : state) {
     t.swiss = *tables;
     t.currentRound = round;
-    paired = PairNextRound(t);
+    paired = PairNextRoundSilently(t);
     benchmark::DoNotOptimize(paired);
   }
   state.counters["round"] = round + 1;

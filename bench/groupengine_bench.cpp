@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,29 +57,30 @@ void SetUpByeField(bool ruleFits) {
   WriteTenGroups(t.tournamentFolder, t.numplayers);
   for (int i = 1; i <= t.numplayers; ++i) {
     PlayerRecord& p = thePlayers[i];
+    PairingRow& row = BenchFields()[i];
     const int place = (i - 1) / PlayerGroups::kGroupCount;  // 0.. within the group
     const bool white = place < (kSize + 1) / 2;
     p.name = "Player " + std::to_string(i);
     p.status = Availability::Available;
-    p.byeState = ByeState::Eligible;
-    p.score = static_cast<float>(i % 5) * 0.5f;
-    p.dueColour = white ? DueColour::White : DueColour::Black;
-    p.colourFlexible = 0;
+    row.byeState = ByeState::Eligible;
+    row.score = static_cast<float>(i % 5) * 0.5f;
+    row.dueColour = white ? DueColour::White : DueColour::Black;
+    row.colourFlexible = 0;
     // Ratings fall with the place, so the lowest of a group must have Black; when
     // the rule fits, those who must have White are rated below all the others.
-    p.pairingRating = p.sortKey = 2400 - place - (ruleFits && white ? kSize : 0);
+    p.pairingRating = row.sortKey = 2400 - place - (ruleFits && white ? kSize : 0);
   }
 }
 
 void BM_GroupByeRetry(benchmark::State& state) {
   SetUpByeField(state.range(0) != 0);
-  const std::vector<PlayerRecord> start(thePlayers.begin(), thePlayers.end());
+  const auto start = std::make_unique<PairingFields>(BenchFields());
   RoundLogFiles logs(theTournament.tournamentFolder, 6, false);
   SilentNotices notices;
   bool paired = false;
   for (auto _ : state) {
-    std::copy(start.begin(), start.end(), thePlayers.begin());
-    SwissGroupEngine engine(theTournament, logs, notices);
+    BenchFields() = *start;
+    SwissGroupEngine engine(BenchContext(), logs, notices);
     paired = engine.PairRound(theTournament.numplayers, 6).paired;
   }
   state.counters["paired"] = paired;

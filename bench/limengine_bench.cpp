@@ -75,7 +75,7 @@ void BM_LimWholeTournament(benchmark::State& state) {
     Tournament& t = theTournament;
     t.rounds = 11;
     std::mt19937 rng(seed);
-    while (t.currentRound < t.rounds && PairNextRound(t)) PlayRound(t.currentRound, rng);
+    while (t.currentRound < t.rounds && PairNextRoundSilently(t)) PlayRound(t.currentRound, rng);
     paired += t.currentRound;
     CountFaults(players, rematches, colourFaults);
   }

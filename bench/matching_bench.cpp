@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/benchrounds.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "pairing/engines/pairingmatchers.h"
@@ -46,12 +47,13 @@ BENCHMARK(BM_CompleteGraphFirstRoundWeights)->Unit(benchmark::kMillisecond);
 void MakeLateRound(std::mt19937& rng) {
   theTournament = Tournament();
   theTournament.numplayers = kVertices;
+  BenchFields() = PairingFields{};
   for (int id = 1; id <= kVertices; ++id) {
-    PlayerRecord& p = thePlayers[id];
+    PairingRow& p = BenchFields()[id];
     p.score = static_cast<float>(rng() % 13) / 2.0f;
     p.dueColour = static_cast<DueColour>(static_cast<int>(rng() % 3) - 1);
     p.colourFlexible = rng() % 4 != 0;
-    p.pairingRating = 1200 + static_cast<int>(rng() % 1400);
+    thePlayers[id].pairingRating = 1200 + static_cast<int>(rng() % 1400);
     for (int r = 1; r <= 6; ++r) theTournament.SetOpponent(id, r, 1 + rng() % kVertices);
   }
 }
@@ -64,7 +66,8 @@ void BM_ScoreGroup999(benchmark::State& state) {
   std::vector<PlayerPair> pairs;
   std::vector<int> unpaired;
   for (auto _ : state)
-    benchmark::DoNotOptimize(MatchScoreGroup(kVertices, 0, ids, pairs, unpaired, 7));
+    benchmark::DoNotOptimize(
+        MatchScoreGroup(BenchContext(), kVertices, 0, ids, pairs, unpaired, 7));
   state.counters["pairs"] = static_cast<double>(pairs.size() - 1);
 }
 BENCHMARK(BM_ScoreGroup999)->Unit(benchmark::kMillisecond);
@@ -78,15 +81,16 @@ void BM_CompleteRound999(benchmark::State& state) {
   std::vector<int> players;
   for (int id = 1; id <= kVertices; ++id) players.push_back(id);
   std::stable_sort(players.begin(), players.end(),
-                   [](int a, int b) { return thePlayers[a].score > thePlayers[b].score; });
+                   [](int a, int b) { return BenchFields()[a].score > BenchFields()[b].score; });
   std::vector<PlayerPair> kept;
   for (size_t k = 0; k + 1 < players.size() && static_cast<int64_t>(k) < state.range(0); k += 2)
-    if (CanPair(players[k], players[k + 1], 7)) kept.push_back({players[k], players[k + 1]});
+    if (CanPair(BenchContext(), players[k], players[k + 1], 7))
+      kept.push_back({players[k], players[k + 1]});
   const std::vector<int> candidates(players.rbegin(), players.rend());
   for (auto _ : state)
-    benchmark::DoNotOptimize(FindCompletePairing(players, kept, candidates, 7, [](int i, int j) {
-      return static_cast<int64_t>(j - i);
-    }));
+    benchmark::DoNotOptimize(
+        FindCompletePairing(BenchContext(), players, kept, candidates, 7,
+                            [](int i, int j) { return static_cast<int64_t>(j - i); }));
   state.counters["kept"] = static_cast<double>(kept.size());
 }
 BENCHMARK(BM_CompleteRound999)->Arg(0)->Arg(600)->Arg(998)->Unit(benchmark::kMillisecond);

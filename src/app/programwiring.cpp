@@ -10,7 +10,6 @@
 #include "outputs/tournamentroundoutputs.h"
 #include "pairing/commands/pairinghooks.h"
 #include "pairing/engines/pairingsystems.h"
-#include "pairing/engines/tournamentdispatch.h"
 #include "pairing/engines/tournamentpairing.h"
 #include "players/playerdatabase.h"
 #include "players/playerregistration.h"
@@ -60,7 +59,6 @@ void InstallLogicHooks() {
   theRegistration.statusSink = [](const std::string& action) {
     UpdateStatusFromRegistration(action);
   };
-  h.applyAccelerationBonus = [] { ApplyAccelerationBonus(theTournament); };
   h.writeRoundResults = [](int round) { return WriteRoundResults(theTournament, round); };
   h.writeNavBar = [] { return WriteNavBar(theTournament); };
   h.writeCrossTableSwiss = [] { return WriteCrossTableSwiss(theTournament); };

@@ -8,6 +8,13 @@ PlayerTable thePlayers;
 
 int PlayerRecord::TitleCode() const { return TitleCode(title); }
 
+void PlayerRecord::ClearStandings() {
+  for (float* value : {&score, &aroPlayed, &averageRatingOpp, &sonnebornBerger, &buchholzCut1,
+                       &buchholzMedian, &buchholzTotal, &cumulative, &RatingChange, &mostBlacks,
+                       &mostWins, &PerformanceRating, &pmss, &sumDiffPartial})
+    *value = 0;
+}
+
 int PlayerRecord::TitleCode(const std::string& title) {
   static const std::pair<int, const char*> kTitles[] = {
       {20, "GM"}, {20, "IGM"}, {18, "WGM"}, {16, " IM"}, {16, "IM"}, {14, "WIM"}, {12, " FM"},

@@ -13,16 +13,6 @@ constexpr int RatingInRange(int rating) {
   return rating < 0 ? 0 : (rating > kMaxRating ? kMaxRating : rating);
 }
 
-// The colour a player should get next, by his colour history.
-enum class DueColour : int { Black = 0, White = 1, None = -1 };
-
-// Whether a player may still get the BYE, by the unplayed points of his rounds.
-enum class ByeState {
-  HadFullPoint,  // a full point unplayed: never again
-  Eligible,
-  HadHalfPoint,  // a half point unplayed: some systems let him have it
-};
-
 // Whether a player is paired in the next round. Stored as "1", "0" and "".
 enum class Availability { Available, Absent, HalfPointBye };
 // The stored text of an availability.
@@ -39,6 +29,8 @@ class PlayerRecord {
   // Title code from the title text: exact, case-sensitive match, 20 (GM) .. 1 (H), else 0.
   int TitleCode() const;
   static int TitleCode(const std::string& title);
+  // Every standings value 0, as before a tournament's first round.
+  void ClearStandings();
 
   // Registration data.
   std::string name = "BYE";
@@ -54,24 +46,13 @@ class PlayerRecord {
   std::string title = "--";
   Availability status = Availability::Available;
 
-  // Pairing working fields.
-  int sortKey = 0;
-  float sortValue = 0;
+  // The rating the pairing, the ids and the standings go by (PairingRatingOf),
+  // and the user group of "groups.txt" that the groups dialog and the group
+  // standings show. The pairing copies what it needs into a table of its own.
   int pairingRating = 0;
-  DueColour dueColour = DueColour::None;
-  unsigned char colourFlexible = 1;
-  int listColour = 0;
-  int colourDifference = 0;
-  int sameColourRun = 0;
-  int firstScoreGroup = 0;
-  int scoreGroup = 0;
   int group = 1;
-  unsigned char mayFloatUp = 0;
-  ByeState byeState = ByeState::HadFullPoint;
-  unsigned char floaterOpponentTaken = 0;
 
   // Standings values, recomputed after every change of results, never saved.
-  // (The "aro" of the pairing and the tie-break values are these named fields.)
   float score = 0;
   float aroPlayed = 0;
   float averageRatingOpp = 0;
@@ -86,8 +67,6 @@ class PlayerRecord {
   float PerformanceRating = 0;
   float pmss = 0;
   float sumDiffPartial = 0;
-
-  double accelerationBonus = 0;
 };
 
 // The pairing rating: the FIDE rating when isfide is set (the national one when

@@ -26,24 +26,29 @@ const std::array<float PlayerRecord::*, kTieBreakCodes> kTieBreakFields = {
     &PlayerRecord::sumDiffPartial,
     &PlayerRecord::pmss};
 
-// Higher first; ids outside the table compare as equal so that nothing indexes past it.
+// Higher first, 0 alike.
+int HigherFirst(float va, float vb) { return va > vb ? -1 : (va < vb ? 1 : 0); }
+
+// Ids outside the table compare as equal so that nothing indexes past it.
 int CompareValues(int a, int b, float PlayerRecord::*field) {
   if (!ValidId(a) || !ValidId(b)) return 0;
-  const float va = thePlayers[a].*field;
-  const float vb = thePlayers[b].*field;
-  if (va > vb) return -1;
-  if (va < vb) return 1;
-  return 0;
+  return HigherFirst(thePlayers[a].*field, thePlayers[b].*field);
 }
 
 int CompareCode(int a, int b, TieBreak code) {
   return CompareValues(a, b, kTieBreakFields[static_cast<int>(code)]);
 }
 
-// The score key: the stored single-precision score times 10, truncated.
-int ScoreKey(int id) {
-  if (!ValidId(id)) return 0;
-  return static_cast<int>(static_cast<double>(thePlayers[id].score) * 10.0);
+// The score key: the single-precision score times 10, truncated.
+int ScoreKeyOf(float score) { return static_cast<int>(static_cast<double>(score) * 10.0); }
+int ScoreKey(int id) { return ValidId(id) ? ScoreKeyOf(thePlayers[id].score) : 0; }
+
+// One tie-break of two records; the Missing Point Score falls back on the score.
+int CompareTieBreak(int code, const PlayerRecord& a, float scoreA, const PlayerRecord& b,
+                    float scoreB) {
+  const int c = HigherFirst(TieBreakValue(a, code), TieBreakValue(b, code));
+  if (c != 0 || code != static_cast<int>(TieBreak::MissingPointScore)) return c;
+  return HigherFirst(scoreA, scoreB);
 }
 
 }  // namespace
@@ -80,19 +85,28 @@ const std::array<StandingsComparator, kTieBreakCodes> TieBreakComparators = {
     CompareSumDiffPartial,
     CompareTieBreak10};
 
-int CompareStandings(int a, int b) {
-  const int keyA = ScoreKey(a);
-  const int keyB = ScoreKey(b);
+int CompareStandings(const std::array<int, kTieBreakSlots>& slots, const PlayerRecord& a,
+                     float scoreA, const PlayerRecord& b, float scoreB) {
+  const int keyA = ScoreKeyOf(scoreA);
+  const int keyB = ScoreKeyOf(scoreB);
   if (keyA != keyB) return keyA > keyB ? -1 : 1;
   for (int slot = 1; slot <= kComparedTieBreakSlots; ++slot) {
-    const int code = theTournament.tieBreaks[slot];
+    const int code = slots[slot];
     if (code == 0) break;
     // A code no dialog can give (only an edited file) separates nobody.
     if (code < 0 || code >= kTieBreakCodes) continue;
-    const int answer = TieBreakComparators[code](a, b);
-    if (answer != 0) return answer < 0 ? -1 : 1;
+    const int answer = CompareTieBreak(code, a, scoreA, b, scoreB);
+    if (answer != 0) return answer;
   }
   return 1;
+}
+
+int CompareStandings(int a, int b) {
+  if (ValidId(a) && ValidId(b))
+    return CompareStandings(theTournament.tieBreaks, thePlayers[a], thePlayers[a].score,
+                            thePlayers[b], thePlayers[b].score);
+  // An id outside the table has no values: the score keys alone, never 0.
+  return ScoreKey(a) > ScoreKey(b) ? -1 : 1;
 }
 
 int CompareGroupStandings(int a, int b) {
@@ -107,12 +121,28 @@ int CompareCategoryStandings(int a, int b) {
   return CompareStandings(a, b);
 }
 
-std::vector<int> SortByStandings(int count, StandingsComparator cmp) {
+namespace {
+
+template <class Compare>
+std::vector<int> SortedIds(int count, Compare compare) {
   count = std::clamp(count, 0, kMaxPlayerId);
   std::vector<int> ids(count);
   for (int i = 0; i < count; ++i) ids[i] = i + 1;
-  std::stable_sort(ids.begin(), ids.end(), [cmp](int a, int b) { return cmp(a, b) < 0; });
+  std::stable_sort(ids.begin(), ids.end(), [&](int a, int b) { return compare(a, b) < 0; });
   return ids;
+}
+
+}  // namespace
+
+std::vector<int> SortByStandings(int count, StandingsComparator cmp) {
+  return SortedIds(count, cmp);
+}
+
+std::vector<int> SortByStandings(const TournamentHeader& t, const PlayerTable& players, int count) {
+  return SortedIds(count, [&](int a, int b) {
+    return CompareStandings(t.tieBreaks, players[a], players[a].score, players[b],
+                            players[b].score);
+  });
 }
 
 }  // namespace norv

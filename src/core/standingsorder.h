@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/playerrecord.h"
+#include "core/tournamentheader.h"
 
 namespace norv {
 
@@ -34,6 +35,10 @@ float TieBreakValue(const PlayerRecord& p, int code);
 extern const std::array<StandingsComparator, kTieBreakCodes> TieBreakComparators;
 
 int CompareStandings(int a, int b);
+// The same for two records whose scores are given apart from them (the pairing
+// ranks by points of its own): the score key, then the tie-breaks of `slots`.
+int CompareStandings(const std::array<int, kTieBreakSlots>& slots, const PlayerRecord& a,
+                     float scoreA, const PlayerRecord& b, float scoreB);
 // The user group first (higher groups first), then CompareStandings.
 int CompareGroupStandings(int a, int b);
 // The title code first (GM first), then CompareStandings.
@@ -42,5 +47,7 @@ int CompareCategoryStandings(int a, int b);
 // Ids 1..count in the order of `cmp`; players the comparator cannot separate keep
 // the order of their ids.
 std::vector<int> SortByStandings(int count, StandingsComparator cmp = CompareStandings);
+// Ids 1..count of `players` in the standings order of the tournament's tie-breaks.
+std::vector<int> SortByStandings(const TournamentHeader& t, const PlayerTable& players, int count);
 
 }  // namespace norv

@@ -575,18 +575,6 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
     p.pairingRating = PairingRatingOf(p, t.isfide);
   }
 
-  if (t.isaccelerated && t.issetaccelerated) {
-    for (int i = 1; i <= t.numplayers; ++i) {
-      PlayerRecord& p = players[i];
-      if (p.pairingRating >= t.acclimithigh)
-        p.accelerationBonus = t.accpointshigh;
-      else if (p.pairingRating >= t.acclimitlow)
-        p.accelerationBonus = t.accpointsmidlle;
-      else
-        p.accelerationBonus = t.accpointslow;
-    }
-  }
-
   if (t.isClosed) {
     const BlockColumns columns{
         t.currentRound,

@@ -1,5 +1,6 @@
 #include "core/tournamentlifecycle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -356,6 +357,8 @@ void TournamentLifecycle::CloseRegistration() {
   // Closed before the ids are given, so the rebuilt list shows them in its ID column.
   t.isClosed = 1;
   AssignPlayerIds(t.numplayers);
+  // Nothing is played yet: no record keeps the points of a tournament before.
+  for (int i = 1; i <= std::min(t.numplayers, kMaxPlayerId); ++i) thePlayers[i].ClearStandings();
   hooks.clearMask();
   if (!t.isSwissLayout) hooks.buildRoundRobinSchedule(t.numplayers);
   // A failed write has shown its message; the registration stays closed in memory.

@@ -92,17 +92,18 @@ std::string TrfRecords::RoundEntry(int opponent, int colour, int result) {
   return StrFormat("  %4d %c %c", opponent, c, letter);
 }
 
-std::string TrfRecords::PlayerRecords(const Tournament& t, int players, int rounds) {
-  const int n = std::clamp(players, 0, kMaxPlayerId);
+std::string TrfRecords::PlayerRecords(const Tournament& t, const PlayerTable& players, int count,
+                                      int rounds) {
+  const int n = std::clamp(count, 0, kMaxPlayerId);
   const int played = std::clamp(rounds, 0, t.MaxRound());
   const std::vector<std::vector<int>> opposite = BoardOpponents(t, n, played);
   std::vector<int> rank(n + 1, 0);
-  const std::vector<int> order = SortByStandings(n);
+  const std::vector<int> order = SortByStandings(t, players, n);
   for (size_t k = 0; k < order.size(); ++k) rank[order[k]] = static_cast<int>(k) + 1;
 
   std::string text;
   for (int i = 1; i <= n; ++i) {
-    const PlayerRecord& p = thePlayers[i];
+    const PlayerRecord& p = players[i];
     text += StrFormat("001 %4d %c  %c", i, SexLetter(p), TitleLetter(p.titleCode));
     text += StrFormat(" %-33.33s %4d %3.3s %11d %-10.10s %4.1f %4d", p.name.c_str(), p.rtgfide,
                       p.country.c_str(), p.idfide, p.birthday.c_str(), p.score, rank[i]);
@@ -113,11 +114,11 @@ std::string TrfRecords::PlayerRecords(const Tournament& t, int players, int roun
   return text;
 }
 
-int TrfRecords::RatedPlayers(int players) {
-  const int n = std::clamp(players, 0, kMaxPlayerId);
+int TrfRecords::RatedPlayers(const PlayerTable& players, int count) {
+  const int n = std::clamp(count, 0, kMaxPlayerId);
   int rated = 0;
   for (int i = 1; i <= n; ++i)
-    if (thePlayers[i].rtgfide > 0) ++rated;
+    if (players[i].rtgfide > 0) ++rated;
   return rated;
 }
 

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "core/playerrecord.h"
+
 namespace norv {
 
 class Tournament;
@@ -21,14 +23,15 @@ class TrfRecords {
 
   // Records 012 to 122 ("%02d2 %s"), with "082 0" in its place; CR LF line ends.
   static std::string HeaderRecords(const HeaderValues& values);
-  // The "001" records of players 1..players, in id order, over rounds 1..rounds
-  // of the tournament's tables; the rank is the place in the standings order.
-  static std::string PlayerRecords(const Tournament& t, int players, int rounds);
+  // The "001" records of players 1..count of `players`, in id order, over rounds
+  // 1..rounds of the tournament's tables; the rank is the place in the standings order.
+  static std::string PlayerRecords(const Tournament& t, const PlayerTable& players, int count,
+                                   int rounds);
   // One round of one player: opponent (0 none or the BYE), colour (1, -1, 0) and
   // PlayerResult. A code that says nothing about the game gives ten blanks.
   static std::string RoundEntry(int opponent, int colour, int result);
-  // Players among 1..players whose FIDE rating is above 0.
-  static int RatedPlayers(int players);
+  // Players among 1..count whose FIDE rating is above 0.
+  static int RatedPlayers(const PlayerTable& players, int count);
 };
 
 }  // namespace norv

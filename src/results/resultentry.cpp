@@ -9,6 +9,7 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 #include "pairing/commands/pairinghooks.h"
+#include "pairing/engines/tournamentdispatch.h"
 #include "results/roundaccess.h"
 #include "results/standingshooks.h"
 #include "results/tournamentresults.h"
@@ -177,8 +178,8 @@ bool ExchangeBoardColors(int round, int board) {
   int white, black, digit;
   Tournament::DecodePair(t.PairCode(board, round), white, black, digit);
   if (!IsLayoutPlayer(t, white) || !IsLayoutPlayer(t, black)) return false;
-  const bool permitted =
-      (thePlayers[white].colourFlexible && thePlayers[black].colourFlexible) || round == 1;
+  // The flexibility the pairing of the current round gave both players.
+  const bool permitted = round == 1 || ColoursFlexible(t, thePlayers, white, black);
   const char* question =
       permitted ? "Do you want to exchange the colors&of the selected players?"
                 : "The exchange is not permitted!&Do you want to continue in any case?";

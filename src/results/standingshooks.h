@@ -19,8 +19,6 @@ struct StandingsHooks {
   std::function<bool(SaveTarget target)> saveFile;
   // WriteRoundResults(theTournament, round).
   std::function<bool(int round)> writeRoundResults;
-  // ApplyAccelerationBonus(theTournament).
-  std::function<void()> applyAccelerationBonus;
   // WriteNavBar(theTournament).
   std::function<bool()> writeNavBar;
   // WritePlayerCards(theTournament, players), after the update stored each PerformanceRating.

@@ -95,6 +95,7 @@ bool WriteGroupStandings(const Tournament& t) {
     Dialogs().Exclamation(groups.Damage());
     return false;
   }
+  groups.AssignGroups(thePlayers);
   const std::vector<int> slots = t.FilledTieBreakSlots();
   const std::vector<int> order = SortByStandings(LayoutPlayers(t), CompareGroupStandings);
   // Every section repeats the column header.

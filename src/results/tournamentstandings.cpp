@@ -191,8 +191,6 @@ void UpdateStandings(Tournament& t) {
 
 void UpdateStandingsSwiss(Tournament& t, int roundCount) {
   const StandingsHooks& hooks = TheStandingsHooks();
-  // The bonus rests on the score of the previous update.
-  if (t.isaccelerated && t.currentRound <= t.accrounds) CallHook(hooks.applyAccelerationBonus);
   RecomputeStandings(t, roundCount, [&hooks](int) { return CallHook(hooks.writeCrossTableSwiss); });
 }
 

@@ -104,6 +104,25 @@ TEST_F(CloseTest, StepsInOrderAndTheRoundRobinSchedule) {
   EXPECT_EQ(thePlayers[4].name, "P4");
 }
 
+TEST_F(CloseTest, NoPlayerKeepsTheStandingsOfATournamentBefore) {
+  // The records of a tournament played earlier in the session.
+  MakeTournament(7, 6, 5);
+  for (int i = 1; i <= 6; ++i) {
+    thePlayers[i].score = 4.5f;
+    thePlayers[i].aroPlayed = 2100;
+    thePlayers[i].buchholzTotal = 20;
+  }
+  dialogs.Answer("yes");
+  dialogs.Answer("no sort");
+  life.CloseRegistration();
+  ASSERT_EQ(theTournament.isClosed, 1);
+  for (int i = 1; i <= 6; ++i) {
+    EXPECT_EQ(thePlayers[i].score, 0.0f) << i;
+    EXPECT_EQ(thePlayers[i].aroPlayed, 0.0f) << i;
+    EXPECT_EQ(thePlayers[i].buchholzTotal, 0.0f) << i;
+  }
+}
+
 TEST_F(CloseTest, RefusalsThatChangeNothing) {
   // No tournament.
   life.CloseRegistration();

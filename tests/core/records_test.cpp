@@ -110,8 +110,6 @@ TEST_F(RecordsTest, PlayerRecordDefaults) {
   EXPECT_EQ(p.idnat, "0");
   EXPECT_EQ(p.title, "--");
   EXPECT_EQ(p.status, Availability::Available);
-  EXPECT_EQ(p.dueColour, DueColour::None);
-  EXPECT_EQ(p.colourFlexible, 1);
   EXPECT_EQ(p.group, 1);
   EXPECT_EQ(thePlayers.size(), 1000u);
   EXPECT_EQ(thePlayers[0].name, "BYE");

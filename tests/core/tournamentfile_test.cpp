@@ -14,8 +14,10 @@
 #include "core/playerrecord.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
+#include "pairing/engines/tournamentdispatch.h"
 #include "support/norvtest.h"
 #include "support/playerrow.h"
+#include "support/testpairingfields.h"
 #include "support/writesfail.h"
 
 using namespace norv;
@@ -283,8 +285,10 @@ TEST_F(TournamentFileTest, ReadingGivesTheTournamentThatWroteTheFileAndTheSameBy
   }
 }
 
-TEST_F(TournamentFileTest, ReaderDerivesFileNameRatingsTitlesAndAccelerationBonus) {
+TEST_F(TournamentFileTest, ReaderDerivesFileNameRatingsTitlesAndThePairingTheBonus) {
   ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round0.nrv")));
+  // The pairing of round 1 gives the bonus of the groups the file defines.
+  PreparePairingData(TestContext(), 0);
   EXPECT_EQ(theTournament.fileName, "swiss7-round0");
   EXPECT_EQ(theTournament.isNationalGrades, 0);
   // isfide is set: FIDE rating, the national one when the FIDE one is 0.
@@ -298,13 +302,15 @@ TEST_F(TournamentFileTest, ReaderDerivesFileNameRatingsTitlesAndAccelerationBonu
                           Expect{6, 8, 1600, 0.0}, Expect{7, 0, 0, 0.0}}) {
     EXPECT_EQ(thePlayers[e.id].titleCode, e.titleCode) << e.id;
     EXPECT_EQ(thePlayers[e.id].pairingRating, e.pairingRating) << e.id;
-    EXPECT_EQ(thePlayers[e.id].accelerationBonus, e.bonus) << e.id;
+    EXPECT_EQ(TestFields()[e.id].accelerationBonus, e.bonus) << e.id;
   }
-  // Without isfide the national rating leads.
+  // Without isfide the national rating leads; no acceleration, no bonus.
   ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv")));
   EXPECT_EQ(thePlayers[1].pairingRating, 2100);
   EXPECT_EQ(thePlayers[7].pairingRating, 0);
-  EXPECT_EQ(thePlayers[1].accelerationBonus, 0.0);
+  ResetTestFields();
+  PreparePairingData(TestContext(), theTournament.currentRound);
+  EXPECT_EQ(TestFields()[1].accelerationBonus, 0.0);
 }
 
 TEST_F(TournamentFileTest, EmptyCountryAndEmptyStatusKeepTheColumns) {
@@ -442,7 +448,8 @@ TEST_F(TournamentFileTest, PointsNotExactAtOneDecimalKeepTwo) {
     EXPECT_EQ(theTournament.draw, c.draw);
     EXPECT_EQ(theTournament.win, c.win);
     EXPECT_EQ(theTournament.accpointshigh, c.high);
-    EXPECT_EQ(thePlayers[1].accelerationBonus, c.high);
+    PreparePairingData(TestContext(), 0);
+    EXPECT_EQ(TestFields()[1].accelerationBonus, c.high);
   }
 }
 

@@ -38,11 +38,11 @@ NORV_DRIVER_COMMAND("groups", "groups ID=G ...",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
                       std::map<int, int> groupOf;
                       if (!ParseAssignments(args, groupOf)) return false;
-                      if (!PlayerGroups::MaySetGroups()) return true;
+                      if (!GroupAssignment::MaySetGroups()) return true;
                       GroupAssignment groups;
                       for (const auto& [id, group] : groupOf) {
                         const int row = groups.RowOf(id);
-                        if (row < 0) return false;  // no such row to select
+                        if (row < 0) return false;            // no such row to select
                         (void)groups.SetGroup({row}, group);  // told already
                       }
                       PrintGroups(ctx.out, groups);

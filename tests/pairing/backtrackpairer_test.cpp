@@ -25,7 +25,7 @@ class BacktrackPairerTest : public NorvTest {
   // Players 1..n, all flexible and without due colour: only Forbid keeps two apart.
   void Players(int n) {
     MakeSwiss(PairingSystem::SwissLim, 25, std::vector<int>(n, 1500));
-    for (int i = 1; i <= n; ++i) thePlayers[i].dueColour = DueColour::None;
+    for (int i = 1; i <= n; ++i) TestFields()[i].dueColour = DueColour::None;
   }
   // x and y have met (round y for x, round x for y: one table cell per pair).
   static void Forbid(int x, int y) {
@@ -81,7 +81,7 @@ TEST_F(BacktrackPairerTest, SmallHandCases) {
     ResetGlobals();
     Players(c.n);
     for (const auto& [x, allowed] : c.only) OnlyMeets(x, allowed, c.n);
-    BacktrackPairer pairer;
+    BacktrackPairer pairer(TestContext());
     std::vector<PlayerPair> pairs;
     std::vector<int> unpaired;
     EXPECT_EQ(pairer.PairGroup(c.n, c.target, Ids(c.n), pairs, unpaired, kRound), c.result)
@@ -111,7 +111,7 @@ TEST_F(BacktrackPairerTest, PairFirstPairsOnlyTheFirstEntriesAcrossTheHalves) {
     ResetGlobals();
     Players(c.n);
     for (const auto& [x, allowed] : c.only) OnlyMeets(x, allowed, c.n);
-    BacktrackPairer pairer;
+    BacktrackPairer pairer(TestContext());
     std::vector<PlayerPair> pairs;
     EXPECT_EQ(pairer.PairFirst(c.n, c.k, Ids(c.n), pairs, kRound), c.result) << c.what;
     EXPECT_EQ(AsPairs(pairs), c.pairs) << c.what;
@@ -125,10 +125,10 @@ TEST_F(BacktrackPairerTest, TheDeadEndLimitGivesTheBestPartialAnswerAndShowsNoth
   const int n = 60;
   Players(n);
   for (int i = 1; i <= 31; ++i) {
-    thePlayers[i].dueColour = DueColour::White;
-    thePlayers[i].colourFlexible = 0;
+    TestFields()[i].dueColour = DueColour::White;
+    TestFields()[i].colourFlexible = 0;
   }
-  BacktrackPairer pairer;
+  BacktrackPairer pairer(TestContext());
   std::vector<PlayerPair> pairs;
   std::vector<int> unpaired;
   EXPECT_EQ(pairer.PairGroup(n, n / 2, Ids(n), pairs, unpaired, kRound), -29);
@@ -160,7 +160,8 @@ bool PerfectPairingExists(int n, int round) {
     int i = 0;
     while (mask & (1 << i)) ++i;
     for (int j = i + 1; j < n; ++j)
-      if (!(mask & (1 << j)) && CanPair(i + 1, j + 1, round) && solve(mask | 1 << i | 1 << j)) {
+      if (!(mask & (1 << j)) && CanPair(TestContext(), i + 1, j + 1, round) &&
+          solve(mask | 1 << i | 1 << j)) {
         m = 1;
         return true;
       }
@@ -181,7 +182,7 @@ TEST_F(BacktrackPairerTest, AgreesWithAnExhaustiveSearchUpToTenPlayers) {
     for (int x = 1; x <= n; ++x)
       for (int y = x + 1; y <= n; ++y)
         if (static_cast<int>(rng() % 100) < density) Forbid(x, y);
-    BacktrackPairer pairer;
+    BacktrackPairer pairer(TestContext());
     std::vector<PlayerPair> pairs;
     std::vector<int> unpaired;
     const int found = pairer.PairGroup(n, n / 2, Ids(n), pairs, unpaired, kRound);
@@ -191,7 +192,7 @@ TEST_F(BacktrackPairerTest, AgreesWithAnExhaustiveSearchUpToTenPlayers) {
     // Whatever it answers is a pairing: allowed pairs, nobody twice, the rest listed.
     std::set<int> seen;
     for (size_t k = 1; k < pairs.size(); ++k) {
-      EXPECT_EQ(CanPair(pairs[k].first, pairs[k].second, kRound), 1);
+      EXPECT_EQ(CanPair(TestContext(), pairs[k].first, pairs[k].second, kRound), 1);
       EXPECT_TRUE(seen.insert(pairs[k].first).second);
       EXPECT_TRUE(seen.insert(pairs[k].second).second);
     }

@@ -38,11 +38,13 @@ TEST_F(BoardExchangeTest, BoardsShowThePlayersAndTheirColourMarks) {
   EXPECT_EQ(black.score, 0.5f);
   EXPECT_EQ(black.mark, ColourMark::BlackFlexible);                  // had White once
   EXPECT_EQ(e.Boards()[0].side[0].mark, ColourMark::WhiteFlexible);  // had Black once
-  thePlayers[1].colourFlexible = 0;
-  EXPECT_EQ(BoardExchange::MarkOf(1), ColourMark::BlackFixed);
-  thePlayers[4].colourFlexible = 0;
-  EXPECT_EQ(BoardExchange::MarkOf(4), ColourMark::WhiteFixed);
-  EXPECT_EQ(BoardExchange::MarkOf(0), ColourMark::None);  // the BYE
+  PairingRow row;
+  row.dueColour = DueColour::Black;
+  row.colourFlexible = 0;
+  EXPECT_EQ(BoardExchange::MarkOf(row), ColourMark::BlackFixed);
+  row.dueColour = DueColour::White;
+  EXPECT_EQ(BoardExchange::MarkOf(row), ColourMark::WhiteFixed);
+  EXPECT_EQ(BoardExchange::MarkOf(PairingRow{}), ColourMark::None);  // the BYE's row
 }
 
 TEST_F(BoardExchangeTest, CostOfExchangingTwoPickedPlayers) {

@@ -26,8 +26,8 @@ class ColourAllocationTest : public NorvTest {};
 TEST_F(ColourAllocationTest, RulesDecideWhite) {
   const auto scores = [](float s1, float s2) {
     return [=] {
-      thePlayers[1].score = s1;
-      thePlayers[2].score = s2;
+      TestFields()[1].score = s1;
+      TestFields()[2].score = s2;
     };
   };
   const ColourCase cases[] = {
@@ -42,8 +42,8 @@ TEST_F(ColourAllocationTest, RulesDecideWhite) {
       {"system 10, same histories: higher average opponents' rating White", 10, "WBW", "WBW", 1, 2,
        2,
        [] {
-         thePlayers[1].sortValue = 1800;
-         thePlayers[2].sortValue = 1900;
+         TestFields()[1].sortValue = 1800;
+         TestFields()[2].sortValue = 1900;
        }},
       {"default rule, same values: the lower rating White", 1, "B", "B", 1, 2, 2, nullptr},
       {"USCF: same histories, the higher score decides", 4, "B", "B", 1, 2, 2, scores(0, 1)},
@@ -60,13 +60,13 @@ TEST_F(ColourAllocationTest, RulesDecideWhite) {
     SetColours(1, c.coloursOf1);
     SetColours(2, c.coloursOf2);
     const int played = static_cast<int>(c.coloursOf1.size());
-    PreparePairingData(theTournament, played);
+    PreparePairingData(TestContext(), played);
     if (c.adjust) c.adjust();
     const int round = played + 1;
     theTournament.currentRound = round;
     theTournament.SetPairCode(0, round, 1);
     theTournament.SetPairCode(1, round, c.first * 10000 + c.second * 10 + 9);
-    AllocateColors(theTournament, round);
+    StoreRoundCodes(theTournament, round, AllocateColors(TestContext(), round));
     const int other = c.expectedWhite == 1 ? 2 : 1;
     EXPECT_EQ(theTournament.PairCode(1, round), c.expectedWhite * 10000 + other * 10 + 9) << c.what;
   }
@@ -74,11 +74,11 @@ TEST_F(ColourAllocationTest, RulesDecideWhite) {
 
 TEST_F(ColourAllocationTest, ByeBoardStaysWithItsPlayer) {
   MakeSwiss(PairingSystem::SwissDubov, 9, {2000, 1800, 1700});
-  PreparePairingData(theTournament, 0);
+  PreparePairingData(TestContext(), 0);
   theTournament.SetPairCode(0, 2, 2);
   theTournament.SetPairCode(1, 2, 10000 + 2 * 10 + 9);
   theTournament.SetPairCode(2, 2, 0 * 10000 + 3 * 10 + 9);  // the engine put the BYE first
-  AllocateColors(theTournament, 2);
+  StoreRoundCodes(theTournament, 2, AllocateColors(TestContext(), 2));
   EXPECT_EQ(theTournament.PairCode(2, 2), 30003);
 }
 
@@ -89,11 +89,11 @@ TEST_F(ColourAllocationTest, LimLimitRoundsDownWhenAWinIsWorthMore) {
   theTournament.draw = 1;
   SetColours(1, "BWB");
   SetColours(2, "BWB");
-  PreparePairingData(theTournament, 3);
-  thePlayers[1].score = 4;
-  thePlayers[2].score = 3;
+  PreparePairingData(TestContext(), 3);
+  TestFields()[1].score = 4;
+  TestFields()[2].score = 3;
   theTournament.currentRound = 4;
-  EXPECT_EQ(ChooseColorsLim(theTournament, 2, 1, 4), -1);  // the second (the leader) decides
+  EXPECT_EQ(ChooseColorsLim(TestContext(), 2, 1, 4), -1);  // the second (the leader) decides
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ class FirstRoundTest : public NorvTest {
   // The dispatcher's round 1 with the answer to the WHITE question.
   int Pair(const char* white) {
     dialogs.Answer(white);
-    return PairNextRound(theTournament);
+    return PairNextRoundWithDialogs(theTournament);
   }
 };
 
@@ -132,8 +132,8 @@ TEST_F(FirstRoundTest, AvoidSameFederationAndStaleFields) {
     thePlayers[i].country = feds[i - 1];
     // Left from another tournament: would keep everybody apart.
     thePlayers[i].group = i;
-    thePlayers[i].dueColour = DueColour::White;
-    thePlayers[i].colourFlexible = 0;
+    TestFields()[i].dueColour = DueColour::White;
+    TestFields()[i].colourFlexible = 0;
   }
   ASSERT_EQ(Pair("yes"), 1);
   // 1-3 and 2-4 are the pairs a place apart that keep each federation apart.
@@ -174,7 +174,8 @@ TEST_F(FirstRoundTest, EveryMethodKeepsFederationsApart) {
   for (int k = 1; k <= 25; ++k) {
     ratings25.push_back(2500 - 10 * k);
     countries25.push_back(k <= 13 ? "ITA" : "GER");
-    if (k <= 12) boards25.push_back(k % 2 == 1 ? std::make_pair(k, k + 13) : std::make_pair(k + 13, k));
+    if (k <= 12)
+      boards25.push_back(k % 2 == 1 ? std::make_pair(k, k + 13) : std::make_pair(k + 13, k));
   }
   boards25.emplace_back(13, 0);
   const Case cases[] = {

@@ -24,7 +24,7 @@ class LimGroupSolverTest : public NorvTest {
     MakeSwiss(PairingSystem::SwissLim, 5, std::vector<int>(100 + n, 1500));
     std::vector<int> ids(1, 0);
     for (int r = 1; r <= n; ++r) {
-      PlayerRecord& p = thePlayers[100 + r];
+      PairingRow& p = TestFields()[100 + r];
       p.score = score;
       p.dueColour = static_cast<DueColour>(due);
       p.colourFlexible = 1;
@@ -37,7 +37,8 @@ class LimGroupSolverTest : public NorvTest {
     return solver.PairGroup(static_cast<int>(ids.size()) - 1, target, ids, pairs, leftovers, 3,
                             groupScore, median, trace);
   }
-  LimGroupSolver solver;
+  // Traced, as with the verbose option on.
+  LimGroupSolver solver{TestContext(), true};
   Pairs pairs;
   std::vector<int> leftovers;
   std::string trace;
@@ -93,7 +94,7 @@ TEST_F(LimGroupSolverTest, FloatersStartAndTryTheirNeighboursFirst) {
   // A downfloater on top of a group at the median, an upfloater at the bottom of
   // one below it: each is paired first, with the player next to it.
   std::vector<int> ids = Group(6, 1.0f, -1);
-  thePlayers[101].score = 2.0f;
+  TestFields()[101].score = 2.0f;
   EXPECT_EQ(Solve(ids, 1, 1.0f, 1.0f), 1);
   EXPECT_EQ(pairs, (Pairs{{}, {101, 102}}));
   EXPECT_EQ(trace.rfind(" pair 1 : (downfloater) 101 try opponent 102\n", 0), 0u) << trace;
@@ -101,7 +102,7 @@ TEST_F(LimGroupSolverTest, FloatersStartAndTryTheirNeighboursFirst) {
   EXPECT_EQ(leftovers, (std::vector<int>{4, 103, 104, 105, 106}));
 
   ids = Group(6, 1.0f, -1);
-  thePlayers[106].score = 0.5f;
+  TestFields()[106].score = 0.5f;
   EXPECT_EQ(Solve(ids, 3, 1.0f, 1.5f), 3);
   EXPECT_EQ(pairs[1], (PlayerPair{106, 105}));
   EXPECT_EQ(trace.rfind(" pair 1 : (upfloater) 106 try opponent 105\n", 0), 0u) << trace;
@@ -125,10 +126,10 @@ TEST_F(LimGroupSolverTest, OtherDueColourOfTheSameScoreIsTriedFirst) {
   for (const Case& c : cases) {
     ResetGlobals();
     const std::vector<int> ids = Group(4, 1.0f, 1);
-    thePlayers[101].dueColour = static_cast<DueColour>(c.rowDue);
-    thePlayers[103].dueColour = static_cast<DueColour>(c.due3);
-    thePlayers[103].score = c.score3;
-    thePlayers[104].dueColour = static_cast<DueColour>(c.due4);
+    TestFields()[101].dueColour = static_cast<DueColour>(c.rowDue);
+    TestFields()[103].dueColour = static_cast<DueColour>(c.due3);
+    TestFields()[103].score = c.score3;
+    TestFields()[104].dueColour = static_cast<DueColour>(c.due4);
     EXPECT_EQ(Solve(ids, 2, 1.0f, 1.0f), 2);
     EXPECT_EQ(pairs[1], (PlayerPair{101, c.partner})) << c.rowDue << c.due3 << c.due4;
   }
@@ -164,8 +165,8 @@ TEST_F(LimGroupSolverTest, ADeadEndSharingItsSumWithALiveBranchDoesNotHideIt) {
   MakeSwiss(PairingSystem::SwissLim, 25, std::vector<int>(8, 1500));
   const std::set<std::pair<int, int>> allowed = {{1, 5}, {1, 8}, {2, 4}, {3, 6}, {3, 7}, {5, 7}};
   for (int x = 1; x <= 8; ++x) {
-    thePlayers[x].score = 1;
-    thePlayers[x].dueColour = DueColour::None;
+    TestFields()[x].score = 1;
+    TestFields()[x].dueColour = DueColour::None;
     for (int y = x + 1; y <= 8; ++y) {
       if (allowed.count({x, y})) continue;
       theTournament.SetOpponent(x, y, y);  // one cell of the table for each pair
@@ -183,10 +184,10 @@ TEST_F(LimGroupSolverTest, DeadEndLimitStopsTheSearch) {
   // The last row may meet nobody: no complete pairing exists, every other row
   // pairs, and the search runs into its limit of dead ends.
   const std::vector<int> ids = Group(100, 1.0f, -1);
-  thePlayers[200].group = 2;
-  theTournament.verbose = 0;
-  EXPECT_EQ(Solve(ids, 50, 1.0f, 1.0f), -49);
-  EXPECT_EQ(solver.limitHit, 1);
+  TestFields()[200].group = 2;
+  LimGroupSolver quiet(TestContext(), false);  // the verbose option off: no trace
+  EXPECT_EQ(quiet.PairGroup(100, 50, ids, pairs, leftovers, 3, 1.0f, 1.0f, trace), -49);
+  EXPECT_EQ(quiet.limitHit, 1);
   // The solver only reports the limit: the Lim engine tells the arbiter.
   EXPECT_TRUE(MessageTexts().empty());
   EXPECT_EQ(leftovers[0], 2);

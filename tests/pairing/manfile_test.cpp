@@ -24,7 +24,7 @@ TEST_F(ManFileTest, RoundWithByeIsWrittenInThePlainForm) {
   theTournament.SetPairCode(2, 2, 10029);  // 1 - 2
   theTournament.SetPairCode(3, 2, 50003);  // 5 has the BYE
   const std::string path = TempFolder() + "pairs2.man";
-  ASSERT_TRUE(ManFile::Write(path, PairsOfRound(2), ManFile::Style::Plain));
+  ASSERT_TRUE(ManFile::Write(path, PairsOfRound(theTournament, 2), ManFile::Style::Plain));
   EXPECT_EQ(ReadFileText(path), "3\n4    3\n1    2\n5    0\n");
 }
 

@@ -45,13 +45,13 @@ std::vector<std::array<int, 3>> Boards(int round) {
   return boards;
 }
 
-// Eight players of a Lim tournament before round 1: 5 is absent, 6 asked for
-// a half-point bye, 8 plays in a group of his own.
+// Eight players of a multisection tournament before round 1: 5 is absent, 6
+// asked for a half-point bye, 8 plays in a user group of his own.
 class ManualPairingTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    MakeSwiss(PairingSystem::SwissLim, 5, {2400, 2300, 2200, 2100, 2000, 1900, 1800, 1700});
+    MakeSwiss(PairingSystem::SwissGroup, 5, {2400, 2300, 2200, 2100, 2000, 1900, 1800, 1700});
     theTournament.tournamentFolder = TempFolder();
     thePlayers[5].status = Availability::Absent;
     thePlayers[6].status = Availability::HalfPointBye;
@@ -128,7 +128,7 @@ TEST_F(ManualPairingTest, ListsFollowAddRemoveAndMove) {
   EXPECT_EQ(m.Remaining(), 4);
   EXPECT_EQ(RowIds(m), (std::vector<int>{2, 4, 3, 1}));  // all on 0 points: back at the end
   EXPECT_EQ(ManualPairing::PairIdsText(m.Pairs()[0]), "0 - 7");
-  EXPECT_EQ(ManualPairing::PlayerCellText(7), "P7" + std::string(13, ' ') + " ( 0.0)");
+  EXPECT_EQ(m.PlayerCellText(7), "P7" + std::string(13, ' ') + " ( 0.0)");
 }
 
 TEST_F(ManualPairingTest, RowsAreSortedByPointsWithTheDueColour) {
@@ -146,11 +146,11 @@ TEST_F(ManualPairingTest, RowsAreSortedByPointsWithTheDueColour) {
   play(2, 3, 1, 2, 2);
   ManualPairing m(ManualPairingMode::NextRound);
   EXPECT_EQ(RowIds(m), (std::vector<int>{4, 2, 1, 3, 7, 8}));
-  EXPECT_EQ(ManualPairing::PlayerCellText(4), "P4" + std::string(13, ' ') + " ( 2.0)");
-  EXPECT_EQ(ManualPairing::DueColourText(1), " W ");  // White, then Black
-  EXPECT_EQ(ManualPairing::DueColourText(3), " B ");  // Black, then White
-  EXPECT_EQ(ManualPairing::DueColourText(7), " B ");  // no colour yet
-  EXPECT_EQ(ManualPairing::FlexibleMark(m.PlayerRows()[0]), "");
+  EXPECT_EQ(m.PlayerCellText(4), "P4" + std::string(13, ' ') + " ( 2.0)");
+  EXPECT_EQ(m.DueColourText(1), " W ");  // White, then Black
+  EXPECT_EQ(m.DueColourText(3), " B ");  // Black, then White
+  EXPECT_EQ(m.DueColourText(7), " B ");  // no colour yet
+  EXPECT_EQ(m.FlexibleMark(m.PlayerRows()[0]), "");
   // The pair list judges round 3: 4 and 1 have met.
   EXPECT_FALSE(m.Compatible(4, 1));
   EXPECT_TRUE(m.Compatible(4, 3));
@@ -200,8 +200,9 @@ TEST_F(ManualPairingTest, RoundOneIsStoredAsListed) {
 }
 
 TEST_F(ManualPairingTest, LaterRoundsTakeTheColoursUnlessKept) {
-  // Round 1 played: 1 had White against 2, 3 White against 4.
+  // A Lim tournament. Round 1 played: 1 had White against 2, 3 White against 4.
   Tournament& t = theTournament;
+  t.system = PairingSystem::SwissLim;
   t.currentRound = 1;
   SetDrawnRound(1, {{1, 2}, {3, 4}});
   thePlayers[7].status = thePlayers[8].status = Availability::Absent;
@@ -240,15 +241,26 @@ TEST_F(ManualPairingTest, PairListsAreSavedAndLoaded) {
   // Rows of a load: id order, the "C" mark for a player who may not change colour.
   EXPECT_EQ(RowIds(other), (std::vector<int>{3, 4, 7}));
   EXPECT_TRUE(other.PlayerRows()[0].loadForm);
-  EXPECT_EQ(ManualPairing::FlexibleMark(other.PlayerRows()[0]), " ");
-  thePlayers[3].colourFlexible = 0;
-  EXPECT_EQ(ManualPairing::FlexibleMark(other.PlayerRows()[0]), "F");
+  EXPECT_EQ(other.FlexibleMark(other.PlayerRows()[0]), " ");
   EXPECT_EQ(other.Remaining(), 3);
   // A list of no pairs empties both lists.
   WriteText(TempFolder() + "empty.man", "0\r\n");
   ASSERT_TRUE(other.LoadPairs(TempFolder() + "empty.man"));
   EXPECT_TRUE(other.Pairs().empty());
   EXPECT_EQ(other.Remaining(), 6);
+}
+
+TEST_F(ManualPairingTest, ALoadedListMarksWhoMayNotChangeColour) {
+  // Round 3 is built: 3 had White twice and must have Black; 4 had White and Black.
+  theTournament.currentRound = 2;
+  SetColours(3, "WW");
+  SetColours(4, "WB");
+  WriteText(TempFolder() + "one.man", "1\r\n  1    2\r\n");
+  ManualPairing m(ManualPairingMode::NextRound);
+  ASSERT_TRUE(m.LoadPairs(TempFolder() + "one.man"));
+  ASSERT_EQ(RowIds(m), (std::vector<int>{3, 4, 7, 8}));
+  EXPECT_EQ(m.FlexibleMark(m.PlayerRows()[0]), "F");
+  EXPECT_EQ(m.FlexibleMark(m.PlayerRows()[1]), " ");
 }
 
 TEST_F(ManualPairingTest, BadPairListsAreRefusedAndChangeNothing) {
@@ -439,7 +451,8 @@ TEST_F(ManualCommandsTest, ModifyPairingRoundTrip) {
   // Round 1 paired and its pair list written as the pairing list writes it.
   ASSERT_TRUE(RunManualPairing(window, PairAll));
   Tournament& t = theTournament;
-  ASSERT_TRUE(ManFile::Write(TempFolder() + "pairs1.man", PairsOfRound(1), ManFile::Style::Plain));
+  ASSERT_TRUE(ManFile::Write(TempFolder() + "pairs1.man", PairsOfRound(theTournament, 1),
+                             ManFile::Style::Plain));
   t.SetPairCode(2, 1, t.EncodePair(3, 4, 5));  // a result typed on board 2
   const auto before = Boards(1);
   steps.clear();

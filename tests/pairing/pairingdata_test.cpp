@@ -6,6 +6,7 @@
 #include "pairing/engines/tournamentdispatch.h"
 #include "pairing/pairingtesthelpers.h"
 #include "results/tournamentresults.h"
+#include "results/tournamentstandings.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -35,8 +36,8 @@ TEST_F(PairingDataTest, DueColourDifferenceAndFlexibility) {
     MakeSwiss(PairingSystem::SwissDubov, 9, {2000});
     theTournament.isAcceptThree = c.acceptThree;
     SetColours(1, c.colours);
-    PreparePairingData(theTournament, static_cast<int>(std::string(c.colours).size()));
-    const PlayerRecord& p = thePlayers[1];
+    PreparePairingData(TestContext(), static_cast<int>(std::string(c.colours).size()));
+    const PairingRow& p = TestFields()[1];
     EXPECT_EQ(p.colourDifference, c.difference) << c.colours;
     EXPECT_EQ(static_cast<int>(p.dueColour), c.due) << c.colours;
     EXPECT_EQ(p.listColour, c.due) << c.colours;
@@ -69,33 +70,42 @@ TEST_F(PairingDataTest, ScoreAroByeStateAndNorvKey) {
   t.SetResult(3, 3, 2);
   t.SetOpponent(3, 1, 2);
   t.SetResult(3, 1, 4);
-  // Old scores, not yet refreshed when a lower id reads them.
+  // The standings' old scores, which a lower id reads before this pass refreshes them.
   thePlayers[3].score = 9;
   thePlayers[4].score = 7;
-  PreparePairingData(t, 3);
-  const PlayerRecord& p1 = thePlayers[1];
+  PreparePairingData(TestContext(), 3);
+  const PairingRow& p1 = TestFields()[1];
   EXPECT_FLOAT_EQ(p1.score, 2.5f);
   EXPECT_EQ(p1.byeState, kFull);
-  EXPECT_FLOAT_EQ(p1.aroPlayed, 1600);
+  EXPECT_FLOAT_EQ(p1.aro, 1600);
   // Own 2.5 for each bye round (1, 3), opponent 3's old 9 for round 2.
   EXPECT_EQ(p1.sortKey, 140);
-  const PlayerRecord& p3 = thePlayers[3];
-  EXPECT_FLOAT_EQ(p3.aroPlayed, (2000 + 1400) / 2.0f);
+  const PairingRow& p3 = TestFields()[3];
+  EXPECT_FLOAT_EQ(p3.aro, (2000 + 1400) / 2.0f);
   EXPECT_EQ(p3.byeState, kMay);
   // Player 1's new 2.5, player 4's old 7, own 0.5 for the forfeit.
   EXPECT_EQ(p3.sortKey, 100);
-  EXPECT_EQ(thePlayers[0].dueColour, DueColour::None);
-  EXPECT_EQ(thePlayers[0].colourFlexible, 1);
+  EXPECT_EQ(TestFields()[0].dueColour, DueColour::None);
+  EXPECT_EQ(TestFields()[0].colourFlexible, 1);
+  // The pairing writes its own table only: the standings keep their values.
+  EXPECT_FLOAT_EQ(thePlayers[3].score, 9);
+  EXPECT_FLOAT_EQ(thePlayers[1].aroPlayed, 0);
 }
 
-TEST_F(PairingDataTest, UscfRunOfOneColour) {
+TEST_F(PairingDataTest, UscfPlayerWithoutAColourHasNoDueColour) {
   MakeSwiss(PairingSystem::SwissUSCF, 9, {2000, 1800});
   SetColours(1, "WBB");
-  thePlayers[2].sameColourRun = 5;
-  PreparePairingData(theTournament, 3);
-  EXPECT_EQ(thePlayers[1].sameColourRun, 2);
-  EXPECT_EQ(thePlayers[2].dueColour, DueColour::None);
-  EXPECT_EQ(thePlayers[2].sameColourRun, 5);  // no colour: kept as it was
+  PreparePairingData(TestContext(), 3);
+  EXPECT_EQ(TestFields()[1].dueColour, DueColour::White);
+  EXPECT_EQ(TestFields()[2].dueColour, DueColour::None);
+}
+
+TEST_F(PairingDataTest, ARowStartsAsNobodysRow) {
+  const PairingRow p;
+  EXPECT_EQ(p.dueColour, DueColour::None);
+  EXPECT_EQ(p.colourFlexible, 1);
+  EXPECT_EQ(p.group, 1);
+  EXPECT_EQ(p.byeState, ByeState::HadFullPoint);
 }
 
 TEST_F(PairingDataTest, AccelerationBonus) {
@@ -122,8 +132,8 @@ TEST_F(PairingDataTest, AccelerationBonus) {
     t.accpointslow = 0.25;
     t.isDecreasingAcceleration = c.decreasing;
     thePlayers[1].score = c.score;
-    ApplyAccelerationBonus(t);
-    EXPECT_DOUBLE_EQ(thePlayers[1].accelerationBonus, c.bonus) << c.rating << " " << c.score;
+    ApplyAccelerationBonus(TestContext());
+    EXPECT_DOUBLE_EQ(TestFields()[1].accelerationBonus, c.bonus) << c.rating << " " << c.score;
   }
 }
 
@@ -135,10 +145,10 @@ TEST_F(PairingDataTest, BonusJoinsTheScoreDuringAcceleratedRounds) {
   t.acclimithigh = 2000;
   t.accpointshigh = 1;
   t.SetResult(1, 1, 1);
-  PreparePairingData(t, 1);
-  EXPECT_FLOAT_EQ(thePlayers[1].score, 2.0f);
-  PreparePairingData(t, 2);  // the accelerated rounds are over
-  EXPECT_FLOAT_EQ(thePlayers[1].score, 1.0f);
+  PreparePairingData(TestContext(), 1);
+  EXPECT_FLOAT_EQ(TestFields()[1].score, 2.0f);
+  PreparePairingData(TestContext(), 2);  // the accelerated rounds are over
+  EXPECT_FLOAT_EQ(TestFields()[1].score, 1.0f);
 }
 
 // The bonus ranks the players only while the engine pairs: the pairing lists
@@ -152,13 +162,14 @@ TEST_F(PairingDataTest, AcceleratedPairingsListThePointsWithoutTheBonus) {
   t.acclimithigh = 2000;
   t.accpointshigh = 1;
   dialogs.Answer("yes");
-  ASSERT_EQ(PairNextRound(t), 1);
+  ASSERT_EQ(PairNextRoundWithDialogs(t), 1);
   for (int i = 1; i <= 4; ++i) EXPECT_FLOAT_EQ(thePlayers[i].score, 0.0f) << i;
-  // White wins every board of round 1.
+  // White wins every board of round 1; the standings follow, as "Update results" runs them.
   for (int b = 1; b <= t.Boards(1); ++b) t.SetPairCode(b, 1, t.PairCode(b, 1) / 10 * 10 + 1);
   ApplyRoundResults(t, 1);
+  UpdateStandings(t);
   t.STATUS_ROUND = 0;
-  ASSERT_EQ(PairNextRound(t), 1) << testing::PrintToString(MessageTexts());
+  ASSERT_EQ(PairNextRoundWithDialogs(t), 1) << testing::PrintToString(MessageTexts());
   for (int i = 1; i <= 4; ++i)
     EXPECT_FLOAT_EQ(thePlayers[i].score, t.Result(i, 1) == 1 ? 1.0f : 0.0f) << i;
   ASSERT_TRUE(WritePairingList(t, 2));

@@ -9,6 +9,7 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "support/norvtest.h"
+#include "support/testpairingfields.h"
 
 using namespace norv;
 
@@ -32,23 +33,23 @@ class PairingMatchersTest : public NorvTest {
 
 TEST_F(PairingMatchersTest, FirstRoundPairsTopHalfAgainstBottomHalf) {
   Pairs pairs;
-  EXPECT_EQ(MatchFirstRound(6, Ids(6), pairs, 1), 3);
+  EXPECT_EQ(MatchFirstRound(TestContext(), 6, Ids(6), pairs, 1), 3);
   EXPECT_EQ(pairs, (Pairs{{}, {1, 4}, {2, 5}, {3, 6}}));
 }
 
 TEST_F(PairingMatchersTest, FirstRoundAvoidsAForbiddenPairAndStillPairsEverybody) {
   Met(1, 4);
   Pairs pairs;
-  ASSERT_EQ(MatchFirstRound(6, Ids(6), pairs, 2), 3);
+  ASSERT_EQ(MatchFirstRound(TestContext(), 6, Ids(6), pairs, 2), 3);
   // Sum of (j - i - 3)^2 is 2 for both, the least without 1-4.
   EXPECT_TRUE(pairs == (Pairs{{}, {1, 5}, {2, 4}, {3, 6}}) ||
               pairs == (Pairs{{}, {1, 3}, {2, 5}, {4, 6}}));
 }
 
 TEST_F(PairingMatchersTest, FirstRoundFailsWhenSomeoneCanMeetNobody) {
-  thePlayers[3].group = 2;
+  TestFields()[3].group = 2;
   Pairs pairs;
-  EXPECT_EQ(MatchFirstRound(4, Ids(4), pairs, 1), 0);
+  EXPECT_EQ(MatchFirstRound(TestContext(), 4, Ids(4), pairs, 1), 0);
 }
 
 TEST_F(PairingMatchersTest, FirstRoundPairsEverybodyWhereOnlyOnePairingIsComplete) {
@@ -58,48 +59,48 @@ TEST_F(PairingMatchersTest, FirstRoundPairsEverybodyWhereOnlyOnePairingIsComplet
   theTournament.SetOpponent(1, 2, 4);
   theTournament.SetOpponent(4, 2, 1);
   Pairs pairs;
-  EXPECT_EQ(MatchFirstRound(4, Ids(4), pairs, 3), 2);
+  EXPECT_EQ(MatchFirstRound(TestContext(), 4, Ids(4), pairs, 3), 2);
   EXPECT_EQ(pairs, (Pairs{{}, {1, 2}, {3, 4}}));
 }
 
 TEST_F(PairingMatchersTest, LargestPairingCountsThePairsThatCanBeMadeAtAll) {
-  EXPECT_EQ(LargestPairing(6, Ids(6), 1), 3);
-  EXPECT_EQ(LargestPairing(5, Ids(5), 1), 2);
+  EXPECT_EQ(LargestPairing(TestContext(), 6, Ids(6), 1), 3);
+  EXPECT_EQ(LargestPairing(TestContext(), 5, Ids(5), 1), 2);
   // 3 can meet nobody: of 1, 2, 4 one pair.
-  thePlayers[3].group = 2;
-  EXPECT_EQ(LargestPairing(4, Ids(4), 1), 1);
-  thePlayers[3].group = 1;
+  TestFields()[3].group = 2;
+  EXPECT_EQ(LargestPairing(TestContext(), 4, Ids(4), 1), 1);
+  TestFields()[3].group = 1;
   // 1-3, 2-4 and 1-4 have met: 1-2 and 3-4 are left.
   Met(1, 3);
   Met(2, 4);
   theTournament.SetOpponent(1, 2, 4);
   theTournament.SetOpponent(4, 2, 1);
-  EXPECT_EQ(LargestPairing(4, Ids(4), 3), 2);
+  EXPECT_EQ(LargestPairing(TestContext(), 4, Ids(4), 3), 2);
   // With 1-2 gone too, only 3-4.
   theTournament.SetOpponent(1, 3, 2);
   theTournament.SetOpponent(2, 3, 1);
-  EXPECT_EQ(LargestPairing(4, Ids(4), 4), 1);
+  EXPECT_EQ(LargestPairing(TestContext(), 4, Ids(4), 4), 1);
 }
 
 TEST_F(PairingMatchersTest, FirstFreeToLeaveIsTheFirstCandidateWhoseLeavingLetsTheOthersPair) {
   // 1-2 have met: of three players only 1 or 2 may leave.
   Met(1, 2);
-  EXPECT_EQ(FirstFreeToLeave(3, Ids(3), {3, 2, 1}, 2), 2);
-  EXPECT_EQ(FirstFreeToLeave(3, Ids(3), {3, 1}, 2), 1);
-  EXPECT_EQ(FirstFreeToLeave(3, Ids(3), {3}, 2), 0);
+  EXPECT_EQ(FirstFreeToLeave(TestContext(), 3, Ids(3), {3, 2, 1}, 2), 2);
+  EXPECT_EQ(FirstFreeToLeave(TestContext(), 3, Ids(3), {3, 1}, 2), 1);
+  EXPECT_EQ(FirstFreeToLeave(TestContext(), 3, Ids(3), {3}, 2), 0);
   // 5 can meet nobody: he alone may leave, however late he is named.
-  thePlayers[5].group = 2;
-  EXPECT_EQ(FirstFreeToLeave(5, Ids(5), {1, 2, 3, 4, 5}, 2), 5);
-  EXPECT_EQ(FirstFreeToLeave(5, Ids(5), {1, 2}, 2), 0);
+  TestFields()[5].group = 2;
+  EXPECT_EQ(FirstFreeToLeave(TestContext(), 5, Ids(5), {1, 2, 3, 4, 5}, 2), 5);
+  EXPECT_EQ(FirstFreeToLeave(TestContext(), 5, Ids(5), {1, 2}, 2), 0);
   // An even field has nobody to spare.
-  EXPECT_EQ(FirstFreeToLeave(4, Ids(4), {3, 4}, 2), 0);
+  EXPECT_EQ(FirstFreeToLeave(TestContext(), 4, Ids(4), {3, 4}, 2), 0);
 }
 
 TEST_F(PairingMatchersTest, ScoreGroupOfEqualScoresPairsHalfwayDown) {
   // Weights 10000000 - 40 (1-3) and - 60 (2-4) beat 1-2/3-4 (-31, -71).
   Pairs pairs;
   std::vector<int> unpaired;
-  EXPECT_EQ(MatchScoreGroup(4, 0, Ids(4), pairs, unpaired, 1), 2);
+  EXPECT_EQ(MatchScoreGroup(TestContext(), 4, 0, Ids(4), pairs, unpaired, 1), 2);
   EXPECT_EQ(pairs, (Pairs{{}, {1, 3}, {2, 4}}));
   EXPECT_EQ(unpaired, (std::vector<int>{0}));
 }
@@ -107,30 +108,30 @@ TEST_F(PairingMatchersTest, ScoreGroupOfEqualScoresPairsHalfwayDown) {
 TEST_F(PairingMatchersTest, ScoreGroupKeepsEqualScoresTogether) {
   // Players 1, 2 on 2 points, 3, 4 on 1: 1-2 and 3-4 cost 31 + 71; crossing the
   // scores costs 25 * k * 100 - 500 a pair (4540 + 4560 or 7050 + 2050).
-  thePlayers[1].score = thePlayers[2].score = 2;
-  thePlayers[3].score = thePlayers[4].score = 1;
+  TestFields()[1].score = TestFields()[2].score = 2;
+  TestFields()[3].score = TestFields()[4].score = 1;
   Pairs pairs;
   std::vector<int> unpaired;
-  EXPECT_EQ(MatchScoreGroup(4, 0, Ids(4), pairs, unpaired, 1), 2);
+  EXPECT_EQ(MatchScoreGroup(TestContext(), 4, 0, Ids(4), pairs, unpaired, 1), 2);
   EXPECT_EQ(pairs, (Pairs{{}, {1, 2}, {3, 4}}));
-  EXPECT_EQ(ScoreGroupWeight(4, 0, 1, 3, 1, 3), 10000000 - 4500 - 40);
+  EXPECT_EQ(ScoreGroupWeight(TestContext(), 4, 0, 1, 3, 1, 3), 10000000 - 4500 - 40);
 }
 
 TEST_F(PairingMatchersTest, ScoreGroupWeightCountsDueColours) {
   // h = 3; both due White: half h off; opposite colours: half h on (truncated).
-  thePlayers[1].dueColour = static_cast<DueColour>(thePlayers[2].dueColour = DueColour::White);
-  thePlayers[3].dueColour = DueColour::Black;
+  TestFields()[1].dueColour = static_cast<DueColour>(TestFields()[2].dueColour = DueColour::White);
+  TestFields()[3].dueColour = DueColour::Black;
   // 1-2: 4 + 1.5 + 30 off, 9999964.5 truncated.
-  EXPECT_EQ(ScoreGroupWeight(6, 0, 1, 2, 1, 2), 9999964);
+  EXPECT_EQ(ScoreGroupWeight(TestContext(), 6, 0, 1, 2, 1, 2), 9999964);
   // 1-3: 1 + 40 off, 1.5 on: 9999960.5 truncated.
-  EXPECT_EQ(ScoreGroupWeight(6, 0, 1, 3, 1, 3), 9999960);
-  EXPECT_EQ(ScoreGroupWeight(6, 0, 1, 4, 1, 4), 10000000 - 0 - 50);  // 4 has none
+  EXPECT_EQ(ScoreGroupWeight(TestContext(), 6, 0, 1, 3, 1, 3), 9999960);
+  EXPECT_EQ(ScoreGroupWeight(TestContext(), 6, 0, 1, 4, 1, 4), 10000000 - 0 - 50);  // 4 has none
 }
 
 TEST_F(PairingMatchersTest, OddScoreGroupLeavesOnePlayerUnpaired) {
   Pairs pairs;
   std::vector<int> unpaired;
-  EXPECT_EQ(MatchScoreGroup(5, 0, Ids(5), pairs, unpaired, 1), 2);
+  EXPECT_EQ(MatchScoreGroup(TestContext(), 5, 0, Ids(5), pairs, unpaired, 1), 2);
   ASSERT_EQ(unpaired.size(), 2u);
   EXPECT_EQ(unpaired[0], 1);
   std::set<int> seen = {unpaired[1]};
@@ -155,21 +156,24 @@ TEST_F(PairingMatchersTest, AmalfiWeightsGrowWithThePreference) {
 TEST_F(PairingMatchersTest, AmalfiTakesTheFirstPreferenceThatLeavesACompletePairing) {
   Pairs pairs;
   // Weights 60 + 38 for 1-2/3-4 beat 22 + 12 and 5 + 1 (all on top of 100000).
-  EXPECT_EQ(MatchAmalfi(4, Ids(4), pairs, {{1, 2}, {3, 4}, {1, 3}, {2, 4}, {1, 4}, {2, 3}}, 1), 2);
+  EXPECT_EQ(MatchAmalfi(TestContext(), 4, Ids(4), pairs,
+                        {{1, 2}, {3, 4}, {1, 3}, {2, 4}, {1, 4}, {2, 3}}, 1),
+            2);
   EXPECT_EQ(pairs, (Pairs{{}, {1, 2}, {3, 4}}));
   // 3 and 4 have met: 1-2 would leave them over, so 1-3 and 2-4 it is.
   Met(3, 4);
-  EXPECT_EQ(MatchAmalfi(4, Ids(4), pairs, {{1, 2}, {1, 3}, {2, 4}, {1, 4}, {2, 3}}, 2), 2);
+  EXPECT_EQ(
+      MatchAmalfi(TestContext(), 4, Ids(4), pairs, {{1, 2}, {1, 3}, {2, 4}, {1, 4}, {2, 3}}, 2), 2);
   EXPECT_EQ(pairs, (Pairs{{}, {1, 3}, {2, 4}}));
 }
 
 TEST_F(PairingMatchersTest, AmalfiNeverMakesAPairItsListDoesNotName) {
   Pairs pairs;
   // Every pair may meet, but only 1-2 and 3-4 are wanted (in either order).
-  EXPECT_EQ(MatchAmalfi(4, Ids(4), pairs, {{2, 1}, {4, 3}}, 1), 2);
+  EXPECT_EQ(MatchAmalfi(TestContext(), 4, Ids(4), pairs, {{2, 1}, {4, 3}}, 1), 2);
   EXPECT_EQ(pairs, (Pairs{{}, {1, 2}, {3, 4}}));
   // With 3-4 not wanted nobody completes the pairing.
-  EXPECT_EQ(MatchAmalfi(4, Ids(4), pairs, {{1, 2}, {1, 3}}, 1), 0);
+  EXPECT_EQ(MatchAmalfi(TestContext(), 4, Ids(4), pairs, {{1, 2}, {1, 3}}, 1), 0);
 }
 
 TEST_F(PairingMatchersTest, RoommatesFallbackFollowsItsPlaceOrder) {
@@ -177,14 +181,14 @@ TEST_F(PairingMatchersTest, RoommatesFallbackFollowsItsPlaceOrder) {
   // (L - p + 1)(L - p): 42, 30, 20, 12, 6, 2 for 1-2, 1-3, 1-4, 2-3, 2-4, 3-4.
   theTournament.rounds = 3;
   Pairs pairs;
-  EXPECT_EQ(MatchRoommatesFallback(4, Ids(4), pairs, 3), 2);
+  EXPECT_EQ(MatchRoommatesFallback(TestContext(), 4, Ids(4), pairs, 3), 2);
   EXPECT_EQ(pairs, (Pairs{{}, {1, 2}, {3, 4}}));
   // Without 1-2: 30 + 6 for 1-3/2-4 beat 20 + 12.
   theTournament.SetOpponent(1, 2, 2);
   theTournament.SetOpponent(2, 2, 1);
-  EXPECT_EQ(MatchRoommatesFallback(4, Ids(4), pairs, 3), 2);
+  EXPECT_EQ(MatchRoommatesFallback(TestContext(), 4, Ids(4), pairs, 3), 2);
   EXPECT_EQ(pairs, (Pairs{{}, {1, 3}, {2, 4}}));
-  EXPECT_EQ(MatchRoommatesFallback(3, Ids(3), pairs, 3), 0);
+  EXPECT_EQ(MatchRoommatesFallback(TestContext(), 3, Ids(3), pairs, 3), 0);
 }
 
 }  // namespace

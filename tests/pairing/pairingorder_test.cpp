@@ -11,6 +11,7 @@
 #include "pairing/engines/playerqueue.h"
 #include "pairing/engines/sortedplayerlist.h"
 #include "support/norvtest.h"
+#include "support/testpairingfields.h"
 
 using namespace norv;
 
@@ -32,7 +33,7 @@ class PairingOrderTest : public NorvTest {
 
 TEST_F(PairingOrderTest, CanPairFollowsItsSevenSteps) {
   theTournament.swiss.OpponentTable.Set(2, 1, 3);  // 2 met 3 in round 1
-  auto& p = thePlayers;
+  auto& p = TestFields();
   p[1].dueColour = static_cast<DueColour>(p[2].dueColour = DueColour::White);  // both due White
   p[1].colourFlexible = 0;
   p[2].colourFlexible = 1;
@@ -40,7 +41,7 @@ TEST_F(PairingOrderTest, CanPairFollowsItsSevenSteps) {
   p[4].colourFlexible = p[5].colourFlexible = 0;
   p[3].dueColour = DueColour::Black;
   p[7].group = 2;
-  p[8].country = p[9].country = "ITA";
+  thePlayers[8].country = thePlayers[9].country = "ITA";
   p[10].byeState = ByeState::HadFullPoint;  // a forfeit win, and real opponents in rounds 1 and 2
   theTournament.swiss.OpponentTable.Set(10, 1, 4);
   theTournament.swiss.OpponentTable.Set(10, 2, 5);
@@ -72,13 +73,13 @@ TEST_F(PairingOrderTest, CanPairFollowsItsSevenSteps) {
   };
   for (const auto& c : cases) {
     theTournament.isAvoidSameFederation = c.avoid;
-    EXPECT_EQ(CanPair(c.x, c.y, c.round), c.want) << c.why;
+    EXPECT_EQ(CanPair(TestContext(), c.x, c.y, c.round), c.want) << c.why;
   }
 }
 
 TEST_F(PairingOrderTest, CanPairWithAllStopsAtTheFirstPlayerThatSettlesIt) {
-  auto& p = thePlayers;
-  p[1].country = p[3].country = "FRA";
+  auto& p = TestFields();
+  thePlayers[1].country = thePlayers[3].country = "FRA";
   p[1].dueColour =
       static_cast<DueColour>(p[2].dueColour = p[3].dueColour = p[4].dueColour = DueColour::White);
   p[1].colourFlexible = p[2].colourFlexible = p[3].colourFlexible = 0;
@@ -86,17 +87,17 @@ TEST_F(PairingOrderTest, CanPairWithAllStopsAtTheFirstPlayerThatSettlesIt) {
   theTournament.swiss.OpponentTable.Set(1, 1, 2);  // 1 met 2
   theTournament.isAvoidSameFederation = 1;
   // 2 is skipped (met), 3 is French: no, though 5 would fit.
-  EXPECT_EQ(CanPairWithAll(1, {0, 2, 3, 5}, 3, 2), 0);
+  EXPECT_EQ(CanPairWithAll(TestContext(), 1, {0, 2, 3, 5}, 3, 2), 0);
   // 4: same due colour, flexible: yes.
-  EXPECT_EQ(CanPairWithAll(1, {0, 2, 4, 3}, 3, 2), 1);
+  EXPECT_EQ(CanPairWithAll(TestContext(), 1, {0, 2, 4, 3}, 3, 2), 1);
   theTournament.isAvoidSameFederation = 0;
   // 3 inflexible and due White as well: go on; 5 due Black: yes.
-  EXPECT_EQ(CanPairWithAll(1, {0, 3, 5}, 2, 2), 1);
-  EXPECT_EQ(CanPairWithAll(1, {0, 3, 2}, 2, 2), 0);
+  EXPECT_EQ(CanPairWithAll(TestContext(), 1, {0, 3, 5}, 2, 2), 1);
+  EXPECT_EQ(CanPairWithAll(TestContext(), 1, {0, 3, 2}, 2, 2), 0);
   // A player of another user group is passed over: 5 fits, 3 alone does not.
   p[6].group = 3;
-  EXPECT_EQ(CanPairWithAll(1, {0, 6, 5}, 2, 2), 1);
-  EXPECT_EQ(CanPairWithAll(1, {0, 6, 3}, 2, 2), 0);
+  EXPECT_EQ(CanPairWithAll(TestContext(), 1, {0, 6, 5}, 2, 2), 1);
+  EXPECT_EQ(CanPairWithAll(TestContext(), 1, {0, 6, 3}, 2, 2), 0);
 }
 
 TEST_F(PairingOrderTest, ListsKeepTheOrderOfTheirSystem) {
@@ -141,19 +142,19 @@ TEST_F(PairingOrderTest, ListsKeepTheOrderOfTheirSystem) {
   for (const auto& c : cases) {
     ResetGlobals();
     theTournament.system = static_cast<PairingSystem>(c.system);
-    theTournament.allGroupsMerged = c.merged;
+    TestFields().allGroupsMerged = c.merged;
     for (int i = 0; i < 3; ++i) {
-      auto& p = thePlayers[i + 1];
+      auto& p = TestFields()[i + 1];
       p.score = c.score[i];
       p.sortKey = c.sortKey[i];
       p.sortValue = c.sortValue[i];
-      p.titleCode = c.title[i];
+      thePlayers[i + 1].titleCode = c.title[i];
     }
     // Names only matter where everything else is alike: the "names up" case.
     Name({"Adams", "Baker", "Clark"});
     if (c.want == std::vector<int>{3, 2, 1}) Name({"Same", "Same", "Same"});
     SortedPlayerList list;
-    for (int id = 1; id <= 3; ++id) list.Insert(id, c.flag);
+    for (int id = 1; id <= 3; ++id) list.Insert(TestContext(), id, c.flag);
     EXPECT_EQ(Listed(list), c.want) << c.why;
     EXPECT_EQ(list.Count(), 3);
   }
@@ -162,13 +163,13 @@ TEST_F(PairingOrderTest, ListsKeepTheOrderOfTheirSystem) {
 TEST_F(PairingOrderTest, ListRemoveKeepsTheTailAndReportsAMissingId) {
   theTournament.system = PairingSystem::SwissUSCF;
   SortedPlayerList list;
-  thePlayers[1].sortKey = 3;
-  thePlayers[2].sortKey = 2;
-  thePlayers[3].sortKey = 1;
-  list.Insert(1, 1);
-  list.Insert(2, 1);
+  TestFields()[1].sortKey = 3;
+  TestFields()[2].sortKey = 2;
+  TestFields()[3].sortKey = 1;
+  list.Insert(TestContext(), 1, 1);
+  list.Insert(TestContext(), 2, 1);
   list.Remove(2);  // the tail
-  list.Insert(3, 1);
+  list.Insert(TestContext(), 3, 1);
   EXPECT_EQ(Listed(list), (std::vector<int>{1, 3}));
   list.Remove(7);
   EXPECT_EQ(Listed(list), (std::vector<int>{1, 3}));
@@ -179,7 +180,7 @@ TEST_F(PairingOrderTest, ListRemoveKeepsTheTailAndReportsAMissingId) {
   EXPECT_EQ(MessageTexts().back(), "(2) Name not found!");
   list.Clear();
   EXPECT_EQ(list.Count(), 0);
-  list.Insert(2, 1);
+  list.Insert(TestContext(), 2, 1);
   EXPECT_EQ(Listed(list), (std::vector<int>{2}));
 }
 
@@ -216,12 +217,12 @@ TEST_F(PairingOrderTest, ExchangeSortsOrderByTheirComparator) {
       {1, 1, 2000, 10, "Bert"},   // 5
   };
   for (size_t i = 0; i < players.size(); ++i) {
-    auto& r = thePlayers[i + 1];
+    auto& r = TestFields()[i + 1];
     r.mayFloatUp = players[i].mayFloat;
     r.dueColour = static_cast<DueColour>(players[i].due);
-    r.pairingRating = players[i].rating;
     r.sortValue = players[i].sortValue;
-    r.name = players[i].name;
+    thePlayers[i + 1].pairingRating = players[i].rating;
+    thePlayers[i + 1].name = players[i].name;
   }
   struct Case {
     bool floating;
@@ -244,9 +245,9 @@ TEST_F(PairingOrderTest, ExchangeSortsOrderByTheirComparator) {
   for (const auto& c : cases) {
     std::vector<int> ids = {0, 1, 2, 3, 4, 5};
     if (c.floating)
-      ExchangeSortFloat(c.type, 5, ids);
+      ExchangeSortFloat(TestContext(), c.type, 5, ids);
     else
-      ExchangeSort(c.type, 5, ids);
+      ExchangeSort(TestContext(), c.type, 5, ids);
     EXPECT_EQ(std::vector<int>(ids.begin() + 1, ids.end()), c.want)
         << (c.floating ? "float " : "") << "type " << c.type;
   }
@@ -268,17 +269,19 @@ TEST_F(PairingOrderTest, QuickSortOrders) {
   };
   for (size_t i = 0; i < players.size(); ++i) {
     auto& r = thePlayers[i + 1];
-    r.score = players[i].score;
+    TestFields()[i + 1].score = players[i].score;
     r.pairingRating = players[i].rating;
     r.titleCode = players[i].title;
     r.name = players[i].name;
   }
   std::vector<int> ids = {6, 5, 4, 3, 2, 1};
-  SortIdsBy(ids.begin(), ids.end(), ComparePlayersByRating);
+  SortIdsBy(ids.begin(), ids.end(),
+            [](int a, int b) { return ComparePlayersByRating(thePlayers, a, b); });
   EXPECT_EQ(ids, (std::vector<int>{5, 2, 3, 4, 1, 6}));
-  SortIdsBy(ids.begin(), ids.end(), CompareAmalfiOrder);
+  SortIdsBy(ids.begin(), ids.end(),
+            [](int a, int b) { return CompareAmalfiOrder(TestContext(), a, b); });
   EXPECT_EQ(ids, (std::vector<int>{3, 4, 1, 6, 5, 2}));
-  EXPECT_EQ(ComparePlayersByRating(1, 6), 1);  // equal names count as +1
+  EXPECT_EQ(ComparePlayersByRating(thePlayers, 1, 6), 1);  // equal names count as +1
 }
 
 TEST_F(PairingOrderTest, SortBoardsOrdersByTheBetterPlayerAndStopsAtTheBye) {
@@ -287,32 +290,21 @@ TEST_F(PairingOrderTest, SortBoardsOrdersByTheBetterPlayerAndStopsAtTheBye) {
   const std::vector<std::pair<float, int>> rec = {
       {0.0f, 1900}, {1.0f, 1500}, {2.0f, 1400}, {1.0f, 1000}, {0.5f, 2000}, {1.0f, 1600}, {0, 0}};
   for (size_t i = 0; i < rec.size(); ++i) {
-    thePlayers[i + 1].score = rec[i].first;
+    TestFields()[i + 1].score = rec[i].first;
     thePlayers[i + 1].pairingRating = rec[i].second;
   }
-  auto setRound = [](const std::vector<int>& codes) {
-    theTournament.SetPairCode(0, 4, static_cast<int>(codes.size()));
-    for (size_t b = 0; b < codes.size(); ++b)
-      theTournament.SetPairCode(static_cast<int>(b) + 1, 4, codes[b]);
+  const auto sorted = [](const std::vector<int>& codes) {
+    return SortBoards(TestContext(), codes);
   };
-  auto round = [](int n) {
-    std::vector<int> out;
-    for (int b = 1; b <= n; ++b) out.push_back(theTournament.PairCode(b, 4));
-    return out;
-  };
-  setRound({10029, 30049, 50069, 70003});
-  SortBoards(4);
-  EXPECT_EQ(round(4), (std::vector<int>{30049, 50069, 10029, 70003}));
-  EXPECT_EQ(CompareBoards(1, 2, 4), 1);
+  EXPECT_EQ(sorted({10029, 30049, 50069, 70003}), (std::vector<int>{30049, 50069, 10029, 70003}));
+  EXPECT_EQ(CompareBoards(TestContext(), 30049, 50069), 1);
+  EXPECT_EQ(CompareBoards(TestContext(), 10029, 30049), -1);
+  EXPECT_EQ(CompareBoards(TestContext(), 10029, 70003), 0);  // a BYE board
   // The BYE in the middle: nothing crosses it.
-  setRound({10029, 70003, 30049});
-  SortBoards(4);
-  EXPECT_EQ(round(3), (std::vector<int>{10029, 70003, 30049}));
+  EXPECT_EQ(sorted({10029, 70003, 30049}), (std::vector<int>{10029, 70003, 30049}));
   // Equal better players keep their boards.
   thePlayers[6].pairingRating = 1500;
-  setRound({50069, 10029});
-  SortBoards(4);
-  EXPECT_EQ(round(2), (std::vector<int>{50069, 10029}));
+  EXPECT_EQ(sorted({50069, 10029}), (std::vector<int>{50069, 10029}));
 }
 
 }  // namespace

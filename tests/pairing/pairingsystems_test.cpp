@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "pairing/engines/roundlogs.h"
+#include "pairing/files/roundlogs.h"
+#include "support/testpairingfields.h"
 
 using namespace norv;
 
@@ -38,30 +39,29 @@ TEST(PairingSystemTable, EveryStoredCodeHasItsRules) {
     bool lowestRatedBye;
     C colours;
     L order;
-    // external, floater flags, three in the last round, colour runs, opponents'
-    // points, user groups, and a finishing step
+    // external, floater flags, three in the last round, opponents' points, user
+    // groups, and a finishing step
     const char* flags;
     int cycles;
   };
   const Case cases[] = {
-      {1, F::TopHalfAgainstBottom, false, C::Standard, L::Dubov, "-f-----", 0},
-      {2, F::TopHalfAgainstBottom, false, C::Standard, L::ScoreThenRating, "-------", 1},
-      {3, F::TopHalfAgainstBottom, false, C::Standard, L::Norv, "----o--", 0},
-      {4, F::TopHalfAgainstBottom, true, C::Uscf, L::ScoreThenRating, "---r--s", 0},
-      {5, F::TopHalfAgainstBottom, false, C::Standard, L::ScoreThenRating, "-------", 2},
-      {6, F::Amalfi, false, C::Amalfi, L::ScoreThenRating, "--3----", 0},
-      {7, F::TopHalfAgainstBottom, false, C::Lim, L::ScoreThenRating, "--3----", 0},
-      {8, F::Amalfi, false, C::Amalfi, L::ScoreThenRating, "--3----", 0},
-      {9, F::TopHalfAgainstBottom, false, C::Standard, L::ScoreThenRating, "x------", 0},
-      {10, F::TopHalfAgainstBottom, false, C::Standard, L::ScoreThenRating, "--3----", 0},
-      {11, F::GroupEngine, false, C::Standard, L::ScoreThenRating, "-----g-", 0},
+      {1, F::TopHalfAgainstBottom, false, C::Standard, L::Dubov, "-f----", 0},
+      {2, F::TopHalfAgainstBottom, false, C::Standard, L::ScoreThenRating, "------", 1},
+      {3, F::TopHalfAgainstBottom, false, C::Standard, L::Norv, "---o--", 0},
+      {4, F::TopHalfAgainstBottom, true, C::Uscf, L::ScoreThenRating, "-----s", 0},
+      {5, F::TopHalfAgainstBottom, false, C::Standard, L::ScoreThenRating, "------", 2},
+      {6, F::Amalfi, false, C::Amalfi, L::ScoreThenRating, "--3---", 0},
+      {7, F::TopHalfAgainstBottom, false, C::Lim, L::ScoreThenRating, "--3---", 0},
+      {8, F::Amalfi, false, C::Amalfi, L::ScoreThenRating, "--3---", 0},
+      {9, F::TopHalfAgainstBottom, false, C::Standard, L::ScoreThenRating, "x-----", 0},
+      {10, F::TopHalfAgainstBottom, false, C::Standard, L::ScoreThenRating, "--3---", 0},
+      {11, F::GroupEngine, false, C::Standard, L::ScoreThenRating, "----g-", 0},
   };
   for (const Case& c : cases) {
     const PairingSystemRules& r = RulesOf(static_cast<PairingSystem>(c.code));
     const std::string flags = {r.external ? 'x' : '-',
                                r.floaterFlags ? 'f' : '-',
                                r.lastRoundAllowsThree ? '3' : '-',
-                               r.countsColourRuns ? 'r' : '-',
                                r.ranksByOpponentsPoints ? 'o' : '-',
                                r.userGroups ? 'g' : '-',
                                r.finishRound ? 's' : '-'};
@@ -83,8 +83,10 @@ TEST(PairingSystemTable, SystemsWithoutAnEngineRefuseTheRound) {
     const PairingSystemRules& r = RulesOf(static_cast<PairingSystem>(code));
     NoLogs logs;
     RecordedNotices notices;
-    EXPECT_EQ(r.pairLaterRound(theTournament, 4, 2, logs, notices), 0) << code;
-    EXPECT_EQ(notices.told, std::vector<PairingNotice>{PairingNotice::Impossible}) << code;
+    const RoundPairing round = r.pairLaterRound(TestContext(), 4, 2, logs, notices);
+    EXPECT_FALSE(round.paired) << code;
+    EXPECT_EQ(round.failure, PairingNotice::Impossible) << code;
+    EXPECT_TRUE(notices.told.empty()) << code;  // the dispatcher tells it
   }
 }
 

@@ -8,7 +8,9 @@
 #include "core/tournament.h"
 #include "pairing/commands/dialognotices.h"
 #include "pairing/engines/pairingengines.h"
+#include "pairing/engines/tournamentdispatch.h"
 #include "pairing/files/roundlogfiles.h"
+#include "support/testpairingfields.h"
 
 namespace norv {
 
@@ -38,8 +40,9 @@ inline void MakeSwiss(PairingSystem system, int rounds, const std::vector<int>& 
   }
 }
 
-// MakeSwiss at `round`, files in `folder`, players with these scores, sorted by
-// rating, free to take the BYE, flexible and without a due colour.
+// MakeSwiss at `round`, files in `folder`, players whose pairing rows (TestFields)
+// hold these scores, sorted by rating, free to take the BYE, flexible and
+// without a due colour.
 inline void MakeSwissField(PairingSystem system, const std::vector<int>& ratings,
                            const std::vector<float>& scores, int round, const std::string& folder) {
   MakeSwiss(static_cast<PairingSystem>(system), 9, ratings);
@@ -47,9 +50,9 @@ inline void MakeSwissField(PairingSystem system, const std::vector<int>& ratings
   t.currentRound = round;
   t.tournamentFolder = folder;
   for (int i = 1; i <= t.numplayers; ++i) {
-    PlayerRecord& p = thePlayers[i];
+    PairingRow& p = TestFields()[i];
     p.score = scores[i - 1];
-    p.sortKey = p.pairingRating;
+    p.sortKey = thePlayers[i].pairingRating;
     p.byeState = kMay;
     p.dueColour = DueColour::None;
     p.colourFlexible = 1;
@@ -112,11 +115,18 @@ struct EngineSeams {
   DialogNotices notices;
 };
 
-// An engine built as the pairing command builds it.
+// The next round of the global tournament paired as the pairing command pairs
+// it, its notices shown as messages.
+inline int PairNextRoundWithDialogs(Tournament& t) {
+  DialogNotices notices;
+  return PairNextRound(t, thePlayers, notices);
+}
+
+// An engine built as the pairing command builds it, on the test's pairing table.
 template <class Engine>
 class WiredEngine : private EngineSeams, public Engine {
  public:
-  WiredEngine() : Engine(theTournament, logs, notices) {}
+  WiredEngine() : Engine(TestContext(), logs, notices) {}
   // The round paired and stored as the dispatcher stores it: 1, or 0 after the
   // notice of why not. The reasoning log is written for the test to read.
   int PairAndStore(int numplayers, int round) {

@@ -11,6 +11,7 @@
 #include "core/gamecodes.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "pairing/commands/groupassignment.h"
 #include "support/norvtest.h"
 #include "support/writesfail.h"
 
@@ -36,6 +37,8 @@ TEST_F(PlayerGroupsTest, NamesAndGroupsOfTheListedPlayers) {
   PlayerGroups groups;
   ASSERT_EQ(groups.LoadGroups(TempFolder()), GroupsFileState::Loaded) << groups.Damage();
   EXPECT_EQ(groups.Damage(), "");
+  EXPECT_EQ(groups.Members().size(), 4u);
+  groups.AssignGroups(thePlayers);
   EXPECT_EQ(groups.GroupName(1), "Section 1");
   EXPECT_EQ(groups.GroupName(10), "Section 10");
   EXPECT_EQ(thePlayers[1].group, 3);
@@ -90,9 +93,11 @@ TEST_F(PlayerGroupsTest, ADamagedFileIsRefusedNamingItsLine) {
   Write("4\nFirst\n" + Names(2, 10) + "1 5\n2 5\n3 6\n4 6\n");
   PlayerGroups groups;
   ASSERT_EQ(groups.LoadGroups(TempFolder()), GroupsFileState::Loaded);
+  groups.AssignGroups(thePlayers);
   for (const Case& c : cases) {
     Write(c.file);
     EXPECT_EQ(groups.LoadGroups(TempFolder()), GroupsFileState::Damaged) << c.file;
+    groups.AssignGroups(thePlayers);
     EXPECT_EQ(groups.Damage(), "groups.txt, " + c.damage) << c.file;
     EXPECT_EQ(groups.GroupName(1), "First") << c.file;
     EXPECT_EQ(groups.GroupName(2), "Section 2") << c.file;
@@ -136,6 +141,7 @@ TEST_F(PlayerGroupsTest, WrittenFileMatchesTheLayoutAndReadsBack) {
 
   PlayerGroups read;
   ASSERT_EQ(read.LoadGroups(TempFolder()), GroupsFileState::Loaded);
+  read.AssignGroups(thePlayers);
   EXPECT_EQ(read.GroupNames(), groups.GroupNames());
   const int expected[] = {0, 1, 2, 10, 2, 1};
   for (int id = 1; id <= 5; ++id) EXPECT_EQ(thePlayers[id].group, expected[id]) << id;
@@ -148,6 +154,7 @@ TEST_F(PlayerGroupsTest, ANameWithALineBreakStaysOneLine) {
   ASSERT_TRUE(groups.WriteGroups(TempFolder(), 1, {{1, 4}}));
   PlayerGroups read;
   ASSERT_EQ(read.LoadGroups(TempFolder()), GroupsFileState::Loaded);
+  read.AssignGroups(thePlayers);
   EXPECT_EQ(read.GroupName(3), "Open  B");
   EXPECT_EQ(read.GroupName(4), "group4");
   EXPECT_EQ(thePlayers[1].group, 4);
@@ -170,13 +177,13 @@ TEST_F(PlayerGroupsTest, GroupsAreSetOnlyForTheGroupSystemAfterTheClosure) {
   t.SetPairingSystem(PairingSystem::SwissDutch);
   t.system = PairingSystem::SwissDutch;
   t.isClosed = 1;
-  EXPECT_FALSE(PlayerGroups::MaySetGroups());
+  EXPECT_FALSE(GroupAssignment::MaySetGroups());
   t.SetPairingSystem(PairingSystem::SwissGroup);
   t.system = PairingSystem::SwissGroup;
   t.isClosed = 0;
-  EXPECT_FALSE(PlayerGroups::MaySetGroups());
+  EXPECT_FALSE(GroupAssignment::MaySetGroups());
   t.isClosed = 1;
-  EXPECT_TRUE(PlayerGroups::MaySetGroups());
+  EXPECT_TRUE(GroupAssignment::MaySetGroups());
   EXPECT_EQ(MessageTexts(), std::vector<std::string>(
                                 {"The groups can be set only with&the play system: swiss GROUP",
                                  "The groups can be set after the closure of registration"}));

@@ -36,7 +36,8 @@ class RoommatesPairingTest : public NorvTest {
   int PairAndStore() {
     EngineSeams seams;
     const int round = theTournament.currentRound;
-    return StoreRoundPairing(theTournament, PairRoundRoommates(round, seams.logs, seams.notices),
+    return StoreRoundPairing(theTournament,
+                             PairRoundRoommates(TestContext(), round, seams.logs, seams.notices),
                              round, seams.notices);
   }
   static std::vector<std::pair<int, int>> Boards() {
@@ -92,8 +93,8 @@ TEST_F(RoommatesPairingTest, ARoundNothingCanPairFails) {
   // meet them.
   Field(4, 5, 2);
   for (int id = 1; id <= 3; ++id) {
-    thePlayers[id].dueColour = DueColour::White;
-    thePlayers[id].colourFlexible = 0;
+    TestFields()[id].dueColour = DueColour::White;
+    TestFields()[id].colourFlexible = 0;
   }
   EXPECT_EQ(PairAndStore(), 0);
   EXPECT_EQ(MessageTexts(),

@@ -56,7 +56,7 @@ TEST_F(RoundCompletionTest, KeepsTheByeThenTheEnginesPairsThenTheNearestPairs) {
     std::vector<int> players;
     for (int id = 1; id <= c.players; ++id) players.push_back(id);
     const RoundCompletion done =
-        FindCompletePairing(players, c.kept, c.candidates, round,
+        FindCompletePairing(TestContext(), players, c.kept, c.candidates, round,
                             [](int i, int j) { return static_cast<int64_t>(std::abs(j - i - 2)); });
     EXPECT_EQ(done.complete, c.complete) << c.what;
     if (!c.complete) continue;

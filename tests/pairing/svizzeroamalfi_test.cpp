@@ -40,16 +40,16 @@ class SvizzeroAmalfiTest : public NorvTest {
   }
   // Due White and unable to take another White: meets nobody of his kind.
   static void StrongWhite(int id) {
-    thePlayers[id].dueColour = DueColour::White;
-    thePlayers[id].colourFlexible = 0;
+    TestFields()[id].dueColour = DueColour::White;
+    TestFields()[id].colourFlexible = 0;
   }
   static void Due(const std::vector<DueColour>& colours) {
-    for (size_t i = 0; i < colours.size(); ++i) thePlayers[i + 1].dueColour = colours[i];
+    for (size_t i = 0; i < colours.size(); ++i) TestFields()[i + 1].dueColour = colours[i];
   }
   // An engine in the state the seekers start from.
   template <class Engine>
   struct Ready : EngineSeams, Engine {
-    Ready() : Engine(theTournament, logs, notices) {
+    Ready() : Engine(TestContext(), logs, notices) {
       Engine::round = theTournament.currentRound;
       Engine::numplayers = theTournament.numplayers;
       Engine::BuildRanking();
@@ -61,7 +61,7 @@ class SvizzeroAmalfiTest : public NorvTest {
   template <class Engine = SvizzeroAmalfi>
   int PairAndStore() {
     EngineSeams seams;
-    Engine engine(theTournament, seams.logs, seams.notices);
+    Engine engine(TestContext(), seams.logs, seams.notices);
     const int round = theTournament.currentRound;
     return StoreRoundPairing(theTournament, engine.PairRound(theTournament.numplayers, round),
                              round, seams.notices);
@@ -175,8 +175,8 @@ TEST_F(SvizzeroAmalfiTest, SeekerPairsComeOpponentFirstAfterTheBye) {
   // Player 5 had a half point without a game and 4 a full point: the BYE goes to
   // 3, the lowest place that may have it. Player 6 asked for a half-point bye.
   Field(6, 5, 2);
-  thePlayers[5].byeState = kHalf;
-  thePlayers[4].byeState = kFull;
+  TestFields()[5].byeState = kHalf;
+  TestFields()[4].byeState = kFull;
   thePlayers[6].status = Availability::HalfPointBye;
   ASSERT_EQ(PairAndStore(), 1);
   // Places 1, 2, 4, 5 hold 1, 2, 4, 5; place 1 aims beyond the last place.
@@ -205,7 +205,7 @@ TEST_F(SvizzeroAmalfiTest, TheByeGoesUpTheRankingUntilTheOthersCanAllBePaired) {
     Field(5, 5, 2);
     theTournament.verbose = 1;
     for (int id : c.strongWhites) StrongWhite(id);
-    for (int id : c.hadAHalfPoint) thePlayers[id].byeState = kHalf;
+    for (int id : c.hadAHalfPoint) TestFields()[id].byeState = kHalf;
     ASSERT_EQ(PairAndStore(), c.boards.empty() ? 0 : 1) << c.name;
     if (c.boards.empty()) {
       EXPECT_EQ(MessageTexts(), std::vector<std::string>{kImpossible}) << c.name;
@@ -230,7 +230,7 @@ TEST_F(SvizzeroAmalfiTest, TheReportListsThePlacesWithTheirColoursAndOpponents) 
   Met(1, 2, 1);
   t.SetResult(1, 1, static_cast<int>(PlayerResult::Win));
   t.SetResult(3, 1, static_cast<int>(PlayerResult::WinForfeit));
-  PreparePairingData(t, 1);
+  PreparePairingData(TestContext(), 1);
   const std::string header = " Pos   ID   Pnt  dueC \n---------------------\n";
   t.verbose = 0;
   ASSERT_EQ(PairAndStore(), 1);
@@ -271,7 +271,7 @@ TEST_F(SvizzeroAmalfiTest, ARoundThatCannotBePairedSaysSoInItalian) {
     for (int id = c.available + 1; id <= c.players; ++id)
       thePlayers[id].status = Availability::Absent;
     if (std::string(c.name) == "no BYE")
-      for (int id = 1; id <= c.players; ++id) thePlayers[id].byeState = kFull;
+      for (int id = 1; id <= c.players; ++id) TestFields()[id].byeState = kFull;
     EXPECT_EQ(PairAndStore(), 0) << c.name;
     EXPECT_EQ(MessageTexts(), c.messages) << c.name;
     const std::string log = ReadFileText(TempFolder() + "verbose2.txt");
@@ -291,7 +291,8 @@ TEST_F(SvizzeroAmalfiTest, TenPlayersOverFiveRoundsNeverMeetTwice) {
     std::set<std::set<int>> games;
     for (int round = 1; round <= 5; ++round) {
       if (round == 1) dialogs.Answer("yes");
-      ASSERT_EQ(PairNextRound(t), 1) << "system " << static_cast<int>(system) << " round " << round;
+      ASSERT_EQ(PairNextRoundWithDialogs(t), 1)
+          << "system " << static_cast<int>(system) << " round " << round;
       ASSERT_EQ(t.Boards(round), 5);
       t.STATUS_ROUND = 1;
       for (int b = 1; b <= 5; ++b) {

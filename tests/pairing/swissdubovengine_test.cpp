@@ -65,11 +65,11 @@ class SwissDubovEngineTest : public NorvTest {
     MakeSwissField(system, ratings, scores, round, TempFolder());
     for (int id = 1; id <= static_cast<int>(players.size()); ++id) {
       const Player& p = players[id - 1];
-      PlayerRecord& r = thePlayers[id];
+      PairingRow& r = TestFields()[id];
       r.dueColour =
           p.due == 'W' ? DueColour::White : (p.due == 'B' ? DueColour::Black : DueColour::None);
       r.colourFlexible = p.flexible ? 1 : 0;
-      r.sortValue = r.aroPlayed = p.aro;
+      r.sortValue = r.aro = p.aro;
       r.mayFloatUp = 1;
     }
   }
@@ -160,7 +160,7 @@ TEST_F(SwissDubovEngineTest, GroupSteps) {
         "\n[Standard case] 2 White e 2 Black\n   2 -   3\n   1 -   5\n"},
        [](const SwissDubovEngine& e) {
          EXPECT_EQ(List(e.blackList[1]), (std::vector<int>{3, 5}));
-         EXPECT_EQ(thePlayers[5].scoreGroup, 1);
+         EXPECT_EQ(TestFields()[5].scoreGroup, 1);
        }},
       {"Danubian: the upfloater meets the lowest who may meet him, that pair first",
        kDubov,
@@ -275,7 +275,7 @@ TEST_F(SwissDubovEngineTest, TheDanubianUpfloaterNeverMeetsAPlayerHeMayNotMeet) 
            {2, 'B', false, 2000},
            {1, 'W', false, 1900}});
     Met(6, 3, 1), Met(2, 4, 1), Met(6, 4, 2), Met(2, 3, 2), Met(6, 5, 3);
-    if (oneBarred) thePlayers[1].colourFlexible = 0;  // due White like 6: they may not meet
+    if (oneBarred) TestFields()[1].colourFlexible = 0;  // due White like 6: they may not meet
     WiredEngine<SwissDubovEngine> engine;
     int groups = 0;
     engine.BuildScoreGroups(6, groups);
@@ -348,7 +348,7 @@ TEST_F(SwissDubovEngineTest, TheListsAreEvenedOutByWhoMayChangeColourThenByAroAn
     for (int id : c.moved) {
       lines.push_back("    > moving player " + std::to_string(id) +
                       (white > black ? " from [1 W] to [1 B]\n" : " from [1 B] to [1 W]\n"));
-      EXPECT_EQ(thePlayers[id].dueColour, white > black ? DueColour::White : DueColour::Black)
+      EXPECT_EQ(TestFields()[id].dueColour, white > black ? DueColour::White : DueColour::Black)
           << c.what << ": the due colour stays";
     }
     ExpectLogged(lines, c.what);
@@ -371,8 +371,8 @@ TEST_F(SwissDubovEngineTest, TheByeGoesToTheLowestRatedOfTheLowestGroupWhoMayHav
   Tournament& t = theTournament;
   t.verbose = 1;
   SetDrawnRound(1, {{1, 5}, {2, 6}, {3, 7}, {4, 8}});
-  thePlayers[9].score = 0;
-  thePlayers[9].byeState = kFull;
+  TestFields()[9].score = 0;
+  TestFields()[9].byeState = kFull;
   WiredEngine<SwissDubovEngine> engine;
   ASSERT_EQ(engine.PairAndStore(9, 2), 1);
   ASSERT_EQ(t.Boards(2), 5);
@@ -380,7 +380,7 @@ TEST_F(SwissDubovEngineTest, TheByeGoesToTheLowestRatedOfTheLowestGroupWhoMayHav
   Tournament::DecodePair(t.PairCode(5, 2), w, b, digit);
   EXPECT_EQ(std::vector<int>({w, b, digit}), std::vector<int>({8, 0, 3}));
   std::string problem;
-  EXPECT_TRUE(IsCompleteRound(t, 2, problem)) << problem;
+  EXPECT_TRUE(IsCompleteRound(t, thePlayers, 2, problem)) << problem;
   EXPECT_NE(ReadFileText(TempFolder() + "verbose2.txt")
                 .find(" BYE awarded to player: 8 P8, group 2\n"
                       " duecolor = WHITE, Rating = 1700, ARO = 2000\n"),
@@ -534,7 +534,7 @@ TEST_F(SwissDubovEngineTest, AFieldWhosePlayersHaveAllMetClimbsTheLadderAndIsRef
       const std::string what = std::to_string(static_cast<int>(system)) + ", " + std::to_string(n);
       EXPECT_EQ(paired, 0) << what;
       EXPECT_EQ(MessageTexts(), told) << what;
-      EXPECT_EQ(t.allGroupsMerged, 0) << what;
+      EXPECT_FALSE(TestFields().allGroupsMerged) << what;
       // The groups as merged, in the Dubov layout for both systems.
       const std::string merged = ReadFileText(TempFolder() + "scgr" + std::to_string(n) + "-2.txt");
       EXPECT_NE(merged.find(" Group 1, score = 2\n"), std::string::npos) << what;
@@ -552,7 +552,7 @@ TEST_F(SwissDubovEngineTest, TheIterationLimitIsToldOncePerPairing) {
   std::vector<Player> players;
   for (int k = 0; k < 52; ++k) players.push_back({k < 41 ? 2.0f : 1.0f, '-', true, 2400 - 10 * k});
   Field(kDubov, 4, players);
-  thePlayers[41].group = thePlayers[1].group + 1;
+  TestFields()[41].group = TestFields()[1].group + 1;
   WiredEngine<SwissDubovEngine> engine;
   EXPECT_EQ(engine.PairAndStore(52, 4), 0);
   const std::vector<std::string> told = MessageTexts();

@@ -36,8 +36,8 @@ class SwissDutchEngineTest : public NorvTest {
     theTournament.swiss.ClearRound(2);
   }
   static void Due(int id, DueColour due, bool flexible) {
-    thePlayers[id].dueColour = due;
-    thePlayers[id].colourFlexible = flexible ? 1 : 0;
+    TestFields()[id].dueColour = due;
+    TestFields()[id].colourFlexible = flexible ? 1 : 0;
   }
 };
 
@@ -60,7 +60,7 @@ TEST_F(SwissDutchEngineTest, AScoreGroupKeepsOneListWhateverTheDueColours) {
   Due(3, DueColour::None, true);
   Due(4, DueColour::White, false);
   Due(5, DueColour::Black, true);
-  thePlayers[5].byeState = kFull;  // the BYE goes up to the group of four
+  TestFields()[5].byeState = kFull;  // the BYE goes up to the group of four
   WiredEngine<SwissDutchEngine> engine;
   int groups = 0;
   ASSERT_EQ(engine.BuildScoreGroups(5, groups), 5);
@@ -105,7 +105,7 @@ TEST_F(SwissDutchEngineTest, TheByeGoesToTheLowestRatedEligibleOfTheLowestGroupW
   for (const Case& c : cases) {
     ResetGlobals();
     Field(c.ratings, {1, 1, 0, 0, 0}, 2);
-    for (int i = 1; i <= 5; ++i) thePlayers[i].byeState = c.byeStates[i - 1];
+    for (int i = 1; i <= 5; ++i) TestFields()[i].byeState = c.byeStates[i - 1];
     WiredEngine<SwissDutchEngine> engine;
     ASSERT_EQ(engine.PairAndStore(5, 2), 1) << c.what;
     EXPECT_EQ(theTournament.Boards(2), 3) << c.what;
@@ -136,10 +136,10 @@ TEST_F(SwissDutchEngineTest, TheLogListsTheColourCountsAndEveryPair) {
 // allocation alone (no colour log, no natpair file).
 TEST_F(SwissDutchEngineTest, TheCommandAllocatesColoursWithoutEqualisingThem) {
   RoundTwoToPair(TempFolder());
-  ASSERT_EQ(PairNextRound(theTournament), 1) << testing::PrintToString(MessageTexts());
+  ASSERT_EQ(PairNextRoundWithDialogs(theTournament), 1) << testing::PrintToString(MessageTexts());
   EXPECT_EQ(theTournament.Boards(2), 4);
   std::string problem;
-  EXPECT_TRUE(IsCompleteRound(theTournament, 2, problem)) << problem;
+  EXPECT_TRUE(IsCompleteRound(theTournament, thePlayers, 2, problem)) << problem;
   EXPECT_FALSE(std::filesystem::exists(TempFolder() + "colorlog2.txt"));
   EXPECT_FALSE(std::filesystem::exists(TempFolder() + "natpair2.man"));
   EXPECT_TRUE(std::filesystem::exists(TempFolder() + "scgr2-0.txt"));
@@ -149,7 +149,7 @@ TEST_F(SwissDutchEngineTest, TheCommandAllocatesColoursWithoutEqualisingThem) {
 TEST_F(SwissDutchEngineTest, ARoundOfNoBoardIsNoPairing) {
   RoundTwoToPair(TempFolder());
   for (PlayerRecord& p : thePlayers) p.status = Availability::Absent;
-  EXPECT_EQ(PairNextRound(theTournament), 0);
+  EXPECT_EQ(PairNextRoundWithDialogs(theTournament), 0);
   EXPECT_EQ(theTournament.currentRound, 1);
   EXPECT_EQ(theTournament.Boards(2), 0);
   ASSERT_FALSE(MessageTexts().empty());
@@ -166,7 +166,7 @@ TEST_F(SwissDutchEngineTest, LogsThatCannotBeWrittenAreToldOnceAndTheRoundStands
     RoundTwoToPair(TempFolder() + "blocked/");
     theTournament.verbose = verbose;
     dialogs.Clear();
-    ASSERT_EQ(PairNextRound(theTournament), 1);
+    ASSERT_EQ(PairNextRoundWithDialogs(theTournament), 1);
     EXPECT_EQ(theTournament.Boards(2), 4);
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error while writing verbose file"});
   }

@@ -23,9 +23,9 @@ class SwissEngineTest : public NorvTest {
     t.currentRound = round;
     t.tournamentFolder = TempFolder();
     for (int i = 1; i <= t.numplayers; ++i) {
-      PlayerRecord& p = thePlayers[i];
+      PairingRow& p = TestFields()[i];
       p.score = scores[i - 1];
-      p.pairingRating = p.sortKey = 2000 - 10 * i;
+      thePlayers[i].pairingRating = p.sortKey = 2000 - 10 * i;
       p.byeState = kMay;
       p.dueColour = DueColour::None;
       p.colourFlexible = 1;
@@ -49,8 +49,8 @@ TEST_F(SwissEngineTest, ScoreGroupsByScoreWithHalfPointByesAndAbsentPlayersLeftO
     EXPECT_EQ(List(engine.whiteList[g]), members[g - 1]) << g;
     EXPECT_EQ(engine.groupScore[g], scores[g - 1]) << g;
     for (int id : members[g - 1]) {
-      EXPECT_EQ(thePlayers[id].scoreGroup, g);
-      EXPECT_EQ(thePlayers[id].firstScoreGroup, g);
+      EXPECT_EQ(TestFields()[id].scoreGroup, g);
+      EXPECT_EQ(TestFields()[id].firstScoreGroup, g);
     }
   }
   EXPECT_EQ(engine.ByePlayer(), 0);  // even: no BYE
@@ -72,54 +72,54 @@ TEST_F(SwissEngineTest, RoundTwoEvensOutABlackHeavyGroupWithPlayersWithoutAColou
   const int colours[] = {-1, 1, 1, 0, 1, 0};
   for (int i = 1; i <= 6; ++i) {
     t.SetColor(i, 1, colours[i - 1]);
-    thePlayers[i].dueColour = static_cast<DueColour>(i == 1 ? 1 : (colours[i - 1] == 0 ? -1 : 0));
+    TestFields()[i].dueColour = static_cast<DueColour>(i == 1 ? 1 : (colours[i - 1] == 0 ? -1 : 0));
   }
   WiredEngine<SwissNorvEngine> engine;
   int groups = 0;
   EXPECT_EQ(engine.BuildScoreGroups(6, groups), 6);
   EXPECT_EQ(engine.whiteList[1].Count(), 3);
   EXPECT_EQ(engine.blackList[1].Count(), 3);
-  for (int i : {1, 4, 6}) EXPECT_EQ(thePlayers[i].dueColour, DueColour::White) << i;
+  for (int i : {1, 4, 6}) EXPECT_EQ(TestFields()[i].dueColour, DueColour::White) << i;
   for (int i : {2, 3, 5}) {
-    EXPECT_EQ(thePlayers[i].dueColour, DueColour::Black) << i;
-    EXPECT_EQ(thePlayers[i].listColour, 0) << i;
+    EXPECT_EQ(TestFields()[i].dueColour, DueColour::Black) << i;
+    EXPECT_EQ(TestFields()[i].listColour, 0) << i;
   }
 }
 
 TEST_F(SwissEngineTest, MergingMovesAGroupIntoTheNearestNonEmptyGroupAbove) {
   Field(3, {2, 2, 1, 0, 0, 0}, 4);
-  thePlayers[4].dueColour = DueColour::White;
-  thePlayers[5].dueColour = DueColour::Black;
-  thePlayers[6].dueColour = DueColour::None;
+  TestFields()[4].dueColour = DueColour::White;
+  TestFields()[5].dueColour = DueColour::Black;
+  TestFields()[6].dueColour = DueColour::None;
   WiredEngine<SwissNorvEngine> engine;
-  engine.whiteList[1].Insert(1, 1);
-  engine.blackList[1].Insert(2, 0);
+  engine.whiteList[1].Insert(TestContext(), 1, 1);
+  engine.blackList[1].Insert(TestContext(), 2, 0);
   // Group 2 is empty; group 3 holds the three players and a queued pair.
-  engine.whiteList[3].Insert(4, 1);
-  engine.blackList[3].Insert(5, 0);
+  engine.whiteList[3].Insert(TestContext(), 4, 1);
+  engine.blackList[3].Insert(TestContext(), 5, 0);
   engine.floaterQueue[3].Append(6);
   engine.opponentQueue[3].Append(3);
-  thePlayers[3].dueColour = DueColour::Black;
+  TestFields()[3].dueColour = DueColour::Black;
   EXPECT_EQ(engine.MergeGroup(3), 1);
   EXPECT_EQ(engine.GroupSize(3), 0);
   // Due White or colourless to the White list, due Black to the Black list.
   EXPECT_EQ(engine.whiteList[1].Count() + engine.blackList[1].Count(), 6);
-  for (int id : {4, 6}) EXPECT_EQ(thePlayers[id].listColour, 1) << id;
-  for (int id : {3, 5}) EXPECT_EQ(thePlayers[id].listColour, 0) << id;
+  for (int id : {4, 6}) EXPECT_EQ(TestFields()[id].listColour, 1) << id;
+  for (int id : {3, 5}) EXPECT_EQ(TestFields()[id].listColour, 0) << id;
   for (int id : {3, 4, 5, 6}) {
-    EXPECT_EQ(thePlayers[id].scoreGroup, 1) << id;
-    EXPECT_EQ(thePlayers[id].mayFloatUp, 1) << id;
+    EXPECT_EQ(TestFields()[id].scoreGroup, 1) << id;
+    EXPECT_EQ(TestFields()[id].mayFloatUp, 1) << id;
   }
   // Nothing above group 1: nothing moves.
   EXPECT_EQ(engine.MergeGroup(1), 1);
 
   // The USCF form: the list, the carried players and the queued opponents of both groups.
   WiredEngine<SwissUSCFEngine> uscf;
-  uscf.whiteList[1].Insert(1, 1);
+  uscf.whiteList[1].Insert(TestContext(), 1, 1);
   uscf.opponentQueue[1].Append(2);
-  uscf.carriedList[1].Insert(3, 1);
-  uscf.whiteList[4].Insert(4, 1);
-  uscf.carriedList[4].Insert(5, 1);
+  uscf.carriedList[1].Insert(TestContext(), 3, 1);
+  uscf.whiteList[4].Insert(TestContext(), 4, 1);
+  uscf.carriedList[4].Insert(TestContext(), 5, 1);
   uscf.opponentQueue[4].Append(6);
   EXPECT_EQ(uscf.MergeGroup(4), 1);
   EXPECT_EQ(List(uscf.whiteList[1]).size(), 6u);
@@ -162,8 +162,8 @@ TEST_F(SwissEngineTest, AnOddRoundThatCannotPairWithItsByeTriesTheNextCandidate)
       t.SetOpponent(1, r, 1 + r);
       t.SetOpponent(1 + r, r, 1);
     }
-    thePlayers[1].byeState = kFull;  // had it
-    if (c.twoAlone) thePlayers[2].group = 2;
+    TestFields()[1].byeState = kFull;  // had it
+    if (c.twoAlone) TestFields()[2].group = 2;
     const std::string what = std::to_string(c.system) + " met " + std::to_string(c.metByOne) +
                              (c.twoAlone ? " 2 alone" : "");
     int paired = 0;
@@ -215,14 +215,16 @@ TEST_F(SwissEngineTest, MaxPairsCountsWhatTheDueColoursAllow) {
     std::vector<int> ids(1, 0);
     for (size_t k = 0; k < c.players.size(); ++k) {
       const int id = static_cast<int>(k) + 1;
-      thePlayers[id].dueColour = static_cast<DueColour>(c.players[k].first);
-      thePlayers[id].colourFlexible = c.players[k].second;
+      TestFields()[id].dueColour = static_cast<DueColour>(c.players[k].first);
+      TestFields()[id].colourFlexible = c.players[k].second;
       ids.push_back(id);
     }
-    EXPECT_EQ(SwissEngine::MaxPairs(static_cast<int>(c.players.size()), ids), c.pairs);
+    WiredEngine<SwissNorvEngine> engine;
+    EXPECT_EQ(engine.MaxPairs(static_cast<int>(c.players.size()), ids), c.pairs);
   }
   // The placeholder counts as flexible.
-  EXPECT_EQ(SwissEngine::MaxPairs(2, {0, 1, -1}), 1);
+  WiredEngine<SwissNorvEngine> engine;
+  EXPECT_EQ(engine.MaxPairs(2, {0, 1, -1}), 1);
 }
 
 TEST_F(SwissEngineTest, MoreThanAHundredScoresAreRefusedAndEveryUsedGroupIsCleared) {
@@ -244,7 +246,7 @@ TEST_F(SwissEngineTest, MoreThanAHundredScoresAreRefusedAndEveryUsedGroupIsClear
   WiredEngine<SwissUSCFEngine> again;
   EXPECT_EQ(again.BuildScoreGroups(60, groups), 60);
   EXPECT_EQ(groups, 60);
-  again.carriedList[60].Insert(1, 1);
+  again.carriedList[60].Insert(TestContext(), 1, 1);
   again.ClearGroups(2);
   for (int g = 1; g <= 60; ++g) EXPECT_EQ(again.GroupSize(g), 0) << g;
 }
@@ -266,7 +268,7 @@ class FailingGroupsEngine : public SwissNorvEngine {
     const int n = GroupArray(g, ids);
     if (limit) {
       // A search of the group that reached its dead-end limit.
-      BacktrackPairer search;
+      BacktrackPairer search(TestContext());
       search.limitHit = 1;
       NoteSearchLimit(search);
     }
@@ -317,7 +319,7 @@ TEST_F(SwissEngineTest, TheFrameMergesFailingGroupsAndClimbsItsLadderTellingEach
     std::vector<float> scores;
     for (int i = 0; i < 20; ++i) scores.push_back(static_cast<float>(9 - i / 2));
     Field(3, scores, 4);
-    if (c.loner) thePlayers[20].group = 2;
+    if (c.loner) TestFields()[20].group = 2;
     theTournament.verbose = 1;
     WiredEngine<FailingGroupsEngine> engine;
     engine.upfloaters = c.upfloaters;
@@ -326,7 +328,7 @@ TEST_F(SwissEngineTest, TheFrameMergesFailingGroupsAndClimbsItsLadderTellingEach
     EXPECT_EQ(engine.PairAndStore(20, 4), c.paired) << c.what;
     EXPECT_EQ(MessageTexts(), c.told) << c.what;
     EXPECT_EQ(theTournament.Boards(4), c.paired ? 10 : 0) << c.what;
-    EXPECT_EQ(theTournament.allGroupsMerged, 0) << c.what;
+    EXPECT_EQ(TestFields().allGroupsMerged, false) << c.what;
     const std::string log = ReadFileText(TempFolder() + "verbose4.txt");
     EXPECT_EQ(log.find("Trying to set all upfloater ON") != std::string::npos, c.upfloaters)
         << c.what;

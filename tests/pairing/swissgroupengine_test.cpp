@@ -48,7 +48,7 @@ class SwissGroupEngineTest : public NorvTest {
   static void ExpectNoPairAcrossGroups(int round) {
     for (auto [w, b] : RoundBoards(round)) {
       if (b == 0) continue;
-      EXPECT_EQ(thePlayers[w].group, thePlayers[b].group) << w << " - " << b;
+      EXPECT_EQ(TestFields()[w].group, TestFields()[b].group) << w << " - " << b;
     }
   }
 };
@@ -69,7 +69,7 @@ TEST_F(SwissGroupEngineTest, AnOddGroupGivesOneByeAfterThePairs) {
 // group though group 1's is rated above group 2's.
 TEST_F(SwissGroupEngineTest, TwoOddGroupsGiveTwoByesInTheOrderOfTheGroups) {
   Field({2400, 2300, 2200, 2100, 2000, 1900, 1800, 1700}, {1, 1, 1, 1, 1, 2, 2, 2}, 2);
-  thePlayers[8].pairingRating = thePlayers[8].sortKey = 2350;
+  thePlayers[8].pairingRating = TestFields()[8].sortKey = 2350;
   WiredEngine<SwissGroupEngine> engine;
   ASSERT_EQ(engine.PairAndStore(8, 2), 1);
   const BoardList boards = RoundBoards(2);
@@ -99,10 +99,11 @@ TEST_F(SwissGroupEngineTest, TheByeOfAGroupGoesToItsLowestRatedEligiblePlayer) {
     for (size_t i = 0; i < c.ratings.size(); ++i) {
       const int id = static_cast<int>(i) + 1;
       thePlayers[id].pairingRating = c.ratings[i];
-      thePlayers[id].byeState = c.byeStates[i];
+      TestFields()[id].byeState = c.byeStates[i];
       members.push_back(id);
     }
-    EXPECT_EQ(SwissGroupEngine::ChooseGroupBye(members), c.bye) << c.what;
+    WiredEngine<SwissGroupEngine> engine;
+    EXPECT_EQ(engine.ChooseGroupBye(members), c.bye) << c.what;
   }
 }
 
@@ -111,14 +112,15 @@ TEST_F(SwissGroupEngineTest, TheByeOfAGroupGoesToItsLowestRatedEligiblePlayer) {
 // players of their own groups in the next score group.
 TEST_F(SwissGroupEngineTest, PlayersWithoutPartnerInTheirGroupAreCarriedDown) {
   Field({2400, 2300, 2200, 2100, 2000, 1900, 1800, 1700}, {1, 1, 2, 2, 1, 1, 2, 2}, 2);
-  for (int i = 1; i <= 4; ++i) thePlayers[i].score = 1;
+  for (int i = 1; i <= 4; ++i) TestFields()[i].score = 1;
   SetDrawnRound(1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
   WiredEngine<SwissGroupEngine> engine;
   ASSERT_EQ(engine.PairAndStore(8, 2), 1);
   const BoardList boards = RoundBoards(2);
   ASSERT_EQ(boards.size(), 4u);
   ExpectNoPairAcrossGroups(2);
-  for (auto [w, b] : boards) EXPECT_NE(thePlayers[w].score, thePlayers[b].score) << w << "-" << b;
+  for (auto [w, b] : boards)
+    EXPECT_NE(TestFields()[w].score, TestFields()[b].score) << w << "-" << b;
 }
 
 // Round 2, user group 1 of 1, 4, 5, 6 (4 and 5 both must have White) and user
@@ -141,10 +143,10 @@ TEST_F(SwissGroupEngineTest, WhenTheRulesByeLeavesHisGroupUnpairableTheNextCandi
     dialogs.Clear();
     Field({2400, c.rating2, 2200, 2100, 2000, 1900, 1600}, {1, 2, 2, 1, 1, 1, 2}, 2);
     SetDrawnRound(1, {{2, 3}, {1, 5}, {4, 6}});
-    thePlayers[2].byeState = c.byeState2;
+    TestFields()[2].byeState = c.byeState2;
     for (int id : {4, 5}) {
-      thePlayers[id].dueColour = DueColour::White;
-      thePlayers[id].colourFlexible = 0;
+      TestFields()[id].dueColour = DueColour::White;
+      TestFields()[id].colourFlexible = 0;
     }
     WiredEngine<SwissGroupEngine> engine;
     ASSERT_EQ(engine.PairAndStore(7, 2), 1) << c.what;
@@ -166,7 +168,7 @@ TEST_F(SwissGroupEngineTest, WhenTheRulesByeLeavesHisGroupUnpairableTheNextCandi
 // standing first in the list make nobody an island: 3-4 and 5-6.
 TEST_F(SwissGroupEngineTest, AScoreGroupOfTwoUserGroupsPairsEachWithinItself) {
   Field({1000, 1000, 2400, 2200, 2300, 2100}, {1, 2, 1, 1, 2, 2}, 4, 1.5f);
-  for (int id = 3; id <= 6; ++id) thePlayers[id].byeState = kFull;
+  for (int id = 3; id <= 6; ++id) TestFields()[id].byeState = kFull;
   WiredEngine<SwissGroupEngine> engine;
   ASSERT_EQ(engine.PairAndStore(6, 4), 1) << testing::PrintToString(MessageTexts());
   EXPECT_EQ(RoundBoards(4), BoardList({{3, 4}, {5, 6}, {1, 0}, {2, 0}}));
@@ -191,7 +193,7 @@ TEST_F(SwissGroupEngineTest, WithoutTheFileThePlayersKeepTheirGroups) {
 
 TEST_F(SwissGroupEngineTest, AnOddGroupWithoutByeCandidateStoresNothing) {
   Field({2400, 2300, 2200, 2100, 2000}, {1, 1, 2, 2, 2}, 2);
-  for (int i = 3; i <= 5; ++i) thePlayers[i].byeState = i == 4 ? kHalf : kFull;
+  for (int i = 3; i <= 5; ++i) TestFields()[i].byeState = i == 4 ? kHalf : kFull;
   WiredEngine<SwissGroupEngine> engine;
   EXPECT_EQ(engine.PairAndStore(5, 2), 0);
   EXPECT_EQ(MessageTexts(),
@@ -204,7 +206,7 @@ TEST_F(SwissGroupEngineTest, AnOddGroupWithoutByeCandidateStoresNothing) {
 // of them cannot be paired.
 TEST_F(SwissGroupEngineTest, PlayersWithoutAGroupAreToldOnce) {
   MakeSwissField(kGroup, {2400, 2300, 2200, 2100, 2000, 1900}, {1, 1, 0, 0, 0, 0}, 2, TempFolder());
-  for (int id : {1, 2, 3}) thePlayers[id].group = 0;
+  for (int id : {1, 2, 3}) TestFields()[id].group = 0;
   WiredEngine<SwissGroupEngine> engine;
   EXPECT_EQ(engine.PairAndStore(6, 2), 0);
   const std::vector<std::string> texts = MessageTexts();
@@ -215,7 +217,7 @@ TEST_F(SwissGroupEngineTest, PlayersWithoutAGroupAreToldOnce) {
   EXPECT_EQ(texts.back(), kImpossible);
 
   dialogs.Clear();
-  thePlayers[6].group = 0;  // an even number: they meet among themselves
+  TestFields()[6].group = 0;  // an even number: they meet among themselves
   ASSERT_EQ(engine.PairAndStore(6, 2), 1);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>({kNotDefined, "group not set"}));
   ExpectNoPairAcrossGroups(2);
@@ -239,7 +241,7 @@ TEST_F(SwissGroupEngineTest, PairsAndByesOfNineOddGroupsAllHaveTheirBoards) {
 TEST_F(SwissGroupEngineTest, RoundOneIsPairedByTheSameEngine) {
   Field({2400, 2300, 2200, 2100, 2000, 1900, 1800, 1700, 1600}, {1, 2, 1, 2, 1, 2, 1, 2, 1}, 0);
   theTournament.currentRound = 0;
-  ASSERT_EQ(PairNextRound(theTournament), 1) << testing::PrintToString(MessageTexts());
+  ASSERT_EQ(PairNextRoundWithDialogs(theTournament), 1) << testing::PrintToString(MessageTexts());
   EXPECT_TRUE(dialogs.Messages().empty());
   EXPECT_EQ(RoundBoards(1), BoardList({{1, 5}, {2, 6}, {3, 7}, {4, 8}, {9, 0}}));
   EXPECT_EQ(theTournament.Color(1, 1), 0);  // colours come with the results

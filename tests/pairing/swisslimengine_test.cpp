@@ -24,7 +24,7 @@ class SwissLimEngineTest : public NorvTest {
   // Available players 1..n with these ratings and scores, flexible, no due colour.
   void Field(const std::vector<int>& ratings, const std::vector<float>& scores, int round) {
     MakeSwissField(kLim, ratings, scores, round, TempFolder());
-    for (int i = 1; i <= theTournament.numplayers; ++i) thePlayers[i].mayFloatUp = 1;
+    for (int i = 1; i <= theTournament.numplayers; ++i) TestFields()[i].mayFloatUp = 1;
   }
   static void Met(int a, int b, int round) {
     theTournament.SetOpponent(a, round, b);
@@ -94,7 +94,7 @@ TEST_F(SwissLimEngineTest, MedianGroupIsMarkedEvenWhenNobodyHasTheMedianScore) {
     EXPECT_FALSE(e.ByeMissing());
     EXPECT_EQ(groups, c.groups);
     EXPECT_EQ(e.MedianGroup(), c.median);
-    EXPECT_EQ(thePlayers[0].score, 1.0f);
+    EXPECT_EQ(TestFields()[0].score, 1.0f);
     for (int g = 1; g <= groups; ++g) EXPECT_EQ(e.whiteList[g].Count(), c.counts[g - 1]);
   }
 }
@@ -106,7 +106,7 @@ TEST_F(SwissLimEngineTest, EmptyMedianGroupTakesNoPartAndTheRoundPairs) {
   // Group 1 from the top, group 3 from the bottom.
   EXPECT_EQ(Boards(3), (std::vector<std::pair<int, int>>{{1, 2}, {4, 3}}));
   EXPECT_EQ(theTournament.Boards(3), 2);
-  EXPECT_EQ(thePlayers[0].score, 0.0f);
+  EXPECT_EQ(TestFields()[0].score, 0.0f);
   const std::string report = ReadFileText(TempFolder() + "scgr3-0.txt");
   EXPECT_NE(report.find("   Group 2, score = 1, players = 0\n-----------------------------\n\n"),
             std::string::npos)
@@ -133,7 +133,7 @@ TEST_F(SwissLimEngineTest, ByeGoesToTheLowestRatedEligiblePlayerOfTheLowestGroup
   for (const Case& c : cases) {
     ResetGlobals();
     Field(c.ratings, {2, 2, 0, 0, 0}, 3);
-    for (int i = 1; i <= 5; ++i) thePlayers[i].byeState = c.byeStates[i - 1];
+    for (int i = 1; i <= 5; ++i) TestFields()[i].byeState = c.byeStates[i - 1];
     LimEngine e;
     ASSERT_EQ(e.PairAndStore(5, 3), 1) << c.bye;
     EXPECT_EQ(theTournament.Boards(3), 3);
@@ -144,12 +144,12 @@ TEST_F(SwissLimEngineTest, ByeGoesToTheLowestRatedEligiblePlayerOfTheLowestGroup
 
 TEST_F(SwissLimEngineTest, NobodyToTakeTheByeFailsThePairing) {
   Field({1700, 1800, 1600}, {2, 0, 0}, 3);
-  for (int i = 1; i <= 3; ++i) thePlayers[i].byeState = kFull;
+  for (int i = 1; i <= 3; ++i) TestFields()[i].byeState = kFull;
   LimEngine engine;
   EXPECT_EQ(engine.PairAndStore(3, 3), 0);
   EXPECT_EQ(MessageTexts(),
             (std::vector<std::string>{"I cannot assign the BYE.&Do it manually", kImpossible}));
-  EXPECT_EQ(thePlayers[0].score, 0.0f);
+  EXPECT_EQ(TestFields()[0].score, 0.0f);
 }
 
 TEST_F(SwissLimEngineTest, RoundTwoRuleBringsTwoPlayersIntoABlockedGroupTwo) {
@@ -191,10 +191,10 @@ TEST_F(SwissLimEngineTest, FloatersOnBothSidesAreMarkedAndReported) {
   // down; group 3 (no point) sends its only player up; both join the median group.
   Field({1990, 1980, 1970, 1960, 1950, 1940, 1930, 1920, 1910, 1900},
         {2, 2, 2, 2, 2, 1, 1, 1, 1, 0}, 3);
-  thePlayers[7].dueColour = DueColour::White;
-  thePlayers[7].colourFlexible = 0;
-  thePlayers[8].dueColour = DueColour::Black;
-  thePlayers[8].mayFloatUp = 0;
+  TestFields()[7].dueColour = DueColour::White;
+  TestFields()[7].colourFlexible = 0;
+  TestFields()[8].dueColour = DueColour::Black;
+  TestFields()[8].mayFloatUp = 0;
   LimEngine engine;
   ASSERT_EQ(engine.PairAndStore(10, 3), 1);
   EXPECT_EQ(Boards(3), (std::vector<std::pair<int, int>>{{1, 3}, {2, 4}, {5, 6}, {10, 9}, {7, 8}}));
@@ -305,7 +305,7 @@ TEST_F(SwissLimEngineTest, TheSolversIterationLimitIsToldBeforeTheImpossibility)
   std::vector<int> ratings;
   for (int i = 1; i <= 100; ++i) ratings.push_back(2000 - i);
   Field(ratings, std::vector<float>(100, 1), 3);
-  thePlayers[100].group = thePlayers[1].group + 1;
+  TestFields()[100].group = TestFields()[1].group + 1;
   LimEngine engine;
   EXPECT_EQ(engine.PairAndStore(100, 3), 0);
   EXPECT_EQ(MessageTexts(),

@@ -51,7 +51,7 @@ TEST_F(SwissUscfEngineTest, TheByeGoesToTheLowestRatedEligiblePlayerOfTheLowestG
     ResetGlobals();
     dialogs.Clear();
     Field(c.ratings, {1, 1, 1, 0, 0, 0, 0}, 2);
-    for (int i = 1; i <= 7; ++i) thePlayers[i].byeState = c.byeStates[i - 1];
+    for (int i = 1; i <= 7; ++i) TestFields()[i].byeState = c.byeStates[i - 1];
     WiredEngine<SwissUSCFEngine> engine;
     int groups = 0;
     EXPECT_EQ(engine.BuildScoreGroups(7, groups), 7) << c.what;
@@ -97,16 +97,16 @@ TEST_F(SwissUscfEngineTest, TheDownfloaterOfAnOddGroupIsTriedAroundTheUnratedPla
     }
     WiredEngine<SwissUSCFEngine> engine;
     for (int i = 1; i <= 5; ++i) {
-      engine.whiteList[1].Insert(i, 1);
-      thePlayers[i].scoreGroup = 1;
+      engine.whiteList[1].Insert(TestContext(), i, 1);
+      TestFields()[i].scoreGroup = 1;
     }
-    engine.whiteList[2].Insert(6, 1);
-    thePlayers[6].scoreGroup = 2;
+    engine.whiteList[2].Insert(TestContext(), 6, 1);
+    TestFields()[6].scoreGroup = 2;
     ASSERT_EQ(List(engine.whiteList[1]), (std::vector<int>{1, 2, 3, 4, 5}));
     engine.ChooseDownfloater(1, 7);
     EXPECT_EQ(List(engine.carriedList[2]), std::vector<int>{c.chosen});
     EXPECT_EQ(engine.whiteList[1].Count(), 4);
-    EXPECT_EQ(thePlayers[c.chosen].scoreGroup, 2);
+    EXPECT_EQ(TestFields()[c.chosen].scoreGroup, 2);
   }
 }
 
@@ -116,8 +116,8 @@ TEST_F(SwissUscfEngineTest, AGroupWithTooManyPlayersDueOneColourPairsWhatItCanAn
   Field({2000, 1950, 1900, 1850, 1800, 1750, 1500, 1490, 1480, 1470, 1460, 1450},
         {1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0}, 3);
   for (int i = 1; i <= 6; ++i) {
-    thePlayers[i].dueColour = static_cast<DueColour>(i == 6 ? 0 : 1);
-    thePlayers[i].colourFlexible = 0;
+    TestFields()[i].dueColour = static_cast<DueColour>(i == 6 ? 0 : 1);
+    TestFields()[i].colourFlexible = 0;
   }
   WiredEngine<SwissUSCFEngine> engine;
   int groups = 0;
@@ -182,8 +182,8 @@ TEST_F(SwissUscfEngineTest, ColourEqualisationSwapsWithinTheRatingLimits) {
     Field({2000, 1950, 1980, 1900}, {1, 1, 1, c.scoreD}, 3);
     Tournament& t = theTournament;
     for (int i = 1; i <= 4; ++i) {
-      thePlayers[i].dueColour = static_cast<DueColour>(i <= 2 ? 1 : 0);
-      thePlayers[i].colourDifference = i <= 2 ? c.differenceW : c.differenceB;
+      TestFields()[i].dueColour = static_cast<DueColour>(i <= 2 ? 1 : 0);
+      TestFields()[i].colourDifference = i <= 2 ? c.differenceW : c.differenceB;
     }
     if (c.aMetD) {
       t.SetOpponent(1, 1, 4);
@@ -193,7 +193,8 @@ TEST_F(SwissUscfEngineTest, ColourEqualisationSwapsWithinTheRatingLimits) {
     t.SetPairCode(1, 3, t.EncodePair(1, 2, 9));
     t.SetPairCode(2, 3, t.EncodePair(3, 4, 9));
     EngineSeams seams;
-    EqualizeUscfColors(theTournament, 3, seams.logs, seams.notices);
+    StoreRoundCodes(theTournament, 3,
+                    EqualizeUscfColors(TestContext(), 3, seams.logs, seams.notices));
     EXPECT_EQ(BoardPlayers(1, 3), c.board1) << c.what;
     EXPECT_EQ(BoardPlayers(2, 3), c.board2) << c.what;
     EXPECT_EQ(ReadFileText(TempFolder() + "colorlog3.txt"), c.log) << c.what;
@@ -218,21 +219,28 @@ TEST_F(SwissUscfEngineTest, RatingGapsOfExtremeRatingsAreComputedWithoutOverflow
   for (const Case& c : cases) {
     ResetGlobals();
     Field({c.a, c.b, c.p, c.q}, {1, 1, 1, 1}, 3);
-    for (int i = 1; i <= 4; ++i) thePlayers[i].dueColour = static_cast<DueColour>(i <= 2 ? 1 : 0);
-    EXPECT_EQ(SwissUSCFEngine::TranspositionCost(theTournament.currentRound, 1, 2, 3, 4), c.dt)
+    for (int i = 1; i <= 4; ++i) TestFields()[i].dueColour = static_cast<DueColour>(i <= 2 ? 1 : 0);
+    EXPECT_EQ(
+        SwissUSCFEngine::TranspositionCost(TestContext(), theTournament.currentRound, 1, 2, 3, 4),
+        c.dt)
         << c.a << " " << c.p;
-    EXPECT_EQ(SwissUSCFEngine::InterchangeCost(theTournament.currentRound, 1, 2, 3, 4, 1), c.di1)
+    EXPECT_EQ(
+        SwissUSCFEngine::InterchangeCost(TestContext(), theTournament.currentRound, 1, 2, 3, 4, 1),
+        c.di1)
         << c.a << " " << c.q;
-    EXPECT_EQ(SwissUSCFEngine::InterchangeCost(theTournament.currentRound, 1, 2, 3, 4, 0), c.di0)
+    EXPECT_EQ(
+        SwissUSCFEngine::InterchangeCost(TestContext(), theTournament.currentRound, 1, 2, 3, 4, 0),
+        c.di0)
         << c.b << " " << c.p;
   }
   // The equalisation of the first case: only the interchange fits, at no cost.
   ResetGlobals();
   Field({kMax, kMin, kMin, kMax}, {1, 1, 1, 1}, 3);
-  for (int i = 1; i <= 4; ++i) thePlayers[i].dueColour = static_cast<DueColour>(i <= 2 ? 1 : 0);
+  for (int i = 1; i <= 4; ++i) TestFields()[i].dueColour = static_cast<DueColour>(i <= 2 ? 1 : 0);
   SetRoundBoards(3, {{1, 2}, {3, 4}});
   EngineSeams seams;
-  EqualizeUscfColors(theTournament, 3, seams.logs, seams.notices);
+  StoreRoundCodes(theTournament, 3,
+                  EqualizeUscfColors(TestContext(), 3, seams.logs, seams.notices));
   EXPECT_EQ(BoardPlayers(1, 3), std::make_pair(1, 3));
   EXPECT_EQ(BoardPlayers(2, 3), std::make_pair(2, 4));
   EXPECT_EQ(ReadFileText(TempFolder() + "colorlog3.txt"),
@@ -244,14 +252,15 @@ TEST_F(SwissUscfEngineTest, BoardsOfOneColourClassAndTheByeBoardAreLeftAlone) {
   // Boards 1 and 2 hold four players due White; board 3 the BYE.
   Field({2000, 1950, 1980, 1900, 1700}, {1, 1, 1, 1, 1}, 3);
   Tournament& t = theTournament;
-  for (int i = 1; i <= 4; ++i) thePlayers[i].dueColour = DueColour::White;
-  thePlayers[5].dueColour = DueColour::Black;
+  for (int i = 1; i <= 4; ++i) TestFields()[i].dueColour = DueColour::White;
+  TestFields()[5].dueColour = DueColour::Black;
   t.SetPairCode(0, 3, 3);
   t.SetPairCode(1, 3, t.EncodePair(1, 2, 9));
   t.SetPairCode(2, 3, t.EncodePair(3, 4, 9));
   t.SetPairCode(3, 3, t.EncodePair(5, 0, 3));
   EngineSeams seams;
-  EqualizeUscfColors(theTournament, 3, seams.logs, seams.notices);
+  StoreRoundCodes(theTournament, 3,
+                  EqualizeUscfColors(TestContext(), 3, seams.logs, seams.notices));
   EXPECT_EQ(BoardPlayers(1, 3), std::make_pair(1, 2));
   EXPECT_EQ(BoardPlayers(2, 3), std::make_pair(3, 4));
   EXPECT_EQ(BoardPlayers(3, 3), std::make_pair(5, 0));
@@ -291,7 +300,7 @@ TEST_F(SwissUscfEngineTest, AFieldWhosePlayersHaveAllMetCannotBePairedAndNothing
     std::string before;
     for (int r = 1; r <= 6; ++r)
       for (int b = 0; b <= 3; ++b) before += std::to_string(t.PairCode(b, r)) + " ";
-    EXPECT_EQ(PairNextRound(t), 0) << c.what;
+    EXPECT_EQ(PairNextRoundWithDialogs(t), 0) << c.what;
     EXPECT_EQ(t.currentRound, 5) << c.what;
     std::string after;
     for (int r = 1; r <= 6; ++r)
@@ -346,7 +355,7 @@ TEST_F(SwissUscfEngineTest, VerboseLogAndScoreGroupReportOfASmallRound) {
   t.SetPairCode(3, 1, t.EncodePair(5, 0, 3));
   ApplyRoundResults(t, 1);
   t.currentRound = 1;
-  ASSERT_EQ(PairNextRound(t), 1) << ::testing::PrintToString(MessageTexts());
+  ASSERT_EQ(PairNextRoundWithDialogs(t), 1) << ::testing::PrintToString(MessageTexts());
   EXPECT_EQ(ReadFileText(TempFolder() + "verbose2.txt"),
             ReadFileText(FixturePath("uscf/verbose2.txt")));
   EXPECT_EQ(ReadFileText(TempFolder() + "scgr2-0.txt"),
@@ -367,7 +376,7 @@ TEST_F(SwissUscfEngineTest, AnOddFieldWithoutAByeCandidateFailsInsteadOfLeavingA
   // Five players, none of whom may have the BYE: group 2's odd player has nowhere
   // to go, group 2 merges into group 1, which is odd with nobody below.
   Field({2000, 1900, 1800, 1700, 1600}, {1, 1, 0, 0, 0}, 2);
-  for (int i = 1; i <= 5; ++i) thePlayers[i].byeState = kFull;
+  for (int i = 1; i <= 5; ++i) TestFields()[i].byeState = kFull;
   WiredEngine<SwissUSCFEngine> engine;
   EXPECT_EQ(engine.PairAndStore(5, 2), 0);
   EXPECT_EQ(MessageTexts(),
@@ -390,10 +399,10 @@ TEST_F(SwissUscfEngineTest, TheIterationLimitIsToldOncePerPairing) {
   for (int i = 1; i <= 60; ++i) ratings.push_back(2000 - i);
   Field(ratings, std::vector<float>(60, 1), 3);
   for (int i = 1; i <= 31; ++i) {
-    thePlayers[i].dueColour = DueColour::White;
-    thePlayers[i].colourFlexible = 0;
+    TestFields()[i].dueColour = DueColour::White;
+    TestFields()[i].colourFlexible = 0;
   }
-  thePlayers[60].group = thePlayers[1].group + 1;
+  TestFields()[60].group = TestFields()[1].group + 1;
   const std::vector<std::string> told = {" The iteration limit has been reached.&I am going out...",
                                          "The pairing is impossible.&Try a manual pairing"};
   WiredEngine<SwissUSCFEngine> engine;

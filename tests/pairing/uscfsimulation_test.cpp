@@ -29,6 +29,7 @@
 #include "pairing/pairingtesthelpers.h"
 #include "results/resultentry.h"
 #include "results/tournamentresults.h"
+#include "results/tournamentstandings.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -85,28 +86,6 @@ std::vector<int> RoundColumn(int round) {
   return codes;
 }
 
-// For the time of a check, the scores the engine ranked by: the points plus the
-// acceleration bonus in an accelerated round (the records keep the points).
-class RankingScores {
- public:
-  explicit RankingScores(int round) : bonus_(AddsBonus(round)) { Add(1); }
-  ~RankingScores() { Add(-1); }
-  RankingScores(const RankingScores&) = delete;
-  RankingScores& operator=(const RankingScores&) = delete;
-
- private:
-  static bool AddsBonus(int round) {
-    return theTournament.isaccelerated && round - 1 < theTournament.accrounds;
-  }
-  void Add(int sign) const {
-    if (!bonus_) return;
-    for (int i = 1; i <= theTournament.numplayers; ++i)
-      thePlayers[i].score += static_cast<float>(sign * thePlayers[i].accelerationBonus);
-  }
-  bool bonus_;
-};
-
-
 class UscfSimulationTest : public NorvTest {
  protected:
   // Small fields played until their players run out of opponents, with and
@@ -143,11 +122,14 @@ class UscfSimulationTest : public NorvTest {
   void CheckRound(int round, const std::set<int>& available, const std::string& where) {
     const Tournament& t = theTournament;
     std::string problem;
-    ASSERT_TRUE(IsCompleteRound(t, round, problem)) << where << problem;
+    ASSERT_TRUE(IsCompleteRound(t, thePlayers, round, problem)) << where << problem;
     const int boards = t.Boards(round);
     const int byes = ExpectedByes(available);
     ASSERT_EQ(boards, static_cast<int>(available.size() - byes) / 2 + byes) << where;
-    const RankingScores ranking(round);
+    // The pairing's table as the round was paired from it: the due colours and
+    // the points (with an accelerated round's bonus) the engine ranked by.
+    PreparePairingData(TestContext(), round - 1);
+    const std::vector<int> codes = RoundCodes(t, round);
     for (int b = 1; b <= boards; ++b) {
       const auto [w, k] = BoardPlayers(b, round);
       if (k == 0) {
@@ -157,21 +139,22 @@ class UscfSimulationTest : public NorvTest {
         continue;
       }
       for (int r = 1; r < round; ++r) EXPECT_NE(t.Opponent(w, r), k) << where << "rematch";
-      EXPECT_EQ(thePlayers[w].group, thePlayers[k].group) << where << "pair across sections";
+      EXPECT_EQ(TestFields()[w].group, TestFields()[k].group) << where << "pair across sections";
       if (t.isAvoidSameFederation && thePlayers[w].country == thePlayers[k].country) {
         ++sameFederationPairs;
         EXPECT_TRUE(countOnly) << where << w << " meets " << k << " of his federation";
       }
       // Who may not change colour gets his due colour.
-      const PlayerRecord& pw = thePlayers[w];
-      const PlayerRecord& pk = thePlayers[k];
+      const PairingRow& pw = TestFields()[w];
+      const PairingRow& pk = TestFields()[k];
       EXPECT_TRUE(pw.colourFlexible || pw.dueColour != DueColour::Black)
           << where << "colour of " << w;
       EXPECT_TRUE(pk.colourFlexible || pk.dueColour != DueColour::White)
           << where << "colour of " << k;
       // Round 1 keeps the order of the first-round method.
       if (round > 1 && b > 1 && BoardPlayers(b - 1, round).second != 0) {
-        EXPECT_NE(CompareBoards(b - 1, b, round), -1) << where << "board order at " << b;
+        EXPECT_NE(CompareBoards(TestContext(), codes[b - 2], codes[b - 1]), -1)
+            << where << "board order at " << b;
       }
     }
     // The colour limits: a difference of at most 2 and no three alike in a row
@@ -217,6 +200,10 @@ class UscfSimulationTest : public NorvTest {
     for (int id = 1; id <= players; ++id)
       EXPECT_TRUE(groups.SetGroup({groups.RowOf(id)}, 1 + (id - 1) % sections_));
     ASSERT_TRUE(groups.Done());
+    // The players' records take the groups, as the group standings load them.
+    PlayerGroups written;
+    ASSERT_EQ(written.LoadGroups(theTournament.tournamentFolder), GroupsFileState::Loaded);
+    written.AssignGroups(thePlayers);
   }
   int sections_ = 0;
 
@@ -299,7 +286,7 @@ class UscfSimulationTest : public NorvTest {
       if (round == 1 && manualFirst) {
         EXPECT_TRUE(PairByHand(available, seed)) << where;
         if (HasFailure()) return paired;
-      } else if (!PairNextRound(t)) {
+      } else if (!PairNextRoundWithDialogs(t)) {
         // A failure says so and leaves every table as it was.
         EXPECT_GT(MessageTexts().size(), messages) << where;
         EXPECT_EQ(t.currentRound, before.currentRound) << where;
@@ -311,8 +298,9 @@ class UscfSimulationTest : public NorvTest {
         ++refused;
         if (pairable) {
           ++refusedPairable;
-          if (countOnly) std::cout << "refused pairable: system " << static_cast<int>(system)
-                                   << " " << where << available.size() << " available\n";
+          if (countOnly)
+            std::cout << "refused pairable: system " << static_cast<int>(system) << " " << where
+                      << available.size() << " available\n";
         }
         if (ToldIterationLimit(messages)) ++limitOnRefused;
         break;
@@ -330,7 +318,7 @@ class UscfSimulationTest : public NorvTest {
         const Snapshot after = Snapshot::Take(players);
         before.Restore();
         if (round == 1) dialogs.Answer("yes");
-        EXPECT_EQ(PairNextRound(t), 1) << where;
+        EXPECT_EQ(PairNextRoundWithDialogs(t), 1) << where;
         EXPECT_EQ(RoundColumn(round), first) << where;
         after.Restore();
       }
@@ -357,6 +345,7 @@ class UscfSimulationTest : public NorvTest {
       }
       if (!typedResults) {
         ApplyRoundResults(t, round);
+        UpdateStandings(t);  // as "Update results" runs it
         t.STATUS_ROUND = 0;
       }
       EXPECT_EQ(t.STATUS_ROUND, 0) << where << "results not applied";
@@ -369,8 +358,9 @@ class UscfSimulationTest : public NorvTest {
   // Whether the iteration-limit box was among the messages after the first `from`.
   bool ToldIterationLimit(size_t from) const {
     const std::vector<std::string> texts = MessageTexts();
-    return std::any_of(texts.begin() + static_cast<long>(from), texts.end(),
-                       [](const std::string& m) { return m.find("iteration limit") != std::string::npos; });
+    return std::any_of(
+        texts.begin() + static_cast<long>(from), texts.end(),
+        [](const std::string& m) { return m.find("iteration limit") != std::string::npos; });
   }
 
   // Each round after the first, out of 100 players: 2 withdraw for good, so many
@@ -624,10 +614,14 @@ TEST_F(UscfSimulationTest, EverySystemKeepsFederationsApartAndRefusesOnlyUnpaira
   typedResults = false;
   repeatEachPairing = false;
   halfByePercent = absentPercent = 4;
-  const PairingSystem systems[] = {kDubov,        kNorv,
-                                   kUscf,         kAmalfiRating,
-                                   kLim,          kAmalfiColour,
-                                   PairingSystem::ExternalEngine, PairingSystem::SwissDutch,
+  const PairingSystem systems[] = {kDubov,
+                                   kNorv,
+                                   kUscf,
+                                   kAmalfiRating,
+                                   kLim,
+                                   kAmalfiColour,
+                                   PairingSystem::ExternalEngine,
+                                   PairingSystem::SwissDutch,
                                    PairingSystem::SwissGroup};
   const int sizes[] = {7, 12, 25, 60, 9, 16, 33, 48};
   int rounds = 0;
@@ -640,8 +634,8 @@ TEST_F(UscfSimulationTest, EverySystemKeepsFederationsApartAndRefusesOnlyUnpaira
       const int planned = system == PairingSystem::ExternalEngine ? 1 : 9;
       rounds += Play(sizes[k], planned, k * 6121 + 13 * static_cast<unsigned>(system), system,
                      accelerated);
-      ASSERT_FALSE(HasFailure()) << "system " << static_cast<int>(system) << " players "
-                                 << sizes[k] << " federations " << federations;
+      ASSERT_FALSE(HasFailure()) << "system " << static_cast<int>(system) << " players " << sizes[k]
+                                 << " federations " << federations;
       dialogs.Clear();
     }
   }

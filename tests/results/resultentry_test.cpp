@@ -222,24 +222,6 @@ TEST_F(ResultEntryTest, TheDummyBoardOfAnOddRoundRobinNeverBlocks) {
   EXPECT_EQ(hooks.calls.at(6), "crossrr 3");
 }
 
-TEST_F(ResultEntryTest, AccelerationBonusComesFirstDuringTheAcceleratedRounds) {
-  struct Case {
-    int current;
-    bool bonus;
-  };
-  for (const Case c : {Case{2, true}, Case{3, true}, Case{4, false}}) {
-    ResetGlobals();
-    RegisterPlayers({2000, 1900});
-    theTournament.isaccelerated = 1;
-    theTournament.accrounds = 3;
-    theTournament.currentRound = c.current;
-    RecordingHooks hooks;
-    UpdateStandings(theTournament);
-    EXPECT_EQ(hooks.calls.front() == "bonus", c.bonus) << c.current;
-    EXPECT_EQ(hooks.calls.front() == "navbar", !c.bonus) << c.current;
-  }
-}
-
 TEST_F(ResultEntryTest, UpdateRefusesARoundThatWasNeverPaired) {
   TwoRoundSwiss();
   EXPECT_TRUE(EnterBoardResult(2, 1, "2 0").entered);
@@ -258,9 +240,16 @@ TEST(MirrorResult, Table) {
 }
 
 TEST_F(ResultEntryTest, ExchangingColorsOfThePendingRound) {
-  TwoRoundSwiss();
-  StoreRound(2, {{1, 2, 9}, {4, 3, 8}, {3, 0, 3}});
-  thePlayers[4].colourFlexible = 0;
+  // Rounds 1 and 2 played: 4 had White twice and may not change colour now;
+  // 1 (White, Black), 2 (BYE, White) and 3 (Black, BYE) may. Round 3 waits.
+  RegisterPlayers({2000, 1900, 1800, 1700, 1600});
+  StoreRound(1, {{4, 5, 1}, {1, 3, 1}, {2, 0, 3}});
+  ApplyRoundResults(theTournament, 1);
+  StoreRound(2, {{4, 1, 1}, {2, 5, 1}, {3, 0, 3}});
+  ApplyRoundResults(theTournament, 2);
+  StoreRound(3, {{1, 2, 9}, {4, 3, 8}, {3, 0, 3}});
+  theTournament.currentRound = 3;
+  theTournament.STATUS_ROUND = 1;
   RecordingHooks hooks;
   struct Case {
     int board;
@@ -280,24 +269,44 @@ TEST_F(ResultEntryTest, ExchangingColorsOfThePendingRound) {
   for (const Case& c : cases) {
     dialogs.Clear();
     dialogs.Answer(c.answer);
-    EXPECT_EQ(ExchangeBoardColors(2, c.board), std::string(c.answer) == "yes") << c.board;
-    EXPECT_EQ(theTournament.PairCode(c.board, 2), c.code) << c.board;
+    EXPECT_EQ(ExchangeBoardColors(3, c.board), std::string(c.answer) == "yes") << c.board;
+    EXPECT_EQ(theTournament.PairCode(c.board, 3), c.code) << c.board;
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.question}) << c.board;
   }
   // Saved each time, and the pairing lists follow; the tables wait.
-  const std::vector<std::string> each = {"save 50", "pairs 2"};
+  const std::vector<std::string> each = {"save 50", "pairs 3"};
   std::vector<std::string> calls;
   for (int k = 0; k < 3; ++k) calls.insert(calls.end(), each.begin(), each.end());
   EXPECT_EQ(hooks.calls, calls);
-  EXPECT_EQ(theTournament.Color(1, 2), 0);
-  EXPECT_EQ(theTournament.Opponent(1, 2), 0);
+  EXPECT_EQ(theTournament.Color(1, 3), 0);
+  EXPECT_EQ(theTournament.Opponent(1, 3), 0);
+}
+
+TEST_F(ResultEntryTest, AnExchangeInRoundOneIsAlwaysPermitted) {
+  // Rounds 1 to 3 applied: 4 had White in rounds 1 and 2, so the pairing of
+  // round 3 gave him no choice of colour.
+  RegisterPlayers({2000, 1900, 1800, 1700, 1600});
+  StoreRound(1, {{4, 5, 1}, {1, 3, 1}, {2, 0, 3}});
+  StoreRound(2, {{4, 1, 1}, {2, 5, 1}, {3, 0, 3}});
+  StoreRound(3, {{5, 4, 1}, {3, 2, 1}, {1, 0, 3}});
+  for (int round = 1; round <= 3; ++round) ApplyRoundResults(theTournament, round);
+  theTournament.currentRound = 3;
+  const std::string permitted = "Do you want to exchange the colors&of the selected players?";
+  const std::string notPermitted =
+      "The exchange is not permitted!&Do you want to continue in any case?";
+  for (const auto& [round, question] : {std::pair{1, permitted}, std::pair{2, notPermitted}}) {
+    dialogs.Clear();
+    dialogs.Answer("no");
+    EXPECT_FALSE(ExchangeBoardColors(round, 1)) << round;
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{question}) << round;
+  }
 }
 
 TEST_F(ResultEntryTest, ExchangingColorsOfAnAppliedRoundAppliesItAgain) {
   TwoRoundSwiss();
   EXPECT_TRUE(EnterBoardResult(2, 1, "2 0").entered);
   EXPECT_TRUE(EnterBoardResult(2, 2, "0 2").entered);
-  thePlayers[1].colourFlexible = thePlayers[3].colourFlexible = 0;  // round 1: always permitted
+  // Round 1 is always permitted, whatever the colours since.
   RecordingHooks hooks;
   dialogs.Clear();
   dialogs.Answer("yes");

@@ -65,7 +65,6 @@ class RecordingHooks {
       calls.push_back("results " + std::to_string(r));
       return true;
     };
-    h.applyAccelerationBonus = [this] { calls.push_back("bonus"); };
     h.writeNavBar = [this] {
       calls.push_back("navbar");
       return true;

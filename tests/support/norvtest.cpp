@@ -16,6 +16,7 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 #include "players/playerregistration.h"
+#include "support/testpairingfields.h"
 
 namespace norv {
 
@@ -24,6 +25,7 @@ namespace fs = std::filesystem;
 void ResetGlobals() {
   theTournament = Tournament();
   for (auto& p : thePlayers) p = PlayerRecord();
+  ResetTestFields();
   theRegistration = PlayerRegistration();
   SetLanguage(Language::English);
   TheActivityLog().Clear();

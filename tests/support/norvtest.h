@@ -27,7 +27,8 @@ class NorvTest : public ::testing::Test {
   std::string previous_;
 };
 
-// Resets theTournament and thePlayers to freshly built objects.
+// Resets theTournament and thePlayers to freshly built objects, and the
+// pairing table of the tests (TestFields).
 void ResetGlobals();
 // Reads a file whole ("" when missing).
 std::string ReadFileText(const std::string& path);

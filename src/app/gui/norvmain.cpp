@@ -48,6 +48,7 @@
 #include "outputs/gui/uword.h"
 #include "outputs/tournamentstatistics.h"
 #include "pairing/commands/acceleratedgroups.h"
+#include "pairing/commands/groupassignment.h"
 #include "pairing/commands/gui/acceleratedround.h"
 #include "pairing/commands/gui/enginewaitdialog.h"
 #include "pairing/commands/gui/groups.h"
@@ -55,7 +56,6 @@
 #include "pairing/commands/gui/pluginpairing.h"
 #include "pairing/commands/manualpairingcommands.h"
 #include "pairing/commands/roundrobincalendar.h"
-#include "pairing/files/playergroups.h"
 #include "players/gui/connectdatabase.h"
 #include "players/gui/databasebrowser.h"
 #include "players/gui/norvconsoleframe.h"
@@ -678,7 +678,7 @@ void NorvMain::FideNormCertificate() {
 }
 
 void NorvMain::SetMultisectionGroups() {
-  if (!PlayerGroups::MaySetGroups()) return;
+  if (!GroupAssignment::MaySetGroups()) return;
   Groups dialog(this);
   dialog.exec();
 }

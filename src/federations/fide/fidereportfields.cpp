@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/format.h"
+#include "core/playerrecord.h"
 #include "core/tournament.h"
 
 namespace norv {
@@ -48,7 +49,7 @@ FideReportFields FideReportFields::FromTournament(const Tournament& t) {
   f.startDate = Fit(Tournament::FormatDate(t.begin, dots), kDateLength);
   f.endDate = Fit(Tournament::FormatDate(t.end, dots), kDateLength);
   f.totalPlayers = std::clamp(t.numplayers, kMinCount, kMaxCount);
-  f.ratedPlayers = TrfRecords::RatedPlayers(f.totalPlayers);
+  f.ratedPlayers = TrfRecords::RatedPlayers(thePlayers, f.totalPlayers);
   f.tournamentType = TournamentType(t.system, t.pluginName);
   f.chiefArbiter = t.arbiter;
   f.timeControl = TrfRecords::kTimeControlPlaceholder;

@@ -1,5 +1,6 @@
 #include "federations/fide/fidereportfile.h"
 
+#include "core/playerrecord.h"
 #include "core/reportfiles.h"
 #include "core/tournament.h"
 #include "core/translation.h"
@@ -20,7 +21,7 @@ int FideReportFile::ReportedRounds(const Tournament& t) { return AppliedRounds(t
 
 std::string FideReportFile::Text(const FideReportFields& fields, const Tournament& t) {
   return TrfRecords::HeaderRecords(fields.HeaderValues()) +
-         TrfRecords::PlayerRecords(t, t.numplayers, ReportedRounds(t));
+         TrfRecords::PlayerRecords(t, thePlayers, t.numplayers, ReportedRounds(t));
 }
 
 std::string FideReportFile::Path(const Tournament& t) { return t.tournamentFolder + kFileName; }

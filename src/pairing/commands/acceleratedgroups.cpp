@@ -37,7 +37,8 @@ AcceleratedGroups::AcceleratedGroups() {
   highLimit_ = t.acclimithigh;
   lowLimit_ = t.acclimitlow;
   for (int id = 1; id <= std::min(t.numplayers, kMaxPlayerId); ++id) players_.push_back(id);
-  SortIdsBy(players_.begin(), players_.end(), ComparePlayersByRating);
+  SortIdsBy(players_.begin(), players_.end(),
+            [](int a, int b) { return ComparePlayersByRating(thePlayers, a, b); });
   const std::array<double, kGroups + 1> points = {0, t.accpointshigh, t.accpointsmidlle,
                                                   t.accpointslow};
   for (int g = 1; g <= kGroups; ++g) points_[g] = StrFormat("%g", points[g]);

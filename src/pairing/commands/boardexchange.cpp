@@ -9,6 +9,7 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 #include "pairing/commands/pairinghooks.h"
+#include "pairing/engines/pairingengines.h"
 #include "pairing/engines/pairingorder.h"
 #include "pairing/engines/swissuscfengine.h"
 #include "pairing/engines/tournamentcolours.h"
@@ -24,12 +25,15 @@ bool Refuse(const char* text) {
   return false;
 }
 
-ExchangeSide SideOfPlayer(int id) {
-  const PlayerRecord& p = thePlayers[std::clamp(id, 0, kMaxPlayerId)];
-  return {id, p.pairingRating, p.score, BoardExchange::MarkOf(id)};
-}
-
 }  // namespace
+
+PairingContext BoardExchange::Context() const { return {theTournament, thePlayers, *fields_}; }
+
+ExchangeSide BoardExchange::SideOfPlayer(int id) const {
+  const int at = std::clamp(id, 0, kMaxPlayerId);
+  const PairingRow& row = (*fields_)[at];
+  return {id, thePlayers[at].pairingRating, row.score, MarkOf(row)};
+}
 
 bool BoardExchange::MayOpen(int shownRound) {
   const Tournament& t = theTournament;
@@ -40,8 +44,7 @@ bool BoardExchange::MayOpen(int shownRound) {
   return true;
 }
 
-ColourMark BoardExchange::MarkOf(int id) {
-  const PlayerRecord& p = thePlayers[std::clamp(id, 0, kMaxPlayerId)];
+ColourMark BoardExchange::MarkOf(const PairingRow& p) {
   if (p.dueColour == DueColour::White)
     return p.colourFlexible ? ColourMark::WhiteFlexible : ColourMark::WhiteFixed;
   if (p.dueColour == DueColour::Black)
@@ -50,10 +53,10 @@ ColourMark BoardExchange::MarkOf(int id) {
 }
 
 BoardExchange::BoardExchange() {
-  Tournament& t = theTournament;
-  PreparePairingData(t, t.currentRound - 1);
+  const Tournament& t = theTournament;
+  PreparePairingData(Context(), t.currentRound - 1);
   // Every board of the round has its row, however many there are.
-  for (const ManPair& pair : PairsOfRound(t.currentRound)) {
+  for (const ManPair& pair : PairsOfRound(t, t.currentRound)) {
     const int board = static_cast<int>(boards_.size()) + 1;
     boards_.push_back({board, {SideOfPlayer(pair.white), SideOfPlayer(pair.black)}});
   }
@@ -91,12 +94,15 @@ BoardExchange::Evaluation BoardExchange::Evaluate(bool complain) const {
   std::array<int, 4> after = {a, b, c, d};
   std::swap(after[p.side], after[2 + q.side]);
   const int round = theTournament.currentRound;
-  if (!CanPair(after[0], after[1], round) || !CanPair(after[2], after[3], round))
+  const PairingContext ctx = Context();
+  if (!CanPair(ctx, after[0], after[1], round) || !CanPair(ctx, after[2], after[3], round))
     return {false, Tr("FORBID!")};
   if (transposition)
-    return {true, StrFormat("%d trans.", SwissUSCFEngine::TranspositionCost(round, a, b, c, d))};
+    return {true,
+            StrFormat("%d trans.", SwissUSCFEngine::TranspositionCost(ctx, round, a, b, c, d))};
   const int kind = p.side == kWhite ? 1 : 0;
-  return {true, StrFormat("%d inter.", SwissUSCFEngine::InterchangeCost(round, a, b, c, d, kind))};
+  return {true,
+          StrFormat("%d inter.", SwissUSCFEngine::InterchangeCost(ctx, round, a, b, c, d, kind))};
 }
 
 std::string BoardExchange::CostText() const { return Evaluate(false).text; }
@@ -106,7 +112,8 @@ void BoardExchange::Verify() const {
     Dialogs().Exclamation(Tr("Please select two players"));
     return;
   }
-  const bool compatible = CanPair(slots_[0]->id, slots_[1]->id, theTournament.currentRound) != 0;
+  const bool compatible =
+      CanPair(Context(), slots_[0]->id, slots_[1]->id, theTournament.currentRound) != 0;
   Dialogs().Exclamation(Tr(compatible ? "The selected players are compatible"
                                       : "The selected players are NON compatible"));
 }
@@ -125,9 +132,10 @@ void BoardExchange::Done() {
   const int round = t.currentRound;
   std::vector<ManPair> pairs;
   for (const ExchangeBoard& b : boards_) pairs.push_back({b.side[kWhite].id, b.side[kBlack].id});
-  StorePairsOfRound(round, pairs);
-  if (round > 1) AllocateColors(t, round);
-  SortBoards(round);
+  StorePairsOfRound(t, round, pairs);
+  const PairingContext ctx = Context();
+  if (round > 1) StoreRoundCodes(t, round, AllocateColors(ctx, round));
+  StoreRoundCodes(t, round, SortBoards(ctx, RoundCodes(t, round)));
   (void)CallHook(ThePairingHooks().writePairingList, round);  // told already
 }
 

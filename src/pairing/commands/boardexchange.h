@@ -4,9 +4,12 @@
 // USCF engine's measures, the exchange itself, and the storing of the changed
 // round. The dialog shows it and calls it.
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "pairing/engines/pairingcontext.h"
 
 namespace norv {
 
@@ -46,10 +49,11 @@ class BoardExchange {
   // round waits for its results, and for a round other than the current one,
   // each with its message. True when the dialog may open.
   [[nodiscard]] static bool MayOpen(int shownRound);
-  static ColourMark MarkOf(int id);
+  // The mark of a player's row of the pairing's table.
+  static ColourMark MarkOf(const PairingRow& row);
 
-  // The players' pairing data for the current round, and every board of it
-  // from its pair codes.
+  // The pairing's table of the players for the current round, and every board
+  // of it from its pair codes.
   BoardExchange();
 
   const std::vector<ExchangeBoard>& Boards() const { return boards_; }
@@ -81,10 +85,14 @@ class BoardExchange {
   // players" for an empty slot.
   Evaluation Evaluate(bool complain) const;
   ExchangeSide& SideOf(const PickedPlayer& pick);
+  ExchangeSide SideOfPlayer(int id) const;
+  // The pairing's context of the current round.
+  PairingContext Context() const;
 
   std::vector<ExchangeBoard> boards_;
   std::array<std::optional<PickedPlayer>, 2> slots_;
   int nextSlot_ = 0;
+  std::unique_ptr<PairingFields> fields_ = std::make_unique<PairingFields>();
 };
 
 }  // namespace norv

@@ -7,8 +7,21 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "pairing/engines/pairingsystems.h"
 
 namespace norv {
+
+bool GroupAssignment::MaySetGroups() {
+  if (!RulesOf(theTournament.system).userGroups) {
+    Dialogs().Exclamation(Tr("The groups can be set only with&the play system: swiss GROUP"));
+    return false;
+  }
+  if (!theTournament.isClosed) {
+    Dialogs().Exclamation(Tr("The groups can be set after the closure of registration"));
+    return false;
+  }
+  return true;
+}
 
 GroupAssignment::GroupAssignment() {
   const Tournament& t = theTournament;
@@ -16,6 +29,7 @@ GroupAssignment::GroupAssignment() {
   // hold, and Done writes a sound file over it.
   if (groups_.LoadGroups(t.tournamentFolder) == GroupsFileState::Damaged)
     Dialogs().Exclamation(groups_.Damage());
+  groups_.AssignGroups(thePlayers);
   for (int id = 1; id <= std::min(t.numplayers, kMaxPlayerId); ++id)
     rows_.push_back({id, thePlayers[id].group});
 }

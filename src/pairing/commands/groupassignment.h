@@ -1,8 +1,8 @@
 #pragma once
 // The working data of the "Set player groups" dialog: the players 1..numplayers
 // in id order with the group each one is shown in, and the ten group names.
-// Building it loads "groups.txt" into thePlayers, as every user of the groups
-// does (a damaged file is told, and the rows show the groups the players hold);
+// Building it loads "groups.txt" into the players' records, as the group
+// standings do (a damaged file is told, and the rows show the groups the players hold);
 // the buttons change only the rows shown, and "Done" writes the file. The
 // dialog shows it and calls it; the driver uses it alone.
 #include <string>
@@ -14,6 +14,10 @@ namespace norv {
 
 class GroupAssignment {
  public:
+  // Extras > "Set Groups for multisection tournament": false, after its message,
+  // unless the tournament pairs by swiss GROUP and its registration is closed.
+  [[nodiscard]] static bool MaySetGroups();
+
   GroupAssignment();
 
   int Rows() const { return static_cast<int>(rows_.size()); }

@@ -8,10 +8,11 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "pairing/engines/pairingengines.h"
 #include "pairing/engines/pairingorder.h"
+#include "pairing/engines/roundplayers.h"
 #include "pairing/engines/tournamentcolours.h"
 #include "pairing/engines/tournamentdispatch.h"
-#include "pairing/engines/tournamentfirstround.h"
 
 namespace norv {
 
@@ -19,7 +20,7 @@ ManualPairing::ManualPairing(ManualPairingMode mode) : mode_(mode) {
   Tournament& t = theTournament;
   round_ = t.currentRound;
   players_ = std::clamp(t.numplayers, 0, kMaxPlayerId);
-  PreparePairingData(t, mode_ == ManualPairingMode::CurrentRound ? round_ - 1 : round_);
+  PreparePairingData(Context(), mode_ == ManualPairingMode::CurrentRound ? round_ - 1 : round_);
   StartLists(false);
   SortRowsByPoints();
   // None yet, or told by the reader.
@@ -39,9 +40,15 @@ void ManualPairing::StartLists(bool loadForm) {
   }
 }
 
+PairingContext ManualPairing::Context() const { return {theTournament, thePlayers, *fields_}; }
+
+const PairingRow& ManualPairing::Row(int id) const {
+  return (*fields_)[std::clamp(id, 0, kMaxPlayerId)];
+}
+
 void ManualPairing::SortRowsByPoints() {
-  std::stable_sort(rows_.begin(), rows_.end(), [](const auto& a, const auto& b) {
-    return thePlayers[a.id].score > thePlayers[b.id].score;
+  std::stable_sort(rows_.begin(), rows_.end(), [this](const auto& a, const auto& b) {
+    return Row(a.id).score > Row(b.id).score;
   });
 }
 
@@ -53,7 +60,7 @@ bool ManualPairing::InTournament(int id) const { return id >= 0 && id <= players
 
 bool ManualPairing::Compatible(int white, int black) const {
   if (!InTournament(white) || !InTournament(black)) return false;
-  return CanPair(white, black, round_ + 1) != 0;
+  return CanPair(Context(), white, black, round_ + 1) != 0;
 }
 
 bool ManualPairing::FieldsPass(std::optional<int> white, std::optional<int> black,
@@ -151,7 +158,7 @@ bool ManualPairing::LoadPairs(const std::string& path) {
       break;
   }
   // Only the players the dialog may pair: the counts stay true.
-  if (const std::string problem = UnavailablePlayerIn(read); !problem.empty()) {
+  if (const std::string problem = UnavailablePlayerIn(thePlayers, read); !problem.empty()) {
     ManFile::ShowRefusal(path, problem);
     return false;
   }
@@ -190,9 +197,9 @@ bool ManualPairing::Done(bool keepColours) {
     t.swiss.ClearRound(round);
     t.currentRound = round;
   }
-  StorePairsOfRound(round, pairs_);
-  RecordHalfPointByes(t, round);
-  if (round > 1 && !keepColours) AllocateColors(t, round);
+  StorePairsOfRound(t, round, pairs_);
+  RecordHalfPointByes(t, HalfPointByeIds(thePlayers, t.numplayers), round);
+  if (round > 1 && !keepColours) StoreRoundCodes(t, round, AllocateColors(Context(), round));
   return true;
 }
 
@@ -200,20 +207,20 @@ std::string ManualPairing::PairIdsText(const ManPair& pair) {
   return StrFormat("%d - %d", pair.white, pair.black);
 }
 
-std::string ManualPairing::PlayerCellText(int id) {
+std::string ManualPairing::PlayerCellText(int id) const {
   const PlayerRecord& p = thePlayers[std::clamp(id, 0, kMaxPlayerId)];
-  return StrFormat("%-15.15s (%4.1f)", p.name.c_str(), p.score);
+  return StrFormat("%-15.15s (%4.1f)", p.name.c_str(), Points(id));
 }
 
-bool ManualPairing::IsDueWhite(int id) {
-  return thePlayers[std::clamp(id, 0, kMaxPlayerId)].dueColour == DueColour::White;
-}
+float ManualPairing::Points(int id) const { return Row(id).score; }
 
-std::string ManualPairing::DueColourText(int id) { return IsDueWhite(id) ? " W " : " B "; }
+bool ManualPairing::IsDueWhite(int id) const { return Row(id).dueColour == DueColour::White; }
 
-std::string ManualPairing::FlexibleMark(const ManualPlayerRow& row) {
+std::string ManualPairing::DueColourText(int id) const { return IsDueWhite(id) ? " W " : " B "; }
+
+std::string ManualPairing::FlexibleMark(const ManualPlayerRow& row) const {
   if (!row.loadForm) return {};
-  return thePlayers[std::clamp(row.id, 0, kMaxPlayerId)].colourFlexible ? " " : "F";
+  return Row(row.id).colourFlexible ? " " : "F";
 }
 
 }  // namespace norv

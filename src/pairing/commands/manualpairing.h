@@ -2,10 +2,12 @@
 // The working data of the manual pairing dialog: the board list being built, the
 // players still to pair, and the checks, pair lists and storing behind its
 // buttons. The dialog shows it and calls it; the driver uses it alone.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "pairing/engines/pairingcontext.h"
 #include "pairing/files/manfile.h"
 
 namespace norv {
@@ -25,12 +27,11 @@ enum class ManualPairingMode {
 
 class ManualPairing {
  public:
-  // Prepares the players' pairing data for the round being built and lists the
-  // available players by points; in CurrentRound the round's own
+  // Prepares the pairing's table of the players for the round being built and
+  // lists the available players by its points; in CurrentRound the round's own
   // "pairs<round>.man" is loaded.
   explicit ManualPairing(ManualPairingMode mode);
 
-  ManualPairingMode Mode() const { return mode_; }
   const std::vector<ManPair>& Pairs() const { return pairs_; }
   // The players still to pair, in the list's order.
   const std::vector<ManualPlayerRow>& PlayerRows() const { return rows_; }
@@ -65,12 +66,13 @@ class ManualPairing {
   // player is left.
   [[nodiscard]] bool Done(bool keepColours);
 
-  // Texts of the lists.
+  // Texts of the lists, and the points the lists show (the pairing's).
   static std::string PairIdsText(const ManPair& pair);
-  static std::string PlayerCellText(int id);
-  static std::string DueColourText(int id);
-  static bool IsDueWhite(int id);
-  static std::string FlexibleMark(const ManualPlayerRow& row);
+  std::string PlayerCellText(int id) const;
+  std::string DueColourText(int id) const;
+  bool IsDueWhite(int id) const;
+  std::string FlexibleMark(const ManualPlayerRow& row) const;
+  float Points(int id) const;
 
  private:
   enum Place { kAbsent = 0, kToPair = 1, kPaired = 2 };
@@ -82,6 +84,9 @@ class ManualPairing {
   // The field checks in their order ("Add Pair" alone refuses two BYEs); false
   // after the message of the first that fails.
   bool FieldsPass(std::optional<int> white, std::optional<int> black, bool adding) const;
+  // The pairing's context of the round being built.
+  PairingContext Context() const;
+  const PairingRow& Row(int id) const;
 
   ManualPairingMode mode_ = ManualPairingMode::NextRound;
   int round_ = 0;  // currentRound when the dialog opened
@@ -89,6 +94,7 @@ class ManualPairing {
   std::vector<ManPair> pairs_;
   std::vector<ManualPlayerRow> rows_;
   std::vector<int> availability_;  // a Place by id 0..players_
+  std::unique_ptr<PairingFields> fields_ = std::make_unique<PairingFields>();
 };
 
 }  // namespace norv

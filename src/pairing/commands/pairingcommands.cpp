@@ -2,10 +2,12 @@
 
 #include "core/gamecodes.h"
 #include "core/hooks.h"
+#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/tournamentstate.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "pairing/commands/dialognotices.h"
 #include "pairing/commands/pairinghooks.h"
 #include "pairing/engines/tournamentdispatch.h"
 
@@ -37,8 +39,10 @@ bool RunAutomaticPairing(const PairingWindow& window) {
   if (t.currentRound + 1 == t.memoRound) window.runMemoDialog();
 
   if (t.isSwissLayout) {
-    // A failure has shown its message and left every table as it was.
-    if (!PairNextRound(t)) return false;
+    // A failure has shown its message and left every table as it was; the
+    // notices of the pairing are shown as they come.
+    DialogNotices notices;
+    if (!PairNextRound(t, thePlayers, notices)) return false;
   } else {
     // The whole schedule was stored when the registration closed.
     ++t.currentRound;

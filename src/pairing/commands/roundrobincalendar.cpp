@@ -1,6 +1,7 @@
 #include "pairing/commands/roundrobincalendar.h"
 
 #include "core/escape.h"
+#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
@@ -18,7 +19,7 @@ std::string WriteRoundRobinCalendarFile() {
     return "";
   }
   const std::string path = RoundRobinCalendarPath(theTournament);
-  if (!WriteRoundRobinCalendar(theTournament)) {
+  if (!WriteRoundRobinCalendar(theTournament, thePlayers)) {
     Dialogs().Exclamation(Tr("Cannot write the file") + "&" + EscapeQtf(path));
     return "";
   }

@@ -18,7 +18,7 @@ int BacktrackPairer::PairGroup(int count, int wanted, const std::vector<int>& li
   for (int i = 1; i <= half; ++i) {
     std::vector<int>& c = candidates[i];
     auto add = [&](int e) {
-      if (CanPair(ids[i], ids[e], round) == 1) c.push_back(e);
+      if (CanPair(ctx_, ids[i], ids[e], round) == 1) c.push_back(e);
     };
     for (int e = half + 1; e <= 2 * half; ++e) add(e);
     for (int e = i; e <= n - half; ++e) add(e);
@@ -27,7 +27,7 @@ int BacktrackPairer::PairGroup(int count, int wanted, const std::vector<int>& li
   for (int i = half + 1; i <= n - 1; ++i) {
     std::vector<int>& c = candidates[i];
     for (int e = 2 * half; e >= i + 1; --e)
-      if (CanPair(ids[i], ids[e], round) == 1) c.push_back(e);
+      if (CanPair(ctx_, ids[i], ids[e], round) == 1) c.push_back(e);
     c[0] = static_cast<int>(c.size()) - 1;
   }
   Search(half);
@@ -45,7 +45,7 @@ int BacktrackPairer::PairFirst(int count, int k, const std::vector<int>& list,
   for (int i = 1; i <= k; ++i) {
     std::vector<int>& c = candidates[i];
     for (int e = half + 1; e <= 2 * half; ++e)
-      if (CanPair(ids[i], ids[e], round) == 1) c.push_back(e);
+      if (CanPair(ctx_, ids[i], ids[e], round) == 1) c.push_back(e);
     c[0] = static_cast<int>(c.size()) - 1;
   }
   Search(k);

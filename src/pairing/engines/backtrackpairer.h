@@ -5,6 +5,7 @@
 // at its dead-end limit.
 #include <vector>
 
+#include "pairing/engines/pairingcontext.h"
 #include "pairing/engines/pairingmatchers.h"
 #include "pairing/matching/backtracksearch.h"
 
@@ -12,6 +13,8 @@ namespace norv {
 
 class BacktrackPairer : public BacktrackSearch {
  public:
+  explicit BacktrackPairer(const PairingContext& ctx) : ctx_(ctx) {}
+
   // Pairs the whole list ids[1..n] (an id, or the placeholder -1 that meets anyone),
   // stopping once `target` pairs stand. pairs[1..found] gets the complete pairing
   // when found is n/2, else the best partial pairing seen; unpaired[0] the count
@@ -28,6 +31,9 @@ class BacktrackPairer : public BacktrackSearch {
  protected:
   // The first free entry with candidates (the lists are built before the search).
   int NextRow(int slot) override;
+
+ private:
+  PairingContext ctx_;
 };
 
 }  // namespace norv

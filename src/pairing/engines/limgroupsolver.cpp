@@ -3,17 +3,9 @@
 #include <algorithm>
 #include <sstream>
 
-#include "core/playerrecord.h"
-#include "core/tournament.h"
 #include "pairing/engines/pairingorder.h"
 
 namespace norv {
-
-namespace {
-
-const PlayerRecord& Player(int id) { return thePlayers[id]; }
-
-}  // namespace
 
 template <class... Parts>
 void LimGroupSolver::Trace(const Parts&... parts) {
@@ -45,11 +37,11 @@ int LimGroupSolver::ChooseStart(int& type) const {
     if (first == 0) first = r;
     last = r;
   }
-  if (first != 0 && Player(ids[first]).score > groupScore) {
+  if (first != 0 && ctx_.fields[ids[first]].score > groupScore) {
     type = kDownfloater;
     return first;
   }
-  if (last != 0 && Player(ids[last]).score < groupScore) {
+  if (last != 0 && ctx_.fields[ids[last]].score < groupScore) {
     type = kUpfloater;
     return last;
   }
@@ -73,7 +65,7 @@ std::vector<int> LimGroupSolver::BuildCandidates(int row, int type) {
     const std::vector<int> pos = HalfSwapOrder(c, aboveMedian != 0);
     for (int i = 1; i <= c; ++i) tries[i] = rows[pos[i]];
   }
-  PreferOtherColour(tries, c, Player(ids[row]).dueColour);
+  PreferOtherColour(tries, c, ctx_.fields[ids[row]].dueColour);
   return tries;
 }
 
@@ -81,10 +73,10 @@ void LimGroupSolver::PreferOtherColour(std::vector<int>& tries, int c, DueColour
   // Among equal scores, players of another due colour are tried first.
   if (due == DueColour::None) return;
   for (int i = 2; i <= c; ++i) {
-    const PlayerRecord& moving = Player(ids[tries[i]]);
+    const PairingRow& moving = ctx_.fields[ids[tries[i]]];
     if (moving.dueColour == due) continue;
     for (int j = i; j > 1; --j) {
-      const PlayerRecord& above = Player(ids[tries[j - 1]]);
+      const PairingRow& above = ctx_.fields[ids[tries[j - 1]]];
       if (above.dueColour != due || above.score != moving.score) break;
       std::swap(tries[j], tries[j - 1]);
     }
@@ -101,7 +93,8 @@ int LimGroupSolver::NextRow(int slot) {
   std::vector<int>& list = candidates[row];
   list.assign(1, 0);
   for (size_t i = 1; i < tries.size(); ++i)
-    if (tries[i] != row && CanPair(ids[row], ids[tries[i]], round) == 1) list.push_back(tries[i]);
+    if (tries[i] != row && CanPair(ctx_, ids[row], ids[tries[i]], round) == 1)
+      list.push_back(tries[i]);
   list[0] = static_cast<int>(list.size()) - 1;
   Trace(ids[row]);
   return row;
@@ -118,7 +111,6 @@ int LimGroupSolver::PairGroup(int count, int wanted, const std::vector<int>& lis
                               std::vector<PlayerPair>& pairs, std::vector<int>& leftovers, int r,
                               float score, float medianScore, std::string& trace) {
   log.clear();
-  tracing_ = theTournament.verbose != 0;
   Setup(count, wanted, 0, list, r);
   groupScore = score;
   aboveMedian = score >= medianScore ? 1 : 0;

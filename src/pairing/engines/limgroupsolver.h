@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/playerrecord.h"
+#include "pairing/engines/pairingcontext.h"
 #include "pairing/engines/pairingmatchers.h"
 #include "pairing/matching/backtracksearch.h"
 
@@ -20,12 +20,14 @@ class LimGroupSolver : public BacktrackSearch {
   static constexpr int kDownfloater = 1;
   static constexpr int kUpfloater = 2;
 
+  // `tracing`: the search's log is kept (the verbose option).
+  LimGroupSolver(const PairingContext& ctx, bool tracing) : ctx_(ctx), tracing_(tracing) {}
+
   // Pairs ids[1..n] (n <= 999), stopping once `target` pairs stand. pairs[1..found]
   // gets the complete pairing when found is n/2, else the best partial pairing met;
   // leftovers[0] = 2 * (n/2 - found) and leftovers[1..] the unpaired ids in row order
   // (with n odd the last unpaired one is not counted). `trace` gets the search's log
-  // while the verbose option is on. Gives found, negated when the dead-end limit
-  // stopped the search.
+  // while it is kept. Gives found, negated when the dead-end limit stopped the search.
   int PairGroup(int n, int target, const std::vector<int>& ids, std::vector<PlayerPair>& pairs,
                 std::vector<int>& leftovers, int round, float groupScore, float medianScore,
                 std::string& trace);
@@ -53,6 +55,7 @@ class LimGroupSolver : public BacktrackSearch {
   void PreferOtherColour(std::vector<int>& tries, int c, DueColour due) const;
   template <class... Parts>
   void Trace(const Parts&... parts);
+  PairingContext ctx_;
   bool tracing_ = false;
 };
 

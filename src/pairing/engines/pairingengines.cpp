@@ -5,10 +5,7 @@
 
 #include "core/gamecodes.h"
 #include "core/tournament.h"
-#include "pairing/commands/dialognotices.h"
-#include "pairing/engines/swissgroupengine.h"
 #include "pairing/engines/swissuscfengine.h"
-#include "pairing/files/roundlogfiles.h"
 
 namespace norv {
 
@@ -34,41 +31,51 @@ int StoreRoundPairing(Tournament& t, const RoundPairing& result, int round,
   }
   int board = 0;
   for (const PlayerPair& p : result.pairs)
-    t.SetPairCode(++board, round, t.EncodePair(p.first, p.second, kOpenBoardDigit));
+    t.SetPairCode(++board, round,
+                  t.EncodePair(p.first, p.second, p.second ? kOpenBoardDigit : kByeBoardDigit));
   if (result.bye) t.SetPairCode(++board, round, t.EncodePair(result.bye, 0, kByeBoardDigit));
   for (int id : result.groupByes)
     t.SetPairCode(++board, round, t.EncodePair(id, 0, kByeBoardDigit));
   t.SetPairCode(0, round, board);
-  for (int id : result.halfPointByes) {
-    t.SetOpponent(id, round, 0);
-    t.SetResult(id, round, static_cast<int>(PlayerResult::HalfNoGame));
-    t.SetColor(id, round, 0);
-  }
+  RecordHalfPointByes(t, result.halfPointByes, round);
   for (const FloaterMark& mark : result.floaterMarks) t.SetFloater(mark.player, round, mark.flag);
   return 1;
 }
 
-void EqualizeUscfColors(Tournament& t, int round, RoundLogs& logs, PairingNotices& notices) {
+void RecordHalfPointByes(Tournament& t, const std::vector<int>& ids, int round) {
+  for (int id : ids) {
+    t.SetOpponent(id, round, 0);
+    t.SetResult(id, round, static_cast<int>(PlayerResult::HalfNoGame));
+    t.SetColor(id, round, 0);
+  }
+}
+
+std::vector<int> RoundCodes(const Tournament& t, int round) {
   const int count = std::clamp(t.Boards(round), 0, t.MaxBoard());
+  std::vector<int> codes;
+  for (int b = 1; b <= count; ++b) codes.push_back(t.PairCode(b, round));
+  return codes;
+}
+
+void StoreRoundCodes(Tournament& t, int round, const std::vector<int>& codes) {
+  for (size_t b = 0; b < codes.size(); ++b) t.SetPairCode(static_cast<int>(b) + 1, round, codes[b]);
+}
+
+std::vector<int> EqualizeUscfColors(const PairingContext& ctx, int round, RoundLogs& logs,
+                                    PairingNotices& notices) {
+  std::vector<int> codes = RoundCodes(ctx.t, round);
   std::vector<PlayerPair> boards(1);
-  for (int b = 1; b <= count; ++b) {
+  for (int code : codes) {
     int white = 0, black = 0, digit = 0;
-    Tournament::DecodePair(t.PairCode(b, round), white, black, digit);
+    Tournament::DecodePair(code, white, black, digit);
     boards.push_back({white, black});
   }
   const std::vector<PlayerPair> before = boards;
-  SwissUSCFEngine(t, logs, notices).EqualizeColors(boards);
-  for (int b = 1; b <= count; ++b)
+  SwissUSCFEngine(ctx, logs, notices).EqualizeColors(boards);
+  for (size_t b = 1; b < boards.size(); ++b)
     if (!(boards[b] == before[b]))
-      t.SetPairCode(b, round, t.EncodePair(boards[b].first, boards[b].second, kOpenBoardDigit));
-}
-
-int PairFirstRoundWithGroupEngine(Tournament& t, int players, int round) {
-  RoundLogFiles logs(t.tournamentFolder, round, t.verbose != 0);
-  DialogNotices notices;
-  const int paired = PairWith<SwissGroupEngine>(t, players, round, logs, notices);
-  if (!logs.Finish()) notices.Notice(PairingNotice::VerboseWriteFailed);
-  return paired;
+      codes[b - 1] = ctx.t.EncodePair(boards[b].first, boards[b].second, kOpenBoardDigit);
+  return codes;
 }
 
 }  // namespace norv

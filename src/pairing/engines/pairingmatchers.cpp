@@ -6,8 +6,6 @@
 #include <functional>
 #include <utility>
 
-#include "core/playerrecord.h"
-#include "core/tournament.h"
 #include "pairing/engines/pairingorder.h"
 #include "pairing/matching/growingmatching.h"
 #include "pairing/matching/sparsematching.h"
@@ -25,11 +23,12 @@ int ClampCount(int n, const std::vector<int>& ids) {
 
 // Builds the graph over positions 1..n with an edge for every pair CanPair allows.
 template <class WeightOf>
-WeightedGraph BuildGraph(int n, const std::vector<int>& ids, int round, WeightOf weightOf) {
+WeightedGraph BuildGraph(const PairingContext& ctx, int n, const std::vector<int>& ids, int round,
+                         WeightOf weightOf) {
   WeightedGraph graph = NewWeightedGraph(n);
   for (int i = 1; i <= n; ++i)
     for (int j = i + 1; j <= n; ++j)
-      if (CanPair(ids[i], ids[j], round)) AddWeightedEdge(graph, i, j, weightOf(i, j));
+      if (CanPair(ctx, ids[i], ids[j], round)) AddWeightedEdge(graph, i, j, weightOf(i, j));
   return graph;
 }
 
@@ -60,12 +59,12 @@ int CollectPairs(int n, const std::vector<int>& ids, const std::vector<int>& mat
 // greedy pairing meets them, each second one finding the first still free, so
 // that only those the greedy pairing left over need a real search: a whole
 // field of 999 players in a few milliseconds.
-GrowingMatching GrowMaximumMatching(int n, const std::vector<int>& ids, int round,
-                                    std::vector<int>& vertexOf) {
+GrowingMatching GrowMaximumMatching(const PairingContext& ctx, int n, const std::vector<int>& ids,
+                                    int round, std::vector<int>& vertexOf) {
   std::vector<std::vector<int>> allowed(n + 1);
   for (int i = 1; i <= n; ++i)
     for (int j = i + 1; j <= n; ++j)
-      if (CanPair(ids[i], ids[j], round)) {
+      if (CanPair(ctx, ids[i], ids[j], round)) {
         allowed[i].push_back(j);
         allowed[j].push_back(i);
       }
@@ -97,14 +96,14 @@ GrowingMatching GrowMaximumMatching(int n, const std::vector<int>& ids, int roun
   return matching;
 }
 
-int DueColourSign(const PlayerRecord& a, const PlayerRecord& b) {
+int DueColourSign(const PairingRow& a, const PairingRow& b) {
   if (a.dueColour == DueColour::None || b.dueColour == DueColour::None) return 0;
   return a.dueColour == b.dueColour ? 1 : -1;
 }
 
-const PlayerRecord& Record(int id) {
-  static const PlayerRecord kNobody;
-  return (id >= 0 && id < kPlayerRecords) ? thePlayers[id] : kNobody;
+const PairingRow& Row(const PairingContext& ctx, int id) {
+  static const PairingRow kNobody;
+  return (id >= 0 && id < kPlayerRecords) ? ctx.fields[id] : kNobody;
 }
 
 }  // namespace
@@ -114,9 +113,10 @@ int64_t FirstRoundWeight(int n, int i, int j) {
   return kBaseWeight - off * off;
 }
 
-int64_t ScoreGroupWeight(int n, int offset, int i, int j, int firstId, int secondId) {
-  const PlayerRecord& x = Record(firstId);
-  const PlayerRecord& y = Record(secondId);
+int64_t ScoreGroupWeight(const PairingContext& ctx, int n, int offset, int i, int j, int firstId,
+                         int secondId) {
+  const PairingRow& x = Row(ctx, firstId);
+  const PairingRow& y = Row(ctx, secondId);
   const double h = n / 2 - offset;
   const double k = j - i;
   const int sx = static_cast<int>(x.score * 100);
@@ -136,25 +136,27 @@ int64_t AmalfiWeight(int64_t c) {
   return (c * c * c + 3 * c * c + 6 * c) / 6 + 100000;
 }
 
-int MatchFirstRound(int n, const std::vector<int>& ids, std::vector<PlayerPair>& pairs, int round) {
+int MatchFirstRound(const PairingContext& ctx, int n, const std::vector<int>& ids,
+                    std::vector<PlayerPair>& pairs, int round) {
   n = ClampCount(n, ids);
   const WeightedGraph graph =
-      BuildGraph(n, ids, round, [n](int i, int j) { return FirstRoundWeight(n, i, j); });
+      BuildGraph(ctx, n, ids, round, [n](int i, int j) { return FirstRoundWeight(n, i, j); });
   return CollectPairs(n, ids, MaxWeightMatching(graph, MatchingMode::MaxCardinality), pairs,
                       nullptr);
 }
 
-int MatchScoreGroup(int n, int offset, const std::vector<int>& ids, std::vector<PlayerPair>& pairs,
-                    std::vector<int>& unpaired, int round) {
+int MatchScoreGroup(const PairingContext& ctx, int n, int offset, const std::vector<int>& ids,
+                    std::vector<PlayerPair>& pairs, std::vector<int>& unpaired, int round) {
   n = ClampCount(n, ids);
-  const WeightedGraph graph = BuildGraph(n, ids, round, [&](int i, int j) {
-    return ScoreGroupWeight(n, offset, i, j, ids[i], ids[j]);
+  const WeightedGraph graph = BuildGraph(ctx, n, ids, round, [&](int i, int j) {
+    return ScoreGroupWeight(ctx, n, offset, i, j, ids[i], ids[j]);
   });
   return CollectPairs(n, ids, MaxWeightMatching(graph, MatchingMode::MaxWeight), pairs, &unpaired);
 }
 
-int MatchAmalfi(int n, const std::vector<int>& ids, std::vector<PlayerPair>& pairs,
-                const std::vector<PlayerPair>& preferences, int round) {
+int MatchAmalfi(const PairingContext& ctx, int n, const std::vector<int>& ids,
+                std::vector<PlayerPair>& pairs, const std::vector<PlayerPair>& preferences,
+                int round) {
   n = ClampCount(n, ids);
   // Edges come from the preference list itself, so each pair's place in it is at
   // hand; a pair the list does not name gets no edge.
@@ -171,7 +173,7 @@ int MatchAmalfi(int n, const std::vector<int>& ids, std::vector<PlayerPair>& pai
     const PlayerPair& pair = preferences[p];
     const int a = vertex(pair.first), b = vertex(pair.second);
     // Of a pair named twice, the earlier (heavier) edge counts.
-    if (a && b && a != b && CanPair(pair.first, pair.second, round))
+    if (a && b && a != b && CanPair(ctx, pair.first, pair.second, round))
       edges.push_back({a - 1, b - 1, AmalfiWeight(length - p)});
   }
   // The best pairing mostly pairs the upper half of the list with the lower
@@ -189,17 +191,17 @@ int MatchAmalfi(int n, const std::vector<int>& ids, std::vector<PlayerPair>& pai
   return CollectPairs(n, ids, mate, pairs, nullptr);
 }
 
-int MatchRoommatesFallback(int n, const std::vector<int>& ids, std::vector<PlayerPair>& pairs,
-                           int round) {
+int MatchRoommatesFallback(const PairingContext& ctx, int n, const std::vector<int>& ids,
+                           std::vector<PlayerPair>& pairs, int round) {
   n = ClampCount(n, ids);
-  const int rounds = theTournament.rounds;
+  const int rounds = ctx.t.rounds;
   // The preference set over places: from the place as many rounds below as remain
   // after this one, upwards to the next place, then further down.
   std::vector<std::pair<int, int>> wanted;
   for (int i = 1; i <= n; ++i) {
     const int t = i + rounds - round + 1;
     auto add = [&](int k) {
-      if (k > i && k <= n && CanPair(ids[i], ids[k], round)) wanted.emplace_back(i, k);
+      if (k > i && k <= n && CanPair(ctx, ids[i], ids[k], round)) wanted.emplace_back(i, k);
     };
     if (t > n) {
       for (int k = n; k > i; --k) add(k);
@@ -218,11 +220,11 @@ int MatchRoommatesFallback(int n, const std::vector<int>& ids, std::vector<Playe
                       nullptr);
 }
 
-int FirstFreeToLeave(int n, const std::vector<int>& ids, const std::vector<int>& candidates,
-                     int round) {
+int FirstFreeToLeave(const PairingContext& ctx, int n, const std::vector<int>& ids,
+                     const std::vector<int>& candidates, int round) {
   n = ClampCount(n, ids);
   std::vector<int> vertexOf;
-  GrowingMatching matching = GrowMaximumMatching(n, ids, round, vertexOf);
+  GrowingMatching matching = GrowMaximumMatching(ctx, n, ids, round, vertexOf);
   if (2 * matching.PairCount() + 1 != n) return 0;
   // Those some maximum matching leaves out are those whose leaving lets the others pair.
   const std::vector<char> missed = matching.MissedByAMaximumMatching();
@@ -232,10 +234,10 @@ int FirstFreeToLeave(int n, const std::vector<int>& ids, const std::vector<int>&
   return 0;
 }
 
-int LargestPairing(int n, const std::vector<int>& ids, int round) {
+int LargestPairing(const PairingContext& ctx, int n, const std::vector<int>& ids, int round) {
   n = ClampCount(n, ids);
   std::vector<int> vertexOf;
-  return GrowMaximumMatching(n, ids, round, vertexOf).PairCount();
+  return GrowMaximumMatching(ctx, n, ids, round, vertexOf).PairCount();
 }
 
 }  // namespace norv

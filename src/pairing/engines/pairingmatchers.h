@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "pairing/engines/pairingcontext.h"
 #include "pairing/matching/playerpair.h"
 
 namespace norv {
@@ -16,33 +17,36 @@ namespace norv {
 // Round 1: position i prefers the player n/2 places below. Everybody is paired
 // when any complete pairing exists; the number of pairs, or 0 when someone stays
 // unmatched.
-int MatchFirstRound(int n, const std::vector<int>& ids, std::vector<PlayerPair>& pairs, int round);
+int MatchFirstRound(const PairingContext& ctx, int n, const std::vector<int>& ids,
+                    std::vector<PlayerPair>& pairs, int round);
 // One score group (offset a is 0 for every caller). Plain maximum weight: the
 // players left over go to unpaired[1..], their number to unpaired[0]. Returns the
 // number of pairs.
-int MatchScoreGroup(int n, int offset, const std::vector<int>& ids, std::vector<PlayerPair>& pairs,
-                    std::vector<int>& unpaired, int round);
+int MatchScoreGroup(const PairingContext& ctx, int n, int offset, const std::vector<int>& ids,
+                    std::vector<PlayerPair>& pairs, std::vector<int>& unpaired, int round);
 // The Amalfi engines' remaining players: `preferences` lists the wanted pairs,
 // best first, counted from 0; an earlier pair weighs more, and a pair it does not
 // name is never made. The number of pairs, or 0 when someone stays unmatched.
-int MatchAmalfi(int n, const std::vector<int>& ids, std::vector<PlayerPair>& pairs,
-                const std::vector<PlayerPair>& preferences, int round);
+int MatchAmalfi(const PairingContext& ctx, int n, const std::vector<int>& ids,
+                std::vector<PlayerPair>& pairs, const std::vector<PlayerPair>& preferences,
+                int round);
 // The stable-roommates route's last resort: its own preference order by places
 // (rounds still to play after this one). The number of pairs, or 0.
-int MatchRoommatesFallback(int n, const std::vector<int>& ids, std::vector<PlayerPair>& pairs,
-                           int round);
+int MatchRoommatesFallback(const PairingContext& ctx, int n, const std::vector<int>& ids,
+                           std::vector<PlayerPair>& pairs, int round);
 
 // The most pairs the players can form at all, every pair allowed by CanPair.
-int LargestPairing(int n, const std::vector<int>& ids, int round);
+int LargestPairing(const PairingContext& ctx, int n, const std::vector<int>& ids, int round);
 // The first of the candidates (players of ids[1..n], best first) whose leaving
 // lets every other player be paired, every pair allowed by CanPair; 0 when none
 // does. One maximum matching decides it, however many candidates there are.
-int FirstFreeToLeave(int n, const std::vector<int>& ids, const std::vector<int>& candidates,
-                     int round);
+int FirstFreeToLeave(const PairingContext& ctx, int n, const std::vector<int>& ids,
+                     const std::vector<int>& candidates, int round);
 
 // The weights, for the reports and the tests. Positions i < j are 1-based.
 int64_t FirstRoundWeight(int n, int i, int j);
-int64_t ScoreGroupWeight(int n, int offset, int i, int j, int firstId, int secondId);
+int64_t ScoreGroupWeight(const PairingContext& ctx, int n, int offset, int i, int j, int firstId,
+                         int secondId);
 // c = L - p for the pair at position p of a preference set of length L.
 int64_t AmalfiWeight(int64_t c);
 

@@ -32,6 +32,10 @@ std::string PairingNoticeText(PairingNotice notice, int group) {
       return "I cannot assign the BYE in group " + std::to_string(group) + "&Do it manually";
     case PairingNotice::GroupsFileDamaged:
       return Tr("The groups cannot be read: the round is not paired");
+    case PairingNotice::EngineNotStarted:
+      return Tr("The pairing engine cannot be started:");
+    case PairingNotice::EngineStopped:
+      return Tr("The pairing engine was stopped");
   }
   return std::string();
 }

@@ -19,6 +19,8 @@ enum class PairingNotice {
   GroupNotSet,            // GROUP: a player's group is not one of 1..10
   GroupByeNotAssigned,    // GROUP: nobody of an odd user group may take the BYE
   GroupsFileDamaged,      // GROUP: "groups.txt" is refused; its detail names the line
+  EngineNotStarted,       // the external engine: it cannot be started; the detail says why
+  EngineStopped,          // the external engine: the arbiter stopped it
 };
 
 // The message of a notice, translated where the program translates it; `group`

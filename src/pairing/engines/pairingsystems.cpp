@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/tournament.h"
+#include "pairing/engines/externalpairing.h"
 #include "pairing/engines/pairingengines.h"
 #include "pairing/engines/svizzeroamalficolor.h"
 #include "pairing/engines/swissdubovengine.h"
@@ -13,33 +14,35 @@
 #include "pairing/engines/swissnorvengine.h"
 #include "pairing/engines/swissuscfengine.h"
 #include "pairing/files/manfile.h"
-#include "pairing/files/tournamentexternal.h"
 
 namespace norv {
 
 namespace {
 
-// What a system without an engine of its own reports.
-int NoEngine(Tournament&, int, int, RoundLogs&, PairingNotices& notices) {
-  notices.Notice(PairingNotice::Impossible);
-  return 0;
+// A system without an engine of its own: the round cannot be paired.
+RoundPairing NoEngine(const PairingContext&, int, int, RoundLogs&, PairingNotices&) {
+  return RoundPairing{};
 }
 
-int External(Tournament& t, int, int, RoundLogs&, PairingNotices&) { return RunExternalEngine(t); }
+RoundPairing External(const PairingContext& ctx, int, int, RoundLogs&, PairingNotices&) {
+  return PairWithExternalEngine(ctx);
+}
 
 // The colour engine of system 8 steps aside for the last planned round, paired by rating.
-int AmalfiByColour(Tournament& t, int players, int round, RoundLogs& logs,
-                   PairingNotices& notices) {
-  const auto pair = round == t.rounds ? PairWith<SvizzeroAmalfi> : PairWith<SvizzeroAmalfiColor>;
-  return pair(t, players, round, logs, notices);
+RoundPairing AmalfiByColour(const PairingContext& ctx, int players, int round, RoundLogs& logs,
+                            PairingNotices& notices) {
+  const auto pair =
+      round == ctx.t.rounds ? PairWith<SvizzeroAmalfi> : PairWith<SvizzeroAmalfiColor>;
+  return pair(ctx, players, round, logs, notices);
 }
 
 // The national pairing file of the engine's boards, then its colour equalisation.
-void FinishUscfRound(Tournament& t, int round, RoundLogs& logs, PairingNotices& notices) {
+std::vector<int> FinishUscfRound(const PairingContext& ctx, int round, RoundLogs& logs,
+                                 PairingNotices& notices) {
   // A record of the engine's own boards only: the round goes on without it.
-  (void)ManFile::Write(t.tournamentFolder + "natpair" + std::to_string(round) + ".man",
-                       PairsOfRound(round), ManFile::Style::Plain);
-  EqualizeUscfColors(t, round, logs, notices);
+  (void)ManFile::Write(ctx.t.tournamentFolder + "natpair" + std::to_string(round) + ".man",
+                       PairsOfRound(ctx.t, round), ManFile::Style::Plain);
+  return EqualizeUscfColors(ctx, round, logs, notices);
 }
 
 using P = PairingSystem;
@@ -62,8 +65,7 @@ const std::array<PairingSystemRules, kLastPairingSystemCode + 1> kRules = {{
      .firstRoundBye = FirstRoundBye::LowestRated,
      .pairLaterRound = PairWith<SwissUSCFEngine>,
      .finishRound = FinishUscfRound,
-     .colours = ColourRule::Uscf,
-     .countsColourRuns = true},
+     .colours = ColourRule::Uscf},
     {.system = P::DoubleRoundRobin, .pairLaterRound = NoEngine},
     {.system = P::AmalfiRating,
      .firstRound = FirstRoundMethod::Amalfi,

@@ -2,10 +2,13 @@
 // Each pairing system in one place: how it pairs round 1 and the later rounds,
 // its colour rule and BYE rule, and the smaller ways it differs. The rest of the
 // pairing asks this table instead of naming systems.
+#include <vector>
+
 #include "core/gamecodes.h"
-#include "core/tournament.h"
+#include "pairing/engines/pairingcontext.h"
 #include "pairing/engines/pairingnotices.h"
-#include "pairing/engines/roundlogs.h"
+#include "pairing/engines/roundpairing.h"
+#include "pairing/files/roundlogs.h"
 
 namespace norv {
 
@@ -23,12 +26,14 @@ enum class ColourRule { Standard, Uscf, Lim, Amalfi };
 // The keys of the pairing lists.
 enum class ListOrder { ScoreThenRating, Dubov, Norv };
 
-// Pairs `round` (the round counter already raised) of `players` ids and stores
-// it: 1, or 0 after the notice of why not.
-using LaterRoundPairing = int (*)(Tournament& t, int players, int round, RoundLogs& logs,
-                                  PairingNotices& notices);
-// What a system does with a stored round before its colours are given.
-using RoundFinish = void (*)(Tournament& t, int round, RoundLogs& logs, PairingNotices& notices);
+// Pairs `round` (the round counter already raised) of `players` ids: the round,
+// or why not.
+using LaterRoundPairing = RoundPairing (*)(const PairingContext& ctx, int players, int round,
+                                           RoundLogs& logs, PairingNotices& notices);
+// What a system does with a stored round before its colours are given: the
+// round's boards (PairCodes, board 1 first) as they are to stand.
+using RoundFinish = std::vector<int> (*)(const PairingContext& ctx, int round, RoundLogs& logs,
+                                         PairingNotices& notices);
 
 struct PairingSystemRules {
   PairingSystem system{};
@@ -45,8 +50,6 @@ struct PairingSystemRules {
   bool floaterFlags = false;
   // The last planned round allows three colours in a row or of difference.
   bool lastRoundAllowsThree = false;
-  // A player's run of one colour is counted, and without one he has no due colour.
-  bool countsColourRuns = false;
   // Players are ranked by the points of their opponents instead of their rating.
   bool ranksByOpponentsPoints = false;
   // The players stand in the user groups of "groups.txt".

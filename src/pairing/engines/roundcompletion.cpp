@@ -21,12 +21,12 @@ constexpr size_t kFirstPartners = 32;
 // By place from 0: the places each player may meet.
 using Neighbours = std::vector<std::vector<int>>;
 
-Neighbours AllowedPairs(const std::vector<int>& players, int round) {
+Neighbours AllowedPairs(const PairingContext& ctx, const std::vector<int>& players, int round) {
   const int n = static_cast<int>(players.size());
   Neighbours allowed(n);
   for (int i = 0; i < n; ++i)
     for (int j = i + 1; j < n; ++j)
-      if (CanPair(players[i], players[j], round)) {
+      if (CanPair(ctx, players[i], players[j], round)) {
         allowed[i].push_back(j);
         allowed[j].push_back(i);
       }
@@ -34,7 +34,8 @@ Neighbours AllowedPairs(const std::vector<int>& players, int round) {
 }
 
 // The engine's pairs of two players of the list who may still meet, by place.
-std::unordered_map<int, int> KeptPartners(const std::vector<int>& players,
+std::unordered_map<int, int> KeptPartners(const PairingContext& ctx,
+                                          const std::vector<int>& players,
                                           const std::vector<PlayerPair>& kept, int round) {
   std::unordered_map<int, int> place;
   for (size_t i = 0; i < players.size(); ++i) place.emplace(players[i], static_cast<int>(i));
@@ -42,7 +43,7 @@ std::unordered_map<int, int> KeptPartners(const std::vector<int>& players,
   for (const PlayerPair& p : kept) {
     const auto a = place.find(p.first), b = place.find(p.second);
     if (a == place.end() || b == place.end() || partner.count(a->second) ||
-        partner.count(b->second) || !CanPair(p.first, p.second, round))
+        partner.count(b->second) || !CanPair(ctx, p.first, p.second, round))
       continue;
     partner[a->second] = b->second;
     partner[b->second] = a->second;
@@ -105,31 +106,33 @@ std::vector<int> HeaviestPairing(const std::vector<int>& places, const Neighbour
 
 }  // namespace
 
-RoundCompletion FindCompletePairing(const std::vector<int>& players, const std::vector<PlayerPair>& kept,
+RoundCompletion FindCompletePairing(const PairingContext& ctx, const std::vector<int>& players,
+                                    const std::vector<PlayerPair>& kept,
                                     const std::vector<int>& byeCandidates, int round,
                                     const PairDistance& distance) {
   const int n = static_cast<int>(players.size());
-  const Neighbours allowed = AllowedPairs(players, round);
+  const Neighbours allowed = AllowedPairs(ctx, players, round);
   RoundCompletion done;
   int leaver = -1;
   if (n % 2 == 1) {
     std::vector<int> ids(1, 0);
     ids.insert(ids.end(), players.begin(), players.end());
-    done.bye = FirstFreeToLeave(n, ids, byeCandidates, round);
+    done.bye = FirstFreeToLeave(ctx, n, ids, byeCandidates, round);
     if (done.bye == 0) return done;
-    leaver = static_cast<int>(std::find(players.begin(), players.end(), done.bye) - players.begin());
+    leaver =
+        static_cast<int>(std::find(players.begin(), players.end(), done.bye) - players.begin());
   }
   std::vector<int> places;
   for (int i = 0; i < n; ++i)
     if (i != leaver) places.push_back(i);
-  const std::unordered_map<int, int> partner = KeptPartners(players, kept, round);
+  const std::unordered_map<int, int> partner = KeptPartners(ctx, players, kept, round);
   const std::vector<int> mate = HeaviestPairing(places, allowed, partner, distance);
   if (mate.empty() && !places.empty()) return RoundCompletion{};
   for (size_t v = 0; v < places.size(); ++v) {
     const int i = places[v], j = places[mate[v]];
     if (j < i) continue;
-    const bool reversed = std::find(kept.begin(), kept.end(), PlayerPair{players[j], players[i]}) !=
-                          kept.end();
+    const bool reversed =
+        std::find(kept.begin(), kept.end(), PlayerPair{players[j], players[i]}) != kept.end();
     done.pairs.push_back(reversed ? PlayerPair{players[j], players[i]}
                                   : PlayerPair{players[i], players[j]});
   }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "pairing/engines/pairingcontext.h"
 #include "pairing/matching/playerpair.h"
 
 namespace norv {
@@ -32,7 +33,8 @@ struct RoundCompletion {
 // Pairs `players` (ids in their order) in `round`; `kept` are the engine's pairs
 // to keep where they fit, `byeCandidates` who may take the BYE of an odd field,
 // the first preferred (none: an odd field cannot be completed).
-RoundCompletion FindCompletePairing(const std::vector<int>& players, const std::vector<PlayerPair>& kept,
+RoundCompletion FindCompletePairing(const PairingContext& ctx, const std::vector<int>& players,
+                                    const std::vector<PlayerPair>& kept,
                                     const std::vector<int>& byeCandidates, int round,
                                     const PairDistance& distance);
 

@@ -48,51 +48,54 @@ bool HasListedPlayers(const SwissEngine& engine, int g) {
 
 // "F" for a player who must have his due colour, the float mark for one who may
 // not float up; `none` for the others.
-const char* ColourMark(int id, const char* none) {
-  return thePlayers[id].colourFlexible ? none : "F";
+const char* ColourMark(const PairingRow& p, const char* none) {
+  return p.colourFlexible ? none : "F";
 }
-const char* FloatMark(int id, const char* mark, const char* none) {
-  return thePlayers[id].mayFloatUp ? none : mark;
+const char* FloatMark(const PairingRow& p, const char* mark, const char* none) {
+  return p.mayFloatUp ? none : mark;
 }
 
-std::string DubovCell(int id, const char* floatMark) {
-  const PlayerRecord& p = thePlayers[id];
-  return StrFormat("%4d %06.1f %4d  %s  %s", id, p.aroPlayed, p.sortKey, ColourMark(id, " "),
-                   FloatMark(id, floatMark, " "));
+std::string DubovCell(const SwissEngine& engine, int id, const char* floatMark) {
+  const PairingRow& p = engine.Row(id);
+  return StrFormat("%4d %06.1f %4d  %s  %s", id, p.aro, p.sortKey, ColourMark(p, " "),
+                   FloatMark(p, floatMark, " "));
 }
 
 // Two columns side by side down to the longer one; `loneMark` marks a player
 // of the left column without a neighbour who may not float up.
-std::string DubovRows(const Column& left, const Column& right, const char* loneMark) {
+std::string DubovRows(const SwissEngine& engine, const Column& left, const Column& right,
+                      const char* loneMark) {
   std::string out;
   for (int i = 1; i <= std::max(left.count, right.count); ++i) {
     if (left.Has(i) && right.Has(i))
-      out += DubovCell(left.ids[i], "N") + " | " + DubovCell(right.ids[i], "N") + "\n";
+      out +=
+          DubovCell(engine, left.ids[i], "N") + " | " + DubovCell(engine, right.ids[i], "N") + "\n";
     else if (right.Has(i))
-      out += StrFormat("%22s | ", " ") + DubovCell(right.ids[i], "N") + "\n";
+      out += StrFormat("%22s | ", " ") + DubovCell(engine, right.ids[i], "N") + "\n";
     else
-      out += DubovCell(left.ids[i], loneMark) + " |\n";
+      out += DubovCell(engine, left.ids[i], loneMark) + " |\n";
   }
   return out;
 }
 
-std::string DubovTable(const char* title, int rule, const Column& left, const Column& right,
-                       const char* loneMark) {
+std::string DubovTable(const SwissEngine& engine, const char* title, int rule, const Column& left,
+                       const Column& right, const char* loneMark) {
   return title +
          StrFormat("%4s %6s %4s  c  u | %4s %6s %4s  c  u\n", "ID", " ARO ", "Rat", "ID", " ARO ",
                    "Rat") +
-         "  " + std::string(rule, '-') + "\n" + DubovRows(left, right, loneMark);
+         "  " + std::string(rule, '-') + "\n" + DubovRows(engine, left, right, loneMark);
 }
 
 std::string DubovGroup(const SwissEngine& engine, int g) {
   std::string out = GroupHeading(engine, g);
   const Column floaters(engine.floaterQueue[g]), opponents(engine.opponentQueue[g]);
   if (floaters.count > 0 || opponents.count > 0) {
-    out += DubovTable("              floaters |  opponents\n", 40, floaters, opponents, "N2");
+    out +=
+        DubovTable(engine, "              floaters |  opponents\n", 40, floaters, opponents, "N2");
     out += " - - - - - - - - - - - - - - - - - - - -\n";
   }
   if (HasListedPlayers(engine, g)) {
-    out += DubovTable("                 white |  black\n", 45, Column(engine.whiteList[g]),
+    out += DubovTable(engine, "                 white |  black\n", 45, Column(engine.whiteList[g]),
                       Column(engine.blackList[g]), "N");
   }
   return out;
@@ -100,10 +103,10 @@ std::string DubovGroup(const SwissEngine& engine, int g) {
 
 // ---- The Norv layout ----
 
-std::string NorvCell(int id) {
-  // The Buchholz truncated, in tenths.
-  const int buchholz = static_cast<int>(thePlayers[id].buchholzTotal) * 10;
-  return StrFormat("%4d  %4d  %s", id, buchholz, ColourMark(id, " "));
+std::string NorvCell(const SwissEngine& engine, int id) {
+  // The Buchholz of the standings truncated, in tenths.
+  const int buchholz = static_cast<int>(engine.Player(id).buchholzTotal) * 10;
+  return StrFormat("%4d  %4d  %s", id, buchholz, ColourMark(engine.Row(id), " "));
 }
 
 std::string NorvGroup(const SwissEngine& engine, int g) {
@@ -115,11 +118,11 @@ std::string NorvGroup(const SwissEngine& engine, int g) {
   out += "  " + std::string(43, '-') + "\n";
   for (int i = 1; i <= std::max(white.count, black.count); ++i) {
     if (white.Has(i) && black.Has(i))
-      out += NorvCell(white.ids[i]) + "  | " + NorvCell(black.ids[i]) + "\n";
+      out += NorvCell(engine, white.ids[i]) + "  | " + NorvCell(engine, black.ids[i]) + "\n";
     else if (black.Has(i))
-      out += StrFormat("%14s | ", " ") + NorvCell(black.ids[i]) + "\n";
+      out += StrFormat("%14s | ", " ") + NorvCell(engine, black.ids[i]) + "\n";
     else
-      out += NorvCell(white.ids[i]) + "  |\n";
+      out += NorvCell(engine, white.ids[i]) + "  |\n";
   }
   return out;
 }
@@ -176,13 +179,13 @@ struct PageCell {
   int rating;
   const char* c;
   const char* u;
-  PageCell(const Tournament& t, int player)
+  PageCell(const SwissEngine& engine, int player)
       : id(player),
-        comment(ScoreGroupReport::OpponentsText(t, player)),
-        aro(thePlayers[player].aroPlayed),
-        rating(thePlayers[player].sortKey),
-        c(ColourMark(player, ".")),
-        u(FloatMark(player, "N", ".")) {}
+        comment(ScoreGroupReport::OpponentsText(engine.PairedTournament(), player)),
+        aro(engine.Row(player).aro),
+        rating(engine.Row(player).sortKey),
+        c(ColourMark(engine.Row(player), ".")),
+        u(FloatMark(engine.Row(player), "N", ".")) {}
 };
 
 constexpr const char* kWhiteCells =
@@ -199,12 +202,13 @@ std::string Cells(const char* layout, const PageCell& p) {
   return StrFormat(layout, p.id, p.comment.c_str(), p.aro, p.rating, p.c, p.u);
 }
 
-std::string PageRow(const Tournament& t, const Column& white, const Column& black, int i) {
+std::string PageRow(const SwissEngine& engine, const Column& white, const Column& black, int i) {
   if (white.Has(i) && black.Has(i))
-    return Cells(kWhiteCells, PageCell(t, white.ids[i])) +
-           Cells(kBlackCells, PageCell(t, black.ids[i]));
-  if (black.Has(i)) return Cells(kBlackAloneCells, PageCell(t, black.ids[i]));
-  return Cells(kWhiteCells, PageCell(t, white.ids[i])) + "<td> </td><td colspan=5> </td></tr>\n";
+    return Cells(kWhiteCells, PageCell(engine, white.ids[i])) +
+           Cells(kBlackCells, PageCell(engine, black.ids[i]));
+  if (black.Has(i)) return Cells(kBlackAloneCells, PageCell(engine, black.ids[i]));
+  return Cells(kWhiteCells, PageCell(engine, white.ids[i])) +
+         "<td> </td><td colspan=5> </td></tr>\n";
 }
 
 std::string PageGroup(const SwissEngine& engine, int g) {
@@ -222,7 +226,7 @@ std::string PageGroup(const SwissEngine& engine, int g) {
       "<th>Rat</th> <th>C</th> <th>U</th>\n";
   out += "</tr> \n";
   for (int i = 1; i <= std::max(white.count, black.count); ++i)
-    out += PageRow(engine.PairedTournament(), white, black, i);
+    out += PageRow(engine, white, black, i);
   return out + "</tbody>\n" + "</table>\n" + "\n</td></tr>\n";
 }
 

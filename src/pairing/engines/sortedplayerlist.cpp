@@ -9,9 +9,10 @@
 
 namespace norv {
 
-void SortedPlayerList::Insert(int id, int orderFlag) {
+void SortedPlayerList::Insert(const PairingContext& ctx, int id, int orderFlag) {
   auto goesBefore = [&](int e) {
-    return orderFlag != 0 ? ComparePairingOrder(e, id) == 1 : ComparePairingOrderBlack(e, id) == -1;
+    return orderFlag != 0 ? ComparePairingOrder(ctx, e, id) == 1
+                          : ComparePairingOrderBlack(ctx, e, id) == -1;
   };
   ids_.insert(std::find_if(ids_.begin(), ids_.end(), goesBefore), id);
 }

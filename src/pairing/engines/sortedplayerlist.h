@@ -3,6 +3,8 @@
 // order Insert gave; nothing re-sorts it.
 #include <vector>
 
+#include "pairing/engines/pairingcontext.h"
+
 namespace norv {
 
 class SortedPlayerList {
@@ -10,7 +12,7 @@ class SortedPlayerList {
   // orderFlag != 0: ComparePairingOrder, the new id goes before the first e with
   // ComparePairingOrder(e, id) = +1; orderFlag 0: ComparePairingOrderBlack, before
   // the first e with ComparePairingOrderBlack(e, id) = -1. Otherwise at the tail.
-  void Insert(int id, int orderFlag);
+  void Insert(const PairingContext& ctx, int id, int orderFlag);
   // Takes out the first place holding id; an id not in the list shows a message.
   void Remove(int id);
   int Count() const { return static_cast<int>(ids_.size()); }

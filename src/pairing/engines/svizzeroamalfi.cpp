@@ -10,8 +10,8 @@
 
 namespace norv {
 
-SvizzeroAmalfi::SvizzeroAmalfi(Tournament& tournament, RoundLogs& logs, PairingNotices& notices)
-    : tournament_(tournament), logs_(logs), notices_(notices) {}
+SvizzeroAmalfi::SvizzeroAmalfi(const PairingContext& ctx, RoundLogs& logs, PairingNotices& notices)
+    : ctx_(ctx), tournament_(ctx.t), logs_(logs), notices_(notices) {}
 
 SvizzeroAmalfi::~SvizzeroAmalfi() = default;
 
@@ -62,7 +62,7 @@ RoundPairing SvizzeroAmalfi::Paired() const {
     result.pairs.push_back({positions[pair.second], positions[pair.first]});
   result.pairs.insert(result.pairs.end(), remainingPairs.begin(), remainingPairs.end());
   result.bye = bye_;
-  result.halfPointByes = HalfPointByeIds(numplayers);
+  result.halfPointByes = HalfPointByeIds(ctx_.players, numplayers);
   return result;
 }
 
@@ -82,8 +82,9 @@ int SvizzeroAmalfi::FirstUnpairedPlace() const {
 // ---- The ranking, the BYE and the report ----
 
 int SvizzeroAmalfi::BuildRanking() {
-  std::vector<int> ids = AvailablePlayerIds(numplayers);
-  SortIdsBy(ids.begin(), ids.end(), CompareAmalfiOrder);
+  std::vector<int> ids = AvailablePlayerIds(ctx_.players, numplayers);
+  SortIdsBy(ids.begin(), ids.end(),
+            [this](int a, int b) { return CompareAmalfiOrder(ctx_, a, b); });
   positions.assign(1, 0);
   positions.insert(positions.end(), ids.begin(), ids.end());
   return static_cast<int>(ids.size());
@@ -102,14 +103,14 @@ bool SvizzeroAmalfi::AssignBye() {
 int SvizzeroAmalfi::ByeCandidate(const std::vector<char>& spareable) const {
   // Ratings play no part: the lowest place that has had no point without a game.
   for (int p = PlaceCount(); p >= 1; --p)
-    if (thePlayers[positions[p]].byeState == ByeState::Eligible &&
+    if (ctx_.fields[positions[p]].byeState == ByeState::Eligible &&
         (spareable.empty() || spareable[p]))
       return p;
   return 0;
 }
 
 void SvizzeroAmalfi::GiveBye(int p) {
-  const PlayerRecord& player = thePlayers[positions[p]];
+  const PlayerRecord& player = ctx_.players[positions[p]];
   bye_ = positions[p];
   Log("\n BYE awarded to player: ", bye_, " ", player.name, ", Rating = ", player.pairingRating,
       "\n\n");
@@ -142,7 +143,7 @@ std::string SvizzeroAmalfi::GroupReport() const {
   const Tournament& t = tournament_;
   for (int p = 1; p <= PlaceCount(); ++p) {
     const int id = positions[p];
-    const PlayerRecord& player = thePlayers[id];
+    const PairingRow& player = ctx_.fields[id];
     std::string row = player.dueColour == DueColour::White   ? " (W) "
                       : player.dueColour == DueColour::Black ? " (B) "
                                                              : " (-) ";
@@ -173,7 +174,7 @@ SvizzeroAmalfi::ScanOrder SvizzeroAmalfi::ScanFrom(int s) const {
 }
 
 bool SvizzeroAmalfi::MayMeet(int s, int k) const {
-  return !paired[k] && CanPair(positions[s], positions[k], round);
+  return !paired[k] && CanPair(ctx_, positions[s], positions[k], round);
 }
 
 int SvizzeroAmalfi::FindOpponent(int s) {
@@ -225,7 +226,7 @@ void SvizzeroAmalfi::JoinPlace(GrowingMatching& matching, std::vector<int>& vert
                                int place) const {
   std::vector<int> neighbours;
   for (size_t v = 0; v < vertexPlace.size(); ++v)
-    if (CanPair(positions[place], positions[vertexPlace[v]], round))
+    if (CanPair(ctx_, positions[place], positions[vertexPlace[v]], round))
       neighbours.push_back(static_cast<int>(v));
   vertexPlace.push_back(place);
   matching.AddVertex(neighbours);
@@ -240,7 +241,8 @@ bool SvizzeroAmalfi::MatchUnpaired(const std::vector<int>& unpaired, bool byColo
   std::vector<int> ids{0};
   for (int p : unpaired) ids.push_back(positions[p]);
   std::vector<PlayerPair> pairs;
-  if (MatchAmalfi(m, ids, pairs, Preferences(unpaired, byColour), round) != m / 2) return false;
+  if (MatchAmalfi(ctx_, m, ids, pairs, Preferences(unpaired, byColour), round) != m / 2)
+    return false;
   remainingPairs.assign(pairs.begin() + 1, pairs.end());
   for (const PlayerPair& pair : remainingPairs)
     Log(StrFormat("%3d - %3d \n", pair.first, pair.second));

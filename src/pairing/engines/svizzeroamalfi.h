@@ -9,27 +9,28 @@
 // an odd round goes to the lowest place that may have it, or, when the others
 // could then not all be paired, to the next such place whose absence lets them.
 //
-// Like the Swiss engines it computes from the players' pairing fields and the
-// tables of earlier rounds and gives the round back (RoundPairing); it writes its
+// Like the Swiss engines it computes from the pairing's context (the tables of
+// earlier rounds, the registration and the pairing's own table) and gives the
+// round back (RoundPairing); it writes its
 // logs through the RoundLogs and tells its notices through the PairingNotices the
 // caller gives it. The two virtual steps are what the colour variant changes.
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "pairing/engines/pairingcontext.h"
 #include "pairing/engines/pairingmatchers.h"
 #include "pairing/engines/pairingnotices.h"
-#include "pairing/engines/roundlogs.h"
 #include "pairing/engines/roundpairing.h"
+#include "pairing/files/roundlogs.h"
 #include "pairing/matching/growingmatching.h"
 
 namespace norv {
 
 class SvizzeroAmalfi {
  public:
-  SvizzeroAmalfi(Tournament& tournament, RoundLogs& logs, PairingNotices& notices);
+  SvizzeroAmalfi(const PairingContext& ctx, RoundLogs& logs, PairingNotices& notices);
   virtual ~SvizzeroAmalfi();
   SvizzeroAmalfi(const SvizzeroAmalfi&) = delete;
   SvizzeroAmalfi& operator=(const SvizzeroAmalfi&) = delete;
@@ -88,7 +89,7 @@ class SvizzeroAmalfi {
   int Target(int s) const;
   // Whether the player at place k is still free and may meet the one at s.
   bool MayMeet(int s, int k) const;
-  DueColour DueAt(int place) const { return thePlayers[positions[place]].dueColour; }
+  DueColour DueAt(int place) const { return ctx_.fields[positions[place]].dueColour; }
   // PairRemaining of both engines: with `byColour` the places from a player's
   // target back to him are offered those due another colour first.
   [[nodiscard]] bool PairRemainingBy(bool byColour);
@@ -116,8 +117,10 @@ class SvizzeroAmalfi {
   RoundPairing Impossible();
   RoundPairing Paired() const;
 
-  // The tournament being paired: its settings and the tables of earlier rounds.
-  Tournament& tournament_;
+  // What the engine pairs from; its tournament: the settings and the tables of
+  // earlier rounds.
+  PairingContext ctx_;
+  const Tournament& tournament_;
   RoundLogs& logs_;
   PairingNotices& notices_;
   int bye_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
@@ -28,22 +29,23 @@ int PairsAfterTwoLeave(int n) { return std::max(n - 1, 0) / 2; }
 
 // Whether p comes before q for the BYE: the lower rating, the higher ARO, the
 // name that sorts later.
-bool ComesFirstForBye(const PlayerRecord& p, const PlayerRecord& q) {
+bool ComesFirstForBye(const PairingRow& p, const std::string& pName, const PairingRow& q,
+                      const std::string& qName) {
   if (p.sortKey != q.sortKey) return p.sortKey < q.sortKey;
   if (p.sortValue != q.sortValue) return p.sortValue > q.sortValue;
-  return std::strcmp(p.name.c_str(), q.name.c_str()) > 0;
+  return std::strcmp(pName.c_str(), qName.c_str()) > 0;
 }
 
 // Whether p rather than q changes list when the lists are evened out: from the
 // White list the lower ARO, then the higher rating; from the Black list the
 // higher ARO, then the lower rating.
-bool CrossesFirst(const PlayerRecord& p, const PlayerRecord& q, bool fromWhite) {
+bool CrossesFirst(const PairingRow& p, const PairingRow& q, bool fromWhite) {
   if (p.sortValue != q.sortValue)
     return fromWhite ? p.sortValue < q.sortValue : p.sortValue > q.sortValue;
   return fromWhite ? p.sortKey > q.sortKey : p.sortKey < q.sortKey;
 }
 
-int ListFor(const PlayerRecord& p) { return p.dueColour != DueColour::Black ? 1 : 0; }
+int ListFor(const PairingRow& p) { return p.dueColour != DueColour::Black ? 1 : 0; }
 
 }  // namespace
 
@@ -53,23 +55,24 @@ int SwissDubovEngine::ByeCandidate(int g) const {
   const int white = whiteList[g].Count(), black = blackList[g].Count();
   // Not a player whose BYE an earlier try of this pairing could not pair.
   auto mayHaveIt = [this](int id) {
-    return thePlayers[id].byeState != ByeState::HadFullPoint && !ByeTried(id);
+    return Row(id).byeState != ByeState::HadFullPoint && !ByeTried(id);
   };
   std::vector<int> ids;
   whiteList[g].CopyTo(ids);
   int candidate = 0;
   for (int k = 1; k <= white; ++k)
     if (mayHaveIt(ids[k]) &&
-        (candidate == 0 || ComesFirstForBye(thePlayers[ids[k]], thePlayers[candidate])))
+        (candidate == 0 || ComesFirstForBye(Row(ids[k]), Player(ids[k]).name, Row(candidate),
+                                            Player(candidate).name)))
       candidate = ids[k];
   // From the Black list a lower rating wins, an equal one only when the White
   // list is the shorter.
   blackList[g].CopyTo(ids);
   for (int k = 1; k <= black; ++k) {
     if (!mayHaveIt(ids[k])) continue;
-    const int key = thePlayers[ids[k]].sortKey;
-    if (candidate == 0 || key < thePlayers[candidate].sortKey ||
-        (key == thePlayers[candidate].sortKey && white < black))
+    const int key = Row(ids[k]).sortKey;
+    if (candidate == 0 || key < Row(candidate).sortKey ||
+        (key == Row(candidate).sortKey && white < black))
       candidate = ids[k];
   }
   return candidate;
@@ -80,11 +83,11 @@ bool SwissDubovEngine::AssignBye(int groups, int n) {
   for (int g = std::min(groups, kMaxGroups); g >= 1; --g) {
     const int id = ByeCandidate(g);
     if (id == 0) continue;
-    const PlayerRecord& p = thePlayers[id];
+    const PairingRow& p = Row(id);
     const bool white = p.listColour == 1;
     (white ? whiteList : blackList)[g].Remove(id);
     GiveBye(id);
-    Log(" BYE awarded to player: ", id, " ", p.name, ", group ", g, "\n",
+    Log(" BYE awarded to player: ", id, " ", Player(id).name, ", group ", g, "\n",
         white ? " duecolor = WHITE, Rating = " : " duecolor = BLACK, Rating = ", p.sortKey,
         ", ARO = ", ScoreText(p.sortValue), "\n");
     return true;
@@ -161,15 +164,15 @@ bool SwissDubovEngine::FindOpponentsFor(const std::vector<int>& ids, int n,
   if (n == 2 && asPair && FindOpponentsForTwo(ids[1], ids[2], opponents, from, round, groups))
     return true;
   if (FindOpponents(ids, n, opponents, from, round, groups)) return true;
-  for (int k = 1; k <= opponents[0]; ++k) thePlayers[opponents[k]].floaterOpponentTaken = 0;
+  for (int k = 1; k <= opponents[0]; ++k) Row(opponents[k]).floaterOpponentTaken = 0;
   return false;
 }
 
 void SwissDubovEngine::QueueOpponents(const std::vector<int>& opponents, int g) {
   for (int k = 1; k <= opponents[0]; ++k) {
     const int id = opponents[k];
-    thePlayers[id].floaterOpponentTaken = 0;
-    MoveToOpponents(id, thePlayers[id].scoreGroup, g);
+    Row(id).floaterOpponentTaken = 0;
+    MoveToOpponents(id, Row(id).scoreGroup, g);
   }
 }
 
@@ -218,7 +221,7 @@ bool SwissDubovEngine::PairStandardCase(int g, int round, int groups,
 int SwissDubovEngine::SearchPairs(int n, int target, const std::vector<int>& ids,
                                   std::vector<PlayerPair>& pairs, std::vector<int>& unpaired,
                                   int round) {
-  BacktrackPairer pairer;
+  BacktrackPairer pairer(ctx_);
   const int found = pairer.PairGroup(n, target, ids, pairs, unpaired, round);
   NoteSearchLimit(pairer);
   return found;
@@ -248,26 +251,26 @@ std::vector<int> SwissDubovEngine::ListsInOrder(int g, bool blackFirst) const {
 
 std::vector<int> SwissDubovEngine::Candidates(int h, int type) const {
   std::vector<int> ids = ListsInOrder(h, type == 2);
-  ExchangeSortFloat(type, static_cast<int>(ids.size()) - 1, ids);
+  ExchangeSortFloat(ctx_, type, static_cast<int>(ids.size()) - 1, ids);
   return ids;
 }
 
 std::vector<int> SwissDubovEngine::OpponentsIn(int h, int player, int round) const {
-  const int type = thePlayers[player].dueColour == DueColour::White ? 2 : 1;
+  const int type = Row(player).dueColour == DueColour::White ? 2 : 1;
   const std::vector<int> candidates = Candidates(h, type);
   std::vector<int> allowed;
   for (size_t k = 1; k < candidates.size(); ++k)
-    if (CanPair(candidates[k], player, round)) allowed.push_back(candidates[k]);
+    if (CanPair(ctx_, candidates[k], player, round)) allowed.push_back(candidates[k]);
   return allowed;
 }
 
 int SwissDubovEngine::FindOpponentIn(int player, int from, int round, int to) {
-  const int type = thePlayers[player].dueColour == DueColour::Black ? 1 : 2;
+  const int type = Row(player).dueColour == DueColour::Black ? 1 : 2;
   for (int h = std::max(from, 1); h <= std::min(to, kMaxGroups); ++h) {
     const std::vector<int> candidates = Candidates(h, type);
     for (size_t k = 1; k < candidates.size(); ++k) {
-      PlayerRecord& c = thePlayers[candidates[k]];
-      if (c.floaterOpponentTaken || !CanPair(candidates[k], player, round)) continue;
+      PairingRow& c = Row(candidates[k]);
+      if (c.floaterOpponentTaken || !CanPair(ctx_, candidates[k], player, round)) continue;
       c.floaterOpponentTaken = 1;
       return candidates[k];
     }
@@ -348,11 +351,12 @@ PlayerPair SwissDubovEngine::OpponentPairIn(int h, int n, const std::vector<int>
   return fallback;
 }
 
-void SwissDubovEngine::InterleaveColours(const std::vector<int>& in, std::vector<int>& out, int n) {
+void SwissDubovEngine::InterleaveColours(const std::vector<int>& in, std::vector<int>& out,
+                                         int n) const {
   SortedPlayerList white, other;
   for (int k = 1; k <= n; ++k) {
-    const bool dueWhite = thePlayers[in[k]].dueColour == DueColour::White;
-    (dueWhite ? white : other).Insert(in[k], dueWhite ? 1 : 0);
+    const bool dueWhite = Row(in[k]).dueColour == DueColour::White;
+    (dueWhite ? white : other).Insert(ctx_, in[k], dueWhite ? 1 : 0);
   }
   std::vector<int> whites, others;
   white.CopyTo(whites);
@@ -376,7 +380,7 @@ bool SwissDubovEngine::ResolveOddGroup(int g, int round, int groups) {
     const int c = UpfloaterFrom(h, g, players, n, type, round);
     if (c == 0) continue;
     if (tournament_.isDanubian) return PairUpfloaterDanubian(c, h, n, players, type, g, round);
-    const PlayerRecord& p = thePlayers[c];
+    const PairingRow& p = Row(c);
     MoveBetweenLists(c, h, p.listColour, g, ListFor(p));
     return true;
   }
@@ -391,7 +395,7 @@ int SwissDubovEngine::UpfloaterFrom(int h, int g, const std::vector<int>& player
   int best = 0, bestUp = 0, bestDown = 0;
   for (size_t k = 1; k < candidates.size(); ++k) {
     const int c = candidates[k];
-    if (CanPairWithAll(c, players, n, round) != 1) continue;
+    if (CanPairWithAll(ctx_, c, players, n, round) != 1) continue;
     const int u = kUp > 1 ? CountPairsWith(c, g, true, round) : -kUp;
     const int d = kDown > 0 ? CountPairsWith(c, h, false, round) : 0;
     const bool both = (u == kUp || u < 0) && (d == kDown || d < 0);
@@ -409,14 +413,14 @@ int SwissDubovEngine::UpfloaterFrom(int h, int g, const std::vector<int>& player
 bool SwissDubovEngine::PairUpfloaterDanubian(int u, int h, int n, const std::vector<int>& players,
                                              int type, int g, int round) {
   std::vector<int> order = players;
-  ExchangeSort(type, n, order);
+  ExchangeSort(ctx_, type, n, order);
   int choice = order[1], bestPairs = 0;
   bool choiceMeets = false;
   for (int k = n; k >= 2; --k) {
     const int c = order[k];
     Log(" Testing pair ", c, " - ", u);
     // A player who may not meet the upfloater is never his partner.
-    if (!CanPair(c, u, round)) {
+    if (!CanPair(ctx_, c, u, round)) {
       Log(": NOT compatible!\n");
       continue;
     }
@@ -429,7 +433,7 @@ bool SwissDubovEngine::PairUpfloaterDanubian(int u, int h, int n, const std::vec
     }
     if (d < 0) break;
   }
-  if (!choiceMeets && !CanPair(choice, u, round)) return false;
+  if (!choiceMeets && !CanPair(ctx_, choice, u, round)) return false;
   MoveToFloaters(choice, g, g);
   MoveToOpponents(u, h, g);
   return true;
@@ -452,12 +456,12 @@ int SwissDubovEngine::PlayerToCross(int g, bool fromWhite) const {
   list.CopyTo(ids);
   const int n = list.Count();
   bool anyFlexible = false;
-  for (int k = 1; k <= n; ++k) anyFlexible = anyFlexible || thePlayers[ids[k]].colourFlexible;
+  for (int k = 1; k <= n; ++k) anyFlexible = anyFlexible || Row(ids[k]).colourFlexible;
   int choice = 0;
   for (int k = 1; k <= n; ++k) {
-    const PlayerRecord& p = thePlayers[ids[k]];
+    const PairingRow& p = Row(ids[k]);
     if (anyFlexible && !p.colourFlexible) continue;
-    if (choice == 0 || CrossesFirst(p, thePlayers[choice], fromWhite)) choice = ids[k];
+    if (choice == 0 || CrossesFirst(p, Row(choice), fromWhite)) choice = ids[k];
   }
   return choice;
 }
@@ -472,7 +476,7 @@ void SwissDubovEngine::MoveToOpponents(int player, int from, int to) {
 
 void SwissDubovEngine::MoveToQueue(int player, int from, int to, PlayerQueue& queue,
                                    const char* kind) {
-  PlayerRecord& p = thePlayers[player];
+  PairingRow& p = Row(player);
   const bool white = p.listColour == 1;
   Log("    > moving player ", player, " from [", from, white ? " W] to " : " B] to ", kind,
       " group ", to, "\n");

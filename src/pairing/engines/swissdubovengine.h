@@ -47,7 +47,7 @@ class SwissDubovEngine : public SwissEngine {
                                          int round, int groups);
   // in[1..n] as the players due White (in their list order) and the others (in
   // theirs), taken one from each side in turn; out gets as many entries as needed.
-  static void InterleaveColours(const std::vector<int>& in, std::vector<int>& out, int n);
+  void InterleaveColours(const std::vector<int>& in, std::vector<int>& out, int n) const;
   // Brings a player up from the groups below into odd group g; false for none.
   [[nodiscard]] bool ResolveOddGroup(int g, int round, int groups);
   // The Danubian variant: upfloater u (from group h) is paired at once with a

@@ -1,13 +1,12 @@
 #include "pairing/engines/swissdutchengine.h"
 
-#include "core/playerrecord.h"
 #include "pairing/engines/pairingmatchers.h"
 
 namespace norv {
 
 void SwissDutchEngine::FileIntoLists(const std::vector<int>& sorted, int groups) {
   (void)groups;
-  for (int id : sorted) whiteList[thePlayers[id].scoreGroup].Insert(id, 1);
+  for (int id : sorted) whiteList[Row(id).scoreGroup].Insert(ctx_, id, 1);
 }
 
 void SwissDutchEngine::SearchStandard(int n, const std::vector<int>& ids,
@@ -18,7 +17,7 @@ void SwissDutchEngine::SearchStandard(int n, const std::vector<int>& ids,
   const ColourCounts counts = CountDueColours(n, ids);
   Log("nwf=", counts.white, ", nbf=", counts.black, ", ncc=", counts.others, "\n");
   std::vector<int> unpaired;
-  MatchScoreGroup(n, 0, ids, standard, unpaired, round);
+  MatchScoreGroup(ctx_, n, 0, ids, standard, unpaired, round);
 }
 
 }  // namespace norv

@@ -12,6 +12,7 @@
 #include "pairing/engines/pairingorder.h"
 #include "pairing/engines/pairingsystems.h"
 #include "pairing/engines/roundcompletion.h"
+#include "pairing/engines/roundplayers.h"
 
 namespace norv {
 
@@ -23,8 +24,8 @@ bool FlagsFloaters(const Tournament& t) { return RulesOf(t.system).floaterFlags;
 
 }  // namespace
 
-SwissEngine::SwissEngine(Tournament& tournament, RoundLogs& logs, PairingNotices& notices)
-    : tournament_(tournament), logs_(logs), notices_(notices) {}
+SwissEngine::SwissEngine(const PairingContext& ctx, RoundLogs& logs, PairingNotices& notices)
+    : ctx_(ctx), tournament_(ctx.t), logs_(logs), notices_(notices) {}
 
 SwissEngine::~SwissEngine() = default;
 
@@ -38,7 +39,7 @@ RoundPairing SwissEngine::PairRound(int numplayers, int round) {
   BeginPairing(round);
   // The players as they came: each new try of the BYE starts from them.
   const int last = std::clamp(numplayers, 0, kMaxPlayerId);
-  start_.assign(thePlayers.begin(), thePlayers.begin() + last + 1);
+  start_.assign(ctx_.fields.rows.begin(), ctx_.fields.rows.begin() + last + 1);
   RoundPairing result = PairAttempt(numplayers, round);
   // The BYE is fixed before the pairs are sought: when the round cannot be paired
   // with it, another BYE may let it. The tries after the first tell the arbiter
@@ -83,16 +84,16 @@ RoundPairing SwissEngine::CompleteRound(int numplayers, int round) {
   std::vector<int> sorted = AvailablePlayers(numplayers);
   SortByStandings(sorted);
   const RoundCompletion done =
-      FindCompletePairing(sorted, firstTryPairs_, ByesTried(), round,
+      FindCompletePairing(ctx_, sorted, firstTryPairs_, ByesTried(), round,
                           [&](int i, int j) { return StandingsDistance(sorted, i, j); });
   if (!done.complete) return RoundPairing{};
   return CompletedRound(numplayers, done.pairs, done.bye);
 }
 
-int64_t SwissEngine::StandingsDistance(const std::vector<int>& sorted, int i, int j) {
+int64_t SwissEngine::StandingsDistance(const std::vector<int>& sorted, int i, int j) const {
   // A hundredth of a point weighs more than any gap of places.
   const auto hundredths = [&](int place) {
-    return static_cast<int64_t>(std::lround(thePlayers[sorted[place - 1]].score * 100));
+    return static_cast<int64_t>(std::lround(Row(sorted[place - 1]).score * 100));
   };
   return 1000 * std::llabs(hundredths(i) - hundredths(j)) + std::abs(j - i);
 }
@@ -109,8 +110,8 @@ RoundPairing SwissEngine::CompletedRound(int numplayers, std::vector<PlayerPair>
   int groups = 0;
   if (GroupByScore(sorted, groups))
     for (const PlayerPair& p : pairs) {
-      PlayerRecord& a = thePlayers[p.first];
-      PlayerRecord& b = thePlayers[p.second];
+      PairingRow& a = Row(p.first);
+      PairingRow& b = Row(p.second);
       (a.score < b.score ? a : b).scoreGroup = (a.score < b.score ? b : a).scoreGroup;
     }
   result.paired = true;
@@ -122,15 +123,15 @@ RoundPairing SwissEngine::CompletedRound(int numplayers, std::vector<PlayerPair>
 }
 
 void SwissEngine::RestoreStart() {
-  std::copy(start_.begin(), start_.end(), thePlayers.begin());
+  std::copy(start_.begin(), start_.end(), ctx_.fields.rows.begin());
   ClearGroups(tournament_.currentRound);
 }
 
-int SwissEngine::CountPairable(const std::vector<int>& players, int leftOut, int round) {
+int SwissEngine::CountPairable(const std::vector<int>& players, int leftOut, int round) const {
   std::vector<int> ids(1, 0);
   for (int id : players)
     if (id != leftOut) ids.push_back(id);
-  return LargestPairing(static_cast<int>(ids.size()) - 1, ids, round);
+  return LargestPairing(ctx_, static_cast<int>(ids.size()) - 1, ids, round);
 }
 
 RoundPairing SwissEngine::PairAttempt(int numplayers, int round) {
@@ -181,35 +182,32 @@ bool SwissEngine::CoversAll(int n, const std::vector<PlayerPair>& pairs) const {
 
 void SwissEngine::FinishLog() {}
 
-std::vector<int> SwissEngine::HalfPointByes(int numplayers) {
-  std::vector<int> ids;
-  for (int id = 1; id <= std::min(numplayers, kMaxPlayerId); ++id)
-    if (thePlayers[id].status == Availability::HalfPointBye) ids.push_back(id);
-  return ids;
+std::vector<int> SwissEngine::HalfPointByes(int numplayers) const {
+  return HalfPointByeIds(ctx_.players, numplayers);
 }
 
 // ---- The score groups ----
 
-std::vector<int> SwissEngine::AvailablePlayers(int numplayers) {
-  std::vector<int> ids;
-  for (int id = 1; id <= std::min(numplayers, kMaxPlayerId); ++id)
-    if (thePlayers[id].status == Availability::Available) ids.push_back(id);
-  return ids;
+std::vector<int> SwissEngine::AvailablePlayers(int numplayers) const {
+  return AvailablePlayerIds(ctx_.players, numplayers);
 }
 
-void SwissEngine::SortByStandings(std::vector<int>& ids) {
-  std::stable_sort(ids.begin(), ids.end(), [](int a, int b) { return CompareStandings(a, b) < 0; });
+void SwissEngine::SortByStandings(std::vector<int>& ids) const {
+  std::stable_sort(ids.begin(), ids.end(), [this](int a, int b) {
+    return CompareStandings(tournament_.tieBreaks, Player(a), Row(a).score, Player(b),
+                            Row(b).score) < 0;
+  });
 }
 
 bool SwissEngine::GroupByScore(const std::vector<int>& sorted, int& groups) {
   // Count first: more than 100 scores leaves every group untouched.
   int count = 0;
   for (size_t k = 0; k < sorted.size(); ++k)
-    if (k == 0 || thePlayers[sorted[k]].score != thePlayers[sorted[k - 1]].score) ++count;
+    if (k == 0 || Row(sorted[k]).score != Row(sorted[k - 1]).score) ++count;
   if (count > kMaxGroups) return false;
   groups = 0;
   for (int id : sorted) {
-    PlayerRecord& p = thePlayers[id];
+    PairingRow& p = Row(id);
     if (groups == 0 || p.score != static_cast<float>(groupScore[groups])) {
       ++groups;
       groupScore[groups] = p.score;
@@ -233,9 +231,9 @@ int SwissEngine::BuildScoreGroups(int numplayers, int& groups) {
 
 void SwissEngine::FileIntoLists(const std::vector<int>& sorted, int groups) {
   for (int id : sorted) {
-    PlayerRecord& p = thePlayers[id];
+    PairingRow& p = Row(id);
     const bool white = p.dueColour == DueColour::White;
-    (white ? whiteList : blackList)[p.scoreGroup].Insert(id, white ? 1 : 0);
+    (white ? whiteList : blackList)[p.scoreGroup].Insert(ctx_, id, white ? 1 : 0);
     p.listColour = white ? 1 : 0;
   }
   if (tournament_.currentRound == 2) EvenOutRoundTwo(groups);
@@ -250,11 +248,11 @@ void SwissEngine::EvenOutRoundTwo(int groups) {
     const int count = blackList[g].Count();
     blackList[g].CopyTo(black);
     for (int k = 1; k <= count; ++k) {
-      PlayerRecord& p = thePlayers[black[k]];
+      PairingRow& p = Row(black[k]);
       const bool toWhite = d > 1 && tournament_.Color(black[k], 1) == 0;
       if (toWhite) {
         blackList[g].Remove(black[k]);
-        whiteList[g].Insert(black[k], 1);
+        whiteList[g].Insert(ctx_, black[k], 1);
       }
       p.dueColour = toWhite ? DueColour::White : DueColour::Black;
       p.listColour = toWhite ? 1 : 0;
@@ -280,9 +278,9 @@ void SwissEngine::MoveBetweenLists(int player, int fromGroup, int fromWhite, int
   Log("    > moving player ", player, " from [", fromGroup, fromWhite ? " W] to [" : " B] to [",
       toGroup, toWhite ? " W]\n" : " B]\n");
   (fromWhite ? whiteList : blackList)[fromGroup].Remove(player);
-  (toWhite ? whiteList : blackList)[toGroup].Insert(player, toWhite ? 1 : 0);
-  thePlayers[player].scoreGroup = toGroup;
-  thePlayers[player].listColour = toWhite ? 1 : 0;
+  (toWhite ? whiteList : blackList)[toGroup].Insert(ctx_, player, toWhite ? 1 : 0);
+  Row(player).scoreGroup = toGroup;
+  Row(player).listColour = toWhite ? 1 : 0;
 }
 
 int SwissEngine::GroupSize(int g) const {
@@ -318,8 +316,8 @@ int SwissEngine::MergeGroup(int g) {
   const int count = GroupArray(g, ids);
   for (int k = 1; k <= count; ++k) {
     MoveBetweenLists(ids[k], g, k <= white ? 1 : 0, p,
-                     thePlayers[ids[k]].dueColour != DueColour::Black ? 1 : 0);
-    thePlayers[ids[k]].mayFloatUp = 1;
+                     Row(ids[k]).dueColour != DueColour::Black ? 1 : 0);
+    Row(ids[k]).mayFloatUp = 1;
   }
   EmptyQueueInto(floaterQueue[g], p, true);
   EmptyQueueInto(opponentQueue[g], p, true);
@@ -331,9 +329,9 @@ int SwissEngine::MergeGroup(int g) {
 void SwissEngine::EmptyQueueInto(PlayerQueue& queue, int p, bool floatUp) {
   while (queue.Count() > 0) {
     const int id = queue.PopFront();
-    PlayerRecord& pl = thePlayers[id];
+    PairingRow& pl = Row(id);
     const bool toWhite = pl.dueColour != DueColour::Black;
-    (toWhite ? whiteList : blackList)[p].Insert(id, toWhite ? 1 : 0);
+    (toWhite ? whiteList : blackList)[p].Insert(ctx_, id, toWhite ? 1 : 0);
     pl.listColour = toWhite ? 1 : 0;
     if (floatUp) pl.mayFloatUp = 1;
     pl.scoreGroup = p;
@@ -361,7 +359,7 @@ int SwissEngine::FindIslands(int g, std::vector<int>& islands, int round) const 
     others.assign(1, 0);
     for (int m = 1; m <= n; ++m)
       if (m != k) others.push_back(all[m]);
-    if (CanPairWithAll(all[k], others, n - 1, round) == 0) found.push_back(k);
+    if (CanPairWithAll(ctx_, all[k], others, n - 1, round) == 0) found.push_back(k);
   }
   // The last player of the list first, then the others in list order.
   if (!found.empty() && found.back() == n) islands.push_back(all[n]);
@@ -371,7 +369,7 @@ int SwissEngine::FindIslands(int g, std::vector<int>& islands, int round) const 
   return islands[0];
 }
 
-SwissEngine::ColourCounts SwissEngine::CountDueColours(int n, const std::vector<int>& ids) {
+SwissEngine::ColourCounts SwissEngine::CountDueColours(int n, const std::vector<int>& ids) const {
   ColourCounts c;
   for (int k = 1; k <= n && k < static_cast<int>(ids.size()); ++k) {
     const int id = ids[k];
@@ -379,7 +377,7 @@ SwissEngine::ColourCounts SwissEngine::CountDueColours(int n, const std::vector<
       ++c.others;
       continue;
     }
-    const PlayerRecord& p = thePlayers[id];
+    const PairingRow& p = Row(id);
     if (p.dueColour == DueColour::White && !p.colourFlexible)
       ++c.white;
     else if (p.dueColour == DueColour::Black && !p.colourFlexible)
@@ -390,7 +388,7 @@ SwissEngine::ColourCounts SwissEngine::CountDueColours(int n, const std::vector<
   return c;
 }
 
-int SwissEngine::MaxPairs(int n, const std::vector<int>& ids) {
+int SwissEngine::MaxPairs(int n, const std::vector<int>& ids) const {
   const int excess = CountDueColours(n, ids).Excess();
   return excess <= 0 ? n / 2 : n / 2 - excess / 2;
 }
@@ -475,7 +473,7 @@ int SwissEngine::RetryWithUpfloaters(int numplayers, int round) {
       "\n\n");
   Notify(PairingNotice::RetryWithUpfloaters);
   for (int id = 1; id <= std::min(numplayers, kMaxPlayerId); ++id) {
-    PlayerRecord& p = thePlayers[id];
+    PairingRow& p = Row(id);
     p.mayFloatUp = 1;
     p.floaterOpponentTaken = 0;
     p.scoreGroup = p.firstScoreGroup;
@@ -493,13 +491,12 @@ int SwissEngine::RetryWithGroupsMerged(int numplayers, int round) {
       "\n\n");
   Notify(PairingNotice::RetryWithGroupsMerged);
   ClearGroups(round);
-  Tournament& t = tournament_;
-  t.allGroupsMerged = 1;
+  ctx_.fields.allGroupsMerged = true;
   int groups = 0;
   BuildScoreGroups(numplayers, groups);
   for (int g = groups; g > 1;) g = MergeGroup(g);
   WriteMergedGroupReport(groups);
-  t.allGroupsMerged = 0;
+  ctx_.fields.allGroupsMerged = false;
   return groups;
 }
 
@@ -531,7 +528,7 @@ void SwissEngine::MarkFloaters(RoundPairing& round) {
     round.floaterMarks.push_back({board.second, 0});
     if (!flags) continue;
     // The player of the lower score floated to meet the other.
-    const float sw = thePlayers[board.first].score, sb = thePlayers[board.second].score;
+    const float sw = Row(board.first).score, sb = Row(board.second).score;
     if (sw < sb) round.floaterMarks.push_back({board.first, 1});
     if (sb < sw) round.floaterMarks.push_back({board.second, 1});
   }

@@ -9,9 +9,10 @@
 // (SwissDubovEngine, SwissNorvEngine); SwissUSCFEngine (and through it the Lim,
 // Dutch and GROUP engines) overrides what its systems do otherwise.
 //
-// An engine computes from the players' pairing fields and the tables of earlier
-// rounds of the tournament it is built with, and gives the round back (RoundPairing); it writes its
-// logs through the RoundLogs and tells its notices through the PairingNotices the caller gives it.
+// An engine computes from the pairing's context it is built with (the tables of
+// earlier rounds, the registration and the pairing's own table, which it changes)
+// and gives the round back (RoundPairing); it writes its logs through the
+// RoundLogs and tells its notices through the PairingNotices the caller gives it.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -19,14 +20,14 @@
 #include <string>
 #include <vector>
 
-#include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "pairing/engines/pairingcontext.h"
 #include "pairing/engines/pairingmatchers.h"
 #include "pairing/engines/pairingnotices.h"
 #include "pairing/engines/playerqueue.h"
-#include "pairing/engines/roundlogs.h"
 #include "pairing/engines/roundpairing.h"
 #include "pairing/engines/sortedplayerlist.h"
+#include "pairing/files/roundlogs.h"
 #include "pairing/matching/backtracksearch.h"
 
 namespace norv {
@@ -44,7 +45,7 @@ class SwissEngine {
     int Excess() const;
   };
 
-  SwissEngine(Tournament& tournament, RoundLogs& logs, PairingNotices& notices);
+  SwissEngine(const PairingContext& ctx, RoundLogs& logs, PairingNotices& notices);
   virtual ~SwissEngine();
   SwissEngine(const SwissEngine&) = delete;
   SwissEngine& operator=(const SwissEngine&) = delete;
@@ -88,12 +89,16 @@ class SwissEngine {
   int MergeTarget(int g);
   // Empties every group a build has used, and at least groups 1..4 × round.
   void ClearGroups(int round);
-  static ColourCounts CountDueColours(int n, const std::vector<int>& ids);
+  ColourCounts CountDueColours(int n, const std::vector<int>& ids) const;
   // The most pairs ids[1..n] can form under their due colours.
-  static int MaxPairs(int n, const std::vector<int>& ids);
+  int MaxPairs(int n, const std::vector<int>& ids) const;
 
-  // The tournament the engine pairs.
+  // The tournament the engine pairs, and what it pairs from.
   const Tournament& PairedTournament() const { return tournament_; }
+  const PairingContext& Context() const { return ctx_; }
+  // A player's pairing row (changed by the engine) and his registration.
+  PairingRow& Row(int id) const { return ctx_.fields[id]; }
+  const PlayerRecord& Player(int id) const { return ctx_.players[id]; }
 
   // The player who got the BYE in the last build of the groups; 0 for none.
   int ByePlayer() const { return bye_; }
@@ -144,7 +149,7 @@ class SwissEngine {
   // The BYEs tried in this pairing, in the order tried.
   std::vector<int> ByesTried() const;
   // How far apart two players of the standings stand: by score, then by place.
-  static int64_t StandingsDistance(const std::vector<int>& sorted, int i, int j);
+  int64_t StandingsDistance(const std::vector<int>& sorted, int i, int j) const;
   // The round of the pairs and BYE that a completion found.
   RoundPairing CompletedRound(int numplayers, std::vector<PlayerPair> pairs, int bye);
   // The pairs of the groups above the deepest failure of the first try.
@@ -155,9 +160,10 @@ class SwissEngine {
   // when a failing group has nobody above it.
   [[nodiscard]] bool PairGroupsTopDown(int numplayers, int round, int& groups,
                                        std::vector<PlayerPair>& pairs);
-  // Available players (status "1") in id order, and sorted by the standings.
-  static std::vector<int> AvailablePlayers(int numplayers);
-  static void SortByStandings(std::vector<int>& ids);
+  // Available players (status "1") in id order, and sorted by the standings
+  // (the pairing's points, then the tie-breaks).
+  std::vector<int> AvailablePlayers(int numplayers) const;
+  void SortByStandings(std::vector<int>& ids) const;
   // Gives each sorted player his group by score (firstScoreGroup = scoreGroup) and
   // fills groupScore; false when more than 100 groups would be needed.
   [[nodiscard]] bool GroupByScore(const std::vector<int>& sorted, int& groups);
@@ -184,8 +190,10 @@ class SwissEngine {
   void Log(const Parts&... parts) {
     if (log_) (*log_ << ... << parts);
   }
-  // The tournament being paired: its settings and the tables of earlier rounds.
-  Tournament& tournament_;
+  // What the engine pairs from; its tournament: the settings and the tables of
+  // earlier rounds.
+  PairingContext ctx_;
+  const Tournament& tournament_;
   RoundLogs& logs_;
   // The reasoning log while it is written; null otherwise.
   std::ostream* log_ = nullptr;
@@ -195,7 +203,7 @@ class SwissEngine {
   // One try at the round, from the building of the groups (with the BYE) on.
   [[nodiscard]] RoundPairing PairAttempt(int numplayers, int round);
   // The most pairs the players but `leftOut` can form at all.
-  static int CountPairable(const std::vector<int>& players, int leftOut, int round);
+  int CountPairable(const std::vector<int>& players, int leftOut, int round) const;
   // Whether the pairs (and the BYE) put every one of the n players on a board.
   [[nodiscard]] bool CoversAll(int n, const std::vector<PlayerPair>& pairs) const;
   int SkipEmptyGroups(int g, int groups, std::vector<size_t>& start, size_t paired, int& attempts);
@@ -204,11 +212,11 @@ class SwissEngine {
   int Retry(int stage, int numplayers, int round);
   int RetryWithUpfloaters(int numplayers, int round);
   int RetryWithGroupsMerged(int numplayers, int round);
-  static std::vector<int> HalfPointByes(int numplayers);
+  std::vector<int> HalfPointByes(int numplayers) const;
 
   PairingNotices& notices_;
-  // The players as they came to the pairing (ids 0..numplayers).
-  std::vector<PlayerRecord> start_;
+  // The players' rows as they came to the pairing (ids 0..numplayers).
+  std::vector<PairingRow> start_;
   int bye_ = 0;
   // The BYEs of the tries that could not pair the round.
   std::vector<int> byeTried_;

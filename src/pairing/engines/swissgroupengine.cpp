@@ -5,7 +5,6 @@
 #include <map>
 #include <string>
 
-#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "pairing/engines/pairingmatchers.h"
 #include "pairing/engines/roundcompletion.h"
@@ -34,6 +33,7 @@ RoundPairing SwissGroupEngine::PairRound(int numplayers, int round) {
   // Paired on half its groups, a round would pair players across the sections.
   if (file == GroupsFileState::Damaged) return RefusedGroups(groups.Damage());
   if (file == GroupsFileState::Missing) Notify(PairingNotice::GroupsNotDefined);
+  for (const PlayerGroups::Member& m : groups.Members()) Row(m.id).group = m.group;
   groupNotSetTold_ = false;
   byeOf_.fill(0);
   choices_.clear();
@@ -57,7 +57,7 @@ int SwissGroupEngine::BuildScoreGroups(int numplayers, int& groups) {
   for (int u = 1; u <= PlayerGroups::kGroupCount; ++u) {
     std::vector<int> members;
     std::copy_if(sorted.begin(), sorted.end(), std::back_inserter(members),
-                 [u](int id) { return thePlayers[id].group == u; });
+                 [this, u](int id) { return Row(id).group == u; });
     if (members.size() % 2 == 0) continue;
     const int bye = byeOf_[u] ? byeOf_[u] : ChooseGroupBye(members);
     if (bye == 0) {
@@ -76,27 +76,26 @@ int SwissGroupEngine::BuildScoreGroups(int numplayers, int& groups) {
   return n;
 }
 
-int SwissGroupEngine::ChooseGroupBye(const std::vector<int>& members) {
+int SwissGroupEngine::ChooseGroupBye(const std::vector<int>& members) const {
   const std::vector<int> order = GroupByeOrder(members);
   return order.empty() ? 0 : order.front();
 }
 
-std::vector<int> SwissGroupEngine::GroupByeOrder(const std::vector<int>& members) {
+std::vector<int> SwissGroupEngine::GroupByeOrder(const std::vector<int>& members) const {
   // From the lowest placed up, so that of equal ratings the lowest placed comes first.
   std::vector<int> order;
   std::copy_if(members.rbegin(), members.rend(), std::back_inserter(order),
-               [](int id) { return thePlayers[id].byeState == ByeState::Eligible; });
-  std::stable_sort(order.begin(), order.end(), [](int a, int b) {
-    return thePlayers[a].pairingRating < thePlayers[b].pairingRating;
+               [this](int id) { return Row(id).byeState == ByeState::Eligible; });
+  std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+    return Player(a).pairingRating < Player(b).pairingRating;
   });
   return order;
 }
 
 void SwissGroupEngine::TellGroupsNotSet(const std::vector<int>& players) {
   if (groupNotSetTold_) return;
-  const bool unset = std::any_of(players.begin(), players.end(), [](int id) {
-    return !PlayerGroups::IsGroup(thePlayers[id].group);
-  });
+  const bool unset = std::any_of(players.begin(), players.end(),
+                                 [this](int id) { return !PlayerGroups::IsGroup(Row(id).group); });
   if (!unset) return;
   groupNotSetTold_ = true;
   Notify(PairingNotice::GroupNotSet);
@@ -126,7 +125,7 @@ std::map<int, std::vector<int>> SwissGroupEngine::Sections(int numplayers) const
   std::vector<int> sorted = AvailablePlayers(numplayers);
   SortByStandings(sorted);
   std::map<int, std::vector<int>> sections;
-  for (int id : sorted) sections[thePlayers[id].group].push_back(id);
+  for (int id : sorted) sections[Row(id).group].push_back(id);
   return sections;
 }
 
@@ -144,7 +143,7 @@ RoundPairing SwissGroupEngine::CompleteRound(int numplayers, int round) {
     // A player of no group 1..10 may not take a BYE.
     const bool odd = members.size() % 2 == 1 && PlayerGroups::IsGroup(group);
     const RoundCompletion done = FindCompletePairing(
-        members, FirstTryPairs(), odd ? GroupByeOrder(members) : std::vector<int>{}, round,
+        ctx_, members, FirstTryPairs(), odd ? GroupByeOrder(members) : std::vector<int>{}, round,
         [&](int i, int j) { return StandingsDistance(members, i, j); });
     if (!done.complete) return RoundPairing{};
     pairs.insert(pairs.end(), done.pairs.begin(), done.pairs.end());
@@ -160,7 +159,7 @@ bool SwissGroupEngine::GatherGroup(int group, const std::vector<int>& players, i
   members.insert(members.end(), players.begin(), players.end());
   const int n = static_cast<int>(players.size());
   // An even group meets among itself, whoever else has the BYE.
-  if (n % 2 == 0) return LargestPairing(n, members, round) == n / 2;
+  if (n % 2 == 0) return LargestPairing(ctx_, n, members, round) == n / 2;
   if (!PlayerGroups::IsGroup(group)) return false;
   ByeChoice choice{group, members, GroupByeOrder(players)};
   choice.first = FreeCandidate(choice, 0, round);
@@ -169,12 +168,12 @@ bool SwissGroupEngine::GatherGroup(int group, const std::vector<int>& players, i
   return true;
 }
 
-int SwissGroupEngine::FreeCandidate(const ByeChoice& choice, int from, int round) {
+int SwissGroupEngine::FreeCandidate(const ByeChoice& choice, int from, int round) const {
   const std::vector<int>& all = choice.candidates;
   if (from >= static_cast<int>(all.size())) return -1;
   const std::vector<int> rest(all.begin() + from, all.end());
   const int n = static_cast<int>(choice.members.size()) - 1;
-  const int free = FirstFreeToLeave(n, choice.members, rest, round);
+  const int free = FirstFreeToLeave(ctx_, n, choice.members, rest, round);
   if (free == 0) return -1;
   return static_cast<int>(std::find(all.begin(), all.end(), free) - all.begin());
 }

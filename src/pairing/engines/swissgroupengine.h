@@ -32,15 +32,12 @@ class SwissGroupEngine : public SwissDutchEngine {
   // BYEs would not fit the round's boards, or when more than 100 groups would be
   // needed).
   int BuildScoreGroups(int numplayers, int& groups) override;
-  // The BYEs of the last build, in the order of the user groups.
-  const std::vector<int>& GroupByes() const { return byes_; }
-
   // The BYE of an odd user group, whose players stand in standings order: the
   // eligible one (ByeState::Eligible) of the lowest pairing rating, an unrated
   // one first; of equal ratings the lowest placed. 0 when nobody may take it.
-  static int ChooseGroupBye(const std::vector<int>& members);
+  int ChooseGroupBye(const std::vector<int>& members) const;
   // Every eligible player of the group in that order: the rule's choice first.
-  static std::vector<int> GroupByeOrder(const std::vector<int>& members);
+  std::vector<int> GroupByeOrder(const std::vector<int>& members) const;
 
  protected:
   bool PrepareNextByeTry(int numplayers, int round) override;
@@ -66,7 +63,7 @@ class SwissGroupEngine : public SwissDutchEngine {
   // One group of players (standings order) of one `group` value.
   [[nodiscard]] bool GatherGroup(int group, const std::vector<int>& players, int round);
   // The first candidate from `from` on whose leaving lets the group pair; -1 for none.
-  static int FreeCandidate(const ByeChoice& choice, int from, int round);
+  int FreeCandidate(const ByeChoice& choice, int from, int round) const;
   // The next BYEs to try: the candidates that let each group pair, the later
   // groups changing first; false when none is left.
   [[nodiscard]] bool NextByeChoice(int round);

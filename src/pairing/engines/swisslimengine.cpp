@@ -19,9 +19,6 @@ namespace {
 
 constexpr long long kByeRatingBound = 1000000;
 
-float Score(int id) { return thePlayers[id].score; }
-DueColour Due(int id) { return thePlayers[id].dueColour; }
-
 const std::string kGroupRule(32, '=');
 const std::string kPhaseRule(63, '-');
 const std::string kReportRule(29, '-');
@@ -50,10 +47,11 @@ std::vector<int> Unpaired(const std::vector<int>& ids, int count,
 
 // The first pass of the floater choice: within one score, players whose due
 // colour is not `colour` move above those whose due colour is.
-void LiftOtherColour(std::vector<int>& ids, int count, DueColour colour) {
+void LiftOtherColour(const PairingFields& f, std::vector<int>& ids, int count, DueColour colour) {
   for (int i = 2; i <= count; ++i) {
-    if (Due(ids[i]) == colour) continue;
-    for (int j = i; j > 1 && Due(ids[j - 1]) == colour && Score(ids[j - 1]) == Score(ids[j]); --j)
+    if (f[ids[i]].dueColour == colour) continue;
+    for (int j = i;
+         j > 1 && f[ids[j - 1]].dueColour == colour && f[ids[j - 1]].score == f[ids[j]].score; --j)
       std::swap(ids[j], ids[j - 1]);
   }
 }
@@ -75,7 +73,7 @@ bool SwissLimEngine::MergesFailedGroups() const { return false; }
 
 SwissLimEngine::Solved SwissLimEngine::Solve(const std::vector<int>& ids, int n, int target,
                                              int round, float medianScore) {
-  LimGroupSolver solver;
+  LimGroupSolver solver(ctx_, tournament_.verbose != 0 && !finalPairing_);
   Solved s;
   std::string trace;
   s.found = std::abs(solver.PairGroup(n, target, ids, s.pairs, s.leftovers, round,
@@ -106,17 +104,17 @@ int SwissLimEngine::BuildScoreGroups(int numplayers, int& groups) {
   const int available = static_cast<int>(ids.size());
   // The BYE record carries the median score and is sorted with the players: its
   // group is the median group. It leaves the score once the groups are paired.
-  thePlayers[0].score = MedianScore(tournament_);
+  Row(0).score = MedianScore(tournament_);
   ids.push_back(0);
   SortByStandings(ids);
   if (!GroupByScore(ids, groups)) {
-    thePlayers[0].score = 0;
+    Row(0).score = 0;
     return -1;
   }
-  median_ = thePlayers[0].scoreGroup;
+  median_ = Row(0).scoreGroup;
   // The marker itself joins no list: the median group may be empty.
   for (int id : ids)
-    if (id != 0) whiteList[thePlayers[id].scoreGroup].Insert(id, 1);
+    if (id != 0) whiteList[Row(id).scoreGroup].Insert(ctx_, id, 1);
   byeMissing_ = available % 2 == 1 && !AssignBye(groups, available);
   ApplyRoundTwoRule(groups);
   return available;
@@ -129,7 +127,8 @@ void SwissLimEngine::ApplyRoundTwoRule(int groups) {
   if (tournament_.currentRound != 2 || groups < 3 || whiteList[2].Count() != 2) return;
   std::vector<int> two, third;
   ListIds(2, two);
-  if (CanPair(two[1], two[2], 2) != 0 || whiteList[1].Count() % 2 != 0 || whiteList[3].Count() < 2)
+  if (CanPair(ctx_, two[1], two[2], 2) != 0 || whiteList[1].Count() % 2 != 0 ||
+      whiteList[3].Count() < 2)
     return;
   ListIds(3, third);
   MovePlayer(third[1], 3, 2);
@@ -141,7 +140,7 @@ bool SwissLimEngine::AssignBye(int groups, int n) {
   // A half point without a game does not take away the right to the BYE.
   const ByeChoice bye = ChooseBye(groups, {true, false, kByeRatingBound});
   if (bye.player == 0) return false;
-  const PlayerRecord& p = thePlayers[bye.player];
+  const PlayerRecord& p = Player(bye.player);
   Log(" BYE awarded to player: ", bye.player, " ", p.name, ", in group ", bye.group,
       ", Rating = ", p.pairingRating, "\n");
   return true;
@@ -164,7 +163,7 @@ void SwissLimEngine::WriteGroupReport(int groups, int phase) {
     out << "   ID  dueC   " << label << "  cd   f\n"
         << "  " << std::string(25, '-') << "\n";
     for (int k = 1; k <= n; ++k) {
-      const PlayerRecord& p = thePlayers[ids[k]];
+      const PairingRow& p = Row(ids[k]);
       const char* fixed = p.colourFlexible ? " " : "F";
       const char* stays = p.mayFloatUp ? " " : "n";
       const char* layout = p.dueColour == DueColour::White   ? " %4d   W    %04d   %s   %s\n"
@@ -182,7 +181,7 @@ bool SwissLimEngine::PairGroups(int numplayers, int round, int& groups,
                                 std::vector<PlayerPair>& pairs) {
   (void)numplayers;
   const bool paired = PairAllGroups(round, groups, pairs);
-  thePlayers[0].score = 0;
+  Row(0).score = 0;
   return paired;
 }
 
@@ -195,15 +194,13 @@ bool SwissLimEngine::PairAllGroups(int round, int& groups, std::vector<PlayerPai
   ProcessSides(round, groups);
   Log("\n", kPhaseRule, "\n", "      Process the MEDIAN group\n", kPhaseRule, "\n");
   if (!PairMedianGroup(median_, round, groups)) return false;
-  // The final pairing goes unlogged: the verbose option is off and the log set aside.
-  Tournament& t = tournament_;
-  const unsigned char verbose = t.verbose;
-  t.verbose = 0;
+  // The final pairing goes unlogged: the log set aside, the solver untraced.
+  finalPairing_ = true;
   std::ostream* log = std::exchange(log_, nullptr);
   // A group whose leftovers nobody below can take ends the pairing.
   const bool paired = PairGroupsTopDown(0, round, groups, pairs);
   log_ = log;
-  t.verbose = verbose;
+  finalPairing_ = false;
   return paired;
 }
 
@@ -275,8 +272,9 @@ int SwissLimEngine::KeepIncomingFloaters(int g, int round, int next, bool down) 
   int kept = 0;
   for (int k = 1; k <= count; ++k) {
     const int p = down ? ids[k] : ids[count + 1 - k];
-    if (down ? !(Score(p) > currentGroupScore) : !(Score(p) < currentGroupScore)) break;
-    if (CanPairWithAll(p, Without(ids, count, p), count - 1, round))
+    const float score = Row(p).score;
+    if (down ? !(score > currentGroupScore) : !(score < currentGroupScore)) break;
+    if (CanPairWithAll(ctx_, p, Without(ids, count, p), count - 1, round))
       ++kept;
     else
       MovePlayer(p, g, next);
@@ -322,12 +320,13 @@ void SwissLimEngine::TrialPairing(int g, int round, int next) {
   for (int id : floaters) MovePlayer(id, g, next);
 }
 
-SwissLimEngine::DueTally SwissLimEngine::TallyDue(const std::vector<int>& ids, int count) {
+SwissLimEngine::DueTally SwissLimEngine::TallyDue(const std::vector<int>& ids, int count) const {
   DueTally t;
   for (int k = 1; k <= count; ++k) {
-    if (Due(ids[k]) == DueColour::White) ++t.white;
-    if (Due(ids[k]) == DueColour::Black) ++t.black;
-    if (Due(ids[k]) == DueColour::None) ++t.none;
+    const DueColour due = Row(ids[k]).dueColour;
+    if (due == DueColour::White) ++t.white;
+    if (due == DueColour::Black) ++t.black;
+    if (due == DueColour::None) ++t.none;
   }
   return t;
 }
@@ -338,7 +337,8 @@ int SwissLimEngine::PickFloaterFor(int target, const std::vector<int>& candidate
   const int count = target >= 1 && target <= kMaxGroups ? ListIds(target, others) : 0;
   return PickFloater(
       candidates, g, round, whiteList[g].Count() / 2,
-      [&](int p) { return count == 0 || CanPairWithAll(p, others, count, round) != 0; }, fallback);
+      [&](int p) { return count == 0 || CanPairWithAll(ctx_, p, others, count, round) != 0; },
+      fallback);
 }
 
 void SwissLimEngine::ChooseDownfloater(int g, int round) {
@@ -349,12 +349,13 @@ void SwissLimEngine::ChooseDownfloater(int g, int round) {
   if (count == 0) return;
   const DueTally due = TallyDue(ids, count);
   // The majority colour goes to the bottom, where the floater is taken from.
-  LiftOtherColour(ids, count, due.white > due.black ? DueColour::White : DueColour::Black);
+  LiftOtherColour(ctx_.fields, ids, count,
+                  due.white > due.black ? DueColour::White : DueColour::Black);
   // Players who may not float, and a higher score, go above those who may.
   for (int i = 2; i <= count; ++i) {
     const int p = ids[i];
-    if (thePlayers[p].mayFloatUp && !(Score(p) > Score(ids[i - 1]))) continue;
-    for (int j = i; j > 1 && thePlayers[ids[j - 1]].mayFloatUp; --j) std::swap(ids[j], ids[j - 1]);
+    if (Row(p).mayFloatUp && !(Row(p).score > Row(ids[i - 1]).score)) continue;
+    for (int j = i; j > 1 && Row(ids[j - 1]).mayFloatUp; --j) std::swap(ids[j], ids[j - 1]);
   }
   const std::vector<int> bottomUp(ids.rbegin(), ids.rend() - 1);
   MovePlayer(PickFloaterFor(target, bottomUp, g, round, ids[count]), g, target);
@@ -368,17 +369,17 @@ void SwissLimEngine::ChooseUpfloater(int g, int round) {
   if (count == 0) return;
   const DueTally due = TallyDue(ids, count);
   // The majority colour goes to the top, where the floater is taken from.
-  LiftOtherColour(ids, count, due.white < due.black ? DueColour::White : DueColour::Black);
+  LiftOtherColour(ctx_.fields, ids, count,
+                  due.white < due.black ? DueColour::White : DueColour::Black);
   // Players who may not float go below those who may.
   for (int i = count - 1; i >= 1; --i) {
-    if (thePlayers[ids[i]].mayFloatUp) continue;
-    for (int j = i; j < count && thePlayers[ids[j + 1]].mayFloatUp; ++j)
-      std::swap(ids[j], ids[j + 1]);
+    if (Row(ids[i]).mayFloatUp) continue;
+    for (int j = i; j < count && Row(ids[j + 1]).mayFloatUp; ++j) std::swap(ids[j], ids[j + 1]);
   }
   // Round 2 with the colours far apart: the first player with a due colour goes.
   if (round == 2 && (due.white > due.black + due.none || due.black > due.white + due.none)) {
     const auto it = std::find_if(ids.begin() + 1, ids.begin() + 1 + count,
-                                 [](int id) { return Due(id) != DueColour::None; });
+                                 [this](int id) { return Row(id).dueColour != DueColour::None; });
     if (it != ids.begin() + 1 + count) return MovePlayer(*it, g, target);
   }
   const std::vector<int> topDown(ids.begin() + 1, ids.begin() + 1 + count);
@@ -395,8 +396,8 @@ void SwissLimEngine::AbsorbGroup(int g, int median) {
   for (PlayerQueue* queue : {&floaterQueue[g], &opponentQueue[g]}) {
     while (queue->Count() > 0) {
       const int id = queue->PopFront();
-      whiteList[median].Insert(id, 1);
-      thePlayers[id].scoreGroup = median;
+      whiteList[median].Insert(ctx_, id, 1);
+      Row(id).scoreGroup = median;
     }
   }
 }
@@ -419,8 +420,8 @@ int SwissLimEngine::PairMedianGroup(int median, int round, int groups) {
     Log(" There are still floaters in the median group!\n");
     int up = 0, down = 0;
     for (int i = 1; i <= n; ++i) {
-      if (Score(ids[i]) > currentGroupScore) ++up;
-      if (Score(ids[i]) < currentGroupScore) ++down;
+      if (Row(ids[i]).score > currentGroupScore) ++up;
+      if (Row(ids[i]).score < currentGroupScore) ++down;
     }
     if (!EnlargeMedianGroup(median, groups, up, down, canDown, canUp)) {
       Log(" The pairing is impossible! Try a manual pairing\n");
@@ -490,7 +491,7 @@ int SwissLimEngine::PairGroup(int g, int round, int groups, std::vector<PlayerPa
 void SwissLimEngine::MarkFloaters(RoundPairing& round) {
   for (const PlayerPair& board : Boards(round)) {
     for (int id : {board.first, board.second}) {
-      const PlayerRecord& p = thePlayers[id];
+      const PairingRow& p = Row(id);
       round.floaterMarks.push_back({id, p.scoreGroup != p.firstScoreGroup ? 1 : 0});
     }
   }

@@ -79,7 +79,7 @@ class SwissLimEngine : public SwissUSCFEngine {
   struct DueTally {
     int white = 0, black = 0, none = 0;
   };
-  static DueTally TallyDue(const std::vector<int>& ids, int count);
+  DueTally TallyDue(const std::vector<int>& ids, int count) const;
   // The floater among the candidates, in their order, who leaves g's pairs whole
   // and can meet the players of the target group.
   int PickFloaterFor(int target, const std::vector<int>& candidates, int g, int round,
@@ -96,6 +96,8 @@ class SwissLimEngine : public SwissUSCFEngine {
 
   int median_ = 0;
   bool byeMissing_ = false;
+  // The final pairing keeps no log, nor does the solver a trace of it.
+  bool finalPairing_ = false;
 };
 
 }  // namespace norv

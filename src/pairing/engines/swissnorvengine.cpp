@@ -1,6 +1,5 @@
 #include "pairing/engines/swissnorvengine.h"
 
-#include "core/playerrecord.h"
 #include "pairing/engines/scoregroupreport.h"
 
 namespace norv {
@@ -33,7 +32,7 @@ int SwissNorvEngine::DropIslands(int g, int round, int groups) {
 }
 
 void SwissNorvEngine::DropIntoNextGroup(int player, int g) {
-  PlayerRecord& p = thePlayers[player];
+  PairingRow& p = Row(player);
   MoveBetweenLists(player, g, p.listColour, g + 1, p.dueColour != DueColour::Black ? 1 : 0);
   p.floaterOpponentTaken = 0;
 }

@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "core/format.h"
-#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "pairing/engines/backtrackpairer.h"
 #include "pairing/engines/pairingorder.h"
@@ -19,12 +18,12 @@ constexpr int kForbidden = 100000;
 // Above this many players the pairs a group can make are not searched.
 constexpr int kCountPairsLimit = 50;
 
-int DueSign(int id) {
-  const DueColour due = thePlayers[id].dueColour;
+int DueSign(const PairingContext& ctx, int id) {
+  const DueColour due = ctx.fields[id].dueColour;
   return due == DueColour::White ? 1 : (due == DueColour::Black ? -1 : 0);
 }
 
-int Rating(int id) { return thePlayers[id].pairingRating; }
+int Rating(const PairingContext& ctx, int id) { return ctx.players[id].pairingRating; }
 
 // The gap between two ratings, whatever they hold: two ints may lie up to
 // 2^32 - 1 apart, more than an int holds, so the gap stops at the largest int.
@@ -53,7 +52,7 @@ void SwissUSCFEngine::MarkFloaters(RoundPairing& round) { (void)round; }
 
 void SwissUSCFEngine::FileIntoLists(const std::vector<int>& sorted, int groups) {
   (void)groups;
-  for (int id : sorted) whiteList[thePlayers[id].scoreGroup].Insert(id, 1);
+  for (int id : sorted) whiteList[Row(id).scoreGroup].Insert(ctx_, id, 1);
 }
 
 int SwissUSCFEngine::GroupSize(int g) const {
@@ -71,16 +70,16 @@ int SwissUSCFEngine::CountPlayersFrom(int from, int to) const {
 void SwissUSCFEngine::MovePlayer(int player, int from, int to) {
   Log("    > moving player ", player, " from group ", from, " to group ", to, "\n");
   whiteList[from].Remove(player);
-  whiteList[to].Insert(player, 1);
-  thePlayers[player].scoreGroup = to;
-  thePlayers[player].floaterOpponentTaken = 0;
+  whiteList[to].Insert(ctx_, player, 1);
+  Row(player).scoreGroup = to;
+  Row(player).floaterOpponentTaken = 0;
 }
 
 void SwissUSCFEngine::CarryDown(int player, int from, int to) {
-  PlayerRecord& p = thePlayers[player];
+  PairingRow& p = Row(player);
   p.listColour = static_cast<int>(p.dueColour);
   Log("  > moving player ", player, " from group ", from, " to Floater group ", to, "\n");
-  carriedList[to].Insert(player, 1);
+  carriedList[to].Insert(ctx_, player, 1);
   whiteList[from].Remove(player);
   p.scoreGroup = to;
 }
@@ -92,7 +91,7 @@ void SwissUSCFEngine::QueueOpponent(int player, int from, int to) {
     Log("    > moving opponent ", player, " from Group ", from, " to group ", to, "\n");
   opponentQueue[to].Append(player);
   whiteList[from].Remove(player);
-  thePlayers[player].scoreGroup = to;
+  Row(player).scoreGroup = to;
 }
 
 int SwissUSCFEngine::MergeGroup(int g) {
@@ -102,8 +101,8 @@ int SwissUSCFEngine::MergeGroup(int g) {
   const int count = GroupArray(g, ids);
   for (int k = 1; k <= count; ++k) MovePlayer(ids[k], g, p);
   auto intoList = [&](int id) {
-    whiteList[p].Insert(id, 1);
-    thePlayers[id].scoreGroup = p;
+    whiteList[p].Insert(ctx_, id, 1);
+    Row(id).scoreGroup = p;
   };
   auto emptyCarried = [&](SortedPlayerList& carried) {
     carried.CopyTo(ids);
@@ -131,13 +130,13 @@ SwissUSCFEngine::ByeChoice SwissUSCFEngine::ChooseBye(int groups, const ByeRule&
     int candidate = 0;
     long long lowest = rule.ratingBound;
     for (int k = whiteList[g].Count(); k >= 1; --k) {
-      const PlayerRecord& p = thePlayers[ids[k]];
+      const PairingRow& p = Row(ids[k]);
       const bool mayHaveIt = p.byeState == ByeState::Eligible ||
                              (rule.halfPointKeepsRight && p.byeState == ByeState::HadHalfPoint);
       if (!mayHaveIt) continue;
       if (ByeTried(ids[k])) continue;
-      const int rating =
-          rule.unratedLast && p.pairingRating == 0 ? kUnratedForBye : p.pairingRating;
+      const int rated = Player(ids[k]).pairingRating;
+      const int rating = rule.unratedLast && rated == 0 ? kUnratedForBye : rated;
       if (rating < lowest) {
         candidate = ids[k];
         lowest = rating;
@@ -199,14 +198,14 @@ bool SwissUSCFEngine::PairCarried(int g, int round, int groups, const std::vecto
     Log("   Looking for opponents in group ", h, "\n");
     std::vector<int> more;
     const int added = GroupArray(h, more);
-    for (int k = 1; k <= added; ++k) candidates.Insert(more[k], 1);
+    for (int k = 1; k <= added; ++k) candidates.Insert(ctx_, more[k], 1);
     const int m = candidates.Count();
     if (added == 0 || m < c) continue;
     std::vector<int> ids(2 * m + 1, 0), sorted;
     for (int k = 1; k <= c; ++k) ids[k] = carried[k];
     candidates.CopyTo(sorted);
     for (int k = 1; k <= m; ++k) ids[m + k] = sorted[k];
-    BacktrackPairer pairer;
+    BacktrackPairer pairer(ctx_);
     std::vector<PlayerPair> found;
     const bool paired = pairer.PairFirst(2 * m, c, ids, found, round) == c;
     NoteSearchLimit(pairer);
@@ -214,7 +213,7 @@ bool SwissUSCFEngine::PairCarried(int g, int round, int groups, const std::vecto
     Log("\n The ODD player(s) have been paired\n");
     for (int k = 1; k <= c; ++k) {
       const int opponent = found[k].second;
-      QueueOpponent(opponent, thePlayers[opponent].scoreGroup, g);
+      QueueOpponent(opponent, Row(opponent).scoreGroup, g);
     }
     return true;
   }
@@ -238,7 +237,7 @@ void SwissUSCFEngine::SearchStandard(int n, const std::vector<int>& ids,
                                      std::vector<PlayerPair>& standard, int round) {
   const ColourCounts counts = CountDueColours(n, ids);
   const int excess = counts.Excess();
-  BacktrackPairer pairer;
+  BacktrackPairer pairer(ctx_);
   std::vector<int> unpaired;
   int k = n / 2;
   int r = 0;
@@ -298,7 +297,7 @@ int SwissUSCFEngine::CountPairsWithout(int player, int g, int round) {
   const int excess = CountDueColours(n, ids).Excess();
   if (excess > 0) return n / 2 - excess / 2;
   if (n > kCountPairsLimit) return n / 2;
-  BacktrackPairer pairer;
+  BacktrackPairer pairer(ctx_);
   std::vector<PlayerPair> pairs;
   std::vector<int> unpaired;
   const int r = std::abs(pairer.PairGroup(n, n / 2, ids, pairs, unpaired, round));
@@ -306,12 +305,12 @@ int SwissUSCFEngine::CountPairsWithout(int player, int g, int round) {
   return r;
 }
 
-std::vector<int> SwissUSCFEngine::DownfloaterOrder(const std::vector<int>& ids, int n) {
+std::vector<int> SwissUSCFEngine::DownfloaterOrder(const std::vector<int>& ids, int n) const {
   // Unrated players are the last to float down: the rated ones above the first
   // of them are tried first, from him upwards.
   int firstUnrated = 0;
   for (int k = 1; k <= n && !firstUnrated; ++k)
-    if (thePlayers[ids[k]].sortKey == 0) firstUnrated = k;
+    if (Row(ids[k]).sortKey == 0) firstUnrated = k;
   std::vector<int> order;
   if (firstUnrated) {
     for (int k = firstUnrated - 1; k >= 1; --k) order.push_back(ids[k]);
@@ -336,7 +335,8 @@ void SwissUSCFEngine::ChooseDownfloater(int g, int round) {
   if (n == 0) return;
   const int choice = PickFloater(
       DownfloaterOrder(ids, n), g, round, n / 2,
-      [&](int player) { return CanPairWithAll(player, below, belowCount, round) != 0; }, ids[n]);
+      [&](int player) { return CanPairWithAll(ctx_, player, below, belowCount, round) != 0; },
+      ids[n]);
   CarryDown(choice, g, h);
 }
 
@@ -361,13 +361,13 @@ int SwissUSCFEngine::PickFloater(const std::vector<int>& candidates, int g, int 
 }
 
 void SwissUSCFEngine::ReorderForColours(int k, int n, const std::vector<int>& in,
-                                        std::vector<int>& out) {
+                                        std::vector<int>& out) const {
   const int half = n / 2;
   k = std::clamp(k, 0, half);
   const ColourCounts counts = CountDueColours(n, in);
   const DueColour majority = counts.white >= counts.black ? DueColour::White : DueColour::Black;
   auto goesBottom = [&](int id) {
-    const PlayerRecord& p = thePlayers[id];
+    const PairingRow& p = Row(id);
     return !p.colourFlexible && p.dueColour == majority;
   };
   out.assign(n + 1, 0);
@@ -385,8 +385,7 @@ void SwissUSCFEngine::ReorderForColours(int k, int n, const std::vector<int>& in
     out[p] = in[i];
   }
   for (int p = 1; p <= half; ++p)
-    if (thePlayers[out[p]].sortKey < thePlayers[out[half + p]].sortKey)
-      std::swap(out[p], out[half + p]);
+    if (Row(out[p]).sortKey < Row(out[half + p]).sortKey) std::swap(out[p], out[half + p]);
 }
 
 // ---- The report ----
@@ -405,7 +404,7 @@ void SwissUSCFEngine::WriteGroupReport(int groups, int phase) {
     out << StrFormat("   ID  dueC  %4s  cd  \n", "Rat") << "  " << std::string(41, '-') << "\n";
     whiteList[g].CopyTo(ids);
     for (int k = 1; k <= n; ++k) {
-      const PlayerRecord& p = thePlayers[ids[k]];
+      const PairingRow& p = Row(ids[k]);
       const char* c = p.colourFlexible ? " " : "F";
       const char* layout = p.dueColour == DueColour::White   ? " %4d   W    %4d  %s \n"
                            : p.dueColour == DueColour::Black ? " %4d     B  %4d  %s \n"
@@ -418,24 +417,28 @@ void SwissUSCFEngine::WriteGroupReport(int groups, int phase) {
 
 // ---- The colour equalisation ----
 
-int SwissUSCFEngine::ColourClass(int a, int b) {
-  const int ea = DueSign(a), eb = DueSign(b);
+int SwissUSCFEngine::ColourClass(int a, int b) const {
+  const int ea = DueSign(ctx_, a), eb = DueSign(ctx_, b);
   const int sum = ea + eb;
   if (sum > 0) return 1;
   if (sum < 0) return -1;
   return (ea != 0 || eb != 0) ? 10 : 0;
 }
 
-int SwissUSCFEngine::TranspositionCost(int round, int a, int b, int p, int q) {
-  if (!CanPair(p, b, round) || !CanPair(a, q, round)) return kForbidden;
-  if (Rating(a) == 0 || Rating(b) == 0 || Rating(p) == 0 || Rating(q) == 0) return 0;
-  return std::min(RatingGap(Rating(a), Rating(p)), RatingGap(Rating(b), Rating(q)));
+int SwissUSCFEngine::TranspositionCost(const PairingContext& ctx, int round, int a, int b, int p,
+                                       int q) {
+  if (!CanPair(ctx, p, b, round) || !CanPair(ctx, a, q, round)) return kForbidden;
+  if (Rating(ctx, a) == 0 || Rating(ctx, b) == 0 || Rating(ctx, p) == 0 || Rating(ctx, q) == 0)
+    return 0;
+  return std::min(RatingGap(Rating(ctx, a), Rating(ctx, p)),
+                  RatingGap(Rating(ctx, b), Rating(ctx, q)));
 }
 
-int SwissUSCFEngine::InterchangeCost(int round, int a, int b, int p, int q, int kind) {
-  if (!CanPair(p, a, round) || !CanPair(b, q, round)) return kForbidden;
-  const int x = kind == 1 ? Rating(a) : Rating(b);
-  const int y = kind == 1 ? Rating(q) : Rating(p);
+int SwissUSCFEngine::InterchangeCost(const PairingContext& ctx, int round, int a, int b, int p,
+                                     int q, int kind) {
+  if (!CanPair(ctx, p, a, round) || !CanPair(ctx, b, q, round)) return kForbidden;
+  const int x = kind == 1 ? Rating(ctx, a) : Rating(ctx, b);
+  const int y = kind == 1 ? Rating(ctx, q) : Rating(ctx, p);
   if (x == 0 || y == 0) return 0;
   return RatingGap(x, y);
 }
@@ -443,7 +446,7 @@ int SwissUSCFEngine::InterchangeCost(int round, int a, int b, int p, int q, int 
 int SwissUSCFEngine::ApplySwap(std::vector<PlayerPair>& boards, int i, int j, int kind) {
   const auto [a, b] = boards[i];
   const auto [p, q] = boards[j];
-  auto score = [](int id) { return thePlayers[id].score; };
+  auto score = [this](int id) { return Row(id).score; };
   if (kind == 1) {
     if (score(b) != score(p) && score(a) != score(q)) return 0;
     boards[i] = {a, p};
@@ -459,14 +462,14 @@ int SwissUSCFEngine::ApplySwap(std::vector<PlayerPair>& boards, int i, int j, in
 }
 
 SwissUSCFEngine::Swap SwissUSCFEngine::ChooseSwap(int a, int b, int p, int q) const {
-  auto cd = [](int id) { return thePlayers[id].colourDifference; };
+  auto cd = [this](int id) { return Row(id).colourDifference; };
   Swap s;
   s.r80 = (cd(a) + cd(b) == 0 && cd(p) + cd(q) == 0) ? 1 : 0;
   s.r200 = (cd(a) * cd(b) > 0 || cd(p) * cd(q) > 0) ? 1 : 0;
   const int round = tournament_.currentRound;
-  s.dt = TranspositionCost(round, a, b, p, q);
-  s.di1 = InterchangeCost(round, a, b, p, q, 1);
-  s.di0 = InterchangeCost(round, a, b, p, q, 0);
+  s.dt = TranspositionCost(ctx_, round, a, b, p, q);
+  s.di1 = InterchangeCost(ctx_, round, a, b, p, q, 1);
+  s.di0 = InterchangeCost(ctx_, round, a, b, p, q, 0);
   const bool transposition = (s.r80 && s.dt <= 80) || (s.r200 && s.dt <= 200);
   // The interchange whose rating gap fits; both kinds are applied alike.
   int interchangeCost = -1;

@@ -44,14 +44,17 @@ class SwissUSCFEngine : public SwissEngine {
                   const std::function<bool(int)>& canMeet, int fallback);
   // A new order of in[1..n] in which k pairs of complementary colours face each
   // other across the halves.
-  static void ReorderForColours(int k, int n, const std::vector<int>& in, std::vector<int>& out);
+  void ReorderForColours(int k, int n, const std::vector<int>& in, std::vector<int>& out) const;
 
   // The colour equalisation between the boards[1..] of the current round, told in
   // the colour log.
   void EqualizeColors(std::vector<PlayerPair>& boards);
-  static int ColourClass(int a, int b);
-  static int TranspositionCost(int round, int a, int b, int p, int q);
-  static int InterchangeCost(int round, int a, int b, int p, int q, int kind);
+  int ColourClass(int a, int b) const;
+  // The rating gaps of the swaps of boards (a, b) and (p, q); the Modify Colors
+  // dialog shows them too.
+  static int TranspositionCost(const PairingContext& ctx, int round, int a, int b, int p, int q);
+  static int InterchangeCost(const PairingContext& ctx, int round, int a, int b, int p, int q,
+                             int kind);
   // kind 1 interchange, 0 transposition of boards i and j; 1 when applied.
   int ApplySwap(std::vector<PlayerPair>& boards, int i, int j, int kind);
 
@@ -93,7 +96,7 @@ class SwissUSCFEngine : public SwissEngine {
   [[nodiscard]] bool PairStandard(int g, int round, int groups, int islands,
                                   std::vector<PlayerPair>& standard);
   // The order of trial of an odd group's downfloater: unrated players last.
-  static std::vector<int> DownfloaterOrder(const std::vector<int>& ids, int n);
+  std::vector<int> DownfloaterOrder(const std::vector<int>& ids, int n) const;
   // The swap of boards (a, b) and (p, q) that evens out their colours, if any.
   struct Swap {
     int kind = -1;  // -1 none, 0 transposition, 1 interchange

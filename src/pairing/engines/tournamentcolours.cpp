@@ -1,10 +1,10 @@
 #include "pairing/engines/tournamentcolours.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "core/gamecodes.h"
-#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "pairing/engines/pairingsystems.h"
 
@@ -20,11 +20,12 @@ constexpr int kUndecided = -2;
 
 // The steps every rule shares, first decision wins; in round 2 the Lim and
 // Amalfi rules first let a player without a colour follow his opponent's due.
-int SharedSteps(const Tournament& t, int a, int b, int round, bool followDue) {
+int SharedSteps(const PairingContext& ctx, int a, int b, int round, bool followDue) {
+  const Tournament& t = ctx.t;
   if (b == 0) return t.EncodePair(a, 0, kByeBoardDigit);
   if (a == 0) return t.EncodePair(b, 0, kByeBoardDigit);
-  const PlayerRecord& pa = thePlayers[a];
-  const PlayerRecord& pb = thePlayers[b];
+  const PairingRow& pa = ctx.fields[a];
+  const PairingRow& pb = ctx.fields[b];
   if (followDue && round == 2) {
     // A player without a colour in round 1 (a BYE, an absence) follows his opponent's due.
     const int ca = t.Color(a, 1), cb = t.Color(b, 1);
@@ -51,43 +52,46 @@ int SharedSteps(const Tournament& t, int a, int b, int round, bool followDue) {
 }
 
 // Byte-wise, as the C library compares names.
-int CompareNames(const PlayerRecord& a, const PlayerRecord& b) { return a.name.compare(b.name); }
+int CompareNames(const PairingContext& ctx, int a, int b) {
+  return ctx.players[a].name.compare(ctx.players[b].name);
+}
 
 // The Amalfi rule: after the shared steps the greater sort key, then the name, decides.
-int ChooseColorsAmalfi(const Tournament& t, int a, int b, int round) {
-  const int shared = SharedSteps(t, a, b, round, true);
+int ChooseColorsAmalfi(const PairingContext& ctx, int a, int b, int round) {
+  const int shared = SharedSteps(ctx, a, b, round, true);
   if (shared != kUndecided) return shared;
-  const PlayerRecord& pa = thePlayers[a];
-  const PlayerRecord& pb = thePlayers[b];
+  const PairingRow& pa = ctx.fields[a];
+  const PairingRow& pb = ctx.fields[b];
   if (pa.sortKey != pb.sortKey) return pa.sortKey > pb.sortKey ? kFirstDecides : kSecondDecides;
-  const int names = CompareNames(pa, pb);
+  const int names = CompareNames(ctx, a, b);
   if (names != 0) return names < 0 ? kFirstDecides : kSecondDecides;
   return kFirstDecides;
 }
 
 // The verdict of the colour rule on the board of a and b.
-int Verdict(const Tournament& t, ColourRule rule, int a, int b, int round) {
+int Verdict(const PairingContext& ctx, ColourRule rule, int a, int b, int round) {
   switch (rule) {
     case ColourRule::Lim:
-      return ChooseColorsLim(t, a, b, round);
+      return ChooseColorsLim(ctx, a, b, round);
     case ColourRule::Amalfi:
-      return ChooseColorsAmalfi(t, a, b, round);
+      return ChooseColorsAmalfi(ctx, a, b, round);
     default:
-      return ChooseColors(t, a, b, round);
+      return ChooseColors(ctx, a, b, round);
   }
 }
 
 }  // namespace
 
-int ChooseColors(const Tournament& t, int a, int b, int round) {
-  const int shared = SharedSteps(t, a, b, round, false);
+int ChooseColors(const PairingContext& ctx, int a, int b, int round) {
+  const int shared = SharedSteps(ctx, a, b, round, false);
   if (shared != kUndecided) return shared;
-  const PlayerRecord& pa = thePlayers[a];
-  const PlayerRecord& pb = thePlayers[b];
+  const Tournament& t = ctx.t;
+  const PairingRow& pa = ctx.fields[a];
+  const PairingRow& pb = ctx.fields[b];
   if (RulesOf(t.system).colours == ColourRule::Uscf) {
     if (pa.score != pb.score) return pa.score > pb.score ? kFirstDecides : kSecondDecides;
     if (pa.sortKey != pb.sortKey) return pa.sortKey > pb.sortKey ? kFirstDecides : kSecondDecides;
-    const int names = CompareNames(pa, pb);
+    const int names = CompareNames(ctx, a, b);
     if (names != 0) return names < 0 ? kFirstDecides : kSecondDecides;
     return kFirstDecides;
   }
@@ -98,15 +102,16 @@ int ChooseColors(const Tournament& t, int a, int b, int round) {
   if (pa.sortKey != pb.sortKey)
     return pa.sortKey < pb.sortKey ? t.EncodePair(a, b, kOpenBoardDigit)
                                    : t.EncodePair(b, a, kOpenBoardDigit);
-  const int names = CompareNames(pa, pb);
+  const int names = CompareNames(ctx, a, b);
   if (names != 0)
     return names < 0 ? t.EncodePair(a, b, kOpenBoardDigit) : t.EncodePair(b, a, kOpenBoardDigit);
   return kFirstDecides;
 }
 
-int ChooseColorsLim(const Tournament& t, int a, int b, int round) {
-  const int shared = SharedSteps(t, a, b, round, true);
+int ChooseColorsLim(const PairingContext& ctx, int a, int b, int round) {
+  const int shared = SharedSteps(ctx, a, b, round, true);
   if (shared != kUndecided) return shared;
+  const Tournament& t = ctx.t;
   // Half the points a player could have so far: who is above it keeps his due colour.
   float d = 0;
   if (t.isaccelerated && t.currentRound <= t.accrounds) {
@@ -118,39 +123,41 @@ int ChooseColorsLim(const Tournament& t, int a, int b, int round) {
     if (t.win > 1) half = std::floor(half);
     d = static_cast<float>(half);
   }
-  const PlayerRecord& pa = thePlayers[a];
-  const PlayerRecord& pb = thePlayers[b];
+  const PairingRow& pa = ctx.fields[a];
+  const PairingRow& pb = ctx.fields[b];
   int aFirst = 0;  // +1 a ranks higher, -1 b ranks higher
   if (pa.score != pb.score)
     aFirst = pa.score > pb.score ? 1 : -1;
   else if (pa.sortKey != pb.sortKey)
     aFirst = pa.sortKey > pb.sortKey ? 1 : -1;
-  else if (const int names = CompareNames(pa, pb); names != 0)
+  else if (const int names = CompareNames(ctx, a, b); names != 0)
     aFirst = names < 0 ? 1 : -1;
   if (aFirst == 0) return kFirstDecides;
-  const PlayerRecord& higher = aFirst > 0 ? pa : pb;
+  const PairingRow& higher = aFirst > 0 ? pa : pb;
   const bool higherDecides = higher.score >= d;
   return (higherDecides == (aFirst > 0)) ? kFirstDecides : kSecondDecides;
 }
 
-void AllocateColors(Tournament& t, int round) {
+std::vector<int> AllocateColors(const PairingContext& ctx, int round) {
+  const Tournament& t = ctx.t;
   const ColourRule rule = RulesOf(t.system).colours;
-  const int boards = std::min(t.Boards(round), t.MaxBoard());
+  const int boards = std::clamp(t.Boards(round), 0, t.MaxBoard());
+  std::vector<int> coloured;
   for (int board = 1; board <= boards; ++board) {
     int a = 0, b = 0, digit = 0;
     Tournament::DecodePair(t.PairCode(board, round), a, b, digit);
-    const int verdict = Verdict(t, rule, a, b, round);
+    const int verdict = Verdict(ctx, rule, a, b, round);
     if (verdict > 1) {
-      t.SetPairCode(board, round, verdict);
+      coloured.push_back(verdict);
       continue;
     }
     const int decider = verdict == kSecondDecides ? b : a;
     const int other = decider == a ? b : a;
-    const bool deciderWhite = thePlayers[decider].dueColour != DueColour::Black;
-    t.SetPairCode(board, round,
-                  deciderWhite ? t.EncodePair(decider, other, kOpenBoardDigit)
-                               : t.EncodePair(other, decider, kOpenBoardDigit));
+    const bool deciderWhite = ctx.fields[decider].dueColour != DueColour::Black;
+    coloured.push_back(deciderWhite ? t.EncodePair(decider, other, kOpenBoardDigit)
+                                    : t.EncodePair(other, decider, kOpenBoardDigit));
   }
+  return coloured;
 }
 
 }  // namespace norv

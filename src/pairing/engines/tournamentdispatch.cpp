@@ -2,16 +2,12 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
-#include <set>
 #include <string>
 
 #include "core/format.h"
 #include "core/gamecodes.h"
-#include "core/playerrecord.h"
-#include "core/tournament.h"
 #include "core/translation.h"
-#include "pairing/commands/dialognotices.h"
+#include "pairing/engines/pairingengines.h"
 #include "pairing/engines/pairingorder.h"
 #include "pairing/engines/pairingsystems.h"
 #include "pairing/engines/tournamentcolours.h"
@@ -26,6 +22,8 @@ namespace {
 constexpr int kWhite = 1;
 constexpr int kBlack = -1;
 
+int Players(const Tournament& t) { return std::clamp(t.numplayers, 0, kMaxPlayerId); }
+
 // Points of rounds 1..rounds, counted as the pairing counts them.
 double PointsOf(const Tournament& t, int id, int rounds) {
   double points = 0;
@@ -37,46 +35,177 @@ double PointsOf(const Tournament& t, int id, int rounds) {
   return points;
 }
 
-// The engines rank by the points plus the acceleration bonus; however a pairing
-// ends, the lists and the round manager show the points again.
-class PointsAfterPairing {
- public:
-  PointsAfterPairing(const Tournament& t, int rounds) : t_(t), rounds_(rounds) {}
-  ~PointsAfterPairing() {
-    for (int i = 1; i <= t_.numplayers && i <= kMaxPlayerId; ++i)
-      thePlayers[i].score = static_cast<float>(PointsOf(t_, i, rounds_));
-  }
-  PointsAfterPairing(const PointsAfterPairing&) = delete;
-  PointsAfterPairing& operator=(const PointsAfterPairing&) = delete;
+bool PlayedGame(const Tournament& t, int id, int k) {
+  const int res = t.Result(id, k);
+  return t.Opponent(id, k) != 0 && res >= 0 && res <= 2;
+}
 
- private:
-  const Tournament& t_;
-  int rounds_;
-};
+// The user groups of "groups.txt" part the players of the system that has them.
+int PairingGroup(const PairingContext& ctx, int id) {
+  return RulesOf(ctx.t.system).userGroups ? ctx.players[id].group : 1;
+}
 
-// Round 1 starts from clean pairing fields: values left by a tournament opened
-// earlier must not forbid pairs.
-void ResetPairingFields(const Tournament& t) {
-  const bool groupsFromFile = RulesOf(t.system).userGroups;
-  for (int i = 1; i <= t.numplayers && i <= kMaxPlayerId; ++i) {
-    PlayerRecord& p = thePlayers[i];
-    p.aroPlayed = 0;
-    p.score = 0;
+// The BYE's row: no due colour, flexible.
+void ResetByeRow(PairingFields& fields) {
+  fields[0].dueColour = DueColour::None;
+  fields[0].colourFlexible = 1;
+}
+
+// Round 1 starts from clean rows: nobody has a colour, a point or an opponent.
+void ResetPairingFields(const PairingContext& ctx) {
+  for (int i = 1; i <= Players(ctx.t); ++i) {
+    PairingRow& p = ctx.fields[i];
+    p = PairingRow{};
     p.byeState = ByeState::Eligible;
-    p.colourFlexible = 1;
-    p.dueColour = DueColour::None;
     p.listColour = static_cast<int>(DueColour::None);
-    p.colourDifference = 0;
-    p.sameColourRun = 0;
     p.mayFloatUp = 1;
-    p.floaterOpponentTaken = 0;
-    p.sortKey = p.pairingRating;
-    p.sortValue = 0;
-    // The GROUP system takes each player's group from "groups.txt".
-    if (!groupsFromFile) p.group = 1;
+    p.sortKey = ctx.players[i].pairingRating;
+    p.group = PairingGroup(ctx, i);
   }
-  thePlayers[0].dueColour = DueColour::None;
-  thePlayers[0].colourFlexible = 1;
+  ResetByeRow(ctx.fields);
+}
+
+// The due colour: against the colour difference, or when it is even against the
+// latest colour; none without one.
+DueColour DueColourOf(const Tournament& t, int id, int r, int difference) {
+  if (difference > 0) return DueColour::Black;
+  if (difference < 0) return DueColour::White;
+  for (int k = r; k >= 1; --k) {
+    const int c = t.Color(id, k);
+    if (c == kBlack) return DueColour::White;
+    if (c == kWhite) return DueColour::Black;
+  }
+  return DueColour::None;
+}
+
+// The colours of rounds r down to 1 equal to `colour` before the other one;
+// rounds without a colour do not break the run.
+int RunOf(const Tournament& t, int id, int r, int colour) {
+  int run = 0;
+  for (int k = r; k >= 1; --k) {
+    const int c = t.Color(id, k);
+    if (c == colour) ++run;
+    if (c == -colour) break;
+  }
+  return run;
+}
+
+// The colour fields of one player, e the colour limit.
+void SetColourFields(const Tournament& t, int id, int r, int e, PairingRow& p) {
+  int difference = 0;
+  for (int k = 1; k <= r; ++k) difference += t.Color(id, k);
+  p.colourDifference = difference;
+  const DueColour due = DueColourOf(t, id, r, difference);
+  p.dueColour = due;
+  p.listColour = static_cast<int>(due);
+  const int blacksSinceWhite = RunOf(t, id, r, kBlack);
+  const int whitesSinceBlack = RunOf(t, id, r, kWhite);
+  p.colourFlexible = (difference == e || difference == -e) ? 0 : 1;
+  if (due == DueColour::White && blacksSinceWhite == e) p.colourFlexible = 0;
+  if (due == DueColour::Black && whitesSinceBlack == e) p.colourFlexible = 0;
+}
+
+// The mean pairing rating of the opponents of the games played.
+float AroOf(const PairingContext& ctx, int id, int r) {
+  long double ratings = 0;
+  int games = 0;
+  for (int k = 1; k <= r; ++k) {
+    if (!PlayedGame(ctx.t, id, k)) continue;
+    ratings += ctx.players[ctx.t.Opponent(id, k)].pairingRating;
+    ++games;
+  }
+  return games > 0 ? static_cast<float>(ratings / games) : 0.0f;
+}
+
+ByeState ByeStateOf(const Tournament& t, int id, int r) {
+  bool fullBye = false, halfBye = false;
+  for (int k = 1; k <= r; ++k) {
+    const int res = t.Result(id, k);
+    if (res == static_cast<int>(PlayerResult::WinForfeit)) fullBye = true;
+    if (res == static_cast<int>(PlayerResult::HalfNoGame) ||
+        res == static_cast<int>(PlayerResult::HalfNoTieBreak))
+      halfBye = true;
+  }
+  return fullBye ? ByeState::HadFullPoint : halfBye ? ByeState::HadHalfPoint : ByeState::Eligible;
+}
+
+// The points of the opponents (the player's own for a round won or lost by
+// forfeit or a half point without a game). An opponent of a lower id carries
+// this pass's points already, one of a higher id those of the standings.
+double OpponentsPoints(const PairingContext& ctx, int id, int r) {
+  const Tournament& t = ctx.t;
+  double sum = 0;
+  for (int k = 1; k <= r; ++k) {
+    const int o = t.Opponent(id, k);
+    const int res = t.Result(id, k);
+    if (PlayedGame(t, id, k))
+      sum += o < id ? ctx.fields[o].score : ctx.players[o].score;
+    else if (res == static_cast<int>(PlayerResult::WinForfeit) ||
+             res == static_cast<int>(PlayerResult::LossForfeit) ||
+             res == static_cast<int>(PlayerResult::HalfNoGame))
+      sum += ctx.fields[id].score;
+  }
+  return sum;
+}
+
+// One player's row from rounds 1..r, in the order of its fields.
+void PrepareRow(const PairingContext& ctx, int id, int r, int e, bool bonus) {
+  const Tournament& t = ctx.t;
+  PairingRow& p = ctx.fields[id];
+  SetColourFields(t, id, r, e, p);
+  p.aro = AroOf(ctx, id, r);
+  p.sortValue = p.aro;
+  p.score = static_cast<float>(PointsOf(t, id, r));
+  if (bonus) p.score += static_cast<float>(p.accelerationBonus);
+  p.mayFloatUp = 1;
+  p.byeState = ByeStateOf(t, id, r);
+  p.floaterOpponentTaken = 0;
+  p.group = PairingGroup(ctx, id);
+  if (RulesOf(t.system).ranksByOpponentsPoints) {
+    const double sum = OpponentsPoints(ctx, id, r);
+    p.sortKey = static_cast<int>(10 * sum);
+    p.sortValue = static_cast<float>(10 * sum);
+  } else {
+    p.sortKey = ctx.players[id].pairingRating;
+  }
+}
+
+// A round of no board (nobody available) could never get its results.
+bool BoardCountFits(const Tournament& t, int count, std::string& problem) {
+  if (count >= 1 && count <= t.MaxBoard()) return true;
+  problem = TrFormat("%d boards do not fit the table", count);
+  return false;
+}
+
+// The boards of the round as stored, White first.
+std::vector<PlayerPair> StoredBoards(const Tournament& t, int round) {
+  std::vector<PlayerPair> boards;
+  for (int code : RoundCodes(t, round)) {
+    int white = 0, black = 0, digit = 0;
+    Tournament::DecodePair(code, white, black, digit);
+    boards.push_back({white, black});
+  }
+  return boards;
+}
+
+// Round 1 by the method of the system (an accelerated tournament by its rating groups).
+RoundPairing PairRoundOne(const PairingContext& ctx, RoundLogs& logs, PairingNotices& notices) {
+  ResetPairingFields(ctx);
+  if (ctx.t.isaccelerated) return PairFirstRoundAccelerated(ctx);
+  if (RulesOf(ctx.t.system).firstRound == FirstRoundMethod::Amalfi)
+    return PairFirstRoundAmalfi(ctx);
+  return PairFirstRound(ctx, logs, notices);
+}
+
+// The colours and the board order of a later round as stored, after what its
+// system does with it first.
+void FinishLaterRound(Tournament& t, const PairingContext& ctx, RoundLogs& logs,
+                      PairingNotices& notices) {
+  const PairingSystemRules& rules = RulesOf(t.system);
+  const int round = t.currentRound;
+  if (rules.finishRound) StoreRoundCodes(t, round, rules.finishRound(ctx, round, logs, notices));
+  if (!rules.external) StoreRoundCodes(t, round, AllocateColors(ctx, round));
+  StoreRoundCodes(t, round, SortBoards(ctx, RoundCodes(t, round)));
 }
 
 }  // namespace
@@ -87,9 +216,10 @@ int ColourLimit(const Tournament& t, int roundsPlayed) {
   return t.isAcceptThree ? 3 : 2;
 }
 
-void ApplyAccelerationBonus(Tournament& t) {
-  for (int i = 1; i <= t.numplayers && i <= kMaxPlayerId; ++i) {
-    PlayerRecord& p = thePlayers[i];
+void ApplyAccelerationBonus(const PairingContext& ctx) {
+  const Tournament& t = ctx.t;
+  for (int i = 1; i <= Players(t); ++i) {
+    const PlayerRecord& p = ctx.players[i];
     const float score = p.score;
     double bonus = 0;
     if (p.pairingRating >= t.acclimithigh) {
@@ -109,140 +239,44 @@ void ApplyAccelerationBonus(Tournament& t) {
         if (static_cast<int>(10 * score) == 5 * t.rounds) bonus += 0.5;
       }
     }
-    p.accelerationBonus = bonus;
+    ctx.fields[i].accelerationBonus = bonus;
   }
 }
 
-void PreparePairingData(Tournament& t, int r) {
+void PreparePairingData(const PairingContext& ctx, int r) {
+  const Tournament& t = ctx.t;
   r = std::clamp(r, 0, t.MaxRound());
   const int e = ColourLimit(t, r);
   const bool bonus = t.isaccelerated && r < t.accrounds;
-  if (bonus) ApplyAccelerationBonus(t);
-  const bool countsRuns = RulesOf(t.system).countsColourRuns;
-  const bool byOpponentsPoints = RulesOf(t.system).ranksByOpponentsPoints;
-  for (int i = 1; i <= t.numplayers && i <= kMaxPlayerId; ++i) {
-    PlayerRecord& p = thePlayers[i];
-    int difference = 0;
-    for (int k = 1; k <= r; ++k) difference += t.Color(i, k);
-    p.colourDifference = difference;
-
-    DueColour due = DueColour::None;
-    if (difference > 0) {
-      due = DueColour::Black;
-    } else if (difference < 0) {
-      due = DueColour::White;
-    } else {
-      for (int k = r; k >= 1; --k) {
-        const int c = t.Color(i, k);
-        if (c == kBlack) {
-          due = DueColour::White;
-          break;
-        }
-        if (c == kWhite) {
-          due = DueColour::Black;
-          break;
-        }
-      }
-    }
-    p.dueColour = due;
-    p.listColour = static_cast<int>(due);
-
-    // Blacks since the last White and Whites since the last Black; rounds
-    // without a colour do not break a run.
-    int blacksSinceWhite = 0, whitesSinceBlack = 0;
-    for (int k = r; k >= 1; --k) {
-      const int c = t.Color(i, k);
-      if (c == kBlack) ++blacksSinceWhite;
-      if (c == kWhite) break;
-    }
-    for (int k = r; k >= 1; --k) {
-      const int c = t.Color(i, k);
-      if (c == kWhite) ++whitesSinceBlack;
-      if (c == kBlack) break;
-    }
-    p.colourFlexible = (difference == e || difference == -e) ? 0 : 1;
-    if (due == DueColour::White && blacksSinceWhite == e) p.colourFlexible = 0;
-    if (due == DueColour::Black && whitesSinceBlack == e) p.colourFlexible = 0;
-
-    if (countsRuns) {
-      if (blacksSinceWhite == 0 && whitesSinceBlack == 0)
-        p.dueColour = DueColour::None;
-      else
-        p.sameColourRun = blacksSinceWhite > 0 ? blacksSinceWhite : whitesSinceBlack;
-    }
-
-    long double ratings = 0;
-    int games = 0;
-    for (int k = 1; k <= r; ++k) {
-      const int o = t.Opponent(i, k);
-      const int res = t.Result(i, k);
-      if (o != 0 && res >= 0 && res <= 2) {
-        ratings += thePlayers[o].pairingRating;
-        ++games;
-      }
-    }
-    p.aroPlayed = games > 0 ? static_cast<float>(ratings / games) : 0.0f;
-    p.sortValue = p.aroPlayed;
-
-    p.score = static_cast<float>(PointsOf(t, i, r));
-    if (bonus) p.score += static_cast<float>(p.accelerationBonus);
-
-    p.mayFloatUp = 1;
-    bool fullBye = false, halfBye = false;
-    for (int k = 1; k <= r; ++k) {
-      const int res = t.Result(i, k);
-      if (res == static_cast<int>(PlayerResult::WinForfeit)) fullBye = true;
-      if (res == static_cast<int>(PlayerResult::HalfNoGame) ||
-          res == static_cast<int>(PlayerResult::HalfNoTieBreak))
-        halfBye = true;
-    }
-    p.byeState = fullBye   ? ByeState::HadFullPoint
-                 : halfBye ? ByeState::HadHalfPoint
-                           : ByeState::Eligible;
-    p.floaterOpponentTaken = 0;
-
-    if (byOpponentsPoints) {
-      // Opponents with a lower id already carry this pass's score.
-      double sum = 0;
-      for (int k = 1; k <= r; ++k) {
-        const int o = t.Opponent(i, k);
-        const int res = t.Result(i, k);
-        if (o != 0 && res >= 0 && res <= 2)
-          sum += thePlayers[o].score;
-        else if (res == static_cast<int>(PlayerResult::WinForfeit) ||
-                 res == static_cast<int>(PlayerResult::LossForfeit) ||
-                 res == static_cast<int>(PlayerResult::HalfNoGame))
-          sum += p.score;
-      }
-      p.sortKey = static_cast<int>(10 * sum);
-      p.sortValue = static_cast<float>(10 * sum);
-    } else {
-      p.sortKey = p.pairingRating;
-    }
-  }
-  thePlayers[0].dueColour = DueColour::None;
-  thePlayers[0].colourFlexible = 1;
+  if (bonus) ApplyAccelerationBonus(ctx);
+  for (int i = 1; i <= Players(t); ++i) PrepareRow(ctx, i, r, e, bonus);
+  ResetByeRow(ctx.fields);
 }
 
-bool IsCompleteRound(const Tournament& t, int round, std::string& problem) {
-  const int boards = t.Boards(round);
-  // A round of no board (nobody available) could never get its results.
-  if (boards < 1 || boards > t.MaxBoard()) {
-    problem = TrFormat("%d boards do not fit the table", boards);
-    return false;
-  }
-  const int n = std::min(t.numplayers, kMaxPlayerId);
+bool ColoursFlexible(const Tournament& t, const PlayerTable& players, int white, int black) {
+  const auto fields = std::make_unique<PairingFields>();
+  PreparePairingData({t, players, *fields}, t.currentRound - 1);
+  const auto flexible = [&](int id) {
+    return id < 0 || id > kMaxPlayerId || (*fields)[id].colourFlexible != 0;
+  };
+  return flexible(white) && flexible(black);
+}
+
+bool IsCompleteRound(const Tournament& t, const PlayerTable& players,
+                     const std::vector<PlayerPair>& boards, std::string& problem) {
+  const int count = static_cast<int>(boards.size());
+  if (!BoardCountFits(t, count, problem)) return false;
+  const int n = Players(t);
   std::vector<int> seen(n + 1, 0);
-  for (int b = 1; b <= boards; ++b) {
-    int white = 0, black = 0, digit = 0;
-    Tournament::DecodePair(t.PairCode(b, round), white, black, digit);
+  for (int b = 1; b <= count; ++b) {
+    const auto [white, black] = boards[b - 1];
     if (white == black || white == 0) {
       problem = TrFormat("board %d holds no pair", b);
       return false;
     }
     for (int id : {white, black}) {
       if (id == 0) continue;
-      if (id < 0 || id > n || thePlayers[id].status != Availability::Available) {
+      if (id < 0 || id > n || players[id].status != Availability::Available) {
         problem = TrFormat("board %d: player %d is not available", b, id);
         return false;
       }
@@ -253,7 +287,7 @@ bool IsCompleteRound(const Tournament& t, int round, std::string& problem) {
     }
   }
   for (int id = 1; id <= n; ++id) {
-    if (thePlayers[id].status == Availability::Available && seen[id] == 0) {
+    if (players[id].status == Availability::Available && seen[id] == 0) {
       problem = TrFormat("player %d is not paired", id);
       return false;
     }
@@ -261,71 +295,49 @@ bool IsCompleteRound(const Tournament& t, int round, std::string& problem) {
   return true;
 }
 
-int PairNextRound(Tournament& t) {
+bool IsCompleteRound(const Tournament& t, const PlayerTable& players, int round,
+                     std::string& problem) {
+  return BoardCountFits(t, t.Boards(round), problem) &&
+         IsCompleteRound(t, players, StoredBoards(t, round), problem);
+}
+
+int PairNextRound(Tournament& t, const PlayerTable& players, PairingNotices& notices) {
   if (!t.isSwissLayout) return 0;
-  const bool exchangeWritten = WriteKxfFile(t);
+  const PairingSystemRules& rules = RulesOf(t.system);
+  const bool exchangeWritten = WriteKxfFile(t, players, rules.external);
+  if (t.currentRound == 0 ? !t.isClosed : t.currentRound >= t.MaxRound()) return 0;
+  // The engine would pair on the exchange file of an earlier round.
+  if (t.currentRound > 0 && rules.external && !exchangeWritten) return 0;
   // Whatever a failing method or engine wrote goes back: a failed pairing
   // leaves every table and the round counter as they were.
   const auto before = std::make_unique<SwissLayout>(t.swiss);
   const int roundBefore = t.currentRound;
-  const PointsAfterPairing points(t, roundBefore);
-  auto fail = [&] {
-    t.swiss = *before;
-    t.currentRound = roundBefore;
-    return 0;
-  };
-
-  // The engine tells its notices as exclamation boxes; its logs go to the
-  // tournament folder, from the pairing to the colour equalisation.
-  DialogNotices notices;
-  std::optional<RoundLogFiles> logs;
-  const PairingSystemRules& rules = RulesOf(t.system);
-  int paired = 0;
-  if (t.currentRound == 0) {
-    if (!t.isClosed) return 0;
-    ResetPairingFields(t);
-    t.currentRound = 1;
-    t.swiss.ClearRound(1);
-    if (t.isaccelerated) {
-      paired = PairFirstRoundAccelerated(t);
-      PreparePairingData(t, 1);
-    } else if (rules.firstRound == FirstRoundMethod::Amalfi) {
-      paired = PairFirstRoundAmalfi(t);
-    } else {
-      paired = PairFirstRound(t);
-    }
-  } else {
-    if (t.currentRound >= t.MaxRound()) return 0;
-    // The engine would pair on the exchange file of an earlier round.
-    if (rules.external && !exchangeWritten) return 0;
-    PreparePairingData(t, t.currentRound);
-    ++t.currentRound;
-    // Nothing of an earlier attempt at this round may pass for the engine's work.
-    t.swiss.ClearRound(t.currentRound);
-    logs.emplace(t.tournamentFolder, t.currentRound, t.verbose != 0, t.webFolder);
-    paired = rules.pairLaterRound(t, t.numplayers, t.currentRound, *logs, notices);
-  }
-  // Logs that could not be written are told, whether the round was paired or not.
-  auto tellLogs = [&] {
-    if (logs && !logs->Finish()) notices.Notice(PairingNotice::VerboseWriteFailed);
-  };
+  const auto fields = std::make_unique<PairingFields>();
+  const PairingContext ctx{t, players, *fields};
+  if (roundBefore > 0) PreparePairingData(ctx, roundBefore);
+  ++t.currentRound;
+  // Nothing of an earlier attempt at this round may pass for the engine's work.
+  t.swiss.ClearRound(t.currentRound);
+  // The logs go to the tournament folder, from the pairing to the colour equalisation.
+  RoundLogFiles logs(t.tournamentFolder, t.currentRound, t.verbose != 0, t.webFolder);
+  const RoundPairing result =
+      roundBefore == 0 ? PairRoundOne(ctx, logs, notices)
+                       : rules.pairLaterRound(ctx, t.numplayers, t.currentRound, logs, notices);
+  int paired = StoreRoundPairing(t, result, t.currentRound, notices);
   // One check before the round is kept, whoever paired it.
   std::string problem;
-  if (paired && !IsCompleteRound(t, t.currentRound, problem)) {
+  if (paired && !IsCompleteRound(t, players, t.currentRound, problem)) {
     notices.Notice(PairingNotice::Impossible);
     paired = 0;
   }
-  if (!paired) {
-    tellLogs();
-    return fail();
-  }
-  if (t.currentRound == 1) return 1;  // the first-round methods give colours and order
-
-  if (rules.finishRound) rules.finishRound(t, t.currentRound, *logs, notices);
-  tellLogs();
-  if (!rules.external) AllocateColors(t, t.currentRound);
-  SortBoards(t.currentRound);
-  return 1;
+  // The first-round methods give the colours and the order themselves.
+  if (paired && roundBefore > 0) FinishLaterRound(t, ctx, logs, notices);
+  // Logs that could not be written are told, whether the round was paired or not.
+  if (!logs.Finish()) notices.Notice(PairingNotice::VerboseWriteFailed);
+  if (paired) return 1;
+  t.swiss = *before;
+  t.currentRound = roundBefore;
+  return 0;
 }
 
 }  // namespace norv

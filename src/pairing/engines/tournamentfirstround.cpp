@@ -5,17 +5,16 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/gamecodes.h"
-#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
 #include "pairing/engines/pairingengines.h"
 #include "pairing/engines/pairingmatchers.h"
-#include "pairing/engines/pairingnotices.h"
 #include "pairing/engines/pairingorder.h"
-#include "pairing/engines/roundcompletion.h"
 #include "pairing/engines/pairingsystems.h"
+#include "pairing/engines/roundcompletion.h"
+#include "pairing/engines/roundplayers.h"
+#include "pairing/engines/swissgroupengine.h"
 
 namespace norv {
 
@@ -28,24 +27,8 @@ bool AskWhiteToHigher() {
   return Dialogs().YesNo(Tr("Do you want to assign the WHITE&to the higher rated players?"));
 }
 
-std::vector<int> AvailablePlayers(const Tournament& t) {
-  std::vector<int> list;
-  for (int i = 1; i <= t.numplayers && i <= kMaxPlayerId; ++i)
-    if (thePlayers[i].status == Availability::Available) list.push_back(i);
-  return list;
-}
-
-// Board k (1-based) of a pair whose first member is the higher-placed one:
-// with `whiteToHigher` odd boards give him White, even boards Black.
-void StorePair(Tournament& t, int board, int higher, int lower, bool whiteToHigher, int round) {
-  const bool higherWhite = (board % 2 == 1) == whiteToHigher;
-  t.SetPairCode(board, round,
-                higherWhite ? t.EncodePair(higher, lower, kOpenBoardDigit)
-                            : t.EncodePair(lower, higher, kOpenBoardDigit));
-}
-
-void StoreBye(Tournament& t, int board, int player, int round) {
-  t.SetPairCode(board, round, t.EncodePair(player, 0, kByeBoardDigit));
+std::vector<int> AvailablePlayers(const PairingContext& ctx) {
+  return AvailablePlayerIds(ctx.players, ctx.t.numplayers);
 }
 
 // Round 1 as a method pairs it.
@@ -55,21 +38,23 @@ struct FirstRoundPlan {
   int bye = 0;                    // 0 for none
 };
 
-// The boards of the plan, colours by the WHITE choice, the BYE after the pairs.
-int StorePlan(Tournament& t, const FirstRoundPlan& plan, bool whiteToHigher) {
-  const int round = t.currentRound;
-  int board = 0;
-  for (const PlayerPair& p : plan.pairs) StorePair(t, ++board, p.first, p.second, whiteToHigher, round);
-  if (plan.bye) StoreBye(t, ++board, plan.bye, round);
-  t.SetPairCode(0, round, board);
-  RecordHalfPointByes(t, round);
-  return 1;
+// The boards of the plan, colours by the WHITE choice: on odd boards the
+// higher-placed player gets White with `whiteToHigher`, on even boards Black;
+// the BYE after the pairs.
+RoundPairing PlannedRound(const PairingContext& ctx, const FirstRoundPlan& plan,
+                          bool whiteToHigher) {
+  RoundPairing round;
+  round.paired = true;
+  for (const PlayerPair& p : plan.pairs) {
+    const bool higherWhite = (round.pairs.size() % 2 == 0) == whiteToHigher;
+    round.pairs.push_back(higherWhite ? p : PlayerPair{p.second, p.first});
+  }
+  round.bye = plan.bye;
+  round.halfPointByes = HalfPointByeIds(ctx.players, ctx.t.numplayers);
+  return round;
 }
 
-int RefuseFirstRound() {
-  Dialogs().Exclamation(PairingNoticeText(PairingNotice::Impossible));
-  return 0;
-}
+RoundPairing RefuseFirstRound() { return RoundPairing{}; }
 
 // The candidates for the BYE of an odd round 1: the method's choice, then the
 // others from the last placed up.
@@ -83,15 +68,15 @@ std::vector<int> ByeOrder(const FirstRoundPlan& plan) {
 // With players of one federation kept apart, a plan whose pairs may all meet
 // stands; otherwise a complete pairing keeps its pairs where they fit and its
 // BYE when it can. False when no complete pairing exists.
-[[nodiscard]] bool KeepFederationsApart(const Tournament& t, FirstRoundPlan& plan,
+[[nodiscard]] bool KeepFederationsApart(const PairingContext& ctx, FirstRoundPlan& plan,
                                         const PairDistance& distance) {
-  const int round = t.currentRound;
-  if (!t.isAvoidSameFederation ||
+  const int round = ctx.t.currentRound;
+  if (!ctx.t.isAvoidSameFederation ||
       std::all_of(plan.pairs.begin(), plan.pairs.end(),
-                  [&](const PlayerPair& p) { return CanPair(p.first, p.second, round); }))
+                  [&](const PlayerPair& p) { return CanPair(ctx, p.first, p.second, round); }))
     return true;
   const RoundCompletion done = FindCompletePairing(
-      plan.order, plan.pairs, plan.bye ? ByeOrder(plan) : std::vector<int>{}, round, distance);
+      ctx, plan.order, plan.pairs, plan.bye ? ByeOrder(plan) : std::vector<int>{}, round, distance);
   if (!done.complete) return false;
   plan.pairs = done.pairs;
   plan.bye = done.bye;
@@ -100,37 +85,38 @@ std::vector<int> ByeOrder(const FirstRoundPlan& plan) {
 
 // The players of the order but `bye`, paired by the first-round matching; the
 // number of pairs, 0 when somebody stays unpaired.
-int MatchAllBut(const std::vector<int>& order, int bye, int round, std::vector<PlayerPair>& pairs) {
+int MatchAllBut(const PairingContext& ctx, const std::vector<int>& order, int bye, int round,
+                std::vector<PlayerPair>& pairs) {
   std::vector<int> ids(1, 0);
   for (int id : order)
     if (id != bye) ids.push_back(id);
   const int n = static_cast<int>(ids.size()) - 1;
   pairs.assign(1, PlayerPair{});
-  return n == 0 ? 0 : MatchFirstRound(n, ids, pairs, round);
+  return n == 0 ? 0 : MatchFirstRound(ctx, n, ids, pairs, round);
 }
 
 // Round 1 of a tournament that keeps players of one federation apart: the top
 // half against the bottom half as far as the matching allows, the BYE to the
 // last player, or, when the others could then not all be paired, to the next
 // one up whose absence lets them.
-int PairFirstRoundByMatching(Tournament& t) {
-  const int round = t.currentRound;
+RoundPairing PairFirstRoundByMatching(const PairingContext& ctx) {
+  const int round = ctx.t.currentRound;
   const bool whiteToHigher = AskWhiteToHigher();
   FirstRoundPlan plan;
-  plan.order = AvailablePlayers(t);
+  plan.order = AvailablePlayers(ctx);
   const int n = static_cast<int>(plan.order.size());
   if (n % 2 == 1) plan.bye = plan.order.back();
   std::vector<PlayerPair> pairs;
-  int matched = MatchAllBut(plan.order, plan.bye, round, pairs);
+  int matched = MatchAllBut(ctx, plan.order, plan.bye, round, pairs);
   if (matched != n / 2 && plan.bye) {
     std::vector<int> all(1, 0);
     all.insert(all.end(), plan.order.begin(), plan.order.end());
-    plan.bye = FirstFreeToLeave(n, all, ByeOrder(plan), round);
-    if (plan.bye) matched = MatchAllBut(plan.order, plan.bye, round, pairs);
+    plan.bye = FirstFreeToLeave(ctx, n, all, ByeOrder(plan), round);
+    if (plan.bye) matched = MatchAllBut(ctx, plan.order, plan.bye, round, pairs);
   }
   if (matched != n / 2 || n / 2 == 0) return RefuseFirstRound();
   plan.pairs.assign(pairs.begin() + 1, pairs.end());
-  return StorePlan(t, plan, whiteToHigher);
+  return PlannedRound(ctx, plan, whiteToHigher);
 }
 
 // The rating groups of an accelerated round 1 (high, middle, low), each made
@@ -141,11 +127,12 @@ struct RatingGroups {
   int byeGroup = 2;  // the group the BYE came from
 };
 
-RatingGroups AcceleratedGroups(const Tournament& t) {
+RatingGroups AcceleratedGroups(const PairingContext& ctx) {
+  const Tournament& t = ctx.t;
   RatingGroups rated;
   auto& [high, middle, low] = rated.groups;
-  for (int id : AvailablePlayers(t)) {
-    const int rating = thePlayers[id].pairingRating;
+  for (int id : AvailablePlayers(ctx)) {
+    const int rating = ctx.players[id].pairingRating;
     (rating >= t.acclimithigh ? high : rating >= t.acclimitlow ? middle : low).push_back(id);
   }
   if (high.size() % 2 == 1) {
@@ -179,24 +166,16 @@ RatingGroups AcceleratedGroups(const Tournament& t) {
 
 }  // namespace
 
-void RecordHalfPointByes(Tournament& t, int round) {
-  for (int i = 1; i <= t.numplayers && i <= kMaxPlayerId; ++i) {
-    if (thePlayers[i].status != Availability::HalfPointBye) continue;
-    t.SetOpponent(i, round, 0);
-    t.SetResult(i, round, static_cast<int>(PlayerResult::HalfNoGame));
-    t.SetColor(i, round, 0);
-  }
-}
-
-int PairFirstRound(Tournament& t) {
+RoundPairing PairFirstRound(const PairingContext& ctx, RoundLogs& logs, PairingNotices& notices) {
+  const Tournament& t = ctx.t;
   // The GROUP engine keeps federations apart itself, and gives each odd user
   // group its own BYE, which one matching of the whole field could not.
   const PairingSystemRules& rules = RulesOf(t.system);
   if (rules.firstRound == FirstRoundMethod::GroupEngine)
-    return PairFirstRoundWithGroupEngine(t, t.numplayers, t.currentRound);
-  if (t.isAvoidSameFederation) return PairFirstRoundByMatching(t);
+    return SwissGroupEngine(ctx, logs, notices).PairRound(t.numplayers, t.currentRound);
+  if (t.isAvoidSameFederation) return PairFirstRoundByMatching(ctx);
   const bool whiteToHigher = AskWhiteToHigher();
-  std::vector<int> list = AvailablePlayers(t);
+  std::vector<int> list = AvailablePlayers(ctx);
   FirstRoundPlan plan;
   if (list.size() % 2 == 1) {
     size_t at = list.size() - 1;
@@ -204,7 +183,7 @@ int PairFirstRound(Tournament& t) {
       // The lowest rated (unrated counting as 10000); among equals the highest id.
       int lowest = kUnratedForBye + 1;
       for (size_t k = list.size(); k-- > 0;) {
-        const int rating = thePlayers[list[k]].pairingRating;
+        const int rating = ctx.players[list[k]].pairingRating;
         const int value = rating == 0 ? kUnratedForBye : rating;
         if (value < lowest) {
           lowest = value;
@@ -217,20 +196,20 @@ int PairFirstRound(Tournament& t) {
   }
   const size_t h = list.size() / 2;
   for (size_t k = 0; k < h; ++k) plan.pairs.push_back({list[k], list[h + k]});
-  return StorePlan(t, plan, whiteToHigher);
+  return PlannedRound(ctx, plan, whiteToHigher);
 }
 
-int PairFirstRoundAmalfi(Tournament& t) {
+RoundPairing PairFirstRoundAmalfi(const PairingContext& ctx) {
   const bool whiteToHigher = AskWhiteToHigher();
   FirstRoundPlan plan;
-  plan.order = AvailablePlayers(t);
+  plan.order = AvailablePlayers(ctx);
   std::vector<int> list = plan.order;
   if (list.size() % 2 == 1) {
     plan.bye = list.back();
     list.pop_back();
   }
   const int n = static_cast<int>(list.size());
-  const int r = t.rounds;
+  const int r = ctx.t.rounds;
   std::vector<bool> taken(n, false);
   auto pair = [&](int p, int q) { plan.pairs.push_back({list[p], list[q]}); };
   int i = 0;
@@ -246,13 +225,13 @@ int PairFirstRoundAmalfi(Tournament& t) {
   for (size_t a = 0, b = free.size(); a + 1 < b; ++a, --b) pair(free[a], free[b - 1]);
   // A pair the federations forbid is replaced by one as many places apart as the rounds.
   const auto apart = [r](int p, int q) { return std::abs(q - p - r); };
-  if (!KeepFederationsApart(t, plan, apart)) return RefuseFirstRound();
-  return StorePlan(t, plan, whiteToHigher);
+  if (!KeepFederationsApart(ctx, plan, apart)) return RefuseFirstRound();
+  return PlannedRound(ctx, plan, whiteToHigher);
 }
 
-int PairFirstRoundAccelerated(Tournament& t) {
+RoundPairing PairFirstRoundAccelerated(const PairingContext& ctx) {
   const bool whiteToHigher = AskWhiteToHigher();
-  const RatingGroups rated = AcceleratedGroups(t);
+  const RatingGroups rated = AcceleratedGroups(ctx);
   FirstRoundPlan plan;
   plan.bye = rated.bye;
   // Place by place, which rating group a player stands in.
@@ -275,8 +254,8 @@ int PairFirstRoundAccelerated(Tournament& t) {
     const int half = static_cast<int>(rated.groups[gp].size()) / 2;
     return 1000 * std::abs(gq - gp) + std::abs(q - p - half);
   };
-  if (!KeepFederationsApart(t, plan, apart)) return RefuseFirstRound();
-  return StorePlan(t, plan, whiteToHigher);
+  if (!KeepFederationsApart(ctx, plan, apart)) return RefuseFirstRound();
+  return PlannedRound(ctx, plan, whiteToHigher);
 }
 
 }  // namespace norv

@@ -1,17 +1,19 @@
 #pragma once
 // Round 1: the players in id order, the top half against the bottom half, colours by
 // the arbiter's WHITE choice.
-#include "core/tournament.h"
+#include "pairing/engines/pairingcontext.h"
+#include "pairing/engines/pairingnotices.h"
+#include "pairing/engines/roundpairing.h"
+#include "pairing/files/roundlogs.h"
 
 namespace norv {
 
-// Round 1 (currentRound is 1): each method asks the WHITE question and gives
-// the colours and the board order itself. 1 when paired, 0 after a message.
-int PairFirstRound(Tournament& t);
-int PairFirstRoundAmalfi(Tournament& t);
-int PairFirstRoundAccelerated(Tournament& t);
-// Players with an empty status asked for the half-point bye of the round:
-// no opponent, the half point without a game, no colour.
-void RecordHalfPointByes(Tournament& t, int round);
+// Round 1 (currentRound is 1): each method but the GROUP engine's asks the WHITE
+// question and gives the colours and the board order itself; the round's boards
+// (White first), or why it cannot be paired. The GROUP system's round 1 is its
+// engine's, which writes the round's logs and tells its notices.
+RoundPairing PairFirstRound(const PairingContext& ctx, RoundLogs& logs, PairingNotices& notices);
+RoundPairing PairFirstRoundAmalfi(const PairingContext& ctx);
+RoundPairing PairFirstRoundAccelerated(const PairingContext& ctx);
 
 }  // namespace norv

@@ -86,14 +86,14 @@ std::string RoundRobinCalendarPath(const Tournament& t) {
   return t.tournamentFolder + "pairsRR.txt";
 }
 
-bool WriteRoundRobinCalendar(Tournament& t) {
+bool WriteRoundRobinCalendar(const Tournament& t, const PlayerTable& players) {
   const int n = t.numplayers;
   const int roundCount =
       std::min(RoundRobinScheduleLength(n, RoundRobinCycles(t.system) == 2), kMaxRoundRobinRound);
   const std::string equals(70, '='), hyphens(70, '-');
-  auto nameOf = [](int id) -> const std::string& {
+  auto nameOf = [&players](int id) -> const std::string& {
     static const std::string kNone;
-    return (id >= 0 && id < kPlayerRecords) ? thePlayers[id].name : kNone;
+    return (id >= 0 && id < kPlayerRecords) ? players[id].name : kNone;
   };
   std::string text;
   for (int r = 1; r <= roundCount; ++r) {

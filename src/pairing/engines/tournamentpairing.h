@@ -2,6 +2,7 @@
 // The round-robin schedule and its calendar.
 #include <string>
 
+#include "core/playerrecord.h"
 #include "core/tournament.h"
 
 namespace norv {
@@ -10,8 +11,9 @@ namespace norv {
 // PairCodeTable; system 2 writes rounds 1..R, system 5 also R+1..2R with the
 // colours exchanged, any other system nothing.
 void BuildRoundRobinSchedule(Tournament& t, int n);
-// Writes "pairsRR.txt" in the tournament folder; false when it cannot be written.
-[[nodiscard]] bool WriteRoundRobinCalendar(Tournament& t);
+// Writes "pairsRR.txt" of these players in the tournament folder; false when it
+// cannot be written.
+[[nodiscard]] bool WriteRoundRobinCalendar(const Tournament& t, const PlayerTable& players);
 // The calendar's path in the tournament folder.
 std::string RoundRobinCalendarPath(const Tournament& t);
 

@@ -123,19 +123,18 @@ void ManFile::ShowRefusal(const std::string& path, const std::string& error) {
                         EscapeQtf(error));
 }
 
-std::vector<ManPair> PairsOfRound(int round) {
+std::vector<ManPair> PairsOfRound(const Tournament& t, int round) {
   std::vector<ManPair> pairs;
-  const int n = std::min(theTournament.Boards(round), theTournament.MaxBoard());
+  const int n = std::min(t.Boards(round), t.MaxBoard());
   for (int board = 1; board <= n; ++board) {
     int white = 0, black = 0, digit = 0;
-    Tournament::DecodePair(theTournament.PairCode(board, round), white, black, digit);
+    Tournament::DecodePair(t.PairCode(board, round), white, black, digit);
     pairs.push_back({white, black});
   }
   return pairs;
 }
 
-void StorePairsOfRound(int round, const std::vector<ManPair>& pairs) {
-  Tournament& t = theTournament;
+void StorePairsOfRound(Tournament& t, int round, const std::vector<ManPair>& pairs) {
   t.SetPairCode(0, round, static_cast<int>(pairs.size()));
   int board = 0;
   for (const ManPair& p : pairs) {
@@ -149,10 +148,10 @@ void StorePairsOfRound(int round, const std::vector<ManPair>& pairs) {
   }
 }
 
-std::string UnavailablePlayerIn(const std::vector<ManPair>& pairs) {
+std::string UnavailablePlayerIn(const PlayerTable& players, const std::vector<ManPair>& pairs) {
   for (const ManPair& p : pairs) {
     for (int id : {p.white, p.black}) {
-      if (id > 0 && id <= kMaxPlayerId && thePlayers[id].status != Availability::Available)
+      if (id > 0 && id <= kMaxPlayerId && players[id].status != Availability::Available)
         return TrFormat("player %d is not available", id);
     }
   }

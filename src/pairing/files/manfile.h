@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+
 namespace norv {
 
 struct ManPair {
@@ -43,13 +46,13 @@ class ManFile {
 };
 
 // The boards of a round of the table in use, as stored now, in board order.
-std::vector<ManPair> PairsOfRound(int round);
+std::vector<ManPair> PairsOfRound(const Tournament& t, int round);
 // Stores the pairs as the boards of the round, in order, each open; a pair with
 // id 0 on either side is the BYE of the other player (his id, 0, the bye's
 // full point).
-void StorePairsOfRound(int round, const std::vector<ManPair>& pairs);
+void StorePairsOfRound(Tournament& t, int round, const std::vector<ManPair>& pairs);
 // What keeps the pairs from being a round now: "" when every player in them
 // is available, else which one is not.
-std::string UnavailablePlayerIn(const std::vector<ManPair>& pairs);
+std::string UnavailablePlayerIn(const PlayerTable& players, const std::vector<ManPair>& pairs);
 
 }  // namespace norv

@@ -1,16 +1,13 @@
 #include "pairing/files/playergroups.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/atomicfile.h"
-#include "core/gamecodes.h"
 #include "core/paths.h"
 #include "core/playerrecord.h"
 #include "core/textutil.h"
-#include "core/tournament.h"
 #include "core/translation.h"
-#include "core/userdialogs.h"
-#include "pairing/engines/pairingsystems.h"
 
 namespace norv {
 
@@ -21,7 +18,7 @@ constexpr int kNameLines = PlayerGroups::kGroupCount;
 // Lines count from 1: the count, the names, then the players.
 constexpr size_t kFirstMemberLine = 2 + kNameLines;
 
-// The file as read, kept apart from thePlayers until all of it proves sound.
+// The file as read, kept apart until all of it proves sound.
 struct ParsedGroups {
   int count = 0;
   std::array<std::string, PlayerGroups::kGroupCount> names;
@@ -91,18 +88,6 @@ PlayerGroups::PlayerGroups() {
   for (int g = 1; g <= kGroupCount; ++g) groupNames_[g - 1] = "group" + std::to_string(g);
 }
 
-bool PlayerGroups::MaySetGroups() {
-  if (!RulesOf(theTournament.system).userGroups) {
-    Dialogs().Exclamation(Tr("The groups can be set only with&the play system: swiss GROUP"));
-    return false;
-  }
-  if (!theTournament.isClosed) {
-    Dialogs().Exclamation(Tr("The groups can be set after the closure of registration"));
-    return false;
-  }
-  return true;
-}
-
 bool PlayerGroups::IsGroup(int group) { return group >= 1 && group <= kGroupCount; }
 
 bool PlayerGroups::FileExists(const std::string& folder) {
@@ -120,8 +105,12 @@ GroupsFileState PlayerGroups::LoadGroups(const std::string& folder) {
     damage_ = ParseGroupsFile(text, parsed);
   if (!damage_.empty()) return GroupsFileState::Damaged;
   groupNames_ = parsed.names;
-  for (const Member& m : parsed.members) thePlayers[m.id].group = m.group;
+  members_ = std::move(parsed.members);
   return GroupsFileState::Loaded;
+}
+
+void PlayerGroups::AssignGroups(PlayerTable& players) const {
+  for (const Member& m : members_) players[m.id].group = m.group;
 }
 
 bool PlayerGroups::WriteGroups(const std::string& folder, int count,

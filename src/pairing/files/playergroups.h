@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/playerrecord.h"
+
 namespace norv {
 
 // What LoadGroups made of the folder's "groups.txt".
@@ -31,17 +33,18 @@ class PlayerGroups {
   // The names "group1" .. "group10" until a file gives others.
   PlayerGroups();
 
-  // Extras > "Set Groups for multisection tournament": false, after its message,
-  // unless the tournament pairs by swiss GROUP and its registration is closed.
-  [[nodiscard]] static bool MaySetGroups();
   static bool IsGroup(int group);
 
-  // Reads the folder's "groups.txt": its names replace these, and each listed
-  // player's group number is set in thePlayers. A file whose count, names or
-  // player lines are not as the dialog writes them (a player id outside 1..999,
-  // a group outside 1..10, an id listed twice, fewer or more player lines than
-  // the count) is refused whole, so that no round is paired on half its groups.
+  // Reads the folder's "groups.txt": its names replace these, and its player
+  // lines become Members(). A file whose count, names or player lines are not
+  // as the dialog writes them (a player id outside 1..999, a group outside
+  // 1..10, an id listed twice, fewer or more player lines than the count) is
+  // refused whole, so that no round is paired on half its groups.
   GroupsFileState LoadGroups(const std::string& folder);
+  // The player lines of the last sound file loaded.
+  const std::vector<Member>& Members() const { return members_; }
+  // Each member's group number into his record.
+  void AssignGroups(PlayerTable& players) const;
   // Why the last LoadGroups refused the file, as the message to show (it names
   // the line); empty when it did not.
   const std::string& Damage() const { return damage_; }
@@ -64,6 +67,7 @@ class PlayerGroups {
 
  private:
   std::array<std::string, kGroupCount> groupNames_;
+  std::vector<Member> members_;
   std::string damage_;
 };
 

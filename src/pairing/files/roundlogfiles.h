@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "pairing/engines/roundlogs.h"
+#include "pairing/files/roundlogs.h"
 
 namespace norv {
 

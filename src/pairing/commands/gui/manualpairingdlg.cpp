@@ -155,8 +155,8 @@ void ManualPairingDlg::FillPairs() {
   arrPair->setRowCount(static_cast<int>(pairs.size()));
   for (int r = 0; r < static_cast<int>(pairs.size()); ++r) {
     arrPair->setItem(r, 0, Cell(ManualPairing::PairIdsText(pairs[r])));
-    arrPair->setItem(r, 1, Cell(ManualPairing::PlayerCellText(pairs[r].white)));
-    arrPair->setItem(r, 2, Cell(ManualPairing::PlayerCellText(pairs[r].black)));
+    arrPair->setItem(r, 1, Cell(pairing.PlayerCellText(pairs[r].white)));
+    arrPair->setItem(r, 2, Cell(pairing.PlayerCellText(pairs[r].black)));
   }
 }
 
@@ -167,13 +167,12 @@ void ManualPairingDlg::FillPlayers() {
     const PlayerRecord& p = thePlayers[rows[r].id];
     arrPlayer->setItem(r, 0, Cell(std::to_string(rows[r].id)));
     arrPlayer->setItem(r, 1, Cell(p.name));
-    arrPlayer->setItem(r, 2, new QTableWidgetItem(QString::number(p.score)));
+    arrPlayer->setItem(r, 2, new QTableWidgetItem(QString::number(pairing.Points(rows[r].id))));
     arrPlayer->setItem(r, 3, Cell(std::to_string(p.pairingRating)));
-    auto* colour = Cell(ManualPairing::DueColourText(rows[r].id));
-    if (!ManualPairing::IsDueWhite(rows[r].id) && !rows[r].loadForm)
-      colour->setBackground(kDueBlackTint);
+    auto* colour = Cell(pairing.DueColourText(rows[r].id));
+    if (!pairing.IsDueWhite(rows[r].id) && !rows[r].loadForm) colour->setBackground(kDueBlackTint);
     arrPlayer->setItem(r, 4, colour);
-    arrPlayer->setItem(r, 5, Cell(ManualPairing::FlexibleMark(rows[r])));
+    arrPlayer->setItem(r, 5, Cell(pairing.FlexibleMark(rows[r])));
   }
 }
 
