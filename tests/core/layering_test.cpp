@@ -68,6 +68,52 @@ TEST(LayeringTest, EveryAreaIncludesOnlyItselfAndTheAreasBelow) {
   EXPECT_TRUE(all.empty()) << "includes against the layers:\n" << listed;
 }
 
+// Inside the pairing, bottom to top: the matchers that know nothing of chess and
+// the files that know nothing of pairing, the engines, the commands.
+const std::map<std::string, int> kPairingLayer = {
+    {"matching", 0}, {"files", 1}, {"engines", 2}, {"commands", 3}};
+
+// The pairing folder of a path "pairing/<folder>/...", or "" for another area.
+std::string PairingFolderOf(const std::string& relative) {
+  static const std::regex folder(R"(^pairing/([^/]+)/)");
+  std::smatch m;
+  return std::regex_search(relative, m, folder) ? m[1].str() : "";
+}
+
+// Every include of a pairing source against the order of the pairing's folders.
+std::vector<std::string> PairingViolations(const fs::path& path, const std::string& relative) {
+  static const std::regex own(R"(^\s*#\s*include\s+"([^"]+)\")");
+  const auto from = kPairingLayer.find(PairingFolderOf(relative));
+  std::vector<std::string> found;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (!std::regex_search(line, m, own)) continue;
+    const std::string folder = PairingFolderOf(m[1].str());
+    if (folder.empty()) continue;
+    const auto to = kPairingLayer.find(folder);
+    if (from == kPairingLayer.end() || to == kPairingLayer.end() || to->second > from->second)
+      found.push_back(relative + " -> " + m[1].str());
+  }
+  return found;
+}
+
+TEST(LayeringTest, ThePairingFoldersIncludeOnlyThemselvesAndTheFoldersBelow) {
+  const fs::path src = fs::path(NORV_SOURCE_DIR) / "src";
+  std::string listed;
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(src / "pairing")) {
+    const std::string ext = entry.path().extension().string();
+    if (ext != ".h" && ext != ".cpp") continue;
+    ++files;
+    for (const std::string& v :
+         PairingViolations(entry.path(), fs::relative(entry.path(), src).generic_string()))
+      listed += "  " + v + "\n";
+  }
+  EXPECT_GT(files, 50);
+  EXPECT_TRUE(listed.empty()) << "includes against the pairing's folders:\n" << listed;
+}
+
 TEST(LayeringTest, TheCheckSeesAnIncludeUpwardsAndAWidgetInTheLogic) {
   const fs::path dir = fs::temp_directory_path() / "norv-layering";
   fs::create_directories(dir);
@@ -77,6 +123,10 @@ TEST(LayeringTest, TheCheckSeesAnIncludeUpwardsAndAWidgetInTheLogic) {
   EXPECT_EQ(Violations(file, "pairing/probe.cpp").size(), 3u);
   EXPECT_EQ(Violations(file, "results/gui/probe.cpp").size(), 0u);
   EXPECT_EQ(Violations(file, "core/gui/probe.cpp").size(), 2u);
+  // Inside the pairing: the commands' widgets from the engines, and a folder of no layer.
+  EXPECT_EQ(PairingViolations(file, "pairing/engines/probe.cpp").size(), 1u);
+  EXPECT_EQ(PairingViolations(file, "pairing/commands/gui/probe.cpp").size(), 0u);
+  EXPECT_EQ(PairingViolations(file, "pairing/other/probe.cpp").size(), 1u);
   fs::remove_all(dir);
 }
 
