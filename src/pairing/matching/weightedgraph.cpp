@@ -12,10 +12,6 @@ void WeightedGraph::AddEdge(int u, int v, int64_t weight) {
   edges_[v].push_back({u, weight});
 }
 
-int WeightedGraph::Degree(int v) const {
-  return (v < 1 || v > n_) ? 0 : static_cast<int>(edges_[v].size());
-}
-
 const std::vector<WeightedGraph::Edge>& WeightedGraph::EdgesOf(int v) const {
   static const std::vector<Edge> kNone;
   return (v < 1 || v > n_) ? kNone : edges_[v];

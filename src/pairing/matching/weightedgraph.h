@@ -20,7 +20,6 @@ class WeightedGraph {
   int VertexCount() const { return n_; }
   // Adds u-v to both adjacency lists; out-of-range ends and loops are ignored.
   void AddEdge(int u, int v, int64_t weight);
-  int Degree(int v) const;
   const std::vector<Edge>& EdgesOf(int v) const;
 
  private:
