@@ -42,7 +42,7 @@ NORV_DRIVER_COMMAND("groups", "groups ID=G ...",
                       GroupAssignment groups;
                       for (const auto& [id, group] : groupOf) {
                         const int row = groups.RowOf(id);
-                        if (row < 0) return false;            // no such row to select
+                        if (row < 0) return false;  // no such row to select
                         (void)groups.SetGroup({row}, group);  // told already
                       }
                       PrintGroups(ctx.out, groups);

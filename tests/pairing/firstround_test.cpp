@@ -174,8 +174,7 @@ TEST_F(FirstRoundTest, EveryMethodKeepsFederationsApart) {
   for (int k = 1; k <= 25; ++k) {
     ratings25.push_back(2500 - 10 * k);
     countries25.push_back(k <= 13 ? "ITA" : "GER");
-    if (k <= 12)
-      boards25.push_back(k % 2 == 1 ? std::make_pair(k, k + 13) : std::make_pair(k + 13, k));
+    if (k <= 12) boards25.push_back(k % 2 == 1 ? std::make_pair(k, k + 13) : std::make_pair(k + 13, k));
   }
   boards25.emplace_back(13, 0);
   const Case cases[] = {

@@ -18,6 +18,7 @@
 #include "pairing/commands/dialognotices.h"
 #include "pairing/engines/tournamentdispatch.h"
 #include "pairing/files/playergroups.h"
+#include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -32,27 +33,19 @@ constexpr int kRounds = 5;
 // three federations; the GROUP system's players in two user groups.
 void MakeTournament(Tournament& t, PlayerTable& players, PairingSystem system,
                     const std::string& folder) {
+  std::mt19937 rng(static_cast<unsigned>(system) * 31 + 7);
+  std::vector<int> ratings;
+  for (int id = 1; id <= kPlayers; ++id)
+    ratings.push_back(id % 7 == 0 ? 0 : 1400 + static_cast<int>(rng() % 1000));
+  MakeSwiss(t, players, system, kRounds, ratings);
   std::filesystem::create_directories(folder);
-  t.SetPairingSystem(system);
-  t.system = system;
-  t.rounds = kRounds;
-  t.win = 1.0;
-  t.draw = 0.5;
-  t.isDefined = 1;
-  t.isClosed = 1;
   t.verbose = 1;
   t.tournamentFolder = folder;
   t.fileName = "local";
-  t.numplayers = kPlayers;
-  std::mt19937 rng(static_cast<unsigned>(system) * 31 + 7);
   const char* const federations[] = {"ITA", "FRA", "GER"};
   std::vector<PlayerGroups::Member> members;
   for (int id = 1; id <= kPlayers; ++id) {
-    PlayerRecord& p = players[id];
-    p.name = "Player " + std::to_string(id);
-    p.country = federations[rng() % 3];
-    p.pairingRating = p.rtgfide = id % 7 == 0 ? 0 : 1400 + static_cast<int>(rng() % 1000);
-    p.status = Availability::Available;
+    players[id].country = federations[rng() % 3];
     members.push_back({id, 1 + id % 2});
   }
   if (system == PairingSystem::SwissGroup) {

@@ -21,8 +21,8 @@ constexpr ByeState kHalf = ByeState::HadHalfPoint;
 
 // Players 1..ratings.size() with these pairing ratings, available, named "P<id>";
 // a closed Swiss tournament of `system` over `rounds` rounds, 1 for a win, 0.5 a draw.
-inline void MakeSwiss(PairingSystem system, int rounds, const std::vector<int>& ratings) {
-  Tournament& t = theTournament;
+inline void MakeSwiss(Tournament& t, PlayerTable& players, PairingSystem system, int rounds,
+                      const std::vector<int>& ratings) {
   t.SetPairingSystem(system);
   t.system = system;
   t.rounds = rounds;
@@ -32,12 +32,16 @@ inline void MakeSwiss(PairingSystem system, int rounds, const std::vector<int>& 
   t.isDefined = 1;
   t.numplayers = static_cast<int>(ratings.size());
   for (int i = 1; i <= t.numplayers; ++i) {
-    PlayerRecord& p = thePlayers[i];
+    PlayerRecord& p = players[i];
     p.name = "P" + std::to_string(i);
     p.pairingRating = ratings[i - 1];
     p.rtgfide = ratings[i - 1];
     p.status = Availability::Available;
   }
+}
+// The same in the globals.
+inline void MakeSwiss(PairingSystem system, int rounds, const std::vector<int>& ratings) {
+  MakeSwiss(theTournament, thePlayers, system, rounds, ratings);
 }
 
 // MakeSwiss at `round`, files in `folder`, players whose pairing rows (TestFields)

@@ -298,9 +298,8 @@ class UscfSimulationTest : public NorvTest {
         ++refused;
         if (pairable) {
           ++refusedPairable;
-          if (countOnly)
-            std::cout << "refused pairable: system " << static_cast<int>(system) << " " << where
-                      << available.size() << " available\n";
+          if (countOnly) std::cout << "refused pairable: system " << static_cast<int>(system)
+                                   << " " << where << available.size() << " available\n";
         }
         if (ToldIterationLimit(messages)) ++limitOnRefused;
         break;
@@ -358,9 +357,8 @@ class UscfSimulationTest : public NorvTest {
   // Whether the iteration-limit box was among the messages after the first `from`.
   bool ToldIterationLimit(size_t from) const {
     const std::vector<std::string> texts = MessageTexts();
-    return std::any_of(
-        texts.begin() + static_cast<long>(from), texts.end(),
-        [](const std::string& m) { return m.find("iteration limit") != std::string::npos; });
+    return std::any_of(texts.begin() + static_cast<long>(from), texts.end(),
+                       [](const std::string& m) { return m.find("iteration limit") != std::string::npos; });
   }
 
   // Each round after the first, out of 100 players: 2 withdraw for good, so many
@@ -614,14 +612,10 @@ TEST_F(UscfSimulationTest, EverySystemKeepsFederationsApartAndRefusesOnlyUnpaira
   typedResults = false;
   repeatEachPairing = false;
   halfByePercent = absentPercent = 4;
-  const PairingSystem systems[] = {kDubov,
-                                   kNorv,
-                                   kUscf,
-                                   kAmalfiRating,
-                                   kLim,
-                                   kAmalfiColour,
-                                   PairingSystem::ExternalEngine,
-                                   PairingSystem::SwissDutch,
+  const PairingSystem systems[] = {kDubov,        kNorv,
+                                   kUscf,         kAmalfiRating,
+                                   kLim,          kAmalfiColour,
+                                   PairingSystem::ExternalEngine, PairingSystem::SwissDutch,
                                    PairingSystem::SwissGroup};
   const int sizes[] = {7, 12, 25, 60, 9, 16, 33, 48};
   int rounds = 0;
@@ -634,8 +628,8 @@ TEST_F(UscfSimulationTest, EverySystemKeepsFederationsApartAndRefusesOnlyUnpaira
       const int planned = system == PairingSystem::ExternalEngine ? 1 : 9;
       rounds += Play(sizes[k], planned, k * 6121 + 13 * static_cast<unsigned>(system), system,
                      accelerated);
-      ASSERT_FALSE(HasFailure()) << "system " << static_cast<int>(system) << " players " << sizes[k]
-                                 << " federations " << federations;
+      ASSERT_FALSE(HasFailure()) << "system " << static_cast<int>(system) << " players "
+                                 << sizes[k] << " federations " << federations;
       dialogs.Clear();
     }
   }
@@ -652,14 +646,10 @@ TEST_F(UscfSimulationTest, DISABLED_CountRoundsRefusedWithFederationsApart) {
   typedResults = false;
   repeatEachPairing = false;
   halfByePercent = absentPercent = 4;
-  const PairingSystem systems[] = {kDubov,
-                                   kNorv,
-                                   kUscf,
-                                   kAmalfiRating,
-                                   kLim,
-                                   kAmalfiColour,
-                                   PairingSystem::ExternalEngine,
-                                   PairingSystem::SwissDutch,
+  const PairingSystem systems[] = {kDubov,        kNorv,
+                                   kUscf,         kAmalfiRating,
+                                   kLim,          kAmalfiColour,
+                                   PairingSystem::ExternalEngine, PairingSystem::SwissDutch,
                                    PairingSystem::SwissGroup};
   for (const PairingSystem system : systems) {
     refused = refusedPairable = limitOnRefused = limitOnPaired = sameFederationPairs = 0;

@@ -119,8 +119,7 @@ RoundCompletion FindCompletePairing(const PairingContext& ctx, const std::vector
     ids.insert(ids.end(), players.begin(), players.end());
     done.bye = FirstFreeToLeave(ctx, n, ids, byeCandidates, round);
     if (done.bye == 0) return done;
-    leaver =
-        static_cast<int>(std::find(players.begin(), players.end(), done.bye) - players.begin());
+    leaver = static_cast<int>(std::find(players.begin(), players.end(), done.bye) - players.begin());
   }
   std::vector<int> places;
   for (int i = 0; i < n; ++i)
@@ -131,8 +130,8 @@ RoundCompletion FindCompletePairing(const PairingContext& ctx, const std::vector
   for (size_t v = 0; v < places.size(); ++v) {
     const int i = places[v], j = places[mate[v]];
     if (j < i) continue;
-    const bool reversed =
-        std::find(kept.begin(), kept.end(), PlayerPair{players[j], players[i]}) != kept.end();
+    const bool reversed = std::find(kept.begin(), kept.end(), PlayerPair{players[j], players[i]}) !=
+                          kept.end();
     done.pairs.push_back(reversed ? PlayerPair{players[j], players[i]}
                                   : PlayerPair{players[i], players[j]});
   }
