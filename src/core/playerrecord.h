@@ -3,9 +3,10 @@
 #include <array>
 #include <string>
 
+#include "core/playertable.h"
+
 namespace norv {
 
-constexpr int kMaxPlayerId = 999;
 // Ratings are four-digit numbers wherever they enter (lists, files, the form),
 // so that every sum and difference of them stays small.
 constexpr int kMaxRating = 9999;
@@ -20,7 +21,6 @@ const char* AvailabilityCode(Availability a);
 // "1" available, the empty text the half-point bye; any other text is not
 // "1": not available, as "0".
 Availability AvailabilityFromCode(const std::string& code);
-constexpr int kPlayerRecords = kMaxPlayerId + 1;
 
 class PlayerRecord {
  public:
@@ -73,7 +73,5 @@ class PlayerRecord {
 // that is 0), otherwise the national rating (the FIDE one when that is 0).
 int PairingRatingOf(const PlayerRecord& p, bool isfide);
 
-using PlayerTable = std::array<PlayerRecord, kPlayerRecords>;
-extern PlayerTable thePlayers;
 
 }  // namespace norv

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "core/playerrecord.h"
+#include "core/playertable.h"
 
 namespace norv {
 

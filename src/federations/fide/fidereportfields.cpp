@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/format.h"
-#include "core/playerrecord.h"
+#include "core/playertable.h"
 #include "core/tournament.h"
 
 namespace norv {

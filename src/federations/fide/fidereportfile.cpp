@@ -1,6 +1,6 @@
 #include "federations/fide/fidereportfile.h"
 
-#include "core/playerrecord.h"
+#include "core/playertable.h"
 #include "core/reportfiles.h"
 #include "core/tournament.h"
 #include "core/translation.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/escape.h"
+#include "core/playerrecord.h"
 #include "pairing/engines/roundplayers.h"
 #include "pairing/engines/tournamentdispatch.h"
 #include "pairing/files/tournamentexternal.h"

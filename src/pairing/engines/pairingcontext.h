@@ -7,7 +7,7 @@
 // PairingContext and read nothing else.
 #include <array>
 
-#include "core/playerrecord.h"
+#include "core/playertable.h"
 #include "core/tournament.h"
 
 namespace norv {

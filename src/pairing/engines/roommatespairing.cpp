@@ -1,6 +1,7 @@
 #include "pairing/engines/roommatespairing.h"
 
 #include "core/format.h"
+#include "core/playerrecord.h"
 #include "pairing/engines/pairingmatchers.h"
 #include "pairing/engines/pairingorder.h"
 #include "pairing/engines/roundplayers.h"

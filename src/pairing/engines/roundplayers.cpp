@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/playerrecord.h"
+
 namespace norv {
 
 namespace {

@@ -3,7 +3,7 @@
 // the players' status.
 #include <vector>
 
-#include "core/playerrecord.h"
+#include "core/playertable.h"
 
 namespace norv {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/format.h"
+#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "pairing/engines/pairingorder.h"

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "pairing/engines/pairingcontext.h"
 #include "pairing/engines/pairingmatchers.h"

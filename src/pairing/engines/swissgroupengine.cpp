@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "pairing/engines/pairingmatchers.h"
 #include "pairing/engines/roundcompletion.h"

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/format.h"
+#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "pairing/engines/backtrackpairer.h"
 #include "pairing/engines/pairingorder.h"

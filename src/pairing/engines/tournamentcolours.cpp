@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/gamecodes.h"
+#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "pairing/engines/pairingsystems.h"
 

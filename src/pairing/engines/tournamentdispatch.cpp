@@ -6,6 +6,7 @@
 
 #include "core/format.h"
 #include "core/gamecodes.h"
+#include "core/playerrecord.h"
 #include "core/translation.h"
 #include "pairing/engines/pairingengines.h"
 #include "pairing/engines/pairingorder.h"

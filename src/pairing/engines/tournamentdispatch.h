@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/playerrecord.h"
+#include "core/playertable.h"
 #include "core/tournament.h"
 #include "pairing/engines/pairingcontext.h"
 #include "pairing/engines/pairingnotices.h"

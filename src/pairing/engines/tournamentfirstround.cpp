@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"

@@ -2,7 +2,7 @@
 // The round-robin schedule and its calendar.
 #include <string>
 
-#include "core/playerrecord.h"
+#include "core/playertable.h"
 #include "core/tournament.h"
 
 namespace norv {

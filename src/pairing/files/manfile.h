@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/playerrecord.h"
+#include "core/playertable.h"
 #include "core/tournament.h"
 
 namespace norv {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/playerrecord.h"
+#include "core/playertable.h"
 
 namespace norv {
 
