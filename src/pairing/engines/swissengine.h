@@ -94,9 +94,8 @@ class SwissEngine {
   // The most pairs ids[1..n] can form under their due colours.
   int MaxPairs(int n, const std::vector<int>& ids) const;
 
-  // The tournament the engine pairs, and what it pairs from.
+  // The tournament the engine pairs.
   const Tournament& PairedTournament() const { return tournament_; }
-  const PairingContext& Context() const { return ctx_; }
   // A player's pairing row (changed by the engine) and his registration.
   PairingRow& Row(int id) const { return ctx_.fields[id]; }
   const PlayerRecord& Player(int id) const { return ctx_.players[id]; }
