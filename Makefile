@@ -45,7 +45,7 @@ FUZZ_TIMEOUT ?= 10
 FUZZ_MAX_LEN ?= 262144
 fuzz: deps
 	CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORV_BUILD_FUZZ=ON -DNORV_BUILD_GUI=OFF -DNORV_BUILD_TESTS=OFF
-	cmake --build build-fuzz -j $(JOBS)
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
 	set -e; mkdir -p build-fuzz/findings; for f in build-fuzz/fuzz/*_fuzz; do \
 	  name=$$(basename $$f _fuzz); mkdir -p build-fuzz/corpus/$$name; \
 	  seeds=$$( [ -d fuzz/corpus/$$name ] && echo fuzz/corpus/$$name || true ); \
