@@ -45,7 +45,7 @@ FUZZ_TIMEOUT ?= 10
 FUZZ_MAX_LEN ?= 262144
 fuzz: deps
 	CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORV_BUILD_FUZZ=ON -DNORV_BUILD_GUI=OFF -DNORV_BUILD_TESTS=OFF
-	cmake --build build-fuzz -j $(JOBS)
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
 	set -e; mkdir -p build-fuzz/findings; for f in build-fuzz/fuzz/*_fuzz; do \
 	  name=$$(basename $$f _fuzz); mkdir -p build-fuzz/corpus/$$name; \
 	  seeds=$$( [ -d fuzz/corpus/$$name ] && echo fuzz/corpus/$$name || true ); \
@@ -56,12 +56,13 @@ fuzz: deps
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer in its
 # own folder; any report fails the test that caused it. Not part of `make test`.
-# -O1 and line tables only: the tests compile in half the time, the reports still
-# name their lines; each test gets three times its usual time limit.
+# -O1 and line tables only: the program's code compiles in half the time, the
+# reports still name their lines; each test gets three times its usual time limit.
+# Only what the tests run is built (not the program nor the link checks).
 sanitize: deps
 	cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DNORV_SANITIZE=ON -DNORV_TEST_TIMEOUT=360
-	cmake --build build-sanitize -j $(JOBS)
+	cmake --build build-sanitize -j $(JOBS) --target test_programs
 	cd build-sanitize && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1 \

@@ -19,10 +19,18 @@ enum class PairingSystem : int {
   SwissGroup = 11,
 };
 constexpr PairingSystem kDefaultPairingSystem = PairingSystem::SwissLim;
+// A new system takes the next code and raises the last: the tables of the systems
+// (rules, names) then fail to build until they have its row.
 constexpr int kFirstPairingSystemCode = 1;
 constexpr int kLastPairingSystemCode = 11;
 // The number a system is stored and shown by.
 constexpr int CodeOf(PairingSystem system) { return static_cast<int>(system); }
+// Whether a number read from outside names a system. A switch over the systems has
+// no default, so that the compiler names a system it misses: a code outside them is
+// turned away before it.
+constexpr bool IsPairingSystemCode(int code) {
+  return code >= kFirstPairingSystemCode && code <= kLastPairingSystemCode;
+}
 constexpr bool IsRoundRobinSystem(PairingSystem system) {
   return system == PairingSystem::SingleRoundRobin || system == PairingSystem::DoubleRoundRobin;
 }

@@ -5,6 +5,8 @@
 namespace norv {
 
 struct PairingSystemNames {
+  // The system these are the names of.
+  PairingSystem system{};
   // The log's short label, a translation key; the external engine shows its own
   // name instead, so its label is empty.
   const char* label = "";
@@ -15,7 +17,7 @@ struct PairingSystemNames {
   const char* statistics = "";
 };
 
-// The names of `system`; empty ones for a code outside 1..11.
+// The names of `system`; empty ones for a code outside the systems.
 const PairingSystemNames& NamesOf(PairingSystem system);
 
 }  // namespace norv

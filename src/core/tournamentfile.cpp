@@ -16,6 +16,7 @@
 #include "core/paths.h"
 #include "core/textutil.h"
 #include "core/tournamentdefinition.h"
+#include "core/tournamentstate.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
 
@@ -45,13 +46,6 @@ int BoardRowsWritten(const Codes& codes, int players, int columns) {
   int rows = BoardRowsFor(players);
   for (int c = 1; c <= columns; ++c) rows = std::max(rows, codes.Get(0, c));
   return std::min(rows, Codes::kRows - 1);
-}
-
-// Columns of the whole round-robin schedule: N - 1 rounds for even N, N for odd
-// N (one player rests each round), twice over for the double round robin.
-int ScheduleColumns(int players, PairingSystem system) {
-  const int once = std::max(0, players % 2 == 0 ? players - 1 : players);
-  return system == PairingSystem::DoubleRoundRobin ? 2 * once : once;
 }
 
 // A point value with one decimal like "%3.1f", unless one decimal would not give
@@ -376,7 +370,7 @@ bool CheckPairedRound(const Tournament& t, int r, std::string& why) {
 // round waiting for its results without one could never be finished), a player
 // as his own opponent.
 bool CheckRounds(const Tournament& t, std::string& why) {
-  const int last = t.isSwissLayout ? t.rounds : ScheduleColumns(t.numplayers, t.system);
+  const int last = t.isSwissLayout ? t.rounds : RoundRobinScheduleLength(t.numplayers, t.system);
   if (t.currentRound > last) {
     why = "current round " + std::to_string(t.currentRound) + " beyond the " +
           std::to_string(last) + " rounds of the tournament";
@@ -446,7 +440,7 @@ std::string TournamentFile::Write(const Tournament& t, const PlayerTable& player
     WriteBlocks(out, t.swiss, n, r, true, kSwissColorHeader, r);
   } else {
     const int r = std::clamp(t.currentRound, 0, kMaxRoundRobinRound);
-    const int columns = std::min(ScheduleColumns(n, t.system), kMaxRoundRobinRound);
+    const int columns = std::min(RoundRobinScheduleLength(n, t.system), kMaxRoundRobinRound);
     WriteBlocks(out, t.roundRobin, std::min(n, kMaxRoundRobinPlayer), r, r > 0,
                 kRoundRobinColorHeader, columns);
   }
@@ -509,8 +503,7 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
   t.rounds = IntWord(run, 0);
   t.currentRound = IntWord(run, 1);
   const int system = IntWord(run, 2);
-  if (system < kFirstPairingSystemCode || system > kLastPairingSystemCode)
-    return fail("pairing system " + std::to_string(system));
+  if (!IsPairingSystemCode(system)) return fail("pairing system " + std::to_string(system));
   t.system = static_cast<PairingSystem>(system);
   t.SetPairingSystem(t.system);
   t.isfide = IntWord(run, 3) != 0;
@@ -577,9 +570,9 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
 
   if (t.isClosed) {
     const BlockColumns columns{
-        t.currentRound,
-        t.isSwissLayout ? t.currentRound
-                        : std::min(ScheduleColumns(t.numplayers, t.system), kMaxRoundRobinRound)};
+        t.currentRound, t.isSwissLayout ? t.currentRound
+                                        : std::min(RoundRobinScheduleLength(t.numplayers, t.system),
+                                                   kMaxRoundRobinRound)};
     const bool ok = t.isSwissLayout ? ReadBlocks(in, t.swiss, t.numplayers, true, columns, why)
                                     : ReadBlocks(in, t.roundRobin, t.numplayers, t.currentRound > 0,
                                                  columns, why);

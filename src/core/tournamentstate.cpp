@@ -7,16 +7,15 @@
 
 namespace norv {
 
-int RoundRobinScheduleLength(int players, bool doubleRoundRobin) {
+int RoundRobinScheduleLength(int players, PairingSystem system) {
   if (players <= 0) return 0;
   const int single = players % 2 == 0 ? players - 1 : players;
-  return doubleRoundRobin ? 2 * single : single;
+  return RoundRobinCycles(system) * single;
 }
 
 int TournamentRounds(const TournamentHeader& header) {
   if (header.isSwissLayout) return header.rounds;
-  return RoundRobinScheduleLength(header.numplayers,
-                                  header.system == PairingSystem::DoubleRoundRobin);
+  return RoundRobinScheduleLength(header.numplayers, header.system);
 }
 
 TournamentState StateOf(const TournamentHeader& header) {

@@ -17,8 +17,9 @@ enum class TournamentState {
 };
 
 // Rounds of a round-robin schedule: N - 1 for an even number of players, N for
-// an odd one (someone rests each round), twice that for a double round robin.
-int RoundRobinScheduleLength(int players, bool doubleRoundRobin);
+// an odd one (someone rests each round), once for each time the system's pairs
+// meet (`RoundRobinCycles`); none for a Swiss system.
+int RoundRobinScheduleLength(int players, PairingSystem system);
 // The number of rounds the state compares the current round with: `rounds` on
 // the Swiss layout, the schedule's length on the round-robin layout (`rounds`
 // keeps whatever the dialog left there for a round robin).

@@ -7,6 +7,7 @@
 #include "core/reportfiles.h"
 #include "core/tournament.h"
 #include "core/translation.h"
+#include "pairing/engines/pairingsystems.h"
 
 namespace norv {
 
@@ -27,7 +28,7 @@ std::string NavBarText(const Tournament& t) {
   js += link(" ", label("Standing"), " :: ", "index.html");
   js += link(" ", label("Player Card"), "", "playercard.html");
   if (t.optelo) js += link("  :: ", label("FIDE Rating Report"), "", "felovar.html");
-  if (t.system == PairingSystem::SwissDubov)
+  if (RulesOf(t.system).scoreGroupPage)
     js += link("  :: ", label("Score Groups"), "", "scrgrp.html");
   if (WebFileExists(t.webFolder, "players.html"))
     js += link("  :: ", label("Participants"), "", "players.html");

@@ -294,14 +294,6 @@ bool WritePairingList(const Tournament& t, int round) {
   return files.Report();
 }
 
-bool WriteSortedPairs(const Tournament& t, int round) {
-  if (t.tournamentFolder.empty() || round < 1 || round > t.MaxRound()) return true;
-  ReportFiles files;
-  files.Write(t.tournamentFolder + "SortedPairs" + std::to_string(round) + ".txt",
-              SortedPairsText(t, round, BoardsOf(t, round)));
-  return files.Report();
-}
-
 bool WriteRoundResults(const Tournament& t, int round) {
   // Only a paired round has results to show.
   if (t.tournamentFolder.empty() || round < 1 || round > std::min(t.currentRound, t.MaxRound()) ||

@@ -10,8 +10,6 @@ namespace norv {
 // the site's "pairs<r>.html" (with "navbar.js") and "games<r>.pgn", then
 // "SortedPairs<r>.txt". False, after one message, when a file could not be written.
 [[nodiscard]] bool WritePairingList(const Tournament& t, int round);
-// "SortedPairs<r>.txt": both players of every board, sorted by name.
-[[nodiscard]] bool WriteSortedPairs(const Tournament& t, int round);
 // "result<r>.txt" and the round's page with its results, for a paired round
 // 1..current round. False, after one message, when a file could not be written.
 [[nodiscard]] bool WriteRoundResults(const Tournament& t, int round);

@@ -49,7 +49,6 @@ class PlayerDatabase {
   void OpenDatabase(const std::string& path, RatingListKind kind);
   bool IsOpen() const { return kind_ != RatingListKind::None; }
   const std::string& DatabaseFile() const { return databaseFile_; }
-  RatingListKind DatabaseKind() const { return kind_; }
   // The title line: "[s0;*@6;2 [*@0 <import title> ]<file name>]".
   std::string TitleQtf() const;
   std::string TitleText() const;

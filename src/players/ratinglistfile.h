@@ -21,7 +21,6 @@ class RatingListFile {
   const std::string& Path() const { return path_; }
   // Grows at every actual read, so holders of line numbers see they are stale.
   unsigned Generation() const { return generation_; }
-  size_t LineCount() const { return starts_.size(); }
   std::string_view Line(size_t index) const;
   // Numbers of the lines whose lower-case form contains `needle` (already in
   // lower case, see LowerForSearch), in file order.

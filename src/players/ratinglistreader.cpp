@@ -278,26 +278,8 @@ bool ReadRatingListRecord(RatingListKind kind, const std::string& line) {
 bool ReadFideRecord(const std::string& line) {
   return ReadRatingListRecord(RatingListKind::FideList, line);
 }
-bool ReadNorvRecord(const std::string& line) {
-  return ReadRatingListRecord(RatingListKind::NorvList, line);
-}
-bool ReadFixedLengthRecord(const std::string& line) {
-  return ReadRatingListRecord(RatingListKind::FixedLengthList, line);
-}
 bool ReadFsiRecord(const std::string& line) {
   return ReadRatingListRecord(RatingListKind::FsiList, line);
-}
-bool ReadUscfRegularRecord(const std::string& line) {
-  return ReadRatingListRecord(RatingListKind::UscfRegularList, line);
-}
-bool ReadUscfQuickRecord(const std::string& line) {
-  return ReadRatingListRecord(RatingListKind::UscfQuickList, line);
-}
-bool ReadEcfStandardRecord(const std::string& line) {
-  return ReadRatingListRecord(RatingListKind::EcfStandardList, line);
-}
-bool ReadEcfRapidRecord(const std::string& line) {
-  return ReadRatingListRecord(RatingListKind::EcfRapidList, line);
 }
 
 }  // namespace norv

@@ -37,12 +37,6 @@ constexpr int kRatingListKinds = 8;
 [[nodiscard]] bool ReadRatingListRecord(RatingListKind kind, const std::string& line);
 
 [[nodiscard]] bool ReadFideRecord(const std::string& line);
-[[nodiscard]] bool ReadNorvRecord(const std::string& line);
-[[nodiscard]] bool ReadFixedLengthRecord(const std::string& line);
 [[nodiscard]] bool ReadFsiRecord(const std::string& line);
-[[nodiscard]] bool ReadUscfRegularRecord(const std::string& line);
-[[nodiscard]] bool ReadUscfQuickRecord(const std::string& line);
-[[nodiscard]] bool ReadEcfStandardRecord(const std::string& line);
-[[nodiscard]] bool ReadEcfRapidRecord(const std::string& line);
 
 }  // namespace norv

@@ -68,7 +68,6 @@ class MissingPointScore {
   // path list in chain order (the caller empties it first).
   void MpsFindPath(const Matrix& intermediate, int n, int from, int to);
   void MpsTracePath(const Matrix& intermediate, int n, int from, int to);
-  const std::vector<int>& MpsPathList() const { return path_; }
 
  private:
   void AddPlayedGames(const Tournament& t, int rounds);

@@ -192,10 +192,6 @@ std::string MatrixCell(const Tournament& t, int row, int column, int rounds, int
   return cell + std::string(dots, '.') + std::string(blanks, ' ');
 }
 
-int GamesPerPair(const Tournament& t) {
-  return t.system == PairingSystem::DoubleRoundRobin ? 2 : 1;
-}
-
 // Every applied board between two players that did not end 1-0, 0-1 or in a draw.
 // The remark on a board between two players that did not end 1-0, 0-1 or in a
 // draw; "" for any other board.
@@ -219,7 +215,7 @@ std::string Remarks(const Tournament& t, int rounds) {
 }
 
 std::string RoundRobinText(const Tournament& t, const std::vector<int>& order, int rounds) {
-  const int games = GamesPerPair(t);
+  const int games = RoundRobinCycles(t.system);
   const int n = static_cast<int>(order.size());
   std::string text =
       ReportHeadText(t) + Tr(" Cross Table") + "\n\n N  NAME                 Elo   T  Fed   Pts  |";
@@ -246,7 +242,7 @@ std::string RoundRobinPlayerCells(const Tournament& t, int position, int id) {
 }
 
 std::string RoundRobinPage(const Tournament& t, const std::vector<int>& order, int rounds) {
-  const int games = GamesPerPair(t);
+  const int games = RoundRobinCycles(t.system);
   const int n = static_cast<int>(order.size());
   std::string html = PageStart(t, rounds) + "<th> N </th> <th width=\"180\">NAME</th> <th>" +
                      RatingLabel(t) + "</th> <th>Fed</th> <th>Pts</th>\n";

@@ -78,7 +78,7 @@ TEST(DefinitionLists, SystemTextGivesItsCode) {
 
 TEST(DefinitionLists, EveryCodeOpensWithATextThatGivesItBack) {
   for (const char* engine : {"Kx", "Limbo", "My Dutch pairer"})
-    for (int code = 1; code <= 11; ++code)
+    for (int code = kFirstPairingSystemCode; code <= kLastPairingSystemCode; ++code)
       EXPECT_EQ(CodeOf(TournamentDefinition::SystemCode(
                     TournamentDefinition::SystemTextFor(code, engine), engine)),
                 code)

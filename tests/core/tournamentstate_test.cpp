@@ -67,11 +67,14 @@ TEST_F(TournamentStateTest, StateTextFollowsTheHeaderFlags) {
 }
 
 TEST_F(TournamentStateTest, RoundRobinScheduleLength) {
-  EXPECT_EQ(RoundRobinScheduleLength(6, false), 5);
-  EXPECT_EQ(RoundRobinScheduleLength(7, false), 7);
-  EXPECT_EQ(RoundRobinScheduleLength(6, true), 10);
-  EXPECT_EQ(RoundRobinScheduleLength(7, true), 14);
-  EXPECT_EQ(RoundRobinScheduleLength(0, false), 0);
+  using P = PairingSystem;
+  EXPECT_EQ(RoundRobinScheduleLength(6, P::SingleRoundRobin), 5);
+  EXPECT_EQ(RoundRobinScheduleLength(7, P::SingleRoundRobin), 7);
+  EXPECT_EQ(RoundRobinScheduleLength(6, P::DoubleRoundRobin), 10);
+  EXPECT_EQ(RoundRobinScheduleLength(7, P::DoubleRoundRobin), 14);
+  EXPECT_EQ(RoundRobinScheduleLength(0, P::SingleRoundRobin), 0);
+  EXPECT_EQ(RoundRobinScheduleLength(-3, P::DoubleRoundRobin), 0);
+  EXPECT_EQ(RoundRobinScheduleLength(6, P::SwissLim), 0);
 }
 
 TEST_F(TournamentStateTest, SystemLabels) {

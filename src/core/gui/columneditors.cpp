@@ -5,11 +5,7 @@
 #include <QValidator>
 #include <climits>
 
-#include "core/gui/optionimage.h"
-
 namespace norv {
-
-OptionImage* CreateOptionImageCtrl(QWidget* parent) { return new OptionImage(parent); }
 
 QSpinBox* CreateEditIntCtrl(QWidget* parent) {
   auto* edit = new QSpinBox(parent);
@@ -23,8 +19,6 @@ QLineEdit* CreateEditString9Ctrl(QWidget* parent) {
   edit->setMaxLength(9);
   return edit;
 }
-
-QLineEdit* CreateEditStringCtrl(QWidget* parent) { return new QLineEdit(parent); }
 
 namespace {
 class CharFilterValidator : public QValidator {

@@ -9,16 +9,10 @@ class QSpinBox;
 
 namespace norv {
 
-class OptionImage;
-
-// Three-state availability ("1", "0", empty): the registration list's Status.
-OptionImage* CreateOptionImageCtrl(QWidget* parent);
 // An integer of at least 0, a value always present: prize amounts.
 QSpinBox* CreateEditIntCtrl(QWidget* parent);
 // A text of at most 9 characters: the round manager's partial points.
 QLineEdit* CreateEditString9Ctrl(QWidget* parent);
-// Any text: the group column of the player groups.
-QLineEdit* CreateEditStringCtrl(QWidget* parent);
 
 // Opens the cells of a column with the editor a factory makes.
 class ColumnEditorDelegate : public QStyledItemDelegate {

@@ -8,32 +8,35 @@
 
 namespace norv {
 
-namespace {
-
-struct SystemType {
-  PairingSystem system;
-  const char* text;
-};
-// Systems 3 and 11 have no name of their own in the report; the engine's name is added apart.
-constexpr SystemType kSystemTypes[] = {
-    {PairingSystem::SwissDubov, "Individual: Swiss-System (Dubov)"},
-    {PairingSystem::SingleRoundRobin, "Individual: Round Robin"},
-    {PairingSystem::SwissUSCF, "Individual: Swiss-System (USCF)"},
-    {PairingSystem::DoubleRoundRobin, "Individual: Double Round Robin"},
-    {PairingSystem::AmalfiRating, "Individual: Amalfi Swiss (rating)"},
-    {PairingSystem::SwissLim, "Individual: Swiss-System (Lim)"},
-    {PairingSystem::AmalfiColor, "Individual: Amalfi Swiss (color)"},
-    {PairingSystem::SwissDutch, "Individual: Swiss-System (Dutch)"},
-};
-
-}  // namespace
-
 std::string FideReportFields::TournamentType(PairingSystem system, const std::string& engineName) {
-  if (system == PairingSystem::ExternalEngine)
-    return std::string(TrfRecords::kSwissSystemType) + " (" + engineName + ")";
-  for (const SystemType& s : kSystemTypes)
-    if (s.system == system) return s.text;
-  return TrfRecords::kSwissSystemType;
+  using P = PairingSystem;
+  const std::string swiss = TrfRecords::kSwissSystemType;
+  if (!IsPairingSystemCode(CodeOf(system))) return swiss;
+  switch (system) {
+    case P::SwissDubov:
+      return "Individual: Swiss-System (Dubov)";
+    case P::SingleRoundRobin:
+      return "Individual: Round Robin";
+    case P::SwissUSCF:
+      return "Individual: Swiss-System (USCF)";
+    case P::DoubleRoundRobin:
+      return "Individual: Double Round Robin";
+    case P::AmalfiRating:
+      return "Individual: Amalfi Swiss (rating)";
+    case P::SwissLim:
+      return "Individual: Swiss-System (Lim)";
+    case P::AmalfiColor:
+      return "Individual: Amalfi Swiss (color)";
+    case P::SwissDutch:
+      return "Individual: Swiss-System (Dutch)";
+    case P::ExternalEngine:
+      return swiss + " (" + engineName + ")";
+    // No name of their own in the report.
+    case P::SwissNorv:
+    case P::SwissGroup:
+      return swiss;
+  }
+  return swiss;
 }
 
 std::string FideReportFields::Fit(const std::string& text, int length) {

@@ -16,6 +16,7 @@ namespace {
 
 // The pairing system as the federation names it; none for the external engine.
 const char* SystemName(PairingSystem system) {
+  if (!IsPairingSystemCode(CodeOf(system))) return "";
   switch (system) {
     case PairingSystem::SwissDubov:
       return "svizzero FIDE (Dubov)";
@@ -36,9 +37,10 @@ const char* SystemName(PairingSystem system) {
     case PairingSystem::SwissDutch:
     case PairingSystem::SwissGroup:
       return "svizzero FIDE (Dutch)";
-    default:
+    case PairingSystem::ExternalEngine:
       return "";
   }
+  return "";
 }
 
 std::string PlayerFields(const PlayerRecord& p) {

@@ -30,7 +30,6 @@ class QtfEditor : public QTextEdit {
   // Writes the document as QTF over the file; false with the reason when it fails.
   [[nodiscard]] bool SaveFile(const std::string& path, std::string* error = nullptr) const;
   void PrintPreview(const QString& title);
-  QSizeF PageDots() const { return pageDots_; }
   // The local files a drop or a paste carries.
   static QStringList LocalFiles(const QMimeData* data);
 

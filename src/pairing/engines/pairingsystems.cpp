@@ -50,12 +50,13 @@ using P = PairingSystem;
 constexpr PairingSystemRules kUnknown{.pairLaterRound = NoEngine};
 
 // Indexed by the stored code; code 0 is no system.
-const std::array<PairingSystemRules, kLastPairingSystemCode + 1> kRules = {{
+constexpr std::array<PairingSystemRules, kLastPairingSystemCode + 1> kRules = {{
     kUnknown,
     {.system = P::SwissDubov,
      .pairLaterRound = PairWith<SwissDubovEngine>,
      .listOrder = ListOrder::Dubov,
-     .floaterFlags = true},
+     .floaterFlags = true,
+     .scoreGroupPage = true},
     {.system = P::SingleRoundRobin, .pairLaterRound = NoEngine},
     {.system = P::SwissNorv,
      .pairLaterRound = PairWith<SwissNorvEngine>,
@@ -91,12 +92,22 @@ const std::array<PairingSystemRules, kLastPairingSystemCode + 1> kRules = {{
      .userGroups = true},
 }};
 
+// A row left out or out of place would give its system the defaults and no engine:
+// every row holds its own code, and only a round robin pairs its rounds elsewhere.
+constexpr bool EveryRowInPlace() {
+  for (int code = kFirstPairingSystemCode; code <= kLastPairingSystemCode; ++code) {
+    const PairingSystemRules& r = kRules[code];
+    if (CodeOf(r.system) != code || r.pairLaterRound == nullptr) return false;
+    if ((r.pairLaterRound == NoEngine) != IsRoundRobinSystem(r.system)) return false;
+  }
+  return true;
+}
+static_assert(EveryRowInPlace(), "kRules needs one row per system, in code order");
+
 }  // namespace
 
 const PairingSystemRules& RulesOf(PairingSystem system) {
-  const int code = CodeOf(system);
-  if (code < kFirstPairingSystemCode || code > kLastPairingSystemCode) return kUnknown;
-  return kRules[code];
+  return IsPairingSystemCode(CodeOf(system)) ? kRules[CodeOf(system)] : kUnknown;
 }
 
 }  // namespace norv

@@ -54,6 +54,8 @@ struct PairingSystemRules {
   bool ranksByOpponentsPoints = false;
   // The players stand in the user groups of "groups.txt".
   bool userGroups = false;
+  // The engine writes the site's page of its score groups ("scrgrp.html").
+  bool scoreGroupPage = false;
 };
 
 // The rules of `system`; a code outside the table gets rules without an engine.

@@ -89,7 +89,7 @@ std::string RoundRobinCalendarPath(const Tournament& t) {
 bool WriteRoundRobinCalendar(const Tournament& t, const PlayerTable& players) {
   const int n = t.numplayers;
   const int roundCount =
-      std::min(RoundRobinScheduleLength(n, RoundRobinCycles(t.system) == 2), kMaxRoundRobinRound);
+      std::min(RoundRobinScheduleLength(n, t.system), kMaxRoundRobinRound);
   const std::string equals(70, '='), hyphens(70, '-');
   auto nameOf = [&players](int id) -> const std::string& {
     static const std::string kNone;
