@@ -3,6 +3,8 @@
 // Engine.
 #include <ostream>
 
+#include "commands/manualpairingcommands.h"
+#include "commands/pairingcommands.h"
 #include "core/activitylog.h"
 #include "core/format.h"
 #include "core/memostore.h"
@@ -11,8 +13,6 @@
 #include "core/tournament.h"
 #include "driver/driver.h"
 #include "pairing/commands/manualpairing.h"
-#include "pairing/commands/manualpairingcommands.h"
-#include "pairing/commands/pairingcommands.h"
 #include "pairing/commands/pluginlist.h"
 #include "players/playerregistration.h"
 

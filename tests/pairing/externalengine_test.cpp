@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "commands/pairingcommands.h"
 #include "core/escape.h"
 #include "core/paths.h"
 #include "core/qtfplain.h"
-#include "pairing/commands/pairingcommands.h"
 #include "pairing/commands/pairinghooks.h"
 #include "pairing/files/tournamentexternal.h"
 #include "pairing/pairingtesthelpers.h"

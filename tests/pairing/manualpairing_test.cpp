@@ -9,9 +9,9 @@
 #include <fstream>
 #include <optional>
 
+#include "commands/manualpairingcommands.h"
 #include "core/qtfplain.h"
 #include "core/tournament.h"
-#include "pairing/commands/manualpairingcommands.h"
 #include "pairing/commands/pairinghooks.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"

@@ -16,6 +16,7 @@
 #include <QTableWidget>
 
 #include "app/programwiring.h"
+#include "commands/manualpairingcommands.h"
 #include "core/activitylog.h"
 #include "core/constants.h"
 #include "core/escape.h"
@@ -53,7 +54,6 @@
 #include "pairing/commands/gui/groups.h"
 #include "pairing/commands/gui/manualpairingdlg.h"
 #include "pairing/commands/gui/pluginpairing.h"
-#include "pairing/commands/manualpairingcommands.h"
 #include "pairing/commands/roundrobincalendar.h"
 #include "pairing/files/playergroups.h"
 #include "players/gui/connectdatabase.h"

@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 
+#include "commands/pairingcommands.h"
 #include "core/tournamentlifecycle.h"
 #include "core/tournamentstate.h"
-#include "pairing/commands/pairingcommands.h"
 #include "players/ratinglistreader.h"
 
 class QMenu;

@@ -1,4 +1,4 @@
-#include "pairing/commands/manualpairingcommands.h"
+#include "commands/manualpairingcommands.h"
 
 #include "core/tournament.h"
 #include "core/translation.h"

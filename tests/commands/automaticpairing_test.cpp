@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "pairing/commands/pairingcommands.h"
+#include "commands/pairingcommands.h"
 #include "pairing/commands/pairinghooks.h"
 #include "pairing/engines/tournamentpairing.h"
 #include "pairing/pairingtesthelpers.h"

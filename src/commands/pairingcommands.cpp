@@ -1,4 +1,4 @@
-#include "pairing/commands/pairingcommands.h"
+#include "commands/pairingcommands.h"
 
 #include "core/gamecodes.h"
 #include "core/hooks.h"
