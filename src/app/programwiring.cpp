@@ -1,9 +1,9 @@
 #include "app/programwiring.h"
 
+#include "commands/tournamentlifecycle.h"
 #include "core/activitylog.h"
 #include "core/tournament.h"
 #include "core/tournamentfile.h"
-#include "core/tournamentlifecycle.h"
 #include "federations/fsi/fsielovariationpage.h"
 #include "outputs/ftpwebsite.h"
 #include "outputs/tournamentoutputs.h"

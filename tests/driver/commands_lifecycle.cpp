@@ -7,11 +7,11 @@
 #include <ostream>
 
 #include "app/programwiring.h"
+#include "commands/tournamentlifecycle.h"
 #include "core/memostore.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/tournamentdefinition.h"
-#include "core/tournamentlifecycle.h"
 #include "driver/driver.h"
 #include "driver/driverlifecycle.h"
 

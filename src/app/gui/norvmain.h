@@ -9,7 +9,7 @@
 #include <string>
 
 #include "commands/pairingcommands.h"
-#include "core/tournamentlifecycle.h"
+#include "commands/tournamentlifecycle.h"
 #include "core/tournamentstate.h"
 #include "players/ratinglistreader.h"
 

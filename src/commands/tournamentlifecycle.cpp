@@ -1,4 +1,4 @@
-#include "core/tournamentlifecycle.h"
+#include "commands/tournamentlifecycle.h"
 
 #include <cmath>
 #include <memory>

@@ -6,10 +6,10 @@
 #include <numeric>
 #include <set>
 
+#include "commands/tournamentlifecycle.h"
 #include "core/playeridorder.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "core/tournamentlifecycle.h"
 #include "support/norvtest.h"
 
 using namespace norv;

@@ -1,6 +1,6 @@
 // The life-cycle commands with the other parts of the program replaced by
 // recording fakes: what each command asks, in which order it acts, what it leaves.
-#include "core/tournamentlifecycle.h"
+#include "commands/tournamentlifecycle.h"
 
 #include <gtest/gtest.h>
 
@@ -158,8 +158,8 @@ TEST_F(LifecycleTest, NewCreatesTheTournamentThroughTheDialog) {
   saveWorks = false;
   listRows = 0;
   dialogDone = [](TournamentDialogMode mode) {
-    EXPECT_TRUE(TournamentDefinition::Done(TournamentDefinition::FromHeader(theTournament, mode))
-                    .done);
+    EXPECT_TRUE(
+        TournamentDefinition::Done(TournamentDefinition::FromHeader(theTournament, mode)).done);
   };
   dialogs.Answer("yes");
   life.NewTournament();
