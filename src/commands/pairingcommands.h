@@ -1,27 +1,24 @@
 #pragma once
 // The pairing commands of the main window as logic: "Automatic" of the round
-// manager and Extras > Round Robin Calendar. The widgets they touch are reached
-// through PairingWindow, whose parts do nothing until the caller fills them, so
-// the commands run headless in tests and in the driver.
-#include <functional>
+// manager and what follows every pairing. The widgets they touch are reached
+// through PairingWindow, so the commands run headless in tests and in the driver.
 #include <string>
+
+#include "core/windowhook.h"
 
 namespace norv {
 
+class BoardExchange;
+
 struct PairingWindow {
   // The memo dialog, run modally.
-  std::function<void()> runMemoDialog = [] {};
+  WindowHook<void()> runMemoDialog{"PairingWindow::runMemoDialog"};
   // The round selector set to the round, then the round shown.
-  std::function<void(int round)> showRound = [](int) {};
-  // A row of the activity log with the action text.
-  std::function<void(const std::string& action)> updateStatus = [](const std::string&) {};
-  // The registration list stored and the tournament file written (mode 50); false
-  // after its message when the file could not be written.
-  std::function<bool()> saveTournament;  // defaults to saving the tournament file
+  WindowHook<void(int round)> showRound{"PairingWindow::showRound"};
+  // The registration list shown again after the save stored it.
+  WindowHook<void()> showPlayerList{"PairingWindow::showPlayerList"};
   // The output tab's editor emptied after a pairing.
-  std::function<void()> clearOutput = [] {};
-
-  PairingWindow();
+  WindowHook<void()> clearOutput{"PairingWindow::clearOutput"};
 };
 
 // Is the tournament over: all planned Swiss rounds, or every round of the
@@ -34,8 +31,13 @@ bool IsTournamentFinished();
 [[nodiscard]] bool RunAutomaticPairing(const PairingWindow& window);
 
 // What follows every pairing of the current round, automatic or by hand: the
-// round selector on it, its pairing list, the save (Swiss layout) and, unless the
-// tournament uses national grades, the rating preview.
+// round selector on it, its pairing list, the save (Swiss layout: the list stored
+// and the tournament file written) and, unless the tournament uses national
+// grades, the rating preview.
 void ShowAndWritePairedRound(const PairingWindow& window);
+
+// "Done" of Modify Colors: the boards as they stand become the current round,
+// and its pairing list is written again.
+void StoreBoardExchange(BoardExchange& exchange);
 
 }  // namespace norv

@@ -1,61 +1,43 @@
 #pragma once
 // The bodies of the main window's commands that create, open, save and back up
 // a tournament, move it through its life cycle by hand, close its registration
-// and set the memo. The widgets they touch belong to other parts of the program
-// and are reached through LifecycleHooks; each hook does nothing until the main
-// window fills it, so the commands run headless in tests and in the driver.
-#include <functional>
+// and set the memo. They call the registration list, the tournament file, the
+// standings and the pairing's schedule directly; the window is reached through
+// LifecycleHooks, so the commands run headless in tests and in the driver.
 #include <string>
 #include <vector>
 
-#include "core/savetarget.h"
 #include "core/tournamentdefinition.h"
+#include "core/windowhook.h"
 
 namespace norv {
 
+// What the commands ask of the window.
 struct LifecycleHooks {
   // The tournament dialog run modally in a mode (new or modify).
-  std::function<void(TournamentDialogMode mode)> runTournamentDialog = [](TournamentDialogMode) {};
+  WindowHook<void(TournamentDialogMode mode)> runTournamentDialog{"runTournamentDialog"};
   // The memo dialog run modally.
-  std::function<void()> runMemoDialog = [] {};
+  WindowHook<void()> runMemoDialog{"runMemoDialog"};
   // The memo button's image: note while the memo is due, noteblank otherwise.
-  std::function<void(bool due)> setMemoImage = [](bool) {};
+  WindowHook<void(bool due)> setMemoImage{"setMemoImage"};
 
-  // Registration list.
-  std::function<int()> playerListRows = [] { return 0; };
-  std::function<void()> clearPlayerList = [] {};
-  std::function<void()> sortPlayerListById = [] {};
-  std::function<void()> storePlayerList = [] {};  // list -> thePlayers, numplayers
-  std::function<void()> fillPlayerList = [] {};   // thePlayers -> list, row i with ID i
-  std::function<void(bool on)> setRowMoving = [](bool) {};
-  std::function<void()> clearMask = [] {};
-  std::function<void()> findDuplicatePlayers = [] {};
-  std::function<void()> setAcceleratedGroups = [] {};
+  // Registration tab: the list shown again after it changed; the form cleared;
+  // the accelerated rounds dialog.
+  WindowHook<void()> showPlayerList{"showPlayerList"};
+  WindowHook<void()> clearMask{"clearMask"};
+  WindowHook<void()> setAcceleratedGroups{"setAcceleratedGroups"};
 
   // Round manager.
-  std::function<void()> clearBoardList = [] {};
-  std::function<void(int round)> setRound = [](int) {};
-  std::function<void()> showRound = [] {};
-  std::function<void()> selectRoundManagerTab = [] {};
+  WindowHook<void()> clearBoardList{"clearBoardList"};
+  WindowHook<void(int round)> setRound{"setRound"};
+  WindowHook<void()> showRound{"showRound"};
+  WindowHook<void()> selectRoundManagerTab{"selectRoundManagerTab"};
 
   // Output tab: what it showed belongs to the tournament left behind.
-  std::function<void()> clearOutputTab = [] {};
-
-  // Tournament data of other parts.
-  std::function<bool(const std::string& path)> readFile = [](const std::string&) { return false; };
-  // Writes the tournament file (mode 50) or its backup (100); false after its message.
-  std::function<bool(SaveTarget target)> saveFile;  // defaults to theTournament.SaveFile
-  std::function<void(int first, int last)> cancelRounds = [](int, int) {};
-  std::function<void(int round)> updateStandingsSwiss = [](int) {};
-  std::function<void(int round)> updateStandingsRoundRobin = [](int) {};
-  std::function<void(int players)> buildRoundRobinSchedule = [](int) {};
-  std::function<void()> loadWebSettings = [] {};
+  WindowHook<void()> clearOutputTab{"clearOutputTab"};
 
   // Main window.
-  std::function<void(const std::string& action)> updateStatus = [](const std::string&) {};
-  std::function<void(const std::string& title)> setWindowTitle = [](const std::string&) {};
-
-  LifecycleHooks();
+  WindowHook<void(const std::string& title)> setWindowTitle{"setWindowTitle"};
 };
 
 class TournamentLifecycle {
@@ -91,7 +73,9 @@ class TournamentLifecycle {
   static std::string AlreadyClosedText();
 
  private:
-  void UpdateStandings(int round);
+  // The tournament file at `path` read, the memo button following it; false when not read.
+  [[nodiscard]] bool ReadFile(const std::string& path);
+  void ClearPlayerList();
 };
 
 }  // namespace norv

@@ -15,6 +15,7 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "core/windowhook.h"
 #include "players/playerregistration.h"
 
 namespace norv {
@@ -32,6 +33,9 @@ void ResetGlobals() {
 void NorvTest::SetUp() {
   ResetGlobals();
   SetDialogs(&dialogs);
+  // A command that reaches for a part of the window the test did not set fails it.
+  SetUnwiredHookHandler(
+      [](const char* hook) { ADD_FAILURE() << "the window hook " << hook << " is not wired"; });
   std::string pattern = (fs::temp_directory_path() / "norvtest-XXXXXX").string();
   char* made = mkdtemp(pattern.data());
   ASSERT_NE(made, nullptr);
@@ -43,6 +47,7 @@ void NorvTest::SetUp() {
 
 void NorvTest::TearDown() {
   SetDialogs(nullptr);
+  SetUnwiredHookHandler(nullptr);
   SetClockForTesting(nullptr);
   std::error_code ec;
   fs::current_path(previous_, ec);

@@ -1,7 +1,7 @@
 #pragma once
 // The fixture every test of the program's state derives from: fresh globals,
-// scripted dialogs, English, and a temporary folder to work in (the current
-// folder while the test runs).
+// scripted dialogs, English, a temporary folder to work in (the current folder
+// while the test runs), and a failure for each call of a window hook left unset.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -3,12 +3,10 @@
 #include <algorithm>
 
 #include "core/format.h"
-#include "core/hooks.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
-#include "pairing/commands/pairinghooks.h"
 #include "pairing/engines/pairingorder.h"
 #include "pairing/engines/swissuscfengine.h"
 #include "pairing/engines/tournamentcolours.h"
@@ -128,7 +126,6 @@ void BoardExchange::Done() {
   StorePairsOfRound(round, pairs);
   if (round > 1) AllocateColors(t, round);
   SortBoards(round);
-  (void)CallHook(ThePairingHooks().writePairingList, round);  // told already
 }
 
 bool BoardExchange::ConfirmCancel() {

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <filesystem>
 
+#include "core/activitylog.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "players/gui/printtabledlg.h"
@@ -61,7 +62,6 @@ class NorvTab1Test : public NorvTest {
     NorvTest::SetUp();
     theTournament.SetPairingSystem(PairingSystem::SwissLim);
     theTournament.tournamentFolder = TempFolder();
-    registration.statusSink = [this](const std::string& a) { log.push_back(a); };
   }
   void AddByHand(NorvTab1& tab, const QString& name, const QString& fed, const QString& rtg,
                  bool male) {
@@ -71,8 +71,13 @@ class NorvTab1Test : public NorvTest {
     if (tab.tsex->isChecked() != male) QTest::mouseClick(tab.tsex, Qt::LeftButton);
     QTest::mouseClick(tab.btnAdd, Qt::LeftButton);
   }
+  // The action of the activity log's last row.
+  static std::string LastLogged() {
+    const auto& rows = TheActivityLog().Rows();
+    return rows.empty() ? std::string() : rows.back().action;
+  }
+
   PlayerRegistration registration;
-  std::vector<std::string> log;
 };
 
 TEST_F(NorvTab1Test, AddThreePlayersToggleOneStatusAndReopen) {
@@ -96,10 +101,10 @@ TEST_F(NorvTab1Test, AddThreePlayersToggleOneStatusAndReopen) {
   ClickCell(tab.arr, 1, PlayerRegistration::kColStatus);
   EXPECT_EQ(tab.arr->item(1, PlayerRegistration::kColStatus)->data(Qt::UserRole), "0");
   EXPECT_EQ(thePlayers[2].status, Availability::Absent);
-  EXPECT_EQ(log.back(), "Bianchi Anna is NOT available!");
+  EXPECT_EQ(LastLogged(), "Bianchi Anna is NOT available!");
   ClickCell(tab.arr, 1, PlayerRegistration::kColStatus);
   EXPECT_EQ(thePlayers[2].status, Availability::HalfPointBye);
-  EXPECT_EQ(log.back(), "Bianchi Anna got a half point BYE!");
+  EXPECT_EQ(LastLogged(), "Bianchi Anna got a half point BYE!");
   EXPECT_EQ(tab.CountStatus(), 1000);
 
   // Opening the tournament again rebuilds the same list from the players.
