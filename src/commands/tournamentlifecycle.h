@@ -15,29 +15,30 @@ namespace norv {
 // What the commands ask of the window.
 struct LifecycleHooks {
   // The tournament dialog run modally in a mode (new or modify).
-  WindowHook<void(TournamentDialogMode mode)> runTournamentDialog{"runTournamentDialog"};
+  WindowHook<void(TournamentDialogMode mode)> runTournamentDialog{
+      "LifecycleHooks::runTournamentDialog"};
   // The memo dialog run modally.
-  WindowHook<void()> runMemoDialog{"runMemoDialog"};
+  WindowHook<void()> runMemoDialog{"LifecycleHooks::runMemoDialog"};
   // The memo button's image: note while the memo is due, noteblank otherwise.
-  WindowHook<void(bool due)> setMemoImage{"setMemoImage"};
+  WindowHook<void(bool due)> setMemoImage{"LifecycleHooks::setMemoImage"};
 
   // Registration tab: the list shown again after it changed; the form cleared;
   // the accelerated rounds dialog.
-  WindowHook<void()> showPlayerList{"showPlayerList"};
-  WindowHook<void()> clearMask{"clearMask"};
-  WindowHook<void()> setAcceleratedGroups{"setAcceleratedGroups"};
+  WindowHook<void()> showPlayerList{"LifecycleHooks::showPlayerList"};
+  WindowHook<void()> clearMask{"LifecycleHooks::clearMask"};
+  WindowHook<void()> setAcceleratedGroups{"LifecycleHooks::setAcceleratedGroups"};
 
   // Round manager.
-  WindowHook<void()> clearBoardList{"clearBoardList"};
-  WindowHook<void(int round)> setRound{"setRound"};
-  WindowHook<void()> showRound{"showRound"};
-  WindowHook<void()> selectRoundManagerTab{"selectRoundManagerTab"};
+  WindowHook<void()> clearBoardList{"LifecycleHooks::clearBoardList"};
+  WindowHook<void(int round)> setRound{"LifecycleHooks::setRound"};
+  WindowHook<void()> showRound{"LifecycleHooks::showRound"};
+  WindowHook<void()> selectRoundManagerTab{"LifecycleHooks::selectRoundManagerTab"};
 
   // Output tab: what it showed belongs to the tournament left behind.
-  WindowHook<void()> clearOutputTab{"clearOutputTab"};
+  WindowHook<void()> clearOutputTab{"LifecycleHooks::clearOutputTab"};
 
   // Main window.
-  WindowHook<void(const std::string& title)> setWindowTitle{"setWindowTitle"};
+  WindowHook<void(const std::string& title)> setWindowTitle{"LifecycleHooks::setWindowTitle"};
 };
 
 class TournamentLifecycle {
