@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "commands/pairingcommands.h"
-#include "core/activitylog.h"
 #include "pairing/engines/tournamentpairing.h"
 #include "pairing/pairingtesthelpers.h"
 #include "players/playerregistration.h"
@@ -47,11 +46,6 @@ class AutomaticPairingTest : public NorvTest {
       if (std::filesystem::exists(TempFolder() + name)) written.push_back(name);
     return written;
   }
-  static std::vector<std::string> Logged() {
-    std::vector<std::string> actions;
-    for (const ActivityLogRow& row : TheActivityLog().Rows()) actions.push_back(row.action);
-    return actions;
-  }
 
   Recorder rec;
 };
@@ -84,7 +78,7 @@ TEST_F(AutomaticPairingTest, Refusals) {
     EXPECT_EQ(t.currentRound, c.current);
     EXPECT_EQ(r.memos + r.listsShown + r.cleared + static_cast<int>(r.shown.size()), 0);
     EXPECT_TRUE(Written(c.current + 1).empty()) << c.message;
-    EXPECT_TRUE(Logged().empty()) << c.message;
+    EXPECT_TRUE(LoggedActions().empty()) << c.message;
   }
 }
 
@@ -122,7 +116,7 @@ TEST_F(AutomaticPairingTest, RoundRobinAdvancesWithMemoAndNoSave) {
   EXPECT_EQ(t.currentRound, 3);
   EXPECT_EQ(t.STATUS_ROUND, 1);
   EXPECT_EQ(rec.memos, 1);
-  EXPECT_EQ(Logged(), std::vector<std::string>{"Done Pairing"});
+  EXPECT_EQ(LoggedActions(), std::vector<std::string>{"Done Pairing"});
   EXPECT_EQ(rec.shown, std::vector<int>{3});
   // No save: the round-robin schedule was saved at the closure.
   EXPECT_EQ(Written(3), (std::vector<std::string>{"pairs3.txt", "eloprev.txt"}));
@@ -142,7 +136,7 @@ TEST_F(AutomaticPairingTest, FirstRoundSuccessFollowsWithOutputs) {
   EXPECT_EQ(rec.shown, std::vector<int>{1});
   // National grades: no rating preview. The save stored the list and logged it.
   EXPECT_EQ(Written(1), (std::vector<std::string>{"pairs1.txt", "cup.nrv"}));
-  EXPECT_EQ(Logged(), (std::vector<std::string>{"Done Pairing", "Saved tournament data"}));
+  EXPECT_EQ(LoggedActions(), (std::vector<std::string>{"Done Pairing", "Saved tournament data"}));
   EXPECT_EQ(rec.listsShown, 1);
   EXPECT_EQ(rec.cleared, 1);
 }

@@ -8,7 +8,6 @@
 #include <set>
 
 #include "commands/tournamentlifecycle.h"
-#include "core/activitylog.h"
 #include "core/playeridorder.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
@@ -44,11 +43,6 @@ class CloseTest : public NorvTest {
       thePlayers[i].rtgfide = 2000 + 100 * i;
     }
     theRegistration.FillPlayerList();
-  }
-  static Calls Logged() {
-    Calls actions;
-    for (const ActivityLogRow& row : TheActivityLog().Rows()) actions.push_back(row.action);
-    return actions;
   }
   TournamentLifecycle life;
   Calls calls;
@@ -101,7 +95,7 @@ TEST_F(CloseTest, StepsInOrderAndTheRoundRobinSchedule) {
   // The list shown once stored, once rebuilt with the ids, once saved.
   EXPECT_EQ(calls,
             (Calls{"list shown", "list shown", "clear mask", "list shown", "round manager tab"}));
-  EXPECT_EQ(Logged(), (Calls{"Saved tournament data", "Registration closed!"}));
+  EXPECT_EQ(LoggedActions(), (Calls{"Saved tournament data", "Registration closed!"}));
   EXPECT_FALSE(theRegistration.RowMoving());
   ASSERT_EQ(theRegistration.RowCount(), 4);
   EXPECT_EQ(theRegistration.Rows()[3].id, 4);  // the ID column shows the ids given

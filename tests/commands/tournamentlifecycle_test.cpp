@@ -10,7 +10,6 @@
 #include <functional>
 
 #include "commands/tournamentdefinitiondone.h"
-#include "core/activitylog.h"
 #include "core/memostore.h"
 #include "core/playeridorder.h"
 #include "core/playerrecord.h"
@@ -84,13 +83,6 @@ class LifecycleTest : public NorvTest {
     ASSERT_TRUE(theTournament.SaveFile(target));
     theTournament.fileName = own;
   }
-  // The actions of the activity log since the last call.
-  static Calls TakeLogged() {
-    Calls actions;
-    for (const ActivityLogRow& row : TheActivityLog().Rows()) actions.push_back(row.action);
-    TheActivityLog().Clear();
-    return actions;
-  }
 
   TournamentLifecycle life;
   Calls calls;
@@ -100,7 +92,7 @@ class LifecycleTest : public NorvTest {
 TEST_F(LifecycleTest, SaveStoresTheSortedListAndWritesOnlyForADefinedTournament) {
   EXPECT_TRUE(life.SaveTournament());
   EXPECT_TRUE(calls.empty());
-  EXPECT_TRUE(TakeLogged().empty());
+  EXPECT_TRUE(TakeLoggedActions().empty());
   // The list shown by name; the save stores it in id order.
   ClosedAtRound(1);
   InFolder();
@@ -108,7 +100,7 @@ TEST_F(LifecycleTest, SaveStoresTheSortedListAndWritesOnlyForADefinedTournament)
   theRegistration.SortByColumn(PlayerRegistration::kColName);
   EXPECT_TRUE(life.SaveTournament());
   EXPECT_EQ(calls, Calls{"list shown"});
-  EXPECT_EQ(TakeLogged(), Calls{"Saved tournament data"});
+  EXPECT_EQ(TakeLoggedActions(), Calls{"Saved tournament data"});
   EXPECT_EQ(theRegistration.Rows()[0].name, "Bob");
   EXPECT_EQ(thePlayers[1].name, "Bob");
   EXPECT_NE(ReadFileText(TempFolder() + "x.nrv").find("Ann"), std::string::npos);
@@ -118,7 +110,7 @@ TEST_F(LifecycleTest, SaveStoresTheSortedListAndWritesOnlyForADefinedTournament)
   fs::create_directory(TempFolder() + "x.nrv");
   EXPECT_FALSE(life.SaveTournament());
   EXPECT_EQ(calls, Calls{"list shown"});
-  EXPECT_TRUE(TakeLogged().empty());
+  EXPECT_TRUE(TakeLoggedActions().empty());
   EXPECT_EQ(MessageTexts(), Calls{"Error while writing .nrv file"});
 }
 
@@ -166,7 +158,7 @@ TEST_F(LifecycleTest, NewCreatesTheTournamentThroughTheDialog) {
   life.NewTournament();
   EXPECT_EQ(calls, (Calls{"dialog 1", "clear output", "list shown", "clear boards", "set round 1",
                           "noteblank", "list shown", "title Open - Pellimora 0.01"}));
-  EXPECT_EQ(TakeLogged(), (Calls{"Saved tournament data", "Created new tournament"}));
+  EXPECT_EQ(TakeLoggedActions(), (Calls{"Saved tournament data", "Created new tournament"}));
   EXPECT_EQ(dialogs.Messages().back().text,
             "Do you want to keep& the players currently registered?");
   EXPECT_EQ(theRegistration.RowCount(), 0);
@@ -195,7 +187,7 @@ TEST_F(LifecycleTest, NewCreatesTheTournamentThroughTheDialog) {
   life.NewTournament();
   EXPECT_EQ(calls, (Calls{"dialog 1", "clear output", "clear boards", "set round 1", "noteblank",
                           "list shown", "title Open - Pellimora 0.01"}));
-  EXPECT_TRUE(TakeLogged().empty());
+  EXPECT_TRUE(TakeLoggedActions().empty());
   EXPECT_EQ(MessageTexts().back(), "Error while writing .nrv file");
 }
 
@@ -229,7 +221,7 @@ TEST_F(LifecycleTest, OpenReadsTheChosenFileAndTakesItsFolder) {
   EXPECT_TRUE(theRegistration.RowMoving());
   EXPECT_EQ(calls, (Calls{"noteblank", "clear output", "list shown", "set round 0", "show round",
                           "title cup - Pellimora 0.01"}));
-  EXPECT_EQ(TakeLogged(), Calls{"Opened tournament cup"});
+  EXPECT_EQ(TakeLoggedActions(), Calls{"Opened tournament cup"});
 
   // A closed tournament waiting for results: standings up to the previous round.
   calls.clear();
@@ -313,7 +305,7 @@ TEST_F(LifecycleTest, LoadRoundKeepsTheTournamentsFileAndAsksAboutOtherNames) {
   EXPECT_EQ(theTournament.currentRound, 3);
   EXPECT_FLOAT_EQ(thePlayers[1].score, 3.0f) << "the standings of the round loaded";
   EXPECT_EQ(calls, (Calls{"noteblank", "set round 3", "show round"}));
-  EXPECT_EQ(TakeLogged(), Calls{"Read round file: " + TempFolder() + "x-NRV-3.bak"});
+  EXPECT_EQ(TakeLoggedActions(), Calls{"Read round file: " + TempFolder() + "x-NRV-3.bak"});
 
   // Other names (a name corrected since the backup): the arbiter is asked; No
   // leaves everything as it was, Yes loads the round.
@@ -469,7 +461,7 @@ TEST_F(LifecycleTest, DeleteRoundResetAndReopen) {
     for (const auto& a : c.answers) dialogs.Answer(a);
     c.run(life);
     EXPECT_EQ(calls, c.expected) << c.what;
-    EXPECT_EQ(TakeLogged(), c.logged ? Calls{c.logged} : Calls{}) << c.what;
+    EXPECT_EQ(TakeLoggedActions(), c.logged ? Calls{c.logged} : Calls{}) << c.what;
     EXPECT_EQ(theTournament.currentRound, c.roundAfter) << c.what;
     EXPECT_FALSE(dialogs.HasPendingAnswers()) << c.what;
     if (c.message) {
@@ -507,7 +499,7 @@ TEST_F(LifecycleTest, ExitClosesOnlyWhenAskedAndTheSaveWorked) {
   }
   EXPECT_EQ(dialogs.Messages().back().title, "Closing Norv");
   EXPECT_EQ(calls, Calls{"list shown"});
-  EXPECT_EQ(TakeLogged(), Calls{"Saved tournament data"});
+  EXPECT_EQ(TakeLoggedActions(), Calls{"Saved tournament data"});
   EXPECT_TRUE(fs::is_regular_file(TempFolder() + "x.nrv"));
   fs::remove(TempFolder() + "x.nrv");
   fs::create_directory(TempFolder() + "x.nrv");

@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "commands/manualpairingcommands.h"
-#include "core/activitylog.h"
 #include "core/qtfplain.h"
 #include "core/tournament.h"
 #include "pairing/pairingtesthelpers.h"
@@ -341,13 +340,6 @@ class ManualCommandsTest : public ManualPairingTest {
     }
     return written;
   }
-  // The actions of the activity log since the last call.
-  static std::vector<std::string> TakeLogged() {
-    std::vector<std::string> actions;
-    for (const ActivityLogRow& row : TheActivityLog().Rows()) actions.push_back(row.action);
-    TheActivityLog().Clear();
-    return actions;
-  }
   // A dialog that pairs 1-2, 3-4, 7-8 and presses "Done (assign colors)".
   static bool PairAll(ManualPairingMode mode) {
     ManualPairing m(mode);
@@ -385,7 +377,7 @@ TEST_F(ManualCommandsTest, ManualRefusesAsAutomaticDoes) {
   }
   EXPECT_TRUE(steps.empty());
   EXPECT_TRUE(TakeWritten(1).empty());
-  EXPECT_TRUE(TakeLogged().empty());
+  EXPECT_TRUE(TakeLoggedActions().empty());
 }
 
 TEST_F(ManualCommandsTest, ManualStoresTheRoundThenShowsWritesAndSaves) {
@@ -393,7 +385,7 @@ TEST_F(ManualCommandsTest, ManualStoresTheRoundThenShowsWritesAndSaves) {
   EXPECT_FALSE(RunManualPairing(window, [](ManualPairingMode) { return false; }));
   EXPECT_TRUE(steps.empty());
   EXPECT_TRUE(TakeWritten(1).empty());
-  EXPECT_TRUE(TakeLogged().empty());
+  EXPECT_TRUE(TakeLoggedActions().empty());
   EXPECT_EQ(theTournament.currentRound, 0);
 
   ManualPairingMode mode = ManualPairingMode::CurrentRound;
@@ -403,14 +395,14 @@ TEST_F(ManualCommandsTest, ManualStoresTheRoundThenShowsWritesAndSaves) {
   EXPECT_EQ(steps, (std::vector<std::string>{"show 1", "list shown"}));
   EXPECT_EQ(TakeWritten(1), (std::vector<std::string>{"pairs1.txt", "lim.nrv", "eloprev.txt"}));
   // The save's row comes first: the status row follows everything else.
-  EXPECT_EQ(TakeLogged(), (std::vector<std::string>{"Saved tournament data", "Done Pairing"}));
+  EXPECT_EQ(TakeLoggedActions(), (std::vector<std::string>{"Saved tournament data", "Done Pairing"}));
   theTournament.isNationalGrades = 1;
   theTournament.STATUS_ROUND = 0;
   steps.clear();
   EXPECT_TRUE(RunManualPairing(window, PairAll));
   EXPECT_EQ(steps, (std::vector<std::string>{"show 2", "list shown"}));
   EXPECT_EQ(TakeWritten(2), (std::vector<std::string>{"pairs2.txt", "lim.nrv"}));
-  EXPECT_EQ(TakeLogged(), (std::vector<std::string>{"Saved tournament data", "Done Pairing"}));
+  EXPECT_EQ(TakeLoggedActions(), (std::vector<std::string>{"Saved tournament data", "Done Pairing"}));
 }
 
 TEST_F(ManualCommandsTest, ModifyPairingRefusals) {
@@ -446,7 +438,7 @@ TEST_F(ManualCommandsTest, ModifyPairingRefusals) {
   }
   EXPECT_TRUE(steps.empty());
   EXPECT_TRUE(TakeWritten(1).empty());
-  EXPECT_TRUE(TakeLogged().empty());
+  EXPECT_TRUE(TakeLoggedActions().empty());
 }
 
 TEST_F(ManualCommandsTest, ModifyPairingRoundTrip) {
@@ -458,7 +450,7 @@ TEST_F(ManualCommandsTest, ModifyPairingRoundTrip) {
   const auto before = Boards(1);
   steps.clear();
   (void)TakeWritten(1);
-  (void)TakeLogged();
+  (void)TakeLoggedActions();
 
   // Cancel: the round and the state stay as they were; the round is shown, its
   // pairing list written and the tournament saved all the same.
@@ -471,7 +463,7 @@ TEST_F(ManualCommandsTest, ModifyPairingRoundTrip) {
   EXPECT_EQ(loaded, (std::vector<ManPair>{{1, 2}, {3, 4}, {7, 8}}));
   EXPECT_EQ(steps, (std::vector<std::string>{"show 1", "list shown"}));
   EXPECT_EQ(TakeWritten(1), (std::vector<std::string>{"pairs1.txt", "lim.nrv", "eloprev.txt"}));
-  EXPECT_EQ(TakeLogged(), std::vector<std::string>{"Saved tournament data"});
+  EXPECT_EQ(TakeLoggedActions(), std::vector<std::string>{"Saved tournament data"});
   EXPECT_EQ(Boards(1), before);
   EXPECT_EQ(std::get<2>(before[1]), 5);
   EXPECT_EQ(t.STATUS_ROUND, 1);

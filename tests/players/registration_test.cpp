@@ -55,12 +55,6 @@ class RegistrationTest : public NorvTest {
     reg.FillPlayerList();  // the closure rebuilds the list with the ids
   }
 
-  // The actions of the activity log's rows so far.
-  static std::vector<std::string> Logged() {
-    std::vector<std::string> actions;
-    for (const ActivityLogRow& row : TheActivityLog().Rows()) actions.push_back(row.action);
-    return actions;
-  }
 
   PlayerRegistration reg;
 };
@@ -80,7 +74,7 @@ TEST_F(RegistrationTest, AddWithBlankFieldsStoresTheDefaultsAndClearsTheForm) {
   EXPECT_EQ(form.kcoeff, "30");
   EXPECT_EQ(form.country, "---");
   EXPECT_FALSE(form.male);  // gender and title stay as they were
-  EXPECT_EQ(Logged(), std::vector<std::string>{"Rossi Mario is available"});
+  EXPECT_EQ(LoggedActions(), std::vector<std::string>{"Rossi Mario is available"});
   EXPECT_EQ(TheActivityLog().Rows().back().counts, "  1,  1,  0");  // the list's counts
   EXPECT_EQ(theTournament.numplayers, 1);
 
@@ -241,7 +235,7 @@ TEST_F(RegistrationTest, StatusChangeLogsThePhraseAndWritesNothingBeforeATournam
   for (const auto& c : cases) {
     reg.SetStatus(0, c.status);
     reg.PlayerStatusChanged(0);
-    EXPECT_EQ(Logged().back(), c.text);
+    EXPECT_EQ(LoggedActions().back(), c.text);
     EXPECT_EQ(thePlayers[1].status, c.status);
   }
   EXPECT_TRUE(fs::is_empty(TempFolder()));
@@ -261,7 +255,7 @@ TEST_F(RegistrationTest, SortByNameAfterTheClosureThenAStatusChangeKeepsEveryId)
   EXPECT_EQ(thePlayers[2].status, Availability::Absent);
   EXPECT_EQ(thePlayers[3].name, "Bruno");
   EXPECT_EQ(thePlayers[1].status, Availability::Available);
-  EXPECT_EQ(Logged().back(), "Alba is NOT available!");
+  EXPECT_EQ(LoggedActions().back(), "Alba is NOT available!");
 }
 
 TEST_F(RegistrationTest, SortsKeepTheOrderOfEqualKeys) {
@@ -362,11 +356,11 @@ TEST_F(RegistrationTest, DuplicatesAreExactlyEqualNames) {
 TEST_F(RegistrationTest, SaveTournamentNeedsADefinedTournament) {
   RegistrationForm f = Form("A");
   reg.AddPlayer(f);
-  EXPECT_EQ(Logged(), std::vector<std::string>{"A is available"});  // no save logged
+  EXPECT_EQ(LoggedActions(), std::vector<std::string>{"A is available"});  // no save logged
   EXPECT_EQ(thePlayers[1].name, "BYE");                             // nothing stored
   Define();
   EXPECT_TRUE(reg.SaveTournament());
-  EXPECT_EQ(Logged().back(), "Saved tournament data");
+  EXPECT_EQ(LoggedActions().back(), "Saved tournament data");
   EXPECT_EQ(thePlayers[1].name, "A");
 }
 

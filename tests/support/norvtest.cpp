@@ -60,6 +60,18 @@ std::vector<std::string> NorvTest::MessageTexts() const {
   return out;
 }
 
+std::vector<std::string> LoggedActions() {
+  std::vector<std::string> actions;
+  for (const ActivityLogRow& row : TheActivityLog().Rows()) actions.push_back(row.action);
+  return actions;
+}
+
+std::vector<std::string> TakeLoggedActions() {
+  std::vector<std::string> actions = LoggedActions();
+  TheActivityLog().Clear();
+  return actions;
+}
+
 std::string ReadFileText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream s;

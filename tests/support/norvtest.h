@@ -29,6 +29,10 @@ class NorvTest : public ::testing::Test {
 
 // Resets theTournament and thePlayers to freshly built objects.
 void ResetGlobals();
+// The actions of the activity log's rows so far.
+std::vector<std::string> LoggedActions();
+// The same, then the log emptied, so that the next call sees only what follows.
+std::vector<std::string> TakeLoggedActions();
 // Reads a file whole ("" when missing).
 std::string ReadFileText(const std::string& path);
 // Path of a file under tests/fixtures.

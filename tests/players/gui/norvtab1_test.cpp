@@ -12,7 +12,6 @@
 #include <QToolButton>
 #include <filesystem>
 
-#include "core/activitylog.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "players/gui/printtabledlg.h"
@@ -71,12 +70,6 @@ class NorvTab1Test : public NorvTest {
     if (tab.tsex->isChecked() != male) QTest::mouseClick(tab.tsex, Qt::LeftButton);
     QTest::mouseClick(tab.btnAdd, Qt::LeftButton);
   }
-  // The action of the activity log's last row.
-  static std::string LastLogged() {
-    const auto& rows = TheActivityLog().Rows();
-    return rows.empty() ? std::string() : rows.back().action;
-  }
-
   PlayerRegistration registration;
 };
 
@@ -101,10 +94,10 @@ TEST_F(NorvTab1Test, AddThreePlayersToggleOneStatusAndReopen) {
   ClickCell(tab.arr, 1, PlayerRegistration::kColStatus);
   EXPECT_EQ(tab.arr->item(1, PlayerRegistration::kColStatus)->data(Qt::UserRole), "0");
   EXPECT_EQ(thePlayers[2].status, Availability::Absent);
-  EXPECT_EQ(LastLogged(), "Bianchi Anna is NOT available!");
+  EXPECT_EQ(LoggedActions().back(), "Bianchi Anna is NOT available!");
   ClickCell(tab.arr, 1, PlayerRegistration::kColStatus);
   EXPECT_EQ(thePlayers[2].status, Availability::HalfPointBye);
-  EXPECT_EQ(LastLogged(), "Bianchi Anna got a half point BYE!");
+  EXPECT_EQ(LoggedActions().back(), "Bianchi Anna got a half point BYE!");
   EXPECT_EQ(tab.CountStatus(), 1000);
 
   // Opening the tournament again rebuilds the same list from the players.
