@@ -395,14 +395,16 @@ TEST_F(ManualCommandsTest, ManualStoresTheRoundThenShowsWritesAndSaves) {
   EXPECT_EQ(steps, (std::vector<std::string>{"show 1", "list shown"}));
   EXPECT_EQ(TakeWritten(1), (std::vector<std::string>{"pairs1.txt", "lim.nrv", "eloprev.txt"}));
   // The save's row comes first: the status row follows everything else.
-  EXPECT_EQ(TakeLoggedActions(), (std::vector<std::string>{"Saved tournament data", "Done Pairing"}));
+  EXPECT_EQ(TakeLoggedActions(),
+            (std::vector<std::string>{"Saved tournament data", "Done Pairing"}));
   theTournament.isNationalGrades = 1;
   theTournament.STATUS_ROUND = 0;
   steps.clear();
   EXPECT_TRUE(RunManualPairing(window, PairAll));
   EXPECT_EQ(steps, (std::vector<std::string>{"show 2", "list shown"}));
   EXPECT_EQ(TakeWritten(2), (std::vector<std::string>{"pairs2.txt", "lim.nrv"}));
-  EXPECT_EQ(TakeLoggedActions(), (std::vector<std::string>{"Saved tournament data", "Done Pairing"}));
+  EXPECT_EQ(TakeLoggedActions(),
+            (std::vector<std::string>{"Saved tournament data", "Done Pairing"}));
 }
 
 TEST_F(ManualCommandsTest, ModifyPairingRefusals) {

@@ -55,7 +55,6 @@ class RegistrationTest : public NorvTest {
     reg.FillPlayerList();  // the closure rebuilds the list with the ids
   }
 
-
   PlayerRegistration reg;
 };
 
@@ -357,7 +356,7 @@ TEST_F(RegistrationTest, SaveTournamentNeedsADefinedTournament) {
   RegistrationForm f = Form("A");
   reg.AddPlayer(f);
   EXPECT_EQ(LoggedActions(), std::vector<std::string>{"A is available"});  // no save logged
-  EXPECT_EQ(thePlayers[1].name, "BYE");                             // nothing stored
+  EXPECT_EQ(thePlayers[1].name, "BYE");                                    // nothing stored
   Define();
   EXPECT_TRUE(reg.SaveTournament());
   EXPECT_EQ(LoggedActions().back(), "Saved tournament data");
