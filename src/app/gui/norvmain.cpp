@@ -106,9 +106,6 @@ template <class Dialog>
   return !dialog.WriteFailed();
 }
 
-// The untranslated prompt of File > Exit and of the close box.
-constexpr const char* kDataLostQuestion =
-    "[s0;=*@6 All data not saved will be lost.&][s0;=*@6 Do you want to continue?]";
 }  // namespace
 
 NorvMain::NorvMain(QWidget* parent) : QMainWindow(parent) {
@@ -401,12 +398,9 @@ void NorvMain::UpdateStatus(const std::string& action) { theRegistration.UpdateS
 
 // ---- closing
 
-bool NorvMain::ConfirmExit() {
-  const int answer = Dialogs().Prompt(Tr("Closing Norv"), "exitprog", Tr(kDataLostQuestion),
-                                      {Tr("Save-Exit"), Tr("Exit"), Tr("Cancel")});
-  if (answer == 1) return SaveTournament();  // a failed save keeps the window
-  return answer == 2;
-}
+// The life cycle's Exit: its question, and the save of "Save-Exit" (a failed
+// save keeps the window).
+bool NorvMain::ConfirmExit() { return life_.Exit(); }
 
 void NorvMain::Exit() {
   if (!ConfirmExit()) return;
