@@ -1,25 +1,13 @@
 #pragma once
-// The one place where the areas of the logic are connected to each other: the
-// hooks through which one area calls another are filled here, for the program
-// and for the headless driver alike. The main window then fills the hooks that
-// reach its widgets.
-#include <string>
+// What the program and the headless driver set alike before their first command.
+// The areas call each other directly and the commands above them call the
+// areas; only the window is reached through hooks, which the main window (or
+// the driver, for the parts it prints) fills.
 
 namespace norv {
 
-struct LifecycleHooks;
-class PlayerDatabase;
-
-// Fills the life-cycle hooks that reach other areas' logic (tournament file,
-// registration list, standings, round cancellation, web settings).
-void WireLifecycleToLogic(LifecycleHooks& hooks);
-// Imports from a rating list join the registration list.
-void WireDatabaseToRegistration(PlayerDatabase& database);
-// The hooks of the results code: the tournament file and the report writers;
-// and the registration list's status updates go to the activity log.
-void InstallLogicHooks();
-// NorvMain::UpdateStatus without the widgets: numplayers and the counts from the
-// registration list, one row appended to the activity log.
-void UpdateStatusFromRegistration(const std::string& action);
+// A window hook that nobody set is passed over: the driver has no window, and
+// the program's window sets the hooks it has. (Tests make such a call fail.)
+void InstallProgramWiring();
 
 }  // namespace norv

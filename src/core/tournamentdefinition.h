@@ -1,8 +1,8 @@
 #pragma once
-// What the tournament dialog shows and what its Done does, apart from the
-// widgets: the lists, the conversions between texts and codes, the starting
-// values taken from the header, and Done's checks and writes. The dialog and
-// the test driver share it.
+// What the tournament dialog shows and checks, apart from the widgets: the
+// lists, the conversions between texts and codes, the starting values taken
+// from the header, and the checks of Done (TournamentDefinitionDone, which
+// writes the header). The dialog and the test driver share it.
 #include <optional>
 #include <string>
 #include <vector>
@@ -97,9 +97,6 @@ class TournamentDefinition {
 
   // The values the dialog opens with for the tournament `t`.
   static TournamentDefinitionInput FromHeader(const Tournament& t, TournamentDialogMode mode);
-  // Runs the checks in order (the first that fails shows its message and gives
-  // its focus) and then writes the header of theTournament and the web folders.
-  [[nodiscard]] static DefinitionOutcome Done(const TournamentDefinitionInput& in);
 
   // The six fields every Done requires, in their order: the first that is blank
   // shows its message and gives the field that gets the focus.

@@ -11,6 +11,7 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 #include "players/federationflag.h"
+#include "players/playerregistration.h"
 
 namespace norv {
 
@@ -80,9 +81,6 @@ std::string SearchText(const std::string& fieldText) {
   return fieldText.substr(i);
 }
 }  // namespace
-
-PlayerDatabase::PlayerDatabase()
-    : save_([] { return theTournament.SaveFile(SaveTarget::TournamentFile()); }) {}
 
 void PlayerDatabase::OpenDatabase(const std::string& path, RatingListKind kind) {
   databaseFile_ = path;
@@ -166,8 +164,10 @@ ImportOutcome PlayerDatabase::AddDatabasePlayer(int row) {
     return {};
   }
   const ImportOutcome outcome = AddSelected(row);
-  if (outcome.added && sink_)
-    sink_(theTournament.numplayers, thePlayers[static_cast<size_t>(theTournament.numplayers)]);
+  if (!outcome.added) return outcome;
+  const int id = theTournament.numplayers;
+  theRegistration.AppendPlayerRows(id, id);
+  sink_(id, thePlayers[static_cast<size_t>(id)]);
   return outcome;
 }
 
@@ -187,7 +187,7 @@ ImportOutcome PlayerDatabase::AddSelected(int row) {
   outcome.handled = true;
   // Like adding by hand: before a tournament is defined there is no file to save
   // and no web folder to copy a flag into.
-  if (t.isDefined) (void)save_();  // told already; the player stays added
+  if (t.isDefined) (void)t.SaveFile(SaveTarget::TournamentFile());  // told; the player stays
   results_.erase(results_.begin() + row);
   if (t.isDefined && t.numplayers >= 1 && t.numplayers <= kMaxPlayerId)
     CopyFederationFlag(thePlayers[static_cast<size_t>(t.numplayers)].country);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/windowhook.h"
 #include "players/ratinglistfile.h"
 #include "players/ratinglistreader.h"
 
@@ -33,16 +34,11 @@ struct ImportOutcome {
 
 class PlayerDatabase {
  public:
-  // Receives each player imported into thePlayers[id] (numplayers == id), to
-  // append him to the registration list.
+  // The window shown each player imported into thePlayers[id] (numplayers == id),
+  // once he joined the registration list.
   using ImportSink = std::function<void(int id, const PlayerRecord& player)>;
 
-  PlayerDatabase();
-
   void SetImportSink(ImportSink sink) { sink_ = std::move(sink); }
-  // How the tournament file is saved after an import (Tournament::SaveFile mode 50
-  // unless replaced); it tells its own failure.
-  void SetSaveTournament(std::function<bool()> save) { save_ = std::move(save); }
 
   // Makes the browser show this file: loads the default FIDE filter for a FIDE
   // list, and tells that a closed registration only allows browsing.
@@ -70,8 +66,9 @@ class PlayerDatabase {
   std::string FilterSample();
 
   // Double click or Enter on result row `row` (-1: no cursor line): adds the
-  // line's player as the reader of the kind reads it, saves the tournament and
-  // copies his flag; nothing is written while no tournament is defined.
+  // line's player as the reader of the kind reads it, saves the tournament file,
+  // copies his flag and appends him to the registration list; nothing is written
+  // while no tournament is defined.
   [[nodiscard]] ImportOutcome AddDatabasePlayer(int row);
 
  private:
@@ -84,8 +81,7 @@ class PlayerDatabase {
   RatingListFile file_;
   std::vector<uint32_t> results_;  // line numbers of file_ as read at generation_
   unsigned generation_ = 0;
-  ImportSink sink_;
-  std::function<bool()> save_;
+  WindowHook<void(int id, const PlayerRecord& player)> sink_{"PlayerDatabase::importSink"};
 };
 
 // Steps of File > Connect Database once the file is chosen: remembers the folder

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/activitylog.h"
 #include "core/escape.h"
 #include "core/playerrecord.h"
 #include "core/textutil.h"
@@ -265,8 +266,7 @@ int PlayerRegistration::CrossTablePlayer(int row) const {
 }
 
 void PlayerRegistration::UpdateStatus(const std::string& action) {
-  theTournament.numplayers = RowCount();
-  if (statusSink) statusSink(action);
+  RecordStatus(action, RegistrationCounts{RowCount(), CountStatus()});
 }
 
 std::string PlayerRegistration::SelectedPlayerText() const {

@@ -5,7 +5,6 @@
 // from thePlayers by FillPlayerList. The tab widget only shows it and forwards
 // the person's actions here; the test driver calls the same operations.
 #include <deque>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -99,13 +98,12 @@ class PlayerRegistration {
   [[nodiscard]] bool SaveTournament();
   // The cursor row's name and the phrase of its status ("--" without a cursor row).
   std::string SelectedPlayerText() const;
-
-  // The main window's status update (activity-log row and player count). Empty
-  // until the main window (or the driver) installs it; numplayers is set here anyway.
-  std::function<void(const std::string& action)> statusSink;
+  // The main window's status update: numplayers = the list's rows, and a row of
+  // the activity log with the action and the list's counts (the window's panel
+  // shows the count from the log).
+  void UpdateStatus(const std::string& action);
 
  private:
-  void UpdateStatus(const std::string& action);
   void RememberCountry(const std::string& country);
   static RegistrationRow RowOfPlayer(int id, int idCell);
 

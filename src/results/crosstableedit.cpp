@@ -9,7 +9,6 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 #include "results/roundaccess.h"
-#include "results/tournamentstandings.h"
 
 namespace norv {
 
@@ -146,8 +145,6 @@ bool CrossTableEdit::Apply(const CrossTableFields& fields) {
   t.SetOpponent(player_, round, opponent);
   t.SetColor(player_, round, colour);
   t.SetResult(player_, round, result);
-  // Only the rounds whose results are applied count, as in every update.
-  UpdateStandings(t);
   return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The cross-table editor's logic: one player's opponent, result and colour of
-// one round, shown in the editor's fields and written back by "Ok", after which
-// the standings are recomputed. Only that player's entries change.
+// one round, shown in the editor's fields and written back by "Ok" (whose
+// command, ApplyCrossTableEdit, then recomputes the standings). Only that
+// player's entries change.
 #include <array>
 #include <string>
 
@@ -33,8 +34,8 @@ class CrossTableEdit {
   // Loads the entries of the round in `fields.round` into the other fields; false
   // after "Round out of range", the fields left as they were.
   [[nodiscard]] bool ShowRound(CrossTableFields& fields);
-  // "Ok": checks the round and the opponent, writes the player's entries of the
-  // round and recomputes the standings. False after its message, nothing changed.
+  // "Ok": checks the round and the opponent and writes the player's entries of
+  // the round. False after its message, nothing changed.
   // A result and an opponent left as shown keep the round's stored code, so "Ok"
   // without a change changes nothing; a result picked on purpose, even the one
   // shown (a "0" over a forfeit loss), writes the code of the choice.

@@ -5,7 +5,6 @@
 #include "core/gamecodes.h"
 #include "core/tournament.h"
 #include "results/roundaccess.h"
-#include "results/tournamentstandings.h"
 
 namespace norv {
 
@@ -102,10 +101,10 @@ int AppliedRounds(const Tournament& t) {
   return LayoutRounds(t, t.currentRound - (t.STATUS_ROUND == 1 ? 1 : 0));
 }
 
-void CancelRounds(Tournament& t, int from, int to) {
+bool CancelRounds(Tournament& t, int from, int to) {
   from = std::max(from, 1);
   to = std::min(to, t.MaxRound());
-  if (from > to) return;
+  if (from > to) return false;
   const int players = LayoutPlayers(t);
   for (int r = from; r <= to; ++r) {
     for (int id = 1; id <= players; ++id) {
@@ -135,10 +134,7 @@ void CancelRounds(Tournament& t, int from, int to) {
       t.SetPairCode(b, r, white * 10000 + black * 10 + (dummy ? 8 : 9));
     }
   }
-  if (t.isSwissLayout)
-    UpdateStandingsSwiss(t, from - 1);
-  else
-    UpdateStandingsRoundRobin(t, from - 1);
+  return true;
 }
 
 }  // namespace norv

@@ -13,8 +13,10 @@ std::string BoardResultText(const Tournament& t, int digit, int code, int round)
 std::string NonStandardResultText(const Tournament& t, int white, int black, int round);
 // Turns every board of the round into both players' result, colour and opponent.
 void ApplyRoundResults(Tournament& t, int round);
-// Takes rounds from..to away, lowers the current round to from - 1, recomputes the standings.
-void CancelRounds(Tournament& t, int from, int to);
+// Takes rounds from..to away and lowers the current round to from - 1; false, and
+// nothing changed, when no round of the layout lies in from..to. The standings
+// are then the caller's to recompute.
+[[nodiscard]] bool CancelRounds(Tournament& t, int from, int to);
 // Rounds whose results have been applied: the current round, less the one waiting for results.
 int AppliedRounds(const Tournament& t);
 

@@ -8,7 +8,6 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "results/roundaccess.h"
-#include "results/standingshooks.h"
 #include "results/tournamentratings.h"
 #include "results/tournamentresults.h"
 
@@ -182,42 +181,14 @@ void StorePerformanceRatings(const Tournament& t, int players) {
 
 }  // namespace
 
-void UpdateStandings(Tournament& t) {
-  if (t.isSwissLayout)
-    UpdateStandingsSwiss(t, AppliedRounds(t));
-  else
-    UpdateStandingsRoundRobin(t, AppliedRounds(t));
-}
-
-void UpdateStandingsSwiss(Tournament& t, int roundCount) {
-  const StandingsHooks& hooks = TheStandingsHooks();
-  RecomputeStandings(t, roundCount, [&hooks](int) { return CallHook(hooks.writeCrossTableSwiss); });
-}
-
-void UpdateStandingsRoundRobin(Tournament& t, int roundCount) {
-  const StandingsHooks& hooks = TheStandingsHooks();
-  RecomputeStandings(t, roundCount, [&hooks](int players) {
-    return CallHook(hooks.writeCrossTableRoundRobin, players);
-  });
-}
-
-// Both layouts count alike; only the cross table of each is its own.
-void RecomputeStandings(Tournament& t, int roundCount,
-                        const std::function<bool(int)>& writeCrossTable) {
-  const StandingsHooks& hooks = TheStandingsHooks();
+int ComputeStandings(Tournament& t, int roundCount) {
   const int players = LayoutPlayers(t);
   roundCount = LayoutRounds(t, roundCount);
   ComputeStandingsValues(t, players, roundCount);
   ComputeRatingChanges(t, players);
   StorePerformanceRatings(t, players);
-  // A report that could not be written has told so; the standings stand in memory
-  // and the other reports are still written.
-  (void)CallHook(hooks.writeNavBar);
-  (void)CallHook(hooks.writePlayerCards, players);
   ComputeSumDiffPartial(t, roundCount, players);
-  (void)CallHook(hooks.writeStandings, players);
-  (void)writeCrossTable(players);
-  (void)CallHook(hooks.writeCategoryStandings, players);
+  return players;
 }
 
 void ComputeSumDiffPartial(const Tournament& t, int roundCount, int players) {

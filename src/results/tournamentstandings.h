@@ -1,20 +1,15 @@
 #pragma once
-// The standings update: every player's score, tie-break values, opponents'
-// average rating and rating change, recomputed from the per-round tables, then
-// the standings outputs.
-#include <functional>
-
+// The standings values: every player's score, tie-break values, opponents'
+// average rating and rating change, recomputed from the per-round tables.
 #include "core/tournament.h"
 
 namespace norv {
 
-// The standings update of the layout in use over the applied rounds.
-void UpdateStandings(Tournament& t);
-void UpdateStandingsSwiss(Tournament& t, int roundCount);
-void UpdateStandingsRoundRobin(Tournament& t, int roundCount);
-// The shared body of both: values, ratings, then the outputs with the layout's cross table.
-void RecomputeStandings(Tournament& t, int roundCount,
-                        const std::function<bool(int players)>& writeCrossTable);
+// Every player's standings values over `roundCount` rounds of the layout in use:
+// score, tie-breaks, opponents' average rating, rating change, performance. Gives
+// the number of players counted. The outputs are the standings update's
+// (commands/standingsupdate.h).
+int ComputeStandings(Tournament& t, int roundCount);
 void ComputeSumDiffPartial(const Tournament& t, int roundCount, int players);
 int EcfGameGrade(int ownGrade, int opponentGrade, int result);
 

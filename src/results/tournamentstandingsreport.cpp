@@ -15,7 +15,6 @@
 #include "core/translation.h"
 #include "players/federationflag.h"
 #include "results/reportcolumns.h"
-#include "results/standingshooks.h"
 
 namespace norv {
 
@@ -191,11 +190,7 @@ bool WriteStandings(const Tournament& t, int players) {
   files.Write(t.tournamentFolder + "tblscore.qtf", StandingsQtf(t, order, slots, title, labels));
   if (ReportFiles::FolderReady(t.webFolder))
     files.Write(t.webFolder + "index.html", StandingsPage(t, order, slots, labels));
-  const bool written = files.Report();
-  const StandingsHooks& hooks = TheStandingsHooks();
-  const bool variation = !t.optelo || CallHook(hooks.writeRatingVariation);
-  const bool national = !t.optelonat || CallHook(hooks.writeNationalEloVariation);
-  return written && variation && national;
+  return files.Report();
 }
 
 }  // namespace norv

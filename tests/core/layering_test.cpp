@@ -1,6 +1,7 @@
 // The areas of the program stand in layers: each area includes only itself and
-// the areas below it, logic never includes a widget header or Qt, and the wiring
-// in app/ sits on top. A source that includes against the order fails here.
+// the areas below it, logic never includes a widget header or Qt, the main
+// window's commands sit above the areas, and the wiring in app/ on top. A widget
+// may call the commands. A source that includes against the order fails here.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,9 +16,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // Bottom to top.
-const std::map<std::string, int> kLayer = {{"core", 0},    {"players", 1}, {"pairing", 2},
-                                           {"results", 3}, {"outputs", 4}, {"federations", 5},
-                                           {"app", 6}};
+const std::map<std::string, int> kLayer = {{"core", 0},     {"players", 1}, {"pairing", 2},
+                                           {"results", 3},  {"outputs", 4}, {"federations", 5},
+                                           {"commands", 6}, {"app", 7}};
 
 struct SourceArea {
   std::string area;
@@ -45,7 +46,9 @@ std::vector<std::string> Violations(const fs::path& path, const std::string& rel
     const SourceArea to = AreaOf(m[1]);
     const auto a = kLayer.find(from.area), b = kLayer.find(to.area);
     const bool unknown = a == kLayer.end() || b == kLayer.end();
-    if (unknown || b->second > a->second || (to.gui && !from.gui))
+    // The widgets show the commands and call them, whatever their own area.
+    const bool widgetCallsCommand = from.gui && !to.gui && to.area == "commands";
+    if (unknown || (b->second > a->second && !widgetCallsCommand) || (to.gui && !from.gui))
       found.push_back(relative + " -> " + m[1].str());
   }
   return found;
@@ -119,10 +122,14 @@ TEST(LayeringTest, TheCheckSeesAnIncludeUpwardsAndAWidgetInTheLogic) {
   fs::create_directories(dir);
   const fs::path file = dir / "probe.cpp";
   std::ofstream(file) << "#include \"core/format.h\"\n#include \"results/resultentry.h\"\n"
-                         "#include \"pairing/commands/gui/showverbosedlg.h\"\n#include <QString>\n";
-  EXPECT_EQ(Violations(file, "pairing/probe.cpp").size(), 3u);
+                         "#include \"pairing/commands/gui/showverbosedlg.h\"\n#include <QString>\n"
+                         "#include \"commands/pairingcommands.h\"\n";
+  EXPECT_EQ(Violations(file, "pairing/probe.cpp").size(), 4u);
   EXPECT_EQ(Violations(file, "results/gui/probe.cpp").size(), 0u);
   EXPECT_EQ(Violations(file, "core/gui/probe.cpp").size(), 2u);
+  EXPECT_EQ(Violations(file, "federations/probe.cpp").size(), 3u);
+  EXPECT_EQ(Violations(file, "commands/probe.cpp").size(), 2u);
+  EXPECT_EQ(Violations(file, "app/probe.cpp").size(), 2u);
   // Inside the pairing: the commands' widgets from the engines, and a folder of no layer.
   EXPECT_EQ(PairingViolations(file, "pairing/engines/probe.cpp").size(), 1u);
   EXPECT_EQ(PairingViolations(file, "pairing/commands/gui/probe.cpp").size(), 0u);

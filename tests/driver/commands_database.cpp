@@ -2,7 +2,6 @@
 // a listed line.
 #include <ostream>
 
-#include "app/programwiring.h"
 #include "core/paths.h"
 #include "core/playerrecord.h"
 #include "core/qtfplain.h"
@@ -58,12 +57,9 @@ NORV_DRIVER_COMMAND(
       RatingListKind kind = RatingListKind::None;
       if (args.size() < 3 || args.size() > 4 || !KindFromWord(args[1], kind)) return false;
       if (args.size() == 4 && args[3] != "ita") return false;
-      // An import joins the registration list, as in the program, and is printed.
-      WireDatabaseToRegistration(Database());
-      Database().SetImportSink([&out = ctx.out](int id, const PlayerRecord& player) {
-        theRegistration.AppendPlayerRows(id, id);
-        PrintRecord(out, id, player);
-      });
+      // An import, which joins the registration list, is printed.
+      Database().SetImportSink(
+          [&out = ctx.out](int id, const PlayerRecord& player) { PrintRecord(out, id, player); });
       ConnectChosenDatabase(Database(), kind, args[2], FolderOf(args[2]), args.size() == 4);
       ctx.out << QtfPlainText(Database().TitleQtf()) << "\n";
       return true;

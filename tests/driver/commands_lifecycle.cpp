@@ -1,17 +1,18 @@
 // Driver commands of the tournament's life cycle: define, modify, close the
 // registration, delete and reset rounds, reopen, load a round, memo, language.
-// The parts of the main window that are not here yet keep their do-nothing hooks;
-// the status rows and the window title are printed.
+// The parts of the main window the driver has no use for are left unwired (the
+// driver passes them over, as the program does one it has not); the status rows
+// and the window title are printed.
 #include <filesystem>
 #include <map>
 #include <ostream>
 
-#include "app/programwiring.h"
+#include "commands/tournamentdefinitiondone.h"
+#include "commands/tournamentlifecycle.h"
 #include "core/memostore.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/tournamentdefinition.h"
-#include "core/tournamentlifecycle.h"
 #include "driver/driver.h"
 #include "driver/driverlifecycle.h"
 
@@ -19,11 +20,6 @@ namespace norv {
 
 TournamentLifecycle& DriverLifecycle(DriverContext& ctx) {
   static TournamentLifecycle life;
-  static bool wired = false;
-  if (!wired) {
-    WireLifecycleToLogic(life.hooks);
-    wired = true;
-  }
   life.hooks.setWindowTitle = [&ctx](const std::string& title) {
     ctx.out << "title: " << title << "\n";
   };
@@ -126,7 +122,7 @@ bool ApplyDefinitionKeys(TournamentDialogMode mode,
                          const std::map<std::string, std::string>& given) {
   TournamentDefinitionInput in = TournamentDefinition::FromHeader(theTournament, mode);
   if (!FillDefinitionInput(given, in)) return false;
-  (void)TournamentDefinition::Done(in);  // told already
+  (void)TournamentDefinitionDone(in);  // told already
   return true;
 }
 
@@ -147,7 +143,7 @@ bool RunDefinitionCommand(DriverContext& ctx, const std::vector<std::string>& ar
     life.NewTournament();
   else
     life.ModifyTournament();
-  life.hooks.runTournamentDialog = [](TournamentDialogMode) {};
+  life.hooks.runTournamentDialog = nullptr;
   return wellFormed;
 }
 
@@ -218,7 +214,7 @@ NORV_DRIVER_COMMAND("memo", "memo ROUND|\"\" \"TEXT\" (\\n in TEXT breaks the li
                                               args[1]);  // told already
                       };
                       life.SetMemo();
-                      life.hooks.runMemoDialog = [] {};
+                      life.hooks.runMemoDialog = nullptr;
                       return true;
                     });
 

@@ -3,7 +3,8 @@
 // Engine.
 #include <ostream>
 
-#include "core/activitylog.h"
+#include "commands/manualpairingcommands.h"
+#include "commands/pairingcommands.h"
 #include "core/format.h"
 #include "core/memostore.h"
 #include "core/playerrecord.h"
@@ -11,10 +12,7 @@
 #include "core/tournament.h"
 #include "driver/driver.h"
 #include "pairing/commands/manualpairing.h"
-#include "pairing/commands/manualpairingcommands.h"
-#include "pairing/commands/pairingcommands.h"
 #include "pairing/commands/pluginlist.h"
-#include "players/playerregistration.h"
 
 namespace norv {
 
@@ -30,16 +28,13 @@ void PrintPairedRound(std::ostream& out, int round) {
   }
 }
 
-// The parts of the main window a pairing command touches, printed or done headless.
+// The parts of the main window a pairing command touches that the driver prints or
+// follows; the list and the output tab it has not are passed over.
 PairingWindow DriverPairingWindow(DriverContext& ctx) {
   PairingWindow window;
   window.runMemoDialog = [&ctx] {
     ctx.out << "memo: " << MemoStore::ReadText(theTournament.tournamentFolder) << "\n";
   };
-  window.updateStatus = [](const std::string& action) {
-    RecordStatus(action, CountsOfPlayers(thePlayers, theTournament.numplayers));
-  };
-  window.saveTournament = [] { return theRegistration.SaveTournament(); };
   // As the window's round selector: the round just paired is the one shown.
   window.showRound = [&ctx](int round) {
     DriverShownRound() = round;

@@ -4,6 +4,7 @@
 #include <map>
 #include <ostream>
 
+#include "commands/resultcommands.h"
 #include "core/format.h"
 #include "core/playerrecord.h"
 #include "core/standingsorder.h"
@@ -151,7 +152,7 @@ NORV_DRIVER_COMMAND(
       CrossTableEdit edit(player);
       CrossTableFields f = OpenEditorAt(edit, args[2], ctx.out);
       SetEditorFields(values, f);
-      if (edit.Apply(f)) PrintEntries(ctx.out, player, f.round);
+      if (ApplyCrossTableEdit(edit, f)) PrintEntries(ctx.out, player, f.round);
       return true;
     });
 

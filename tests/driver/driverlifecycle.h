@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
+#include "commands/tournamentlifecycle.h"
 #include "core/tournamentdefinition.h"
-#include "core/tournamentlifecycle.h"
 #include "driver/driver.h"
 
 namespace norv {

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   // Like the program, the driver takes the current folder as the program folder.
   theTournament.programFolder = std::filesystem::current_path().string();
-  InstallLogicHooks();
+  InstallProgramWiring();
   if (argc > 2) {
     std::cerr << "usage: norv-driver [SCRIPT]\n";
     return 2;

@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
+#include "commands/pairingcommands.h"
 #include "core/tournament.h"
-#include "pairing/commands/pairinghooks.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
 
@@ -109,24 +110,19 @@ TEST_F(BoardExchangeTest, PicksTakeTheSlotsInTurn) {
 }
 
 TEST_F(BoardExchangeTest, DoneStoresTheRoundWithColoursAndBoardOrder) {
-  PairingHooks saved = ThePairingHooks();
-  std::vector<int> written;
-  ThePairingHooks().writePairingList = [&](int round) {
-    written.push_back(round);
-    return true;
-  };
   BoardExchange e;
   e.Pick(1, 0);
   e.Pick(3, 0);
   ASSERT_TRUE(e.Exchange());  // 8-1 and 4-5
-  e.Done();
-  ThePairingHooks() = saved;
-  EXPECT_EQ(written, std::vector<int>{2});
+  StoreBoardExchange(e);
   // Colours by due colour (1 and 5 due Black), boards by their better player.
   std::vector<std::pair<int, int>> boards;
   for (int b = 1; b <= theTournament.Boards(2); ++b) boards.push_back(BoardPlayers(b, 2));
   EXPECT_EQ(boards, (std::vector<std::pair<int, int>>{{8, 1}, {2, 7}, {6, 3}, {4, 5}}));
   EXPECT_EQ(theTournament.PairCode(1, 2) % 10, 9);
+  // The round's pairing list is written again from the stored boards.
+  EXPECT_EQ(ReadFileText(TempFolder() + "pairs2.man"), "4\n8    1\n2    7\n6    3\n4    5\n");
+  EXPECT_TRUE(std::filesystem::exists(TempFolder() + "pairs2.txt"));
 }
 
 TEST_F(BoardExchangeTest, RoundOneKeepsTheColoursAndTheByeItsPoint) {

@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "commands/pairingcommands.h"
 #include "core/escape.h"
 #include "core/paths.h"
 #include "core/qtfplain.h"
-#include "pairing/commands/pairingcommands.h"
-#include "pairing/commands/pairinghooks.h"
 #include "pairing/files/tournamentexternal.h"
 #include "pairing/pairingtesthelpers.h"
+#include "players/playerregistration.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -28,9 +28,16 @@ class ExternalEngineTest : public NorvTest {
     folder_ = TempFolder() + "my \"club\" 's folder/";
     fs::create_directories(folder_);
   }
-  void TearDown() override {
-    ThePairingHooks() = PairingHooks();
-    NorvTest::TearDown();
+  // "Automatic" with the registration list as the program holds it; the window
+  // shows nothing.
+  static bool Pair() {
+    theRegistration.FillPlayerList();
+    PairingWindow window;
+    window.runMemoDialog = [] {};
+    window.showRound = [](int) {};
+    window.showPlayerList = [] {};
+    window.clearOutput = [] {};
+    return RunAutomaticPairing(window);
   }
 
   // A script engine that records its arguments and answers with `answer`
@@ -144,16 +151,11 @@ TEST_F(ExternalEngineTest, EnginePairsRoundFiveEndToEnd) {
   FourRoundsPlayed();
   thePlayers[6].status = Availability::Absent;
   WriteEngine("3\n2 1\n0   5\n  3    4\n", 5);
-  std::vector<int> lists;
-  ThePairingHooks().writePairingList = [&](int r) {
-    lists.push_back(r);
-    return true;
-  };
-  ASSERT_TRUE(RunAutomaticPairing(PairingWindow()));
+  ASSERT_TRUE(Pair());
   Tournament& t = theTournament;
   EXPECT_EQ(t.currentRound, 5);
   EXPECT_EQ(t.STATUS_ROUND, 1);
-  EXPECT_EQ(lists, std::vector<int>{5});
+  EXPECT_TRUE(FileExists(folder_ + "pairs5.txt"));  // the round's pairing list
   // The engine's colours stand; the BYE board keeps its place.
   EXPECT_EQ(t.Boards(5), 3);
   EXPECT_EQ(t.PairCode(1, 5), 20019);
@@ -201,18 +203,13 @@ TEST_F(ExternalEngineTest, BadAnswersAreRefusedAndChangeNothing) {
       thePlayers[6].status = Availability::Available;
     WriteEngine(c.answer, 5, c.last);
     const SwissLayout before = theTournament.swiss;
-    int lists = 0;
-    ThePairingHooks().writePairingList = [&](int) {
-      ++lists;
-      return true;
-    };
-    EXPECT_FALSE(RunAutomaticPairing(PairingWindow())) << c.what;
+    EXPECT_FALSE(Pair()) << c.what;
     const Tournament& t = theTournament;
     EXPECT_EQ(t.currentRound, 4) << c.what;
     EXPECT_EQ(t.STATUS_ROUND, 0) << c.what;
     EXPECT_EQ(t.swiss.PairCodeTable.cells, before.PairCodeTable.cells) << c.what;
     EXPECT_EQ(t.swiss.ResultTable.cells, before.ResultTable.cells) << c.what;
-    EXPECT_EQ(lists, 0) << c.what;
+    EXPECT_FALSE(FileExists(folder_ + "pairs5.txt")) << c.what;
     EXPECT_FALSE(FileExists(folder_ + "t.nrv")) << c.what;
     ASSERT_FALSE(MessageTexts().empty()) << c.what;
     EXPECT_EQ(MessageTexts().size(), 1u) << c.what;
@@ -226,7 +223,7 @@ TEST_F(ExternalEngineTest, BadAnswersAreRefusedAndChangeNothing) {
 TEST_F(ExternalEngineTest, EngineThatCannotStartSaysSo) {
   FourRoundsPlayed();
   theTournament.pluginPath = folder_ + "no such engine";
-  EXPECT_FALSE(RunAutomaticPairing(PairingWindow()));
+  EXPECT_FALSE(Pair());
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_EQ(MessageTexts()[0].rfind("The pairing engine cannot be started:", 0), 0u)
       << MessageTexts()[0];
@@ -237,7 +234,7 @@ TEST_F(ExternalEngineTest, AnExchangeFileThatCannotBeWrittenStopsTheEngine) {
   FourRoundsPlayed();
   WriteEngine("3\n2 1\n4 3\n6 5\n", 5);
   fs::create_directory(folder_ + "t.kxf");  // an earlier round's file would stay
-  EXPECT_FALSE(RunAutomaticPairing(PairingWindow()));
+  EXPECT_FALSE(Pair());
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error while writing the file&" +
                                                      EscapeQtf(folder_ + "t.kxf")});
   EXPECT_FALSE(FileExists(folder_ + "args.txt")) << "the engine never ran";
@@ -264,7 +261,7 @@ TEST_F(ExternalEngineTest, OtherSystemsPairSilentlyWhenTheExchangeFileCannotBeWr
       fs::create_directory(folder_ + "t.kxf");
       const std::string what =
           std::to_string(static_cast<int>(system)) + " round " + std::to_string(round);
-      ASSERT_TRUE(RunAutomaticPairing(PairingWindow())) << what;
+      ASSERT_TRUE(Pair()) << what;
       EXPECT_EQ(theTournament.currentRound, round) << what;
       for (const auto& m : dialogs.Messages())  // the first round asks about White
         EXPECT_NE(m.kind, ScriptedDialogs::Kind::Exclamation) << what << ": " << m.text;
@@ -277,7 +274,7 @@ TEST_F(ExternalEngineTest, FirstRoundIsPairedWithoutTheEngine) {
   theTournament.tournamentFolder = folder_;
   theTournament.pluginPath = folder_ + "never run";
   dialogs.Answer("yes");
-  ASSERT_TRUE(RunAutomaticPairing(PairingWindow()));
+  ASSERT_TRUE(Pair());
   EXPECT_EQ(BoardPlayers(1, 1), std::make_pair(1, 4));
 }
 

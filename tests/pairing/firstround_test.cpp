@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "pairing/commands/pairingcommands.h"
+#include "commands/pairingcommands.h"
 #include "pairing/engines/tournamentdispatch.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"

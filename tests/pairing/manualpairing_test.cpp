@@ -9,11 +9,11 @@
 #include <fstream>
 #include <optional>
 
+#include "commands/manualpairingcommands.h"
 #include "core/qtfplain.h"
 #include "core/tournament.h"
-#include "pairing/commands/manualpairingcommands.h"
-#include "pairing/commands/pairinghooks.h"
 #include "pairing/pairingtesthelpers.h"
+#include "players/playerregistration.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -334,26 +334,23 @@ class ManualCommandsTest : public ManualPairingTest {
   void SetUp() override {
     ManualPairingTest::SetUp();
     thePlayers[8].group = 1;
+    theTournament.fileName = "lim";
+    theRegistration.FillPlayerList();  // as the program holds it
     window.showRound = [this](int round) { steps.push_back("show " + std::to_string(round)); };
-    window.saveTournament = [this] {
-      steps.push_back("save");
-      return true;
-    };
-    window.updateStatus = [this](const std::string& a) { steps.push_back("status " + a); };
-    PairingHooks& hooks = ThePairingHooks();
-    saved = hooks;
-    hooks.writePairingList = [this](int round) {
-      steps.push_back("list " + std::to_string(round));
-      return true;
-    };
-    hooks.writeEloPreview = [this](int, int round) {
-      steps.push_back("preview " + std::to_string(round));
-      return true;
-    };
+    window.showPlayerList = [this] { steps.push_back("list shown"); };
   }
-  void TearDown() override {
-    ThePairingHooks() = saved;
-    ManualPairingTest::TearDown();
+  // Which of the files that follow the pairing of `round` were written since the
+  // last call (each is taken away): its pairing list, the tournament file, the
+  // rating preview.
+  std::vector<std::string> TakeWritten(int round) const {
+    std::vector<std::string> written;
+    for (const std::string& name : {"pairs" + std::to_string(round) + ".txt",
+                                    std::string("lim.nrv"), std::string("eloprev.txt")}) {
+      if (!std::filesystem::exists(TempFolder() + name)) continue;
+      written.push_back(name);
+      std::filesystem::remove(TempFolder() + name);
+    }
+    return written;
   }
   // A dialog that pairs 1-2, 3-4, 7-8 and presses "Done (assign colors)".
   static bool PairAll(ManualPairingMode mode) {
@@ -365,7 +362,6 @@ class ManualCommandsTest : public ManualPairingTest {
   }
   PairingWindow window;
   std::vector<std::string> steps;
-  PairingHooks saved;
 };
 
 TEST_F(ManualCommandsTest, ManualRefusesAsAutomaticDoes) {
@@ -392,25 +388,35 @@ TEST_F(ManualCommandsTest, ManualRefusesAsAutomaticDoes) {
     theTournament = kept;
   }
   EXPECT_TRUE(steps.empty());
+  EXPECT_TRUE(TakeWritten(1).empty());
+  EXPECT_TRUE(TakeLoggedActions().empty());
 }
 
 TEST_F(ManualCommandsTest, ManualStoresTheRoundThenShowsWritesAndSaves) {
   // Closing the dialog without "Done" does nothing more.
   EXPECT_FALSE(RunManualPairing(window, [](ManualPairingMode) { return false; }));
   EXPECT_TRUE(steps.empty());
+  EXPECT_TRUE(TakeWritten(1).empty());
+  EXPECT_TRUE(TakeLoggedActions().empty());
   EXPECT_EQ(theTournament.currentRound, 0);
 
   ManualPairingMode mode = ManualPairingMode::CurrentRound;
   EXPECT_TRUE(RunManualPairing(window, [&](ManualPairingMode m) { return PairAll(mode = m); }));
   EXPECT_EQ(mode, ManualPairingMode::NextRound);
   EXPECT_EQ(theTournament.STATUS_ROUND, 1);
-  EXPECT_EQ(steps, (std::vector<std::string>{"show 1", "list 1", "save", "preview 1",
-                                             "status Done Pairing"}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"show 1", "list shown"}));
+  EXPECT_EQ(TakeWritten(1), (std::vector<std::string>{"pairs1.txt", "lim.nrv", "eloprev.txt"}));
+  // The save's row comes first: the status row follows everything else.
+  EXPECT_EQ(TakeLoggedActions(),
+            (std::vector<std::string>{"Saved tournament data", "Done Pairing"}));
   theTournament.isNationalGrades = 1;
   theTournament.STATUS_ROUND = 0;
   steps.clear();
   EXPECT_TRUE(RunManualPairing(window, PairAll));
-  EXPECT_EQ(steps, (std::vector<std::string>{"show 2", "list 2", "save", "status Done Pairing"}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"show 2", "list shown"}));
+  EXPECT_EQ(TakeWritten(2), (std::vector<std::string>{"pairs2.txt", "lim.nrv"}));
+  EXPECT_EQ(TakeLoggedActions(),
+            (std::vector<std::string>{"Saved tournament data", "Done Pairing"}));
 }
 
 TEST_F(ManualCommandsTest, ModifyPairingRefusals) {
@@ -445,6 +451,8 @@ TEST_F(ManualCommandsTest, ModifyPairingRefusals) {
     theTournament = kept;
   }
   EXPECT_TRUE(steps.empty());
+  EXPECT_TRUE(TakeWritten(1).empty());
+  EXPECT_TRUE(TakeLoggedActions().empty());
 }
 
 TEST_F(ManualCommandsTest, ModifyPairingRoundTrip) {
@@ -456,6 +464,8 @@ TEST_F(ManualCommandsTest, ModifyPairingRoundTrip) {
   t.SetPairCode(2, 1, t.EncodePair(3, 4, 5));  // a result typed on board 2
   const auto before = Boards(1);
   steps.clear();
+  (void)TakeWritten(1);
+  (void)TakeLoggedActions();
 
   // Cancel: the round and the state stay as they were; the round is shown, its
   // pairing list written and the tournament saved all the same.
@@ -466,7 +476,9 @@ TEST_F(ManualCommandsTest, ModifyPairingRoundTrip) {
     return false;
   }));
   EXPECT_EQ(loaded, (std::vector<ManPair>{{1, 2}, {3, 4}, {7, 8}}));
-  EXPECT_EQ(steps, (std::vector<std::string>{"show 1", "list 1", "save", "preview 1"}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"show 1", "list shown"}));
+  EXPECT_EQ(TakeWritten(1), (std::vector<std::string>{"pairs1.txt", "lim.nrv", "eloprev.txt"}));
+  EXPECT_EQ(TakeLoggedActions(), std::vector<std::string>{"Saved tournament data"});
   EXPECT_EQ(Boards(1), before);
   EXPECT_EQ(std::get<2>(before[1]), 5);
   EXPECT_EQ(t.STATUS_ROUND, 1);
@@ -482,7 +494,8 @@ TEST_F(ManualCommandsTest, ModifyPairingRoundTrip) {
             (std::vector<std::array<int, 3>>{{1, 2, kOpen}, {3, 4, kOpen}, {7, 8, kOpen}}));
   EXPECT_EQ(t.currentRound, 1);
   EXPECT_EQ(t.STATUS_ROUND, 1);
-  EXPECT_EQ(steps, (std::vector<std::string>{"show 1", "list 1", "save", "preview 1"}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"show 1", "list shown"}));
+  EXPECT_EQ(TakeWritten(1), (std::vector<std::string>{"pairs1.txt", "lim.nrv", "eloprev.txt"}));
 
   // Changed by hand: 1-4 and 3-2 on boards 1 and 2.
   EXPECT_TRUE(RunModifyPairing(window, 1, [](ManualPairingMode mode) {

@@ -8,6 +8,7 @@
 
 #include <set>
 
+#include "commands/resultcommands.h"
 #include "core/tournament.h"
 #include "pairing/engines/svizzeroamalficolor.h"
 #include "pairing/engines/tournamentdispatch.h"
@@ -288,6 +289,7 @@ TEST_F(SvizzeroAmalfiTest, TenPlayersOverFiveRoundsNeverMeetTwice) {
     MakeSwiss(system, 5, {2400, 2350, 2300, 2250, 2200, 2150, 2100, 2050, 2000, 1950});
     Tournament& t = theTournament;
     t.tournamentFolder = TempFolder();
+    t.fileName = "amalfi";  // each round's results are saved
     std::set<std::set<int>> games;
     for (int round = 1; round <= 5; ++round) {
       if (round == 1) dialogs.Answer("yes");

@@ -20,6 +20,8 @@
 #include <random>
 #include <set>
 
+#include "commands/resultcommands.h"
+#include "commands/standingsupdate.h"
 #include "core/tournament.h"
 #include "pairing/commands/groupassignment.h"
 #include "pairing/commands/manualpairing.h"
@@ -241,6 +243,7 @@ class UscfSimulationTest : public NorvTest {
       t.accpointslow = 0.0;
     }
     t.tournamentFolder = TempFolder();
+    t.fileName = "uscf";  // the round manager saves each round's results
     t.isDanubian = danubian ? 1 : 0;
     if (federations > 0) {
       // Players of so many federations, drawn apart from the rest of the tournament.

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "core/tournament.h"
+#include "players/playerregistration.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -25,17 +26,26 @@ class PlayerDatabaseTest : public NorvTest {
     database.SetImportSink([this](int id, const PlayerRecord& player) {
       imported.push_back(id);
       EXPECT_EQ(&player, &thePlayers[static_cast<size_t>(id)]);
-    });
-    database.SetSaveTournament([this] {
-      ++saves;
-      return true;
+      // Shown once he joined the registration list.
+      EXPECT_EQ(theRegistration.RowCount(), id);
+      EXPECT_EQ(theRegistration.Rows().back().name, player.name);
     });
   }
-  // A defined tournament with its web flag folder, as the tournament dialog leaves it.
+  // A defined tournament with its folders, as the tournament dialog leaves it.
   void DefineTournament() {
     theTournament.SetPairingSystem(PairingSystem::SwissLim);
+    theTournament.fileName = "cup";
+    theTournament.tournamentFolder = TempFolder();
     theTournament.webFlagFolder = TempFolder() + "www/flag/";
     fs::create_directories(theTournament.webFlagFolder);
+  }
+  // The tournament file each save writes anew: taken away here, so that the
+  // next call tells whether a save came in between.
+  bool SavedAgain() {
+    const std::string file = TempFolder() + "cup.nrv";
+    const bool saved = fs::exists(file);
+    fs::remove(file);
+    return saved;
   }
   void WriteFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
@@ -48,7 +58,6 @@ class PlayerDatabaseTest : public NorvTest {
 
   PlayerDatabase database;
   std::vector<int> imported;
-  int saves = 0;
 };
 
 TEST_F(PlayerDatabaseTest, SearchRules) {
@@ -174,13 +183,15 @@ TEST_F(PlayerDatabaseTest, ImportAddsSavesAndCopiesTheFlag) {
   EXPECT_TRUE(out.handled && out.added);
   EXPECT_EQ(imported, std::vector<int>{1});
   EXPECT_EQ(thePlayers[1].name, "BIANCHI ANNA");
-  EXPECT_EQ(saves, 1);
+  EXPECT_NE(ReadFileText(TempFolder() + "cup.nrv").find("BIANCHI ANNA"), std::string::npos);
+  EXPECT_TRUE(SavedAgain());
   EXPECT_EQ(ReadFileText(theTournament.webFlagFolder + "smr.png"), "ita flag");
   EXPECT_EQ(database.ResultCount(), 3u) << "the imported line leaves the list";
 
   // An existing flag is not copied over; "---" from an empty federation.
   out = database.AddDatabasePlayer(1);  // VERDI LUCA moved up to row 1
   EXPECT_EQ(thePlayers[2].name, "VERDI LUCA");
+  EXPECT_TRUE(SavedAgain());
   EXPECT_EQ(ReadFileText(theTournament.webFlagFolder + "---.png"), "already there");
 
   // A refused line still leaves the list and the file is saved; nobody joins.
@@ -189,14 +200,14 @@ TEST_F(PlayerDatabaseTest, ImportAddsSavesAndCopiesTheFlag) {
   EXPECT_FALSE(out.added);
   EXPECT_EQ(imported, (std::vector<int>{1, 2}));
   EXPECT_EQ(theTournament.numplayers, 2);
-  EXPECT_EQ(saves, 3);
+  EXPECT_TRUE(SavedAgain());
   EXPECT_EQ(database.ResultCount(), 1u);
   EXPECT_EQ(PlayerDatabase::CountQtf(), "[s0;*@6;2 2]");
 
   // No cursor line: nothing.
   out = database.AddDatabasePlayer(-1);
   EXPECT_FALSE(out.handled);
-  EXPECT_EQ(saves, 3);
+  EXPECT_FALSE(SavedAgain());
 }
 
 TEST_F(PlayerDatabaseTest, ImportBeforeATournamentIsDefinedWritesNothing) {
@@ -206,7 +217,6 @@ TEST_F(PlayerDatabaseTest, ImportBeforeATournamentIsDefinedWritesNothing) {
   const auto before = std::distance(fs::recursive_directory_iterator(TempFolder()), {});
   EXPECT_TRUE(database.AddDatabasePlayer(0).added);
   EXPECT_EQ(imported, std::vector<int>{1});
-  EXPECT_EQ(saves, 0);
   EXPECT_EQ(std::distance(fs::recursive_directory_iterator(TempFolder()), {}), before);
 }
 
@@ -239,7 +249,7 @@ TEST_F(PlayerDatabaseTest, ClosedRegistrationAndFullTableRefuseTheImport) {
     EXPECT_EQ(database.ResultCount(), 1u);
   }
   EXPECT_TRUE(imported.empty());
-  EXPECT_EQ(saves, 0);
+  EXPECT_FALSE(SavedAgain());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/activitylog.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "players/playerregistration.h"
@@ -38,10 +39,6 @@ std::vector<std::string> Names(const PlayerRegistration& reg) {
 
 class RegistrationTest : public NorvTest {
  protected:
-  void SetUp() override {
-    NorvTest::SetUp();
-    reg.statusSink = [this](const std::string& action) { log.push_back(action); };
-  }
   // A defined tournament whose registration is open.
   void Define() {
     theTournament.SetPairingSystem(PairingSystem::SwissLim);
@@ -59,7 +56,6 @@ class RegistrationTest : public NorvTest {
   }
 
   PlayerRegistration reg;
-  std::vector<std::string> log;
 };
 
 TEST_F(RegistrationTest, AddWithBlankFieldsStoresTheDefaultsAndClearsTheForm) {
@@ -77,7 +73,8 @@ TEST_F(RegistrationTest, AddWithBlankFieldsStoresTheDefaultsAndClearsTheForm) {
   EXPECT_EQ(form.kcoeff, "30");
   EXPECT_EQ(form.country, "---");
   EXPECT_FALSE(form.male);  // gender and title stay as they were
-  EXPECT_EQ(log, std::vector<std::string>{"Rossi Mario is available"});
+  EXPECT_EQ(LoggedActions(), std::vector<std::string>{"Rossi Mario is available"});
+  EXPECT_EQ(TheActivityLog().Rows().back().counts, "  1,  1,  0");  // the list's counts
   EXPECT_EQ(theTournament.numplayers, 1);
 
   // Modify keeps the blanks typed around the name; the ID and Status cells stay.
@@ -227,7 +224,7 @@ TEST_F(RegistrationTest, CountStatusAndStatusCycle) {
 TEST_F(RegistrationTest, StatusChangeLogsThePhraseAndWritesNothingBeforeATournament) {
   RegistrationForm f = Form("Neri  ");
   reg.AddPlayer(f);
-  log.clear();
+  TheActivityLog().Clear();
   const struct {
     Availability status;
     const char* text;
@@ -237,7 +234,7 @@ TEST_F(RegistrationTest, StatusChangeLogsThePhraseAndWritesNothingBeforeATournam
   for (const auto& c : cases) {
     reg.SetStatus(0, c.status);
     reg.PlayerStatusChanged(0);
-    EXPECT_EQ(log.back(), c.text);
+    EXPECT_EQ(LoggedActions().back(), c.text);
     EXPECT_EQ(thePlayers[1].status, c.status);
   }
   EXPECT_TRUE(fs::is_empty(TempFolder()));
@@ -257,7 +254,7 @@ TEST_F(RegistrationTest, SortByNameAfterTheClosureThenAStatusChangeKeepsEveryId)
   EXPECT_EQ(thePlayers[2].status, Availability::Absent);
   EXPECT_EQ(thePlayers[3].name, "Bruno");
   EXPECT_EQ(thePlayers[1].status, Availability::Available);
-  EXPECT_EQ(log.back(), "Alba is NOT available!");
+  EXPECT_EQ(LoggedActions().back(), "Alba is NOT available!");
 }
 
 TEST_F(RegistrationTest, SortsKeepTheOrderOfEqualKeys) {
@@ -358,11 +355,11 @@ TEST_F(RegistrationTest, DuplicatesAreExactlyEqualNames) {
 TEST_F(RegistrationTest, SaveTournamentNeedsADefinedTournament) {
   RegistrationForm f = Form("A");
   reg.AddPlayer(f);
-  EXPECT_EQ(log, std::vector<std::string>{"A is available"});  // no save logged
-  EXPECT_EQ(thePlayers[1].name, "BYE");                        // nothing stored
+  EXPECT_EQ(LoggedActions(), std::vector<std::string>{"A is available"});  // no save logged
+  EXPECT_EQ(thePlayers[1].name, "BYE");                                    // nothing stored
   Define();
   EXPECT_TRUE(reg.SaveTournament());
-  EXPECT_EQ(log.back(), "Saved tournament data");
+  EXPECT_EQ(LoggedActions().back(), "Saved tournament data");
   EXPECT_EQ(thePlayers[1].name, "A");
 }
 

@@ -2,10 +2,10 @@
 // taking rounds away again.
 #include <gtest/gtest.h>
 
+#include "commands/standingsupdate.h"
 #include "core/tournament.h"
 #include "results/resultstesthelpers.h"
 #include "results/tournamentresults.h"
-#include "results/tournamentstandings.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -194,7 +194,7 @@ TEST_F(ApplyResultsTest, CancelSwissRounds) {
   }
   theTournament.currentRound = 3;
   theTournament.STATUS_ROUND = 1;
-  CancelRounds(theTournament, 2, 3);
+  CancelRoundsAndUpdateStandings(theTournament, 2, 3);
 
   EXPECT_EQ(theTournament.currentRound, 1);
   EXPECT_EQ(theTournament.STATUS_ROUND, 0);
@@ -228,7 +228,7 @@ TEST_F(ApplyResultsTest, CancelRoundRobinRounds) {
     for (int id = 0; id <= 3; ++id) theTournament.SetFloater(id, r, 2);
   }
   theTournament.currentRound = 3;
-  CancelRounds(theTournament, 2, 3);
+  CancelRoundsAndUpdateStandings(theTournament, 2, 3);
 
   EXPECT_EQ(theTournament.currentRound, 1);
   EXPECT_EQ(theTournament.PairCode(1, 2), 20039);
@@ -253,9 +253,22 @@ TEST_F(ApplyResultsTest, ResetCancelsEveryRound) {
   theTournament.currentRound = 1;
   UpdateStandings(theTournament);
   ASSERT_FLOAT_EQ(thePlayers[1].score, 1.0f);
-  CancelRounds(theTournament, 1, 1);
+  CancelRoundsAndUpdateStandings(theTournament, 1, 1);
   EXPECT_EQ(theTournament.currentRound, 0);
   EXPECT_FLOAT_EQ(thePlayers[1].score, 0.0f);
   EXPECT_FLOAT_EQ(thePlayers[1].buchholzTotal, 0.0f);
   EXPECT_FLOAT_EQ(thePlayers[1].averageRatingOpp, 0.0f);
+
+  // No round in from..to: nothing is taken away, and the standings are not
+  // recomputed (the score set here stays).
+  StoreRound(1, {{1, 2, 1}});
+  ApplyRoundResults(theTournament, 1);
+  theTournament.currentRound = 1;
+  thePlayers[1].score = 7.0f;
+  EXPECT_FALSE(CancelRounds(theTournament, 2, 1));
+  EXPECT_FALSE(CancelRounds(theTournament, theTournament.MaxRound() + 1, 99));
+  CancelRoundsAndUpdateStandings(theTournament, 2, 1);
+  EXPECT_EQ(theTournament.currentRound, 1);
+  EXPECT_EQ(theTournament.PairCode(1, 1), 10021);
+  EXPECT_FLOAT_EQ(thePlayers[1].score, 7.0f);
 }

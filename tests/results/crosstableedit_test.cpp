@@ -8,13 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "commands/resultcommands.h"
+#include "commands/standingsupdate.h"
 #include "core/format.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "results/resultstesthelpers.h"
-#include "results/standingshooks.h"
-#include "results/tournamentcrosstables.h"
-#include "results/tournamentstandings.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -53,14 +52,7 @@ class CrossTableEditTest : public NorvTest {
     theTournament.STATUS_ROUND = 1;
     theTournament.SetFloater(2, 2, 1);
     theTournament.tournamentFolder = TempFolder();
-    // The cross table follows the standings update, as the program wires it.
-    saved_ = TheStandingsHooks();
-    TheStandingsHooks().writeCrossTableSwiss = [] { return WriteCrossTableSwiss(theTournament); };
-    UpdateStandings(theTournament);
-  }
-  void TearDown() override {
-    TheStandingsHooks() = saved_;
-    NorvTest::TearDown();
+    UpdateStandings(theTournament);  // the cross table follows the standings update
   }
   // The editor for `player` showing `round`, its fields changed by `change`, then "Ok".
   bool Edit(int player, int round, const std::function<void(CrossTableFields&)>& change) {
@@ -69,16 +61,13 @@ class CrossTableEditTest : public NorvTest {
     f.round = std::to_string(round);
     if (!edit.ShowRound(f)) return false;
     change(f);
-    return edit.Apply(f);
+    return ApplyCrossTableEdit(edit, f);
   }
   std::string CrossTableLine(int id) const {
     const std::string text = ReadFileText(TempFolder() + "crosstbl.txt");
     const size_t at = text.find(StrFormat("\n%3d ", id));
     return at == std::string::npos ? "" : text.substr(at + 1, text.find('\n', at + 1) - at - 1);
   }
-
- private:
-  StandingsHooks saved_;
 };
 
 }  // namespace
@@ -108,7 +97,7 @@ TEST_F(CrossTableEditTest, EachRoundShowsItsRealEntriesAndOkWithoutAChangeKeepsT
     EXPECT_EQ(f.opponent, std::to_string(c.stored.opponent));
     EXPECT_EQ(f.colour, c.colour);
     EXPECT_EQ(f.result, c.result);
-    ASSERT_TRUE(edit.Apply(f));
+    ASSERT_TRUE(ApplyCrossTableEdit(edit, f));
     EXPECT_EQ(EntryOf(1, 2), c.stored);
   }
   EXPECT_TRUE(MessageTexts().empty());
@@ -195,12 +184,12 @@ TEST_F(CrossTableEditTest, BadRoundsAndOpponentsAreRefusedAndChangeNothing) {
     CrossTableFields f{round, "3", "1", "White"};
     EXPECT_FALSE(edit.ShowRound(f)) << round;
     EXPECT_EQ(f.opponent, "3");
-    EXPECT_FALSE(edit.Apply(f)) << round;
+    EXPECT_FALSE(ApplyCrossTableEdit(edit, f)) << round;
   }
   for (const char* opponent : {"2", "5", "-1", "x"}) {
     CrossTableEdit edit(2);
     CrossTableFields f{"1", opponent, "1", "White"};
-    EXPECT_FALSE(edit.Apply(f)) << opponent;
+    EXPECT_FALSE(ApplyCrossTableEdit(edit, f)) << opponent;
   }
   EXPECT_EQ(EntryOf(2, 1), before);
   const std::vector<std::string> expected = {"Round out of range",

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 
+#include "commands/standingsupdate.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/tournamentfile.h"

@@ -6,8 +6,6 @@
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "pairing/commands/pairinghooks.h"
-#include "results/standingshooks.h"
 
 namespace norv {
 
@@ -50,65 +48,5 @@ inline void SetGame(int round, int white, int black, int whiteResult) {
   t.SetColor(white, round, 1);
   t.SetColor(black, round, -1);
 }
-
-// Records the calls of every hook as words ("save 3", "navbar", ...).
-class RecordingHooks {
- public:
-  RecordingHooks() {
-    StandingsHooks& h = TheStandingsHooks();
-    saved_ = h;
-    h.saveFile = [this](SaveTarget target) {
-      calls.push_back("save " + std::to_string(target.Mode()));
-      return target.Mode() != failingSave;
-    };
-    h.writeRoundResults = [this](int r) {
-      calls.push_back("results " + std::to_string(r));
-      return true;
-    };
-    h.writeNavBar = [this] {
-      calls.push_back("navbar");
-      return true;
-    };
-    h.writePlayerCards = [this](int n) {
-      calls.push_back("cards " + std::to_string(n));
-      return true;
-    };
-    h.writeStandings = [this](int n) {
-      calls.push_back("standings " + std::to_string(n));
-      return true;
-    };
-    h.writeCrossTableSwiss = [this] {
-      calls.push_back("cross");
-      return true;
-    };
-    h.writeCrossTableRoundRobin = [this](int n) {
-      calls.push_back("crossrr " + std::to_string(n));
-      return true;
-    };
-    h.writeCategoryStandings = [this](int n) {
-      calls.push_back("categories " + std::to_string(n));
-      return true;
-    };
-    savedPairing_ = ThePairingHooks();
-    ThePairingHooks().writePairingList = [this](int r) {
-      calls.push_back("pairs " + std::to_string(r));
-      return true;
-    };
-  }
-  ~RecordingHooks() {
-    TheStandingsHooks() = saved_;
-    ThePairingHooks() = savedPairing_;
-  }
-  RecordingHooks(const RecordingHooks&) = delete;
-  RecordingHooks& operator=(const RecordingHooks&) = delete;
-
-  std::vector<std::string> calls;
-  // The save of this mode fails (none when 0).
-  int failingSave = 0;
-
- private:
-  StandingsHooks saved_;
-  PairingHooks savedPairing_;
-};
 
 }  // namespace norv

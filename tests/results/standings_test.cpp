@@ -4,6 +4,8 @@
 #include <climits>
 #include <vector>
 
+#include "commands/resultcommands.h"
+#include "commands/standingsupdate.h"
 #include "core/playerrecord.h"
 #include "core/standingsorder.h"
 #include "core/tournament.h"
@@ -54,6 +56,8 @@ struct TypedBoard {
 // Six players, four rounds, every game played; the results typed board by board.
 TEST_F(StandingsTest, SwissWithEveryGamePlayed) {
   RegisterPlayers({2400, 2350, 2200, 2150, 2000, 1900});
+  theTournament.fileName = "swiss";  // each round's results are saved
+  theTournament.tournamentFolder = TempFolder();
   for (int id = 1; id <= 6; ++id) thePlayers[id].kcoeff = 20;
   const std::vector<std::vector<TypedBoard>> rounds = {
       {{1, 6, "2 0"}, {2, 5, "1 1"}, {3, 4, "0 2"}},

@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "commands/standingsupdate.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "outputs/tournamentoutputs.h"
-#include "results/standingshooks.h"
-#include "results/tournamentstandings.h"
 #include "results/tournamentstandingsreport.h"
 #include "support/norvtest.h"
 
@@ -176,27 +174,20 @@ TEST_F(StandingsReportTest, AFederationThatIsNoPlainCodeMakesNoLinkAndKeepsTheCo
   EXPECT_NE(Page().find("<img src=\"./flag/jpn.png\" alt=\"JPN\">"), std::string::npos);
 }
 
-TEST_F(StandingsReportTest, TheStandingsUpdateWritesTheReportAndTheRatingPagesHooks) {
-  std::vector<std::string> calls;
-  StandingsHooks& hooks = TheStandingsHooks();
-  const StandingsHooks saved = hooks;
-  hooks.writeRatingVariation = [&] {
-    calls.push_back("felovar");
-    return true;
-  };
-  hooks.writeNationalEloVariation = [&] {
-    calls.push_back("nelovar");
-    return true;
-  };
-  // As the program's wiring installs it.
-  hooks.writeNavBar = [] { return WriteNavBar(theTournament); };
-  theTournament.optelo = theTournament.optelonat = 1;
-  UpdateStandings(theTournament);
-  hooks = saved;
-  EXPECT_NE(Text().find("Standing at round 3"), std::string::npos);
-  EXPECT_TRUE(fs::exists(theTournament.webFolder + "index.html"));
-  EXPECT_TRUE(fs::exists(theTournament.webFolder + "navbar.js"));
-  EXPECT_EQ(calls, (std::vector<std::string>{"felovar", "nelovar"}));
+TEST_F(StandingsReportTest, TheStandingsUpdateWritesTheReportAndTheRatingPagesWhenAsked) {
+  const std::string fideText = TempFolder() + "felovar.txt";
+  const std::string nationalPage = theTournament.webFolder + "nelovar.html";
+  for (const int options : {0, 1}) {
+    theTournament.optelo = theTournament.optelonat = options;
+    UpdateStandings(theTournament);
+    EXPECT_NE(Text().find("Standing at round 3"), std::string::npos);
+    EXPECT_TRUE(fs::exists(theTournament.webFolder + "index.html"));
+    EXPECT_TRUE(fs::exists(theTournament.webFolder + "navbar.js"));
+    // The rating variation pages follow their web options.
+    EXPECT_EQ(fs::exists(fideText), options == 1) << options;
+    EXPECT_EQ(fs::exists(nationalPage), options == 1) << options;
+  }
+  EXPECT_TRUE(MessageTexts().empty());
 }
 
 TEST_F(StandingsReportTest, AFileThatCannotBeWrittenIsNamedOnce) {

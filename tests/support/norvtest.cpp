@@ -15,6 +15,7 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "core/windowhook.h"
 #include "players/playerregistration.h"
 #include "support/testpairingfields.h"
 
@@ -34,6 +35,9 @@ void ResetGlobals() {
 void NorvTest::SetUp() {
   ResetGlobals();
   SetDialogs(&dialogs);
+  // A command that reaches for a part of the window the test did not set fails it.
+  SetUnwiredHookHandler(
+      [](const char* hook) { ADD_FAILURE() << "the window hook " << hook << " is not wired"; });
   std::string pattern = (fs::temp_directory_path() / "norvtest-XXXXXX").string();
   char* made = mkdtemp(pattern.data());
   ASSERT_NE(made, nullptr);
@@ -45,6 +49,7 @@ void NorvTest::SetUp() {
 
 void NorvTest::TearDown() {
   SetDialogs(nullptr);
+  SetUnwiredHookHandler(nullptr);
   SetClockForTesting(nullptr);
   std::error_code ec;
   fs::current_path(previous_, ec);
@@ -55,6 +60,18 @@ std::vector<std::string> NorvTest::MessageTexts() const {
   std::vector<std::string> out;
   for (const auto& m : dialogs.Messages()) out.push_back(m.text);
   return out;
+}
+
+std::vector<std::string> LoggedActions() {
+  std::vector<std::string> actions;
+  for (const ActivityLogRow& row : TheActivityLog().Rows()) actions.push_back(row.action);
+  return actions;
+}
+
+std::vector<std::string> TakeLoggedActions() {
+  std::vector<std::string> actions = LoggedActions();
+  TheActivityLog().Clear();
+  return actions;
 }
 
 std::string ReadFileText(const std::string& path) {

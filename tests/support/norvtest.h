@@ -1,7 +1,7 @@
 #pragma once
 // The fixture every test of the program's state derives from: fresh globals,
-// scripted dialogs, English, and a temporary folder to work in (the current
-// folder while the test runs).
+// scripted dialogs, English, a temporary folder to work in (the current folder
+// while the test runs), and a failure for each call of a window hook left unset.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,6 +30,10 @@ class NorvTest : public ::testing::Test {
 // Resets theTournament and thePlayers to freshly built objects, and the
 // pairing table of the tests (TestFields).
 void ResetGlobals();
+// The actions of the activity log's rows so far.
+std::vector<std::string> LoggedActions();
+// The same, then the log emptied, so that the next call sees only what follows.
+std::vector<std::string> TakeLoggedActions();
 // Reads a file whole ("" when missing).
 std::string ReadFileText(const std::string& path);
 // Path of a file under tests/fixtures.

@@ -28,7 +28,7 @@ int RunNorv(QApplication& app) {
   QtDialogs dialogs;
   SetDialogs(&dialogs);
   theTournament.programFolder = QDir::currentPath().toStdString();
-  InstallLogicHooks();
+  InstallProgramWiring();
   LoadConfig();
   NorvTranslator translator;
   // Without Qt's catalogue our own table is in force all the same.

@@ -15,7 +15,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include "app/programwiring.h"
+#include "commands/manualpairingcommands.h"
 #include "core/activitylog.h"
 #include "core/constants.h"
 #include "core/escape.h"
@@ -23,7 +23,6 @@
 #include "core/gui/newtournamentdlg.h"
 #include "core/gui/norv5img.h"
 #include "core/gui/qtr.h"
-#include "core/memostore.h"
 #include "core/paths.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
@@ -54,7 +53,6 @@
 #include "pairing/commands/gui/groups.h"
 #include "pairing/commands/gui/manualpairingdlg.h"
 #include "pairing/commands/gui/pluginpairing.h"
-#include "pairing/commands/manualpairingcommands.h"
 #include "pairing/commands/roundrobincalendar.h"
 #include "players/gui/connectdatabase.h"
 #include "players/gui/databasebrowser.h"
@@ -108,9 +106,6 @@ template <class Dialog>
   return !dialog.WriteFailed();
 }
 
-// The untranslated prompt of File > Exit and of the close box.
-constexpr const char* kDataLostQuestion =
-    "[s0;=*@6 All data not saved will be lost.&][s0;=*@6 Do you want to continue?]";
 }  // namespace
 
 NorvMain::NorvMain(QWidget* parent) : QMainWindow(parent) {
@@ -132,12 +127,7 @@ NorvMain::NorvMain(QWidget* parent) : QMainWindow(parent) {
   WirePanels();
 }
 
-NorvMain::~NorvMain() {
-  // The registration outlives the window: its rows go back to the log alone.
-  theRegistration.statusSink = [](const std::string& action) {
-    UpdateStatusFromRegistration(action);
-  };
-}
+NorvMain::~NorvMain() = default;
 
 namespace {
 // xdg-open hands the folder to the desktop's own file manager, as Qt itself
@@ -388,16 +378,14 @@ void NorvMain::WirePanels() {
   wire(tab1->btnClose, &NorvMain::CloseRegistration);
   connect(tab3, &NorvTab3::resultsUpdated, this, [this] { UpdateStatus(Tr("Update results")); });
   connect(console->browser, &DatabaseBrowser::closeRequested, this, [this] { CloseDatabase(); });
-  connect(console->browser, &DatabaseBrowser::playerImported, this,
-          [this](int id) { tab1->AppendPlayerRows(id, id); });
+  // The import has joined the registration list: the tab shows it.
+  connect(console->browser, &DatabaseBrowser::playerImported, this, [this] { tab1->Refresh(); });
   // The registration list's double click opens the cross-table editor; the round
   // manager's scores follow an accepted change.
   tab1->crossTableEditor = [this](int playerId) {
     ModifyCrossTableDlg dialog(playerId, this);
     if (dialog.exec() == QDialog::Accepted) tab3->FillBoardList();
   };
-  // Every status row of the registration also refreshes the count in the panel.
-  theRegistration.statusSink = [this](const std::string& action) { UpdateStatus(action); };
   // A norm certificate opens in a document window of its own.
   FIDECertificate::DocumentOpener() = [](const QString& path) { UWord::OpenNew(path); };
   WireLifecycle();
@@ -405,24 +393,14 @@ void NorvMain::WirePanels() {
 
 // ---- status
 
-RegistrationCounts NorvMain::RegistrationListCounts() const {
-  return RegistrationCounts{theRegistration.RowCount(), theRegistration.CountStatus()};
-}
-
-void NorvMain::UpdateStatus(const std::string& action) {
-  const RegistrationCounts counts = RegistrationListCounts();
-  RecordStatus(action, counts);
-  console->ShowPlayerCount(counts.rows);
-}
+// The panel's count follows the log.
+void NorvMain::UpdateStatus(const std::string& action) { theRegistration.UpdateStatus(action); }
 
 // ---- closing
 
-bool NorvMain::ConfirmExit() {
-  const int answer = Dialogs().Prompt(Tr("Closing Norv"), "exitprog", Tr(kDataLostQuestion),
-                                      {Tr("Save-Exit"), Tr("Exit"), Tr("Cancel")});
-  if (answer == 1) return SaveTournament();  // a failed save keeps the window
-  return answer == 2;
-}
+// The life cycle's Exit: its question, and the save of "Save-Exit" (a failed
+// save keeps the window).
+bool NorvMain::ConfirmExit() { return life_.Exit(); }
 
 void NorvMain::Exit() {
   if (!ConfirmExit()) return;
@@ -492,30 +470,13 @@ void NorvMain::OpenWorkingDirectory() { OpenFolderInBrowser(theTournament.tourna
 
 void NorvMain::OpenWwwDirectory() { OpenFolderInBrowser(theTournament.webFolder); }
 
-bool NorvMain::SaveTournament() {
-  if (!theTournament.isDefined) return true;
-  const bool saved = life_.SaveTournament();
-  tab1->Refresh();
-  return saved;
-}
+bool NorvMain::SaveTournament() { return life_.SaveTournament(); }
 
 // ---- life cycle
 
 void NorvMain::WireLifecycle() {
   LifecycleHooks& h = life_.hooks;
-  WireLifecycleToLogic(h);
-  // What the logic's hooks leave to the widgets: the list shown again after it
-  // changed, the dialogs, the round manager, the title and the panel.
-  const auto refreshAfter = [this](std::function<void()> change) {
-    return [this, change] {
-      change();
-      tab1->Refresh();
-    };
-  };
-  h.clearPlayerList = refreshAfter(h.clearPlayerList);
-  h.sortPlayerListById = refreshAfter(h.sortPlayerListById);
-  h.fillPlayerList = refreshAfter(h.fillPlayerList);
-  h.storePlayerList = refreshAfter(h.storePlayerList);
+  h.showPlayerList = [this] { tab1->Refresh(); };
   h.clearMask = [this] { tab1->ClearMask(); };
   h.runTournamentDialog = [this](TournamentDialogMode mode) {
     NewTournamentDlg dialog(mode, this);
@@ -528,12 +489,6 @@ void NorvMain::WireLifecycle() {
   h.setMemoImage = [this](bool due) {
     tab3->btnnotes->setIcon(due ? Norv5Img::note() : Norv5Img::noteblank());
   };
-  // A file read brings its memo round: the button shows whether the memo is due.
-  h.readFile = [this, read = h.readFile](const std::string& path) {
-    const bool ok = read(path);
-    if (ok) life_.hooks.setMemoImage(MemoStore::IsDue());
-    return ok;
-  };
   // Only the list: the round selector is set by each command (Reopen shows 1).
   h.clearBoardList = [this] { tab3->arrp->setRowCount(0); };
   h.setRound = [this](int round) { tab3->SetRound(round); };
@@ -541,7 +496,6 @@ void NorvMain::WireLifecycle() {
   h.selectRoundManagerTab = [this] { tabs->setCurrentIndex(1); };
   h.clearOutputTab = [this] { tab4->Clear(); };
   h.setAcceleratedGroups = [this] { SetAcceleratedGroups(); };
-  h.updateStatus = [this](const std::string& action) { UpdateStatus(action); };
   h.setWindowTitle = [this](const std::string& title) {
     setWindowTitle(QString::fromStdString(title));
   };
@@ -620,8 +574,7 @@ PairingWindow NorvMain::PairingWindowOfThis() {
     tab3->SetRound(round);
     tab3->ShowRound();
   };
-  window.updateStatus = [this](const std::string& action) { UpdateStatus(action); };
-  window.saveTournament = [this] { return SaveTournament(); };
+  window.showPlayerList = [this] { tab1->Refresh(); };
   window.clearOutput = [this] { tab4->ClearText(); };
   return window;
 }

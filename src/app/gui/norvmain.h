@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 
-#include "core/tournamentlifecycle.h"
+#include "commands/pairingcommands.h"
+#include "commands/tournamentlifecycle.h"
 #include "core/tournamentstate.h"
-#include "pairing/commands/pairingcommands.h"
 #include "players/ratinglistreader.h"
 
 class QMenu;
@@ -32,9 +32,9 @@ class NorvMain : public QMainWindow {
   explicit NorvMain(QWidget* parent = nullptr);
   ~NorvMain() override;
 
-  // The player count refreshed from the registration list, shown large in the
-  // frame's panel, and one activity-log row with the action text (translated
-  // by the caller where the program translates it).
+  // One activity-log row with the action text (translated by the caller where
+  // the program translates it) and the registration list's counts; the frame's
+  // panel shows the player count of each row.
   void UpdateStatus(const std::string& action);
 
   // How a folder reaches the system's file browser: `failed` runs, now or
@@ -160,10 +160,9 @@ class NorvMain : public QMainWindow {
   void UpdateExtrasStates();
   [[nodiscard]] bool ConfirmExit();
   bool EnterAddsDatabasePlayer() const;
-  RegistrationCounts RegistrationListCounts() const;
   void OpenFolderInBrowser(const std::string& folderText);
   // What a pairing command touches in this window: the memo, the round manager,
-  // the status panel, the save.
+  // the registration list, the output tab.
   PairingWindow PairingWindowOfThis();
   // Selects the output tab and shows a report's text file there; nothing for "".
   void ShowInOutputTab(const std::string& path);

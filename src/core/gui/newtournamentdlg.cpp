@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "commands/tournamentdefinitiondone.h"
 #include "core/dateformat.h"
 #include "core/gui/dropdate.h"
 #include "core/gui/droplist.h"
@@ -297,7 +298,7 @@ void NewTournamentDlg::Export() {
 }
 
 void NewTournamentDlg::Done() {
-  const DefinitionOutcome outcome = TournamentDefinition::Done(Input());
+  const DefinitionOutcome outcome = TournamentDefinitionDone(Input());
   if (outcome.done) {
     accept();
     return;

@@ -3,12 +3,10 @@
 #include <algorithm>
 
 #include "core/format.h"
-#include "core/hooks.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
-#include "pairing/commands/pairinghooks.h"
 #include "pairing/engines/pairingengines.h"
 #include "pairing/engines/pairingorder.h"
 #include "pairing/engines/swissuscfengine.h"
@@ -136,7 +134,6 @@ void BoardExchange::Done() {
   const PairingContext ctx = Context();
   if (round > 1) StoreRoundCodes(t, round, AllocateColors(ctx, round));
   StoreRoundCodes(t, round, SortBoards(ctx, RoundCodes(t, round)));
-  (void)CallHook(ThePairingHooks().writePairingList, round);  // told already
 }
 
 bool BoardExchange::ConfirmCancel() {

@@ -71,7 +71,8 @@ class BoardExchange {
   // exchange is not allowed; otherwise the two change places and the picks end.
   [[nodiscard]] bool Exchange();
   // "Done": the boards as they stand become the round (open), the colours are
-  // given again from round 2 on, the boards sorted and the pairing list written.
+  // given again from round 2 on and the boards sorted (StoreBoardExchange then
+  // writes the pairing list).
   void Done();
   // "Cancel": true when the arbiter agrees to lose the changes.
   [[nodiscard]] static bool ConfirmCancel();

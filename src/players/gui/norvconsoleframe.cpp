@@ -17,6 +17,7 @@
 #include "core/gui/qtr.h"
 #include "core/gui/relativecolumnwidths.h"
 #include "players/gui/databasebrowser.h"
+#include "players/playerregistration.h"
 
 namespace norv {
 
@@ -63,8 +64,11 @@ NorvConsoleFrame::NorvConsoleFrame(QWidget* parent) : QWidget(parent) {
 
   AppendLogRow(GreetingRow());
   ShowPlayerCount(0);
-  subscription_ =
-      TheActivityLog().Subscribe([this](const ActivityLogRow& row) { AppendLogRow(row); });
+  // Each status row comes with the registration list's count, shown large.
+  subscription_ = TheActivityLog().Subscribe([this](const ActivityLogRow& row) {
+    AppendLogRow(row);
+    ShowPlayerCount(theRegistration.RowCount());
+  });
 }
 
 NorvConsoleFrame::~NorvConsoleFrame() { TheActivityLog().Unsubscribe(subscription_); }

@@ -275,7 +275,7 @@ void NorvTab1::SortByColumn(int column) {
 
 void NorvTab1::ModifyCrossTable(int row) {
   const int id = registration_.CrossTablePlayer(row);
-  if (id > 0 && crossTableEditor) crossTableEditor(id);
+  if (id > 0) crossTableEditor(id);
 }
 
 void NorvTab1::PrintPlayers() {

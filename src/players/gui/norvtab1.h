@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/windowhook.h"
 #include "players/playerregistration.h"
 
 class QComboBox;
@@ -57,7 +58,7 @@ class NorvTab1 : public QWidget {
   void Refresh();
 
   // Opens the cross-table editor of a player id; installed by the main window.
-  std::function<void(int playerId)> crossTableEditor;
+  WindowHook<void(int playerId)> crossTableEditor{"NorvTab1::crossTableEditor"};
 
   // The form, the buttons and the list, named as the program names them.
   QLineEdit* editName;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "commands/resultcommands.h"
 #include "core/gui/droplist.h"
 #include "core/gui/formlayout.h"
 #include "core/gui/qtr.h"
@@ -129,7 +130,7 @@ void ModifyCrossTableDlg::ShowRound() {
 }
 
 void ModifyCrossTableDlg::Apply() {
-  if (edit_.Apply(Fields())) accept();
+  if (ApplyCrossTableEdit(edit_, Fields())) accept();
 }
 
 }  // namespace norv

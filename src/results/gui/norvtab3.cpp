@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "commands/resultcommands.h"
 #include "core/gamecodes.h"
 #include "core/gui/fontdisplay.h"
 #include "core/gui/norv5img.h"

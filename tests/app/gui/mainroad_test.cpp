@@ -13,17 +13,14 @@
 #include <set>
 
 #include "app/gui/norvmain.h"
-#include "app/programwiring.h"
 #include "core/activitylog.h"
 #include "core/dateformat.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
-#include "pairing/commands/pairinghooks.h"
 #include "players/gui/norvconsoleframe.h"
 #include "players/gui/norvtab1.h"
 #include "players/playerregistration.h"
 #include "results/gui/norvtab3.h"
-#include "results/standingshooks.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
 
@@ -49,9 +46,6 @@ class MainRoadTest : public NorvTest {
   void SetUp() override {
     NorvTest::SetUp();
     DateFormat::ResetForTesting();
-    standings_ = TheStandingsHooks();
-    pairing_ = ThePairingHooks();
-    InstallLogicHooks();  // as at the program's start
     window = std::make_unique<NorvMain>();
     window->show();
     QApplication::setActiveWindow(window.get());
@@ -59,8 +53,6 @@ class MainRoadTest : public NorvTest {
   }
   void TearDown() override {
     window.reset();
-    TheStandingsHooks() = standings_;
-    ThePairingHooks() = pairing_;
     NorvTest::TearDown();
   }
 
@@ -123,10 +115,6 @@ class MainRoadTest : public NorvTest {
   }
 
   std::unique_ptr<NorvMain> window;
-
- private:
-  StandingsHooks standings_;
-  PairingHooks pairing_;
 };
 
 TEST_F(MainRoadTest, SwissTwoRoundsSavedAndOpenedAgain) {

@@ -13,13 +13,10 @@
 #include <filesystem>
 
 #include "app/gui/norvmain.h"
-#include "app/programwiring.h"
 #include "core/tournament.h"
-#include "pairing/commands/pairinghooks.h"
 #include "pairing/pairingtesthelpers.h"
 #include "players/playerregistration.h"
 #include "results/gui/norvtab3.h"
-#include "results/standingshooks.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
 
@@ -31,17 +28,9 @@ class ManualPairingDlgTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    standings_ = TheStandingsHooks();
-    pairing_ = ThePairingHooks();
-    InstallLogicHooks();  // the pairing list and the tournament file as the program writes them
     MakeSwiss(PairingSystem::SwissLim, 5, {2400, 2300, 2200, 2100, 2000});
     theTournament.tournamentFolder = TempFolder();
     theRegistration.FillPlayerList();
-  }
-  void TearDown() override {
-    TheStandingsHooks() = standings_;
-    ThePairingHooks() = pairing_;
-    NorvTest::TearDown();
   }
   // Clicks the row of the players to pair that holds the id.
   static void Pick(ManualPairingDlg* dlg, int id) {
@@ -50,8 +39,6 @@ class ManualPairingDlgTest : public NorvTest {
     const QRect cell = dlg->arrPlayer->visualItemRect(dlg->arrPlayer->item(row, 1));
     QTest::mouseClick(dlg->arrPlayer->viewport(), Qt::LeftButton, {}, cell.center());
   }
-  StandingsHooks standings_;
-  PairingHooks pairing_;
   static void AddByClicks(ManualPairingDlg* dlg, int white, int black) {
     Pick(dlg, white);
     Pick(dlg, black);

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "core/tournament.h"
+#include "players/playerregistration.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -21,12 +22,9 @@ using DatabaseBrowserTest = NorvTest;
 
 TEST_F(DatabaseBrowserTest, TypeFourLettersPickTheLineAndPressEnter) {
   theTournament.SetPairingSystem(PairingSystem::SwissLim);
+  theTournament.fileName = "cup";
+  theTournament.tournamentFolder = TempFolder();
   DatabaseBrowser browser;
-  int saves = 0;
-  browser.Database().SetSaveTournament([&] {
-    ++saves;
-    return true;
-  });
   std::vector<int> imported;
   QObject::connect(&browser, &DatabaseBrowser::playerImported,
                    [&](int id) { imported.push_back(id); });
@@ -53,7 +51,8 @@ TEST_F(DatabaseBrowserTest, TypeFourLettersPickTheLineAndPressEnter) {
   EXPECT_EQ(theTournament.numplayers, 1);
   EXPECT_EQ(thePlayers[1].name, "BIANCHI ANNA");
   EXPECT_EQ(thePlayers[1].kcoeff, 30);
-  EXPECT_EQ(saves, 1);
+  EXPECT_NE(ReadFileText(TempFolder() + "cup.nrv").find("BIANCHI ANNA"), std::string::npos);
+  EXPECT_EQ(theRegistration.RowCount(), 1);
   EXPECT_EQ(model->rowCount(), 0) << "the imported line leaves the list";
   EXPECT_TRUE(browser.editSearch->text().isEmpty());
   EXPECT_TRUE(browser.rt2->text().contains(QStringLiteral(">1<")));

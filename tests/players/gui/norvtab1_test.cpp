@@ -61,7 +61,6 @@ class NorvTab1Test : public NorvTest {
     NorvTest::SetUp();
     theTournament.SetPairingSystem(PairingSystem::SwissLim);
     theTournament.tournamentFolder = TempFolder();
-    registration.statusSink = [this](const std::string& a) { log.push_back(a); };
   }
   void AddByHand(NorvTab1& tab, const QString& name, const QString& fed, const QString& rtg,
                  bool male) {
@@ -72,7 +71,6 @@ class NorvTab1Test : public NorvTest {
     QTest::mouseClick(tab.btnAdd, Qt::LeftButton);
   }
   PlayerRegistration registration;
-  std::vector<std::string> log;
 };
 
 TEST_F(NorvTab1Test, AddThreePlayersToggleOneStatusAndReopen) {
@@ -96,10 +94,10 @@ TEST_F(NorvTab1Test, AddThreePlayersToggleOneStatusAndReopen) {
   ClickCell(tab.arr, 1, PlayerRegistration::kColStatus);
   EXPECT_EQ(tab.arr->item(1, PlayerRegistration::kColStatus)->data(Qt::UserRole), "0");
   EXPECT_EQ(thePlayers[2].status, Availability::Absent);
-  EXPECT_EQ(log.back(), "Bianchi Anna is NOT available!");
+  EXPECT_EQ(LoggedActions().back(), "Bianchi Anna is NOT available!");
   ClickCell(tab.arr, 1, PlayerRegistration::kColStatus);
   EXPECT_EQ(thePlayers[2].status, Availability::HalfPointBye);
-  EXPECT_EQ(log.back(), "Bianchi Anna got a half point BYE!");
+  EXPECT_EQ(LoggedActions().back(), "Bianchi Anna got a half point BYE!");
   EXPECT_EQ(tab.CountStatus(), 1000);
 
   // Opening the tournament again rebuilds the same list from the players.

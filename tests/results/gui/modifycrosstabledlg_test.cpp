@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "commands/standingsupdate.h"
 #include "core/gui/droplist.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"

@@ -12,11 +12,9 @@
 #include <QTest>
 #include <filesystem>
 
-#include "app/programwiring.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
-#include "results/standingshooks.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -35,8 +33,6 @@ class RoundManagerTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    saved_ = TheStandingsHooks();
-    InstallLogicHooks();  // the tournament file as the program saves it
     const char* names[] = {"Anna", "Bert", "Carla", "Dino", "Elsa"};
     for (int id = 1; id <= 5; ++id) {
       thePlayers[id].name = names[id - 1];
@@ -70,7 +66,6 @@ class RoundManagerTest : public NorvTest {
   }
   void TearDown() override {
     tab.reset();
-    TheStandingsHooks() = saved_;
     NorvTest::TearDown();
   }
 
@@ -83,9 +78,6 @@ class RoundManagerTest : public NorvTest {
   QString Cell(int row, int column) const { return tab->arrp->item(row, column)->text(); }
 
   std::unique_ptr<NorvTab3> tab;
-
- private:
-  StandingsHooks saved_;
 };
 
 }  // namespace

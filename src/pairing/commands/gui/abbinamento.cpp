@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "commands/pairingcommands.h"
 #include "core/gui/qtr.h"
 #include "pairing/commands/gui/coloredrow.h"
 
@@ -114,7 +115,7 @@ void Abbinamento::ExchangePlayers() {
 }
 
 void Abbinamento::Done() {
-  exchange.Done();
+  StoreBoardExchange(exchange);
   accept();
 }
 

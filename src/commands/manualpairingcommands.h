@@ -5,8 +5,8 @@
 // the dialog was cancelled or closed.
 #include <functional>
 
+#include "commands/pairingcommands.h"
 #include "pairing/commands/manualpairing.h"
-#include "pairing/commands/pairingcommands.h"
 
 namespace norv {
 

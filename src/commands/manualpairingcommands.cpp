@@ -1,8 +1,9 @@
-#include "pairing/commands/manualpairingcommands.h"
+#include "commands/manualpairingcommands.h"
 
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "players/playerregistration.h"
 
 namespace norv {
 
@@ -27,7 +28,7 @@ bool RunManualPairing(const PairingWindow& window, const ManualPairingRunner& ru
   if (t.currentRound == before) return false;
   t.STATUS_ROUND = 1;
   ShowAndWritePairedRound(window);
-  window.updateStatus("Done Pairing");  // as written in every language
+  theRegistration.UpdateStatus("Done Pairing");  // as written in every language
   return true;
 }
 

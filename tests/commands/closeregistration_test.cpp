@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <numeric>
 #include <set>
 
+#include "commands/tournamentlifecycle.h"
 #include "core/playeridorder.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "core/tournamentlifecycle.h"
+#include "players/playerregistration.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -22,27 +24,25 @@ class CloseTest : public NorvTest {
     NorvTest::SetUp();
     auto& h = life.hooks;
     auto rec = [this](std::string name) { return [this, name] { calls.push_back(name); }; };
-    h.setRowMoving = [this](bool on) { calls.push_back(on ? "moving on" : "moving off"); };
-    h.storePlayerList = rec("store");
-    h.fillPlayerList = rec("fill");
-    h.sortPlayerListById = rec("sort");
+    h.showPlayerList = rec("list shown");
     h.clearMask = rec("clear mask");
-    h.findDuplicatePlayers = rec("duplicates");
     h.setAcceleratedGroups = rec("accelerated groups");
     h.selectRoundManagerTab = rec("round manager tab");
-    h.buildRoundRobinSchedule = [this](int n) { calls.push_back("schedule " + std::to_string(n)); };
-    h.saveFile = [this](SaveTarget target) {
-      calls.push_back("save " + std::to_string(target.Mode()));
-      return true;
-    };
-    h.updateStatus = [this](const std::string& a) { calls.push_back("status " + a); };
   }
+  // The tournament "club" in the test's folder with players P1..Pn, FIDE rated
+  // 2000 + 100 x id, in the registration list as the program holds them.
   void MakeTournament(int system, int players, int rounds) {
     theTournament.system = static_cast<PairingSystem>(system);
     theTournament.SetPairingSystem(static_cast<PairingSystem>(system));
+    theTournament.fileName = "club";
+    theTournament.tournamentFolder = TempFolder();
     theTournament.numplayers = players;
     theTournament.rounds = rounds;
-    for (int i = 1; i <= players; ++i) thePlayers[i].name = "P" + std::to_string(i);
+    for (int i = 1; i <= players; ++i) {
+      thePlayers[i].name = "P" + std::to_string(i);
+      thePlayers[i].rtgfide = 2000 + 100 * i;
+    }
+    theRegistration.FillPlayerList();
   }
   TournamentLifecycle life;
   Calls calls;
@@ -92,9 +92,18 @@ TEST_F(CloseTest, StepsInOrderAndTheRoundRobinSchedule) {
   dialogs.Answer("yes");
   dialogs.Answer("no sort");
   life.CloseRegistration();
-  EXPECT_EQ(calls, (Calls{"duplicates", "moving off", "store", "fill", "clear mask", "schedule 4",
-                          "sort", "store", "save 50", "status Saved tournament data",
-                          "round manager tab", "status Registration closed!"}));
+  // The list shown once stored, once rebuilt with the ids, once saved.
+  EXPECT_EQ(calls,
+            (Calls{"list shown", "list shown", "clear mask", "list shown", "round manager tab"}));
+  EXPECT_EQ(LoggedActions(), (Calls{"Saved tournament data", "Registration closed!"}));
+  EXPECT_FALSE(theRegistration.RowMoving());
+  ASSERT_EQ(theRegistration.RowCount(), 4);
+  EXPECT_EQ(theRegistration.Rows()[3].id, 4);  // the ID column shows the ids given
+  // The schedule of four players is in the file written: round 1 is 1-4 and 2-3.
+  EXPECT_EQ(theTournament.Boards(1), 2);
+  EXPECT_EQ(theTournament.PairCode(1, 1) / 10, 1004);
+  EXPECT_EQ(theTournament.PairCode(2, 1) / 10, 2003);
+  EXPECT_TRUE(std::filesystem::exists(TempFolder() + "club.nrv"));
   const auto& prompt = dialogs.Messages()[1];
   EXPECT_EQ(prompt.title, "Sort of the players");
   EXPECT_EQ(prompt.text, "Assign the ID by:");
@@ -127,13 +136,19 @@ TEST_F(CloseTest, RefusalsThatChangeNothing) {
   // No tournament.
   life.CloseRegistration();
   EXPECT_EQ(MessageTexts(), Calls{"Open or Create a tournament!"});
-  // No at the question.
+  // No at the question, which follows the report of names held twice.
   MakeTournament(7, 10, 5);
+  thePlayers[2].name = "P1";
+  theRegistration.FillPlayerList();
   dialogs.Clear();
   dialogs.Answer("no");
   life.CloseRegistration();
   EXPECT_EQ(theTournament.isClosed, 0);
-  EXPECT_EQ(calls, Calls{"duplicates"});
+  EXPECT_EQ(MessageTexts(), (Calls{"Found the following duplicates: &[s0;*2 P1] &",
+                                   "Do you want to close the registration?"}));
+  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(theRegistration.RowMoving());
+  EXPECT_FALSE(std::filesystem::exists(TempFolder() + "club.nrv"));
   // Accelerated rounds without their groups: the dialog instead of the closure.
   calls.clear();
   theTournament.isaccelerated = 1;
@@ -141,7 +156,7 @@ TEST_F(CloseTest, RefusalsThatChangeNothing) {
   life.CloseRegistration();
   EXPECT_EQ(MessageTexts(),
             Calls{"You have to define the groups&of the accelerated rounds to continue"});
-  EXPECT_EQ(calls, (Calls{"store", "accelerated groups"}));
+  EXPECT_EQ(calls, (Calls{"list shown", "accelerated groups"}));
   EXPECT_EQ(theTournament.isClosed, 0);
   // Already closed: the round status in the box.
   for (int status : {0, 1}) {
@@ -193,8 +208,7 @@ TEST(PlayerIdOrders, RandomIsAPermutation) {
 }
 
 TEST_F(CloseTest, FideRuleRenumbersThePlayers) {
-  MakeTournament(7, 6, 3);
-  for (int i = 1; i <= 6; ++i) thePlayers[i].pairingRating = 2000 + 100 * i;
+  MakeTournament(7, 6, 3);  // P6 rated highest
   dialogs.Answer("yes");
   dialogs.Answer("FIDE rule");
   life.CloseRegistration();

@@ -1,9 +1,10 @@
-#include "core/tournamentlifecycle.h"
+#include "commands/tournamentlifecycle.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
+#include "commands/standingsupdate.h"
 #include "core/clock.h"
 #include "core/constants.h"
 #include "core/escape.h"
@@ -14,8 +15,12 @@
 #include "core/playerrecord.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
+#include "core/tournamentfile.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "outputs/ftpwebsite.h"
+#include "pairing/engines/tournamentpairing.h"
+#include "players/playerregistration.h"
 
 namespace norv {
 
@@ -66,9 +71,6 @@ void KeepLateComers(const Tournament& before, const PlayerTable& playersBefore) 
 
 }  // namespace
 
-LifecycleHooks::LifecycleHooks()
-    : saveFile([](SaveTarget target) { return theTournament.SaveFile(target); }) {}
-
 std::string TournamentLifecycle::WindowTitle() {
   return theTournament.fileName + " - " + kVersionText;
 }
@@ -95,20 +97,24 @@ std::string TournamentLifecycle::AlreadyClosedText() {
          EscapeQtf(status) + "]";
 }
 
-void TournamentLifecycle::UpdateStandings(int round) {
-  if (theTournament.isSwissLayout)
-    hooks.updateStandingsSwiss(round);
-  else
-    hooks.updateStandingsRoundRobin(round);
+bool TournamentLifecycle::ReadFile(const std::string& path) {
+  if (!ReadTournamentFile(path)) return false;
+  // A file read brings its memo round.
+  hooks.setMemoImage(MemoStore::IsDue());
+  return true;
+}
+
+void TournamentLifecycle::ClearPlayerList() {
+  theRegistration.Clear();
+  hooks.showPlayerList();
 }
 
 bool TournamentLifecycle::SaveTournament() {
   if (!theTournament.isDefined) return true;
-  hooks.sortPlayerListById();
-  hooks.storePlayerList();
-  if (!hooks.saveFile(SaveTarget::TournamentFile())) return false;
-  hooks.updateStatus(Tr("Saved tournament data"));
-  return true;
+  // The list sorted by id and stored first; a written file gets its status row.
+  const bool saved = theRegistration.SaveTournament();
+  hooks.showPlayerList();
+  return saved;
 }
 
 void TournamentLifecycle::BackupFile() {
@@ -116,8 +122,9 @@ void TournamentLifecycle::BackupFile() {
     Dialogs().Exclamation(Tr("Option available after the closure&of the registration"));
     return;
   }
-  hooks.sortPlayerListById();
-  if (hooks.saveFile(SaveTarget::Backup())) Dialogs().Exclamation("Saved .BAK nrv file");
+  theRegistration.SortByColumn(PlayerRegistration::kColId);
+  hooks.showPlayerList();
+  if (theTournament.SaveFile(SaveTarget::Backup())) Dialogs().Exclamation("Saved .BAK nrv file");
 }
 
 void TournamentLifecycle::NewTournament() {
@@ -130,9 +137,9 @@ void TournamentLifecycle::NewTournament() {
   hooks.runTournamentDialog(TournamentDialogMode::New);
   if (!t.isConfirmed) return;
   hooks.clearOutputTab();
-  if (hooks.playerListRows() > 0 &&
+  if (theRegistration.RowCount() > 0 &&
       !Dialogs().YesNo(Tr("Do you want to keep& the players currently registered?")))
-    hooks.clearPlayerList();
+    ClearPlayerList();
   hooks.clearBoardList();
   // The round selector starts again as at the program's start.
   hooks.setRound(1);
@@ -140,9 +147,9 @@ void TournamentLifecycle::NewTournament() {
   t.memoRound = 0;
   hooks.setMemoImage(false);
   // A file that could not be written has told so; the log then claims no creation.
-  if (SaveTournament()) hooks.updateStatus(Tr("Created new tournament"));
+  if (SaveTournament()) theRegistration.UpdateStatus(Tr("Created new tournament"));
   hooks.setWindowTitle(WindowTitle());
-  hooks.setRowMoving(true);
+  theRegistration.SetRowMoving(true);
 }
 
 void TournamentLifecycle::OpenTournament() {
@@ -162,21 +169,22 @@ void TournamentLifecycle::OpenTournament() {
   const std::string oldFolder = t.tournamentFolder;
   // The folder is the chosen file's own, wherever the selector was left.
   t.tournamentFolder = FolderOf(path);
-  if (!hooks.readFile(path)) {
+  if (!ReadFile(path)) {
     t.tournamentFolder = oldFolder;
     return;
   }
   hooks.clearOutputTab();
-  hooks.loadWebSettings();
+  FtpWebSite().LoadSettings();
   t.webFolder = t.tournamentFolder + "www" + t.fileName + kPathSeparator;
   t.webFlagFolder = t.webFolder + "flag" + kPathSeparator;
-  hooks.fillPlayerList();
+  theRegistration.FillPlayerList();
+  hooks.showPlayerList();
   if (t.isClosed) {
-    hooks.setRowMoving(false);
-    UpdateStandings(t.STATUS_ROUND == 1 ? t.currentRound - 1 : t.currentRound);
+    theRegistration.SetRowMoving(false);
+    UpdateStandings(t, t.STATUS_ROUND == 1 ? t.currentRound - 1 : t.currentRound);
     if (t.STATUS_ROUND == 1) Dialogs().Exclamation(Tr("Insert missing result"));
   } else {
-    hooks.setRowMoving(true);
+    theRegistration.SetRowMoving(true);
     t.currentRound = 0;
     t.isClosed = 0;
     t.STATUS_ROUND = 0;
@@ -184,7 +192,7 @@ void TournamentLifecycle::OpenTournament() {
   t.isDefined = 1;
   hooks.setRound(t.currentRound);
   hooks.showRound();
-  hooks.updateStatus(Tr("Opened tournament ") + t.fileName);
+  theRegistration.UpdateStatus(Tr("Opened tournament ") + t.fileName);
   hooks.setWindowTitle(WindowTitle());
 }
 
@@ -212,7 +220,7 @@ void TournamentLifecycle::LoadRound(const std::string& chosenPath) {
   // keep a copy to go back to.
   auto before = std::make_unique<Tournament>(t);
   auto playersBefore = std::make_unique<PlayerTable>(thePlayers);
-  if (!hooks.readFile(path)) return;
+  if (!ReadFile(path)) return;
   // Other names may be the ones corrected since the backup, so the arbiter decides.
   const bool belongs = BelongsToTournament(t, *before);
   if (!belongs ||
@@ -227,10 +235,10 @@ void TournamentLifecycle::LoadRound(const std::string& chosenPath) {
   // The reader names the tournament after the file it read; later saves must
   // still go to the tournament's own file.
   t.fileName = before->fileName;
-  UpdateStandings(t.currentRound);
+  UpdateStandings(t, t.currentRound);
   hooks.setRound(t.currentRound);
   hooks.showRound();
-  hooks.updateStatus(Tr("Read round file: ") + path);
+  theRegistration.UpdateStatus(Tr("Read round file: ") + path);
 }
 
 void TournamentLifecycle::DeleteRound() {
@@ -241,7 +249,7 @@ void TournamentLifecycle::DeleteRound() {
   }
   if (!Dialogs().YesNo(Tr("Do you want to delete the current round?"))) return;
   const int deleted = t.currentRound;
-  hooks.cancelRounds(deleted, deleted);
+  CancelRoundsAndUpdateStandings(t, deleted, deleted);
   t.currentRound = deleted - 1;
   t.STATUS_ROUND = 0;
   hooks.setRound(t.currentRound);
@@ -249,7 +257,7 @@ void TournamentLifecycle::DeleteRound() {
     hooks.clearBoardList();
   else
     hooks.showRound();
-  hooks.updateStatus(Tr("Deleted Round ") + std::to_string(deleted));
+  theRegistration.UpdateStatus(Tr("Deleted Round ") + std::to_string(deleted));
 }
 
 void TournamentLifecycle::ResetTournament() {
@@ -264,11 +272,11 @@ void TournamentLifecycle::ResetTournament() {
                           "Tournament at round 0?&][s0;=* The current data will be lost]")))
     return;
   t.STATUS_ROUND = 0;
-  hooks.cancelRounds(1, t.currentRound);
+  CancelRoundsAndUpdateStandings(t, 1, t.currentRound);
   t.currentRound = 0;
   hooks.clearBoardList();
   hooks.setRound(0);
-  hooks.updateStatus(Tr("Reset tournament"));
+  theRegistration.UpdateStatus(Tr("Reset tournament"));
 }
 
 void TournamentLifecycle::ReopenRegistration() {
@@ -285,12 +293,12 @@ void TournamentLifecycle::ReopenRegistration() {
   t.isDefined = 1;
   t.isClosed = 0;
   t.STATUS_ROUND = 0;
-  if (t.currentRound >= 1) hooks.cancelRounds(1, t.currentRound);
+  if (t.currentRound >= 1) CancelRoundsAndUpdateStandings(t, 1, t.currentRound);
   t.currentRound = 0;
   hooks.setRound(1);
   hooks.clearBoardList();
-  hooks.setRowMoving(true);
-  hooks.updateStatus(Tr("Reopened registration"));
+  theRegistration.SetRowMoving(true);
+  theRegistration.UpdateStatus(Tr("Reopened registration"));
 }
 
 bool TournamentLifecycle::Exit() {
@@ -329,7 +337,8 @@ void TournamentLifecycle::CloseRegistration() {
   if (t.isaccelerated && !t.issetaccelerated) {
     Dialogs().Exclamation(
         Tr("You have to define the groups&of the accelerated rounds to continue"));
-    hooks.storePlayerList();
+    theRegistration.StorePlayerList();
+    hooks.showPlayerList();
     hooks.setAcceleratedGroups();
     return;
   }
@@ -350,21 +359,22 @@ void TournamentLifecycle::CloseRegistration() {
   // More players than rounds can separate: only a warning.
   if (t.isSwissLayout && n >= std::ldexp(1.0, r + 1))
     Dialogs().Exclamation(Tr("you could not get a clear winner... increase Rounds"));
-  hooks.findDuplicatePlayers();
+  theRegistration.FindDuplicatePlayers();
   if (!Dialogs().YesNo(Tr("Do you want to close the registration?"))) return;
-  hooks.setRowMoving(false);
-  hooks.storePlayerList();
+  theRegistration.SetRowMoving(false);
+  theRegistration.StorePlayerList();
+  hooks.showPlayerList();
   // Closed before the ids are given, so the rebuilt list shows them in its ID column.
   t.isClosed = 1;
   AssignPlayerIds(t.numplayers);
   // Nothing is played yet: no record keeps the points of a tournament before.
   for (int i = 1; i <= std::min(t.numplayers, kMaxPlayerId); ++i) thePlayers[i].ClearStandings();
   hooks.clearMask();
-  if (!t.isSwissLayout) hooks.buildRoundRobinSchedule(t.numplayers);
+  if (!t.isSwissLayout) BuildRoundRobinSchedule(t, t.numplayers);
   // A failed write has shown its message; the registration stays closed in memory.
   if (!SaveTournament()) return;
   hooks.selectRoundManagerTab();
-  hooks.updateStatus("Registration closed!");
+  theRegistration.UpdateStatus("Registration closed!");
   Dialogs().Information(Tr("Please generate pairing for round 1"));
 }
 
@@ -381,7 +391,8 @@ void TournamentLifecycle::AssignPlayerIds(int count) {
     order = PlayerIdOrder::Identity(count);
   std::vector<PlayerRecord> stored(thePlayers.begin(), thePlayers.begin() + count + 1);
   for (int i = 1; i <= count; ++i) thePlayers[i] = stored[order[i]];
-  hooks.fillPlayerList();
+  theRegistration.FillPlayerList();
+  hooks.showPlayerList();
 }
 
 }  // namespace norv

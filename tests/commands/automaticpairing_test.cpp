@@ -4,50 +4,49 @@
 
 #include <filesystem>
 
-#include "pairing/commands/pairingcommands.h"
-#include "pairing/commands/pairinghooks.h"
+#include "commands/pairingcommands.h"
 #include "pairing/engines/tournamentpairing.h"
 #include "pairing/pairingtesthelpers.h"
+#include "players/playerregistration.h"
 #include "support/norvtest.h"
 
 using namespace norv;
 
 namespace {
 
-// Records what the command did after the pairing.
+// Records what the command asked of the window.
 struct Recorder {
-  int memos = 0, saves = 0, cleared = 0;
-  std::vector<int> shown, lists, previews;
-  std::vector<std::string> actions;
+  int memos = 0, cleared = 0, listsShown = 0;
+  std::vector<int> shown;
   PairingWindow Window() {
     PairingWindow w;
     w.runMemoDialog = [this] { ++memos; };
     w.showRound = [this](int r) { shown.push_back(r); };
-    w.updateStatus = [this](const std::string& a) { actions.push_back(a); };
-    w.saveTournament = [this] {
-      ++saves;
-      return true;
-    };
+    w.showPlayerList = [this] { ++listsShown; };
     w.clearOutput = [this] { ++cleared; };
-    PairingHooks& h = ThePairingHooks();
-    h.writePairingList = [this](int r) {
-      lists.push_back(r);
-      return true;
-    };
-    h.writeEloPreview = [this](int, int r) {
-      previews.push_back(r);
-      return true;
-    };
     return w;
   }
 };
 
 class AutomaticPairingTest : public NorvTest {
  protected:
-  void TearDown() override {
-    ThePairingHooks() = PairingHooks();
-    NorvTest::TearDown();
+  // The tournament in the test's folder as "cup", its registration list as the
+  // program holds it.
+  void InFolder() {
+    theTournament.tournamentFolder = TempFolder();
+    theTournament.fileName = "cup";
+    theRegistration.FillPlayerList();
   }
+  // Which of the files that follow the pairing of `round` were written: its
+  // pairing list, the tournament file, the rating preview.
+  std::vector<std::string> Written(int round) const {
+    std::vector<std::string> written;
+    for (const std::string& name : {"pairs" + std::to_string(round) + ".txt",
+                                    std::string("cup.nrv"), std::string("eloprev.txt")})
+      if (std::filesystem::exists(TempFolder() + name)) written.push_back(name);
+    return written;
+  }
+
   Recorder rec;
 };
 
@@ -72,11 +71,14 @@ TEST_F(AutomaticPairingTest, Refusals) {
     t.STATUS_ROUND = c.status;
     t.currentRound = c.current;
     t.memoRound = c.memoRound;
+    InFolder();
     Recorder r;
     EXPECT_FALSE(RunAutomaticPairing(r.Window())) << c.message;
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
     EXPECT_EQ(t.currentRound, c.current);
-    EXPECT_EQ(r.memos + r.saves + static_cast<int>(r.lists.size() + r.shown.size()), 0);
+    EXPECT_EQ(r.memos + r.listsShown + r.cleared + static_cast<int>(r.shown.size()), 0);
+    EXPECT_TRUE(Written(c.current + 1).empty()) << c.message;
+    EXPECT_TRUE(LoggedActions().empty()) << c.message;
   }
 }
 
@@ -109,30 +111,33 @@ TEST_F(AutomaticPairingTest, RoundRobinAdvancesWithMemoAndNoSave) {
   BuildRoundRobinSchedule(t, 4);
   t.currentRound = 2;
   t.memoRound = 3;
+  InFolder();
   ASSERT_TRUE(RunAutomaticPairing(rec.Window()));
   EXPECT_EQ(t.currentRound, 3);
   EXPECT_EQ(t.STATUS_ROUND, 1);
   EXPECT_EQ(rec.memos, 1);
-  EXPECT_EQ(rec.actions, std::vector<std::string>{"Done Pairing"});
+  EXPECT_EQ(LoggedActions(), std::vector<std::string>{"Done Pairing"});
   EXPECT_EQ(rec.shown, std::vector<int>{3});
-  EXPECT_EQ(rec.lists, std::vector<int>{3});
-  EXPECT_EQ(rec.saves, 0);  // the round-robin schedule was saved at the closure
-  EXPECT_EQ(rec.previews, std::vector<int>{3});
+  // No save: the round-robin schedule was saved at the closure.
+  EXPECT_EQ(Written(3), (std::vector<std::string>{"pairs3.txt", "eloprev.txt"}));
+  EXPECT_EQ(rec.listsShown, 0);
+  EXPECT_EQ(rec.cleared, 1);
   // Round 3 of four players: 2-4 and 3-1.
   EXPECT_EQ(BoardPlayers(1, 3), std::make_pair(2, 4));
 }
 
 TEST_F(AutomaticPairingTest, FirstRoundSuccessFollowsWithOutputs) {
   MakeSwiss(PairingSystem::SwissDubov, 5, {2400, 2300, 2200, 2100, 2000, 1900});
-  theTournament.tournamentFolder = TempFolder();
+  InFolder();
   theTournament.isNationalGrades = 1;
   dialogs.Answer("yes");
   ASSERT_TRUE(RunAutomaticPairing(rec.Window()));
   EXPECT_EQ(theTournament.STATUS_ROUND, 1);
   EXPECT_EQ(rec.shown, std::vector<int>{1});
-  EXPECT_EQ(rec.lists, std::vector<int>{1});
-  EXPECT_EQ(rec.saves, 1);
-  EXPECT_TRUE(rec.previews.empty());  // national grades: no rating preview
+  // National grades: no rating preview. The save stored the list and logged it.
+  EXPECT_EQ(Written(1), (std::vector<std::string>{"pairs1.txt", "cup.nrv"}));
+  EXPECT_EQ(LoggedActions(), (std::vector<std::string>{"Done Pairing", "Saved tournament data"}));
+  EXPECT_EQ(rec.listsShown, 1);
   EXPECT_EQ(rec.cleared, 1);
 }
 
@@ -144,8 +149,8 @@ TEST_F(AutomaticPairingTest, SwissSystemWithoutEngineFailsAndChangesNothing) {
     dialogs.Clear();
     rec = Recorder();
     MakeSwiss(static_cast<PairingSystem>(code), 5, {2400, 2300, 2200, 2100, 2000, 1900});
+    InFolder();
     Tournament& t = theTournament;
-    t.tournamentFolder = TempFolder();
     t.verbose = 1;
     t.currentRound = 1;
     t.SetPairCode(0, 1, 3);
@@ -161,8 +166,8 @@ TEST_F(AutomaticPairingTest, SwissSystemWithoutEngineFailsAndChangesNothing) {
         << code;
     EXPECT_EQ(t.currentRound, 1) << code;
     EXPECT_EQ(t.swiss.PairCodeTable.cells, before.PairCodeTable.cells) << code;
-    EXPECT_TRUE(rec.lists.empty()) << code;
-    EXPECT_EQ(rec.saves, 0) << code;
+    EXPECT_TRUE(Written(2).empty()) << code;
+    EXPECT_TRUE(rec.shown.empty()) << code;
     for (const char* log : {"verbose2.txt", "scgr2-0.txt", "colorlog2.txt", "natpair2.man"})
       EXPECT_FALSE(std::filesystem::exists(TempFolder() + log)) << code << " " << log;
   }

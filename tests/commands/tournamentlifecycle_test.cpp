@@ -1,6 +1,7 @@
-// The life-cycle commands with the other parts of the program replaced by
-// recording fakes: what each command asks, in which order it acts, what it leaves.
-#include "core/tournamentlifecycle.h"
+// The life-cycle commands as the window sees them: what each command asks of
+// the window, in which order, and what it leaves in the tournament, the
+// registration list, the activity log and the files.
+#include "commands/tournamentlifecycle.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,13 @@
 #include <fstream>
 #include <functional>
 
+#include "commands/tournamentdefinitiondone.h"
 #include "core/memostore.h"
 #include "core/playeridorder.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/tournamentdefinition.h"
+#include "players/playerregistration.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -32,45 +35,20 @@ class LifecycleTest : public NorvTest {
     };
     h.runMemoDialog = rec("memo dialog");
     h.setMemoImage = [this](bool due) { calls.push_back(due ? "note" : "noteblank"); };
-    h.playerListRows = [this] { return listRows; };
-    h.clearPlayerList = rec("clear list");
-    h.sortPlayerListById = rec("sort");
-    h.storePlayerList = rec("store");
-    h.fillPlayerList = rec("fill");
-    h.setRowMoving = [this](bool on) { calls.push_back(on ? "moving on" : "moving off"); };
+    h.showPlayerList = rec("list shown");
     h.clearMask = rec("clear mask");
-    h.findDuplicatePlayers = rec("duplicates");
     h.setAcceleratedGroups = rec("accelerated groups");
     h.clearBoardList = rec("clear boards");
     h.setRound = [this](int r) { calls.push_back("set round " + std::to_string(r)); };
     h.showRound = rec("show round");
     h.selectRoundManagerTab = rec("round manager tab");
     h.clearOutputTab = rec("clear output");
-    h.readFile = [this](const std::string& path) {
-      calls.push_back("read " + path);
-      return reader ? reader(path) : false;
-    };
-    h.saveFile = [this](SaveTarget target) {
-      calls.push_back("save " + std::to_string(target.Mode()));
-      return saveWorks;
-    };
-    h.cancelRounds = [this](int a, int b) {
-      calls.push_back("cancel " + std::to_string(a) + "-" + std::to_string(b));
-    };
-    h.updateStandingsSwiss = [this](int r) {
-      calls.push_back("standings swiss " + std::to_string(r));
-    };
-    h.updateStandingsRoundRobin = [this](int r) {
-      calls.push_back("standings rr " + std::to_string(r));
-    };
-    h.buildRoundRobinSchedule = [this](int n) { calls.push_back("schedule " + std::to_string(n)); };
-    h.loadWebSettings = rec("web settings");
-    h.updateStatus = [this](const std::string& a) { calls.push_back("status " + a); };
     h.setWindowTitle = [this](const std::string& t) { calls.push_back("title " + t); };
   }
   void Defined(int system = 7) {
     theTournament.system = static_cast<PairingSystem>(system);
     theTournament.SetPairingSystem(static_cast<PairingSystem>(system));
+    theTournament.rounds = 7;
   }
   void ClosedAtRound(int round, int status = 0) {
     Defined();
@@ -78,41 +56,82 @@ class LifecycleTest : public NorvTest {
     theTournament.currentRound = round;
     theTournament.STATUS_ROUND = status;
   }
+  // The tournament is "x" in the test's folder.
+  void InFolder() {
+    theTournament.fileName = "x";
+    theTournament.tournamentFolder = TempFolder();
+  }
+  // Players Ann and Bob (more when named), in the registration list; on the one
+  // board of each of rounds 1..rounds Ann beat Bob with White.
+  static void AnnBeatsBob(int rounds, const std::vector<std::string>& names = {"Ann", "Bob"}) {
+    Tournament& t = theTournament;
+    t.numplayers = static_cast<int>(names.size());
+    for (int id = 1; id <= t.numplayers; ++id) thePlayers[id].name = names[id - 1];
+    for (int r = 1; r <= rounds; ++r) {
+      t.SetPairCode(0, r, 1), t.SetPairCode(1, r, t.EncodePair(1, 2, 1));
+      t.SetResult(1, r, 1), t.SetResult(2, r, 0);
+      t.SetOpponent(1, r, 2), t.SetOpponent(2, r, 1);
+      t.SetColor(1, r, 1), t.SetColor(2, r, -1);
+    }
+    theRegistration.FillPlayerList();
+  }
+  // Writes the tournament as it stands to `target` of the file name `name`; the
+  // tournament in memory keeps its own name.
+  static void WriteFileNamed(const std::string& name, SaveTarget target) {
+    const std::string own = theTournament.fileName;
+    theTournament.fileName = name;
+    ASSERT_TRUE(theTournament.SaveFile(target));
+    theTournament.fileName = own;
+  }
 
   TournamentLifecycle life;
   Calls calls;
-  int listRows = 0;
-  bool saveWorks = true;
   std::function<void(TournamentDialogMode)> dialogDone;
-  std::function<bool(const std::string&)> reader;
 };
 
 TEST_F(LifecycleTest, SaveStoresTheSortedListAndWritesOnlyForADefinedTournament) {
   EXPECT_TRUE(life.SaveTournament());
   EXPECT_TRUE(calls.empty());
-  Defined();
+  EXPECT_TRUE(TakeLoggedActions().empty());
+  // The list shown by name; the save stores it in id order.
+  ClosedAtRound(1);
+  InFolder();
+  AnnBeatsBob(0, {"Bob", "Ann"});
+  theRegistration.SortByColumn(PlayerRegistration::kColName);
   EXPECT_TRUE(life.SaveTournament());
-  EXPECT_EQ(calls, (Calls{"sort", "store", "save 50", "status Saved tournament data"}));
+  EXPECT_EQ(calls, Calls{"list shown"});
+  EXPECT_EQ(TakeLoggedActions(), Calls{"Saved tournament data"});
+  EXPECT_EQ(theRegistration.Rows()[0].name, "Bob");
+  EXPECT_EQ(thePlayers[1].name, "Bob");
+  EXPECT_NE(ReadFileText(TempFolder() + "x.nrv").find("Ann"), std::string::npos);
+  // A file that cannot be written: told, no status row.
   calls.clear();
-  saveWorks = false;
+  fs::remove(TempFolder() + "x.nrv");
+  fs::create_directory(TempFolder() + "x.nrv");
   EXPECT_FALSE(life.SaveTournament());
-  EXPECT_EQ(calls, (Calls{"sort", "store", "save 50"}));
+  EXPECT_EQ(calls, Calls{"list shown"});
+  EXPECT_TRUE(TakeLoggedActions().empty());
+  EXPECT_EQ(MessageTexts(), Calls{"Error while writing .nrv file"});
 }
 
 TEST_F(LifecycleTest, BackupNeedsAClosedRegistrationAndReportsOnlyASuccessfulWrite) {
   Defined();
+  InFolder();
   life.BackupFile();
   EXPECT_EQ(MessageTexts(), Calls{"Option available after the closure&of the registration"});
   EXPECT_TRUE(calls.empty());
+  EXPECT_FALSE(fs::exists(TempFolder() + "x.bak"));
   ClosedAtRound(2);
-  saveWorks = false;
+  fs::create_directory(TempFolder() + "x.bak");
   dialogs.Clear();
   life.BackupFile();
-  EXPECT_TRUE(MessageTexts().empty());
-  saveWorks = true;
+  EXPECT_EQ(MessageTexts(), Calls{"Error while writing .nrv file"});
+  fs::remove(TempFolder() + "x.bak");
+  dialogs.Clear();
   life.BackupFile();
   EXPECT_EQ(MessageTexts(), Calls{"Saved .BAK nrv file"});
-  EXPECT_EQ(calls, (Calls{"sort", "save 100", "sort", "save 100"}));
+  EXPECT_TRUE(fs::is_regular_file(TempFolder() + "x.bak"));
+  EXPECT_EQ(calls, (Calls{"list shown", "list shown"}));
 }
 
 TEST_F(LifecycleTest, NewCreatesTheTournamentThroughTheDialog) {
@@ -121,29 +140,32 @@ TEST_F(LifecycleTest, NewCreatesTheTournamentThroughTheDialog) {
   theTournament.tournamentFolder = folder + "/";
   dialogDone = [](TournamentDialogMode mode) {
     EXPECT_TRUE(
-        TournamentDefinition::Done(TournamentDefinition::FromHeader(theTournament, mode)).done);
+        TournamentDefinitionDone(TournamentDefinition::FromHeader(theTournament, mode)).done);
   };
   // A defined tournament asks first; No leaves everything.
   Defined();
   theTournament.memoRound = 4;
+  AnnBeatsBob(0, {"Ann", "Bob", "Cleo"});
+  theRegistration.SetRowMoving(false);
   life.NewTournament();
   EXPECT_TRUE(calls.empty());
   ASSERT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_EQ(dialogs.Messages()[0].kind, ScriptedDialogs::Kind::Question);
 
   // Yes, then the players are dropped.
-  listRows = 3;
   dialogs.Answer("yes");
   dialogs.Answer("no");
   life.NewTournament();
-  EXPECT_EQ(calls,
-            (Calls{"dialog 1", "clear output", "clear list", "clear boards", "set round 1",
-                   "noteblank", "sort", "store", "save 50", "status Saved tournament data",
-                   "status Created new tournament", "title Open - Pellimora 0.01", "moving on"}));
+  EXPECT_EQ(calls, (Calls{"dialog 1", "clear output", "list shown", "clear boards", "set round 1",
+                          "noteblank", "list shown", "title Open - Pellimora 0.01"}));
+  EXPECT_EQ(TakeLoggedActions(), (Calls{"Saved tournament data", "Created new tournament"}));
   EXPECT_EQ(dialogs.Messages().back().text,
             "Do you want to keep& the players currently registered?");
+  EXPECT_EQ(theRegistration.RowCount(), 0);
+  EXPECT_TRUE(theRegistration.RowMoving());
   EXPECT_EQ(theTournament.memoRound, 0);
   EXPECT_EQ(theTournament.fileName, "Open");
+  EXPECT_TRUE(fs::is_regular_file(folder + "/Open.nrv"));
   EXPECT_TRUE(fs::is_directory(folder + "/wwwOpen/flag"));
 
   // A dialog closed without Done ends the command.
@@ -155,79 +177,96 @@ TEST_F(LifecycleTest, NewCreatesTheTournamentThroughTheDialog) {
 
   // A file that could not be written (told by the save) is no creation in the log.
   calls.clear();
-  saveWorks = false;
-  listRows = 0;
-  dialogDone = [](TournamentDialogMode mode) {
-    EXPECT_TRUE(TournamentDefinition::Done(TournamentDefinition::FromHeader(theTournament, mode))
-                    .done);
+  fs::remove(folder + "/Open.nrv");
+  dialogDone = [&folder](TournamentDialogMode mode) {
+    EXPECT_TRUE(
+        TournamentDefinitionDone(TournamentDefinition::FromHeader(theTournament, mode)).done);
+    fs::create_directory(folder + "/Open.nrv");
   };
   dialogs.Answer("yes");
   life.NewTournament();
   EXPECT_EQ(calls, (Calls{"dialog 1", "clear output", "clear boards", "set round 1", "noteblank",
-                          "sort", "store", "save 50", "title Open - Pellimora 0.01", "moving on"}));
+                          "list shown", "title Open - Pellimora 0.01"}));
+  EXPECT_TRUE(TakeLoggedActions().empty());
+  EXPECT_EQ(MessageTexts().back(), "Error while writing .nrv file");
 }
 
 TEST_F(LifecycleTest, OpenReadsTheChosenFileAndTakesItsFolder) {
+  // "cup.nrv" in another folder: an open registration saved as if at round 3,
+  // with the site's settings beside it.
   const std::string other = TempFolder() + "other/";
   fs::create_directory(other);
+  Defined();
+  theTournament.tournamentFolder = other;
+  theTournament.currentRound = 3;
+  theTournament.STATUS_ROUND = 1;
+  AnnBeatsBob(3);
+  WriteFileNamed("cup", SaveTarget::TournamentFile());
+  std::ofstream(other + "wwwdata.txt") << "host\nuser\nsite\n0\n1\n0\n0\nhome\ngame\n";
+  ResetGlobals();
   theTournament.tournamentFolder = TempFolder();
-  reader = [](const std::string&) {
-    theTournament.fileName = "cup";
-    theTournament.currentRound = 3;  // an open registration shows round 0 whatever the file says
-    theTournament.STATUS_ROUND = 1;
-    return true;
-  };
+  theRegistration.SetRowMoving(false);
   dialogs.Answer(other + "cup.nrv");
   life.OpenTournament();
   EXPECT_EQ(theTournament.tournamentFolder, other);
   EXPECT_EQ(theTournament.webFolder, other + "wwwcup/");
   EXPECT_EQ(theTournament.webFlagFolder, other + "wwwcup/flag/");
+  // An open registration shows round 0 whatever the file says.
   EXPECT_EQ(theTournament.currentRound, 0);
   EXPECT_EQ(theTournament.STATUS_ROUND, 0);
   EXPECT_EQ(theTournament.isDefined, 1);
-  EXPECT_EQ(calls, (Calls{"read " + other + "cup.nrv", "clear output", "web settings", "fill",
-                          "moving on", "set round 0", "show round", "status Opened tournament cup",
+  EXPECT_EQ(theTournament.optelo, 1) << "the site's settings read";
+  EXPECT_EQ(theTournament.homeLink, "home");
+  EXPECT_EQ(theRegistration.RowCount(), 2);
+  EXPECT_TRUE(theRegistration.RowMoving());
+  EXPECT_EQ(calls, (Calls{"noteblank", "clear output", "list shown", "set round 0", "show round",
                           "title cup - Pellimora 0.01"}));
+  EXPECT_EQ(TakeLoggedActions(), Calls{"Opened tournament cup"});
 
   // A closed tournament waiting for results: standings up to the previous round.
   calls.clear();
-  reader = [](const std::string&) {
-    theTournament.isClosed = 1;
-    theTournament.currentRound = 3;
-    theTournament.STATUS_ROUND = 1;
-    return true;
-  };
+  theTournament.isClosed = 1;
+  theTournament.currentRound = 3;
+  theTournament.STATUS_ROUND = 1;
+  AnnBeatsBob(3);
+  WriteFileNamed("cup", SaveTarget::TournamentFile());
   dialogs.Answer("Continue");
   dialogs.Answer(other + "cup.nrv");
   life.OpenTournament();
-  EXPECT_EQ(calls[4], "moving off");
-  EXPECT_EQ(calls[5], "standings swiss 2");
+  EXPECT_FALSE(theRegistration.RowMoving());
+  EXPECT_FLOAT_EQ(thePlayers[1].score, 2.0f);
+  EXPECT_TRUE(fs::exists(other + "tblscore.txt"));
   EXPECT_EQ(MessageTexts().back(), "Insert missing result");
   EXPECT_EQ(theTournament.currentRound, 3);
 }
 
 TEST_F(LifecycleTest, OpenThatFailsOrIsCancelledChangesNothing) {
   Defined();
-  theTournament.tournamentFolder = TempFolder();
+  InFolder();
   // Cancel at the prompt.
   dialogs.Answer("Cancel");
   life.OpenTournament();
   ASSERT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_EQ(dialogs.Messages()[0].title, "Open Tournament");
   EXPECT_EQ(dialogs.Messages()[0].buttons, (Calls{"Save-Open", "Continue", "Cancel"}));
-  // Save-Open whose save fails does not open.
-  saveWorks = false;
+  // Save-Open whose save fails does not open: no file is chosen.
+  fs::create_directory(TempFolder() + "x.nrv");
   dialogs.Answer("Save-Open");
   life.OpenTournament();
-  EXPECT_EQ(calls, (Calls{"sort", "store", "save 50"}));
-  EXPECT_EQ(dialogs.Messages().back().kind, ScriptedDialogs::Kind::Prompt);
+  EXPECT_EQ(calls, Calls{"list shown"});
+  ASSERT_EQ(dialogs.Messages().size(), 3u);
+  EXPECT_EQ(dialogs.Messages()[1].kind, ScriptedDialogs::Kind::Prompt);
+  EXPECT_EQ(MessageTexts().back(), "Error while writing .nrv file");
   // A file that cannot be read gives the folder back.
+  dialogs.Clear();
   calls.clear();
   dialogs.Answer("Continue");
   dialogs.Answer("/nowhere/x.nrv");
   life.OpenTournament();
-  EXPECT_EQ(calls, Calls{"read /nowhere/x.nrv"});
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(MessageTexts().back(), "Error reading the .nrv FILE");
   EXPECT_EQ(theTournament.tournamentFolder, TempFolder());
+  EXPECT_EQ(theTournament.fileName, "x");
 }
 
 TEST_F(LifecycleTest, ModifyNeedsATournament) {
@@ -242,31 +281,31 @@ TEST_F(LifecycleTest, ModifyNeedsATournament) {
 TEST_F(LifecycleTest, LoadRoundKeepsTheTournamentsFileAndAsksAboutOtherNames) {
   life.LoadRound();
   EXPECT_EQ(MessageTexts(), Calls{"Nothing to load"});
-  ClosedAtRound(5);
-  theTournament.fileName = "x";
-  theTournament.numplayers = 2;
-  thePlayers[1].name = "Ann";
-  thePlayers[2].name = "Bob";
-  // Names count as the file keeps them: cut to 30 characters, no trailing blanks.
-  auto readRound3 = [](const std::string& second, int players = 2) {
-    return [second, players](const std::string&) {
-      theTournament.fileName = "x-NRV-3";
-      theTournament.currentRound = 3;
-      theTournament.numplayers = players;
-      thePlayers[1].name = "Ann ";
-      thePlayers[2].name = second;
-      return true;
-    };
+  // The backups of round 3: this tournament's, one where Bob is Bobby, one of three players.
+  ClosedAtRound(3);
+  InFolder();
+  AnnBeatsBob(3);
+  WriteFileNamed("x", SaveTarget::RoundBackup(3));
+  AnnBeatsBob(3, {"Ann", "Bobby"});
+  WriteFileNamed("z", SaveTarget::RoundBackup(3));
+  AnnBeatsBob(3, {"Ann", "Bob", "Cleo"});
+  WriteFileNamed("y", SaveTarget::RoundBackup(3));
+  // The tournament at round 5.
+  const auto atRoundFive = [] {
+    theTournament.currentRound = 5;
+    AnnBeatsBob(5);
+    thePlayers[1].score = 0;
   };
-  reader = readRound3("Bob");
+  atRoundFive();
+  dialogs.Clear();
   dialogs.Answer("yes");
   dialogs.Answer(TempFolder() + "x-NRV-3.bak");
   life.LoadRound();
   EXPECT_EQ(theTournament.fileName, "x");
   EXPECT_EQ(theTournament.currentRound, 3);
-  EXPECT_EQ(calls,
-            (Calls{"read " + TempFolder() + "x-NRV-3.bak", "standings swiss 3", "set round 3",
-                   "show round", "status Read round file: " + TempFolder() + "x-NRV-3.bak"}));
+  EXPECT_FLOAT_EQ(thePlayers[1].score, 3.0f) << "the standings of the round loaded";
+  EXPECT_EQ(calls, (Calls{"noteblank", "set round 3", "show round"}));
+  EXPECT_EQ(TakeLoggedActions(), Calls{"Read round file: " + TempFolder() + "x-NRV-3.bak"});
 
   // Other names (a name corrected since the backup): the arbiter is asked; No
   // leaves everything as it was, Yes loads the round.
@@ -274,78 +313,71 @@ TEST_F(LifecycleTest, LoadRoundKeepsTheTournamentsFileAndAsksAboutOtherNames) {
       "Some player names in the round file differ from those of this tournament.&"
       "Do you want to load it anyway?";
   for (const char* answer : {"no", "yes"}) {
-    theTournament.currentRound = 5;
-    thePlayers[1].name = "Ann";
-    thePlayers[2].name = "Bob";
+    atRoundFive();
     calls.clear();
     dialogs.Clear();
-    reader = readRound3("Bobby");
     dialogs.Answer("yes");
     dialogs.Answer(answer);
-    life.LoadRound("/t/x-NRV-3.bak");
+    life.LoadRound(TempFolder() + "z-NRV-3.bak");
     ASSERT_EQ(dialogs.Messages().size(), 2u) << answer;
     EXPECT_EQ(dialogs.Messages()[1].kind, ScriptedDialogs::Kind::Question);
     EXPECT_EQ(dialogs.Messages()[1].text, question);
     const bool loaded = std::string(answer) == "yes";
     EXPECT_EQ(theTournament.currentRound, loaded ? 3 : 5);
     EXPECT_EQ(thePlayers[2].name, loaded ? "Bobby" : "Bob");
-    EXPECT_EQ(calls.size(), loaded ? 5u : 2u) << answer;
+    EXPECT_EQ(theTournament.fileName, "x");
+    EXPECT_EQ(calls, loaded ? (Calls{"noteblank", "set round 3", "show round"})
+                            : (Calls{"noteblank", "noteblank"}))
+        << answer;
   }
 
   // Another number of players is another tournament: refused, everything goes back.
-  theTournament.currentRound = 5;
-  thePlayers[1].name = "Ann";
-  thePlayers[2].name = "Bob";
+  atRoundFive();
   calls.clear();
   dialogs.Clear();
-  reader = readRound3("Bob", 3);
   dialogs.Answer("yes");
-  life.LoadRound("/t/y-NRV-3.bak");
+  life.LoadRound(TempFolder() + "y-NRV-3.bak");
   EXPECT_EQ(theTournament.currentRound, 5);
   EXPECT_EQ(theTournament.numplayers, 2);
   EXPECT_EQ(thePlayers[1].name, "Ann");
   EXPECT_EQ(MessageTexts().back(), "The round file does not belong to this tournament");
-  EXPECT_EQ(calls, (Calls{"read /t/y-NRV-3.bak", "noteblank"}));
+  EXPECT_EQ(calls, (Calls{"noteblank", "noteblank"}));
 }
 
 // Cleo joined after the backup of round 3 was written: the backup holds Ann and
 // Bob only. It is this tournament's, and Cleo keeps her record. A file of fewer
 // players that cannot be this tournament's backup is still refused.
 TEST_F(LifecycleTest, LoadRoundOfABackupBeforeALateComerKeepsHim) {
-  ClosedAtRound(5);
-  theTournament.fileName = "x";
-  theTournament.numplayers = 3;
-  const char* names[] = {"", "Ann", "Bob", "Cleo"};
-  const auto registered = [&names] {
-    for (int id = 1; id <= 3; ++id) thePlayers[id].name = names[id];
-    thePlayers[3].rtgfide = 1850;
-  };
+  ClosedAtRound(3);
+  InFolder();
   struct Case {
     const char* what;
-    std::function<void()> alsoRead;  // what else the file holds
+    std::function<void()> alsoWritten;  // what else the file holds
     bool loaded;
   };
   const Case cases[] = {
       {"this tournament's backup", [] {}, true},
       {"an open registration", [] { theTournament.isClosed = 0; }, false},
-      {"a round robin", [] { theTournament.SetPairingSystem(PairingSystem::SingleRoundRobin); },
+      {"a round robin",  // two players meet once
+       [] {
+         theTournament.system = PairingSystem::SingleRoundRobin;
+         theTournament.SetPairingSystem(PairingSystem::SingleRoundRobin);
+         theTournament.currentRound = 1;
+         AnnBeatsBob(1);
+       },
        false},
   };
   for (const Case& c : cases) {
-    theTournament.currentRound = 5;
-    theTournament.numplayers = 3;
-    registered();
+    ClosedAtRound(3);
+    AnnBeatsBob(3);
+    c.alsoWritten();
+    WriteFileNamed("x", SaveTarget::RoundBackup(3));
+    ClosedAtRound(5);
+    AnnBeatsBob(5, {"Ann", "Bob", "Cleo"});
+    thePlayers[3].rtgfide = 1850;
     dialogs.Clear();
-    reader = [&c](const std::string&) {
-      theTournament.currentRound = 3;
-      theTournament.numplayers = 2;
-      for (int id = 1; id <= 2; ++id) thePlayers[id].name = id == 1 ? "Ann" : "Bob";
-      for (int id = 3; id < kPlayerRecords; ++id) thePlayers[id] = PlayerRecord();
-      c.alsoRead();
-      return true;
-    };
     dialogs.Answer("yes");
-    life.LoadRound("/t/x-NRV-3.bak");
+    life.LoadRound(TempFolder() + "x-NRV-3.bak");
     EXPECT_EQ(theTournament.currentRound, c.loaded ? 3 : 5) << c.what;
     EXPECT_EQ(theTournament.numplayers, 3) << c.what;
     EXPECT_EQ(thePlayers[3].name, "Cleo") << c.what;
@@ -354,7 +386,6 @@ TEST_F(LifecycleTest, LoadRoundOfABackupBeforeALateComerKeepsHim) {
     if (!c.loaded) {
       EXPECT_EQ(MessageTexts().back(), "The round file does not belong to this tournament");
     }
-    theTournament.SetPairingSystem(PairingSystem::SwissLim);
   }
 }
 
@@ -365,78 +396,89 @@ TEST_F(LifecycleTest, DeleteRoundResetAndReopen) {
     int round;
     Calls answers;
     int roundAfter;
-    Calls expected;
-    const char* message;
+    Calls expected;       // the window's steps
+    const char* logged;   // the status row, nullptr for none
+    const char* message;  // the refusal
   };
+  const auto remove = [](auto& l) { l.DeleteRound(); };
+  const auto reset = [](auto& l) { l.ResetTournament(); };
+  const auto reopen = [](auto& l) { l.ReopenRegistration(); };
   const Case cases[] = {
-      {"delete at 0", [](auto& l) { l.DeleteRound(); }, 0, {}, 0, {}, "Nothing to delete"},
-      {"delete answered no", [](auto& l) { l.DeleteRound(); }, 3, {"no"}, 3, {}, nullptr},
+      {"delete at 0", remove, 0, {}, 0, {}, nullptr, "Nothing to delete"},
+      {"delete answered no", remove, 3, {"no"}, 3, {}, nullptr, nullptr},
       {"delete round 1",
-       [](auto& l) { l.DeleteRound(); },
+       remove,
        1,
        {"yes"},
        0,
-       {"cancel 1-1", "set round 0", "clear boards", "status Deleted Round 1"},
+       {"set round 0", "clear boards"},
+       "Deleted Round 1",
        nullptr},
       {"delete round 5",
-       [](auto& l) { l.DeleteRound(); },
+       remove,
        5,
        {"yes"},
        4,
-       {"cancel 5-5", "set round 4", "show round", "status Deleted Round 5"},
+       {"set round 4", "show round"},
+       "Deleted Round 5",
        nullptr},
-      {"reset at 0", [](auto& l) { l.ResetTournament(); }, 0, {}, 0, {}, "Nothing to reset"},
-      {"reset, no at the last warning",
-       [](auto& l) { l.ResetTournament(); },
-       4,
-       {"yes", "no"},
-       4,
-       {},
-       nullptr},
+      {"reset at 0", reset, 0, {}, 0, {}, nullptr, "Nothing to reset"},
+      {"reset, no at the last warning", reset, 4, {"yes", "no"}, 4, {}, nullptr, nullptr},
       {"reset",
-       [](auto& l) { l.ResetTournament(); },
+       reset,
        4,
        {"yes", "yes"},
        0,
-       {"cancel 1-4", "clear boards", "set round 0", "status Reset tournament"},
+       {"clear boards", "set round 0"},
+       "Reset tournament",
        nullptr},
-      {"reopen, no at the last warning",
-       [](auto& l) { l.ReopenRegistration(); },
-       2,
-       {"yes", "no"},
-       2,
-       {},
-       nullptr},
+      {"reopen, no at the last warning", reopen, 2, {"yes", "no"}, 2, {}, nullptr, nullptr},
       {"reopen",
-       [](auto& l) { l.ReopenRegistration(); },
+       reopen,
        2,
        {"yes", "yes"},
        0,
-       {"cancel 1-2", "set round 1", "clear boards", "moving on", "status Reopened registration"},
+       {"set round 1", "clear boards"},
+       "Reopened registration",
        nullptr},
       {"reopen before any round",
-       [](auto& l) { l.ReopenRegistration(); },
+       reopen,
        0,
        {"yes", "yes"},
        0,
-       {"set round 1", "clear boards", "moving on", "status Reopened registration"},
+       {"set round 1", "clear boards"},
+       "Reopened registration",
        nullptr},
   };
   for (const auto& c : cases) {
     ResetGlobals();
     ClosedAtRound(c.round, 1);
+    AnnBeatsBob(c.round);
+    theRegistration.SetRowMoving(false);
+    thePlayers[1].score = 9;
     calls.clear();
     dialogs.Clear();
     for (const auto& a : c.answers) dialogs.Answer(a);
     c.run(life);
     EXPECT_EQ(calls, c.expected) << c.what;
+    EXPECT_EQ(TakeLoggedActions(), c.logged ? Calls{c.logged} : Calls{}) << c.what;
     EXPECT_EQ(theTournament.currentRound, c.roundAfter) << c.what;
     EXPECT_FALSE(dialogs.HasPendingAnswers()) << c.what;
     if (c.message) {
       EXPECT_EQ(MessageTexts(), Calls{c.message}) << c.what;
     }
-    if (!c.expected.empty()) {
+    if (c.logged) {
+      // The rounds taken away are empty; the standings count those left.
       EXPECT_EQ(theTournament.STATUS_ROUND, 0) << c.what;
+      for (int r = 1; r <= c.round; ++r)
+        EXPECT_EQ(theTournament.Result(1, r), r <= c.roundAfter ? 1 : 0) << c.what << " " << r;
+      if (c.round > 0) {
+        EXPECT_FLOAT_EQ(thePlayers[1].score, static_cast<float>(c.roundAfter)) << c.what;
+      }
+      EXPECT_EQ(theRegistration.RowMoving(), std::string(c.logged) == "Reopened registration")
+          << c.what;
+    } else {
+      EXPECT_FLOAT_EQ(thePlayers[1].score, 9.0f) << c.what;
     }
   }
   ResetGlobals();
@@ -448,6 +490,7 @@ TEST_F(LifecycleTest, DeleteRoundResetAndReopen) {
 
 TEST_F(LifecycleTest, ExitClosesOnlyWhenAskedAndTheSaveWorked) {
   Defined();
+  InFolder();
   const std::pair<const char*, bool> cases[] = {
       {"Cancel", false}, {"Exit", true}, {"Save-Exit", true}};
   for (const auto& [answer, closes] : cases) {
@@ -455,8 +498,11 @@ TEST_F(LifecycleTest, ExitClosesOnlyWhenAskedAndTheSaveWorked) {
     EXPECT_EQ(life.Exit(), closes) << answer;
   }
   EXPECT_EQ(dialogs.Messages().back().title, "Closing Norv");
-  EXPECT_EQ(calls, (Calls{"sort", "store", "save 50", "status Saved tournament data"}));
-  saveWorks = false;
+  EXPECT_EQ(calls, Calls{"list shown"});
+  EXPECT_EQ(TakeLoggedActions(), Calls{"Saved tournament data"});
+  EXPECT_TRUE(fs::is_regular_file(TempFolder() + "x.nrv"));
+  fs::remove(TempFolder() + "x.nrv");
+  fs::create_directory(TempFolder() + "x.nrv");
   dialogs.Answer("Save-Exit");
   EXPECT_FALSE(life.Exit());
   EXPECT_FALSE(life.Exit()) << "closing the box keeps the window";

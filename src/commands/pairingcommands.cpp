@@ -1,22 +1,18 @@
-#include "pairing/commands/pairingcommands.h"
+#include "commands/pairingcommands.h"
 
 #include "core/gamecodes.h"
-#include "core/hooks.h"
-#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/tournamentstate.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
 #include "pairing/commands/dialognotices.h"
-#include "pairing/commands/pairinghooks.h"
+#include "outputs/tournamentroundoutputs.h"
+#include "pairing/commands/boardexchange.h"
 #include "pairing/engines/tournamentdispatch.h"
+#include "players/playerregistration.h"
+#include "results/tournamentplayercards.h"
 
 namespace norv {
-
-namespace {}
-
-PairingWindow::PairingWindow()
-    : saveTournament([] { return theTournament.SaveFile(SaveTarget::TournamentFile()); }) {}
 
 bool IsTournamentFinished() {
   return theTournament.currentRound >= TournamentRounds(theTournament);
@@ -48,7 +44,7 @@ bool RunAutomaticPairing(const PairingWindow& window) {
     ++t.currentRound;
   }
   t.STATUS_ROUND = 1;
-  window.updateStatus("Done Pairing");  // as written in every language
+  theRegistration.UpdateStatus("Done Pairing");  // as written in every language
 
   ShowAndWritePairedRound(window);
   window.clearOutput();
@@ -58,12 +54,20 @@ bool RunAutomaticPairing(const PairingWindow& window) {
 void ShowAndWritePairedRound(const PairingWindow& window) {
   const Tournament& t = theTournament;
   window.showRound(t.currentRound);
-  const PairingHooks& hooks = ThePairingHooks();
   // Each writer tells its own failure, and the next goes on: the round stays
   // paired in memory and the next save writes it.
-  (void)CallHook(hooks.writePairingList, t.currentRound);
-  if (t.isSwissLayout) (void)window.saveTournament();
-  if (!t.isNationalGrades) (void)CallHook(hooks.writeEloPreview, t.numplayers, t.currentRound);
+  (void)WritePairingList(t, t.currentRound);
+  if (t.isSwissLayout) {
+    (void)theRegistration.SaveTournament();
+    window.showPlayerList();
+  }
+  if (!t.isNationalGrades) (void)WriteEloPreview(t, t.numplayers, t.currentRound);
+}
+
+void StoreBoardExchange(BoardExchange& exchange) {
+  exchange.Done();
+  // A pairing list that cannot be written is told by its writer; the round stands.
+  (void)WritePairingList(theTournament, theTournament.currentRound);
 }
 
 }  // namespace norv

@@ -1,0 +1,43 @@
+#pragma once
+// The pairing commands of the main window as logic: "Automatic" of the round
+// manager and what follows every pairing. The widgets they touch are reached
+// through PairingWindow, so the commands run headless in tests and in the driver.
+#include <string>
+
+#include "core/windowhook.h"
+
+namespace norv {
+
+class BoardExchange;
+
+struct PairingWindow {
+  // The memo dialog, run modally.
+  WindowHook<void()> runMemoDialog{"PairingWindow::runMemoDialog"};
+  // The round selector set to the round, then the round shown.
+  WindowHook<void(int round)> showRound{"PairingWindow::showRound"};
+  // The registration list shown again after the save stored it.
+  WindowHook<void()> showPlayerList{"PairingWindow::showPlayerList"};
+  // The output tab's editor emptied after a pairing.
+  WindowHook<void()> clearOutput{"PairingWindow::clearOutput"};
+};
+
+// Is the tournament over: all planned Swiss rounds, or every round of the
+// round-robin schedule (the round robin does not look at `rounds`).
+bool IsTournamentFinished();
+
+// The round manager's "Automatic": refusals, the memo when due, the pairing,
+// and after a success only: the selector, the pairing list, the save and the
+// rating preview. True when a round was paired.
+[[nodiscard]] bool RunAutomaticPairing(const PairingWindow& window);
+
+// What follows every pairing of the current round, automatic or by hand: the
+// round selector on it, its pairing list, the save (Swiss layout: the list stored
+// and the tournament file written) and, unless the tournament uses national
+// grades, the rating preview.
+void ShowAndWritePairedRound(const PairingWindow& window);
+
+// "Done" of Modify Colors: the boards as they stand become the current round,
+// and its pairing list is written again.
+void StoreBoardExchange(BoardExchange& exchange);
+
+}  // namespace norv

@@ -1,0 +1,146 @@
+#include "commands/resultcommands.h"
+
+#include <algorithm>
+
+#include "commands/standingsupdate.h"
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+#include "core/translation.h"
+#include "core/userdialogs.h"
+#include "outputs/tournamentroundoutputs.h"
+#include "pairing/engines/tournamentdispatch.h"
+#include "results/crosstableedit.h"
+#include "results/resultentry.h"
+#include "results/roundaccess.h"
+#include "results/tournamentresults.h"
+
+namespace norv {
+
+namespace {
+
+const char* const kPreviousRound =
+    "You cannot modify the result of a previous round.&First insert the results of the current "
+    "round";
+
+// The current round waits for results and another round is shown.
+bool RefusePreviousRound(int round) {
+  if (round != theTournament.currentRound && theTournament.STATUS_ROUND == 1) {
+    Dialogs().Exclamation(Tr(kPreviousRound));
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+EnterOutcome EnterBoardResult(int round, int board, const std::string& cell) {
+  EnterOutcome outcome;
+  Tournament& t = theTournament;
+  if (board < 1 || board > ListedBoards(round)) return outcome;
+  const PartialResult parsed = ParsePartialResult(cell);
+  if (parsed.kind == PartialResult::Kind::Empty) return outcome;
+  if (RefusePreviousRound(round)) return outcome;
+  if (parsed.kind == PartialResult::Kind::Invalid) {
+    Dialogs().Exclamation(Tr("Invalid result!"));
+    return outcome;
+  }
+  int white, black, digit;
+  Tournament::DecodePair(t.PairCode(board, round), white, black, digit);
+  if (!IsLayoutPlayer(t, white) || !IsLayoutPlayer(t, black)) return outcome;
+  // A bye keeps its result: a typed one would make it a game against the BYE.
+  if (white == 0 || black == 0) return outcome;
+  const int code = t.EncodePair(white, black, parsed.digit);
+  // A bye board writes black's points into the BYE's row.
+  t.SetFloater(white, round, parsed.white);
+  t.SetFloater(black, round, parsed.black);
+  t.SetPairCode(board, round, code);
+  outcome.entered = true;
+  outcome.nextOpenBoard = NextOpenBoard(round, board + 1);
+  if (outcome.nextOpenBoard == 0) outcome.updated = UpdateRoundResults(round);
+  return outcome;
+}
+
+bool UpdateRoundResults(int round) {
+  Tournament& t = theTournament;
+  if (!t.isClosed) {
+    Dialogs().Exclamation(Tr("Option not available.&First close the Registration"));
+    return false;
+  }
+  if (RefusePreviousRound(round)) return false;
+  // Only a paired round has boards to apply (never a list of empty boards).
+  if (round < 1 || round > std::min(t.currentRound, t.MaxRound()) || t.Boards(round) < 1) {
+    Dialogs().Exclamation(Tr("Round not valid"));
+    return false;
+  }
+  if (NextOpenBoard(round, 1) != 0) {
+    Dialogs().Exclamation(
+        Tr("[s0;= There are still pairs without result. &] [s0;= Please insert all results or "
+           "you will be not able to continue]"));
+    return false;
+  }
+  ApplyRoundResults(t, round);
+  t.STATUS_ROUND = 0;
+  // A missing round backup is told by the save; the results are in the file all the same.
+  (void)t.SaveFile(SaveTarget::RoundBackup(t.currentRound));
+  const bool saved = t.SaveFile(SaveTarget::TournamentFile());
+  // A results file that could not be written has told so; the results stand.
+  (void)WriteRoundResults(t, round);
+  UpdateStandings(t);
+  // Unsaved results stay applied in memory, so that the next save writes them.
+  Dialogs().Exclamation(saved ? Tr("[s0;= All results have been inserted")
+                              : Tr("The results are applied but the tournament file could not be "
+                                   "written.&Save the tournament again before pairing the next "
+                                   "round"));
+  return true;
+}
+
+bool ExchangeBoardColors(int round, int board) {
+  Tournament& t = theTournament;
+  if (RefusePreviousRound(round)) return false;
+  if (!t.isSwissLayout) {
+    Dialogs().Exclamation(Tr("Option not available for Round Robin"));
+    return false;
+  }
+  if (round < 1 || round > std::min(t.currentRound, t.MaxRound())) return false;
+  if (board < 1 || board > ListedBoards(round)) return false;
+  int white, black, digit;
+  Tournament::DecodePair(t.PairCode(board, round), white, black, digit);
+  if (!IsLayoutPlayer(t, white) || !IsLayoutPlayer(t, black)) return false;
+  // The flexibility the pairing of the current round gave both players.
+  const bool permitted = round == 1 || ColoursFlexible(t, thePlayers, white, black);
+  const char* question =
+      permitted ? "Do you want to exchange the colors&of the selected players?"
+                : "The exchange is not permitted!&Do you want to continue in any case?";
+  if (!Dialogs().YesNo(Tr(question))) return false;
+  t.SetPairCode(board, round, t.EncodePair(black, white, MirrorResult(digit)));
+
+  const bool pending = t.STATUS_ROUND == 1 && round == t.currentRound;
+  if (!pending) {
+    // The round's results are in the per-player tables: bring them in line with
+    // the boards again. The colours move first, for a board that applying leaves
+    // alone (a non-standard result, now open).
+    const int whiteColour = t.Color(white, round);
+    t.SetColor(white, round, t.Color(black, round));
+    t.SetColor(black, round, whiteColour);
+    ApplyRoundResults(t, round);
+  }
+  // Each failed write has told so; the exchange stands and the next save writes it.
+  (void)t.SaveFile(SaveTarget::TournamentFile());
+  if (pending) {
+    // A pairing list that cannot be written is told by its writer; the exchange stands.
+    (void)WritePairingList(t, t.currentRound);
+  } else {
+    (void)WriteRoundResults(t, round);
+    UpdateStandings(t);
+  }
+  return true;
+}
+
+bool ApplyCrossTableEdit(CrossTableEdit& edit, const CrossTableFields& fields) {
+  if (!edit.Apply(fields)) return false;
+  // Only the rounds whose results are applied count, as in every update.
+  UpdateStandings(theTournament);
+  return true;
+}
+
+}  // namespace norv

@@ -1,0 +1,56 @@
+#include "commands/standingsupdate.h"
+
+#include "federations/fsi/fsielovariationpage.h"
+#include "outputs/tournamentoutputs.h"
+#include "pairing/engines/pairingsystems.h"
+#include "results/tournamentcategorystandings.h"
+#include "results/tournamentcrosstables.h"
+#include "results/tournamentfidecards.h"
+#include "results/tournamentplayercards.h"
+#include "results/tournamentresults.h"
+#include "results/tournamentstandings.h"
+#include "results/tournamentstandingsreport.h"
+
+namespace norv {
+
+namespace {
+
+bool WriteCrossTable(const Tournament& t, int players) {
+  return t.isSwissLayout ? WriteCrossTableSwiss(t) : WriteCrossTableRoundRobin(t, players);
+}
+
+// The group standings follow the category standings while the groups are in use.
+bool WriteCategoryPages(const Tournament& t, int players) {
+  const bool written = WriteCategoryStandings(t, players);
+  if (!RulesOf(t.system).userGroups) return written;
+  return WriteGroupStandings(t) && written;
+}
+
+// The standings report, and the rating variation pages while their web options are on.
+bool WriteStandingsPages(Tournament& t, int players) {
+  const bool written = WriteStandings(t, players);
+  const bool variation = !t.optelo || WriteRatingVariation(t);
+  const bool national = !t.optelonat || WriteNationalEloVariation(t);
+  return written && variation && national;
+}
+
+}  // namespace
+
+void UpdateStandings(Tournament& t) { UpdateStandings(t, AppliedRounds(t)); }
+
+void UpdateStandings(Tournament& t, int roundCount) {
+  const int players = ComputeStandings(t, roundCount);
+  // Each writer tells its own failure; the next is written all the same.
+  (void)WriteNavBar(t);
+  (void)WritePlayerCards(t, players);
+  (void)WriteStandingsPages(t, players);
+  (void)WriteCrossTable(t, players);
+  (void)WriteCategoryPages(t, players);
+}
+
+void CancelRoundsAndUpdateStandings(Tournament& t, int from, int to) {
+  // The rounds left are those before the first one taken away.
+  if (CancelRounds(t, from, to)) UpdateStandings(t, t.currentRound);
+}
+
+}  // namespace norv

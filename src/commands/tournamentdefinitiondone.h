@@ -1,0 +1,12 @@
+#pragma once
+// Done of the tournament dialog (new, modify): the definition's checks, then
+// the header of theTournament and its web folders written.
+#include "core/tournamentdefinition.h"
+
+namespace norv {
+
+// Runs the checks in order (the first that fails shows its message and gives
+// its focus) and then writes the header of theTournament and the web folders.
+[[nodiscard]] DefinitionOutcome TournamentDefinitionDone(const TournamentDefinitionInput& in);
+
+}  // namespace norv
