@@ -93,13 +93,11 @@ constexpr std::array<PairingSystemRules, kLastPairingSystemCode + 1> kRules = {{
 }};
 
 // A row left out or out of place would give its system the defaults and no engine:
-// every row holds its own code, and only a round robin pairs its rounds elsewhere.
+// every row holds its own code. Whether each row has its engine is the tests' to
+// check: a function's address is no constant under the undefined-behaviour sanitizer.
 constexpr bool EveryRowInPlace() {
-  for (int code = kFirstPairingSystemCode; code <= kLastPairingSystemCode; ++code) {
-    const PairingSystemRules& r = kRules[code];
-    if (CodeOf(r.system) != code || r.pairLaterRound == nullptr) return false;
-    if ((r.pairLaterRound == NoEngine) != IsRoundRobinSystem(r.system)) return false;
-  }
+  for (int code = kFirstPairingSystemCode; code <= kLastPairingSystemCode; ++code)
+    if (CodeOf(kRules[code].system) != code) return false;
   return true;
 }
 static_assert(EveryRowInPlace(), "kRules needs one row per system, in code order");
