@@ -7,15 +7,6 @@
 
 namespace norv {
 
-namespace {
-
-bool Refuse(const char* text) {
-  Dialogs().Exclamation(Tr(text));
-  return false;
-}
-
-}  // namespace
-
 bool RunManualPairing(const PairingWindow& window, const ManualPairingRunner& runDialog) {
   Tournament& t = theTournament;
   if (t.STATUS_ROUND == 1) return Refuse("Please insert the result of the current round");

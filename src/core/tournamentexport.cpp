@@ -24,11 +24,6 @@ bool RatingField(const std::string& text, int& value) {
   return ParseIntStrict(text, value) && value >= 0 && value <= TournamentExport::kMaxRating;
 }
 
-bool Refuse(const char* text) {
-  Dialogs().Exclamation(Tr(text));
-  return false;
-}
-
 // Players the layout of the system can hold: a file with more could not be opened.
 int CapacityOf(PairingSystem system) {
   return IsRoundRobinSystem(system) ? kMaxRoundRobinPlayer : kMaxPlayerId;

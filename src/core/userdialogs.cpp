@@ -1,5 +1,7 @@
 #include "core/userdialogs.h"
 
+#include "core/translation.h"
+
 namespace norv {
 
 namespace {
@@ -26,5 +28,10 @@ UserDialogs* gDialogs = &gSilent;
 
 UserDialogs& Dialogs() { return *gDialogs; }
 void SetDialogs(UserDialogs* dialogs) { gDialogs = dialogs ? dialogs : &gSilent; }
+
+bool Refuse(const char* text) {
+  Dialogs().Exclamation(Tr(text));
+  return false;
+}
 
 }  // namespace norv

@@ -32,5 +32,8 @@ class UserDialogs {
 UserDialogs& Dialogs();
 // Installs `dialogs` (not owned); null restores the silent one.
 void SetDialogs(UserDialogs* dialogs);
+// Tells a refused command's message, translated, in an exclamation box; always
+// false, for the command to return.
+bool Refuse(const char* text);
 
 }  // namespace norv

@@ -607,6 +607,12 @@ TEST_F(UscfSimulationTest, SmallDubovAndNorvFieldsRefuseOnlyRoundsWithoutALegalP
 
 }  // namespace
 
+// The systems that pair rounds of their own (the round robins pair theirs when
+// the registration closes).
+constexpr PairingSystem kSystemsPairingRounds[] = {
+    kDubov, kNorv, kUscf, kAmalfiRating, kLim, kAmalfiColour, PairingSystem::ExternalEngine,
+    PairingSystem::SwissDutch, PairingSystem::SwissGroup};
+
 // Every system with the players of one federation kept apart (the round robins
 // pair no rounds of their own; the external engine is asked from round 2 on,
 // so only its round 1 is played): 2 to 5 federations, 7 to 60 players, absences
@@ -615,14 +621,9 @@ TEST_F(UscfSimulationTest, EverySystemKeepsFederationsApartAndRefusesOnlyUnpaira
   typedResults = false;
   repeatEachPairing = false;
   halfByePercent = absentPercent = 4;
-  const PairingSystem systems[] = {kDubov,        kNorv,
-                                   kUscf,         kAmalfiRating,
-                                   kLim,          kAmalfiColour,
-                                   PairingSystem::ExternalEngine, PairingSystem::SwissDutch,
-                                   PairingSystem::SwissGroup};
   const int sizes[] = {7, 12, 25, 60, 9, 16, 33, 48};
   int rounds = 0;
-  for (const PairingSystem system : systems) {
+  for (const PairingSystem system : kSystemsPairingRounds) {
     for (unsigned k = 0; k < 8; ++k) {
       federations = 2 + static_cast<int>(k % 4);
       sections_ = system == PairingSystem::SwissGroup ? 2 + static_cast<int>(k % 2) : 0;
@@ -649,12 +650,7 @@ TEST_F(UscfSimulationTest, DISABLED_CountRoundsRefusedWithFederationsApart) {
   typedResults = false;
   repeatEachPairing = false;
   halfByePercent = absentPercent = 4;
-  const PairingSystem systems[] = {kDubov,        kNorv,
-                                   kUscf,         kAmalfiRating,
-                                   kLim,          kAmalfiColour,
-                                   PairingSystem::ExternalEngine, PairingSystem::SwissDutch,
-                                   PairingSystem::SwissGroup};
-  for (const PairingSystem system : systems) {
+  for (const PairingSystem system : kSystemsPairingRounds) {
     refused = refusedPairable = limitOnRefused = limitOnPaired = sameFederationPairs = 0;
     int rounds = 0;
     for (unsigned k = 0; k < 45; ++k) {

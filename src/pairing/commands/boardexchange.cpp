@@ -16,15 +16,6 @@
 
 namespace norv {
 
-namespace {
-
-bool Refuse(const char* text) {
-  Dialogs().Exclamation(Tr(text));
-  return false;
-}
-
-}  // namespace
-
 PairingContext BoardExchange::Context() const { return {theTournament, thePlayers, *fields_}; }
 
 ExchangeSide BoardExchange::SideOfPlayer(int id) const {

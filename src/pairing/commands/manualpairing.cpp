@@ -65,20 +65,16 @@ bool ManualPairing::Compatible(int white, int black) const {
 
 bool ManualPairing::FieldsPass(std::optional<int> white, std::optional<int> black,
                                bool adding) const {
-  const auto refuse = [](const char* text) {
-    Dialogs().Exclamation(Tr(text));
-    return false;
-  };
-  if (!white || !black) return refuse("Please fill each ID field");
+  if (!white || !black) return Refuse("Please fill each ID field");
   if (adding && *white == 0 && *black == 0)
-    return refuse("Only 1 player of the pair can be the BYE");
+    return Refuse("Only 1 player of the pair can be the BYE");
   // A negative id is as far outside the tournament as one too high.
-  if (!InTournament(*white)) return refuse("The White ID is out of range");
-  if (!InTournament(*black)) return refuse("The Black ID is out of range");
+  if (!InTournament(*white)) return Refuse("The White ID is out of range");
+  if (!InTournament(*black)) return Refuse("The Black ID is out of range");
   if (*white != 0 && availability_[*white] == kAbsent)
-    return refuse("The White player is NOT available");
+    return Refuse("The White player is NOT available");
   if (*black != 0 && availability_[*black] == kAbsent)
-    return refuse("The Black player is NOT available");
+    return Refuse("The Black player is NOT available");
   return true;
 }
 
