@@ -20,7 +20,7 @@
 namespace norv {
 
 // Random results (white wins, black wins, draws) for every open board of the
-// round, then applied and the standings updated, as "Update results" does.
+// round, then applied and the standings counted, as "Update results" does.
 inline void PlayRound(int round, std::mt19937& rng) {
   Tournament& t = theTournament;
   for (int b = 1; b <= t.Boards(round); ++b) {
@@ -32,7 +32,7 @@ inline void PlayRound(int round, std::mt19937& rng) {
     t.SetPairCode(b, round, t.EncodePair(white, black, digit));
   }
   ApplyRoundResults(t, round);
-  UpdateStandings(t);
+  (void)ComputeStandings(t, round);
 }
 
 // The pairing's table that the benches of a single engine or matcher fill by
