@@ -113,7 +113,9 @@ int PerformanceRating(const Tournament& t, int player) {
     sum += thePlayers[OpponentAt(t, player, k)].pairingRating;
   }
   if (games == 0) return 0;
-  const int performance = RoundToInt(sum / games) + FideDp(100.0 * points / games);
+  // A file may hold any rating: the average is held within int before the dp is added.
+  const double average = std::clamp(sum / games, -1e9, 1e9);
+  const int performance = RoundToInt(average) + FideDp(100.0 * points / games);
   if (performance == 0 || performance == 1000) return 0;
   return std::min(performance, 9999);
 }

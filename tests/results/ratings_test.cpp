@@ -193,6 +193,9 @@ TEST_F(RatingsTest, PerformanceRating) {
   EXPECT_EQ(PerformanceRating(theTournament, 3), 2800);
   thePlayers[1].pairingRating = 9500;
   EXPECT_EQ(PerformanceRating(theTournament, 2), 9999);
+  // A file may hold ratings at the ends of int: no overflow, the same caps.
+  thePlayers[1].pairingRating = INT_MAX - 1;
+  EXPECT_EQ(PerformanceRating(theTournament, 2), 9999);
 }
 
 TEST_F(RatingsTest, NormPerformance) {
