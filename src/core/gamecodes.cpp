@@ -1,5 +1,7 @@
 #include "core/gamecodes.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -89,8 +91,8 @@ void SplitDateNumber(int number, int& day, int& month, int& year2) {
 int RoundToInt(double value) {
   if (!std::isfinite(value)) return 0;
   if (value < 0) return -RoundToInt(-value);  // symmetric: -2.46 -> -3
-  // Beyond the range of the rating tables only the whole part is kept.
-  if (value >= 9999.95) return static_cast<int>(value);
+  // Beyond the range of the rating tables only the whole part is kept, within int.
+  if (value >= 9999.95) return static_cast<int>(std::min(value, double{INT_MAX}));
   char text[64];
   std::snprintf(text, sizeof text, "%6.1f", value);
   // "%6.1f" always leaves exactly one digit after the point.
