@@ -140,9 +140,11 @@ RoundPairing SwissGroupEngine::CompleteRound(int numplayers, int round) {
   RestoreStart();
   std::vector<PlayerPair> pairs;
   std::vector<int> byes;
-  for (const auto& [group, members] : Sections(numplayers)) {
+  for (const auto& section : Sections(numplayers)) {
+    // Named, not a structured binding: clang 14 lets no lambda capture one.
+    const std::vector<int>& members = section.second;
     // A player of no group 1..10 may not take a BYE.
-    const bool odd = members.size() % 2 == 1 && PlayerGroups::IsGroup(group);
+    const bool odd = members.size() % 2 == 1 && PlayerGroups::IsGroup(section.first);
     const RoundCompletion done = FindCompletePairing(
         ctx_, members, FirstTryPairs(), odd ? GroupByeOrder(members) : std::vector<int>{}, round,
         [&](int i, int j) { return StandingsDistance(members, i, j); });
