@@ -20,18 +20,9 @@ bool IsTournamentFinished() {
 
 bool RunAutomaticPairing(const PairingWindow& window) {
   Tournament& t = theTournament;
-  if (t.STATUS_ROUND == 1) {
-    Dialogs().Exclamation(Tr("Please insert the result of the current round"));
-    return false;
-  }
-  if (!t.isClosed) {
-    Dialogs().Exclamation(Tr("You cannot generate a new pairing. First close the Registration"));
-    return false;
-  }
-  if (IsTournamentFinished()) {
-    Dialogs().Exclamation(Tr("The Tournament is finished"));
-    return false;
-  }
+  if (t.STATUS_ROUND == 1) return Refuse("Please insert the result of the current round");
+  if (!t.isClosed) return Refuse("You cannot generate a new pairing. First close the Registration");
+  if (IsTournamentFinished()) return Refuse("The Tournament is finished");
   if (t.currentRound + 1 == t.memoRound) window.runMemoDialog();
 
   if (t.isSwissLayout) {

@@ -62,16 +62,11 @@ EnterOutcome EnterBoardResult(int round, int board, const std::string& cell) {
 
 bool UpdateRoundResults(int round) {
   Tournament& t = theTournament;
-  if (!t.isClosed) {
-    Dialogs().Exclamation(Tr("Option not available.&First close the Registration"));
-    return false;
-  }
+  if (!t.isClosed) return Refuse("Option not available.&First close the Registration");
   if (RefusePreviousRound(round)) return false;
   // Only a paired round has boards to apply (never a list of empty boards).
-  if (round < 1 || round > std::min(t.currentRound, t.MaxRound()) || t.Boards(round) < 1) {
-    Dialogs().Exclamation(Tr("Round not valid"));
-    return false;
-  }
+  if (round < 1 || round > std::min(t.currentRound, t.MaxRound()) || t.Boards(round) < 1)
+    return Refuse("Round not valid");
   if (NextOpenBoard(round, 1) != 0) {
     Dialogs().Exclamation(
         Tr("[s0;= There are still pairs without result. &] [s0;= Please insert all results or "
@@ -97,10 +92,7 @@ bool UpdateRoundResults(int round) {
 bool ExchangeBoardColors(int round, int board) {
   Tournament& t = theTournament;
   if (RefusePreviousRound(round)) return false;
-  if (!t.isSwissLayout) {
-    Dialogs().Exclamation(Tr("Option not available for Round Robin"));
-    return false;
-  }
+  if (!t.isSwissLayout) return Refuse("Option not available for Round Robin");
   if (round < 1 || round > std::min(t.currentRound, t.MaxRound())) return false;
   if (board < 1 || board > ListedBoards(round)) return false;
   int white, black, digit;

@@ -183,7 +183,7 @@ size_t SkipBlanks(const std::string& text, size_t pos) {
 // each with the file it is in.
 void LiteralKeys(const std::string& file, std::map<std::string, std::string>& found) {
   const std::string text = ReadFileText(file);
-  static const std::regex call(R"(\b(Tr|Qtr|QtrLabel|TrLayout|TrFormat)\(\s*")");
+  static const std::regex call(R"(\b(Tr|Qtr|QtrLabel|TrLayout|TrFormat|Refuse)\(\s*")");
   for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) {
     size_t pos = it->position() + it->length() - 1;
     std::string key;
