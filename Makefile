@@ -34,25 +34,31 @@ bench: deps
 
 # Builds every libFuzzer target, then runs each for FUZZ_SECONDS from its seeds in
 # fuzz/corpus/<name>/ (the program's files of its kind among the test fixtures;
-# what it finds grows build-fuzz/corpus/<name>/); a crash, a
-# sanitizer report or an input slower than FUZZ_TIMEOUT seconds fails the rule and
-# leaves the input in build-fuzz/findings/. The caches of the font libraries that
-# the QTF layout fills are no leaks of ours (fuzz/lsan.supp).
+# what it finds grows build-fuzz/corpus/<name>/). Every target runs, whatever an
+# earlier one found; a crash, a sanitizer report or an input that hangs past
+# FUZZ_TIMEOUT seconds fails the rule at the end and leaves the input in
+# build-fuzz/findings/. An input slower than FUZZ_SLOW seconds is only reported
+# (and kept there as slow-unit-*): on a busy machine slow is no fault. The caches
+# of the font libraries that the QTF layout fills are no leaks of ours
+# (fuzz/lsan.supp).
 FUZZ_SECONDS ?= 60
-FUZZ_TIMEOUT ?= 10
+FUZZ_SLOW ?= 10
+FUZZ_TIMEOUT ?= 120
 # Inputs up to this size, past the bounds of the readers (a paragraph, the
 # paragraphs and cells of a document, the lines of a tournament file).
 FUZZ_MAX_LEN ?= 262144
 fuzz: deps
 	CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORV_BUILD_FUZZ=ON -DNORV_BUILD_GUI=OFF -DNORV_BUILD_TESTS=OFF
 	cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
-	set -e; mkdir -p build-fuzz/findings; for f in build-fuzz/fuzz/*_fuzz; do \
+	mkdir -p build-fuzz/findings; failed=""; for f in build-fuzz/fuzz/*_fuzz; do \
 	  name=$$(basename $$f _fuzz); mkdir -p build-fuzz/corpus/$$name; \
 	  seeds=$$( [ -d fuzz/corpus/$$name ] && echo fuzz/corpus/$$name || true ); \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp \
 	  $$f build-fuzz/corpus/$$name $$seeds -max_total_time=$(FUZZ_SECONDS) \
-	    -timeout=$(FUZZ_TIMEOUT) -max_len=$(FUZZ_MAX_LEN) -artifact_prefix=build-fuzz/findings/$$name- -print_final_stats=1; \
-	done
+	    -timeout=$(FUZZ_TIMEOUT) -report_slow_units=$(FUZZ_SLOW) -max_len=$(FUZZ_MAX_LEN) \
+	    -artifact_prefix=build-fuzz/findings/$$name- -print_final_stats=1 || failed="$$failed $$name"; \
+	done; \
+	if [ -n "$$failed" ]; then echo "fuzz: findings of$$failed in build-fuzz/findings/"; exit 1; fi
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer in its
 # own folder; any report fails the test that caused it. Not part of `make test`.

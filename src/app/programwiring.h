@@ -8,6 +8,7 @@ namespace norv {
 
 // A window hook that nobody set is passed over: the driver has no window, and
 // the program's window sets the hooks it has. (Tests make such a call fail.)
+// A write beyond the file-size limit fails and is told, as on a full disk.
 void InstallProgramWiring();
 
 }  // namespace norv

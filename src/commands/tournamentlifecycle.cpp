@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "commands/standingsupdate.h"
 #include "core/clock.h"
@@ -16,6 +17,7 @@
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/tournamentfile.h"
+#include "core/tournamentlock.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
 #include "outputs/ftpwebsite.h"
@@ -67,6 +69,14 @@ void KeepLateComers(const Tournament& before, const PlayerTable& playersBefore) 
   for (int i = theTournament.numplayers + 1; i <= before.numplayers && i <= kMaxPlayerId; ++i)
     thePlayers[i] = playersBefore[i];
   theTournament.numplayers = before.numplayers;
+}
+
+// The lock of the tournament about to be opened, unless this program holds
+// it already (the tournament opened again).
+TournamentLock LockToOpen(const std::string& path) {
+  const std::string file = TournamentFileOf(path);
+  if (HeldTournamentLock().Held() && HeldTournamentLock().File() == file) return {};
+  return TournamentLock::Take(file);
 }
 
 }  // namespace
@@ -166,6 +176,11 @@ void TournamentLifecycle::OpenTournament() {
   const std::string path = Dialogs().ChooseOpenFile(
       Tr("Open Tournament"), startFolder, Tr("File norv") + " (*.nrv);;Backup norv (*.bak)");
   if (path.empty()) return;
+  TournamentLock lock = LockToOpen(path);
+  if (!lock.Holder().empty()) {
+    Dialogs().Exclamation(OpenElsewhereText(lock.Holder()));
+    return;
+  }
   const std::string oldFolder = t.tournamentFolder;
   // The folder is the chosen file's own, wherever the selector was left.
   t.tournamentFolder = FolderOf(path);
@@ -173,6 +188,7 @@ void TournamentLifecycle::OpenTournament() {
     t.tournamentFolder = oldFolder;
     return;
   }
+  if (lock.Held()) HeldTournamentLock() = std::move(lock);
   hooks.clearOutputTab();
   FtpWebSite().LoadSettings();
   t.webFolder = t.tournamentFolder + "www" + t.fileName + kPathSeparator;

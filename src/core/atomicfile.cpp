@@ -1,6 +1,8 @@
 #include "core/atomicfile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,7 +20,12 @@ namespace {
 
 constexpr const char* kTemporarySuffix = ".tmp";
 constexpr size_t kTemporaryTagLength = 8;
+// "." + tag + ".tmp" after the file's name.
+constexpr size_t kTemporaryNameExtra = 1 + kTemporaryTagLength + 4;
 constexpr int kTemporaryNameTries = 32;
+// The longest name of a folder entry on the file systems Linux writes to.
+constexpr size_t kMaxNameBytes = 255;
+constexpr char kTagAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
 
 // A tag no earlier run and no other writer of the folder has used: a stale or
 // planted file under a name of ours is never opened, only passed over.
@@ -26,28 +33,69 @@ std::string TemporaryTag() {
   static std::atomic<unsigned> counter{0};
   static const unsigned seed = std::random_device{}();
   std::mt19937 random(seed ^ (static_cast<unsigned>(::getpid()) << 16) ^ counter++);
-  constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   std::string tag(kTemporaryTagLength, 'a');
-  for (char& c : tag) c = kAlphabet[random() % (sizeof kAlphabet - 1)];
+  for (char& c : tag) c = kTagAlphabet[random() % (sizeof kTagAlphabet - 1)];
   return tag;
 }
 
-// Created anew, never through a link or over anything that stands there.
-int CreateTemporary(const std::string& path, std::string& temp) {
-  for (int i = 0; i < kTemporaryNameTries; ++i) {
-    temp = path + "." + TemporaryTag() + kTemporarySuffix;
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
+// The first `bytes` bytes of a text, never ending inside a character.
+std::string CutUtf8(const std::string& text, size_t bytes) {
+  if (text.size() <= bytes) return text;
+  while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
+  return text.substr(0, bytes);
 }
 
-// The new file keeps who may read the old one (a file of names and birthdays
-// made private stays private); a new file gets the default.
-bool KeepMode(int fd, const std::string& path) {
+size_t NameStart(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? 0 : slash + 1;
+}
+
+// The part of the temporary files' names before their tag.
+std::string TemporaryStem(const std::string& path) {
+  return CutUtf8(path.substr(NameStart(path)), kMaxNameBytes - kTemporaryNameExtra);
+}
+
+bool IsTemporaryOf(const std::string& name, const std::string& stem) {
+  if (name.size() != stem.size() + kTemporaryNameExtra || name.compare(0, stem.size(), stem) != 0 ||
+      name[stem.size()] != '.' || !IsTemporaryFileName(name))
+    return false;
+  const std::string tag = name.substr(stem.size() + 1, kTemporaryTagLength);
+  return tag.find_first_not_of(kTagAlphabet) == std::string::npos;
+}
+
+// A temporary file nobody writes any longer: a writer holds its lock until
+// the rename, and a killed writer's lock went with it.
+void RemoveIfAbandoned(int folder, const char* name) {
+  const int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;  // a link, or gone meanwhile
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+    ::unlinkat(folder, name, 0);
+  ::close(fd);
+}
+
+// What killed writes of this file left behind, and nothing else.
+void RemoveAbandonedTemporaries(const std::string& path) {
+  const std::string folder = path.substr(0, NameStart(path));
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) return;
+  const std::string stem = TemporaryStem(path);
+  while (const dirent* entry = ::readdir(dir))
+    if (IsTemporaryOf(entry->d_name, stem)) RemoveIfAbandoned(::dirfd(dir), entry->d_name);
+  ::closedir(dir);
+}
+
+// The mode the file is to have: the old file's, so a file of names and
+// birthdays made private stays private; a new file gets the default.
+struct TargetMode {
+  mode_t mode = 0666;
+  bool kept = false;
+};
+
+TargetMode ModeOf(const std::string& path) {
   struct stat old {};
-  if (::lstat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return true;
-  return ::fchmod(fd, old.st_mode & 07777) == 0;
+  if (::lstat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return {};
+  return {static_cast<mode_t>(old.st_mode & 07777), true};
 }
 
 bool WriteAll(int fd, const std::string& contents) {
@@ -61,6 +109,63 @@ bool WriteAll(int fd, const std::string& contents) {
   return true;
 }
 
+// A temporary file being written. Its lock, held on a second descriptor of
+// it, lasts until the rename, so no other save takes it for one a killed
+// write left behind; unless renamed, it is removed when given up.
+class Temporary {
+ public:
+  Temporary() = default;
+  Temporary(const Temporary&) = delete;
+  Temporary& operator=(const Temporary&) = delete;
+  ~Temporary() {
+    const int saved = errno;
+    if (fd_ >= 0) ::close(fd_);
+    if (guard_ >= 0) ::close(guard_);
+    if (!path_.empty()) ::unlink(path_.c_str());
+    errno = saved;
+  }
+
+  // Created anew, never through a link or over anything that stands there,
+  // with its final mode before a byte is in it.
+  bool Create(const std::string& path, const TargetMode& target) {
+    const std::string stem = path.substr(0, NameStart(path)) + TemporaryStem(path);
+    for (int i = 0; i < kTemporaryNameTries; ++i) {
+      const std::string name = stem + "." + TemporaryTag() + kTemporarySuffix;
+      fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, target.mode);
+      if (fd_ < 0 && errno == EEXIST) continue;
+      if (fd_ < 0) return false;
+      path_ = name;
+      guard_ = ::dup(fd_);
+      // The umask may have narrowed a kept mode; it never widens one.
+      return guard_ >= 0 && ::flock(guard_, LOCK_EX) == 0 &&
+             (!target.kept || ::fchmod(fd_, target.mode) == 0);
+    }
+    return false;
+  }
+
+  // The contents written (and on the disk for data) and the file closed.
+  bool Fill(const std::string& contents, Durability durability) {
+    bool ok = WriteAll(fd_, contents) && (durability != Durability::Data || ::fsync(fd_) == 0);
+    const int saved = errno;
+    const int closed = ::close(fd_);
+    fd_ = -1;
+    if (ok && closed != 0) return false;
+    errno = saved;
+    return ok;
+  }
+
+  bool RenameTo(const std::string& path) {
+    if (std::rename(path_.c_str(), path.c_str()) != 0) return false;
+    path_.clear();
+    return true;
+  }
+
+ private:
+  int fd_ = -1;
+  int guard_ = -1;
+  std::string path_;
+};
+
 // The new name reaches the disk only with its folder: a save told done must
 // survive a power loss.
 bool SyncFolder(const std::string& path) {
@@ -71,6 +176,11 @@ bool SyncFolder(const std::string& path) {
   return synced;
 }
 
+bool Fail(std::string* error, const char* what) {
+  if (error) *error = std::string(what) + ": " + std::strerror(errno);
+  return false;
+}
+
 }  // namespace
 
 bool IsTemporaryFileName(const std::string& name) {
@@ -78,35 +188,23 @@ bool IsTemporaryFileName(const std::string& name) {
   return name.size() >= suffix && name.compare(name.size() - suffix, suffix, kTemporarySuffix) == 0;
 }
 
-bool WriteFileAtomic(const std::string& path, const std::string& contents, std::string* error) {
-  std::string temp;
-  auto fail = [&](const char* what) {
-    if (error) *error = std::string(what) + ": " + std::strerror(errno);
-    return false;
-  };
-  const int fd = CreateTemporary(path, temp);
-  if (fd < 0) return fail("cannot create");
-  auto discard = [&](const char* what) {
-    const int saved = errno;
-    ::close(fd);
-    ::unlink(temp.c_str());
-    errno = saved;
-    return fail(what);
-  };
-  if (!WriteAll(fd, contents)) return discard("cannot write");
-  if (!KeepMode(fd, path)) return discard("cannot keep the mode");
-  if (::fsync(fd) != 0) return discard("cannot write");
-  if (::close(fd) != 0) {
-    ::unlink(temp.c_str());
-    return fail("cannot write");
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    const int saved = errno;
-    ::unlink(temp.c_str());
-    errno = saved;
-    return fail("cannot replace");
-  }
-  if (!SyncFolder(path)) return fail("cannot sync the folder");
+std::string SiblingPath(const std::string& path, const std::string& suffix) {
+  const size_t start = NameStart(path);
+  const std::string name = path.substr(start);
+  if (name.size() + suffix.size() <= kMaxNameBytes) return path + suffix;
+  const size_t room = suffix.size() < kMaxNameBytes ? kMaxNameBytes - suffix.size() : 0;
+  return path.substr(0, start) + CutUtf8(name, room) + suffix;
+}
+
+bool WriteFileAtomic(const std::string& path, const std::string& contents, Durability durability,
+                     std::string* error) {
+  RemoveAbandonedTemporaries(path);
+  Temporary temp;
+  if (!temp.Create(path, ModeOf(path))) return Fail(error, "cannot create");
+  if (!temp.Fill(contents, durability)) return Fail(error, "cannot write");
+  if (!temp.RenameTo(path)) return Fail(error, "cannot replace");
+  if (durability == Durability::Data && !SyncFolder(path))
+    return Fail(error, "cannot sync the folder");
   return true;
 }
 

@@ -61,7 +61,7 @@ std::string ConfigText() {
 }
 
 bool SaveConfig(const std::string& path) {
-  if (WriteFileAtomic(path, ConfigText())) return true;
+  if (WriteFileAtomic(path, ConfigText(), Durability::Data)) return true;
   Dialogs().Exclamation(Tr("Error saving configuration file!"));
   return false;
 }

@@ -37,8 +37,8 @@ bool MemoStore::Save(const std::string& folder, const std::string& text,
     if (c == '\n') file += '\r';
     file += c;
   }
-  if (!WriteFileAtomic(folder + kTextFile, file) ||
-      !WriteFileAtomic(folder + kRoundFile, roundText)) {
+  if (!WriteFileAtomic(folder + kTextFile, file, Durability::Data) ||
+      !WriteFileAtomic(folder + kRoundFile, roundText, Durability::Data)) {
     Dialogs().Exclamation(Tr("Error writing the memo file"));
     return false;
   }

@@ -12,8 +12,8 @@ bool ReportFiles::FolderReady(const std::string& folder) {
   return !folder.empty() && FolderExists(folder);
 }
 
-void ReportFiles::Write(const std::string& path, const std::string& text) {
-  if (!WriteFileAtomic(path, text)) failed_.push_back(path);
+void ReportFiles::Write(const std::string& path, const std::string& text, Durability durability) {
+  if (!WriteFileAtomic(path, text, durability)) failed_.push_back(path);
 }
 
 bool ReportFiles::Report() const {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/atomicfile.h"
+
 namespace norv {
 
 class ReportFiles {
@@ -12,8 +14,9 @@ class ReportFiles {
   // (no tournament folder yet, a site never made) is left out without a message.
   static bool FolderReady(const std::string& folder);
 
-  // Writes the file; a failed write is remembered for Report().
-  void Write(const std::string& path, const std::string& text);
+  // Writes the file as data or as an output; a failed write is remembered for
+  // Report().
+  void Write(const std::string& path, const std::string& text, Durability durability);
   // One message naming every file that could not be written; false after it.
   [[nodiscard]] bool Report() const;
 

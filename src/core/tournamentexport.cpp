@@ -110,7 +110,8 @@ bool TournamentExport::Export(const TournamentExportInput& in) {
     return Refuse("exceeded maximum number of players");
   TournamentDefinition::CreateWebFolders(folder, fileName);
   const std::string path = TournamentDefinition::FolderTournamentFile(folder, fileName);
-  if (!WriteFileAtomic(path, TournamentExportFile::Text(settings, thePlayers, ids)))
+  if (!WriteFileAtomic(path, TournamentExportFile::Text(settings, thePlayers, ids),
+                       Durability::Data))
     return Refuse("Error while writing .nrv file");
   Dialogs().Exclamation(StrFormat("Exported %d players", static_cast<int>(ids.size())));
   return true;

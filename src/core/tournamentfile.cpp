@@ -16,6 +16,7 @@
 #include "core/paths.h"
 #include "core/textutil.h"
 #include "core/tournamentdefinition.h"
+#include "core/tournamentlock.h"
 #include "core/tournamentstate.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
@@ -594,7 +595,12 @@ std::string TournamentFile::PathFor(const Tournament& t, SaveTarget target) {
 
 bool Tournament::SaveFile(SaveTarget target) {
   const std::string path = TournamentFile::PathFor(*this, target);
-  if (path.empty() || !WriteFileAtomic(path, TournamentFile::Write(*this, thePlayers))) {
+  // Backups too: another program's save of the same tournament would make them stale.
+  if (!path.empty() &&
+      !LockBeforeSaving(TournamentFile::PathFor(*this, SaveTarget::TournamentFile())))
+    return false;
+  if (path.empty() ||
+      !WriteFileAtomic(path, TournamentFile::Write(*this, thePlayers), Durability::Data)) {
     Dialogs().Exclamation(Tr("Error while writing .nrv file"));
     return false;
   }

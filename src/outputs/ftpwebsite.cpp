@@ -80,7 +80,7 @@ bool FtpWebSite::SaveSettings() const {
     text += option ? "1\n" : "0\n";
   text += SettingsLine(t.homeLink) + SettingsLine(t.gameLink);
   ReportFiles files;
-  files.Write(t.tournamentFolder + kWebSettingsFileName, text);
+  files.Write(t.tournamentFolder + kWebSettingsFileName, text, Durability::Data);
   return files.Report();
 }
 

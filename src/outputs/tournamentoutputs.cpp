@@ -54,7 +54,7 @@ bool WriteNavBar(const Tournament& t) {
   // Without a web folder there is no site to write into (never a relative path).
   if (!ReportFiles::FolderReady(t.webFolder)) return true;
   ReportFiles files;
-  files.Write(t.webFolder + Tournament::kNavBarFile, NavBarText(t));
+  files.Write(t.webFolder + Tournament::kNavBarFile, NavBarText(t), Durability::Output);
   return files.Report();
 }
 

@@ -271,7 +271,7 @@ std::string BoardCardsQtf(const Tournament& t, int round) {
 bool WriteBoardCards(const Tournament& t, int round) {
   if (t.tournamentFolder.empty()) return true;
   ReportFiles files;
-  files.Write(t.tournamentFolder + "boardcrd.qtf", BoardCardsQtf(t, round));
+  files.Write(t.tournamentFolder + "boardcrd.qtf", BoardCardsQtf(t, round), Durability::Output);
   return files.Report();
 }
 
@@ -281,16 +281,21 @@ bool WritePairingList(const Tournament& t, int round) {
   const std::vector<RoundBoard> boards = BoardsOf(t, round);
   const std::string r = std::to_string(round);
   ReportFiles files;
-  files.Write(t.tournamentFolder + "pairs" + r + ".txt", PairingText(t, round, boards));
-  files.Write(t.tournamentFolder + "pairs" + r + ".qtf", PairingQtf(t, round, boards));
+  files.Write(t.tournamentFolder + "pairs" + r + ".txt", PairingText(t, round, boards),
+              Durability::Output);
+  files.Write(t.tournamentFolder + "pairs" + r + ".qtf", PairingQtf(t, round, boards),
+              Durability::Output);
   if (ReportFiles::FolderReady(t.webFolder)) {
     const std::string page = PairingPage(t, round, boards);
-    files.Write(t.webFolder + Tournament::kNavBarFile, NavBarText(t));
-    files.Write(t.webFolder + "pairs" + r + ".html", page);
-    files.Write(t.webFolder + "games" + r + ".pgn", PairingPgn(t, round, boards));
+    files.Write(t.webFolder + Tournament::kNavBarFile, NavBarText(t), Durability::Output);
+    files.Write(t.webFolder + "pairs" + r + ".html", page, Durability::Output);
+    files.Write(t.webFolder + "games" + r + ".pgn", PairingPgn(t, round, boards),
+                Durability::Output);
   }
-  if (t.isSwissLayout) files.Write(t.tournamentFolder + "pairs" + r + ".man", PairList(boards));
-  files.Write(t.tournamentFolder + "SortedPairs" + r + ".txt", SortedPairsText(t, round, boards));
+  if (t.isSwissLayout)
+    files.Write(t.tournamentFolder + "pairs" + r + ".man", PairList(boards), Durability::Data);
+  files.Write(t.tournamentFolder + "SortedPairs" + r + ".txt", SortedPairsText(t, round, boards),
+              Durability::Output);
   return files.Report();
 }
 
@@ -302,9 +307,11 @@ bool WriteRoundResults(const Tournament& t, int round) {
   const std::vector<RoundBoard> boards = BoardsOf(t, round);
   const std::string r = std::to_string(round);
   ReportFiles files;
-  files.Write(t.tournamentFolder + "result" + r + ".txt", ResultsText(t, round, boards));
+  files.Write(t.tournamentFolder + "result" + r + ".txt", ResultsText(t, round, boards),
+              Durability::Output);
   if (ReportFiles::FolderReady(t.webFolder))
-    files.Write(t.webFolder + "pairs" + r + ".html", ResultsPage(t, round, boards));
+    files.Write(t.webFolder + "pairs" + r + ".html", ResultsPage(t, round, boards),
+                Durability::Output);
   return files.Report();
 }
 

@@ -185,10 +185,10 @@ bool WriteStatistics(const Tournament& t) {
   if (!ReportFiles::FolderReady(t.tournamentFolder)) return false;
   const TournamentStatistics s = CountTournamentStatistics(t, thePlayers);
   ReportFiles text, page;
-  text.Write(t.tournamentFolder + kStatisticsTextName, StatisticsText(t, s));
+  text.Write(t.tournamentFolder + kStatisticsTextName, StatisticsText(t, s), Durability::Output);
   // No site yet: the page is left out without a word.
   if (ReportFiles::FolderReady(t.webFolder))
-    page.Write(t.webFolder + kStatisticsPageName, StatisticsPage(t, s));
+    page.Write(t.webFolder + kStatisticsPageName, StatisticsPage(t, s), Durability::Output);
   const bool written = text.Report();
   (void)page.Report();  // told alone: the text stands without the page
   return written;

@@ -72,7 +72,7 @@ bool ReadFilterFile(const std::string& path, ColumnFilter& filter) {
 }
 
 bool WriteFilterFile(const std::string& path, const ColumnFilter& filter) {
-  return WriteFileAtomic(path, FilterFileText(filter));
+  return WriteFileAtomic(path, FilterFileText(filter), Durability::Data);
 }
 
 bool LoadColumnFilterFile(const std::string& path) {
@@ -96,8 +96,9 @@ void EnsureDefaultFideFilter(const std::string& programFolder) {
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) return;
   std::filesystem::create_directories(WithTrailingSeparator(programFolder) + "filter", ec);
-  if (ec) return;                                       // the open then reports the missing filter
-  (void)WriteFileAtomic(path, kDefaultFideFilterText);  // the open then reports it missing
+  if (ec) return;  // the open then reports the missing filter
+  (void)WriteFileAtomic(path, kDefaultFideFilterText,
+                        Durability::Data);  // the open then reports it missing
 }
 
 }  // namespace norv

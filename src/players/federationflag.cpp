@@ -69,7 +69,8 @@ void CopyFederationFlag(const std::string& federation) {
   }
   std::string png;
   // A flag that cannot be read or written is skipped, as a missing one is.
-  if (ReadWholeFile(source, png, FileKind::Picture)) (void)WriteFileAtomic(target, png);
+  if (ReadWholeFile(source, png, FileKind::Picture))
+    (void)WriteFileAtomic(target, png, Durability::Output);
 }
 
 }  // namespace norv

@@ -44,7 +44,7 @@ void StoreRegistrationList() {
 
 // Writes a file of the user's; false after the message when it cannot be written.
 bool WriteFile(const std::string& path, const std::string& text) {
-  if (WriteFileAtomic(path, text)) return true;
+  if (WriteFileAtomic(path, text, Durability::Data)) return true;
   Dialogs().Exclamation(Tr("Error saving the file: ") + EscapeQtf(path));
   return false;
 }
@@ -142,7 +142,7 @@ bool PlayerExports::ExportSelectedPlayer() {
     Dialogs().Exclamation(Tr(refusal));
     return false;
   }
-  if (!WriteFileAtomic(path, result)) {
+  if (!WriteFileAtomic(path, result, Durability::Data)) {
     Dialogs().Exclamation(Tr("Error while writing .nrv file"));
     return false;
   }

@@ -95,7 +95,7 @@ std::string PlayerListPrint::PlayerListPath() const {
 bool PlayerListPrint::WritePlayerList() const {
   std::string error;
   const bool ok = !theTournament.tournamentFolder.empty() &&
-                  WriteFileAtomic(PlayerListPath(), PlayerListText(), &error);
+                  WriteFileAtomic(PlayerListPath(), PlayerListText(), Durability::Output, &error);
   if (!ok) Dialogs().Exclamation(Tr("Error while writing the file&") + EscapeQtf(PlayerListPath()));
   return ok;
 }
@@ -161,7 +161,7 @@ bool PlayerListPrint::SavePlayersHtml() const {
   // No site yet: nothing to write into (never a relative path).
   if (!ReportFiles::FolderReady(web)) return false;
   ReportFiles files;
-  files.Write(web + "players.html", PlayersHtmlText());
+  files.Write(web + "players.html", PlayersHtmlText(), Durability::Output);
   return files.Report();
 }
 

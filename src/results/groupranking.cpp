@@ -114,8 +114,8 @@ std::string GroupRanking::ReportText(const Tournament& t) const {
 
 bool GroupRanking::WriteReportAndLimits(const Tournament& t) const {
   ReportFiles files;
-  files.Write(t.tournamentFolder + ReportFile(), ReportText(t));
-  files.Write(t.tournamentFolder + LimitFile(), LimitsText());
+  files.Write(t.tournamentFolder + ReportFile(), ReportText(t), Durability::Output);
+  files.Write(t.tournamentFolder + LimitFile(), LimitsText(), Durability::Data);
   return files.Report();
 }
 

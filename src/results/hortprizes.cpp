@@ -82,8 +82,8 @@ std::string HortPrizes::ListText(const Tournament& t) const {
 bool HortPrizes::AssignPrizes(const Tournament& t) {
   ShareTiedGroups();
   ReportFiles files;
-  files.Write(t.tournamentFolder + kAmountsFile, AmountsText());
-  files.Write(t.tournamentFolder + kListFile, ListText(t));
+  files.Write(t.tournamentFolder + kAmountsFile, AmountsText(), Durability::Data);
+  files.Write(t.tournamentFolder + kListFile, ListText(t), Durability::Output);
   return files.Report();
 }
 

@@ -247,7 +247,7 @@ std::string WriteNormCertificate(const Tournament& t, const NormCertificateReque
   const std::string path =
       t.tournamentFolder + NormCertificateFileName(request.player, request.normType);
   ReportFiles files;
-  files.Write(path, Document(t, request, f));
+  files.Write(path, Document(t, request, f), Durability::Data);
   return files.Report() ? path : "";
 }
 

@@ -83,7 +83,7 @@ bool WriteCategoryStandings(const Tournament& t, int players) {
                             }};
   text += SectionedRows(order, categories, slots, kCategorySumDiffWidth) + ReportFooterText();
   ReportFiles files;
-  files.Write(t.tournamentFolder + "rankcat.txt", text);
+  files.Write(t.tournamentFolder + "rankcat.txt", text, Durability::Output);
   return files.Report();
 }
 
@@ -111,7 +111,7 @@ bool WriteGroupStandings(const Tournament& t) {
                            SectionedRows(order, sections, slots, kGroupSumDiffWidth) +
                            ReportFooterText();
   ReportFiles files;
-  files.Write(t.tournamentFolder + "rankgroup.txt", text);
+  files.Write(t.tournamentFolder + "rankgroup.txt", text, Durability::Output);
   return files.Report();
 }
 

@@ -271,8 +271,9 @@ std::vector<int> PositionsOf(const std::vector<int>& order) {
 bool WriteCrossTableFiles(const Tournament& t, const std::string& text,
                           const std::function<std::string()>& page) {
   ReportFiles files;
-  files.Write(t.tournamentFolder + "crosstbl.txt", text);
-  if (ReportFiles::FolderReady(t.webFolder)) files.Write(t.webFolder + "crosstbl.html", page());
+  files.Write(t.tournamentFolder + "crosstbl.txt", text, Durability::Output);
+  if (ReportFiles::FolderReady(t.webFolder))
+    files.Write(t.webFolder + "crosstbl.html", page(), Durability::Output);
   return files.Report();
 }
 
@@ -311,7 +312,7 @@ bool WriteSortedCrossTable(const Tournament& t, int players) {
   };
   const std::string text = RoundByRoundText(t, order, AppliedRounds(t), "Scr", cell);
   ReportFiles files;
-  files.Write(t.tournamentFolder + "sortcros.txt", text + ReportFooterText());
+  files.Write(t.tournamentFolder + "sortcros.txt", text + ReportFooterText(), Durability::Output);
   return files.Report();
 }
 

@@ -63,7 +63,8 @@ bool WriteFederationRanking(const Tournament& t) {
   const std::vector<FederationTeam> ranked = teams.Ranked();
   ReportFiles files;
   files.Write(t.tournamentFolder + "rankFed.txt",
-              TeamRanking(ranked) + TeamComposition(ranked) + BestBoards(teams));
+              TeamRanking(ranked) + TeamComposition(ranked) + BestBoards(teams),
+              Durability::Output);
   return files.Report();
 }
 

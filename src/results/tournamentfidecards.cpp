@@ -213,7 +213,7 @@ bool WriteFideCards(Tournament& t) {
     text += CardHead(t, i) + CardLines(t, r) + CardSummary(t, r);
   }
   ReportFiles files;
-  files.Write(t.tournamentFolder + "fidecard.txt", text + ReportFooterText());
+  files.Write(t.tournamentFolder + "fidecard.txt", text + ReportFooterText(), Durability::Output);
   return files.Report();
 }
 
@@ -232,11 +232,11 @@ bool WriteRatingVariation(Tournament& t) {
   }
   // The text and the page are told apart: a page that failed leaves the text shown.
   ReportFiles textFile, page;
-  textFile.Write(t.tournamentFolder + "felovar.txt", text + ReportFooterText());
+  textFile.Write(t.tournamentFolder + "felovar.txt", text + ReportFooterText(), Durability::Output);
   if (ReportFiles::FolderReady(t.webFolder))
-    page.Write(
-        t.webFolder + "felovar.html",
-        html + "</tbody>\n</table>\n" + ReportFooterHtml(false) + "</DIV></body>\n</html>\n");
+    page.Write(t.webFolder + "felovar.html",
+               html + "</tbody>\n</table>\n" + ReportFooterHtml(false) + "</DIV></body>\n</html>\n",
+               Durability::Output);
   const bool written = textFile.Report();
   (void)page.Report();  // told alone: the text stands without the page
   return written;

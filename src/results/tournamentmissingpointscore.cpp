@@ -69,8 +69,8 @@ bool WriteMissingPointScore(const Tournament& t) {
   for (int id = 1; id < static_cast<int>(scores.size()); ++id)
     thePlayers[id].pmss = scores[id].Pmss();
   ReportFiles files;
-  files.Write(t.tournamentFolder + "mpscorelog.txt", mps.Log());
-  files.Write(t.tournamentFolder + "mpscore.txt", MpsRanking(t, scores));
+  files.Write(t.tournamentFolder + "mpscorelog.txt", mps.Log(), Durability::Output);
+  files.Write(t.tournamentFolder + "mpscore.txt", MpsRanking(t, scores), Durability::Output);
   if (!files.Report()) return false;
   Dialogs().Exclamation(Tr("Done Missing Point Score System"));
   return true;

@@ -122,7 +122,8 @@ std::optional<std::vector<NormFinderRow>> WriteFideNorms(const Tournament& t) {
   }
   if (!t.tournamentFolder.empty()) {
     ReportFiles files;
-    files.Write(t.tournamentFolder + "fidenorm.txt", table + made + ReportFooterText());
+    files.Write(t.tournamentFolder + "fidenorm.txt", table + made + ReportFooterText(),
+                Durability::Output);
     (void)files.Report();  // the failure is told; the rows stand without the file
   }
   return rows;

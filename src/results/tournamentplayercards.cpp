@@ -291,7 +291,7 @@ bool WriteEloPreview(const Tournament& t, int players, int round) {
     text += PreviewLine(t, i, o, round);
   }
   ReportFiles files;
-  files.Write(t.tournamentFolder + "eloprev.txt", text + ReportFooterText());
+  files.Write(t.tournamentFolder + "eloprev.txt", text + ReportFooterText(), Durability::Output);
   return files.Report();
 }
 
@@ -308,8 +308,9 @@ bool WritePlayerCards(const Tournament& t, int players) {
   }
   if (t.tournamentFolder.empty()) return true;  // no tournament to write for
   ReportFiles files;
-  files.Write(t.tournamentFolder + "playercd.txt", cards);
-  files.Write(t.tournamentFolder + "elovar.txt", list + ReportFooterTextUnindented());
+  files.Write(t.tournamentFolder + "playercd.txt", cards, Durability::Output);
+  files.Write(t.tournamentFolder + "elovar.txt", list + ReportFooterTextUnindented(),
+              Durability::Output);
   const bool written = files.Report();
   return WritePlayerCardsHtml(t, players) && written;
 }
@@ -328,7 +329,7 @@ bool WritePlayerCardsHtml(const Tournament& t, int players) {
   }
   html += "</tbody>\n</table>\n" + ReportFooterHtml(false) + "</body>\n</DIV>\n</html>\n";
   ReportFiles files;
-  files.Write(t.webFolder + "playercard.html", html);
+  files.Write(t.webFolder + "playercard.html", html, Durability::Output);
   return files.Report();
 }
 

@@ -186,10 +186,13 @@ bool WriteStandings(const Tournament& t, int players) {
   if (t.STATUS_ROUND == 1) title += " " + Tr("without current results");
 
   ReportFiles files;
-  files.Write(t.tournamentFolder + "tblscore.txt", StandingsText(t, order, slots, title, labels));
-  files.Write(t.tournamentFolder + "tblscore.qtf", StandingsQtf(t, order, slots, title, labels));
+  files.Write(t.tournamentFolder + "tblscore.txt", StandingsText(t, order, slots, title, labels),
+              Durability::Output);
+  files.Write(t.tournamentFolder + "tblscore.qtf", StandingsQtf(t, order, slots, title, labels),
+              Durability::Output);
   if (ReportFiles::FolderReady(t.webFolder))
-    files.Write(t.webFolder + "index.html", StandingsPage(t, order, slots, labels));
+    files.Write(t.webFolder + "index.html", StandingsPage(t, order, slots, labels),
+                Durability::Output);
   return files.Report();
 }
 

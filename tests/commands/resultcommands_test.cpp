@@ -60,7 +60,8 @@ class ResultEntryTest : public NorvTest {
   Files TakeWritten() const {
     Files written;
     for (const auto& entry : fs::directory_iterator(TempFolder())) {
-      if (!entry.is_regular_file()) continue;
+      // The lock of the tournament this program has open is held, not written.
+      if (!entry.is_regular_file() || entry.path().extension() == ".lock") continue;
       written.insert(entry.path().filename().string());
       fs::remove(entry.path());
     }

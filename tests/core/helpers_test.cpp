@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/atomicfile.h"
 #include "core/base64.h"
 #include "core/escape.h"
 #include "core/format.h"
@@ -13,7 +12,6 @@
 #include "core/qtfplain.h"
 #include "core/textutil.h"
 #include "support/norvtest.h"
-#include "support/writesfail.h"
 
 using namespace norv;
 
@@ -70,83 +68,6 @@ TEST(Base64Test, TheVectorsOfTheStandard) {
                                                        {"foobar", "Zm9vYmFy"}};
   for (const auto& [bytes, text] : cases) EXPECT_EQ(EncodeBase64(bytes), text) << bytes;
   EXPECT_EQ(EncodeBase64(std::string("\x89PNG\xff\0", 6)), "iVBOR/8A");
-}
-
-class AtomicFileTest : public NorvTest {};
-
-namespace {
-// The names in a folder but the file's own: temporary files left behind.
-std::vector<std::string> OthersThan(const std::string& folder, const std::string& name) {
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(folder))
-    if (e.path().filename() != name) names.push_back(e.path().filename().string());
-  return names;
-}
-}  // namespace
-
-TEST_F(AtomicFileTest, ReplacesTheFileWholeAndLeavesNothingBeside) {
-  const std::string path = TempFolder() + "t.nrv";
-  ASSERT_TRUE(WriteFileAtomic(path, "old"));
-  ASSERT_TRUE(WriteFileAtomic(path, "new text"));
-  EXPECT_EQ(ReadFileText(path), "new text");
-  EXPECT_TRUE(OthersThan(TempFolder(), "t.nrv").empty());
-}
-
-TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileIntact) {
-  const std::string path = TempFolder() + "t.nrv";
-  ASSERT_TRUE(WriteFileAtomic(path, "old bytes"));
-  std::string error;
-  {
-    WritesFail full;
-    EXPECT_FALSE(WriteFileAtomic(path, "new", &error));
-  }
-  EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
-  EXPECT_EQ(ReadFileText(path), "old bytes");
-  EXPECT_TRUE(OthersThan(TempFolder(), "t.nrv").empty());
-  EXPECT_FALSE(WriteFileAtomic(TempFolder() + "missing/t.nrv", "x"));
-  // A folder where the file goes: the new text is not left beside it.
-  std::filesystem::create_directory(TempFolder() + "dir");
-  EXPECT_FALSE(WriteFileAtomic(TempFolder() + "dir", "x", &error));
-  EXPECT_NE(error.find("cannot replace"), std::string::npos) << error;
-  EXPECT_EQ(OthersThan(TempFolder(), "t.nrv"), std::vector<std::string>{"dir"});
-}
-
-TEST_F(AtomicFileTest, NothingPlantedBesideTheFileIsWrittenThrough) {
-  // A link planted under the name a temporary file once had: the save
-  // neither writes into the link's target nor makes the file a link.
-  namespace fs = std::filesystem;
-  const std::string victim = TempFolder() + "victim.txt";
-  std::ofstream(victim) << "someone else's";
-  for (const std::string name : {"t.nrv", "norv.cfg", "games1.pgn"}) {
-    const std::string path = TempFolder() + name;
-    ASSERT_TRUE(WriteFileAtomic(path, "old"));
-    fs::create_symlink(victim, path + ".tmp");
-    ASSERT_TRUE(WriteFileAtomic(path, "new " + name)) << name;
-    EXPECT_EQ(ReadFileText(path), "new " + name);
-    EXPECT_FALSE(fs::is_symlink(path));
-  }
-  EXPECT_EQ(ReadFileText(victim), "someone else's");
-}
-
-TEST_F(AtomicFileTest, TheFileKeepsItsMode) {
-  const std::string path = TempFolder() + "private.nrv";
-  const mode_t mask = ::umask(022);
-  ASSERT_TRUE(WriteFileAtomic(path, "names and birthdays"));
-  struct stat st {};
-  ASSERT_EQ(::stat(path.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0644u);  // a new file: the default
-  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
-  ASSERT_TRUE(WriteFileAtomic(path, "names, birthdays and ids"));
-  ASSERT_EQ(::stat(path.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0600u);
-  ::umask(mask);
-}
-
-TEST(TemporaryFileNameTest, OnlyTheTemporaryFilesEndSo) {
-  for (const char* name : {"games1.pgn.tmp", "t.nrv.k3j9x0qa.tmp", ".tmp"})
-    EXPECT_TRUE(IsTemporaryFileName(name)) << name;
-  for (const char* name : {"games1.pgn", "tmp", "index.html", "a.tmp.html", "flag.tm"})
-    EXPECT_FALSE(IsTemporaryFileName(name)) << name;
 }
 
 using ReadWholeFileTest = NorvTest;

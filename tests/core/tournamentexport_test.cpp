@@ -230,7 +230,7 @@ TEST_F(TournamentExportTest, ARefusedExportWritesNothing) {
 TEST_F(TournamentExportTest, AnExistingFileIsKeptAndAFailedWriteIsReported) {
   const std::string path = TempFolder() + "Winter/Winter.nrv";
   fs::create_directory(TempFolder() + "Winter");
-  EXPECT_TRUE(WriteFileAtomic(path, "old"));
+  EXPECT_TRUE(WriteFileAtomic(path, "old", Durability::Data));
   EXPECT_FALSE(TournamentExport::Export(Winter()));
   EXPECT_EQ(ReadFileText(path), "old");
   fs::remove(path);

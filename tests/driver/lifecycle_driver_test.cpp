@@ -1,9 +1,11 @@
 // The life-cycle commands of norv-driver: files on disk and the printed rows.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "core/tournamentlock.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -115,4 +117,51 @@ TEST_F(LifecycleDriverTest, AHandEditedFileOpens) {
   EXPECT_FALSE(Has(out, "message: exclamation: Error reading the .nrv FILE")) << out;
   EXPECT_TRUE(Has(out, "player: 1;Rossi, Mario;;01.01.95;m;--;0;0;A12345;1650;40;0")) << out;
   EXPECT_TRUE(Has(out, "player: 1;Verdi, Lucia;ITA;00.00.00;f;WIM;812345;2205;99;2150;10;")) << out;
+}
+
+namespace {
+// The tournament of the fixture as "Club/Club.nrv" in the folder; its bytes.
+std::string PlaceClub(const std::string& folder) {
+  const std::string text = ReadFileText(FixturePath("swiss7-round2.nrv"));
+  fs::create_directory(folder + "Club");
+  std::ofstream(folder + "Club/Club.nrv", std::ios::binary) << text;
+  return text;
+}
+}  // namespace
+
+// Two programs on one tournament: the second would drop the first one's rounds
+// at its next save. It is told and opens nothing; once the first has ended
+// (its lock file left behind, as a killed program leaves it) the tournament opens.
+TEST_F(LifecycleDriverTest, ATournamentOpenInAnotherProgramIsNotOpenedAgain) {
+  const std::string saved = PlaceClub(TempFolder());
+  const std::string file = TempFolder() + "Club/Club.nrv";
+  std::string out;
+  {
+    const TournamentLock first = TournamentLock::Take(file);  // this test is the first program
+    ASSERT_TRUE(first.Held());
+    ASSERT_EQ(RunDriver(TempFolder(), "open Club/Club.nrv\nsave\n", out), 0) << out;
+    EXPECT_NE(out.find("message: exclamation: This tournament is open in another Norv (process " +
+                       std::to_string(::getpid())),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("Opened tournament"), std::string::npos) << out;
+    EXPECT_EQ(ReadFileText(file), saved);
+  }
+  std::ofstream(file + ".lock") << "process 1 on elsewhere\n";
+  ASSERT_EQ(RunDriver(TempFolder(), "open Club/Club.nrv\nsave\n", out), 0) << out;
+  EXPECT_NE(out.find("Opened tournament Club"), std::string::npos) << out;
+  EXPECT_EQ(out.find("message: exclamation: This tournament"), std::string::npos) << out;
+}
+
+// A file-size limit (ulimit -f) below the tournament file: the save fails and
+// is told as on a full disk; the program goes on and the old file stays.
+TEST_F(LifecycleDriverTest, ASaveBeyondTheFileSizeLimitIsToldAsOnAFullDisk) {
+  const std::string saved = PlaceClub(TempFolder());
+  std::string out;
+  EXPECT_EQ(
+      RunDriverWithFileSizeLimit(TempFolder(), "open Club/Club.nrv\nsave\nplayers\n", out, 1024), 0)
+      << out;
+  EXPECT_TRUE(Has(out, "message: exclamation: Error while writing .nrv file")) << out;
+  EXPECT_NE(out.find("player: 7;"), std::string::npos) << out;
+  EXPECT_EQ(ReadFileText(TempFolder() + "Club/Club.nrv"), saved);
 }

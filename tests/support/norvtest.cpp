@@ -1,8 +1,10 @@
 #include "support/norvtest.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -99,6 +101,43 @@ int RunDriver(const std::string& folder, const std::string& script, std::string&
   const int status = std::system(cmd.c_str());
   output = ReadFileText(outPath);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+namespace {
+
+// In the child: the limit set, the signal as a program finds it, the script run.
+[[noreturn]] void ExecLimitedDriver(const std::string& folder, const std::string& script, int out,
+                                    long bytes) {
+  const rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
+  std::signal(SIGXFSZ, SIG_DFL);
+  if (::chdir(folder.c_str()) != 0 || ::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
+  ::dup2(out, 1);
+  ::dup2(out, 2);
+  ::execl(NORV_DRIVER, NORV_DRIVER, script.c_str(), static_cast<char*>(nullptr));
+  ::_exit(127);
+}
+
+}  // namespace
+
+int RunDriverWithFileSizeLimit(const std::string& folder, const std::string& script,
+                               std::string& output, long bytes) {
+  const std::string scriptPath = folder + "script.txt";
+  std::ofstream(scriptPath, std::ios::binary) << script;
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) return -1;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipeEnds[0]);
+    ExecLimitedDriver(folder, scriptPath, pipeEnds[1], bytes);
+  }
+  ::close(pipeEnds[1]);
+  output.clear();
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, n);
+  ::close(pipeEnds[0]);
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 }  // namespace norv

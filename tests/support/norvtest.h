@@ -40,6 +40,11 @@ std::string ReadFileText(const std::string& path);
 std::string FixturePath(const std::string& name);
 // Runs norv-driver on a script text in `folder`; gives its exit code and output.
 int RunDriver(const std::string& folder, const std::string& script, std::string& output);
+// The same, the driver's writes to files limited to `bytes` (its output goes
+// through a pipe, beyond the limit); gives its exit code, or 128 + the signal
+// that ended it.
+int RunDriverWithFileSizeLimit(const std::string& folder, const std::string& script,
+                               std::string& output, long bytes);
 // A file of the program's flag folder as the build made it ("" when missing).
 std::string BuiltFlag(const std::string& name);
 

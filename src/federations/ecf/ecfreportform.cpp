@@ -94,14 +94,14 @@ bool EcfReportForm::WriteResults() {
   if (Refused()) return false;
   ReportFiles files;
   files.Write(theTournament.tournamentFolder + EcfResultsFile::kFileName,
-              EcfResultsFile::Text(values_, theTournament));
+              EcfResultsFile::Text(values_, theTournament), Durability::Data);
   SaveDefaults(files);
   return files.Report();
 }
 
 void EcfReportForm::SaveDefaults(ReportFiles& files) const {
   files.Write(theTournament.tournamentFolder + EcfDefaultsFile::kFileName,
-              EcfDefaultsFile::Text(values_));
+              EcfDefaultsFile::Text(values_), Durability::Data);
 }
 
 }  // namespace norv

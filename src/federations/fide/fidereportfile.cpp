@@ -29,7 +29,7 @@ std::string FideReportFile::Path(const Tournament& t) { return t.tournamentFolde
 bool FideReportFile::Write(const FideReportFields& fields) {
   const Tournament& t = theTournament;
   ReportFiles files;
-  files.Write(Path(t), Text(fields, t));
+  files.Write(Path(t), Text(fields, t), Durability::Data);
   return files.Report();
 }
 

@@ -129,7 +129,7 @@ std::string FsiArbiterReport::NewMembersText(const Tournament& t) {
 
 bool FsiArbiterReport::WriteReport() {
   ReportFiles files;
-  files.Write(ReportPath(theTournament), ReportText(theTournament));
+  files.Write(ReportPath(theTournament), ReportText(theTournament), Durability::Data);
   if (!files.Report()) return false;
   Dialogs().Information("Fatto!");
   return true;
@@ -140,7 +140,7 @@ std::string FsiArbiterReport::WriteNewMembers() {
   if (!FsiHasPlayersToList(t)) return "";
   const std::string path = t.tournamentFolder + kNewMembersFileName;
   ReportFiles files;
-  files.Write(path, NewMembersText(t));
+  files.Write(path, NewMembersText(t), Durability::Data);
   return files.Report() ? path : "";
 }
 

@@ -91,7 +91,7 @@ FsiChampionshipLists::Paths WriteLists(const std::vector<ListFile>& lists) {
   ReportFiles files;
   FsiChampionshipLists::Paths paths;
   for (const ListFile& list : lists) {
-    files.Write(list.path, list.text);
+    files.Write(list.path, list.text, Durability::Data);
     paths.push_back(list.path);
   }
   if (!files.Report()) return {};

@@ -140,7 +140,7 @@ bool FsiEloFile::Write(Tournament& t) {
   KeepLeadersRating(order);
   std::vector<int> normPlayers;
   ReportFiles files;
-  files.Write(Path(t), Text(t, order, normPlayers));
+  files.Write(Path(t), Text(t, order, normPlayers), Durability::Data);
   if (!files.Report()) return false;
   const std::string message = NormMessage(normPlayers);
   if (!message.empty()) Dialogs().Exclamation(message);

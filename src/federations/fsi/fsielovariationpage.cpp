@@ -45,7 +45,7 @@ std::string FsiEloVariationPage::Text(const Tournament& t) {
 bool FsiEloVariationPage::Write(const Tournament& t) {
   if (!ReportFiles::FolderReady(t.webFolder)) return true;
   ReportFiles files;
-  files.Write(t.webFolder + kFileName, Text(t));
+  files.Write(t.webFolder + kFileName, Text(t), Durability::Output);
   return files.Report();
 }
 

@@ -84,7 +84,7 @@ bool FsiMembershipCheck::Apply(const FsiMemberReply& reply) {
   marks_.assign(players + 1, FsiCardMark::Unchecked);
   for (int id = 1; id <= players; ++id) log_ += PlayerLog(id, list_.Matches(thePlayers[id]));
   ReportFiles files;
-  files.Write(theTournament.tournamentFolder + kLogFileName, log_);
+  files.Write(theTournament.tournamentFolder + kLogFileName, log_, Durability::Output);
   // A failed write is told there; the check itself stands.
   logWritten_ = files.Report();
   return true;

@@ -129,7 +129,7 @@ std::string FsiNormCertificate::Write(const Tournament& t, const FsiCertificateR
                           EscapeQtf(p.name) + " &non sembra aver ottenuto la norma di Maestro");
   const std::string path = t.tournamentFolder + FileName(request.player);
   ReportFiles files;
-  files.Write(path, Qtf(t, request));
+  files.Write(path, Qtf(t, request), Durability::Data);
   return files.Report() ? path : "";
 }
 

@@ -137,7 +137,7 @@ bool UscfExportFiles::WriteFiles(const UscfEventFields& fields, const Sections& 
        "Cannot save the Tournament Detail File"},
   };
   for (const auto& file : files) {
-    if (WriteFileAtomic(Path(folder, file.name), file.text)) continue;
+    if (WriteFileAtomic(Path(folder, file.name), file.text, Durability::Data)) continue;
     Dialogs().Exclamation(file.failure);
     return false;
   }

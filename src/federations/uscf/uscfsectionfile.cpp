@@ -89,7 +89,7 @@ std::string UscfSectionFile::PathIn(const std::string& folder) {
 
 bool UscfSectionFile::Write(const UscfSectionFields& fields) {
   ReportFiles files;
-  files.Write(Path(theTournament), Text(fields, theTournament));
+  files.Write(Path(theTournament), Text(fields, theTournament), Durability::Data);
   return files.Report();
 }
 

@@ -60,7 +60,7 @@ bool UscfSectionList::Save(const std::string& programFolder) const {
     return false;
   }
   ReportFiles files;
-  files.Write(Path(programFolder), Text(folders_));
+  files.Write(Path(programFolder), Text(folders_), Durability::Data);
   return files.Report();
 }
 

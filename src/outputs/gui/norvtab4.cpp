@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
-#include <QTextDocument>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -285,7 +285,8 @@ bool NorvTab4::SaveViewAs(bool qtf) {
 bool NorvTab4::SaveDocument(bool qtf) {
   const std::string path = currentPath.toStdString();
   const bool saved =
-      qtf ? editorQTF->SaveFile(path) : WriteFileAtomic(path, editor->toPlainText().toStdString());
+      qtf ? editorQTF->SaveFile(path)
+          : WriteFileAtomic(path, editor->toPlainText().toStdString(), Durability::Data);
   if (!saved) {
     Dialogs().Exclamation(Tr("Error saving the file: ") + EscapeQtf(path));
     return false;

@@ -85,7 +85,7 @@ void QtfEditor::SetQtf(const std::string& qtf) {
 std::string QtfEditor::Qtf() const { return DocumentToQtf(*document()); }
 
 bool QtfEditor::SaveFile(const std::string& path, std::string* error) const {
-  return WriteFileAtomic(path, Qtf(), error);
+  return WriteFileAtomic(path, Qtf(), Durability::Data, error);
 }
 
 void QtfEditor::PrintPreview(const QString& title) {

@@ -170,7 +170,7 @@ bool ManualPairing::SavePairs(const std::string& path) const {
     return false;
   }
   ReportFiles files;
-  files.Write(path, ManFile::Text(pairs_, ManFile::Style::Manual));
+  files.Write(path, ManFile::Text(pairs_, ManFile::Style::Manual), Durability::Data);
   return files.Report();
 }
 

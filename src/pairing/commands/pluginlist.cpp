@@ -42,7 +42,7 @@ bool PluginList::SaveList(const std::string& path) const {
   for (const PluginRow& r : rows)
     text += Field(r.status) + "#" + Field(r.name) + "#" + Field(r.path) + "\n";
   ReportFiles files;
-  files.Write(path, text);
+  files.Write(path, text, Durability::Data);
   return files.Report();
 }
 

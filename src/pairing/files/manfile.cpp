@@ -51,7 +51,7 @@ std::string ManFile::Text(const std::vector<ManPair>& pairs, Style style) {
 }
 
 bool ManFile::Write(const std::string& path, const std::vector<ManPair>& pairs, Style style) {
-  return WriteFileAtomic(path, Text(pairs, style));
+  return WriteFileAtomic(path, Text(pairs, style), Durability::Data);
 }
 
 ManFile::ReadResult ManFile::Parse(const std::string& text, int numPlayers, int maxBoards,

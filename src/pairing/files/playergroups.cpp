@@ -120,7 +120,7 @@ bool PlayerGroups::WriteGroups(const std::string& folder, int count,
   for (const std::string& name : groupNames_) text += name + "\n";
   for (const Member& m : members)
     text += std::to_string(m.id) + " " + std::to_string(m.group) + "\n";
-  return WriteFileAtomic(folder + kFileName, text);
+  return WriteFileAtomic(folder + kFileName, text, Durability::Data);
 }
 
 std::string PlayerGroups::GroupName(int group) const {

@@ -56,11 +56,11 @@ ExternalAnswer Answer(ExternalAnswer::Outcome outcome, std::string path, std::st
 bool WriteKxfFile(const Tournament& t, const PlayerTable& players, bool tell) {
   if (!tell) {
     // Only the external engine reads the file: any other system pairs without it.
-    (void)WriteFileAtomic(KxfFilePath(t), KxfFileText(t, players));
+    (void)WriteFileAtomic(KxfFilePath(t), KxfFileText(t, players), Durability::Output);
     return true;
   }
   ReportFiles files;
-  files.Write(KxfFilePath(t), KxfFileText(t, players));
+  files.Write(KxfFilePath(t), KxfFileText(t, players), Durability::Output);
   return files.Report();
 }
 

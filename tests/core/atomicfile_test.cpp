@@ -1,0 +1,227 @@
+// The atomic writer: whole files or none, never through a planted name, the
+// mode kept, what killed writes left behind cleared, names at the limit.
+#include "core/atomicfile.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "core/paths.h"
+#include "support/norvtest.h"
+#include "support/writesfail.h"
+
+using namespace norv;
+
+namespace {
+constexpr Durability kBothKinds[] = {Durability::Data, Durability::Output};
+}  // namespace
+
+class AtomicFileTest : public NorvTest {};
+
+namespace {
+// The names in a folder but the file's own: temporary files left behind.
+std::vector<std::string> OthersThan(const std::string& folder, const std::string& name) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    if (e.path().filename() != name) names.push_back(e.path().filename().string());
+  return names;
+}
+}  // namespace
+
+TEST_F(AtomicFileTest, ReplacesTheFileWholeAndLeavesNothingBeside) {
+  for (const Durability kind : kBothKinds) {
+    const std::string path = TempFolder() + "t.nrv";
+    ASSERT_TRUE(WriteFileAtomic(path, "old", kind));
+    ASSERT_TRUE(WriteFileAtomic(path, "new text", kind));
+    EXPECT_EQ(ReadFileText(path), "new text");
+    EXPECT_TRUE(OthersThan(TempFolder(), "t.nrv").empty());
+  }
+}
+
+TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileIntact) {
+  for (const Durability kind : kBothKinds) {
+    const std::string folder = TempFolder() + (kind == Durability::Data ? "data/" : "output/");
+    std::filesystem::create_directory(folder);
+    const std::string path = folder + "t.nrv";
+    ASSERT_TRUE(WriteFileAtomic(path, "old bytes", kind));
+    std::string error;
+    {
+      WritesFail full;
+      EXPECT_FALSE(WriteFileAtomic(path, "new", kind, &error));
+    }
+    EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+    EXPECT_EQ(ReadFileText(path), "old bytes");
+    EXPECT_TRUE(OthersThan(folder, "t.nrv").empty());
+    EXPECT_FALSE(WriteFileAtomic(folder + "missing/t.nrv", "x", kind));
+    // A folder where the file goes: the new text is not left beside it.
+    std::filesystem::create_directory(folder + "dir");
+    EXPECT_FALSE(WriteFileAtomic(folder + "dir", "x", kind, &error));
+    EXPECT_NE(error.find("cannot replace"), std::string::npos) << error;
+    EXPECT_EQ(OthersThan(folder, "t.nrv"), std::vector<std::string>{"dir"});
+  }
+}
+
+TEST_F(AtomicFileTest, NothingPlantedBesideTheFileIsWrittenThrough) {
+  // A link planted under the name a temporary file once had: the save
+  // neither writes into the link's target nor makes the file a link.
+  namespace fs = std::filesystem;
+  const std::string victim = TempFolder() + "victim.txt";
+  std::ofstream(victim) << "someone else's";
+  for (const std::string name : {"t.nrv", "norv.cfg", "games1.pgn"}) {
+    const std::string path = TempFolder() + name;
+    ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data));
+    fs::create_symlink(victim, path + ".tmp");
+    ASSERT_TRUE(WriteFileAtomic(path, "new " + name, Durability::Data)) << name;
+    EXPECT_EQ(ReadFileText(path), "new " + name);
+    EXPECT_FALSE(fs::is_symlink(path));
+  }
+  EXPECT_EQ(ReadFileText(victim), "someone else's");
+}
+
+TEST_F(AtomicFileTest, TheFileKeepsItsMode) {
+  const std::string path = TempFolder() + "private.nrv";
+  const mode_t mask = ::umask(022);
+  ASSERT_TRUE(WriteFileAtomic(path, "names and birthdays", Durability::Data));
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);  // a new file: the default
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  ASSERT_TRUE(WriteFileAtomic(path, "names, birthdays and ids", Durability::Data));
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  ::umask(mask);
+}
+
+TEST(TemporaryFileNameTest, OnlyTheTemporaryFilesEndSo) {
+  for (const char* name : {"games1.pgn.tmp", "t.nrv.k3j9x0qa.tmp", ".tmp"})
+    EXPECT_TRUE(IsTemporaryFileName(name)) << name;
+  for (const char* name : {"games1.pgn", "tmp", "index.html", "a.tmp.html", "flag.tm"})
+    EXPECT_FALSE(IsTemporaryFileName(name)) << name;
+}
+
+TEST_F(AtomicFileTest, WhatKilledWritesOfTheFileLeftIsRemovedByItsNextSave) {
+  namespace fs = std::filesystem;
+  const std::string folder = TempFolder();
+  const std::string victim = folder + "victim.txt";
+  std::ofstream(victim) << "someone else's";
+  auto plant = [&](const std::string& name) { std::ofstream(folder + name) << "half a save"; };
+  plant("t.nrv.k3j9x0qa.tmp");  // left by a killed save: goes
+  plant("t.nrv.00000000.tmp");  // the same
+  const std::vector<std::string> kept = {
+      "t.nrv.k3j9x0qb.tmp",  // being written: its writer holds the lock
+      "u.nrv.k3j9x0qa.tmp",  // another file's
+      "t.nrv.tmp",           // not of the pattern
+      "t.nrv.K3J9X0QA.tmp", "t.nrv.k3j9x0q.tmp", "t.nrv.k3j9x0qa.tmp.bak",
+      "t.nrv.zzzzzzzz.tmp", "victim.txt"};
+  for (const std::string& name : kept)
+    if (name != "t.nrv.zzzzzzzz.tmp" && name != "victim.txt") plant(name);
+  fs::create_symlink(victim, folder + "t.nrv.zzzzzzzz.tmp");  // a link: never followed
+  const int writer = ::open((folder + "t.nrv.k3j9x0qb.tmp").c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+
+  ASSERT_TRUE(WriteFileAtomic(folder + "t.nrv", "saved", Durability::Data));
+  ::close(writer);
+  std::vector<std::string> left = OthersThan(folder, "t.nrv");
+  std::sort(left.begin(), left.end());
+  std::vector<std::string> expected = kept;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(left, expected);
+  EXPECT_EQ(ReadFileText(victim), "someone else's");
+}
+
+TEST(SiblingPathTest, ANameAndItsSuffixStayWithinTheLimitOfAName) {
+  const std::string e = "\xc3\xa9";  // two bytes
+  std::string accented;
+  for (int i = 0; i < 126; ++i) accented += e;
+  const struct {
+    std::string name, suffix, expected;
+  } cases[] = {
+      {"t.nrv", ".lock", "t.nrv.lock"},
+      {std::string(250, 'x'), ".lock", std::string(250, 'x') + ".lock"},
+      {std::string(251, 'x') + ".nrv", ".lock", std::string(250, 'x') + ".lock"},
+      // Room for 250 bytes: "x" and 124 characters of two bytes, the next one
+      // not split.
+      {"x" + accented + ".nrv", ".lock", "x" + accented.substr(0, 248) + ".lock"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SiblingPath("/f/" + c.name, c.suffix), "/f/" + c.expected) << c.name;
+    EXPECT_EQ(SiblingPath(c.name, c.suffix), c.expected) << c.name;
+  }
+}
+
+TEST_F(AtomicFileTest, AFileWhoseNameIsNearTheLimitIsSaved) {
+  // 240 characters of a tournament's name, most of them two bytes long.
+  std::string name;
+  for (int i = 0; i < 15; ++i) name += "\xc3\xa9";
+  name += std::string(221, 'n') + ".nrv";
+  ASSERT_EQ(name.size(), 255u);
+  const std::string path = TempFolder() + name;
+  ASSERT_TRUE(WriteFileAtomic(path, "first", Durability::Data));
+  // What a killed save of it left: named as its temporary files are.
+  const std::string abandoned = SiblingPath(path, ".k3j9x0qa.tmp");
+  std::ofstream(abandoned) << "half";
+  ASSERT_TRUE(FileExists(abandoned));
+  ASSERT_TRUE(WriteFileAtomic(path, "second", Durability::Data));
+  EXPECT_EQ(ReadFileText(path), "second");
+  EXPECT_TRUE(OthersThan(TempFolder(), name).empty());
+}
+
+namespace {
+
+// Saves the file again and again, alternating two texts, until killed.
+[[noreturn]] void SaveForever(const std::string& path, const std::string& a, const std::string& b) {
+  for (unsigned i = 0;; ++i) (void)WriteFileAtomic(path, i % 2 ? b : a, Durability::Data);
+}
+
+// The names of the temporary files in the folder that others than the owner may read.
+std::vector<std::string> ReadableByOthers(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) {
+    struct stat st {};
+    if (IsTemporaryFileName(e.path().filename().string()) && ::lstat(e.path().c_str(), &st) == 0 &&
+        (st.st_mode & 077) != 0)
+      names.push_back(e.path().filename().string());
+  }
+  return names;
+}
+
+}  // namespace
+
+TEST_F(AtomicFileTest, AKillAtAnyStepLeavesTheOldOrTheNewFileAndNothingForOthersToRead) {
+  const std::string path = TempFolder() + "private.nrv";
+  const std::string a(1 << 21, 'a'), b(1 << 21, 'b');
+  ASSERT_TRUE(WriteFileAtomic(path, a, Durability::Data));
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_TRUE(WriteFileAtomic(path, a, Durability::Data));
+  const auto save = std::chrono::steady_clock::now() - started;
+  // Kills spread over about two saves, so each step of one is hit in turn.
+  constexpr int kKills = 40;
+  for (int k = 0; k < kKills; ++k) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) SaveForever(path, a, b);
+    std::this_thread::sleep_for(save * 2 * k / kKills);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const std::string text = ReadFileText(path);
+    ASSERT_TRUE(text == a || text == b) << "kill " << k << ": " << text.size() << " bytes";
+    EXPECT_TRUE(ReadableByOthers(TempFolder()).empty()) << "kill " << k;
+  }
+  ASSERT_TRUE(WriteFileAtomic(path, "after", Durability::Data));
+  EXPECT_TRUE(OthersThan(TempFolder(), "private.nrv").empty());
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
