@@ -36,6 +36,7 @@
 #include "core/translationtable.h"
 #include "federations/ecf/gui/ecftournamentreport.h"
 #include "outputs/gui/ftpwebsitedlg.h"
+#include "pairing/commands/gui/acceleratedround.h"
 #include "pairing/commands/gui/manualpairingdlg.h"
 #include "pairing/commands/gui/pluginpairing.h"
 #include "players/gui/databasebrowser.h"
@@ -344,8 +345,14 @@ TEST_F(TranslatorTest, DialogsShowTheirTextsWholeInEveryLanguage) {
       }
     });
     Check<ManualPairingDlg>(
-        [](ManualPairingDlg& manual) { ExpectColumnsWhole(*manual.arrPlayer, true); },
+        [](ManualPairingDlg& manual) {
+          ExpectColumnsWhole(*manual.arrPlayer, true);
+          ExpectColumnsWhole(*manual.arrPair, false);
+        },
         ManualPairingMode::NextRound);
+    // The accelerated rounds' "Место" was cut on both sides.
+    Check<AcceleratedRound>(
+        [](AcceleratedRound& groups) { ExpectColumnsWhole(*groups.arr, true); });
 
     // The file selector: the size, type and date of a file whole beside its name.
     std::ofstream(folder + "notes.txt") << std::string(102, 'x');

@@ -4,8 +4,10 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "core/gui/qtr.h"
+#include "core/gui/screenfit.h"
 #include "federations/ecf/ecfgrades.h"
 
 namespace norv {
@@ -35,7 +37,8 @@ void AddRow(QGridLayout* grid, int row, const char* from, QLineEdit* input, QLin
 ECFConversion::ECFConversion(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("ECFConversion"));
   setWindowTitle(QStringLiteral("Grades - EloFIDE calculator"));
-  resize(268, 88);
+  // The calculator is small; its title bar still shows the title whole.
+  resize(std::max(268, WidthForTitle(*this)), 88);
   editG = NumberField(this, "editG", false);
   editGR = NumberField(this, "editGR", true);
   editR = NumberField(this, "editR", false);
