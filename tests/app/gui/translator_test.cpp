@@ -34,6 +34,7 @@
 #include "core/gui/qtr.h"
 #include "core/tournament.h"
 #include "core/translationtable.h"
+#include "federations/ecf/gui/ecfconversion.h"
 #include "federations/ecf/gui/ecftournamentreport.h"
 #include "outputs/gui/ftpwebsitedlg.h"
 #include "pairing/commands/gui/acceleratedround.h"
@@ -335,6 +336,12 @@ TEST_F(TranslatorTest, DialogsShowTheirTextsWholeInEveryLanguage) {
     Check<ECFTournamentReport>([](ECFTournamentReport& ecf) {
       ecf.edit0->setText("ABCD12");
       for (QLineEdit* field : ecf.findChildren<QLineEdit*>()) ExpectFieldWhole(*field);
+    });
+    // The grade calculator's fields beside the long German and Russian labels.
+    Check<ECFConversion>([](ECFConversion& grades) {
+      grades.editG->setText(QStringLiteral("-99999"));
+      grades.editR->setText(QStringLiteral("-99999"));
+      for (QLineEdit* field : grades.findChildren<QLineEdit*>()) ExpectFieldWhole(*field);
     });
     Check<PluginPairing>([](PluginPairing& engines) { ExpectColumnsWhole(*engines.arr, false); });
     Check<HortSystem>([](HortSystem& hort) { ExpectColumnsWhole(*hort.grid, false); });

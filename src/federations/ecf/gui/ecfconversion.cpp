@@ -4,7 +4,9 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <algorithm>
+#include <string>
 
 #include "core/gui/qtr.h"
 #include "core/gui/screenfit.h"
@@ -17,6 +19,13 @@ namespace {
 QLineEdit* NumberField(QWidget* parent, const char* name, bool result) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(QString::fromLatin1(name));
+  // Wide enough for the longest number either row shows, however long the
+  // labels beside it read in the language.
+  static const QString widest =
+      QString::fromStdString(EcfGrades::GradeToEloText(std::to_string(-EcfGrades::kLimit)));
+  const int frame = 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+  edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(widest + QLatin1Char(' ')) + frame +
+                        4);
   edit->setReadOnly(result);
   if (!result) edit->setValidator(new QIntValidator(-EcfGrades::kLimit, EcfGrades::kLimit, edit));
   return edit;
