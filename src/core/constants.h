@@ -4,6 +4,8 @@ namespace norv {
 
 // Texts that name the product.
 constexpr const char* kVersionText = "Pellimora 0.01";
+// The name on the message boxes, and on every window without a title of its own.
+constexpr const char* kProgramName = "Norv";
 // The product's web address, printed in report footers.
 constexpr const char* ProductSiteAddress = "https://norv.example.org";
 constexpr const char* kAuthorLine = "The Norv developers";

@@ -8,6 +8,7 @@
 #include "app/gui/norvmain.h"
 #include "app/programwiring.h"
 #include "core/config.h"
+#include "core/constants.h"
 #include "core/gui/norvtranslator.h"
 #include "core/gui/qtdialogs.h"
 #include "core/tournament.h"
@@ -25,6 +26,9 @@ void ApplyNorvStyle(QApplication& app) {
 int RunNorv(QApplication& app) {
   // Files never get a decimal comma, whatever the desktop's locale.
   std::setlocale(LC_NUMERIC, "C");
+  // A window without a title of its own is named by the window system after the
+  // program: as the message boxes are, not as the executable's file.
+  QApplication::setApplicationName(QString::fromUtf8(kProgramName));
   QtDialogs dialogs;
   SetDialogs(&dialogs);
   theTournament.programFolder = QDir::currentPath().toStdString();

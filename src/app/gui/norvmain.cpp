@@ -19,6 +19,7 @@
 #include "core/activitylog.h"
 #include "core/constants.h"
 #include "core/escape.h"
+#include "core/gui/busycursor.h"
 #include "core/gui/memo.h"
 #include "core/gui/newtournamentdlg.h"
 #include "core/gui/norv5img.h"
@@ -168,7 +169,11 @@ QAction* NorvMain::Item(QMenu* menu, const QString& label, const char* name,
   QAction* action = menu->addAction(icon, label);
   action->setObjectName(QString::fromLatin1(name));
   if (!key.isEmpty()) action->setShortcut(key);
-  connect(action, &QAction::triggered, this, [command = std::move(command)] { command(); });
+  connect(action, &QAction::triggered, this, [command = std::move(command)] {
+    // With 999 players a badge sheet, a report or a pairing takes a while.
+    const BusyCursor busy;
+    command();
+  });
   return action;
 }
 
@@ -368,7 +373,10 @@ void NorvMain::SetupTabs() {
 
 void NorvMain::WirePanels() {
   const auto wire = [this](QPushButton* button, void (NorvMain::*command)()) {
-    connect(button, &QPushButton::clicked, this, [this, command] { (this->*command)(); });
+    connect(button, &QPushButton::clicked, this, [this, command] {
+      const BusyCursor busy;
+      (this->*command)();
+    });
   };
   wire(tab3->btnAuto, &NorvMain::AutomaticPairing);
   wire(tab3->btnManual, &NorvMain::ManualPairing);

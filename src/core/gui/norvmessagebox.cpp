@@ -3,11 +3,29 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "core/gui/qtfdocument.h"
 
 namespace norv {
+
+namespace {
+// A message breaks its lines with "&", often followed by a blank ("keep& the
+// players"): the blank does not indent the line after the break.
+QString MessageHtml(const std::string& qtf) {
+  const std::unique_ptr<QTextDocument> document = QtfDocument(qtf);
+  for (QTextBlock line = document->begin().next(); line.isValid(); line = line.next()) {
+    if (!line.text().startsWith(QLatin1Char(' '))) continue;
+    QTextCursor cursor(line);
+    cursor.deleteChar();
+  }
+  return document->toHtml();
+}
+}  // namespace
 
 NorvMessageBox::NorvMessageBox(QWidget* parent, const QString& title, const QIcon& picture,
                                const std::string& qtf, const std::vector<QString>& buttons)
@@ -24,7 +42,7 @@ NorvMessageBox::NorvMessageBox(QWidget* parent, const QString& title, const QIco
   message_ = new QLabel(this);
   message_->setObjectName(QStringLiteral("message"));
   message_->setTextFormat(Qt::RichText);
-  message_->setText(QtfToHtml(qtf));
+  message_->setText(MessageHtml(qtf));
   message_->setWordWrap(true);
   message_->setMinimumWidth(280);
   message_->setTextInteractionFlags(Qt::TextSelectableByMouse);

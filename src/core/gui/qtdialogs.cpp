@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QTreeView>
 
+#include "core/constants.h"
 #include "core/gui/norv5img.h"
 #include "core/gui/norvmessagebox.h"
 #include "core/gui/qtr.h"
@@ -30,7 +31,7 @@ QIcon StandardPicture(QStyle::StandardPixmap which) {
   return QApplication::style()->standardIcon(which);
 }
 
-QString BoxTitle() { return QStringLiteral("Norv"); }
+QString BoxTitle() { return QString::fromUtf8(kProgramName); }
 
 // Qt's own file selector opens at 624 x 412, where its list cuts the size and
 // date of every file.

@@ -3,10 +3,21 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <algorithm>
 
 namespace norv {
+
+int CellWidth(const QTableView* list, const QString& text) {
+  QStyleOptionViewItem option;
+  option.initFrom(list);
+  option.features = QStyleOptionViewItem::HasDisplay;
+  option.text = text;
+  const QSize item = list->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, {}, list);
+  return item.width() + (list->showGrid() ? 1 : 0);
+}
 
 RelativeColumnWidths::RelativeColumnWidths(QTableView* table, std::vector<int> widths)
     : QObject(table), table_(table), widths_(std::move(widths)), minimums_(widths_.size(), 0) {
@@ -41,6 +52,24 @@ void RelativeColumnWidths::KeepHeadersWhole() {
   Apply();
 }
 
+void RelativeColumnWidths::KeepHeldTextsWhole() {
+  const QAbstractItemView* view = table_;
+  const QAbstractItemModel* model = table_->model();
+  const int grid = table_->showGrid() ? 1 : 0;
+  for (int c = 0; c < static_cast<int>(minimums_.size()); ++c) {
+    int widest = 0;
+    for (int r = 0; r < model->rowCount(); ++r)
+      widest = std::max(widest, view->sizeHintForIndex(model->index(r, c)).width() + grid);
+    minimums_[c] = std::max(minimums_[c], widest);
+  }
+  KeepHeadersWhole();
+}
+
+void RelativeColumnWidths::GiveWayFirst(int column) {
+  givesWay_ = column;
+  Apply();
+}
+
 int RelativeColumnWidths::NeededWidth() const {
   int width = 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width();
   const std::vector<int> minimums = Minimums();
@@ -68,11 +97,25 @@ bool RelativeColumnWidths::Shown(size_t column) const {
 // Together the columns fit the list: one whose share would fall below its
 // minimum keeps the minimum, and the others share what is left.
 std::vector<int> RelativeColumnWidths::Widths(int total) const {
-  const std::vector<int> minimums = Minimums();
+  std::vector<int> minimums = Minimums();
+  GiveWay(minimums, total);
   std::vector<bool> atMinimum(widths_.size(), false);
   std::vector<int> widths = Shares(total, minimums, atMinimum);
   while (HoldAtMinimum(widths, minimums, atMinimum)) widths = Shares(total, minimums, atMinimum);
   return widths;
+}
+
+void RelativeColumnWidths::GiveWay(std::vector<int>& minimums, int total) const {
+  if (givesWay_ < 0 || givesWay_ >= static_cast<int>(minimums.size()) ||
+      !Shown(static_cast<size_t>(givesWay_)))
+    return;
+  int sum = 0;
+  for (size_t i = 0; i < minimums.size(); ++i)
+    if (Shown(i)) sum += minimums[i];
+  if (sum <= total) return;
+  const int header = table_->horizontalHeader()->sectionSizeHint(givesWay_);
+  int& giving = minimums[static_cast<size_t>(givesWay_)];
+  giving = std::max(header, giving - (sum - total));
 }
 
 std::vector<int> RelativeColumnWidths::Shares(int total, const std::vector<int>& minimums,

@@ -4,9 +4,14 @@
 #include <QObject>
 #include <vector>
 
+class QString;
 class QTableView;
 
 namespace norv {
+
+// The width a cell of the list needs for `text`, measured as the view measures
+// its items: the style's item size in the list's font, and the grid line beside it.
+int CellWidth(const QTableView* list, const QString& text);
 
 class RelativeColumnWidths : public QObject {
  public:
@@ -22,6 +27,14 @@ class RelativeColumnWidths : public QObject {
   // than the English one shows whole. Measures no cell, so it costs nothing
   // on a long list.
   void KeepHeadersWhole();
+  // Every column at least as wide as its header and as every cell the list
+  // holds now, all rows measured (the view itself measures the rows in sight).
+  // Made while the list holds every row it may show, the widths then stay
+  // still as rows come and go.
+  void KeepHeldTextsWhole();
+  // Where the list is too narrow for every text, this column gives way first,
+  // down to its header: the columns after it stay in sight.
+  void GiveWayFirst(int column);
   // The list's width with every shown column at its minimum: its frame and a
   // vertical scroll bar included.
   int NeededWidth() const;
@@ -30,6 +43,8 @@ class RelativeColumnWidths : public QObject {
   bool Shown(size_t column) const;
   // Each column's least width: its own minimum, or its texts' when kept whole.
   std::vector<int> Minimums() const;
+  // The minimums within `total` where the giving column can make them fit.
+  void GiveWay(std::vector<int>& minimums, int total) const;
   std::vector<int> Widths(int total) const;
   // Each shown column's width: its minimum when held there, else its part of
   // what the held ones leave.
@@ -44,6 +59,7 @@ class RelativeColumnWidths : public QObject {
   std::vector<int> minimums_;
   bool keepTextsWhole_ = false;
   bool keepHeadersWhole_ = false;
+  int givesWay_ = -1;
 };
 
 }  // namespace norv

@@ -1,6 +1,9 @@
 #include "core/gui/screenfit.h"
 
+#include <QFontMetrics>
+#include <QMargins>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 
@@ -11,6 +14,17 @@ namespace {
 int Within(int start, int length, int low, int high) {
   return std::max(low, std::min(start, high + 1 - length));
 }
+
+// Beside its title a window's frame holds its icon and three buttons; a title
+// without this room is cut short by the window manager.
+constexpr int kTitleBarRoom = 120;
+
+// The height of the window's title bar: its frame's top once shown, else the style's.
+int TitleBarHeight(const QWidget& window) {
+  const int frameTop = window.geometry().top() - window.frameGeometry().top();
+  return frameTop > 0 ? frameTop : window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+}
+
 }  // namespace
 
 void FitWithin(QWidget& window, const QRect& area) {
@@ -41,6 +55,25 @@ void PlaceOverOwner(QWidget& window, const QWidget* owner) {
     return;
   }
   PlaceOver(window, top->frameGeometry(), screen->availableGeometry());
+}
+
+void CascadeFrom(QWidget& window, const QWidget& previous, const QRect& area) {
+  const int step = std::max(TitleBarHeight(previous), 1);
+  const QRect client = previous.geometry(), framed = previous.frameGeometry();
+  // Not framed yet, the window is taken to get a frame like the previous one's.
+  const QMargins frame(client.left() - framed.left(), client.top() - framed.top(),
+                       framed.right() - client.right(), framed.bottom() - client.bottom());
+  const QRect room = area.marginsRemoved(frame);
+  QRect placed = QRect(client.topLeft() + QPoint(step, step), window.size()).intersected(room);
+  if (placed.width() < window.width() / 2 || placed.height() < window.height() / 2)
+    placed = QRect(room.topLeft(), window.size()).intersected(room);
+  window.setGeometry(placed);
+}
+
+int WidthForTitle(const QWidget& window) {
+  QFont bold = window.font();
+  bold.setBold(true);
+  return QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + kTitleBarRoom;
 }
 
 }  // namespace norv

@@ -1,6 +1,7 @@
 #pragma once
 // Windows kept on the screen: a window taller than the screen would hide its
-// bottom, and with it its status bar and its last lines.
+// bottom, and with it its status bar and its last lines. Windows placed where
+// the arbiter looks, and wide enough for their titles.
 #include <QRect>
 
 class QWidget;
@@ -18,5 +19,13 @@ void PlaceOver(QWidget& window, const QRect& owner, const QRect& area);
 // PlaceOver the owner's window on the free area of the owner's screen; with no
 // owner, FitOnScreen.
 void PlaceOverOwner(QWidget& window, const QWidget* owner);
+// The window a title bar's height down and right of `previous`, the window of
+// its kind opened before it: both titles stay in sight. What would cross the
+// area's edge is cut off; where too little would be left, the cascade starts
+// again at the area's corner. Made before the window is shown.
+void CascadeFrom(QWidget& window, const QWidget& previous, const QRect& area);
+// The width at which a window manager shows the window's title whole: the title
+// in bold, and beside it the frame's icon and three buttons.
+int WidthForTitle(const QWidget& window);
 
 }  // namespace norv

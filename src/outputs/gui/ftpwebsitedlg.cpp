@@ -13,6 +13,7 @@
 #include "core/gui/backgroundwork.h"
 #include "core/gui/formlayout.h"
 #include "core/gui/qtr.h"
+#include "core/gui/screenfit.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 
@@ -23,9 +24,6 @@ namespace {
 constexpr const char* kExampleHost = "ftp.example.org";
 // The length of a link that its field shows whole, without "http://".
 constexpr const char* kLinkSample = "www.schachclub-example.de/open2026/";
-// Beside its title a window's frame holds its icon and three buttons; a title
-// without this room is cut short by the window manager.
-constexpr int kTitleBarRoom = 120;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -198,7 +196,7 @@ FtpUploadResult FtpWebSiteDlg::RunUpload(const FtpUploadJob& job) {
   QProgressDialog window(Qtr("connecting..."), Qtr("Cancel"), 0, total, this);
   window.setObjectName(QStringLiteral("UploadProgress"));
   window.setWindowTitle(windowTitle());
-  window.setMinimumWidth(window.fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarRoom);
+  window.setMinimumWidth(WidthForTitle(window));
   window.setWindowModality(Qt::WindowModal);
   window.setMinimumDuration(0);
   window.setAutoReset(false);

@@ -13,6 +13,7 @@
 
 #include "core/atomicfile.h"
 #include "core/escape.h"
+#include "core/gui/busycursor.h"
 #include "core/gui/fontdisplay.h"
 #include "core/gui/norv5img.h"
 #include "core/gui/qtfdocument.h"
@@ -109,7 +110,10 @@ QAction* NorvTab4::AddButton(QToolBar* b, const QIcon& icon, const char* label, 
   QAction* action = b->addAction(icon, QtrLabel(label));
   action->setObjectName(QString::fromLatin1(name));
   if (help) action->setStatusTip(Qtr(help));
-  connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
+  connect(action, &QAction::triggered, this, [this, command] {
+    const BusyCursor busy;
+    (this->*command)();
+  });
   if (key.key() != Qt::Key_unknown) {
     // The key works while the tab has the focus; Ctrl+N see event().
     action->setShortcut(QKeySequence(key));
@@ -161,6 +165,7 @@ void NorvTab4::OutputButtons(QToolBar* b) {
     action->setObjectName(QStringLiteral("ShowOutput"));
     action->setProperty("kind", o.kind);
     connect(action, &QAction::triggered, this, [this, kind = o.kind] {
+      const BusyCursor busy;   // the ranking list of 999 players takes a while
       (void)ShowOutput(kind);  // a refusal or a failed write is told; the view stays
     });
   }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -14,6 +15,7 @@
 #include "core/constants.h"
 #include "core/escape.h"
 #include "core/format.h"
+#include "core/gui/busycursor.h"
 #include "core/gui/norv5img.h"
 #include "core/gui/qtdialogs.h"
 #include "core/gui/screenfit.h"
@@ -81,10 +83,13 @@ UWord::UWord() {
   connect(editor->document(), &QTextDocument::modificationChanged, saveAction_,
           &QAction::setEnabled);
   connect(editor, &QtfEditor::filesDropped, this, &UWord::DragAndDrop);
-  resize(800, 700);
-  PlaceOverOwner(*this, owner);
+  const bool cascaded = Place(owner);
   show();
-  PlaceOverOwner(*this, owner);  // again with the frame the window now has
+  // Again with the frame the window now has.
+  if (cascaded)
+    FitOnScreen(*this);
+  else
+    PlaceOverOwner(*this, owner);
   // In front of the dialog that may have opened it.
   raise();
   activateWindow();
@@ -92,6 +97,23 @@ UWord::UWord() {
 }
 
 UWord::~UWord() { OpenWindows().removeAll(this); }
+
+// The first document window opens over the window it was asked from; each
+// further one a step down and right of the newest open: a badge sheet opened
+// after a certificate leaves that one in sight.
+bool UWord::Place(const QWidget* owner) {
+  resize(kDocumentSize);
+  const UWord* newest = nullptr;
+  for (const UWord* window : OpenWindows())
+    if (window != this && window->isVisible()) newest = window;
+  const QScreen* screen = newest ? newest->screen() : nullptr;
+  if (!screen) {
+    PlaceOverOwner(*this, owner);
+    return false;
+  }
+  CascadeFrom(*this, *newest, screen->availableGeometry());
+  return true;
+}
 
 UWord* UWord::OpenNew(const QString& path) {
   auto* window = new UWord;
@@ -121,7 +143,10 @@ void UWord::MakeActions() {
     auto* action = new QAction(icon, English(text), this);
     if (!key.isEmpty()) action->setShortcut(key);
     action->setStatusTip(English(help));
-    connect(action, &QAction::triggered, this, [command = std::move(command)] { command(); });
+    connect(action, &QAction::triggered, this, [command = std::move(command)] {
+      const BusyCursor busy;  // a document of 999 players takes a while to read or print
+      command();
+    });
     return action;
   };
   newAction_ = make(Norv5Img::CtrlNew(), "New", QKeySequence::New, "Open new window",

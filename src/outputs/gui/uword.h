@@ -8,6 +8,7 @@
 // the standard buttons of its boxes follow the language, as the framework's do.
 #include <QList>
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -70,6 +71,9 @@ class UWord : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  static constexpr QSize kDocumentSize{800, 700};
+  // Over the owner, or cascaded from the newest document window: true then.
+  bool Place(const QWidget* owner);
   void MakeActions();
   void MainMenu();
   void FileMenu(QMenu* menu);

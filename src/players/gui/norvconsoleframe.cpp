@@ -30,6 +30,7 @@ constexpr LogColumn kLogColumns[] = {{"Time", 8},   {"Tournament", 5},         {
                                      {"Round", 3},  {" Total, Avail, Bye", 9}, {"Action", 13},
                                      {"Status", 13}};
 constexpr int kTotalColumn = 4;
+constexpr int kActionColumn = 5;
 
 }  // namespace
 
@@ -54,6 +55,9 @@ NorvConsoleFrame::NorvConsoleFrame(QWidget* parent) : QWidget(parent) {
   columnWidths_ = new RelativeColumnWidths(console, widths);
   // A translated system or status may be longer than its share of the width.
   columnWidths_->KeepTextsWhole();
+  // The log is read at a glance: a long action (a file's path) is cut short
+  // before the status would leave the list's sight.
+  columnWidths_->GiveWayFirst(kActionColumn);
   faces_->addWidget(console);
 
   browser = new DatabaseBrowser(this);
@@ -84,6 +88,7 @@ void NorvConsoleFrame::AppendLogRow(const ActivityLogRow& row) {
                                row.counts, row.action,     row.status};
   for (int c = 0; c < console->columnCount(); ++c)
     console->setItem(r, c, new QTableWidgetItem(QString::fromStdString(cells[c])));
+  console->item(r, kActionColumn)->setToolTip(QString::fromStdString(row.action));
   columnWidths_->Apply();  // the new texts may need wider columns
   console->scrollToBottom();
 }

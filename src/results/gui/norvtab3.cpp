@@ -22,6 +22,7 @@
 
 #include "commands/resultcommands.h"
 #include "core/gamecodes.h"
+#include "core/gui/busycursor.h"
 #include "core/gui/fontdisplay.h"
 #include "core/gui/norv5img.h"
 #include "core/gui/qtr.h"
@@ -96,17 +97,6 @@ bool IsByeCode(const std::string& code) {
   int white = 0, black = 0, digit = 0;
   Tournament::DecodePair(std::atoi(code.c_str()), white, black, digit);
   return white == 0 || black == 0;
-}
-
-// The width a cell needs for `text`, measured as the view measures its items:
-// the style's item size in the list's font, and the grid line beside it.
-int CellWidth(const QTableWidget* list, const QString& text) {
-  QStyleOptionViewItem option;
-  option.initFrom(list);
-  option.features = QStyleOptionViewItem::HasDisplay;
-  option.text = text;
-  const QSize item = list->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, {}, list);
-  return item.width() + (list->showGrid() ? 1 : 0);
 }
 
 // A board's partial points show once its result is typed; before, the entries
@@ -362,6 +352,7 @@ void NorvTab3::RefreshRow(int row, bool names) {
 }
 
 void NorvTab3::EnterResult() {
+  const BusyCursor busy;  // the last result updates the round: its files and the standings
   const int row = arrp->currentRow();
   if (row < 0) return;
   const QTableWidgetItem* cell = arrp->item(row, kPartialColumn);
@@ -374,11 +365,13 @@ void NorvTab3::EnterResult() {
 }
 
 void NorvTab3::ExchangeColors() {
+  const BusyCursor busy;
   const int row = arrp->currentRow();
   if (ExchangeBoardColors(shownRound_, row + 1)) RefreshRow(row, true);
 }
 
 void NorvTab3::UpdateResults() {
+  const BusyCursor busy;
   shownRound_ = spinRound->value();
   if (UpdateRoundResults(shownRound_)) ResultsUpdated();
 }

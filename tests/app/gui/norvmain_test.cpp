@@ -32,6 +32,7 @@
 #include "core/translation.h"
 #include "outputs/gui/documentprint.h"
 #include "outputs/gui/norvtab4.h"
+#include "outputs/gui/qtfeditor.h"
 #include "outputs/gui/uword.h"
 #include "outputs/lakeside.h"
 #include "pairing/engines/tournamentpairing.h"
@@ -97,6 +98,30 @@ void Describe(QMenu* menu, const QString& indent, QStringList& out) {
     }
   }
 }
+
+// The cursor over the program when `widget` shows, or when the check is called.
+class CursorWatch : public QObject {
+ public:
+  explicit CursorWatch(const QWidget* widget = nullptr) : widget_(widget) {
+    qApp->installEventFilter(this);
+  }
+  ~CursorWatch() override { qApp->removeEventFilter(this); }
+  static QString Now() {
+    const QCursor* cursor = QApplication::overrideCursor();
+    return !cursor                             ? QStringLiteral("usual")
+           : cursor->shape() == Qt::WaitCursor ? QStringLiteral("wait")
+                                               : QStringLiteral("other");
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched == widget_ && seen.isEmpty()) seen = Now();
+    if (event->type() == QEvent::Show && !widget_ && qobject_cast<UWord*>(watched)) seen = Now();
+    return false;
+  }
+  QString seen;
+
+ private:
+  const QWidget* widget_;
+};
 
 void ForEachItem(QMenu* menu, const std::function<void(QAction*)>& f) {
   emit menu->aboutToShow();
@@ -634,4 +659,48 @@ TEST_F(NorvMainTest, StandingItemsShowTheirReportsInTheOutputTab) {
   ASSERT_EQ(texts.size(), 3u);
   EXPECT_EQ(texts[1], "Option available only for swiss GROUP pairing system");
   EXPECT_NE(texts[2].find("rankFed.txt"), std::string::npos);
+}
+
+// What may take a while with 999 players shows the wait cursor while it works,
+// and only then: the badges, the output tab's Ranking List, the update of the
+// round that its last result sets off.
+TEST_F(NorvMainTest, LongCommandsShowTheWaitCursorWhileTheyWork) {
+  SetUpLakeside(TempFolder());
+  NorvMain w;
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  for (const char* badges : {"MakeBadge", "MakeLargeBadge"}) {
+    CursorWatch document;  // a document window showing
+    Choose(w, badges);
+    EXPECT_EQ(document.seen, "wait") << badges;
+    EXPECT_EQ(CursorWatch::Now(), "usual") << badges;
+  }
+
+  w.tabs->setCurrentIndex(2);
+  QAction* ranking = nullptr;
+  for (QAction* a : w.tab4->findChildren<QAction*>(QStringLiteral("ShowOutput")))
+    if (a->property("kind").toInt() == kOutputRankingList) ranking = a;
+  ASSERT_NE(ranking, nullptr);
+  CursorWatch list(w.tab4->editorQTF);  // the rich view taking the text view's place
+  ranking->trigger();
+  EXPECT_EQ(list.seen, "wait");
+  EXPECT_EQ(CursorWatch::Now(), "usual");
+
+  w.tabs->setCurrentIndex(1);
+  QApplication::setActiveWindow(&w);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.tab3->SetRound(theTournament.currentRound);
+  w.tab3->ShowRound();
+  ASSERT_EQ(w.tab3->arrp->rowCount(), 2);
+  QString updating;
+  QObject::connect(w.tab3, &NorvTab3::resultsUpdated, &w, [&] { updating = CursorWatch::Now(); });
+  w.tab3->arrp->setFocus();
+  w.tab3->arrp->setCurrentCell(0, 4);
+  QTest::keyClicks(w.tab3->arrp, "1");
+  QTest::keyClicks(QApplication::focusWidget(), " 0");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(theTournament.STATUS_ROUND, 0) << "the last open board updated the round";
+  EXPECT_EQ(updating, "wait");
+  EXPECT_EQ(CursorWatch::Now(), "usual");
+  EXPECT_TRUE(UWord::CloseAll()) << "the badge sheets, unedited";
 }

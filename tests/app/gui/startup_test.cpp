@@ -25,18 +25,21 @@ using StartupTest = NorvTest;
 TEST_F(StartupTest, StartsInAnEmptyFolderAndWritesTheConfigurationAtExit) {
   const QString before = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(TempFolder())));
-  QString title;
+  QString title, untitled;
   // Close the main window once the event loop runs; closing asks first, and the
   // scripted dialogs are replaced by the program's own while it runs, so close
   // by ending the loop (quit() would close the windows, and closing asks).
   QTimer::singleShot(0, [&] {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible() && w->inherits("QMainWindow")) title = w->windowTitle();
+    // The window system names a window without a title after the program.
+    untitled = QApplication::applicationName();
     QApplication::exit(0);
   });
   RunNorv(*qApp);
   QDir::setCurrent(before);
   EXPECT_EQ(title.toStdString(), kVersionText);
+  EXPECT_EQ(untitled, "Norv") << "as the message boxes say, not as the executable is named";
   EXPECT_EQ(ReadFileText(TempFolder() + "norv.cfg"),
             "RECENTDIR=\nLANGUAGE=\nPATHDB=\nACTIVEPLUGIN=0\nNAMEPLUGIN=\nEXEPLUGIN=\n");
 }

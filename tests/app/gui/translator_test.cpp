@@ -34,8 +34,10 @@
 #include "core/gui/qtr.h"
 #include "core/tournament.h"
 #include "core/translationtable.h"
+#include "federations/ecf/gui/ecfconversion.h"
 #include "federations/ecf/gui/ecftournamentreport.h"
 #include "outputs/gui/ftpwebsitedlg.h"
+#include "pairing/commands/gui/acceleratedround.h"
 #include "pairing/commands/gui/manualpairingdlg.h"
 #include "pairing/commands/gui/pluginpairing.h"
 #include "players/gui/databasebrowser.h"
@@ -335,6 +337,12 @@ TEST_F(TranslatorTest, DialogsShowTheirTextsWholeInEveryLanguage) {
       ecf.edit0->setText("ABCD12");
       for (QLineEdit* field : ecf.findChildren<QLineEdit*>()) ExpectFieldWhole(*field);
     });
+    // The grade calculator's fields beside the long German and Russian labels.
+    Check<ECFConversion>([](ECFConversion& grades) {
+      grades.editG->setText(QStringLiteral("-99999"));
+      grades.editR->setText(QStringLiteral("-99999"));
+      for (QLineEdit* field : grades.findChildren<QLineEdit*>()) ExpectFieldWhole(*field);
+    });
     Check<PluginPairing>([](PluginPairing& engines) { ExpectColumnsWhole(*engines.arr, false); });
     Check<HortSystem>([](HortSystem& hort) { ExpectColumnsWhole(*hort.grid, false); });
     Check<FtpWebSiteDlg>([](FtpWebSiteDlg& site) {
@@ -344,8 +352,14 @@ TEST_F(TranslatorTest, DialogsShowTheirTextsWholeInEveryLanguage) {
       }
     });
     Check<ManualPairingDlg>(
-        [](ManualPairingDlg& manual) { ExpectColumnsWhole(*manual.arrPlayer, true); },
+        [](ManualPairingDlg& manual) {
+          ExpectColumnsWhole(*manual.arrPlayer, true);
+          ExpectColumnsWhole(*manual.arrPair, false);
+        },
         ManualPairingMode::NextRound);
+    // The accelerated rounds' "Место" was cut on both sides.
+    Check<AcceleratedRound>(
+        [](AcceleratedRound& groups) { ExpectColumnsWhole(*groups.arr, true); });
 
     // The file selector: the size, type and date of a file whole beside its name.
     std::ofstream(folder + "notes.txt") << std::string(102, 'x');

@@ -5,9 +5,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include "core/gui/norvmessagebox.h"
 #include "core/gui/qtdialogs.h"
+#include "core/translation.h"
 #include "support/gui/modal.h"
 #include "support/norvtest.h"
 
@@ -65,4 +68,52 @@ TEST(MessageBoxTest, YesNoAndTheMessageRenderedFromItsMarkup) {
   EXPECT_FALSE(dialogs.YesNo("Sure?")) << "the close box is No";
   WhenModalShows([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
   dialogs.Exclamation("Option available after the closure&of the registration");
+}
+
+// "&" breaks a message's line; the blank that follows it in many messages does
+// not indent the next line, in any language. The lines as the box's label reads
+// its text (a line's own blanks stay).
+TEST(MessageBoxTest, ABlankAfterALineBreakDoesNotIndentTheNextLine) {
+  struct Case {
+    Language language;
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {Language::English,
+       {"Because the registration are closed", "you cannot import players",
+        "but only browse the DB"}},
+      {Language::German,
+       {"Da die Anmeldung geschlossen ist,",
+        QString::fromUtf8("können Sie keine Spieler importieren,"),
+        "sondern nur die DB durchsuchen"}},
+      {Language::Italian,
+       {QString::fromUtf8("Poiché le iscrizioni sono chiuse"), "non puoi importare giocatori",
+        "ma solo consultare il DB"}},
+      {Language::Russian,
+       {QString::fromUtf8("Так как регистрация закрыта,"),
+        QString::fromUtf8("импортировать игроков нельзя,"),
+        QString::fromUtf8("можно только просматривать базу")}},
+  };
+  QtDialogs dialogs;
+  for (const Case& c : cases) {
+    SetLanguage(c.language);
+    QString html;
+    WhenModalShows([&](QWidget* box) {
+      html = static_cast<NorvMessageBox*>(box)->Message()->text();
+      box->close();
+    });
+    dialogs.Exclamation(
+        Tr("Because the registration are closed & you cannot import players & but only browse "
+           "the DB"));
+    QTextDocument shown;
+    shown.setHtml(html);
+    QStringList lines;
+    for (QTextBlock b = shown.begin(); b.isValid(); b = b.next()) {
+      QString line = b.text();
+      while (line.endsWith(QLatin1Char(' '))) line.chop(1);  // a blank before the break
+      lines << line;
+    }
+    EXPECT_EQ(lines, c.lines) << static_cast<int>(c.language);
+  }
+  SetLanguage(Language::English);
 }

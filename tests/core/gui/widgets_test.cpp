@@ -1,18 +1,23 @@
 // The image list and the small shared widgets, used as a person uses them.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMargins>
 #include <QPainter>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTest>
 #include <functional>
 
 #include "core/charfilter.h"
+#include "core/gui/busycursor.h"
 #include "core/gui/columneditors.h"
 #include "core/gui/norv5img.h"
 #include "core/gui/optionimage.h"
 #include "core/gui/screenfit.h"
+#include "support/gui/modal.h"
 
 using namespace norv;
 
@@ -188,4 +193,74 @@ TEST(ScreenFitTest, AWindowOpensOverItsOwner) {
     PlaceOver(window, c.owner, area);
     EXPECT_EQ(window.frameGeometry(), c.expected) << c.name;
   }
+}
+
+// A document window opens a title bar's height down and right of the one
+// opened before it; at the area's edge it is cut off, and where too little
+// would be left the cascade starts again at the area's corner. Its frame, to
+// come, is taken as the previous one's.
+TEST(ScreenFitTest, AWindowOpensCascadedFromThePreviousOne) {
+  const QRect area(0, 30, 1600, 970);
+  struct Case {
+    const char* name;
+    QPoint previous;  // where the previous window stands, 800 x 700
+    // The new window, 800 x 700, from the previous one's place, its frame's
+    // margins and the step.
+    std::function<QRect(QRect client, QMargins frame, int step)> expected;
+  };
+  const Case cases[] = {
+      {"room below and right",
+       {400, 150},
+       [](QRect c, QMargins, int step) { return c.translated(step, step); }},
+      {"at the bottom right: cut off",
+       {850, 330},
+       [area](QRect c, QMargins m, int step) {
+         return QRect(c.topLeft() + QPoint(step, step), area.marginsRemoved(m).bottomRight());
+       }},
+      {"too little left: again from the corner",
+       {1300, 700},
+       [area](QRect c, QMargins m, int) {
+         return QRect(area.marginsRemoved(m).topLeft(), c.size());
+       }},
+  };
+  for (const Case& c : cases) {
+    QWidget previous;
+    previous.resize(800, 700);
+    previous.show();
+    previous.move(c.previous);  // a window's position is its frame's
+    const QRect client = previous.geometry(), framed = previous.frameGeometry();
+    const QMargins frame(client.left() - framed.left(), client.top() - framed.top(),
+                         framed.right() - client.right(), framed.bottom() - client.bottom());
+    const int step =
+        frame.top() > 0 ? frame.top() : previous.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    QWidget window;
+    window.resize(800, 700);
+    CascadeFrom(window, previous, area);
+    EXPECT_EQ(window.geometry(), c.expected(client, frame, step)) << c.name;
+  }
+}
+
+// The wait cursor while a command works, the usual one in a box or dialog that
+// opens meanwhile, and nothing of it left when the command ends.
+TEST(BusyCursorTest, WaitCursorWhileItLivesTheUsualOneInADialogMeanwhile) {
+  ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+  const auto shape = [] {
+    return QApplication::overrideCursor() ? QApplication::overrideCursor()->shape()
+                                          : Qt::ArrowCursor;
+  };
+  Qt::CursorShape inDialog = Qt::BlankCursor, afterDialog = Qt::BlankCursor;
+  {
+    const BusyCursor busy;
+    EXPECT_EQ(shape(), Qt::WaitCursor);
+    QDialog question;
+    WhenModalShows([&](QWidget* dialog) {
+      inDialog = shape();
+      static_cast<QDialog*>(dialog)->reject();
+    });
+    question.exec();
+    afterDialog = shape();
+  }
+  EXPECT_EQ(inDialog, Qt::ArrowCursor);
+  EXPECT_EQ(afterDialog, Qt::WaitCursor);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

@@ -24,7 +24,11 @@
 #include "core/gui/qtfdocument.h"
 #include "core/translation.h"
 #include "outputs/gui/documentprint.h"
+#include "outputs/gui/norvtab4.h"
 #include "outputs/gui/qtfeditor.h"
+#include "outputs/lakeside.h"
+#include "results/gui/fidecertificate.h"
+#include "support/gui/mainwindow.h"
 #include "support/gui/modal.h"
 #include "support/norvtest.h"
 
@@ -277,6 +281,31 @@ TEST_F(UWordTest, TheMainWindowClosesOnlyWhenEveryDocumentAgrees) {
   main.close();
   EXPECT_FALSE(main.isVisible());
   EXPECT_TRUE(UWord::Windows().isEmpty());
+}
+
+// The badges, the large badges, a certificate and a new document, opened one
+// after another from the main window: each a step down and right of the one
+// before, every title in sight, all on the screen.
+TEST_F(UWordTest, DocumentWindowsCascadeOverTheirOwner) {
+  SetUpLakeside(TempFolder());
+  NorvMain main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  Choose(main, "MakeBadge");
+  Choose(main, "MakeLargeBadge");
+  FIDECertificate::DocumentOpener()(Document("fidenormID=1asGM.qtf", "Certificate"));
+  main.tab4->OpenQtfWindow();
+  const QList<UWord*> windows = UWord::Windows();
+  ASSERT_EQ(windows.size(), 4);
+  const QRect area = main.screen()->availableGeometry();
+  for (qsizetype i = 0; i < windows.size(); ++i) {
+    const QRect frame = windows[i]->frameGeometry();
+    EXPECT_TRUE(area.contains(frame)) << i;
+    if (i == 0) continue;
+    const QPoint before = windows[i - 1]->frameGeometry().topLeft();
+    EXPECT_GT(frame.left(), before.x()) << i;
+    EXPECT_GT(frame.top(), before.y()) << i;
+  }
 }
 
 // The window's own boxes and file selectors open over it, not over the window

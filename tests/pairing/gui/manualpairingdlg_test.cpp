@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -14,6 +16,7 @@
 
 #include "app/gui/norvmain.h"
 #include "core/tournament.h"
+#include "core/translation.h"
 #include "pairing/pairingtesthelpers.h"
 #include "players/playerregistration.h"
 #include "results/gui/norvtab3.h"
@@ -160,3 +163,63 @@ TEST_F(ManualPairingDlgTest, ModifyPairingCancelLeavesTheRoundAndStillWritesAndS
 }
 
 }  // namespace
+
+namespace {
+// The texts of the list's shown columns, header and cells in sight, all whole.
+void ExpectColumnsWhole(const QTableWidget* list, const char* when) {
+  const QAbstractItemView* view = list;
+  for (int c = 0; c < list->columnCount(); ++c) {
+    EXPECT_GE(list->columnWidth(c), list->horizontalHeader()->sectionSizeHint(c)) << when << c;
+    EXPECT_GE(list->columnWidth(c), view->sizeHintForColumn(c)) << when << c;
+  }
+}
+}  // namespace
+
+// With 999 players the pair list shows both ids of a pair whole, and its header
+// after Remove Pair; nothing moves as pairs come and go: neither the split
+// between the pair list and the "Add Pair" box nor the id fields. In English,
+// German and Russian, whose headers are the longest.
+TEST_F(ManualPairingDlgTest, With999PlayersTheIdsShowWholeAndNothingMoves) {
+  std::vector<int> ratings;
+  for (int i = 0; i < 999; ++i) ratings.push_back(2700 - i);
+  MakeSwiss(PairingSystem::SwissLim, 9, ratings);
+  thePlayers[777].name = "Hartmann-Lindenberg, Maximilian-Alexander";
+  for (const Language language : {Language::English, Language::German, Language::Russian}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    SetLanguage(language);
+    ManualPairingDlg dlg(ManualPairingMode::NextRound);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    const auto places = [&dlg] {
+      return std::vector<QRect>{dlg.arrPair->geometry(), dlg.arrPlayer->geometry(),
+                                dlg.edtWhite->geometry(), dlg.edtBlack->geometry()};
+    };
+    const std::vector<QRect> opened = places();
+    ExpectColumnsWhole(dlg.arrPlayer, "opened");
+
+    QTest::keyClicks(dlg.edtWhite, "411");
+    QTest::keyClicks(dlg.edtBlack, "999");
+    QTest::mouseClick(dlg.btnVerify, Qt::LeftButton);
+    ASSERT_EQ(dlg.lblCompatible->text(), "Compatible");
+    EXPECT_EQ(places(), opened) << "verified";
+    QTest::mouseClick(dlg.btnAdd, Qt::LeftButton);
+    QTest::keyClicks(dlg.edtWhite, "2");
+    QTest::keyClicks(dlg.edtBlack, "1");
+    QTest::mouseClick(dlg.btnAdd, Qt::LeftButton);
+    ASSERT_EQ(Column(dlg.arrPair, 0), QStringList({"411 - 999", "2 - 1"}));
+    EXPECT_EQ(places(), opened) << "added";
+    ExpectColumnsWhole(dlg.arrPair, "added");
+
+    dlg.arrPair->selectRow(0);
+    QTest::mouseClick(dlg.btnRemove, Qt::LeftButton);
+    ASSERT_EQ(dlg.arrPair->rowCount(), 1);
+    EXPECT_EQ(places(), opened) << "removed";
+    ExpectColumnsWhole(dlg.arrPair, "removed");
+    // The players far down the list, the long name among them, show whole too.
+    const int row = Column(dlg.arrPlayer, 0).indexOf("777");
+    ASSERT_GE(row, 0);
+    dlg.arrPlayer->scrollToItem(dlg.arrPlayer->item(row, 1));
+    ExpectColumnsWhole(dlg.arrPlayer, "scrolled");
+  }
+  SetLanguage(Language::English);
+}

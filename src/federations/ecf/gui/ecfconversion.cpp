@@ -4,8 +4,12 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <algorithm>
+#include <string>
 
 #include "core/gui/qtr.h"
+#include "core/gui/screenfit.h"
 #include "federations/ecf/ecfgrades.h"
 
 namespace norv {
@@ -15,6 +19,13 @@ namespace {
 QLineEdit* NumberField(QWidget* parent, const char* name, bool result) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(QString::fromLatin1(name));
+  // Wide enough for the longest number either row shows, however long the
+  // labels beside it read in the language.
+  static const QString widest =
+      QString::fromStdString(EcfGrades::GradeToEloText(std::to_string(-EcfGrades::kLimit)));
+  const int frame = 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+  edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(widest + QLatin1Char(' ')) + frame +
+                        4);
   edit->setReadOnly(result);
   if (!result) edit->setValidator(new QIntValidator(-EcfGrades::kLimit, EcfGrades::kLimit, edit));
   return edit;
@@ -35,7 +46,8 @@ void AddRow(QGridLayout* grid, int row, const char* from, QLineEdit* input, QLin
 ECFConversion::ECFConversion(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("ECFConversion"));
   setWindowTitle(QStringLiteral("Grades - EloFIDE calculator"));
-  resize(268, 88);
+  // The calculator is small; its title bar still shows the title whole.
+  resize(std::max(268, WidthForTitle(*this)), 88);
   editG = NumberField(this, "editG", false);
   editGR = NumberField(this, "editGR", true);
   editR = NumberField(this, "editR", false);

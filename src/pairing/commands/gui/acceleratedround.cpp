@@ -18,6 +18,7 @@
 #include "core/gui/qtr.h"
 #include "core/gui/relativecolumnwidths.h"
 #include "core/playerrecord.h"
+#include "core/playertable.h"
 #include "core/tournament.h"
 
 namespace norv {
@@ -25,6 +26,7 @@ namespace norv {
 namespace {
 
 constexpr int kRatingColumn = 0;
+constexpr int kPlaceColumn = 2;
 
 // Row colours of groups 1..3.
 const QColor kGroupColours[AcceleratedGroups::kGroups + 1] = {Qt::white, QColor(141, 212, 200),
@@ -83,7 +85,12 @@ QWidget* AcceleratedRound::BuildPlayersBox() {
   arr->setSelectionMode(QAbstractItemView::SingleSelection);
   arr->setEditTriggers(QAbstractItemView::NoEditTriggers);
   arr->setContextMenuPolicy(Qt::CustomContextMenu);
-  new RelativeColumnWidths(arr, {3, 12, 2});
+  auto* widths = new RelativeColumnWidths(arr, {3, 12, 2});
+  // The headers whole in every language ("Место" is wider than its share), the
+  // ratings and the places of 999 players too, whichever rows are in sight.
+  widths->SetMinimum(kRatingColumn, CellWidth(arr, QStringLiteral("9999")));
+  widths->SetMinimum(kPlaceColumn, CellWidth(arr, QString::number(kMaxPlayerId)));
+  widths->KeepHeadersWhole();
   connect(arr, &QTableWidget::customContextMenuRequested, this, &AcceleratedRound::GridMenu);
   // The limits are set through the grid's menu only.
   edit1 = Field(box, false);
@@ -158,7 +165,7 @@ void AcceleratedRound::FillGrid() {
     const PlayerRecord& p = thePlayers[players[r]];
     arr->setItem(r, kRatingColumn, new QTableWidgetItem(QString::number(p.pairingRating)));
     arr->setItem(r, 1, new QTableWidgetItem(Text(p.name)));
-    arr->setItem(r, 2, new QTableWidgetItem(QString::number(r + 1)));
+    arr->setItem(r, kPlaceColumn, new QTableWidgetItem(QString::number(r + 1)));
   }
 }
 

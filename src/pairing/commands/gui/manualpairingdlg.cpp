@@ -12,12 +12,14 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 
 #include "core/gui/norv5img.h"
 #include "core/gui/qtr.h"
 #include "core/gui/relativecolumnwidths.h"
 #include "core/playerrecord.h"
+#include "core/playertable.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
@@ -32,7 +34,7 @@ const QColor kDueBlackTint(255, 150, 150);
 const QColor kCompatibleColour(28, 127, 0);
 
 QTableWidget* List(const QStringList& headers, const std::vector<int>& widths, QWidget* parent,
-                   RelativeColumnWidths** columnWidths = nullptr) {
+                   RelativeColumnWidths** columnWidths) {
   auto* list = new QTableWidget(0, static_cast<int>(headers.size()), parent);
   list->setHorizontalHeaderLabels(headers);
   list->verticalHeader()->hide();
@@ -41,8 +43,7 @@ QTableWidget* List(const QStringList& headers, const std::vector<int>& widths, Q
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list->horizontalHeader()->setMinimumSectionSize(10);
-  auto* made = new RelativeColumnWidths(list, widths);
-  if (columnWidths) *columnWidths = made;
+  *columnWidths = new RelativeColumnWidths(list, widths);
   return list;
 }
 
@@ -52,6 +53,25 @@ QTableWidgetItem* Cell(const std::string& text) {
 
 QPushButton* Button(const char* label, const QIcon& icon, QWidget* parent) {
   return new QPushButton(icon, QtrLabel(label), parent);
+}
+
+// A label whose changing text never moves what stands beside it: as wide as the
+// widest of `texts` from the start, whatever it shows.
+void HoldWidth(QLabel* label, const QStringList& texts) {
+  int widest = 0;
+  for (const QString& text : texts)
+    widest = std::max(widest, label->fontMetrics().horizontalAdvance(text));
+  label->setMinimumWidth(widest);
+  label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
+}
+
+// Every player who may stand in the list of players to pair, in the load form
+// (its "C" column filled).
+std::vector<ManualPlayerRow> EveryPlayerToPair() {
+  std::vector<ManualPlayerRow> rows;
+  for (int id = 1; id <= theTournament.numplayers && id <= kMaxPlayerId; ++id)
+    if (thePlayers[id].status == Availability::Available) rows.push_back({id, true});
+  return rows;
 }
 
 }  // namespace
@@ -91,18 +111,44 @@ ManualPairingDlg::ManualPairingDlg(ManualPairingMode mode, QWidget* parent)
   connect(btnDone, &QPushButton::clicked, this, [this] { Done(0); });
   connect(btnDoneK, &QPushButton::clicked, this, [this] { Done(1); });
   connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+  HoldLayout();
   Refresh();
 }
 
+// The lists' columns measured once, over every player and the largest ids: the
+// split between the pair list and the "Add Pair" box, and with it the id
+// fields, stays where it is as pairs come and go. Both ids of a pair, the
+// players' names and points show whole: the dialog grows for them.
+void ManualPairingDlg::HoldLayout() {
+  const std::vector<ManualPlayerRow> players = EveryPlayerToPair();
+  const auto cell = [this](const std::string& text) {
+    return CellWidth(arrPair, QString::fromStdString(text));
+  };
+  int name = 0;
+  for (const ManualPlayerRow& row : players)
+    name = std::max(name, cell(pairing.PlayerCellText(row.id)));
+  pairWidths_->SetMinimum(0, cell(ManualPairing::PairIdsText({kMaxPlayerId, kMaxPlayerId})));
+  for (int column : {1, 2}) pairWidths_->SetMinimum(column, name);
+  pairWidths_->KeepHeadersWhole();
+  arrPair->setMinimumWidth(pairWidths_->NeededWidth());
+  FillPlayers(players);
+  playerWidths_->KeepHeldTextsWhole();
+  arrPlayer->setMinimumWidth(playerWidths_->NeededWidth());
+  HoldWidth(lblCompatible, {QStringLiteral("Compatible"), QStringLiteral("NON compatible")});
+  const QString most = QString::number(kMaxPlayerId);
+  HoldWidth(lblAdded, {most});
+  HoldWidth(lblRemained, {most});
+}
+
 void ManualPairingDlg::BuildLists() {
-  arrPair = List({Qtr("IDW - IDB"), Qtr("White Player"), Qtr("Black Player")}, {6, 15, 15}, this);
+  arrPair = List({Qtr("IDW - IDB"), Qtr("White Player"), Qtr("Black Player")}, {6, 15, 15}, this,
+                 &pairWidths_);
   arrPair->setObjectName(QStringLiteral("arrPair"));
   arrPair->setAlternatingRowColors(true);
   arrPair->setToolTip(Qtr("use CTRL+'up' and CTRL+'down'\nto move the pair up or down"));
   arrPair->installEventFilter(this);
   arrPlayer = List({Qtr("ID"), Qtr("Name"), Qtr("Pts"), Qtr("Rtg"), Qtr("Col"), Qtr("C")},
                    {3, 10, 4, 4, 3, 2}, this, &playerWidths_);
-  playerWidths_->KeepTextsWhole();
   arrPlayer->setObjectName(QStringLiteral("arrPlayer"));
 }
 
@@ -160,8 +206,7 @@ void ManualPairingDlg::FillPairs() {
   }
 }
 
-void ManualPairingDlg::FillPlayers() {
-  const auto& rows = pairing.PlayerRows();
+void ManualPairingDlg::FillPlayers(const std::vector<ManualPlayerRow>& rows) {
   arrPlayer->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     const PlayerRecord& p = thePlayers[rows[r].id];
@@ -178,10 +223,7 @@ void ManualPairingDlg::FillPlayers() {
 
 void ManualPairingDlg::Refresh() {
   FillPairs();
-  FillPlayers();
-  // A name longer than the list's share shows whole: the dialog grows for it.
-  playerWidths_->Apply();
-  arrPlayer->setMinimumWidth(playerWidths_->NeededWidth());
+  FillPlayers(pairing.PlayerRows());
   lblAdded->setText(QString::number(pairing.PairsAdded()));
   lblRemained->setText(QString::number(pairing.Remaining()));
   edtWhite->clear();

@@ -61,12 +61,15 @@ class ManualPairingDlg : public QDialog {
  private:
   void BuildLists();
   void BuildAddPairBox(QWidget* box);
+  // The columns' and labels' widths, held as the lists change.
+  void HoldLayout();
   void FillPairs();
-  void FillPlayers();
+  void FillPlayers(const std::vector<ManualPlayerRow>& rows);
   // Both lists, the counts, and the fields and verdict cleared.
   void Refresh();
   void ShowVerdict(bool compatible);
   static std::optional<int> FieldValue(const QLineEdit* edit);
+  RelativeColumnWidths* pairWidths_ = nullptr;
   // The player list's columns, each wide enough for its texts.
   RelativeColumnWidths* playerWidths_ = nullptr;
 };

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTest>
 
 #include "app/gui/norvmain.h"
@@ -55,3 +57,14 @@ TEST_F(EcfConversionTest, EachKeystrokeConvertsInItsOwnRow) {
 }
 
 }  // namespace
+
+// The calculator opens small, yet wide enough for the window manager to show its
+// title whole in a bold title bar, beside the window's icon and three buttons.
+TEST_F(EcfConversionTest, TheTitleShowsWholeAtTheDefaultWidth) {
+  ECFConversion dlg;
+  QFont bold = dlg.font();
+  bold.setBold(true);
+  const int buttons = 4 * dlg.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  EXPECT_GE(dlg.width(), QFontMetrics(bold).horizontalAdvance(dlg.windowTitle()) + buttons);
+  EXPECT_LT(dlg.width(), 500) << "still a small calculator";
+}
