@@ -17,7 +17,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 
 #include "commands/resultcommands.h"
@@ -90,13 +89,6 @@ class PartialCellDelegate : public QStyledItemDelegate {
  private:
   std::function<void()> onEnter_;
 };
-
-// The bye's result is fixed: its cell takes no text.
-bool IsByeCode(const std::string& code) {
-  int white = 0, black = 0, digit = 0;
-  Tournament::DecodePair(std::atoi(code.c_str()), white, black, digit);
-  return white == 0 || black == 0;
-}
 
 // The width a cell needs for `text`, measured as the view measures its items:
 // the style's item size in the list's font, and the grid line beside it.
@@ -334,8 +326,7 @@ void NorvTab3::FillBoardList() {
                              PointsCell(b, b.blackPoints)};
     for (int c = 0; c < arrp->columnCount(); ++c) {
       auto* item = new QTableWidgetItem(cells[c]);
-      if (c != kPartialColumn || IsByeCode(b.code))
-        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+      if (c != kPartialColumn) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
       arrp->setItem(r, c, item);
     }
   }
