@@ -47,10 +47,10 @@ EnterOutcome EnterBoardResult(int round, int board, const std::string& cell) {
   int white, black, digit;
   Tournament::DecodePair(t.PairCode(board, round), white, black, digit);
   if (!IsLayoutPlayer(t, white) || !IsLayoutPlayer(t, black)) return outcome;
-  // A bye keeps its result: a typed one would make it a game against the BYE.
-  if (white == 0 || black == 0) return outcome;
+  if (white == 0 && black == 0) return outcome;  // no player: no board
   const int code = t.EncodePair(white, black, parsed.digit);
-  // A bye board writes black's points into the BYE's row.
+  // A bye board takes a result like any other (the arbiter may turn the bye into
+  // a forfeit loss); the BYE's side goes into its own row 0.
   t.SetFloater(white, round, parsed.white);
   t.SetFloater(black, round, parsed.black);
   t.SetPairCode(board, round, code);

@@ -15,7 +15,7 @@ struct EnterOutcome {
   bool updated = false;   // no board was left open and "Update results" ran
 };
 // The Enter key on `board` of `round` with the cell text: stores the result and both
-// partial scores (never on a bye board, whose result is fixed), then moves on to the next open
+// partial scores (a bye board's BYE side in row 0), then moves on to the next open
 // board or, when none is left, runs UpdateRoundResults.
 [[nodiscard]] EnterOutcome EnterBoardResult(int round, int board, const std::string& cell);
 

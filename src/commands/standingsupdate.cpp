@@ -2,7 +2,6 @@
 
 #include "federations/fsi/fsielovariationpage.h"
 #include "outputs/tournamentoutputs.h"
-#include "pairing/engines/pairingsystems.h"
 #include "results/tournamentcategorystandings.h"
 #include "results/tournamentcrosstables.h"
 #include "results/tournamentfidecards.h"
@@ -17,13 +16,6 @@ namespace {
 
 bool WriteCrossTable(const Tournament& t, int players) {
   return t.isSwissLayout ? WriteCrossTableSwiss(t) : WriteCrossTableRoundRobin(t, players);
-}
-
-// The group standings follow the category standings while the groups are in use.
-bool WriteCategoryPages(const Tournament& t, int players) {
-  const bool written = WriteCategoryStandings(t, players);
-  if (!RulesOf(t.system).userGroups) return written;
-  return WriteGroupStandings(t) && written;
 }
 
 // The standings report, and the rating variation pages while their web options are on.
@@ -45,7 +37,8 @@ void UpdateStandings(Tournament& t, int roundCount) {
   (void)WritePlayerCards(t, players);
   (void)WriteStandingsPages(t, players);
   (void)WriteCrossTable(t, players);
-  (void)WriteCategoryPages(t, players);
+  // The group standings are written only when Standing > Rank Groups asks.
+  (void)WriteCategoryStandings(t, players);
 }
 
 void CancelRoundsAndUpdateStandings(Tournament& t, int from, int to) {

@@ -111,7 +111,7 @@ std::string EscapeXml(const std::string& text) {
 }
 
 namespace {
-// The field separator of a file format and the line ends become blanks.
+// The field separator of a file format (none: '\n') and the line ends become blanks.
 std::string BlankOutSeparators(const std::string& text, char separator) {
   std::string out = text;
   for (char& c : out)
@@ -121,6 +121,8 @@ std::string BlankOutSeparators(const std::string& text, char separator) {
 }  // namespace
 
 std::string CleanField(const std::string& text) { return BlankOutSeparators(text, ';'); }
+
+std::string CleanLine(const std::string& text) { return BlankOutSeparators(text, '\n'); }
 
 std::string EcfField(const std::string& text) { return BlankOutSeparators(text, '#'); }
 

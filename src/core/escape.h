@@ -17,6 +17,8 @@ std::string EscapePgnTag(const std::string& text);
 std::string EscapeXml(const std::string& text);
 // A field of the program's own ';'-separated files: ';', CR and LF become blanks.
 std::string CleanField(const std::string& text);
+// A text that is a whole line of a file: CR and LF become blanks.
+std::string CleanLine(const std::string& text);
 // A field of an ECF results file, whose fields and lines '#' ends: '#', CR and LF become blanks.
 std::string EcfField(const std::string& text);
 // A value of a tab-separated file: tab, CR and LF become blanks.

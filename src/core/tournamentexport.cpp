@@ -24,11 +24,6 @@ bool RatingField(const std::string& text, int& value) {
   return ParseIntStrict(text, value) && value >= 0 && value <= TournamentExport::kMaxRating;
 }
 
-// Players the layout of the system can hold: a file with more could not be opened.
-int CapacityOf(PairingSystem system) {
-  return IsRoundRobinSystem(system) ? kMaxRoundRobinPlayer : kMaxPlayerId;
-}
-
 // The checks before anything is written, in the dialog's order; false after the
 // message of the first that fails.
 bool Checked(const TournamentExportInput& in, std::string& folder, std::string& fileName, int& min,
@@ -106,8 +101,6 @@ bool TournamentExport::Export(const TournamentExportInput& in) {
   const TournamentHeader settings = Settings(in.definition, theTournament);
   const auto kind = static_cast<ExportRatingKind>(std::clamp(in.ratingKind, 0, 2));
   const std::vector<int> ids = SelectPlayers(thePlayers, theTournament.numplayers, kind, min, max);
-  if (static_cast<int>(ids.size()) > CapacityOf(settings.system))
-    return Refuse("exceeded maximum number of players");
   TournamentDefinition::CreateWebFolders(folder, fileName);
   const std::string path = TournamentDefinition::FolderTournamentFile(folder, fileName);
   if (!WriteFileAtomic(path, TournamentExportFile::Text(settings, thePlayers, ids),

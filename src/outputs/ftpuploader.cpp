@@ -198,7 +198,7 @@ FtpUploadResult FtpUploader::Upload(const FtpUploadJob& job, FtpUploadProgress& 
   if (!IsPlainHost(job.host)) return end(FtpUploadStatus::ConnectFailed, "bad host name");
   FtpSession ftp(job, cancelled_);
   if (FtpUploadStatus s = ftp.OpenSite(job); s != FtpUploadStatus::Done) return end(s, ftp.reason);
-  const int total = static_cast<int>(job.pages.size() + job.flags.size());
+  const int total = static_cast<int>(job.pages.size());
   for (const auto& [files, folder] : {std::pair{&job.pages, ftp.pages}, {&job.flags, ftp.flags}}) {
     for (const std::string& path : *files) {
       progress.Sending(fs::path(path).filename().string(), result.filesSent, total);

@@ -44,7 +44,8 @@ struct FtpUploadResult {
 class FtpUploadProgress {
  public:
   virtual ~FtpUploadProgress() = default;
-  // `index` counts from 0 over the pages, then the flags; `total` is their number.
+  // `index` counts from 0 over the pages, then the flags; `total` is the number
+  // of pages, the whole of the progress window, which the flags then pass.
   virtual void Sending(const std::string& name, int index, int total) = 0;
 };
 

@@ -22,12 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // One line of "wwwdata.txt": a line break inside would shift the lines after it.
-std::string SettingsLine(const std::string& text) {
-  std::string line = text;
-  std::replace_if(
-      line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-  return line + "\n";
-}
+std::string SettingsLine(const std::string& text) { return CleanLine(text) + "\n"; }
 
 // The site's files of a folder, by name: not its folders, nor a link (which
 // could lead anywhere), nor what a killed write left behind; none without the
@@ -115,7 +110,7 @@ void FtpWebSite::ReportUpload(const FtpUploadResult& result) {
   const std::string sent = Tr("Files sent: ") + std::to_string(result.filesSent);
   switch (result.status) {
     case FtpUploadStatus::Done:
-      return Dialogs().Information(Tr("Upload complete") + "&" + sent);
+      return;
     case FtpUploadStatus::Cancelled:
       return Dialogs().Information(Tr("Upload cancelled") + "&" + sent);
     case FtpUploadStatus::ConnectFailed:

@@ -27,7 +27,8 @@ class FtpWebSite {
   // the site and of its flag folder. False, after "There is nothing to
   // publish!", when the site holds no file.
   [[nodiscard]] bool PrepareUpload(FtpUploadJob& job) const;
-  // The message that ends an upload: its failure, or the count of files sent.
+  // The message that ends an upload short: its failure, or the count of files
+  // sent before a cancel. A complete upload ends without one.
   static void ReportUpload(const FtpUploadResult& result);
   // The whole of "Publish", on the calling thread.
   void Publish(FtpUploader& uploader, FtpUploadProgress& progress) const;

@@ -90,9 +90,8 @@ std::string PairingText(const Tournament& t, int round, const std::vector<RoundB
 
 std::string QtfName(int id) { return EscapeQtf(Utf8Left(TrimRight(P(id).name), kQtfNameLength)); }
 
-// Board, White, Black, ids, result: the board and id columns wide enough for
-// "Bo.", "IdW-IdB" and "999 - 999" on one line, on screen and on the page.
-constexpr const char* kPairingColumnWidths = "700:4000:4000:1300:700";
+// Board, White, Black, ids, result.
+constexpr const char* kPairingColumnWidths = "488:4000:4000:900:700";
 
 std::string PairingQtf(const Tournament& t, int round, const std::vector<RoundBoard>& boards) {
   std::string q = "[ $$0,0#00000000000000000000000000000000:Default]\n[{_}\n [s0;=*R+117 " +

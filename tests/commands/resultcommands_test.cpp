@@ -141,7 +141,9 @@ TEST_F(ResultEntryTest, RetypingReplacesTheResultAndUpdatesAgain) {
   EXPECT_EQ(TakeWritten(), With(kStandingsFiles, {"club-NRV-2.bak", "club.nrv", "result2.txt"}));
 }
 
-TEST_F(ResultEntryTest, TheByeBoardKeepsItsResult) {
+// A bye board is typed like any other: "0 1" turns the bye into a forfeit loss,
+// the BYE's side written into its own row 0; "1 0" gives the bye back.
+TEST_F(ResultEntryTest, AByeBoardTakesATypedResult) {
   RegisterPlayers({2000, 1900, 1800});
   InFolder();
   StoreRound(1, {{1, 2, 9}, {3, 0, 3}});
@@ -150,15 +152,25 @@ TEST_F(ResultEntryTest, TheByeBoardKeepsItsResult) {
   EnterOutcome out = EnterBoardResult(1, 1, "1 1");
   EXPECT_EQ(out.nextOpenBoard, 0) << "a bye board is never open";
   EXPECT_TRUE(out.updated);
-  // Typed results would turn the bye into a game against the BYE.
-  for (const char* cell : {"1 0", "2 5", "1 1", "0 1"}) {
-    EXPECT_FALSE(EnterBoardResult(1, 2, cell).entered) << cell;
-    EXPECT_EQ(theTournament.PairCode(2, 1), 30003) << cell;
-  }
+  EXPECT_FLOAT_EQ(thePlayers[3].score, 1.0f);
+
+  out = EnterBoardResult(1, 2, "0 1");
+  EXPECT_TRUE(out.entered);
+  EXPECT_TRUE(out.updated) << "no board open: the round is applied again";
+  EXPECT_EQ(theTournament.PairCode(2, 1), 30004);
   EXPECT_EQ(theTournament.Floater(3, 1), 0);
+  EXPECT_EQ(theTournament.Floater(0, 1), 1);
+  EXPECT_EQ(theTournament.Result(3, 1), 4);
+  EXPECT_EQ(theTournament.Result(0, 1), 3);
+  EXPECT_EQ(theTournament.Opponent(3, 1), 0);
+  EXPECT_EQ(theTournament.Color(3, 1), 0);
+  EXPECT_FLOAT_EQ(thePlayers[3].score, 0.0f);
+
+  EXPECT_TRUE(EnterBoardResult(1, 2, "1 0").entered);
+  EXPECT_EQ(theTournament.PairCode(2, 1), 30003);
   EXPECT_EQ(theTournament.Floater(0, 1), 0);
   EXPECT_EQ(theTournament.Result(3, 1), 3);
-  EXPECT_EQ(theTournament.Opponent(3, 1), 0);
+  EXPECT_FLOAT_EQ(thePlayers[3].score, 1.0f);
 }
 
 TEST_F(ResultEntryTest, RefusalsChangeNothing) {

@@ -204,14 +204,6 @@ TEST_F(TournamentExportTest, ARefusedExportWritesNothing) {
       {"above the ratings", [](auto& in) { in.maxText = "10000"; }, "Set the rating interval"},
       {"rounds beyond the tables", [](auto& in) { in.definition.roundsText = "26"; },
        "Wrong number of rounds"},
-      // More players than a round robin holds could never be opened.
-      {"round robin too small",
-       [](auto& in) {
-         in.definition.systemText = "Round Robin Double";
-         in.minText = in.maxText = "0";
-         theTournament.numplayers = 30;
-       },
-       "exceeded maximum number of players"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -225,6 +217,26 @@ TEST_F(TournamentExportTest, ARefusedExportWritesNothing) {
     EXPECT_TRUE(fs::is_empty(folder));
     theTournament.numplayers = 5;
   }
+}
+
+// The registration of the exported tournament is open: it may hold more players
+// than a round robin pairs, as any open registration may, and it opens.
+TEST_F(TournamentExportTest, ARoundRobinTakesMorePlayersThanItsTablesWhileTheRegistrationIsOpen) {
+  theTournament.numplayers = 30;
+  for (int i = 6; i <= 30; ++i) SetPlayer(thePlayers[i], kFive[0]);
+  TournamentExportInput in = Winter();
+  in.definition.systemText = "Round Robin Double";
+  in.minText = "0";
+  in.maxText = "9999";
+  fs::create_directory(in.definition.folder);
+  EXPECT_TRUE(TournamentExport::Export(in));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Exported 30 players"});
+  dialogs.Clear();
+  ASSERT_TRUE(ReadTournamentFile(TempFolder() + "Winter/Winter.nrv"));
+  EXPECT_EQ(theTournament.numplayers, 30);
+  EXPECT_EQ(theTournament.system, PairingSystem::DoubleRoundRobin);
+  EXPECT_EQ(theTournament.isClosed, 0);
+  EXPECT_EQ(thePlayers[30].name, "Alfa, Anna");
 }
 
 TEST_F(TournamentExportTest, AnExistingFileIsKeptAndAFailedWriteIsReported) {

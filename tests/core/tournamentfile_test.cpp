@@ -12,8 +12,10 @@
 
 #include "core/format.h"
 #include "core/playerrecord.h"
+#include "core/playerscsv.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
+#include "core/tournamentexportfile.h"
 #include "pairing/engines/tournamentdispatch.h"
 #include "support/norvtest.h"
 #include "support/playerrow.h"
@@ -376,6 +378,32 @@ TEST_F(TournamentFileTest, NamesAreCutToThirtyCharactersNeverInsideALetter) {
   }
 }
 
+// A name read back is the name without the blanks the writer pads it with.
+// Every file that writes it again pads it to its width once more, so the whole
+// field the line holds (the name with its padding) would give the same bytes;
+// and two fields are equal exactly when the names are.
+TEST_F(TournamentFileTest, ANameReadBackWritesTheSameBytesAsItsWholeField) {
+  const std::string open3 = ReadFileText(FixturePath("open3.nrv"));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv")));
+  EXPECT_EQ(thePlayers[2].name, "Rossi, Mario");
+  auto fields = std::make_unique<PlayerTable>(thePlayers);
+  for (int i = 1; i <= 3; ++i) {
+    const std::string line = LineOf(open3, 12 + i);
+    (*fields)[i].name = line.substr(0, line.find(';'));
+    ASSERT_EQ(Utf8Length((*fields)[i].name), 30u);
+  }
+  EXPECT_EQ(TournamentFile::Write(theTournament, *fields), open3);
+  EXPECT_EQ(Written(), open3);
+  EXPECT_EQ(TournamentExportFile::Text(theTournament, *fields, {1, 2, 3}),
+            TournamentExportFile::Text(theTournament, thePlayers, {1, 2, 3}));
+  EXPECT_EQ(PlayersCsv::Text(*fields, 3), PlayersCsv::Text(thePlayers, 3));
+  // "Rossi, Mario" saved with a trailing blank typed after it: one field.
+  const std::string path = TempFolder() + "twice.nrv";
+  WriteText(path, Replaced(open3, "Verdi, Lucia  ", "Rossi, Mario  "));
+  ASSERT_TRUE(ReadTournamentFile(path));
+  EXPECT_EQ(thePlayers[3].name, thePlayers[2].name);
+}
+
 TEST_F(TournamentFileTest, ATabInANameIsKeptByTheWriterAndTheReader) {
   struct Case {
     std::string name, field, read;
@@ -402,23 +430,33 @@ TEST_F(TournamentFileTest, ATabInANameIsKeptByTheWriterAndTheReader) {
   }
 }
 
-TEST_F(TournamentFileTest, SeparatorsAndLineEndsInsideTextsBecomeBlanks) {
+// The settings' texts are lines of their own: only a line break inside one
+// becomes a blank, a ';' stays. A player's fields are split at ';'.
+TEST_F(TournamentFileTest, LineEndsInsideTextsAndSeparatorsInsidePlayerFieldsBecomeBlanks) {
   BuildOpenThree();
   theTournament.tournamentName = "Open\r\nA";
   theTournament.city = "Lecco;Como";
+  theTournament.arbiter = "Bianchi; Anna";
+  theTournament.begin = "05/03;2009";
   thePlayers[1].country = "G;R";
   thePlayers[2].name = "Rossi;\nMario";
   const std::string text = Written();
   EXPECT_EQ(LineOf(text, 1), "Open  A");
-  EXPECT_EQ(LineOf(text, 2), "Lecco Como");
+  EXPECT_EQ(LineOf(text, 2), "Lecco;Como");
+  EXPECT_EQ(LineOf(text, 4), "05/03;2009, 08/03/2009");
+  EXPECT_EQ(LineOf(text, 5), "Bianchi; Anna");
   EXPECT_EQ(LineOf(text, 13).substr(0, 37), "Müller, Jürgen                ;G R;");
   EXPECT_EQ(LineOf(text, 14).substr(0, 32), "Rossi  Mario                  ;;");
   const std::string path = TempFolder() + "t.nrv";
   WriteText(path, text);
   ASSERT_TRUE(ReadTournamentFile(path));
   EXPECT_EQ(theTournament.numplayers, 3);
+  EXPECT_EQ(theTournament.city, "Lecco;Como");
+  EXPECT_EQ(theTournament.arbiter, "Bianchi; Anna");
+  EXPECT_EQ(theTournament.begin, "05/03;2009");
   EXPECT_EQ(thePlayers[3].status, Availability::HalfPointBye);
   EXPECT_EQ(thePlayers[3].title, "WIM");
+  EXPECT_EQ(Written(), text) << "read and written again, the same bytes";
 }
 
 TEST_F(TournamentFileTest, PointsNotExactAtOneDecimalKeepTwo) {
@@ -474,8 +512,8 @@ TEST_F(TournamentFileTest, DamagedButReadableFilesWriteBackCleanlyAndStably) {
       {"blanks around a country", Replaced(golden, ";GER;", "; GER  ;"), golden},
       {"a CR inside the city", Replaced(golden, "Lecco\r\n", "Lec\rco\r\n"),
        Replaced(golden, "Lecco\r\n", "Lec co\r\n")},
-      {"a ';' in a date", Replaced(golden, "05/03/2009,", "05/03;2009,"),
-       Replaced(golden, "05/03/2009,", "05/03 2009,")},
+      {"a ';' in the name of the tournament", Replaced(golden, "Spring Open", "Spring; Open"),
+       Replaced(golden, "Spring Open", "Spring; Open")},
   };
   const std::string path = TempFolder() + "damaged.nrv";
   for (const Case& c : cases) {
@@ -704,18 +742,25 @@ TEST_F(RefusedFileTest, AFileLargerThanAnyTournamentIsRefusedUnread) {
 
 // A file cut anywhere has lost a line or a value and is refused, unless only the
 // end of its last line is gone: an editor may drop it, and the file then reads as
-// the whole one does. A cut inside the last value of the last line cannot be told
-// from a shorter value, and either outcome is sound there.
+// the whole one does. A last player line may also lose its status, whose empty
+// value an editor trims: the status then reads as empty. A cut inside the last
+// value the line must hold cannot be told from a shorter value, and either
+// outcome is sound there.
 TEST_F(TournamentFileTest, AFileCutAnywhereIsRefusedUnlessOnlyItsLastLineEndIsGone) {
   for (const char* fixture : {"swiss7-round2.nrv", "open3.nrv", "rr4-round3.nrv"}) {
     const std::string text = ReadFileText(FixturePath(fixture));
     ASSERT_EQ(text.substr(text.size() - 2), "\r\n") << fixture;
     const std::string body = text.substr(0, text.size() - 2);
     const size_t lastLine = body.rfind('\n') + 1;
-    // A player line's last value is its last field; a row's, its last number.
-    const size_t lastValue = body.find(';', lastLine) != std::string::npos
-                                 ? body.rfind(';') + 1
-                                 : body.find_last_of(' ', body.find_last_not_of(' ')) + 1;
+    // The last value a line must hold: a row's last number; a player line's K,
+    // the field between its ninth and its tenth ';'.
+    size_t lastValue = body.find_last_of(' ', body.find_last_not_of(' ')) + 1;
+    size_t lastValueEnd = body.size();
+    if (body.find(';', lastLine) != std::string::npos) {
+      lastValue = lastLine;
+      for (int k = 0; k < 9; ++k) lastValue = body.find(';', lastValue) + 1;
+      lastValueEnd = body.find(';', lastValue);
+    }
     auto t = std::make_unique<Tournament>();
     auto players = std::make_unique<PlayerTable>();
     ASSERT_TRUE(TournamentFile::Parse(text, *t, *players)) << fixture;
@@ -727,8 +772,40 @@ TEST_F(TournamentFileTest, AFileCutAnywhereIsRefusedUnlessOnlyItsLastLineEndIsGo
         EXPECT_EQ(TournamentFile::Write(*t, *players), whole) << fixture;
       } else if (length <= lastValue) {
         EXPECT_FALSE(read) << fixture << " cut after " << length << " bytes";
+      } else if (length >= lastValueEnd) {
+        EXPECT_TRUE(read) << fixture << " cut after " << length << " bytes, in the status";
       }
     }
+  }
+}
+
+// The last player line of a file whose registration is open, without its line
+// end: ending in an empty status (its blanks trimmed), or without the status
+// field at all, it reads as the line with its status empty, a half-point bye.
+TEST_F(TournamentFileTest, ALastPlayerLineWithoutLineEndReadsAMissingStatusAsEmpty) {
+  const std::string open3 = ReadFileText(FixturePath("open3.nrv"));
+  const std::string last =
+      "Verdi, Lucia                  ;ITA;00.00.00;f;WIM;  812345; 2205;"
+      "      99; 2150;10;  \r\n";
+  ASSERT_EQ(open3.substr(open3.size() - last.size()), last);
+  const std::string before = open3.substr(0, open3.size() - last.size());
+  const std::string path = TempFolder() + "trimmed.nrv";
+  for (const char* end : {";10;", ";10", ";10; ", ";10;  \n"}) {
+    SCOPED_TRACE(end);
+    WriteText(path, before + last.substr(0, last.find(";10;")) + end);
+    ResetGlobals();
+    ASSERT_TRUE(ReadTournamentFile(path));
+    EXPECT_EQ(theTournament.numplayers, 3);
+    EXPECT_EQ(thePlayers[3].kcoeff, 10);
+    EXPECT_EQ(thePlayers[3].rtgnat, 2150);
+    EXPECT_EQ(thePlayers[3].status, Availability::HalfPointBye);
+    EXPECT_EQ(Written(), open3) << "saved again, the whole file";
+  }
+  // A line cut before its K holds a value is still refused: the file lost one.
+  for (const char* end : {";", "; 2150;", "; 2150; "}) {
+    SCOPED_TRACE(end);
+    WriteText(path, before + last.substr(0, last.find("; 2150;")) + end);
+    EXPECT_FALSE(ReadTournamentFile(path));
   }
 }
 

@@ -1,6 +1,6 @@
-// The standings update of the program writes the cross tables and the rankings:
-// the site's "Cross Table" page exists, and a swiss GROUP tournament with
-// "groups.txt" gets its group ranking.
+// The standings update of the program writes the cross tables and the category
+// ranking: the site's "Cross Table" page exists. A swiss GROUP tournament with
+// "groups.txt" gets its group ranking from Standing > Rank Groups only.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 using CrossTablesDriverTest = NorvTest;
 
-TEST_F(CrossTablesDriverTest, OpeningAClosedGroupTournamentWritesEveryStandingsOutput) {
+TEST_F(CrossTablesDriverTest, OpeningWritesTheStandingsOutputsAndRankGroupsTheGroupRanking) {
   std::string script =
       "new tournamentName=\"Group Open\" system=11 rounds=3 tournamentFolder=grp\n";
   for (const char* name : {"Ann", "Bo", "Cy", "Di", "Ed", "Flo"})
@@ -31,6 +31,9 @@ TEST_F(CrossTablesDriverTest, OpeningAClosedGroupTournamentWritesEveryStandingsO
   EXPECT_TRUE(fs::exists(folder + "wwwgrp/crosstbl.html"));
   EXPECT_NE(ReadFileText(folder + "rankcat.txt").find("Ranking for category: --\n"),
             std::string::npos);
+  EXPECT_FALSE(fs::exists(folder + "rankgroup.txt"));
+  ASSERT_EQ(RunDriver(TempFolder(), "open grp/grp.nrv\nstanding groups\n", out), 0) << out;
+  EXPECT_NE(out.find("output tab: " + folder + "rankgroup.txt\n"), std::string::npos) << out;
   const std::string groups = ReadFileText(folder + "rankgroup.txt");
   const size_t juniors = groups.find("Ranking for group: Juniors\n");
   ASSERT_NE(juniors, std::string::npos) << groups;

@@ -56,6 +56,22 @@ TEST_F(ExportsDriverTest, EveryExportOfAnOpenTournament) {
             ReadFileText(FixturePath("open3.nrv")));
 }
 
+// An exported tournament's registration is open: a round robin takes more
+// players than its tables hold, as any open registration does, and opens.
+TEST_F(ExportsDriverTest, ARoundRobinOfTwentyFivePlayersIsExportedAndOpens) {
+  std::string script = "new tournamentName=Big system=7 rounds=5 tournamentFolder=big\n";
+  for (int i = 1; i <= 25; ++i)
+    script += "add name=P" + std::to_string(i) + " rtgfide=" + std::to_string(2000 - i) + "\n";
+  script +=
+      "export tournament folder=rr system=\"Round Robin Single\" min=0 max=9999\n"
+      "answer Continue\nopen rr/rr.nrv\n";
+  std::string out;
+  ASSERT_EQ(RunDriver(TempFolder(), script, out), 0) << out;
+  EXPECT_NE(out.find("message: exclamation: Exported 25 players\n"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Error reading"), std::string::npos) << out;
+  EXPECT_NE(out.find("log: rr | single RR | 0 |  25,"), std::string::npos) << out;
+}
+
 TEST_F(ExportsDriverTest, MalformedExportsStopTheScript) {
   std::string out;
   for (const char* script : {"export\n", "export all\n", "export players-csv x\n",

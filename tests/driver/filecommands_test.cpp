@@ -57,3 +57,40 @@ TEST_F(FileCommandsTest, PointsNoTournamentCanBeGivenMakeADamagedFile) {
       << out;
   EXPECT_EQ(out.find(" inf"), std::string::npos) << out;
 }
+
+// The last player line of a file edited by hand: its status blanks trimmed and
+// its line end gone. It opens, the status read as empty (a half-point bye), and
+// the next save writes the whole line again.
+TEST_F(FileCommandsTest, AFileWhoseLastLineLostItsStatusBlanksAndLineEndOpens) {
+  fs::create_directory(TempFolder() + "spring");
+  const std::string golden = ReadFileText(FixturePath("open3.nrv"));
+  ASSERT_EQ(golden.substr(golden.size() - 8), ";10;  \r\n");
+  for (const char* end : {";", ""}) {
+    std::ofstream(TempFolder() + "spring/spring.nrv", std::ios::binary)
+        << golden.substr(0, golden.size() - 5) + end;
+    std::string out;
+    ASSERT_EQ(RunDriver(TempFolder(), "open spring/spring.nrv\nplayers\nsave\n", out), 0) << out;
+    EXPECT_NE(out.find(";Verdi, Lucia;ITA;00.00.00;f;WIM;812345;2205;99;2150;10;\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("message:"), std::string::npos) << out;
+    EXPECT_EQ(ReadFileText(TempFolder() + "spring/spring.nrv"), golden);
+  }
+}
+
+// The padding the file gives a name is no part of it: a player typed after the
+// file was opened, named as one read from it, is the same name.
+TEST_F(FileCommandsTest, ANameTypedAfterOpeningIsTheSameAsTheNameReadBack) {
+  fs::create_directory(TempFolder() + "spring");
+  fs::copy_file(FixturePath("open3.nrv"), TempFolder() + "spring/spring.nrv");
+  std::string out;
+  ASSERT_EQ(RunDriver(TempFolder(),
+                      "open spring/spring.nrv\nadd name=\"Rossi, Mario\"\nadd name=Neri\n"
+                      "add name=Bruni\nadd name=Conti\nadd name=Dini\nanswer no\nclose\n",
+                      out),
+            0)
+      << out;
+  EXPECT_NE(out.find("message: exclamation: Found the following duplicates:  | Rossi, Mario  | \n"),
+            std::string::npos)
+      << out;
+}

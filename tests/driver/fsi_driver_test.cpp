@@ -132,10 +132,9 @@ TEST_F(FsiDriverTest, TheMembershipCheckAgainstALoopbackServer) {
                   "Pia\nmember 7: ?? De Luca Anna\nmember 8: OK Bianchi\nwritten: " +
                       TempFolder() + "lario/tessereonline.txt\n"))
       << out;
-  EXPECT_TRUE(
-      Has(out,
-          "message: exclamation: Non riesco a connettermi al sito FSI: il server rifiuta la "
-          "connessione o non è raggiungibile. | Assicurati che la rete funzioni\n"))
+  EXPECT_TRUE(Has(out,
+                  "message: exclamation: Non riesco a connettermi al sito FSI! | Assicurati che "
+                  "la rete funzioni | Il server rifiuta la connessione o non è raggiungibile\n"))
       << out;
 }
 

@@ -105,12 +105,13 @@ TEST_F(GroupsDriverTest, ADamagedGroupsFileStopsThePairingNamingItsLine) {
   EXPECT_FALSE(Has(out, "The groups are not yet defined")) << out;
   EXPECT_FALSE(Has(out, "output tab:")) << out;
   EXPECT_LT(out.find("groups dialog: Done\n"), out.find("paired round 1\n")) << out;
-  // The standings at opening, the ranking and the dialog each tell it.
+  // The ranking and the dialog each tell it; the standings at opening read no
+  // groups, since they write no group ranking.
   size_t told = 0;
   for (size_t at = out.find("message: exclamation: " + line); at != std::string::npos;
        at = out.find("message: exclamation: " + line, at + 1))
     ++told;
-  EXPECT_EQ(told, 3u) << out;
+  EXPECT_EQ(told, 2u) << out;
   EXPECT_FALSE(std::filesystem::exists(TempFolder() + "sec/rankgroup.txt"));
   std::string rewritten = damaged;
   rewritten.replace(rewritten.find("\n5 0\n"), 5, "\n5 1\n");

@@ -4,6 +4,7 @@
 // the value here and says why in the commit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -83,25 +84,40 @@ std::string Registration(const SignatureCase& c, Seeded& rng) {
   return s + "answer yes\nanswer \"FIDE rule\"\nclose\n";
 }
 
+// The BYEs of a round: one for each user group (or the whole field) with an odd
+// number of players left to pair once those of `away` sit out.
+int Byes(const SignatureCase& c, const std::vector<int>& away) {
+  const int groups = std::max(c.sections, 1);
+  std::vector<int> paired(static_cast<size_t>(groups), 0);
+  for (int id = 1; id <= c.players; ++id)
+    if (std::find(away.begin(), away.end(), id) == away.end()) ++paired[(id - 1) % groups];
+  return static_cast<int>(std::count_if(paired.begin(), paired.end(), [](int n) { return n % 2; }));
+}
+
 // Round r: who sits out, the pairing, and a seeded result on every game board
-// (the games come first; a BYE or a rest stands last).
+// (the games come first; a BYE or a rest stands last, and keeps its result: a
+// result drawn for a board of a BYE is not typed).
 std::string PlayRound(const SignatureCase& c, int r, Seeded& rng) {
   static const char* const kResults[] = {"2 0", "1 1", "0 2", "2 0", "0 2", "1 0"};
   std::string s;
-  int away = 0;
+  std::vector<int> away;
   if (c.absences && r >= 2) {
     const int absent = 1 + static_cast<int>(rng.Next(c.players));
     const int halfBye = 1 + static_cast<int>(rng.Next(c.players));
     s += "status " + std::to_string(absent) + " 0\n";
-    ++away;
+    away.push_back(absent);
     if (halfBye != absent) {
       s += "status " + std::to_string(halfBye) + " bye\n";
-      ++away;
+      away.push_back(halfBye);
     }
   }
   s += "answer yes\npair\nshow-round " + std::to_string(r) + "\n";
-  for (int b = 1; b <= (c.players - away) / 2; ++b)
-    s += "result " + std::to_string(b) + " \"" + kResults[rng.Next(6)] + "\"\n";
+  const int left = c.players - static_cast<int>(away.size());
+  const int games = (left - Byes(c, away)) / 2;
+  for (int b = 1; b <= left / 2; ++b) {
+    const char* result = kResults[rng.Next(6)];
+    if (b <= games) s += "result " + std::to_string(b) + " \"" + result + "\"\n";
+  }
   if (c.absences)
     for (int id = 1; id <= c.players; ++id) s += "status " + std::to_string(id) + " 1\n";
   return s;

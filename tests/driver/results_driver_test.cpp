@@ -59,3 +59,27 @@ TEST_F(ResultsDriverTest, ResultsThatCannotBeSavedAreToldAndKeptForTheNextSave) 
       EXPECT_NE(out.find(score), std::string::npos) << file << ": " << score << "\n" << out;
   }
 }
+
+// The bye board is typed like any other: "0 1" turns the bye into a forfeit
+// loss, and with no board left open the round is applied again.
+TEST_F(ResultsDriverTest, TheByeBoardTakesATypedResult) {
+  std::string out;
+  ASSERT_EQ(RunDriver(TempFolder(),
+                      "new tournamentName=Club system=7 rounds=3 tournamentFolder=club\n"
+                      "add name=Ann rtgfide=1700\nadd name=Bo rtgfide=1600\n"
+                      "add name=Cy rtgfide=1500\nadd name=Di rtgfide=1400\n"
+                      "add name=Ed rtgfide=1300\nadd name=Flo rtgfide=1200\n"
+                      "add name=Gus rtgfide=1100\n"
+                      "answer yes\nanswer \"no sort\"\nclose\nanswer yes\npair\n"
+                      "result 1 \"2 0\"\nresult 2 \"2 0\"\nresult 3 \"2 0\"\n"
+                      "result 4 \"0 1\"\nshow-round 1\nstandings\n",
+                      out),
+            0)
+      << out;
+  EXPECT_NE(out.find("board 4: 7 - 0 (3)\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("  4  Gus                   ( 0.0)  BYE                   ( 0.0)    7 -   "
+                     "0  0 -1F  0 1\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("\n7 0.00"), std::string::npos) << out;
+}

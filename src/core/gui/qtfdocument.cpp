@@ -933,9 +933,35 @@ class QtfReader {
     for (int c = t.column + 1; c < t.table->columns(); ++c)
       t.table->cellAt(t.row, c).setFormat(MakeCellFormat(t.cell, t.codes));
     for (const SpanAt& s : t.spans) Merge(*t.table, s);
+    KeepWordsWhole(*t.table);
     cursor_ = t.table->lastCursorPosition();
     cursor_.movePosition(QTextCursor::NextBlock);
     tables_.pop_back();
+  }
+
+  // A paragraph of a cell without a blank is one word, which the QTF layout
+  // never breaks: its column takes the width of its widest word. Qt would break
+  // it where a narrow column ends, or after a hyphen ("IdW-IdB").
+  static void KeepWordsWhole(QTextTable& table) {
+    for (int r = 0; r < table.rows(); ++r) {
+      for (int c = 0; c < table.columns(); ++c) {
+        const QTextTableCell cell = table.cellAt(r, c);
+        if (cell.row() != r || cell.column() != c) continue;  // a merged cell, once
+        const QTextBlock last = cell.lastCursorPosition().block();
+        for (QTextBlock b = cell.firstCursorPosition().block(); b.isValid(); b = b.next()) {
+          if (IsOneWord(b.text())) {
+            QTextBlockFormat f = b.blockFormat();
+            f.setNonBreakableLines(true);
+            QTextCursor(b).setBlockFormat(f);
+          }
+          if (b == last) break;
+        }
+      }
+    }
+  }
+
+  static bool IsOneWord(const QString& text) {
+    return !text.isEmpty() && !text.contains(QLatin1Char(' ')) && !text.contains(QLatin1Char('\t'));
   }
 
   // ---- lists

@@ -20,6 +20,9 @@ std::string CapText(size_t bytes) {
   return StrFormat("%zu byte", bytes);
 }
 
+const char* const kCannotConnect =
+    "Non riesco a connettermi al sito FSI!&Assicurati che la rete funzioni&";
+
 }  // namespace
 
 const char* FsiMembershipCheck::MarkText(FsiCardMark mark) {
@@ -36,24 +39,24 @@ const char* FsiMembershipCheck::MarkText(FsiCardMark mark) {
 }
 
 std::string FsiMembershipCheck::FailureText(const FsiMemberReply& reply) {
+  // What went wrong follows the check's own message on a line of its own.
+  const std::string message = kCannotConnect;
   switch (reply.failure) {
     case FsiDownloadFailure::HostNotFound:
-      return "Non trovo il sito FSI: il nome del server è sconosciuto.&Assicurati che la rete "
-             "funzioni";
+      return message + "Il nome del server è sconosciuto";
     case FsiDownloadFailure::NoConnection:
-      return "Non riesco a connettermi al sito FSI: il server rifiuta la connessione o non è "
-             "raggiungibile.&Assicurati che la rete funzioni";
+      return message + "Il server rifiuta la connessione o non è raggiungibile";
     case FsiDownloadFailure::TimedOut:
-      return "Il sito FSI non risponde: tempo scaduto.&Riprova più tardi";
+      return message + "Il server non risponde: tempo scaduto";
     case FsiDownloadFailure::BadStatus:
-      return "Il sito FSI ha risposto con un errore:&" +
+      return message + "Il server ha risposto con un errore: " +
              EscapeQtf(DropControlCharacters(reply.error));
+    // The site answered, with more than any member list: no connection failed.
     case FsiDownloadFailure::TooLarge:
       return "La risposta del sito FSI supera i " + CapText(reply.maxListBytes) +
              ": non è un elenco dei tesserati.&Il controllo non è stato fatto";
     default:
-      return "Non riesco a connettermi al sito FSI!&Assicurati che la rete funzioni&" +
-             EscapeQtf(reply.error);
+      return message + EscapeQtf(reply.error);
   }
 }
 

@@ -26,7 +26,8 @@ class FsiMembershipCheck {
   // every player 1..N is looked up in the new list, and the log is made and
   // written into the tournament folder (a failed write is told).
   [[nodiscard]] bool Apply(const FsiMemberReply& reply);
-  // The message of a failed download: what happened, in the dialog's Italian.
+  // The message of a failed download: that the site could not be reached, then
+  // on a line of its own what happened, in the dialog's Italian.
   static std::string FailureText(const FsiMemberReply& reply);
   // The mark of player `id`; Unchecked before a check.
   FsiCardMark Mark(int id) const;

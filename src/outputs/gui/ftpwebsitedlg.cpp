@@ -9,6 +9,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/gui/backgroundwork.h"
 #include "core/gui/formlayout.h"
@@ -57,7 +58,7 @@ class QueuedProgress : public FtpUploadProgress {
         window,
         [window, name = Text(name), index] {
           window->setLabelText(name);
-          window->setValue(index + 1);
+          window->setValue(std::min(index + 1, window->maximum()));
         },
         Qt::QueuedConnection);
   }
@@ -192,7 +193,8 @@ void FtpWebSiteDlg::Publish() {
 }
 
 FtpUploadResult FtpWebSiteDlg::RunUpload(const FtpUploadJob& job) {
-  const int total = static_cast<int>(job.pages.size() + job.flags.size());
+  // The site's pages are the whole; the flags pass with the bar full.
+  const int total = static_cast<int>(job.pages.size());
   QProgressDialog window(Qtr("connecting..."), Qtr("Cancel"), 0, total, this);
   window.setObjectName(QStringLiteral("UploadProgress"));
   window.setWindowTitle(windowTitle());

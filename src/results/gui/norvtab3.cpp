@@ -17,7 +17,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 
 #include "commands/resultcommands.h"
@@ -91,13 +90,6 @@ class PartialCellDelegate : public QStyledItemDelegate {
  private:
   std::function<void()> onEnter_;
 };
-
-// The bye's result is fixed: its cell takes no text.
-bool IsByeCode(const std::string& code) {
-  int white = 0, black = 0, digit = 0;
-  Tournament::DecodePair(std::atoi(code.c_str()), white, black, digit);
-  return white == 0 || black == 0;
-}
 
 // A board's partial points show once its result is typed; before, the entries
 // hold the pairing's floater flags, which are no points.
@@ -324,8 +316,7 @@ void NorvTab3::FillBoardList() {
                              PointsCell(b, b.blackPoints)};
     for (int c = 0; c < arrp->columnCount(); ++c) {
       auto* item = new QTableWidgetItem(cells[c]);
-      if (c != kPartialColumn || IsByeCode(b.code))
-        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+      if (c != kPartialColumn) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
       arrp->setItem(r, c, item);
     }
   }

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QImage>
 #include <QPixmap>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QUrl>
 #include <functional>
@@ -303,6 +305,24 @@ TEST(QtfDocumentTest, TablesOfAnyLengthKeepTheirRowsAndLastParagraphs) {
         t.cellAt(0, 0).firstCursorPosition().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
         Qt::AlignRight);
   }
+}
+
+// A column far too narrow for its words takes the width of its widest word,
+// which stays on one line whatever the font ("IdW-IdB" is no place to break);
+// a paragraph of several words still breaks at its blanks.
+TEST(QtfDocumentTest, ACellKeepsEachWordWholeOnOneLine) {
+  const auto doc = QtfDocument(
+      "{{1:10000 [s0;*R+92 Bo.]::[s0; wide]::[s0;*R+92 IdW`-IdB]::[s0; wide]::"
+      "[s0; Rossi Paolo Maria]::[s0; wide]}}");
+  doc->setTextWidth(600);
+  doc->documentLayout()->documentSize();  // lays the document out
+  const QTextTable& t = *ChildTables(doc->rootFrame()).front();
+  const auto lines = [&t](int row) {
+    return t.cellAt(row, 0).firstCursorPosition().block().layout()->lineCount();
+  };
+  EXPECT_EQ(lines(0), 1);
+  EXPECT_EQ(lines(1), 1);
+  EXPECT_EQ(lines(2), 3) << "broken at its blanks";
 }
 
 TEST(QtfDocumentTest, HeaderRowsAreAtMostTheRowsTheTableHas) {

@@ -28,6 +28,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Every failed download begins so; what happened follows on a line of its own.
+const char* const kCannotConnect =
+    "Non riesco a connettermi al sito FSI!&Assicurati che la rete funzioni&";
+
 std::vector<FsiCardMark> Marks(const FsiMembershipCheck& check) {
   std::vector<FsiCardMark> marks;
   for (int id = 1; id <= theTournament.numplayers; ++id) marks.push_back(check.Mark(id));
@@ -129,7 +133,8 @@ TEST_F(FsiMembershipTest, TheServersControlBytesReachNeitherTheLogNorTheDialog) 
   reply.failure = FsiDownloadFailure::BadStatus;
   reply.error = "HTTP/1.0 503 \x1b[5mBusy\x07";
   EXPECT_EQ(FsiMembershipCheck::FailureText(reply),
-            "Il sito FSI ha risposto con un errore:&" + EscapeQtf("HTTP/1.0 503 [5mBusy"));
+            std::string(kCannotConnect) +
+                "Il server ha risposto con un errore: " + EscapeQtf("HTTP/1.0 503 [5mBusy"));
 }
 
 // Each failure says what happened: the name unknown, the connection refused,
@@ -149,20 +154,17 @@ TEST_F(FsiMembershipTest, EachFailedDownloadSaysWhatHappenedAndChangesNothing) {
   const Case cases[] = {
       {{"127.0.0.1", noList.Port()},
        FsiDownloadFailure::BadStatus,
-       "Il sito FSI ha risposto con un errore:&HTTP/1.0 404 File not found"},
+       "Il server ha risposto con un errore: HTTP/1.0 404 File not found"},
       {{"127.0.0.1", 1},
        FsiDownloadFailure::NoConnection,
-       "Non riesco a connettermi al sito FSI: il server rifiuta la connessione o non è "
-       "raggiungibile.&Assicurati che la rete funzioni"},
+       "Il server rifiuta la connessione o non è raggiungibile"},
       {{"nosuch.invalid", 80},
        FsiDownloadFailure::HostNotFound,
-       "Non trovo il sito FSI: il nome del server è sconosciuto.&Assicurati che la rete funzioni"},
+       "Il nome del server è sconosciuto"},
       {{"127.0.0.1", silent.Port()},
        FsiDownloadFailure::TimedOut,
-       "Il sito FSI non risponde: tempo scaduto.&Riprova più tardi"},
-      {{"127.0.0.1/x?", 80},
-       FsiDownloadFailure::BadAddress,
-       "Non riesco a connettermi al sito FSI!&Assicurati che la rete funzioni&bad server address"},
+       "Il server non risponde: tempo scaduto"},
+      {{"127.0.0.1/x?", 80}, FsiDownloadFailure::BadAddress, "bad server address"},
   };
   FsiMembershipCheck check;
   FsiMemberDownload download;
@@ -174,7 +176,8 @@ TEST_F(FsiMembershipTest, EachFailedDownloadSaysWhatHappenedAndChangesNothing) {
     const FsiMemberReply reply = download.Get(c.server);
     EXPECT_EQ(reply.failure, c.failure) << reply.error;
     EXPECT_FALSE(check.Apply(reply));
-    EXPECT_EQ(MessageTexts().back(), c.message);
+    // The check's own message, then what happened on a line of its own.
+    EXPECT_EQ(MessageTexts().back(), std::string(kCannotConnect) + c.message);
     EXPECT_EQ(check.Mark(2), FsiCardMark::Found);
     EXPECT_EQ(check.Log(), log);
   }

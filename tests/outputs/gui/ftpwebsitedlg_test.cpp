@@ -122,6 +122,7 @@ TEST_F(FtpWebSiteDlgTest, PublishKeepsTheWindowAnsweringAndCancelStopsIt) {
     EXPECT_GT(progress->width(),
               progress->fontMetrics().horizontalAdvance("Publish WWW tournament site") + 100);
     if (shown.isEmpty() || shown.back() != progress->labelText()) shown << progress->labelText();
+    EXPECT_EQ(progress->maximum(), 3) << "the site's pages, not its flag";
     if (progress->labelText() != "a.html") return;
     ticksWhileSending = ticks;
     QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
@@ -152,7 +153,7 @@ TEST_F(FtpWebSiteDlgTest, PublishSendsTheWholeSite) {
   dlg.show();
   Type(dlg.edtPass, "pw");
   QTest::mouseClick(dlg.btnPublish, Qt::LeftButton);
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>({"Upload complete&Files sent: 2"}));
+  EXPECT_TRUE(MessageTexts().empty()) << "a complete upload ends without a message";
   EXPECT_EQ(ReadFileText(remote + "www/wwwlake/index.html"), "<html></html>\n");
   EXPECT_EQ(ReadFileText(remote + "www/wwwlake/flag/ita.png"), "ita");
   EXPECT_TRUE(dlg.isVisible()) << "Publish leaves the dialog open";

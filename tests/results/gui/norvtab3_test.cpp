@@ -107,12 +107,6 @@ TEST_F(RoundManagerTest, TypingTheResultsOfARoundUpdatesEverything) {
   EXPECT_EQ(Cell(1, kTotal), " ... ");
   EXPECT_EQ(tab->arrp->currentRow(), 1);
 
-  // The bye's cell takes nothing.
-  tab->arrp->setCurrentCell(2, kPartial);
-  QTest::keyClicks(tab->arrp, "1");
-  EXPECT_EQ(QApplication::focusWidget(), tab->arrp);
-  EXPECT_EQ(Cell(2, kPartial), "");
-
   // The last open board: the round is applied, saved and published at once.
   tab->arrp->setCurrentCell(1, kPartial);
   dialogs.Clear();
@@ -150,6 +144,22 @@ TEST_F(RoundManagerTest, TypingTheResultsOfARoundUpdatesEverything) {
   EXPECT_TRUE(fs::exists(folder + "playercd.txt"));
   EXPECT_TRUE(fs::exists(folder + "elovar.txt"));
   EXPECT_TRUE(fs::exists(theTournament.webFolder + "playercard.html"));
+}
+
+// The bye's row takes a result like any board: the arbiter turns Elsa's bye
+// into a forfeit loss, the BYE's point going into its own row.
+TEST_F(RoundManagerTest, TheByeRowTakesAResultLikeAnyBoard) {
+  tab->arrp->setCurrentCell(2, kPartial);
+  Type("0 1");
+  EXPECT_EQ(Cell(2, kTotal), "0 -1F");
+  EXPECT_EQ(Cell(2, kWhitePoints), "0");
+  EXPECT_EQ(Cell(2, kBlackPoints), "1");
+  EXPECT_EQ(Cell(2, kPartial), "");
+  EXPECT_EQ(tab->arrp->currentRow(), 0) << "on to the first board still open";
+  EXPECT_EQ(theTournament.PairCode(3, 1), 50004);
+  EXPECT_EQ(theTournament.Floater(5, 1), 0);
+  EXPECT_EQ(theTournament.Floater(0, 1), 1);
+  EXPECT_TRUE(dialogs.Messages().empty());
 }
 
 // The headers follow the language, but for "Partial" (and the hidden "code

@@ -81,9 +81,10 @@ TEST_F(FsiCardCheckTest, AFailedConnectionChangesNothing) {
   FSICardCheck dlg;
   dlg.server = {"127.0.0.1", server.Port()};
   QTest::mouseClick(dlg.btnCheck, Qt::LeftButton);
-  EXPECT_EQ(MessageTexts(),
-            std::vector<std::string>{
-                "Il sito FSI ha risposto con un errore:&HTTP/1.0 404 File not found"});
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{
+                                "Non riesco a connettermi al sito FSI!&Assicurati che la rete "
+                                "funzioni&Il server ha risposto con un errore: HTTP/1.0 404 File "
+                                "not found"});
   EXPECT_EQ(Statuses(dlg.grid), QStringList(5, "    "));
   EXPECT_TRUE(dlg.editor->toPlainText().isEmpty());
 }
