@@ -1043,22 +1043,38 @@ qreal HeaderHeight(const QTextDocument& document, const QTextTable& table) {
   return layout->blockBoundingRect(below).top() - frame.top();
 }
 
+void DropHeaderRows(QTextTable& table) {
+  QTextTableFormat f = table.format();
+  f.setHeaderRowCount(0);
+  table.setFormat(f);
+}
+
+// Header rows repeat only for the tables of the page itself: a table inside a
+// cell prints its header rows once. A cell breaks anywhere on a page, and each
+// repeat would cost the layout of its table a pass for every level around it,
+// which hostile documents of nested tables turn into minutes; no document the
+// program writes repeats the header of a nested table.
+void DropNestedHeaderRows(QTextFrame* frame, bool nested) {
+  for (QTextFrame* child : frame->childFrames()) {
+    auto* table = qobject_cast<QTextTable*>(child);
+    if (table && nested && table->format().headerRowCount() > 0) DropHeaderRows(*table);
+    DropNestedHeaderRows(child, nested || table != nullptr);
+  }
+}
+
 void DropTallHeaderRows(const QTextDocument& document, QTextFrame* frame, qreal page) {
   for (QTextFrame* child : frame->childFrames()) {
     auto* table = qobject_cast<QTextTable*>(child);
     if (table && table->format().headerRowCount() > 0 &&
-        HeaderHeight(document, *table) * 2 >= page) {
-      QTextTableFormat f = table->format();
-      f.setHeaderRowCount(0);
-      table->setFormat(f);
-    }
-    DropTallHeaderRows(document, child, page);
+        HeaderHeight(document, *table) * 2 >= page)
+      DropHeaderRows(*table);
   }
 }
 
 }  // namespace
 
 void LayOutOnPages(QTextDocument& document, QSizeF page) {
+  DropNestedHeaderRows(document.rootFrame(), false);
   document.setPageSize(QSizeF(page.width(), -1));
   document.documentLayout()->documentSize();
   DropTallHeaderRows(document, document.rootFrame(), page.height());
@@ -1282,6 +1298,17 @@ class QtfViewCost {
 }  // namespace
 
 bool QtfFitsViews(const std::string& qtf) { return QtfViewCost(qtf).Fits(); }
+
+bool TextFitsViews(const std::string& text) {
+  if (text.size() > kQtfMostCharacters) return false;
+  size_t lines = 0;
+  for (size_t start = 0; start <= text.size(); ++lines) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    if (end - start > kQtfLongestParagraph || lines >= kQtfMostParagraphs) return false;
+    start = end + 1;
+  }
+  return true;
+}
 
 bool QtfToDocument(const std::string& qtf, QTextDocument& document) {
   if (!QtfFitsViews(qtf)) {

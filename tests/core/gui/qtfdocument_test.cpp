@@ -463,7 +463,8 @@ TEST(QtfDocumentTest, PageBreaksInsideTablesAreIgnored) {
 }
 
 // Header rows repeat on every page of a print; those that take half a page or
-// more cannot, and their table prints without them.
+// more cannot, and their table prints without them. A table inside a table
+// prints its header rows once.
 TEST(QtfDocumentTest, PrintsHeaderRowsThatFitOnAPage) {
   const QSizeF page(QtfDotsToPixels(4750), QtfDotsToPixels(6074));
   const std::pair<std::string, int> cases[] = {
@@ -471,6 +472,7 @@ TEST(QtfDocumentTest, PrintsHeaderRowsThatFitOnAPage) {
       {"{{1h1 [+3600 AAAA]::b::c}}", 0},
       {"{{1h1 [+20422 AAAA2::", 0},
       {"{{1 [ {{1h1 [+3600 AAAA]::b}}]::c}}", 0},
+      {"{{1h1 head::[ {{1h1 inner head::b::c}}]::d}}", 0},
   };
   for (const auto& [qtf, header] : cases) {
     SCOPED_TRACE(qtf);
