@@ -126,6 +126,26 @@ TEST_F(AutomaticPairingTest, RoundRobinAdvancesWithMemoAndNoSave) {
   EXPECT_EQ(BoardPlayers(1, 3), std::make_pair(2, 4));
 }
 
+// A round of the schedule that lost its boards is refused: the round stays
+// where it was and nothing is written.
+TEST_F(AutomaticPairingTest, ARoundRobinRoundWithoutBoardsIsRefused) {
+  Tournament& t = theTournament;
+  t.SetPairingSystem(PairingSystem::SingleRoundRobin);
+  t.system = PairingSystem::SingleRoundRobin;
+  t.isClosed = 1;
+  t.numplayers = 4;
+  BuildRoundRobinSchedule(t, 4);
+  t.SetPairCode(0, 3, 0);
+  t.currentRound = 2;
+  InFolder();
+  EXPECT_FALSE(RunAutomaticPairing(rec.Window()));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"The round has no boards in the schedule"});
+  EXPECT_EQ(t.currentRound, 2);
+  EXPECT_EQ(t.STATUS_ROUND, 0);
+  EXPECT_TRUE(LoggedActions().empty());
+  EXPECT_TRUE(Written(3).empty());
+}
+
 TEST_F(AutomaticPairingTest, FirstRoundSuccessFollowsWithOutputs) {
   MakeSwiss(PairingSystem::SwissDubov, 5, {2400, 2300, 2200, 2100, 2000, 1900});
   InFolder();
