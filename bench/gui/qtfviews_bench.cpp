@@ -1,20 +1,24 @@
 // The QTF outputs of a large tournament as the arbiter opens them: the output
 // tab's Ranking List, Pairing and Board Card (NorvTab4::ShowOutput) and the
 // document windows of the badges (NorvTab4::MakeBadge, MakeLargeBadge), each
-// laid out whole before the clock stops.
+// laid out whole before the clock stops; hostile documents in the views and
+// on print pages, and hostile texts in the text view.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QTextDocument>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/gui/qtfdocument.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "outputs/gui/documentprint.h"
 #include "outputs/gui/norvtab4.h"
 #include "outputs/gui/qtfeditor.h"
 #include "outputs/gui/uword.h"
@@ -138,6 +142,57 @@ const bool kHostileRegistered = [] {
   }
   return true;
 }();
+
+// Print layout of tables with header rows holding tables with header rows:
+// ten rows of 980 cells each, some 10,000 cells, with and without the header
+// rows.
+void BM_PrintNestedTables(benchmark::State& state) {
+  const std::string header = state.range(0) ? "h1" : "";
+  std::string inner = "{{1:1:1:1" + header + " ";
+  for (int i = 0; i < 980; ++i) inner += (i ? "::c" : "c") + std::to_string(i);
+  inner += "}}";
+  std::string qtf = "{{1" + header + " head";
+  for (int row = 0; row < 10; ++row) qtf += "::" + inner;
+  qtf += "}}";
+  const auto document = QtfDocument(qtf);
+  for (auto _ : state) {
+    const auto paged = DocumentPrint::Paged(*document, QSizeF(4750, 6074));
+    state.counters["pages"] = paged->pageCount();
+  }
+}
+BENCHMARK(BM_PrintNestedTables)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The output tab's text view on a report of N bytes of 80-character lines, and
+// on one line of N characters: refused past the views' bounds without a layout.
+void ShowText(benchmark::State& state, bool oneLine) {
+  const auto count = static_cast<size_t>(state.range(0));
+  const std::string line(79, 'x');
+  std::string text;
+  if (oneLine) {
+    text.assign(count, 'x');
+  } else {
+    for (text.reserve(count); text.size() + 80 <= count;) text += line + "\n";
+  }
+  const auto path = std::filesystem::temp_directory_path() / "norv-bench-text.txt";
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+  NorvTab4 tab;
+  tab.resize(1000, 700);
+  tab.show();
+  for (auto _ : state) {
+    tab.ShowTextFile(QString::fromStdString(path.string()));
+    benchmark::DoNotOptimize(tab.editor->document()->documentLayout()->documentSize());
+    QApplication::processEvents();
+  }
+  std::filesystem::remove(path);
+}
+void BM_TextReport(benchmark::State& state) { ShowText(state, false); }
+void BM_TextLine(benchmark::State& state) { ShowText(state, true); }
+BENCHMARK(BM_TextReport)
+    ->Arg(4'000'000)
+    ->Arg(100'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_TextLine)->Arg(5'000)->Arg(500'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -31,7 +31,7 @@ class KeywordScanner {
   void LinkFailures();
 
   std::vector<Node> nodes_;
-  std::vector<int> rootNext_;  // 256 entries, -1 for none
+  std::vector<int> rootNext_;     // 256 entries, -1 for none
   std::vector<uint32_t> seenIn_;  // per keyword: the text it was last found in
   uint32_t text_ = 0;
 };

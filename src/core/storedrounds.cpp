@@ -61,9 +61,9 @@ bool CheckScheduleRound(const Tournament& t, int round, std::string& why) {
 
 bool CheckStoredRounds(const Tournament& t, std::string& why) {
   // A round robin stores its whole schedule when the registration closes.
-  const int last = t.isSwissLayout ? t.currentRound
-                                   : std::min(RoundRobinScheduleLength(t.numplayers, t.system),
-                                              t.MaxRound());
+  const int last = t.isSwissLayout
+                       ? t.currentRound
+                       : std::min(RoundRobinScheduleLength(t.numplayers, t.system), t.MaxRound());
   for (int r = 1; r <= last; ++r) {
     if (!t.isSwissLayout && !CheckScheduleRound(t, r, why)) return false;
     if (!CheckBoards(t, r, why)) return false;

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "core/casefold.h"
-#include "core/format.h"
 #include "core/filekinds.h"
+#include "core/format.h"
 #include "core/paths.h"
 
 namespace norv {

@@ -63,7 +63,8 @@ TEST(KeywordScannerTest, AgreesWithASearchOfEachKeyword) {
     for (size_t k = 0; k < keywords.size(); ++k) {
       const bool first = std::find(keywords.begin(), keywords.end(), keywords[k]) ==
                          keywords.begin() + static_cast<long>(k);
-      if (first && t.find(keywords[k]) != std::string::npos) expected.push_back(static_cast<int>(k));
+      if (first && t.find(keywords[k]) != std::string::npos)
+        expected.push_back(static_cast<int>(k));
     }
     std::vector<int> found = Found(scanner, t);
     std::sort(found.begin(), found.end());

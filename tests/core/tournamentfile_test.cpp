@@ -526,7 +526,8 @@ TEST_F(TournamentFileTest, FullLayoutsComeBackToTheirLastBoardAndRound) {
     for (int r = 1; r <= c.lastColumn; ++r) {
       t.SetPairCode(0, r, c.lastBoard);
       for (int b = 1; b < c.lastBoard; ++b)
-        t.SetPairCode(b, r, t.isSwissLayout ? t.EncodePair(b, 0, 3) : t.EncodePair(2 * b - 1, 2 * b, 9));
+        t.SetPairCode(b, r,
+                      t.isSwissLayout ? t.EncodePair(b, 0, 3) : t.EncodePair(2 * b - 1, 2 * b, 9));
       t.SetPairCode(c.lastBoard, r, t.EncodePair(c.players, 0, 3));
     }
     t.SetResult(c.players, 1, 3);
@@ -689,6 +690,12 @@ TEST_F(RefusedFileTest, FilesNoTournamentCanReachAreRefusedAndChangeNothing) {
   WriteText(TempFolder() + "edited.nrv", Replaced(good, "  1    4   6 ", "  1    5   6 "));
   EXPECT_TRUE(ReadTournamentFile(TempFolder() + "edited.nrv"));
   EXPECT_EQ(theTournament.Opponent(1, 1), 5);
+  // The editor gives one player a result of his own too: both players of board
+  // 1 of round 1 winners, until the round is applied again.
+  WriteText(TempFolder() + "edited.nrv", Replaced(good, "  4  0 4 ", "  4  1 4 "));
+  EXPECT_TRUE(ReadTournamentFile(TempFolder() + "edited.nrv"));
+  EXPECT_EQ(theTournament.Result(1, 1), 1);
+  EXPECT_EQ(theTournament.Result(4, 1), 1);
 }
 
 // Rounds no run of the program stores: a board of the BYE against the BYE, a
@@ -710,7 +717,8 @@ TEST_F(RefusedFileTest, RoundsNoRunCanStoreAreRefusedWithTheirReason) {
       {{"a blank line in the schedule",
         Replaced(roundRobin, "# code pairing\r\n", "# code pairing\r\n\r\n")},
        "round 1 of the schedule has no boards"},
-      {{"player 5 missing from round 1", Replaced(roundRobin, "  20059   50039 ", "  20009   50039 ")},
+      {{"player 5 missing from round 1",
+        Replaced(roundRobin, "  20059   50039 ", "  20009   50039 ")},
        "player 5 is missing from round 1 of the schedule"},
       {{"a Swiss file at round 0 given system 2",
         Replaced(swiss0, "5  0  10  1  1  0", "5  0  2  1  1  0")},

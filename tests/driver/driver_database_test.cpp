@@ -74,7 +74,8 @@ TEST_F(DriverDatabaseTest, AListThatCannotBeReadIsToldWithWhy) {
 TEST_F(DriverDatabaseTest, AFileThatIsNoTextListOfTheKindIsRefused) {
   std::ofstream(TempFolder() + "zeros.txt", std::ios::binary) << std::string(200'000, '\0');
   std::string fide;
-  for (int i = 0; i < 3000; ++i) fide += "4100018        Rossi, Mario              ITA M  1850  0 20\n";
+  for (int i = 0; i < 3000; ++i)
+    fide += "4100018        Rossi, Mario              ITA M  1850  0 20\n";
   std::ofstream(TempFolder() + "fide.txt", std::ios::binary) << fide;
   std::ofstream(TempFolder() + "cut.txt", std::ios::binary) << fide << std::string(1000, '\0');
   std::string out;
@@ -87,8 +88,9 @@ TEST_F(DriverDatabaseTest, AFileThatIsNoTextListOfTheKindIsRefused) {
                       out),
             0)
       << out;
-  const std::string said = "message: exclamation: The database file is not a text list of the kind "
-                           "chosen | ";
+  const std::string said =
+      "message: exclamation: The database file is not a text list of the kind "
+      "chosen | ";
   for (const char* file : {"zeros.txt", "cut.txt", "fide.txt"})
     EXPECT_NE(out.find(said + file + "\n"), std::string::npos) << file << "\n" << out;
   EXPECT_NE(out.find("found 3000\n"), std::string::npos) << out;

@@ -31,8 +31,8 @@ constexpr int kMutatedFiles = 300;
 std::string Players(int count) {
   std::string steps;
   for (int i = 1; i <= count; ++i)
-    steps += "add name=\"Player " + std::to_string(i) + "\" country=ITA rtgfide=" +
-             std::to_string(2400 - 25 * i) + "\n";
+    steps += "add name=\"Player " + std::to_string(i) +
+             "\" country=ITA rtgfide=" + std::to_string(2400 - 25 * i) + "\n";
   return steps;
 }
 
@@ -154,8 +154,10 @@ class Mutator {
     if (numbers.empty()) return;
     const auto [start, length] = numbers[Pick(numbers.size())];
     const long old = std::stol(line.substr(start, length));
-    const long values[] = {0, 1, 2, 3, 5, 6, 8, 9, -1, 12, 46, old + 1, old - 1, old * 10,
-                           old / 10, old - old % 10 + 6, old + 10000, old % 10};
+    const long values[] = {
+        0,           1,       2,  3,       5,       6,        8,        9,
+        -1,          12,      46, old + 1, old - 1, old * 10, old / 10, old - old % 10 + 6,
+        old + 10000, old % 10};
     line.replace(start, length, std::to_string(values[Pick(std::size(values))]));
   }
 

@@ -1065,8 +1065,7 @@ void DropNestedHeaderRows(QTextFrame* frame, bool nested) {
 void DropTallHeaderRows(const QTextDocument& document, QTextFrame* frame, qreal page) {
   for (QTextFrame* child : frame->childFrames()) {
     auto* table = qobject_cast<QTextTable*>(child);
-    if (table && table->format().headerRowCount() > 0 &&
-        HeaderHeight(document, *table) * 2 >= page)
+    if (table && table->format().headerRowCount() > 0 && HeaderHeight(document, *table) * 2 >= page)
       DropHeaderRows(*table);
   }
 }

@@ -45,8 +45,7 @@ class FsiMemberList {
   };
   // Matches of every player, as Matches finds them, in one pass over the list:
   // the time grows with the list and the players, not with their product.
-  std::vector<Found> MatchAll(const std::vector<const PlayerRecord*>& players,
-                              size_t kept) const;
+  std::vector<Found> MatchAll(const std::vector<const PlayerRecord*>& players, size_t kept) const;
 
  private:
   std::vector<std::string> entries_;

@@ -170,8 +170,8 @@ TEST_F(QtfViewsTest, TextsTooLargeForTheTextViewAreRefusedWithAMessage) {
     EXPECT_EQ(tab.pathField->text(), path);
     EXPECT_FALSE(tab.IsQtfView());
     EXPECT_EQ(tab.editor->toPlainText().toStdString(), c.shown ? c.text : "");
-    EXPECT_EQ(MessageTexts(), c.shown ? std::vector<std::string>{}
-                                      : std::vector<std::string>{kQtfTooLargeText});
+    EXPECT_EQ(MessageTexts(),
+              c.shown ? std::vector<std::string>{} : std::vector<std::string>{kQtfTooLargeText});
   }
 }
 
