@@ -37,6 +37,16 @@ class AutomaticPairingTest : public NorvTest {
     theTournament.fileName = "cup";
     theRegistration.FillPlayerList();
   }
+  // A single round robin of four players, closed, its schedule stored.
+  static Tournament& RoundRobinOfFour() {
+    Tournament& t = theTournament;
+    t.SetPairingSystem(PairingSystem::SingleRoundRobin);
+    t.system = PairingSystem::SingleRoundRobin;
+    t.isClosed = 1;
+    t.numplayers = 4;
+    BuildRoundRobinSchedule(t, 4);
+    return t;
+  }
   // Which of the files that follow the pairing of `round` were written: its
   // pairing list, the tournament file, the rating preview.
   std::vector<std::string> Written(int round) const {
@@ -103,12 +113,7 @@ TEST_F(AutomaticPairingTest, RoundRobinFinishes) {
 }
 
 TEST_F(AutomaticPairingTest, RoundRobinAdvancesWithMemoAndNoSave) {
-  Tournament& t = theTournament;
-  t.SetPairingSystem(PairingSystem::SingleRoundRobin);
-  t.system = PairingSystem::SingleRoundRobin;
-  t.isClosed = 1;
-  t.numplayers = 4;
-  BuildRoundRobinSchedule(t, 4);
+  Tournament& t = RoundRobinOfFour();
   t.currentRound = 2;
   t.memoRound = 3;
   InFolder();
@@ -129,12 +134,7 @@ TEST_F(AutomaticPairingTest, RoundRobinAdvancesWithMemoAndNoSave) {
 // A round of the schedule that lost its boards is refused: the round stays
 // where it was and nothing is written.
 TEST_F(AutomaticPairingTest, ARoundRobinRoundWithoutBoardsIsRefused) {
-  Tournament& t = theTournament;
-  t.SetPairingSystem(PairingSystem::SingleRoundRobin);
-  t.system = PairingSystem::SingleRoundRobin;
-  t.isClosed = 1;
-  t.numplayers = 4;
-  BuildRoundRobinSchedule(t, 4);
+  Tournament& t = RoundRobinOfFour();
   t.SetPairCode(0, 3, 0);
   t.currentRound = 2;
   InFolder();
