@@ -8,6 +8,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QTextDocument>
 #include <cstdlib>
 #include <filesystem>
@@ -143,24 +144,32 @@ const bool kHostileRegistered = [] {
   return true;
 }();
 
-// Print layout of tables with header rows holding tables with header rows:
-// ten rows of 980 cells each, some 10,000 cells, with and without the header
-// rows.
-void BM_PrintNestedTables(benchmark::State& state) {
-  const std::string header = state.range(0) ? "h1" : "";
-  std::string inner = "{{1:1:1:1" + header + " ";
-  for (int i = 0; i < 980; ++i) inner += (i ? "::c" : "c") + std::to_string(i);
-  inner += "}}";
-  std::string qtf = "{{1" + header + " head";
-  for (int row = 0; row < 10; ++row) qtf += "::" + inner;
+// A print, laid out on pages and painted to PDF, of a table of 1,840 rows
+// whose header row holds a table of 8,000 tiny cells (some 9,840 cells in
+// 94 KB): with the header row and without it.
+void BM_PrintHeaderHoldingATable(benchmark::State& state) {
+  std::string inner = "{{1";
+  for (int c = 1; c < 64; ++c) inner += ":1";
+  inner += "* ";
+  for (int i = 0; i < 8000; ++i) inner += i ? "::[+1 x]" : "[+1 x]";
+  std::string qtf = "{{1" + std::string(state.range(0) ? "h1" : "") + " [ " + inner + "}}]";
+  for (int row = 0; row < 1840; ++row) qtf += "::[+400 row " + std::to_string(row) + "]";
   qtf += "}}";
   const auto document = QtfDocument(qtf);
+  const auto pdf = std::filesystem::temp_directory_path() / "norv-bench-print.pdf";
   for (auto _ : state) {
-    const auto paged = DocumentPrint::Paged(*document, QSizeF(4750, 6074));
-    state.counters["pages"] = paged->pageCount();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    DocumentPrint::Print(*document, QSizeF(4750, 6074), printer);
   }
+  std::filesystem::remove(pdf);
 }
-BENCHMARK(BM_PrintNestedTables)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PrintHeaderHoldingATable)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // The output tab's text view on a report of N bytes of 80-character lines, and
 // on one line of N characters: refused past the views' bounds without a layout.

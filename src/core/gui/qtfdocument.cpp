@@ -1049,34 +1049,41 @@ void DropHeaderRows(QTextTable& table) {
   table.setFormat(f);
 }
 
-// Header rows repeat only for the tables of the page itself: a table inside a
-// cell prints its header rows once. A cell breaks anywhere on a page, and each
-// repeat would cost the layout of its table a pass for every level around it,
-// which hostile documents of nested tables turn into minutes; no document the
-// program writes repeats the header of a nested table.
-void DropNestedHeaderRows(QTextFrame* frame, bool nested) {
-  for (QTextFrame* child : frame->childFrames()) {
-    auto* table = qobject_cast<QTextTable*>(child);
-    if (table && nested && table->format().headerRowCount() > 0) DropHeaderRows(*table);
-    DropNestedHeaderRows(child, nested || table != nullptr);
-  }
+// What the header rows hold, in positions of the document: their characters
+// and their cells, those of a table inside them included.
+int HeaderSize(const QTextTable& table) {
+  const int header = std::min(table.format().headerRowCount(), table.rows());
+  if (header <= 0 || table.columns() <= 0) return 0;
+  return table.cellAt(header - 1, table.columns() - 1).lastPosition() -
+         table.cellAt(0, 0).firstPosition();
 }
 
-void DropTallHeaderRows(const QTextDocument& document, QTextFrame* frame, qreal page) {
+// Drops the header rows of every table, at any depth, for which `drop` holds.
+template <class Drop>
+void DropHeaderRowsWhere(QTextFrame* frame, const Drop& drop) {
   for (QTextFrame* child : frame->childFrames()) {
     auto* table = qobject_cast<QTextTable*>(child);
-    if (table && table->format().headerRowCount() > 0 && HeaderHeight(document, *table) * 2 >= page)
-      DropHeaderRows(*table);
+    if (table && table->format().headerRowCount() > 0 && drop(*table)) DropHeaderRows(*table);
+    DropHeaderRowsWhere(child, drop);
   }
 }
 
 }  // namespace
 
 void LayOutOnPages(QTextDocument& document, QSizeF page) {
-  DropNestedHeaderRows(document.rootFrame(), false);
+  // Header rows are painted again on every page of their table. Those that hold
+  // more than column titles (a table of thousands of cells, pages of text) would
+  // cost every page of the print their paint, and those that take half a page
+  // or more cannot be repeated: such tables print their header rows once. The
+  // first are found before any layout, which a change of format would undo.
+  DropHeaderRowsWhere(document.rootFrame(), [](const QTextTable& table) {
+    return HeaderSize(table) > kQtfLargestRepeatedHeader;
+  });
   document.setPageSize(QSizeF(page.width(), -1));
   document.documentLayout()->documentSize();
-  DropTallHeaderRows(document, document.rootFrame(), page.height());
+  DropHeaderRowsWhere(document.rootFrame(), [&](const QTextTable& table) {
+    return HeaderHeight(document, table) * 2 >= page.height();
+  });
   document.setPageSize(page);
   document.documentLayout()->documentSize();
 }
