@@ -70,4 +70,20 @@ BENCHMARK_CAPTURE(BM_Search, common_name, "ross")->Unit(benchmark::kMillisecond)
 BENCHMARK_CAPTURE(BM_Search, accented_capitals, "MÜLLER12")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Search, every_line, "****")->Unit(benchmark::kMillisecond);
 
+// A file of zeros in place of the list, as large as the largest list: refused
+// after its first bytes.
+void BM_OpenZeros(benchmark::State& state) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "norv-ratinglist-zeros.txt").string();
+  std::ofstream(path, std::ios::binary | std::ios::trunc).close();
+  std::filesystem::resize_file(path, uintmax_t{760} << 20);
+  theTournament.programFolder = std::filesystem::temp_directory_path().string();
+  for (auto _ : state) {
+    PlayerDatabase database;
+    database.OpenDatabase(path, RatingListKind::FideList);
+  }
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_OpenZeros)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace

@@ -1,20 +1,25 @@
 // The QTF outputs of a large tournament as the arbiter opens them: the output
 // tab's Ranking List, Pairing and Board Card (NorvTab4::ShowOutput) and the
 // document windows of the badges (NorvTab4::MakeBadge, MakeLargeBadge), each
-// laid out whole before the clock stops.
+// laid out whole before the clock stops; hostile documents in the views and
+// on print pages, and hostile texts in the text view.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QPlainTextEdit>
+#include <QPrinter>
 #include <QTextDocument>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/gui/qtfdocument.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "outputs/gui/documentprint.h"
 #include "outputs/gui/norvtab4.h"
 #include "outputs/gui/qtfeditor.h"
 #include "outputs/gui/uword.h"
@@ -138,6 +143,65 @@ const bool kHostileRegistered = [] {
   }
   return true;
 }();
+
+// A print, laid out on pages and painted to PDF, of a table of 1,840 rows
+// whose header row holds a table of 8,000 tiny cells (some 9,840 cells in
+// 94 KB): with the header row and without it.
+void BM_PrintHeaderHoldingATable(benchmark::State& state) {
+  std::string inner = "{{1";
+  for (int c = 1; c < 64; ++c) inner += ":1";
+  inner += "* ";
+  for (int i = 0; i < 8000; ++i) inner += i ? "::[+1 x]" : "[+1 x]";
+  std::string qtf = "{{1" + std::string(state.range(0) ? "h1" : "") + " [ " + inner + "}}]";
+  for (int row = 0; row < 1840; ++row) qtf += "::[+400 row " + std::to_string(row) + "]";
+  qtf += "}}";
+  const auto document = QtfDocument(qtf);
+  const auto pdf = std::filesystem::temp_directory_path() / "norv-bench-print.pdf";
+  for (auto _ : state) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    DocumentPrint::Print(*document, QSizeF(4750, 6074), printer);
+  }
+  std::filesystem::remove(pdf);
+}
+BENCHMARK(BM_PrintHeaderHoldingATable)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The output tab's text view on a report of N bytes of 80-character lines, and
+// on one line of N characters: refused past the views' bounds without a layout.
+void ShowText(benchmark::State& state, bool oneLine) {
+  const auto count = static_cast<size_t>(state.range(0));
+  const std::string line(79, 'x');
+  std::string text;
+  if (oneLine) {
+    text.assign(count, 'x');
+  } else {
+    for (text.reserve(count); text.size() + 80 <= count;) text += line + "\n";
+  }
+  const auto path = std::filesystem::temp_directory_path() / "norv-bench-text.txt";
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+  NorvTab4 tab;
+  tab.resize(1000, 700);
+  tab.show();
+  for (auto _ : state) {
+    tab.ShowTextFile(QString::fromStdString(path.string()));
+    benchmark::DoNotOptimize(tab.editor->document()->documentLayout()->documentSize());
+    QApplication::processEvents();
+  }
+  std::filesystem::remove(path);
+}
+void BM_TextReport(benchmark::State& state) { ShowText(state, false); }
+void BM_TextLine(benchmark::State& state) { ShowText(state, true); }
+BENCHMARK(BM_TextReport)
+    ->Arg(4'000'000)
+    ->Arg(100'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_TextLine)->Arg(5'000)->Arg(500'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

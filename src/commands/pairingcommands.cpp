@@ -31,7 +31,9 @@ bool RunAutomaticPairing(const PairingWindow& window) {
     DialogNotices notices;
     if (!PairNextRound(t, thePlayers, notices)) return false;
   } else {
-    // The whole schedule was stored when the registration closed.
+    // The whole schedule was stored when the registration closed; a round of it
+    // without boards could never get its results.
+    if (t.Boards(t.currentRound + 1) < 1) return Refuse("The round has no boards in the schedule");
     ++t.currentRound;
   }
   t.STATUS_ROUND = 1;

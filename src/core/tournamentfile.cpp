@@ -14,6 +14,7 @@
 #include "core/format.h"
 #include "core/gamecodes.h"
 #include "core/paths.h"
+#include "core/storedrounds.h"
 #include "core/textutil.h"
 #include "core/tournamentdefinition.h"
 #include "core/tournamentlock.h"
@@ -404,7 +405,14 @@ bool CheckRounds(const Tournament& t, std::string& why) {
   }
   for (int r = 1; r <= t.currentRound; ++r)
     if (!CheckPairedRound(t, r, why)) return false;
-  return true;
+  return CheckStoredRounds(t, why);
+}
+
+// Whether the reader takes `text` as the file of `t`, which it reads into copies.
+bool ReadsBack(const Tournament& t, const std::string& text, std::string& why) {
+  auto tournament = std::make_unique<Tournament>(t);
+  auto players = std::make_unique<PlayerTable>();
+  return TournamentFile::Parse(text, *tournament, *players, &why);
 }
 
 }  // namespace
@@ -621,8 +629,17 @@ bool Tournament::SaveFile(SaveTarget target) {
   if (!path.empty() &&
       !LockBeforeSaving(TournamentFile::PathFor(*this, SaveTarget::TournamentFile())))
     return false;
-  if (path.empty() ||
-      !WriteFileAtomic(path, TournamentFile::Write(*this, thePlayers), Durability::Data)) {
+  const std::string text = path.empty() ? std::string() : TournamentFile::Write(*this, thePlayers);
+  // What is about to be written is read back first: a tournament in memory that
+  // the reader refuses never replaces the last file that opens.
+  std::string why;
+  if (!path.empty() && !ReadsBack(*this, text, why)) {
+    Dialogs().Exclamation(Tr("Error while writing .nrv file") + "&" +
+                          Tr("The data would not open again, the file keeps its last contents:") +
+                          "&" + EscapeQtf(why));
+    return false;
+  }
+  if (path.empty() || !WriteFileAtomic(path, text, Durability::Data)) {
     Dialogs().Exclamation(Tr("Error while writing .nrv file"));
     return false;
   }

@@ -65,7 +65,8 @@ const char* ImportTitle(RatingListKind kind) {
 }
 
 // Why a rating list could not be read, for its message.
-std::string UnreadableText(const std::string& path) {
+std::string UnreadableText(const std::string& path, const RatingListFile& file) {
+  if (file.NotAList()) return Tr("The database file is not a text list of the kind chosen");
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return Tr("The database file does not exist");
   if (!FileExists(path)) return Tr("The database is not a file");
@@ -87,7 +88,8 @@ void PlayerDatabase::OpenDatabase(const std::string& path, RatingListKind kind) 
   kind_ = kind;
   // Read once here; searches read it again only when it changes. A file that
   // cannot be read lists nothing, and the arbiter is told why.
-  if (!file_.Load(path)) Dialogs().Exclamation(UnreadableText(path) + "&" + EscapeQtf(path));
+  if (!file_.Load(path, kind))
+    Dialogs().Exclamation(UnreadableText(path, file_) + "&" + EscapeQtf(path));
   // Lines listed from an earlier file would be read by the wrong reader.
   DropStaleResults();
   if (kind == RatingListKind::FideList) {
@@ -126,7 +128,7 @@ SearchOutcome PlayerDatabase::Search(const std::string& fieldText) {
   const std::string text = SearchText(fieldText);
   if (Utf8Length(text) < 4) return SearchOutcome::TooShort;
   results_.clear();
-  if (file_.Load(databaseFile_)) {
+  if (file_.Load(databaseFile_, kind_)) {
     results_ = text == "****" ? file_.AllLines() : file_.Find(LowerForSearch(text));
   }
   generation_ = file_.Generation();
@@ -144,7 +146,7 @@ std::string PlayerDatabase::ResultLine(size_t row) const {
 
 std::string PlayerDatabase::FilterSample() {
   std::string sample;
-  const bool readable = file_.Load(databaseFile_);
+  const bool readable = file_.Load(databaseFile_, kind_);
   DropStaleResults();
   for (size_t i = 0; i < 4; ++i) {
     sample += "\n";

@@ -1,8 +1,11 @@
 #include "players/ratinglistfile.h"
 
+#include <algorithm>
 #include <cstring>
+#include <fstream>
 
 #include "core/casefold.h"
+#include "core/filekinds.h"
 #include "core/format.h"
 #include "core/paths.h"
 
@@ -22,22 +25,43 @@ std::string LowerForSearch(std::string_view text) { return FoldCaseKeepingLength
 
 void RatingListFile::Clear() {
   loaded_ = false;
+  notAList_ = false;
   text_.clear();
   lower_.clear();
   starts_.clear();
   ends_.clear();
 }
 
-bool RatingListFile::Load(const std::string& path) {
+bool RatingListFile::HeadLooksRight(const std::string& path, uintmax_t size) const {
+  // Some thousand lines of any list, and longer than any line of one.
+  constexpr size_t kHeadBytes = 64 * 1024;
+  std::string head(static_cast<size_t>(std::min<uintmax_t>(size, kHeadBytes)), '\0');
+  std::ifstream in(path, std::ios::binary);
+  if (!in.read(head.data(), static_cast<std::streamsize>(head.size()))) return true;  // told later
+  return LooksLikeRatingList(kind_, head, head.size() == size);
+}
+
+bool RatingListFile::Load(const std::string& path, RatingListKind kind) {
   std::error_code ec;
   const auto stamp = fs::last_write_time(path, ec);
   const uintmax_t size = ec ? 0 : fs::file_size(path, ec);
-  if (loaded_ && !ec && path == path_ && stamp == stamp_ && size == size_) return true;
+  if (loaded_ && !ec && path == path_ && kind == kind_ && stamp == stamp_ && size == size_)
+    return true;
   path_ = path;
+  kind_ = kind;
   Clear();
   ++generation_;
   std::string raw;
+  if (!ec && size <= MaxFileBytes(FileKind::RatingList) && !HeadLooksRight(path, size)) {
+    notAList_ = true;
+    return false;
+  }
   if (ec || !ReadWholeFile(path, raw, FileKind::RatingList)) return false;
+  // A text holds no NUL byte, wherever in the file it would be.
+  if (std::memchr(raw.data(), '\0', raw.size()) != nullptr) {
+    notAList_ = true;
+    return false;
+  }
   stamp_ = stamp;
   size_ = size;
   loaded_ = true;

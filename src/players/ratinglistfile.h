@@ -8,15 +8,21 @@
 #include <string_view>
 #include <vector>
 
+#include "players/ratinglistreader.h"
+
 namespace norv {
 
 class RatingListFile {
  public:
-  // Reads `path` unless it is the file already held and unchanged on disk.
-  // A file that cannot be read leaves the list empty and gives false.
-  [[nodiscard]] bool Load(const std::string& path);
+  // Reads `path` as a list of the kind unless it is the file already held and
+  // unchanged on disk. A file that cannot be read, or is no text list of the
+  // kind (its first bytes are looked at before the rest is read), leaves the
+  // list empty and gives false.
+  [[nodiscard]] bool Load(const std::string& path, RatingListKind kind);
   // Reads the held file again when it changed on disk since it was read.
-  [[nodiscard]] bool Refresh() { return Load(path_); }
+  [[nodiscard]] bool Refresh() { return Load(path_, kind_); }
+  // Whether the last Load refused the file as no text list of its kind.
+  bool NotAList() const { return notAList_; }
 
   const std::string& Path() const { return path_; }
   // Grows at every actual read, so holders of line numbers see they are stale.
@@ -30,8 +36,12 @@ class RatingListFile {
 
  private:
   void Clear();
+  // The kind's check of the file's first bytes; false when the file is refused.
+  bool HeadLooksRight(const std::string& path, uintmax_t size) const;
 
   std::string path_;
+  RatingListKind kind_ = RatingListKind::None;
+  bool notAList_ = false;
   unsigned generation_ = 0;
   bool loaded_ = false;
   std::filesystem::file_time_type stamp_{};

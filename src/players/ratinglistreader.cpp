@@ -218,6 +218,16 @@ bool SeparatedLayout(RatingListKind kind, SeparatedKind& layout) {
 
 }  // namespace
 
+bool LooksLikeRatingList(RatingListKind kind, std::string_view head, bool whole) {
+  if (head.find('\0') != std::string_view::npos) return false;
+  const size_t lastEnd = head.rfind('\n');
+  // Only the head's complete lines are looked at; the whole file ends its last one.
+  const std::string_view lines = whole ? head : head.substr(0, lastEnd + 1);
+  if (lastEnd == std::string_view::npos && !whole) return false;
+  SeparatedKind layout{};
+  return !SeparatedLayout(kind, layout) || lines.find(layout.separator) != std::string_view::npos;
+}
+
 bool ParseRatingListLine(RatingListKind kind, const std::string& line, const ColumnFilter& filter,
                          bool useItaFederation, PlayerRecord& out) {
   if (kind == RatingListKind::FideList) {

@@ -2,6 +2,7 @@
 // The readers of the eight kinds of rating list: each turns one line of its kind
 // into the next PlayerRecord of thePlayers. Nothing else parses these lines.
 #include <string>
+#include <string_view>
 
 #include "core/playerrecord.h"
 #include "players/columnfilter.h"
@@ -35,6 +36,12 @@ constexpr int kRatingListKinds = 8;
 // defaults, so nothing of an earlier player is inherited. Uses theColumnFilter and
 // theTournament.useItaFederation. True when the player was added.
 [[nodiscard]] bool ReadRatingListRecord(RatingListKind kind, const std::string& line);
+
+// Whether the first bytes of a file (`head`; `whole` when they are the whole
+// file) can begin a list of the kind: text, without a NUL byte, in lines no
+// list has longer than the head, and for a separated kind a line holding its
+// separator. A file of zeros or of another kind is refused before it is read.
+bool LooksLikeRatingList(RatingListKind kind, std::string_view head, bool whole);
 
 [[nodiscard]] bool ReadFideRecord(const std::string& line);
 [[nodiscard]] bool ReadFsiRecord(const std::string& line);

@@ -37,6 +37,16 @@ class AutomaticPairingTest : public NorvTest {
     theTournament.fileName = "cup";
     theRegistration.FillPlayerList();
   }
+  // A single round robin of four players, closed, its schedule stored.
+  static Tournament& RoundRobinOfFour() {
+    Tournament& t = theTournament;
+    t.SetPairingSystem(PairingSystem::SingleRoundRobin);
+    t.system = PairingSystem::SingleRoundRobin;
+    t.isClosed = 1;
+    t.numplayers = 4;
+    BuildRoundRobinSchedule(t, 4);
+    return t;
+  }
   // Which of the files that follow the pairing of `round` were written: its
   // pairing list, the tournament file, the rating preview.
   std::vector<std::string> Written(int round) const {
@@ -103,12 +113,7 @@ TEST_F(AutomaticPairingTest, RoundRobinFinishes) {
 }
 
 TEST_F(AutomaticPairingTest, RoundRobinAdvancesWithMemoAndNoSave) {
-  Tournament& t = theTournament;
-  t.SetPairingSystem(PairingSystem::SingleRoundRobin);
-  t.system = PairingSystem::SingleRoundRobin;
-  t.isClosed = 1;
-  t.numplayers = 4;
-  BuildRoundRobinSchedule(t, 4);
+  Tournament& t = RoundRobinOfFour();
   t.currentRound = 2;
   t.memoRound = 3;
   InFolder();
@@ -124,6 +129,21 @@ TEST_F(AutomaticPairingTest, RoundRobinAdvancesWithMemoAndNoSave) {
   EXPECT_EQ(rec.cleared, 1);
   // Round 3 of four players: 2-4 and 3-1.
   EXPECT_EQ(BoardPlayers(1, 3), std::make_pair(2, 4));
+}
+
+// A round of the schedule that lost its boards is refused: the round stays
+// where it was and nothing is written.
+TEST_F(AutomaticPairingTest, ARoundRobinRoundWithoutBoardsIsRefused) {
+  Tournament& t = RoundRobinOfFour();
+  t.SetPairCode(0, 3, 0);
+  t.currentRound = 2;
+  InFolder();
+  EXPECT_FALSE(RunAutomaticPairing(rec.Window()));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"The round has no boards in the schedule"});
+  EXPECT_EQ(t.currentRound, 2);
+  EXPECT_EQ(t.STATUS_ROUND, 0);
+  EXPECT_TRUE(LoggedActions().empty());
+  EXPECT_TRUE(Written(3).empty());
 }
 
 TEST_F(AutomaticPairingTest, FirstRoundSuccessFollowsWithOutputs) {

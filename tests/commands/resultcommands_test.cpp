@@ -232,10 +232,14 @@ TEST_F(ResultEntryTest, AnEarlierRoundIsReappliedOnceTheCurrentOneIsDone) {
 }
 
 TEST_F(ResultEntryTest, TheDummyBoardOfAnOddRoundRobinNeverBlocks) {
+  theTournament.system = PairingSystem::SingleRoundRobin;
   theTournament.SetPairingSystem(PairingSystem::SingleRoundRobin);
   RegisterPlayers({2000, 1900, 1800});
   InFolder();
+  // The whole schedule, as the closure stores it.
   StoreRound(1, {{1, 2, 9}, {3, 0, 8}});
+  StoreRound(2, {{3, 1, 9}, {2, 0, 8}});
+  StoreRound(3, {{2, 3, 9}, {1, 0, 8}});
   theTournament.currentRound = 1;
   theTournament.STATUS_ROUND = 1;
   EXPECT_EQ(ListedBoards(1), 1);
@@ -268,7 +272,7 @@ TEST_F(ResultEntryTest, ExchangingColorsOfThePendingRound) {
   ApplyRoundResults(theTournament, 1);
   StoreRound(2, {{4, 1, 1}, {2, 5, 1}, {3, 0, 3}});
   ApplyRoundResults(theTournament, 2);
-  StoreRound(3, {{1, 2, 9}, {4, 3, 8}, {3, 0, 3}});
+  StoreRound(3, {{1, 2, 9}, {4, 5, 8}, {3, 0, 3}});
   theTournament.currentRound = 3;
   theTournament.STATUS_ROUND = 1;
   InFolder();
@@ -284,7 +288,7 @@ TEST_F(ResultEntryTest, ExchangingColorsOfThePendingRound) {
   const Case cases[] = {
       {1, "no", 10029, permitted},
       {1, "yes", 20019, permitted},
-      {2, "yes", 30049, notPermitted},  // a non-standard result becomes open again
+      {2, "yes", 50049, notPermitted},  // a non-standard result becomes open again
       {3, "yes", 34, permitted},        // the BYE is white and the player wins by forfeit
   };
   for (const Case& c : cases) {

@@ -96,7 +96,7 @@ TEST_F(LifecycleTest, SaveStoresTheSortedListAndWritesOnlyForADefinedTournament)
   // The list shown by name; the save stores it in id order.
   ClosedAtRound(1);
   InFolder();
-  AnnBeatsBob(0, {"Bob", "Ann"});
+  AnnBeatsBob(1, {"Bob", "Ann"});
   theRegistration.SortByColumn(PlayerRegistration::kColName);
   EXPECT_TRUE(life.SaveTournament());
   EXPECT_EQ(calls, Calls{"list shown"});
@@ -122,6 +122,7 @@ TEST_F(LifecycleTest, BackupNeedsAClosedRegistrationAndReportsOnlyASuccessfulWri
   EXPECT_TRUE(calls.empty());
   EXPECT_FALSE(fs::exists(TempFolder() + "x.bak"));
   ClosedAtRound(2);
+  AnnBeatsBob(2);
   fs::create_directory(TempFolder() + "x.bak");
   dialogs.Clear();
   life.BackupFile();

@@ -548,7 +548,8 @@ TEST_F(TournamentFileTest, NationalGradesFollowTheHostFederation) {
 
 TEST_F(TournamentFileTest, FullLayoutsComeBackToTheirLastBoardAndRound) {
   // 999 players each alone on a board (a manual round of BYEs) need board 999;
-  // 23 players in a double round robin fill all 46 columns with 12 boards each.
+  // 23 players in a double round robin fill all 46 columns with 12 boards each,
+  // the last player resting on the last.
   struct Case {
     int system, players, lastBoard, lastColumn;
   } cases[] = {{7, 999, 999, 1}, {5, 23, 12, 46}};
@@ -560,13 +561,14 @@ TEST_F(TournamentFileTest, FullLayoutsComeBackToTheirLastBoardAndRound) {
     t.numplayers = c.players;
     t.isClosed = 1;
     t.currentRound = 1;
-    t.SetPairCode(0, c.lastColumn, c.lastBoard);
-    t.SetPairCode(c.lastBoard, c.lastColumn, t.EncodePair(c.players, 0, 3));
-    t.SetResult(c.players, 1, 3);
-    if (c.lastColumn > 1) {  // the current round holds a board too
-      t.SetPairCode(0, 1, 1);
-      t.SetPairCode(1, 1, t.EncodePair(1, 2, 9));
+    for (int r = 1; r <= c.lastColumn; ++r) {
+      t.SetPairCode(0, r, c.lastBoard);
+      for (int b = 1; b < c.lastBoard; ++b)
+        t.SetPairCode(b, r,
+                      t.isSwissLayout ? t.EncodePair(b, 0, 3) : t.EncodePair(2 * b - 1, 2 * b, 9));
+      t.SetPairCode(c.lastBoard, r, t.EncodePair(c.players, 0, 3));
     }
+    t.SetResult(c.players, 1, 3);
     const std::string path = TempFolder() + "full.nrv";
     WriteText(path, Written());
     ResetGlobals();
@@ -726,6 +728,50 @@ TEST_F(RefusedFileTest, FilesNoTournamentCanReachAreRefusedAndChangeNothing) {
   WriteText(TempFolder() + "edited.nrv", Replaced(good, "  1    4   6 ", "  1    5   6 "));
   EXPECT_TRUE(ReadTournamentFile(TempFolder() + "edited.nrv"));
   EXPECT_EQ(theTournament.Opponent(1, 1), 5);
+  // The editor gives one player a result of his own too: both players of board
+  // 1 of round 1 winners, until the round is applied again.
+  WriteText(TempFolder() + "edited.nrv", Replaced(good, "  4  0 4 ", "  4  1 4 "));
+  EXPECT_TRUE(ReadTournamentFile(TempFolder() + "edited.nrv"));
+  EXPECT_EQ(theTournament.Result(1, 1), 1);
+  EXPECT_EQ(theTournament.Result(4, 1), 1);
+}
+
+// Rounds no run of the program stores: a board of the BYE against the BYE, a
+// result digit no result has, and a round-robin schedule that lost its boards
+// or a player (a blank line in its table, a Swiss file given the round-robin
+// system). Each is refused for what it is.
+TEST_F(RefusedFileTest, RoundsNoRunCanStoreAreRefusedWithTheirReason) {
+  const std::string good = ReadFileText(FixturePath("swiss7-round2.nrv"));
+  const std::string swiss0 = ReadFileText(FixturePath("swiss7-round0.nrv"));
+  const std::string roundRobin = ReadFileText(FixturePath("rr5-round0.nrv"));
+  const struct {
+    RefusedFile file;
+    const char* reason;
+  } cases[] = {
+      {{"the BYE against the BYE", Replaced(good, "  70003   30003 ", "      3   30003 ")},
+       "board 4 of round 1 pairs the BYE with the BYE"},
+      {{"result digit 6", Replaced(good, "  10041   60010 ", "  10046   60010 ")},
+       "board 1 of round 1 holds the result digit 6, which no result has"},
+      {{"a blank line in the schedule",
+        Replaced(roundRobin, "# code pairing\r\n", "# code pairing\r\n\r\n")},
+       "round 1 of the schedule has no boards"},
+      {{"player 5 missing from round 1",
+        Replaced(roundRobin, "  20059   50039 ", "  20009   50039 ")},
+       "player 5 is missing from round 1 of the schedule"},
+      {{"a Swiss file at round 0 given system 2",
+        Replaced(swiss0, "5  0  10  1  1  0", "5  0  2  1  1  0")},
+       "player 1 is missing from round 1 of the schedule"},
+  };
+  std::vector<RefusedFile> files;
+  for (const auto& c : cases) {
+    files.push_back(c.file);
+    auto t = std::make_unique<Tournament>();
+    auto players = std::make_unique<PlayerTable>();
+    std::string why;
+    EXPECT_FALSE(TournamentFile::Parse(c.file.text, *t, *players, &why)) << c.file.what;
+    EXPECT_EQ(why, c.reason) << c.file.what;
+  }
+  ExpectRefused(files);
 }
 
 // A file of gigabytes in place of the tournament file is refused at once, unread.
@@ -923,6 +969,32 @@ TEST_F(TournamentFileTest, SaveModesNameTheirFilesAndRoundBackupsReopenUnderThei
   ASSERT_TRUE(ReadTournamentFile(TempFolder() + "x-NRV-3.bak"));
   EXPECT_EQ(theTournament.fileName, "x-NRV-3");
   EXPECT_EQ(Written(), text);
+}
+
+// A tournament in memory whose file the reader would refuse (here a board of
+// the BYE against the BYE) is not saved, backups neither: the last file that
+// opens stays, and the arbiter is told why.
+TEST_F(TournamentFileTest, ASaveTheReaderWouldRefuseKeepsTheOldFile) {
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv")));
+  Tournament& t = theTournament;
+  t.fileName = "club";
+  t.tournamentFolder = TempFolder();
+  WriteText(TempFolder() + "club.nrv", "old bytes");
+  t.SetPairCode(4, 1, 0);
+  dialogs.Clear();
+  EXPECT_FALSE(t.SaveFile(SaveTarget::TournamentFile()));
+  EXPECT_FALSE(t.SaveFile(SaveTarget::Backup()));
+  EXPECT_EQ(ReadFileText(TempFolder() + "club.nrv"), "old bytes");
+  EXPECT_FALSE(fs::exists(TempFolder() + "club.bak"));
+  const std::string said =
+      "Error while writing .nrv file&The data would not open again, the file keeps its last "
+      "contents:&board 4 of round 1 pairs the BYE with the BYE";
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{said, said}));
+
+  t.SetPairCode(4, 1, t.EncodePair(7, 0, 3));
+  EXPECT_TRUE(t.SaveFile(SaveTarget::TournamentFile()));
+  EXPECT_EQ(ReadFileText(TempFolder() + "club.nrv"),
+            ReadFileText(FixturePath("swiss7-round2.nrv")));
 }
 
 TEST_F(TournamentFileTest, AFailedSaveKeepsTheOldFileAndSaysSo) {

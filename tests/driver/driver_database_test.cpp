@@ -67,4 +67,33 @@ TEST_F(DriverDatabaseTest, AListThatCannotBeReadIsToldWithWhy) {
   EXPECT_NE(out.find("message: exclamation: not found\n"), std::string::npos) << out;
 }
 
+// A file that is no text list of the kind chosen is refused, with why, before
+// more than its first bytes are read: zeros in place of a FIDE list, a list
+// whose text gives way to zeros, a FIDE list opened as an FSI list. The same
+// lists open as the kind they are.
+TEST_F(DriverDatabaseTest, AFileThatIsNoTextListOfTheKindIsRefused) {
+  std::ofstream(TempFolder() + "zeros.txt", std::ios::binary) << std::string(200'000, '\0');
+  std::string fide;
+  for (int i = 0; i < 3000; ++i)
+    fide += "4100018        Rossi, Mario              ITA M  1850  0 20\n";
+  std::ofstream(TempFolder() + "fide.txt", std::ios::binary) << fide;
+  std::ofstream(TempFolder() + "cut.txt", std::ios::binary) << fide << std::string(1000, '\0');
+  std::string out;
+  ASSERT_EQ(RunDriver(TempFolder(),
+                      "connect fide zeros.txt\n"
+                      "connect fide cut.txt\n"
+                      "connect fsi fide.txt\n"
+                      "connect fide fide.txt\n"
+                      "search rossi\n",
+                      out),
+            0)
+      << out;
+  const std::string said =
+      "message: exclamation: The database file is not a text list of the kind "
+      "chosen | ";
+  for (const char* file : {"zeros.txt", "cut.txt", "fide.txt"})
+    EXPECT_NE(out.find(said + file + "\n"), std::string::npos) << file << "\n" << out;
+  EXPECT_NE(out.find("found 3000\n"), std::string::npos) << out;
+}
+
 }  // namespace

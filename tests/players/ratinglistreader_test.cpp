@@ -46,10 +46,10 @@ void ExpectRecord(const PlayerRecord& p, const Expected& e, const std::string& c
   EXPECT_EQ(p.status, Availability::Available);
 }
 
-// The lines of a fixture as the browser hands them over (decoded).
-std::string FixtureLine(const std::string& fixture, size_t index) {
+// The lines of a fixture of the kind as the browser hands them over (decoded).
+std::string FixtureLine(const std::string& fixture, size_t index, RatingListKind kind) {
   RatingListFile file;
-  EXPECT_TRUE(file.Load(FixturePath(fixture)));
+  EXPECT_TRUE(file.Load(FixturePath(fixture), kind));
   return std::string(file.Line(index));
 }
 
@@ -59,7 +59,7 @@ class RatingListReaderTest : public NorvTest {
   void ExpectLines(RatingListKind kind, const std::string& fixture,
                    const std::vector<std::pair<size_t, Expected>>& cases) {
     for (const auto& [index, expected] : cases) {
-      const std::string line = FixtureLine(fixture, index);
+      const std::string line = FixtureLine(fixture, index, kind);
       const int before = theTournament.numplayers;
       ASSERT_TRUE(ReadRatingListRecord(kind, line)) << line;
       ASSERT_EQ(theTournament.numplayers, before + 1);
@@ -97,7 +97,7 @@ TEST_F(RatingListReaderTest, FideListWithOnlyTheNameReadsTheRestAsDefaults) {
       ParseFilterFileText("1  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n");
   thePlayers[1].country = "XYZ";
   thePlayers[1].birthday = "1.1.1";
-  ASSERT_TRUE(ReadFideRecord(FixtureLine("ratinglist-fide.txt", 1)));
+  ASSERT_TRUE(ReadFideRecord(FixtureLine("ratinglist-fide.txt", 1, RatingListKind::FideList)));
   ExpectRecord(thePlayers[1],
                {"90000011 Rossi Marco", "---", "00.00.00", "m", 0, 0, "0", 0, 0, "--", 0},
                "name only");
@@ -223,7 +223,7 @@ TEST_F(RatingListReaderTest, WrongFieldCountsAreRefused) {
       {RatingListKind::EcfRapidList, "ratinglist-ecf.csv", 2},
   };
   for (const auto& [kind, fixture, index] : cases) {
-    const std::string line = FixtureLine(fixture, index);
+    const std::string line = FixtureLine(fixture, index, kind);
     dialogs.Clear();
     EXPECT_FALSE(ReadRatingListRecord(kind, line)) << line;
     EXPECT_EQ(theTournament.numplayers, 0);
@@ -248,7 +248,7 @@ TEST_F(RatingListReaderTest, TheWrongFormatMessageShowsTheLineCutAndAsWritten) {
 }
 
 TEST_F(RatingListReaderTest, CapacityMinusOneTakesOneMoreAndCapacityNone) {
-  const std::string line = FixtureLine("ratinglist-fsi.csv", 0);
+  const std::string line = FixtureLine("ratinglist-fsi.csv", 0, RatingListKind::FsiList);
   for (int system : {7, 2}) {  // Swiss: 999 players; round robin: 23
     ResetGlobals();
     theTournament.SetPairingSystem(static_cast<PairingSystem>(system));

@@ -279,6 +279,11 @@ TEST_F(RegistrationTest, SortsKeepTheOrderOfEqualKeys) {
 TEST_F(RegistrationTest, LateComerJoinsASwissTournamentWithTheNextId) {
   CloseWith({"A", "B", "C", "D"});
   theTournament.currentRound = 3;
+  for (int round = 1; round <= 3; ++round) {  // 1-2 and 3-4 drawn each round
+    theTournament.SetPairCode(0, round, 2);
+    theTournament.SetPairCode(1, round, theTournament.EncodePair(1, 2, 5));
+    theTournament.SetPairCode(2, round, theTournament.EncodePair(3, 4, 5));
+  }
   RegistrationForm refused = Form("Late");
   dialogs.Answer("no");
   reg.AddPlayer(refused);
@@ -304,6 +309,7 @@ TEST_F(RegistrationTest, LateComerJoinsASwissTournamentWithTheNextId) {
 }
 
 TEST_F(RegistrationTest, NoPlayerJoinsARoundRobinAfterTheClosure) {
+  theTournament.system = PairingSystem::SingleRoundRobin;
   theTournament.SetPairingSystem(PairingSystem::SingleRoundRobin);
   theTournament.isClosed = 1;
   RegistrationForm f = Form("Late", "ITA");

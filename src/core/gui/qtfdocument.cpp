@@ -1069,25 +1069,47 @@ qreal HeaderHeight(const QTextDocument& document, const QTextTable& table) {
   return layout->blockBoundingRect(below).top() - frame.top();
 }
 
-void DropTallHeaderRows(const QTextDocument& document, QTextFrame* frame, qreal page) {
+void DropHeaderRows(QTextTable& table) {
+  QTextTableFormat f = table.format();
+  f.setHeaderRowCount(0);
+  table.setFormat(f);
+}
+
+// What the header rows hold, in positions of the document: their characters
+// and their cells, those of a table inside them included.
+int HeaderSize(const QTextTable& table) {
+  const int header = std::min(table.format().headerRowCount(), table.rows());
+  if (header <= 0 || table.columns() <= 0) return 0;
+  return table.cellAt(header - 1, table.columns() - 1).lastPosition() -
+         table.cellAt(0, 0).firstPosition();
+}
+
+// Drops the header rows of every table, at any depth, for which `drop` holds.
+template <class Drop>
+void DropHeaderRowsWhere(QTextFrame* frame, const Drop& drop) {
   for (QTextFrame* child : frame->childFrames()) {
     auto* table = qobject_cast<QTextTable*>(child);
-    if (table && table->format().headerRowCount() > 0 &&
-        HeaderHeight(document, *table) * 2 >= page) {
-      QTextTableFormat f = table->format();
-      f.setHeaderRowCount(0);
-      table->setFormat(f);
-    }
-    DropTallHeaderRows(document, child, page);
+    if (table && table->format().headerRowCount() > 0 && drop(*table)) DropHeaderRows(*table);
+    DropHeaderRowsWhere(child, drop);
   }
 }
 
 }  // namespace
 
 void LayOutOnPages(QTextDocument& document, QSizeF page) {
+  // Header rows are painted again on every page of their table. Those that hold
+  // more than column titles (a table of thousands of cells, pages of text) would
+  // cost every page of the print their paint, and those that take half a page
+  // or more cannot be repeated: such tables print their header rows once. The
+  // first are found before any layout, which a change of format would undo.
+  DropHeaderRowsWhere(document.rootFrame(), [](const QTextTable& table) {
+    return HeaderSize(table) > kQtfLargestRepeatedHeader;
+  });
   document.setPageSize(QSizeF(page.width(), -1));
   document.documentLayout()->documentSize();
-  DropTallHeaderRows(document, document.rootFrame(), page.height());
+  DropHeaderRowsWhere(document.rootFrame(), [&](const QTextTable& table) {
+    return HeaderHeight(document, table) * 2 >= page.height();
+  });
   document.setPageSize(page);
   document.documentLayout()->documentSize();
 }
@@ -1308,6 +1330,17 @@ class QtfViewCost {
 }  // namespace
 
 bool QtfFitsViews(const std::string& qtf) { return QtfViewCost(qtf).Fits(); }
+
+bool TextFitsViews(const std::string& text) {
+  if (text.size() > kQtfMostCharacters) return false;
+  size_t lines = 0;
+  for (size_t start = 0; start <= text.size(); ++lines) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    if (end - start > kQtfLongestParagraph || lines >= kQtfMostParagraphs) return false;
+    start = end + 1;
+  }
+  return true;
+}
 
 bool QtfToDocument(const std::string& qtf, QTextDocument& document) {
   if (!QtfFitsViews(qtf)) {

@@ -1,11 +1,52 @@
 #include "federations/fsi/fsimemberlist.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 
+#include "core/keywordscanner.h"
 #include "core/playerrecord.h"
 #include "core/textutil.h"
 
 namespace norv {
+
+namespace {
+
+// What an entry must hold to match the player: his key ("id;") when his
+// national id is a number from 1, else the first two words of his name in
+// capitals (an empty second word is in every entry); nothing to look for in a
+// name without a word.
+std::vector<std::string> SearchWords(const PlayerRecord& p) {
+  if (ParseIntLenient(p.idnat) >= 1) return {p.idnat + ";"};
+  const std::vector<std::string> words = SplitSkipEmpty(p.name, ' ');
+  const std::string first = words.empty() ? "" : TrimLeft(words[0]);
+  if (first.empty()) return {};
+  const std::string second = words.size() > 1 ? ToUpper(TrimRight(words[1])) : "";
+  if (second.empty()) return {ToUpper(first)};
+  return {ToUpper(first), second};
+}
+
+// The players' words, each once, and for each player the indices of his.
+struct PlayerWords {
+  std::vector<std::string> words;
+  std::vector<std::vector<int>> ofPlayer;
+};
+
+PlayerWords WordsOf(const std::vector<const PlayerRecord*>& players) {
+  PlayerWords w;
+  std::unordered_map<std::string, int> index;
+  for (const PlayerRecord* p : players) {
+    std::vector<int>& mine = w.ofPlayer.emplace_back();
+    for (std::string& word : SearchWords(*p)) {
+      const auto [at, added] = index.try_emplace(word, static_cast<int>(w.words.size()));
+      if (added) w.words.push_back(std::move(word));
+      mine.push_back(at->second);
+    }
+  }
+  return w;
+}
+
+}  // namespace
 
 bool FsiMemberList::Fits(const std::string& reply) {
   size_t entries = 0;
@@ -41,14 +82,37 @@ int FsiMemberList::MatchName(const std::string& first, const std::string& second
 
 std::vector<std::string> FsiMemberList::Matches(const PlayerRecord& p) const {
   std::vector<std::string> found;
-  if (ParseIntLenient(p.idnat) >= 1) {
-    MatchKey(p.idnat + ";", found);
-    return found;
+  const std::vector<std::string> words = SearchWords(p);
+  if (words.size() == 1) MatchKey(words[0], found);
+  if (words.size() == 2) MatchName(words[0], words[1], found);
+  return found;
+}
+
+std::vector<FsiMemberList::Found> FsiMemberList::MatchAll(
+    const std::vector<const PlayerRecord*>& players, size_t kept) const {
+  const PlayerWords w = WordsOf(players);
+  // The players each word is the first of: an entry holding it may match them.
+  std::vector<std::vector<size_t>> firstOf(w.words.size());
+  for (size_t s = 0; s < players.size(); ++s)
+    if (!w.ofPlayer[s].empty()) firstOf[static_cast<size_t>(w.ofPlayer[s][0])].push_back(s);
+  KeywordScanner scanner(w.words);
+  std::vector<Found> found(players.size());
+  std::vector<size_t> inEntry(w.words.size(), SIZE_MAX);  // the entry a word was last seen in
+  std::vector<int> present;
+  for (size_t e = 0; e < entries_.size(); ++e) {
+    scanner.Find(entries_[e], present);
+    for (const int word : present) inEntry[static_cast<size_t>(word)] = e;
+    for (const int word : present) {
+      for (const size_t s : firstOf[static_cast<size_t>(word)]) {
+        const auto& mine = w.ofPlayer[s];
+        if (!std::all_of(mine.begin(), mine.end(),
+                         [&](int k) { return inEntry[static_cast<size_t>(k)] == e; }))
+          continue;
+        if (found[s].entries.size() < kept) found[s].entries.push_back(e);
+        ++found[s].count;
+      }
+    }
   }
-  const std::vector<std::string> words = SplitSkipEmpty(p.name, ' ');
-  const std::string first = words.empty() ? "" : TrimLeft(words[0]);
-  if (first.empty()) return found;  // no word to look for
-  MatchName(first, words.size() > 1 ? TrimRight(words[1]) : "", found);
   return found;
 }
 

@@ -37,6 +37,16 @@ class FsiMemberList {
   // without a word.
   std::vector<std::string> Matches(const PlayerRecord& p) const;
 
+  // How many entries a player matched, and the first `kept` of them (indices
+  // into Entries(), in list order).
+  struct Found {
+    size_t count = 0;
+    std::vector<size_t> entries;
+  };
+  // Matches of every player, as Matches finds them, in one pass over the list:
+  // the time grows with the list and the players, not with their product.
+  std::vector<Found> MatchAll(const std::vector<const PlayerRecord*>& players, size_t kept) const;
+
  private:
   std::vector<std::string> entries_;
 };

@@ -85,7 +85,10 @@ bool FsiMembershipCheck::Apply(const FsiMemberReply& reply) {
   list_ = FsiMemberList(reply.body);
   const int players = FsiListedPlayers(theTournament);
   marks_.assign(players + 1, FsiCardMark::Unchecked);
-  for (int id = 1; id <= players; ++id) log_ += PlayerLog(id, list_.Matches(thePlayers[id]));
+  std::vector<const PlayerRecord*> records;
+  for (int id = 1; id <= players; ++id) records.push_back(&thePlayers[id]);
+  const auto found = list_.MatchAll(records, kLoggedMatches);
+  for (int id = 1; id <= players; ++id) log_ += PlayerLog(id, found[static_cast<size_t>(id - 1)]);
   ReportFiles files;
   files.Write(theTournament.tournamentFolder + kLogFileName, log_, Durability::Output);
   // A failed write is told there; the check itself stands.
@@ -93,19 +96,25 @@ bool FsiMembershipCheck::Apply(const FsiMemberReply& reply) {
   return true;
 }
 
-std::string FsiMembershipCheck::PlayerLog(int id, const std::vector<std::string>& found) {
+std::string FsiMembershipCheck::PlayerLog(int id, const FsiMemberList::Found& found) {
   const std::string& name = thePlayers[id].name;
-  if (found.empty()) {
+  const auto entry = [&](size_t k) -> const std::string& {
+    return list_.Entries()[found.entries[k]];
+  };
+  if (found.count == 0) {
     marks_[id] = FsiCardMark::NotFound;
     return name + ":  non trovato\n\n";
   }
-  if (found.size() == 1) {
+  if (found.count == 1) {
     marks_[id] = FsiCardMark::Found;
-    return name + ":  trovato!\n" + found.front() + "\n\n";
+    return name + ":  trovato!\n" + entry(0) + "\n\n";
   }
   marks_[id] = FsiCardMark::Ambiguous;
   std::string text = name + ": più corrispondenze\n";
-  for (const std::string& entry : found) text += "----" + entry + "\n";
+  for (size_t k = 0; k < found.entries.size(); ++k) text += "----" + entry(k) + "\n";
+  if (found.count > found.entries.size())
+    text += StrFormat("----(altre %zu corrispondenze non mostrate)\n",
+                      found.count - found.entries.size());
   return text;
 }
 

@@ -15,6 +15,10 @@ enum class FsiCardMark { Unchecked, Found, NotFound, Ambiguous };
 class FsiMembershipCheck {
  public:
   static constexpr const char* kLogFileName = "tessereonline.txt";
+  // The entries the log lists for a player found more than once; the others
+  // are counted. A list of members that names every player in each of its
+  // entries cannot make the log gigabytes.
+  static constexpr size_t kLoggedMatches = 10;
 
   // The text of the "Status" cell: " OK ", " NO ", " ?? ", or four blanks.
   static const char* MarkText(FsiCardMark mark);
@@ -37,7 +41,7 @@ class FsiMembershipCheck {
   const FsiMemberList& List() const { return list_; }
 
  private:
-  std::string PlayerLog(int id, const std::vector<std::string>& found);
+  std::string PlayerLog(int id, const FsiMemberList::Found& found);
 
   FsiMemberList list_;
   std::vector<FsiCardMark> marks_;

@@ -198,6 +198,11 @@ void NorvTab4::ShowTextFile(const QString& path) {
   ShowQtfView(false);
   std::string text;
   if (!ReadWholeFile(path.toStdString(), text, FileKind::Document)) text.clear();
+  // Beyond what the view lays out in time a text is refused, as a rich text is.
+  if (!TextFitsViews(text)) {
+    text.clear();
+    Dialogs().Exclamation(Tr(kQtfTooLargeText));
+  }
   editor->setPlainText(QString::fromStdString(text));
   pathField->setText(path);
   editor->document()->setModified(false);

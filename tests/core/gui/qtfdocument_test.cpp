@@ -482,8 +482,9 @@ TEST(QtfDocumentTest, PageBreaksInsideTablesAreIgnored) {
   EXPECT_EQ(inner.front()->format().pageBreakPolicy(), QTextFormat::PageBreak_Auto);
 }
 
-// Header rows repeat on every page of a print; those that take half a page or
-// more cannot, and their table prints without them.
+// Header rows repeat on every page of a print, a table's inside a table too;
+// those that take half a page or more cannot, and their table prints without
+// them.
 TEST(QtfDocumentTest, PrintsHeaderRowsThatFitOnAPage) {
   const QSizeF page(QtfDotsToPixels(4750), QtfDotsToPixels(6074));
   const std::pair<std::string, int> cases[] = {
@@ -491,6 +492,7 @@ TEST(QtfDocumentTest, PrintsHeaderRowsThatFitOnAPage) {
       {"{{1h1 [+3600 AAAA]::b::c}}", 0},
       {"{{1h1 [+20422 AAAA2::", 0},
       {"{{1 [ {{1h1 [+3600 AAAA]::b}}]::c}}", 0},
+      {"{{1h1 head::[ {{1h1 inner head::b::c}}]::d}}", 1},
   };
   for (const auto& [qtf, header] : cases) {
     SCOPED_TRACE(qtf);
@@ -502,6 +504,33 @@ TEST(QtfDocumentTest, PrintsHeaderRowsThatFitOnAPage) {
     EXPECT_EQ(doc->pageSize(), page);
     EXPECT_GE(doc->pageCount(), 1);
     EXPECT_GT(doc->size().height(), 0);
+  }
+}
+
+// Header rows that hold more than column titles would be painted again on
+// every page: a table of thousands of tiny cells in a header row of a table of
+// many pages, or header rows of text beyond the bound, print once.
+TEST(QtfDocumentTest, HeaderRowsHoldingMoreThanTitlesPrintOnce) {
+  const QSizeF page(QtfDotsToPixels(4750), QtfDotsToPixels(6074));
+  std::string cells;
+  for (int i = 0; i < 2000; ++i) cells += i ? "::[+1 x]" : "[+1 x]";
+  std::string body;
+  for (int i = 0; i < 200; ++i) body += "::[+400 row]";
+  const auto text = [](int n) { return "[+1 " + std::string(static_cast<size_t>(n), 'x') + "]"; };
+  const std::pair<std::string, int> cases[] = {
+      {"{{1h1 [ {{1:1:1:1:1:1:1:1* " + cells + "}}]" + body + "}}", 0},
+      {"{{1h1 " + text(kQtfLargestRepeatedHeader) + body + "}}", 1},
+      {"{{1h1 " + text(kQtfLargestRepeatedHeader + 1) + body + "}}", 0},
+      {"{{1:1h2 " + text(kQtfLargestRepeatedHeader / 2) +
+           "::" + text(kQtfLargestRepeatedHeader / 2) + "::a::b" + body + "}}",
+       0},
+  };
+  for (const auto& [qtf, header] : cases) {
+    SCOPED_TRACE(qtf.substr(0, 40));
+    const auto doc = QtfDocument(qtf);
+    LayOutOnPages(*doc, page);
+    EXPECT_EQ(ChildTables(doc->rootFrame()).front()->format().headerRowCount(), header);
+    EXPECT_GT(doc->pageCount(), 3);
   }
 }
 

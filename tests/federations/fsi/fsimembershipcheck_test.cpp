@@ -12,6 +12,7 @@
 
 #include "core/escape.h"
 #include "core/playerrecord.h"
+#include "core/textutil.h"
 #include "core/tournament.h"
 #include "federations/fsi/fsimemberdownload.h"
 #include "federations/fsi/fsimemberlist.h"
@@ -88,11 +89,27 @@ TEST(FsiMemberList, PlayersFoundByIdOrByTheFirstTwoWordsOfTheName) {
       {"0", "\t", 0},
       {" 77", "x", 0},  // the id as stored, its blank too
   };
+  std::vector<PlayerRecord> players;
   for (const Case& c : cases) {
-    PlayerRecord p;
+    PlayerRecord& p = players.emplace_back();
     p.idnat = c.idnat;
     p.name = c.name;
     EXPECT_EQ(list.Matches(p).size(), c.found) << c.idnat << " " << c.name;
+  }
+  // All players at once find the same entries, the first `kept` of them kept.
+  std::vector<const PlayerRecord*> all;
+  for (const PlayerRecord& p : players) all.push_back(&p);
+  for (const size_t kept : {size_t{1}, size_t{10}}) {
+    const auto found = list.MatchAll(all, kept);
+    ASSERT_EQ(found.size(), players.size());
+    for (size_t k = 0; k < players.size(); ++k) {
+      const std::vector<std::string> expected = list.Matches(players[k]);
+      EXPECT_EQ(found[k].count, expected.size()) << players[k].name;
+      std::vector<std::string> entries;
+      for (size_t e : found[k].entries) entries.push_back(list.Entries()[e]);
+      const auto end = expected.begin() + static_cast<long>(std::min(kept, expected.size()));
+      EXPECT_EQ(entries, std::vector<std::string>(expected.begin(), end)) << players[k].name;
+    }
   }
   EXPECT_EQ(FsiMemberList("12345;ROSSI MARIO").Entries(),
             std::vector<std::string>{"12345;ROSSI MARIO"})
@@ -232,6 +249,35 @@ TEST_F(FsiMembershipTest, AListOfTooManyOrTooLongEntriesIsRefusedUnsearched) {
     EXPECT_EQ(check.Mark(1), FsiCardMark::Unchecked);
     EXPECT_FALSE(fs::exists(TempFolder() + "tessereonline.txt"));
   }
+}
+
+// A list inside every bound whose entries each name every player: each player
+// is found in every entry, and the log lists the first entries of each and
+// counts the others, so that it stays small.
+TEST_F(FsiMembershipTest, AListNamingEveryPlayerInEachEntryKeepsTheLogSmall) {
+  std::string entry;
+  for (int id = 1; id <= theTournament.numplayers; ++id) {
+    const PlayerRecord& p = thePlayers[id];
+    entry += ParseIntLenient(p.idnat) >= 1 ? p.idnat + ";" : ToUpper(p.name) + " ";
+  }
+  entry.resize(640, 'x');
+  const size_t entries = FsiMemberList::kMaxEntries;
+  FsiMemberReply reply;
+  reply.ok = true;
+  reply.body.reserve(entries * (entry.size() + 1));
+  for (size_t i = 0; i < entries; ++i) reply.body += "<" + entry;
+  FsiMembershipCheck check;
+  ASSERT_TRUE(check.Apply(reply));
+  const size_t kept = FsiMembershipCheck::kLoggedMatches;
+  std::string expected = "\n[error] OK (no error)\n[status 0] \n\n";
+  for (int id = 1; id <= theTournament.numplayers; ++id) {
+    EXPECT_EQ(check.Mark(id), FsiCardMark::Ambiguous) << id;
+    expected += thePlayers[id].name + ": pi\u00f9 corrispondenze\n";
+    for (size_t k = 0; k < kept; ++k) expected += "----" + entry + "\n";
+    expected += "----(altre " + std::to_string(entries - kept) + " corrispondenze non mostrate)\n";
+  }
+  EXPECT_EQ(check.Log(), expected);
+  EXPECT_EQ(ReadFileText(TempFolder() + "tessereonline.txt"), expected);
 }
 
 TEST_F(FsiMembershipTest, AnAnswerWithoutEndStopsAtSixtyFourMegabytes) {

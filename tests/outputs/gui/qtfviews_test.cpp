@@ -144,6 +144,37 @@ TEST_F(QtfViewsTest, DocumentsTooLargeForTheViewsAreRefusedWithAMessage) {
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{said});
 }
 
+// The text view holds to the bounds of the other views, a line counting as a
+// paragraph: a text beyond them is refused with their message and shows empty
+// under its path; a text at the bounds is shown.
+TEST_F(QtfViewsTest, TextsTooLargeForTheTextViewAreRefusedWithAMessage) {
+  const std::string line(kQtfLongestParagraph, 'a');
+  const std::string hundred = std::string(99, 'b') + "\n";
+  const struct {
+    std::string text;
+    bool shown;
+  } cases[] = {
+      {line + "\n" + line, true},
+      {line + "a", false},
+      {std::string(kQtfMostParagraphs - 1, '\n'), true},
+      {std::string(kQtfMostParagraphs, '\n'), false},
+      {Repeated(hundred, kQtfMostCharacters / hundred.size()) + "a", false},
+  };
+  const QString path = QString::fromStdString(TempFolder() + "report.txt");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.size());
+    std::ofstream(path.toStdString(), std::ios::binary | std::ios::trunc) << c.text;
+    dialogs.Clear();
+    tab.currentPath = path;
+    tab.ShowTextFile(path);
+    EXPECT_EQ(tab.pathField->text(), path);
+    EXPECT_FALSE(tab.IsQtfView());
+    EXPECT_EQ(tab.editor->toPlainText().toStdString(), c.shown ? c.text : "");
+    EXPECT_EQ(MessageTexts(),
+              c.shown ? std::vector<std::string>{} : std::vector<std::string>{kQtfTooLargeText});
+  }
+}
+
 TEST_F(QtfViewsTest, HostileFilesOpenInBothViewsAndPrintOnFewPages) {
   const std::string png = PngBytes(3, 2, Qt::red).toBase64().toStdString();
   const std::string hostile[] = {
