@@ -651,10 +651,15 @@ bool ReadTournamentFile(const std::string& path) {
   auto tournament = std::make_unique<Tournament>(theTournament);
   auto players = std::make_unique<PlayerTable>();
   (*players)[0] = thePlayers[0];
-  std::string text;
-  if (!FileExists(path) || !ReadWholeFile(path, text, FileKind::TournamentFile) ||
-      !TournamentFile::Parse(text, *tournament, *players)) {
+  std::string text, reason;
+  if (!FileExists(path) || !ReadWholeFile(path, text, FileKind::TournamentFile)) {
     Dialogs().Exclamation(Tr("Error reading the .nrv FILE"));
+    return false;
+  }
+  // A damaged file says what is wrong with it: the arbiter may mend it by hand.
+  if (!TournamentFile::Parse(text, *tournament, *players, &reason)) {
+    Dialogs().Exclamation(Tr("Error reading the .nrv FILE") + "&" +
+                          EscapeQtf("The file is damaged: " + reason));
     return false;
   }
   tournament->fileName = FileStem(path);

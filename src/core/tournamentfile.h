@@ -37,7 +37,7 @@ class TournamentFile {
 // "memoround.txt" of theTournament.tournamentFolder into memoRound (the caller
 // sets the folder first when it opens a file of another folder). Nothing changes
 // unless the whole file is valid; otherwise shows "Error reading the .nrv FILE"
-// and gives false.
+// (and on a line of its own what is wrong with a damaged file) and gives false.
 [[nodiscard]] bool ReadTournamentFile(const std::string& path);
 
 // The memo button shows its "note" image (rather than "noteblank") when the next

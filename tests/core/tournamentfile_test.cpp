@@ -1,5 +1,6 @@
 // The tournament file: exact layout of both table layouts, reading back, refusal
 // of files the tables cannot hold, and saving without ever losing the old file.
+#include "core/qtfplain.h"
 #include "core/tournamentfile.h"
 
 #include <gtest/gtest.h>
@@ -607,7 +608,9 @@ TEST_F(TournamentFileTest, ARoundWithMoreBoardsThanHalfThePlayersKeepsEveryBoard
   WriteText(path, text.substr(0, text.rfind("      0       0   70003 ")));
   dialogs.Clear();
   EXPECT_FALSE(ReadTournamentFile(path));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error reading the .nrv FILE"});
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_EQ(QtfPlainText(MessageTexts()[0]),
+            "Error reading the .nrv FILE\nThe file is damaged: the file ends before its last line");
 }
 
 struct RefusedFile {
@@ -629,7 +632,12 @@ class RefusedFileTest : public TournamentFileTest {
       WriteText(path, c.text);
       dialogs.Clear();
       EXPECT_FALSE(ReadTournamentFile(path)) << c.what;
-      EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error reading the .nrv FILE"}) << c.what;
+      // The reader's message, then what is wrong, for the arbiter to mend.
+      ASSERT_EQ(MessageTexts().size(), 1u) << c.what;
+      const std::string shown = QtfPlainText(MessageTexts()[0]);
+      const std::string damaged = "Error reading the .nrv FILE\nThe file is damaged: ";
+      EXPECT_EQ(shown.substr(0, damaged.size()), damaged) << c.what;
+      EXPECT_GT(shown.size(), damaged.size()) << c.what;
       EXPECT_EQ(Written(), before) << c.what;
       EXPECT_EQ(theTournament.fileName, "swiss7-round2") << c.what;
       EXPECT_EQ(thePlayers[8].name, eighth.name);

@@ -53,7 +53,9 @@ TEST_F(FileCommandsTest, PointsNoTournamentCanBeGivenMakeADamagedFile) {
   std::ofstream(TempFolder() + "inf.nrv", std::ios::binary) << text;
   std::string out;
   EXPECT_EQ(RunDriver(TempFolder(), "open inf.nrv\nstandings\n", out), 0);
-  EXPECT_NE(out.find("message: exclamation: Error reading the .nrv FILE\n"), std::string::npos)
+  EXPECT_NE(out.find("message: exclamation: Error reading the .nrv FILE | The file is damaged: "
+                     "points 0.5 and "),
+            std::string::npos)
       << out;
   EXPECT_EQ(out.find(" inf"), std::string::npos) << out;
 }
