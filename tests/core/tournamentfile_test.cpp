@@ -1,6 +1,5 @@
 // The tournament file: exact layout of both table layouts, reading back, refusal
 // of files the tables cannot hold, and saving without ever losing the old file.
-#include "core/qtfplain.h"
 #include "core/tournamentfile.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +13,7 @@
 #include "core/format.h"
 #include "core/playerrecord.h"
 #include "core/playerscsv.h"
+#include "core/qtfplain.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/tournamentexportfile.h"
