@@ -8,15 +8,20 @@
 // boards in order; the same input must give the same pairing, and a pairing
 // that fails must change nothing; it may fail only when the round has no legal
 // pairing at all. With the players of one federation kept apart, every system
-// keeps them apart, round 1 included.
+// keeps them apart, round 1 included. A round that the search over all the
+// players completed must be as close in score as the closest legal pairing
+// with its BYEs (the largest score difference, then their sum).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -185,6 +190,43 @@ class UscfSimulationTest : public NorvTest {
     }
   }
 
+  std::string ReasoningLog(int round) const {
+    return theTournament.tournamentFolder + "verbose" + std::to_string(round) + ".txt";
+  }
+
+  // A round that the search completed against the closest legal pairing there
+  // is with the same BYEs, by the points the pairing ranked by (CheckRound has
+  // prepared them): within each section under GROUP, each section as close as
+  // it can be.
+  void CheckCompletedRound(int round, const std::set<int>& available, const std::string& where) {
+    const std::string log = std::filesystem::exists(ReasoningLog(round))
+                                ? ReadFileText(ReasoningLog(round))
+                                : std::string();
+    if (log.find("The round is paired by a search over all the players") == std::string::npos)
+      return;
+    ++completedCompared;
+    const PointsOf points = [](int id) { return std::llround(TestFields()[id].score * 100.0); };
+    std::map<int, std::vector<int>> players;
+    std::map<int, std::vector<std::pair<int, int>>> pairs;
+    std::set<int> byes;
+    for (int b = 1; b <= theTournament.Boards(round); ++b) {
+      const auto [w, k] = BoardPlayers(b, round);
+      if (k == 0)
+        byes.insert(w);
+      else
+        pairs[TestFields()[w].group].push_back({w, k});
+    }
+    for (int id : available)
+      if (!byes.count(id)) players[TestFields()[id].group].push_back(id);
+    for (const auto& [section, members] : players) {
+      const std::optional<Closeness> closest = ClosestLegalPairing(members, round, points);
+      ASSERT_TRUE(closest.has_value()) << where << "section " << section;
+      const Closeness found = ClosenessOf(pairs[section], points);
+      EXPECT_EQ(found.largest, closest->largest) << where << "largest difference, section " << section;
+      EXPECT_EQ(found.sum, closest->sum) << where << "sum of the differences, section " << section;
+    }
+  }
+
   // The BYEs of a round: one for each section of the GROUP system with an odd
   // number of available players, else one for an odd field.
   static int ExpectedByes(const std::set<int>& available) {
@@ -254,7 +296,10 @@ class UscfSimulationTest : public NorvTest {
       t.isAvoidSameFederation = 1;
     }
     if (sections_ > 0) WriteSections(players);
-    t.verbose = seed % 2;
+    // The reasoning log tells the rounds that the search completed: always kept
+    // under the Swiss systems, whose rounds it completes.
+    const bool amalfi = system == kAmalfiRating || system == kAmalfiColour;
+    t.verbose = amalfi || system == PairingSystem::ExternalEngine ? seed % 2 : 1;
     std::set<int> withdrawn;
     int paired = 0;
     for (int round = 1; round <= rounds; ++round) {
@@ -286,6 +331,8 @@ class UscfSimulationTest : public NorvTest {
 
       const Snapshot before = Snapshot::Take(players);
       const size_t messages = MessageTexts().size();
+      // The folder is shared by the test's tournaments: no log of another.
+      std::filesystem::remove(ReasoningLog(round));
       if (round == 1 && manualFirst) {
         EXPECT_TRUE(PairByHand(available, seed)) << where;
         if (HasFailure()) return paired;
@@ -310,6 +357,7 @@ class UscfSimulationTest : public NorvTest {
       ++paired;
       if (ToldIterationLimit(messages)) ++limitOnPaired;
       CheckRound(round, available, where);
+      CheckCompletedRound(round, available, where);
       // The search for a legal pairing knows one when the engine found one.
       EXPECT_TRUE(LegalPairingExists({available.begin(), available.end()}, round)) << where;
       if (HasFailure() && !countOnly) return paired;
@@ -388,6 +436,16 @@ class UscfSimulationTest : public NorvTest {
   int limitOnPaired = 0;
   // Pairs of one federation while the option keeps them apart.
   int sameFederationPairs = 0;
+  // Rounds the search completed, compared with the closest legal pairing.
+  int completedCompared = 0;
+
+  void TearDown() override {
+    if (completedCompared > 0)
+      std::cout << "rounds completed by the search, each as close in score as the closest legal "
+                   "pairing: "
+                << completedCompared << "\n";
+    NorvTest::TearDown();
+  }
 };
 
 TEST_F(UscfSimulationTest, TournamentsOfManySizesPairEveryRound) {

@@ -12,9 +12,14 @@ int BacktrackPairer::NextRow(int slot) {
   return row < n ? row : 0;
 }
 
+int BacktrackPairer::PairsAtMost() const {
+  return wholeList_ ? PairsFederationsAllow(ctx_, 2 * half, ids) : half;
+}
+
 int BacktrackPairer::PairGroup(int count, int wanted, const std::vector<int>& list,
                                std::vector<PlayerPair>& pairs, std::vector<int>& unpaired, int r) {
   Setup(count, wanted, 0, list, r);
+  wholeList_ = true;
   for (int i = 1; i <= half; ++i) {
     std::vector<int>& c = candidates[i];
     auto add = [&](int e) {
@@ -30,6 +35,9 @@ int BacktrackPairer::PairGroup(int count, int wanted, const std::vector<int>& li
       if (CanPair(ctx_, ids[i], ids[e], round) == 1) c.push_back(e);
     c[0] = static_cast<int>(c.size()) - 1;
   }
+  // With federations kept apart many a list cannot be paired completely, and
+  // the search would spend every dead end it may store before it ended.
+  matchWhenStuck = ctx_.t.isAvoidSameFederation != 0;
   Search(half);
   // The last entry of an odd list stands in no candidate list: it is not counted.
   Answer(pairs, unpaired, 2 * half);
@@ -40,6 +48,7 @@ int BacktrackPairer::PairGroup(int count, int wanted, const std::vector<int>& li
 int BacktrackPairer::PairFirst(int count, int k, const std::vector<int>& list,
                                std::vector<PlayerPair>& pairs, int r) {
   Setup(count, k, k, list, r);
+  wholeList_ = false;
   k = std::clamp(k, 0, half);
   target = k;
   for (int i = 1; i <= k; ++i) {
@@ -48,6 +57,7 @@ int BacktrackPairer::PairFirst(int count, int k, const std::vector<int>& list,
       if (CanPair(ctx_, ids[i], ids[e], round) == 1) c.push_back(e);
     c[0] = static_cast<int>(c.size()) - 1;
   }
+  matchWhenStuck = ctx_.t.isAvoidSameFederation != 0;
   Search(k);
   candidates.clear();
   pairs.assign(1, PlayerPair{});

@@ -130,6 +130,18 @@ std::map<int, std::vector<int>> SwissGroupEngine::Sections(int numplayers) const
   return sections;
 }
 
+bool SwissGroupEngine::FieldPairable(int numplayers, int n, int round) const {
+  (void)n;
+  for (const auto& section : Sections(numplayers)) {
+    std::vector<int> ids(1, 0);
+    for (int id : section.second)
+      if (std::find(byes_.begin(), byes_.end(), id) == byes_.end()) ids.push_back(id);
+    const int count = static_cast<int>(ids.size()) - 1;
+    if (count % 2 == 1 || LargestPairing(ctx_, count, ids, round) < count / 2) return false;
+  }
+  return true;
+}
+
 bool SwissGroupEngine::GatherByeChoices(int numplayers, int round) {
   for (const auto& [group, players] : Sections(numplayers))
     if (!GatherGroup(group, players, round)) return false;

@@ -41,6 +41,8 @@ class SwissGroupEngine : public SwissDutchEngine {
 
  protected:
   bool PrepareNextByeTry(int numplayers, int round) override;
+  // Whether each user group, its BYE left out, can be paired within itself.
+  bool FieldPairable(int numplayers, int n, int round) const override;
   // Each user group completed apart, an odd one's BYE by the rule's order.
   RoundPairing CompleteRound(int numplayers, int round) override;
 
