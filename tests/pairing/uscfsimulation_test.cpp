@@ -580,23 +580,27 @@ TEST_F(UscfSimulationTest, AManualFirstRoundIsFollowedByAutomaticRounds) {
   }
 }
 
-// The Dutch system, and the GROUP system with two and three sections: the same
-// checks, and no pair across sections (each odd section has its own BYE).
+// The Dutch system, and the GROUP system with two and three sections, with and
+// without accelerated rounds: the same checks, and no pair across sections
+// (each odd section has its own BYE), round 1 included.
 TEST_F(UscfSimulationTest, DutchAndGroupTournamentsPairEveryRound) {
   struct Size {
     PairingSystem system;
     int players, rounds, sections;
+    bool accelerated = false;
   };
   constexpr PairingSystem kDutch = PairingSystem::SwissDutch, kGroup = PairingSystem::SwissGroup;
   const Size sizes[] = {{kDutch, 6, 5, 0},  {kDutch, 7, 5, 0},  {kDutch, 9, 7, 0},
                         {kDutch, 12, 7, 0}, {kDutch, 15, 9, 0}, {kDutch, 20, 9, 0},
                         {kDutch, 25, 9, 0}, {kDutch, 31, 9, 0}, {kGroup, 9, 4, 2},
                         {kGroup, 13, 5, 3}, {kGroup, 24, 5, 2}, {kGroup, 27, 5, 3},
-                        {kGroup, 31, 7, 2}, {kGroup, 47, 7, 3}};
+                        {kGroup, 31, 7, 2}, {kGroup, 47, 7, 3},  {kGroup, 13, 5, 3, true},
+                        {kGroup, 24, 5, 2, true}};
   for (const Size& s : sizes) {
     sections_ = s.sections;
     for (unsigned seed = 1; seed <= 3; ++seed) {
-      const int paired = Play(s.players, s.rounds, seed * 6151 + s.players, s.system);
+      const int paired =
+          Play(s.players, s.rounds, seed * 6151 + s.players, s.system, s.accelerated);
       ASSERT_FALSE(HasFailure()) << "players " << s.players << " seed " << seed;
       dialogs.Clear();
       // Each section of more than twice the rounds never runs out of pairings.
@@ -686,7 +690,7 @@ TEST_F(UscfSimulationTest, EverySystemKeepsFederationsApartAndRefusesOnlyUnpaira
       federations = 2 + static_cast<int>(k % 4);
       sections_ = system == PairingSystem::SwissGroup ? 2 + static_cast<int>(k % 2) : 0;
       danubian = (system == kDubov || system == kNorv) && k % 2 == 1;
-      const bool accelerated = system == kLim && k % 4 == 2;
+      const bool accelerated = (system == kLim || system == PairingSystem::SwissGroup) && k % 4 == 2;
       const int planned = system == PairingSystem::ExternalEngine ? 1 : 9;
       rounds += Play(sizes[k], planned, k * 6121 + 13 * static_cast<unsigned>(system), system,
                      accelerated);
