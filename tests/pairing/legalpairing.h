@@ -186,7 +186,8 @@ inline std::ostream& operator<<(std::ostream& out, const Closeness& c) {
 // A player's points in hundredths, by the id.
 using PointsOf = std::function<int64_t(int)>;
 
-inline Closeness ClosenessOf(const std::vector<std::pair<int, int>>& pairs, const PointsOf& points) {
+inline Closeness ClosenessOf(const std::vector<std::pair<int, int>>& pairs,
+                             const PointsOf& points) {
   Closeness c;
   for (const auto& [a, b] : pairs) {
     const int64_t gap = std::llabs(points(a) - points(b));

@@ -74,8 +74,7 @@ TEST_F(RoundCompletionTest, KeepsTheByeThenTheEnginesPairsThenTheNearestPairs) {
 // Players 1..scores.size() with these points, who have met as `met` says (one
 // pair a round); the completion of round `met.size() + 1` with the engine's
 // pairs `kept`.
-RoundCompletion CompleteWith(const std::vector<float>& scores,
-                             const std::vector<PlayerPair>& met,
+RoundCompletion CompleteWith(const std::vector<float>& scores, const std::vector<PlayerPair>& met,
                              const std::vector<PlayerPair>& kept) {
   ResetGlobals();
   const int n = static_cast<int>(scores.size());
@@ -159,8 +158,8 @@ TEST_F(RoundCompletionTest, EveryCompletionIsAsCloseAsTheClosestLegalPairing) {
   int compared = 0;
   for (int k = 0; k < 300; ++k) {
     const int n = 6 + static_cast<int>(rng() % 35), played = 1 + static_cast<int>(rng() % 6);
-    PlayRandomRounds(n, played, static_cast<int>(rng() % 4) == 0 ? 0 : 2 + static_cast<int>(rng() % 3),
-                     rng);
+    PlayRandomRounds(n, played,
+                     static_cast<int>(rng() % 4) == 0 ? 0 : 2 + static_cast<int>(rng() % 3), rng);
     std::vector<int> players;
     for (int id = 1; id <= n; ++id) players.push_back(id);
     std::stable_sort(players.begin(), players.end(),
@@ -168,7 +167,8 @@ TEST_F(RoundCompletionTest, EveryCompletionIsAsCloseAsTheClosestLegalPairing) {
     std::vector<int> shuffled = players;
     std::shuffle(shuffled.begin(), shuffled.end(), rng);
     std::vector<PlayerPair> kept;
-    for (size_t i = 0; i + 1 < shuffled.size(); i += 2) kept.push_back({shuffled[i], shuffled[i + 1]});
+    for (size_t i = 0; i + 1 < shuffled.size(); i += 2)
+      kept.push_back({shuffled[i], shuffled[i + 1]});
     std::vector<int> candidates;
     for (int id : players)
       if (MayHaveBye(id, played + 1)) candidates.insert(candidates.begin(), id);

@@ -46,6 +46,18 @@ class SwissGroupEngineTest : public NorvTest {
     for (int b = 1; b <= theTournament.Boards(round); ++b) boards.push_back(BoardPlayers(b, round));
     return boards;
   }
+  // Round 1 of an accelerated tournament, its rating groups from `high` and
+  // `low`, White to the higher rated.
+  int PairAcceleratedRoundOne(int high, int low) {
+    Tournament& t = theTournament;
+    t.currentRound = 0;
+    t.isaccelerated = 1;
+    t.accrounds = 2;
+    t.acclimithigh = high;
+    t.acclimitlow = low;
+    dialogs.Answer("yes");
+    return PairNextRoundWithDialogs(t);
+  }
   static void ExpectNoPairAcrossGroups(int round) {
     for (auto [w, b] : RoundBoards(round)) {
       if (b == 0) continue;
@@ -255,14 +267,7 @@ TEST_F(SwissGroupEngineTest, RoundOneIsPairedByTheSameEngine) {
 // from the middle, the middle 6 takes 8 from the low group.
 TEST_F(SwissGroupEngineTest, AnAcceleratedRoundOnePairsEachGroupByItsRatingGroups) {
   Field({2400, 2300, 2200, 2100, 2000, 1900, 1800, 1700, 1600}, {1, 2, 1, 2, 1, 2, 1, 2, 1}, 0);
-  Tournament& t = theTournament;
-  t.currentRound = 0;
-  t.isaccelerated = 1;
-  t.accrounds = 2;
-  t.acclimithigh = 2150;
-  t.acclimitlow = 1850;
-  dialogs.Answer("yes");
-  ASSERT_EQ(PairNextRoundWithDialogs(t), 1) << testing::PrintToString(MessageTexts());
+  ASSERT_EQ(PairAcceleratedRoundOne(2150, 1850), 1) << testing::PrintToString(MessageTexts());
   EXPECT_EQ(RoundBoards(1), BoardList({{1, 3}, {7, 5}, {2, 4}, {8, 6}, {9, 0}}));
 }
 
@@ -285,16 +290,11 @@ TEST_F(SwissGroupEngineTest, AnAcceleratedRoundOneKeepsFederationsApartWithinEac
     std::vector<int> ratings;
     for (int k = 0; k < n; ++k) ratings.push_back(2400 - 25 * k);
     Field(ratings, c.groups, 0);
-    Tournament& t = theTournament;
-    t.currentRound = 0;
-    t.isaccelerated = 1;
-    t.acclimithigh = 2250;
-    t.acclimitlow = 2100;
-    t.isAvoidSameFederation = 1;
-    // Within each rating group the top half and the bottom half are of one federation each.
+    theTournament.isAvoidSameFederation = 1;
+    // Two of one federation, then two of the other.
     for (int id = 1; id <= n; ++id) thePlayers[id].country = (id - 1) % 4 < 2 ? "ITA" : "GER";
-    dialogs.Answer("yes");
-    ASSERT_EQ(PairNextRoundWithDialogs(t), 1) << n << testing::PrintToString(MessageTexts());
+    ASSERT_EQ(PairAcceleratedRoundOne(2250, 2100), 1)
+        << n << testing::PrintToString(MessageTexts());
     const BoardList boards = RoundBoards(1);
     ASSERT_EQ(static_cast<int>(boards.size()), (n - c.byes) / 2 + c.byes) << n;
     for (size_t b = 0; b < boards.size(); ++b) {

@@ -222,7 +222,8 @@ class UscfSimulationTest : public NorvTest {
       const std::optional<Closeness> closest = ClosestLegalPairing(members, round, points);
       ASSERT_TRUE(closest.has_value()) << where << "section " << section;
       const Closeness found = ClosenessOf(pairs[section], points);
-      EXPECT_EQ(found.largest, closest->largest) << where << "largest difference, section " << section;
+      EXPECT_EQ(found.largest, closest->largest)
+          << where << "largest difference, section " << section;
       EXPECT_EQ(found.sum, closest->sum) << where << "sum of the differences, section " << section;
     }
   }
@@ -348,8 +349,9 @@ class UscfSimulationTest : public NorvTest {
         ++refused;
         if (pairable) {
           ++refusedPairable;
-          if (countOnly) std::cout << "refused pairable: system " << static_cast<int>(system)
-                                   << " " << where << available.size() << " available\n";
+          if (countOnly)
+            std::cout << "refused pairable: system " << static_cast<int>(system) << " " << where
+                      << available.size() << " available\n";
         }
         if (ToldIterationLimit(messages)) ++limitOnRefused;
         break;
@@ -408,8 +410,9 @@ class UscfSimulationTest : public NorvTest {
   // Whether the iteration-limit box was among the messages after the first `from`.
   bool ToldIterationLimit(size_t from) const {
     const std::vector<std::string> texts = MessageTexts();
-    return std::any_of(texts.begin() + static_cast<long>(from), texts.end(),
-                       [](const std::string& m) { return m.find("iteration limit") != std::string::npos; });
+    return std::any_of(
+        texts.begin() + static_cast<long>(from), texts.end(),
+        [](const std::string& m) { return m.find("iteration limit") != std::string::npos; });
   }
 
   // Each round after the first, out of 100 players: 2 withdraw for good, so many
@@ -590,12 +593,11 @@ TEST_F(UscfSimulationTest, DutchAndGroupTournamentsPairEveryRound) {
     bool accelerated = false;
   };
   constexpr PairingSystem kDutch = PairingSystem::SwissDutch, kGroup = PairingSystem::SwissGroup;
-  const Size sizes[] = {{kDutch, 6, 5, 0},  {kDutch, 7, 5, 0},  {kDutch, 9, 7, 0},
-                        {kDutch, 12, 7, 0}, {kDutch, 15, 9, 0}, {kDutch, 20, 9, 0},
-                        {kDutch, 25, 9, 0}, {kDutch, 31, 9, 0}, {kGroup, 9, 4, 2},
-                        {kGroup, 13, 5, 3}, {kGroup, 24, 5, 2}, {kGroup, 27, 5, 3},
-                        {kGroup, 31, 7, 2}, {kGroup, 47, 7, 3},  {kGroup, 13, 5, 3, true},
-                        {kGroup, 24, 5, 2, true}};
+  const Size sizes[] = {
+      {kDutch, 6, 5, 0},  {kDutch, 7, 5, 0},  {kDutch, 9, 7, 0},        {kDutch, 12, 7, 0},
+      {kDutch, 15, 9, 0}, {kDutch, 20, 9, 0}, {kDutch, 25, 9, 0},       {kDutch, 31, 9, 0},
+      {kGroup, 9, 4, 2},  {kGroup, 13, 5, 3}, {kGroup, 24, 5, 2},       {kGroup, 27, 5, 3},
+      {kGroup, 31, 7, 2}, {kGroup, 47, 7, 3}, {kGroup, 13, 5, 3, true}, {kGroup, 24, 5, 2, true}};
   for (const Size& s : sizes) {
     sections_ = s.sections;
     for (unsigned seed = 1; seed <= 3; ++seed) {
@@ -671,9 +673,15 @@ TEST_F(UscfSimulationTest, SmallDubovAndNorvFieldsRefuseOnlyRoundsWithoutALegalP
 
 // The systems that pair rounds of their own (the round robins pair theirs when
 // the registration closes).
-constexpr PairingSystem kSystemsPairingRounds[] = {
-    kDubov, kNorv, kUscf, kAmalfiRating, kLim, kAmalfiColour, PairingSystem::ExternalEngine,
-    PairingSystem::SwissDutch, PairingSystem::SwissGroup};
+constexpr PairingSystem kSystemsPairingRounds[] = {kDubov,
+                                                   kNorv,
+                                                   kUscf,
+                                                   kAmalfiRating,
+                                                   kLim,
+                                                   kAmalfiColour,
+                                                   PairingSystem::ExternalEngine,
+                                                   PairingSystem::SwissDutch,
+                                                   PairingSystem::SwissGroup};
 
 // Every system with the players of one federation kept apart (the round robins
 // pair no rounds of their own; the external engine is asked from round 2 on,
@@ -690,12 +698,13 @@ TEST_F(UscfSimulationTest, EverySystemKeepsFederationsApartAndRefusesOnlyUnpaira
       federations = 2 + static_cast<int>(k % 4);
       sections_ = system == PairingSystem::SwissGroup ? 2 + static_cast<int>(k % 2) : 0;
       danubian = (system == kDubov || system == kNorv) && k % 2 == 1;
-      const bool accelerated = (system == kLim || system == PairingSystem::SwissGroup) && k % 4 == 2;
+      const bool accelerated =
+          (system == kLim || system == PairingSystem::SwissGroup) && k % 4 == 2;
       const int planned = system == PairingSystem::ExternalEngine ? 1 : 9;
       rounds += Play(sizes[k], planned, k * 6121 + 13 * static_cast<unsigned>(system), system,
                      accelerated);
-      ASSERT_FALSE(HasFailure()) << "system " << static_cast<int>(system) << " players "
-                                 << sizes[k] << " federations " << federations;
+      ASSERT_FALSE(HasFailure()) << "system " << static_cast<int>(system) << " players " << sizes[k]
+                                 << " federations " << federations;
       dialogs.Clear();
     }
   }

@@ -29,7 +29,7 @@ RoundPairing External(const PairingContext& ctx, int, int, RoundLogs&, PairingNo
   // The engine is not told to keep federations apart: the arbiter is told that
   // its pairs stand as it gave them.
   if (round.paired && ctx.t.isAvoidSameFederation)
-    notices.Notice(PairingNotice::EngineFederationsUnchecked);
+    notices.Notice(PairingNotice::FederationsUnchecked);
   return round;
 }
 

@@ -109,11 +109,10 @@ bool PairableWithin(const Field& f, int64_t limit) {
   return GreedyFirstMatching(neighbours, vertexOf).IsPerfect();
 }
 
-// The smallest score difference that the largest of a complete pairing can
-// have (the players can all be paired).
-int64_t SmallestLargestGap(const Field& f) {
-  // Nobody meets a partner nearer than his nearest; the candidates are the
-  // differences between two scores of the field.
+// The score differences the largest of a complete pairing may have: none below
+// the farthest that some player's nearest partner stands, and each a difference
+// between two scores of the field; ascending.
+std::vector<int64_t> CandidateGaps(const Field& f) {
   int64_t low = 0;
   std::vector<int64_t> levels;
   for (int i : f.places) {
@@ -130,7 +129,14 @@ int64_t SmallestLargestGap(const Field& f) {
       if (a < b && std::min(b - a, kMaxGap) > low) gaps.push_back(std::min(b - a, kMaxGap));
   std::sort(gaps.begin(), gaps.end());
   gaps.erase(std::unique(gaps.begin(), gaps.end()), gaps.end());
-  // The first that suffices; the largest does.
+  return gaps;
+}
+
+// The smallest score difference that the largest of a complete pairing can
+// have (the players can all be paired): the first candidate that suffices, the
+// lowest tried first, as it mostly is; the largest suffices.
+int64_t SmallestLargestGap(const Field& f) {
+  const std::vector<int64_t> gaps = CandidateGaps(f);
   size_t lo = 0, hi = gaps.size() - 1;
   while (lo < hi) {
     const size_t mid = lo == 0 ? 0 : (lo + hi) / 2;
@@ -142,33 +148,38 @@ int64_t SmallestLargestGap(const Field& f) {
   return gaps[lo];
 }
 
-// Where a pairing crosses between two neighbouring scores of the field, the
-// players above must send an odd number of pairs across when they are odd in
-// number, and as many as one federation of them outnumbers the others there
-// when federations are kept apart (likewise below): no complete pairing has a
-// smaller sum of score differences than these crossings give.
+// The pairs that must cross between the `up` players above a step of the
+// scores and the `down` below it: an odd number when those above are odd in
+// number, and with federations kept apart as many as one federation outnumbers
+// the others on either side (`above` and `total` count each federation's
+// players above the step and in all).
+int Crossings(int up, int down, const std::map<std::string, int>& above,
+              const std::map<std::string, int>* total) {
+  int crossing = up % 2;
+  if (!total) return crossing;
+  for (const auto& [federation, count] : *total) {
+    const auto it = above.find(federation);
+    const int a = it == above.end() ? 0 : it->second;
+    crossing = std::max({crossing, 2 * a - up, 2 * (count - a) - down});
+  }
+  return crossing;
+}
+
+// No complete pairing has a smaller sum of score differences than the pairs that
+// must cross each step between two neighbouring scores of the field give.
 int64_t LeastGapSum(const PairingContext& ctx, const std::vector<int>& players, const Field& f) {
   std::vector<int> byPoints = f.places;
   std::stable_sort(byPoints.begin(), byPoints.end(),
                    [&](int a, int b) { return f.points[a] > f.points[b]; });
-  const bool apart = ctx.t.isAvoidSameFederation != 0;
   std::map<std::string, int> total, above;
   for (int i : byPoints) ++total[ctx.players[players[i]].country];
+  const std::map<std::string, int>* apart = ctx.t.isAvoidSameFederation ? &total : nullptr;
   const int all = static_cast<int>(byPoints.size());
   int64_t sum = 0;
   for (int k = 0; k + 1 < all; ++k) {
     ++above[ctx.players[players[byPoints[k]]].country];
     const int64_t step = f.Gap(byPoints[k], byPoints[k + 1]);
-    if (step == 0) continue;
-    const int up = k + 1, down = all - up;
-    int crossing = up % 2;
-    for (const auto& [federation, count] : total) {
-      if (!apart) break;
-      const auto it = above.find(federation);
-      const int a = it == above.end() ? 0 : it->second;
-      crossing = std::max({crossing, 2 * a - up, 2 * (count - a) - down});
-    }
-    sum += step * crossing;
+    if (step > 0) sum += step * Crossings(k + 1, all - k - 1, above, apart);
   }
   return sum;
 }
@@ -198,9 +209,10 @@ std::vector<std::vector<MatchingEdge>> WeighedEdges(const Field& f, int64_t limi
       const int64_t near = kMaxPairDistance - std::clamp<int64_t>(apart, 0, kMaxPairDistance - 1);
       edgesOf[v].push_back({v, u, near + (isKept ? kKeptWeight : 0) - gap * kGapWeight});
     });
-    std::sort(edgesOf[v].begin(), edgesOf[v].end(), [](const MatchingEdge& a, const MatchingEdge& b) {
-      return a.weight != b.weight ? a.weight > b.weight : a.v < b.v;
-    });
+    std::sort(edgesOf[v].begin(), edgesOf[v].end(),
+              [](const MatchingEdge& a, const MatchingEdge& b) {
+                return a.weight != b.weight ? a.weight > b.weight : a.v < b.v;
+              });
   }
   return edgesOf;
 }
@@ -224,30 +236,37 @@ std::vector<int> JoiningOrder(const Field& f, const std::unordered_map<int, int>
 
 int64_t Gap(const Field& f, const MatchingEdge& e) { return f.Gap(f.places[e.u], f.places[e.v]); }
 
-// The heaviest complete pairing over the vertices' first `count` edges (and
-// each one's kept pair), the vertices joining in `order`; their partners, -1
-// for a vertex left out. `all` tells whether every edge was offered.
+// The vertices' first `count` edges of each score difference, and each one's
+// kept pair; `all` tells whether that is every edge.
+std::vector<MatchingEdge> OfferedEdges(const Field& f,
+                                       const std::vector<std::vector<MatchingEdge>>& edgesOf,
+                                       const std::unordered_map<int, int>& partner, size_t count,
+                                       bool& all) {
+  std::vector<MatchingEdge> edges;
+  all = true;
+  for (size_t v = 0; v < edgesOf.size(); ++v) {
+    const std::vector<MatchingEdge>& list = edgesOf[v];
+    const auto kept = partner.find(f.places[v]);
+    const int keptVertex = kept == partner.end() ? -1 : f.vertexOf[kept->second];
+    // The list runs by score difference.
+    size_t taken = 0;
+    for (size_t k = 0; k < list.size(); ++k) {
+      taken = k > 0 && Gap(f, list[k]) == Gap(f, list[k - 1]) ? taken + 1 : 1;
+      const bool offered = taken <= count || list[k].v == keptVertex;
+      if (offered) edges.push_back(list[k]);
+      all = all && offered;
+    }
+  }
+  return edges;
+}
+
+// The heaviest complete pairing over the edges OfferedEdges gives, the vertices
+// joining in `order`; their partners, -1 for a vertex left out.
 std::vector<int> HeaviestOver(const Field& f, const std::vector<std::vector<MatchingEdge>>& edgesOf,
                               const std::unordered_map<int, int>& partner, size_t count,
                               const std::vector<int>& order, bool& all) {
   const int m = static_cast<int>(f.places.size());
-  std::vector<MatchingEdge> edges;
-  all = true;
-  for (int v = 0; v < m; ++v) {
-    const std::vector<MatchingEdge>& list = edgesOf[v];
-    const int keptVertex = partner.count(f.places[v]) ? f.vertexOf[partner.at(f.places[v])] : -1;
-    // The list runs by score difference: `count` of each difference.
-    size_t taken = 0;
-    for (size_t k = 0; k < list.size(); ++k) {
-      const bool sameGap = k > 0 && Gap(f, list[k]) == Gap(f, list[k - 1]);
-      taken = sameGap ? taken + 1 : 1;
-      if (taken <= count || list[k].v == keptVertex)
-        edges.push_back(list[k]);
-      else
-        all = false;
-    }
-  }
-  const SparseMatching matching(m, std::move(edges), order);
+  const SparseMatching matching(m, OfferedEdges(f, edgesOf, partner, count, all), order);
   std::vector<int> mate(m);
   for (int v = 0; v < m; ++v) mate[v] = matching.Mate(v);
   return mate;
@@ -291,6 +310,23 @@ std::vector<int> ClosestPairing(const Field& f, int64_t limit,
   }
 }
 
+// The pairs of the vertices' partners in the order of their higher-placed
+// player; a pair of the engine as the engine gave it, any other with the
+// higher-placed player first.
+std::vector<PlayerPair> PairsOf(const std::vector<int>& players,
+                                const std::vector<PlayerPair>& kept, const Field& f,
+                                const std::vector<int>& mate) {
+  std::vector<PlayerPair> pairs;
+  for (size_t v = 0; v < f.places.size(); ++v) {
+    const int i = f.places[v], j = f.places[mate[v]];
+    if (j < i) continue;
+    const PlayerPair reversed{players[j], players[i]};
+    const bool asKept = std::find(kept.begin(), kept.end(), reversed) != kept.end();
+    pairs.push_back(asKept ? reversed : PlayerPair{players[i], players[j]});
+  }
+  return pairs;
+}
+
 }  // namespace
 
 RoundCompletion FindCompletePairing(const PairingContext& ctx, const std::vector<int>& players,
@@ -306,7 +342,8 @@ RoundCompletion FindCompletePairing(const PairingContext& ctx, const std::vector
     ids.insert(ids.end(), players.begin(), players.end());
     done.bye = FirstFreeToLeave(ctx, n, ids, byeCandidates, round);
     if (done.bye == 0) return done;
-    leaver = static_cast<int>(std::find(players.begin(), players.end(), done.bye) - players.begin());
+    leaver =
+        static_cast<int>(std::find(players.begin(), players.end(), done.bye) - players.begin());
   }
   const Field f = MakeField(ctx, players, leaver, allowed);
   // The BYE of an odd field was chosen so that the others can all be paired.
@@ -318,14 +355,7 @@ RoundCompletion FindCompletePairing(const PairingContext& ctx, const std::vector
       ClosestPairing(f, SmallestLargestGap(f), KeptPartners(ctx, players, kept, round), distance,
                      LeastGapSum(ctx, players, f));
   if (mate.empty()) return RoundCompletion{};
-  for (size_t v = 0; v < f.places.size(); ++v) {
-    const int i = f.places[v], j = f.places[mate[v]];
-    if (j < i) continue;
-    const bool reversed = std::find(kept.begin(), kept.end(), PlayerPair{players[j], players[i]}) !=
-                          kept.end();
-    done.pairs.push_back(reversed ? PlayerPair{players[j], players[i]}
-                                  : PlayerPair{players[i], players[j]});
-  }
+  done.pairs = PairsOf(players, kept, f, mate);
   done.complete = true;
   return done;
 }
