@@ -12,14 +12,9 @@ int BacktrackPairer::NextRow(int slot) {
   return row < n ? row : 0;
 }
 
-int BacktrackPairer::PairsAtMost() const {
-  return wholeList_ ? PairsFederationsAllow(ctx_, 2 * half, ids) : half;
-}
-
 int BacktrackPairer::PairGroup(int count, int wanted, const std::vector<int>& list,
                                std::vector<PlayerPair>& pairs, std::vector<int>& unpaired, int r) {
   Setup(count, wanted, 0, list, r);
-  wholeList_ = true;
   for (int i = 1; i <= half; ++i) {
     std::vector<int>& c = candidates[i];
     auto add = [&](int e) {
@@ -48,7 +43,6 @@ int BacktrackPairer::PairGroup(int count, int wanted, const std::vector<int>& li
 int BacktrackPairer::PairFirst(int count, int k, const std::vector<int>& list,
                                std::vector<PlayerPair>& pairs, int r) {
   Setup(count, k, k, list, r);
-  wholeList_ = false;
   k = std::clamp(k, 0, half);
   target = k;
   for (int i = 1; i <= k; ++i) {

@@ -31,12 +31,9 @@ class BacktrackPairer : public BacktrackSearch {
  protected:
   // The first free entry with candidates (the lists are built before the search).
   int NextRow(int slot) override;
-  // Those the entries' federations allow (the whole list is paired).
-  int PairsAtMost() const override;
 
  private:
   PairingContext ctx_;
-  bool wholeList_ = false;
 };
 
 }  // namespace norv

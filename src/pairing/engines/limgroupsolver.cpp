@@ -100,8 +100,6 @@ int LimGroupSolver::NextRow(int slot) {
   return row;
 }
 
-int LimGroupSolver::PairsAtMost() const { return PairsFederationsAllow(ctx_, n, ids); }
-
 std::vector<std::vector<int>> LimGroupSolver::PairableEntries() const {
   // The candidate lists are built step by step: every pair CanPair allows.
   std::vector<std::vector<int>> partners(n + 1);

@@ -47,7 +47,6 @@ class LimGroupSolver : public BacktrackSearch {
  protected:
   int NextRow(int slot) override;
   std::vector<std::vector<int>> PairableEntries() const override;
-  int PairsAtMost() const override;
   void Tried(int row, int candidate) override;
   void DeadEnd() override;
 

@@ -180,10 +180,6 @@ void BacktrackSearch::AnswerByMatching(int wanted) {
 
 void BacktrackSearch::Search(int maxPairs) {
   matched_ = false;
-  if (matchWhenStuck && PairsAtMost() < std::min(maxPairs, target)) {
-    AnswerByMatching(std::min(maxPairs, target));
-    return;
-  }
   SearchOnce(maxPairs, false);
   if (matched_) return;
   if (found >= std::min(maxPairs, target)) return;

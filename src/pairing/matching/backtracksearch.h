@@ -59,9 +59,10 @@ class BacktrackSearch {
   // A search that sets this gives up its backtracking after
   // kDeadEndsBeforeMatching dead ends: a maximum matching of the entries answers
   // instead, as many of its pairs as the target wants (all it has when they are
-  // fewer).
+  // fewer). A search that has met so many has mostly a target it cannot reach,
+  // and would spend every dead end it may store before it ended.
   bool matchWhenStuck = false;
-  static constexpr int kDeadEndsBeforeMatching = 64;
+  static constexpr int kDeadEndsBeforeMatching = 2000;
 
  protected:
   // Takes the list and clears the work record for one call.
@@ -73,10 +74,6 @@ class BacktrackSearch {
   bool SearchingAgain() const { return exactKeys_; }
   // The entry that makes the pair of `slot`, its candidate list ready; 0 for none.
   virtual int NextRow(int slot) = 0;
-  // The most pairs the search could find, as far as the caller can tell before
-  // it starts (by default every entry paired); a search stuck for less than its
-  // target is not made with matchWhenStuck.
-  virtual int PairsAtMost() const { return half; }
   // Per entry the entries it may be paired with: by default those of the
   // candidate lists, as they stand when the search starts.
   virtual std::vector<std::vector<int>> PairableEntries() const;
