@@ -8,6 +8,7 @@
 #include <functional>
 #include <random>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "pairing/engines/pairingorder.h"
@@ -148,6 +149,43 @@ TEST_F(BacktrackPairerTest, TheDeadEndLimitGivesTheBestPartialAnswerAndShowsNoth
   // A search within the limit clears the report: four of the flexible players.
   EXPECT_EQ(pairer.PairGroup(4, 2, {0, 32, 33, 34, 35}, pairs, unpaired, kRound), 2);
   EXPECT_EQ(pairer.limitHit, 0);
+}
+
+// With federations kept apart a search stuck for 2000 dead ends gives way to a
+// maximum matching: the most pairs there are, and no limit reported.
+TEST_F(BacktrackPairerTest, WithFederationsKeptApartAStuckSearchAnswersWithAMaximumMatching) {
+  struct Case {
+    const char* what;
+    int inflexibleWhite;  // players 1.. due White who may not change colour
+    int italians;         // players 1.. of ITA, the others each of a federation of his own
+    int pairs;
+  };
+  const Case cases[] = {
+      {"31 of 60 must have White", 31, 0, 29},
+      {"30 of 40 of one federation", 0, 30, 10},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    const int n = c.inflexibleWhite ? 60 : 40;
+    Players(n);
+    theTournament.isAvoidSameFederation = 1;
+    for (int i = 1; i <= n; ++i) {
+      thePlayers[i].country = i <= c.italians ? "ITA" : "F" + std::to_string(i);
+      if (i <= c.inflexibleWhite) {
+        TestFields()[i].dueColour = DueColour::White;
+        TestFields()[i].colourFlexible = 0;
+      }
+    }
+    BacktrackPairer pairer(TestContext());
+    std::vector<PlayerPair> pairs;
+    std::vector<int> unpaired;
+    EXPECT_EQ(pairer.PairGroup(n, n / 2, Ids(n), pairs, unpaired, kRound), c.pairs) << c.what;
+    EXPECT_EQ(pairer.limitHit, 0) << c.what;
+    EXPECT_EQ(unpaired[0], n - 2 * c.pairs) << c.what;
+    ASSERT_EQ(static_cast<int>(pairs.size()), c.pairs + 1) << c.what;
+    for (size_t k = 1; k < pairs.size(); ++k)
+      EXPECT_TRUE(CanPair(TestContext(), pairs[k].first, pairs[k].second, kRound)) << c.what;
+  }
 }
 
 // Does ids 1..n hold a perfect pairing (n even) under CanPair? Exhaustive.

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "commands/pairingcommands.h"
 #include "core/escape.h"
@@ -228,6 +230,38 @@ TEST_F(ExternalEngineTest, EngineThatCannotStartSaysSo) {
   EXPECT_EQ(MessageTexts()[0].rfind("The pairing engine cannot be started:", 0), 0u)
       << MessageTexts()[0];
   EXPECT_EQ(theTournament.currentRound, 4);
+}
+
+// The engine is not told of "Avoid same Federation": a round it pairs while the
+// option is ticked says, once, that its pairs are not checked for federations
+// (here 1-2 of one federation stand); a round it does not pair, or one without
+// the option, says nothing of it.
+TEST_F(ExternalEngineTest, WithFederationsKeptApartAPairedRoundSaysItsPairsAreNotChecked) {
+  struct Case {
+    bool avoid;
+    const char* answer;
+    bool paired;
+    std::vector<std::string> messages;  // how each begins
+  };
+  const std::string unchecked = "The pairs of the external engine are not checked";
+  const Case cases[] = {
+      {true, "3\n2 1\n4 3\n6 5\n", true, {unchecked}},
+      {false, "3\n2 1\n4 3\n6 5\n", true, {}},
+      {true, "2\n2 1\n4 3\n", false, {"The pairing is impossible."}},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    dialogs.Clear();
+    FourRoundsPlayed();
+    for (int id = 1; id <= 6; ++id) thePlayers[id].country = id <= 2 ? "ITA" : "GER";
+    theTournament.isAvoidSameFederation = c.avoid;
+    WriteEngine(c.answer, 5);
+    EXPECT_EQ(Pair(), c.paired) << c.answer;
+    const std::vector<std::string> shown = MessageTexts();
+    ASSERT_EQ(shown.size(), c.messages.size()) << c.answer;
+    for (size_t k = 0; k < shown.size(); ++k)
+      EXPECT_EQ(shown[k].rfind(c.messages[k], 0), 0u) << shown[k];
+  }
 }
 
 TEST_F(ExternalEngineTest, AnExchangeFileThatCannotBeWrittenStopsTheEngine) {

@@ -1,11 +1,19 @@
 #pragma once
 // What any legal pairing of a Swiss round must keep, read from the tables of the
 // earlier rounds alone, and an exhaustive search for one: it tells a round that
-// an engine rightly refuses from one it fails to pair.
+// an engine rightly refuses from one it fails to pair. And the closest legal
+// pairing in score, found exactly: what a round completed by the search must
+// reach.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
+#include <ostream>
 #include <random>
+#include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -14,6 +22,7 @@
 #include "core/tournament.h"
 #include "pairing/engines/tournamentdispatch.h"
 #include "pairing/files/playergroups.h"
+#include "pairing/matching/blossommatcher.h"
 
 namespace norv {
 
@@ -160,6 +169,67 @@ inline bool LegalPairingExists(const std::vector<int>& available, int round) {
     if (!LegalFieldPairingExists(members, round)) return false;
   }
   return true;
+}
+
+// How close in score the pairs of a round stand: the largest score difference
+// of a pair, then the sum of the differences, in hundredths of a point.
+struct Closeness {
+  int64_t largest = 0;
+  int64_t sum = 0;
+  auto operator<=>(const Closeness&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Closeness& c) {
+  return out << "largest " << c.largest << ", sum " << c.sum;
+}
+
+// A player's points in hundredths, by the id.
+using PointsOf = std::function<int64_t(int)>;
+
+inline Closeness ClosenessOf(const std::vector<std::pair<int, int>>& pairs,
+                             const PointsOf& points) {
+  Closeness c;
+  for (const auto& [a, b] : pairs) {
+    const int64_t gap = std::llabs(points(a) - points(b));
+    c.largest = std::max(c.largest, gap);
+    c.sum += gap;
+  }
+  return c;
+}
+
+// The closest pairing of all `players` (an even number, the BYE left out) by
+// pairs that may meet in `round`: for each largest difference in turn, from the
+// smallest, the heaviest complete pairing of the pairs within it, each weighing
+// minus its difference (the dense matcher, exact). None when they cannot all be
+// paired.
+inline std::optional<Closeness> ClosestLegalPairing(const std::vector<int>& players, int round,
+                                                    const PointsOf& points) {
+  const int n = static_cast<int>(players.size());
+  if (n % 2 == 1) return std::nullopt;
+  std::vector<std::tuple<int, int, int64_t>> pairs;
+  std::set<int64_t> limits;
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j)
+      if (MayMeet(players[i], players[j], round)) {
+        const int64_t gap = std::llabs(points(players[i]) - points(players[j]));
+        pairs.emplace_back(i + 1, j + 1, gap);
+        limits.insert(gap);
+      }
+  if (n == 0) return Closeness{};
+  for (const int64_t limit : limits) {
+    BlossomMatcher matcher(n);
+    for (const auto& [i, j, gap] : pairs)
+      if (gap <= limit) matcher.AddEdge(i, j, -gap);
+    const std::vector<int> mate = matcher.Solve(MatchingMode::MaxCardinality);
+    Closeness c{limit, 0};
+    bool complete = true;
+    for (int i = 1; i <= n; ++i) {
+      complete = complete && mate[i] != 0;
+      if (mate[i] > i) c.sum += std::llabs(points(players[i - 1]) - points(players[mate[i] - 1]));
+    }
+    if (complete) return c;
+  }
+  return std::nullopt;
 }
 
 }  // namespace norv

@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
@@ -125,7 +129,8 @@ TEST_F(LegalPairingTest, FederationsKeptApartInSmallAndLargeFields) {
   for (const Case& c : cases) {
     ResetGlobals();
     std::vector<const char*> countries;
-    for (size_t f = 0; f < c.counts.size(); ++f) countries.insert(countries.end(), c.counts[f], feds[f]);
+    for (size_t f = 0; f < c.counts.size(); ++f)
+      countries.insert(countries.end(), c.counts[f], feds[f]);
     const int n = static_cast<int>(countries.size());
     MakeSwiss(PairingSystem::SwissDutch, 9, std::vector<int>(n, 1500));
     theTournament.isAvoidSameFederation = 1;
@@ -149,6 +154,39 @@ TEST_F(LegalPairingTest, FederationsKeptApartInSmallAndLargeFields) {
     }
     if (forfeitWin) theTournament.SetResult(1, 1, static_cast<int>(PlayerResult::WinForfeit));
     EXPECT_EQ(LegalPairingExists(all, 21), !forfeitWin) << forfeitWin;
+  }
+}
+
+// The closest legal pairing in score: the least largest difference first, then
+// the least sum, over the pairs that may meet.
+TEST_F(LegalPairingTest, TheClosestLegalPairingByItsLargestThenItsSumOfDifferences) {
+  struct Case {
+    const char* what;
+    std::vector<int64_t> points;  // of players 1.. in hundredths
+    std::vector<std::pair<int, int>> met;
+    std::optional<Closeness> closest;
+  };
+  const Case cases[] = {
+      // 1-3 and 2-4 (2 points each) before 1-4 and 2-3 (3 and 1): the same sum.
+      {"the largest first", {300, 200, 100, 0}, {{1, 2}, {3, 4}}, Closeness{200, 400}},
+      // Largest 1 point either way; one pair across the scores, not three.
+      {"then the sum", {200, 200, 200, 100, 100, 100}, {}, Closeness{100, 100}},
+      {"a player who has met all", {100, 100, 100, 100}, {{1, 2}, {1, 3}, {1, 4}}, std::nullopt},
+      {"nobody", {}, {}, Closeness{0, 0}},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    const int n = static_cast<int>(c.points.size());
+    MakeSwiss(PairingSystem::SwissDutch, 9, std::vector<int>(n, 1500));
+    int round = 1;
+    for (auto [a, b] : c.met) {
+      theTournament.SetOpponent(a, round, b);
+      theTournament.SetOpponent(b, round++, a);
+    }
+    std::vector<int> all;
+    for (int id = 1; id <= n; ++id) all.push_back(id);
+    const PointsOf points = [&](int id) { return c.points[id - 1]; };
+    EXPECT_EQ(ClosestLegalPairing(all, round, points), c.closest) << c.what;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "core/playerrecord.h"
@@ -80,6 +81,30 @@ TEST_F(PairingMatchersTest, LargestPairingCountsThePairsThatCanBeMadeAtAll) {
   theTournament.SetOpponent(1, 3, 2);
   theTournament.SetOpponent(2, 3, 1);
   EXPECT_EQ(LargestPairing(TestContext(), 4, Ids(4), 4), 1);
+}
+
+// Kept apart, the largest federation of a list pairs only with the others; the
+// placeholder -1 meets anybody; with the option off every player may be paired.
+TEST_F(PairingMatchersTest, TheFederationsAllowAllButTheSurplusOfTheLargest) {
+  struct Case {
+    std::vector<int> ids;  // from index 1
+    bool apart;
+    int pairs;
+  };
+  // 1, 2, 3 of ITA; 4, 5 of GER; 6 of FRA.
+  const Case cases[] = {
+      {{0, 1, 2, 3, 4}, true, 1},  {{0, 1, 2, 3, 4, 5, 6}, true, 3},
+      {{0, 1, 2, 3, -1}, true, 1}, {{0, 1, 2, 3, 4, -1, 6}, true, 3},
+      {{0, 1, 2, 3, 4}, false, 2}, {{0, 1, 2}, true, 0},
+  };
+  for (int id = 1; id <= 6; ++id)
+    thePlayers[id].country = id <= 3 ? "ITA" : id <= 5 ? "GER" : "FRA";
+  for (const Case& c : cases) {
+    theTournament.isAvoidSameFederation = c.apart;
+    const int n = static_cast<int>(c.ids.size()) - 1;
+    EXPECT_EQ(PairsFederationsAllow(TestContext(), n, c.ids), c.pairs)
+        << testing::PrintToString(c.ids) << c.apart;
+  }
 }
 
 TEST_F(PairingMatchersTest, FirstFreeToLeaveIsTheFirstCandidateWhoseLeavingLetsTheOthersPair) {

@@ -1,13 +1,19 @@
 // The complete search behind every engine: a complete pairing whenever one
-// exists, the earliest BYE candidate it can keep, then the engine's pairs, then
-// the nearest pairs.
+// exists, the earliest BYE candidate it can keep; the closest pairing in score
+// (the largest difference, then their sum); then the engine's pairs, then the
+// nearest pairs.
 #include "pairing/engines/roundcompletion.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <random>
 #include <vector>
 
+#include "pairing/engines/tournamentdispatch.h"
+#include "pairing/legalpairing.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
 
@@ -63,6 +69,130 @@ TEST_F(RoundCompletionTest, KeepsTheByeThenTheEnginesPairsThenTheNearestPairs) {
     EXPECT_EQ(done.pairs, c.pairs) << c.what;
     EXPECT_EQ(done.bye, c.bye) << c.what;
   }
+}
+
+// Players 1..scores.size() with these points, who have met as `met` says (one
+// pair a round); the completion of round `met.size() + 1` with the engine's
+// pairs `kept`.
+RoundCompletion CompleteWith(const std::vector<float>& scores, const std::vector<PlayerPair>& met,
+                             const std::vector<PlayerPair>& kept) {
+  ResetGlobals();
+  const int n = static_cast<int>(scores.size());
+  MakeSwissField(PairingSystem::SwissDutch, std::vector<int>(n, 2000), scores,
+                 1 + static_cast<int>(met.size()), "");
+  int round = 1;
+  for (const PlayerPair& p : met) {
+    theTournament.SetOpponent(p.first, round, p.second);
+    theTournament.SetOpponent(p.second, round++, p.first);
+  }
+  std::vector<int> players;
+  for (int id = 1; id <= n; ++id) players.push_back(id);
+  return FindCompletePairing(TestContext(), players, kept, {}, round,
+                             [](int i, int j) { return static_cast<int64_t>(j - i); });
+}
+
+TEST_F(RoundCompletionTest, TakesTheClosestPairingInScoreBeforeTheEnginesPairs) {
+  // Points 3, 2, 1, 0; 1-2 and 3-4 have met. 1-3 and 2-4 differ by 2 points
+  // each, the engine's 1-4 and 2-3 by 3 and 1: the same sum, but the largest
+  // difference decides.
+  RoundCompletion done = CompleteWith({3, 2, 1, 0}, {{1, 2}, {3, 4}}, {{1, 4}, {2, 3}});
+  ASSERT_TRUE(done.complete);
+  EXPECT_EQ(done.pairs, (std::vector<PlayerPair>{{1, 3}, {2, 4}}));
+  // Three players on 2 points and three on 1: one pair must cross, and only one
+  // does (largest difference 1 either way, the sum 1 against the engine's 3).
+  done = CompleteWith({2, 2, 2, 1, 1, 1}, {}, {{1, 4}, {2, 5}, {3, 6}});
+  ASSERT_TRUE(done.complete);
+  int crossing = 0;
+  for (const PlayerPair& p : done.pairs) crossing += (p.first <= 3) != (p.second <= 3);
+  EXPECT_EQ(crossing, 1);
+  // Of the pairings equally close, the one with the engine's pair 1-2.
+  done = CompleteWith({2, 2, 2, 1, 1, 1}, {}, {{1, 2}, {3, 6}});
+  ASSERT_TRUE(done.complete);
+  EXPECT_NE(std::find(done.pairs.begin(), done.pairs.end(), PlayerPair{1, 2}), done.pairs.end());
+  EXPECT_NE(std::find(done.pairs.begin(), done.pairs.end(), PlayerPair{3, 6}), done.pairs.end());
+}
+
+// A field of `n` players after `played` rounds of random pairs and results,
+// in `federations` federations kept apart (none: 0).
+void PlayRandomRounds(int n, int played, int federations, std::mt19937& rng) {
+  static const char* const kFederations[] = {"ITA", "GER", "FRA", "ESP", "ENG"};
+  ResetGlobals();
+  std::vector<int> ratings;
+  for (int i = 0; i < n; ++i) ratings.push_back(1200 + static_cast<int>(rng() % 1200));
+  MakeSwiss(PairingSystem::SwissUSCF, 9, ratings);
+  Tournament& t = theTournament;
+  t.isAvoidSameFederation = federations > 0;
+  for (int id = 1; id <= n; ++id)
+    thePlayers[id].country = kFederations[federations > 0 ? rng() % federations : 0];
+  std::vector<int> order;
+  for (int id = 1; id <= n; ++id) order.push_back(id);
+  const int halfPoint = static_cast<int>(PlayerResult::HalfNoGame);
+  for (int r = 1; r <= played; ++r) {
+    std::shuffle(order.begin(), order.end(), rng);
+    for (size_t k = 0; k + 1 < order.size(); k += 2) {
+      int w = order[k], b = order[k + 1];
+      // Colours within the limits, as any pairing gives them; a pair that
+      // cannot have them sits the round out.
+      if (ColourBoundsOf(w, r).noWhite || ColourBoundsOf(b, r).noBlack) std::swap(w, b);
+      if (ColourBoundsOf(w, r).noWhite || ColourBoundsOf(b, r).noBlack) {
+        t.SetResult(w, r, halfPoint), t.SetResult(b, r, halfPoint);
+        continue;
+      }
+      const int result = static_cast<int>(rng() % 3);
+      t.SetOpponent(w, r, b), t.SetOpponent(b, r, w);
+      t.SetColor(w, r, 1), t.SetColor(b, r, -1);
+      t.SetResult(w, r, result == 0 ? 1 : result == 1 ? 0 : 2);
+      t.SetResult(b, r, result == 0 ? 0 : result == 1 ? 1 : 2);
+    }
+    if (n % 2 == 1) t.SetResult(order.back(), r, static_cast<int>(PlayerResult::WinForfeit));
+  }
+  t.currentRound = played + 1;
+  PreparePairingData(TestContext(), played);
+}
+
+// Random fields, their engine's pairs drawn at random too: each completion is
+// as close in score as the closest legal pairing with its BYE, and it is
+// refused only when there is none.
+TEST_F(RoundCompletionTest, EveryCompletionIsAsCloseAsTheClosestLegalPairing) {
+  std::mt19937 rng(57);
+  int compared = 0;
+  for (int k = 0; k < 300; ++k) {
+    const int n = 6 + static_cast<int>(rng() % 35), played = 1 + static_cast<int>(rng() % 6);
+    PlayRandomRounds(n, played,
+                     static_cast<int>(rng() % 4) == 0 ? 0 : 2 + static_cast<int>(rng() % 3), rng);
+    std::vector<int> players;
+    for (int id = 1; id <= n; ++id) players.push_back(id);
+    std::stable_sort(players.begin(), players.end(),
+                     [](int a, int b) { return TestFields()[a].score > TestFields()[b].score; });
+    std::vector<int> shuffled = players;
+    std::shuffle(shuffled.begin(), shuffled.end(), rng);
+    std::vector<PlayerPair> kept;
+    for (size_t i = 0; i + 1 < shuffled.size(); i += 2)
+      kept.push_back({shuffled[i], shuffled[i + 1]});
+    std::vector<int> candidates;
+    for (int id : players)
+      if (MayHaveBye(id, played + 1)) candidates.insert(candidates.begin(), id);
+    const RoundCompletion done =
+        FindCompletePairing(TestContext(), players, kept, n % 2 ? candidates : std::vector<int>{},
+                            played + 1, [](int i, int j) { return static_cast<int64_t>(j - i); });
+    std::vector<int> others;
+    for (int id : players)
+      if (id != done.bye) others.push_back(id);
+    const PointsOf points = [](int id) { return std::llround(TestFields()[id].score * 100.0); };
+    const std::string what = "field " + std::to_string(k) + " of " + std::to_string(n);
+    EXPECT_EQ(done.complete, LegalFieldPairingExists(players, played + 1)) << what;
+    if (!done.complete) continue;
+    const std::optional<Closeness> closest = ClosestLegalPairing(others, played + 1, points);
+    ASSERT_TRUE(closest.has_value()) << what;
+    std::vector<std::pair<int, int>> pairs;
+    for (const PlayerPair& p : done.pairs) {
+      EXPECT_TRUE(MayMeet(p.first, p.second, played + 1)) << what;
+      pairs.push_back({p.first, p.second});
+    }
+    EXPECT_EQ(ClosenessOf(pairs, points), *closest) << what;
+    ++compared;
+  }
+  EXPECT_GT(compared, 200);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // the score groups, in the order of the groups and after the pairs; no pair
 // across user groups; a round of BYE boards alone; "groups.txt" missing; the
 // failures (no BYE candidate, a group not set, too many boards); and round 1,
-// which the same engine pairs.
+// which the same engine pairs (an accelerated one by the accelerated method
+// within each group).
 #include "pairing/engines/swissgroupengine.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,18 @@ class SwissGroupEngineTest : public NorvTest {
     std::vector<std::pair<int, int>> boards;
     for (int b = 1; b <= theTournament.Boards(round); ++b) boards.push_back(BoardPlayers(b, round));
     return boards;
+  }
+  // Round 1 of an accelerated tournament, its rating groups from `high` and
+  // `low`, White to the higher rated.
+  int PairAcceleratedRoundOne(int high, int low) {
+    Tournament& t = theTournament;
+    t.currentRound = 0;
+    t.isaccelerated = 1;
+    t.accrounds = 2;
+    t.acclimithigh = high;
+    t.acclimitlow = low;
+    dialogs.Answer("yes");
+    return PairNextRoundWithDialogs(t);
   }
   static void ExpectNoPairAcrossGroups(int round) {
     for (auto [w, b] : RoundBoards(round)) {
@@ -245,6 +258,55 @@ TEST_F(SwissGroupEngineTest, RoundOneIsPairedByTheSameEngine) {
   EXPECT_TRUE(dialogs.Messages().empty());
   EXPECT_EQ(RoundBoards(1), BoardList({{1, 5}, {2, 6}, {3, 7}, {4, 8}, {9, 0}}));
   EXPECT_EQ(theTournament.Color(1, 1), 0);  // colours come with the results
+}
+
+// An accelerated round 1 by the accelerated method within each user group
+// (high from 2150, middle from 1850), the WHITE choice over all boards, then the
+// BYE of each odd group. Group 1 (1, 3, 5, 7, 9): high 1, 3; the middle 5 takes
+// 7 from the low group; 9 has the BYE. Group 2 (2, 4, 6, 8): the high 2 takes 4
+// from the middle, the middle 6 takes 8 from the low group.
+TEST_F(SwissGroupEngineTest, AnAcceleratedRoundOnePairsEachGroupByItsRatingGroups) {
+  Field({2400, 2300, 2200, 2100, 2000, 1900, 1800, 1700, 1600}, {1, 2, 1, 2, 1, 2, 1, 2, 1}, 0);
+  ASSERT_EQ(PairAcceleratedRoundOne(2150, 1850), 1) << testing::PrintToString(MessageTexts());
+  EXPECT_EQ(RoundBoards(1), BoardList({{1, 3}, {7, 5}, {2, 4}, {8, 6}, {9, 0}}));
+}
+
+// With federations kept apart each group is paired on its own, an odd one with
+// its own BYE, though the accelerated method's own pairs would meet players of
+// one federation: 12 players in groups of 3, 5 and 4, and 24 in two groups.
+TEST_F(SwissGroupEngineTest, AnAcceleratedRoundOneKeepsFederationsApartWithinEachGroup) {
+  struct Case {
+    std::vector<int> groups;
+    int byes;
+  };
+  const Case cases[] = {
+      {{1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3}, 2},
+      {{1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2}, 0},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    dialogs.Clear();
+    const int n = static_cast<int>(c.groups.size());
+    std::vector<int> ratings;
+    for (int k = 0; k < n; ++k) ratings.push_back(2400 - 25 * k);
+    Field(ratings, c.groups, 0);
+    theTournament.isAvoidSameFederation = 1;
+    // Two of one federation, then two of the other.
+    for (int id = 1; id <= n; ++id) thePlayers[id].country = (id - 1) % 4 < 2 ? "ITA" : "GER";
+    ASSERT_EQ(PairAcceleratedRoundOne(2250, 2100), 1)
+        << n << testing::PrintToString(MessageTexts());
+    const BoardList boards = RoundBoards(1);
+    ASSERT_EQ(static_cast<int>(boards.size()), (n - c.byes) / 2 + c.byes) << n;
+    for (size_t b = 0; b < boards.size(); ++b) {
+      const auto [w, k] = boards[b];
+      if (k == 0) {
+        EXPECT_GE(static_cast<int>(b), static_cast<int>(boards.size()) - c.byes) << n;
+        continue;
+      }
+      EXPECT_EQ(c.groups[w - 1], c.groups[k - 1]) << n << ": " << w << " - " << k;
+      EXPECT_NE(thePlayers[w].country, thePlayers[k].country) << n << ": " << w << " - " << k;
+    }
+  }
 }
 
 }  // namespace

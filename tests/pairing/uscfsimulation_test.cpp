@@ -8,15 +8,20 @@
 // boards in order; the same input must give the same pairing, and a pairing
 // that fails must change nothing; it may fail only when the round has no legal
 // pairing at all. With the players of one federation kept apart, every system
-// keeps them apart, round 1 included.
+// keeps them apart, round 1 included. A round that the search over all the
+// players completed must be as close in score as the closest legal pairing
+// with its BYEs (the largest score difference, then their sum).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -185,6 +190,44 @@ class UscfSimulationTest : public NorvTest {
     }
   }
 
+  std::string ReasoningLog(int round) const {
+    return theTournament.tournamentFolder + "verbose" + std::to_string(round) + ".txt";
+  }
+
+  // A round that the search completed against the closest legal pairing there
+  // is with the same BYEs, by the points the pairing ranked by (CheckRound has
+  // prepared them): within each section under GROUP, each section as close as
+  // it can be.
+  void CheckCompletedRound(int round, const std::set<int>& available, const std::string& where) {
+    const std::string log = std::filesystem::exists(ReasoningLog(round))
+                                ? ReadFileText(ReasoningLog(round))
+                                : std::string();
+    if (log.find("The round is paired by a search over all the players") == std::string::npos)
+      return;
+    ++completedCompared;
+    const PointsOf points = [](int id) { return std::llround(TestFields()[id].score * 100.0); };
+    std::map<int, std::vector<int>> players;
+    std::map<int, std::vector<std::pair<int, int>>> pairs;
+    std::set<int> byes;
+    for (int b = 1; b <= theTournament.Boards(round); ++b) {
+      const auto [w, k] = BoardPlayers(b, round);
+      if (k == 0)
+        byes.insert(w);
+      else
+        pairs[TestFields()[w].group].push_back({w, k});
+    }
+    for (int id : available)
+      if (!byes.count(id)) players[TestFields()[id].group].push_back(id);
+    for (const auto& [section, members] : players) {
+      const std::optional<Closeness> closest = ClosestLegalPairing(members, round, points);
+      ASSERT_TRUE(closest.has_value()) << where << "section " << section;
+      const Closeness found = ClosenessOf(pairs[section], points);
+      EXPECT_EQ(found.largest, closest->largest)
+          << where << "largest difference, section " << section;
+      EXPECT_EQ(found.sum, closest->sum) << where << "sum of the differences, section " << section;
+    }
+  }
+
   // The BYEs of a round: one for each section of the GROUP system with an odd
   // number of available players, else one for an odd field.
   static int ExpectedByes(const std::set<int>& available) {
@@ -254,7 +297,10 @@ class UscfSimulationTest : public NorvTest {
       t.isAvoidSameFederation = 1;
     }
     if (sections_ > 0) WriteSections(players);
-    t.verbose = seed % 2;
+    // The reasoning log tells the rounds that the search completed: always kept
+    // under the Swiss systems, whose rounds it completes.
+    const bool amalfi = system == kAmalfiRating || system == kAmalfiColour;
+    t.verbose = amalfi || system == PairingSystem::ExternalEngine ? seed % 2 : 1;
     std::set<int> withdrawn;
     int paired = 0;
     for (int round = 1; round <= rounds; ++round) {
@@ -286,6 +332,8 @@ class UscfSimulationTest : public NorvTest {
 
       const Snapshot before = Snapshot::Take(players);
       const size_t messages = MessageTexts().size();
+      // The folder is shared by the test's tournaments: no log of another.
+      std::filesystem::remove(ReasoningLog(round));
       if (round == 1 && manualFirst) {
         EXPECT_TRUE(PairByHand(available, seed)) << where;
         if (HasFailure()) return paired;
@@ -301,8 +349,9 @@ class UscfSimulationTest : public NorvTest {
         ++refused;
         if (pairable) {
           ++refusedPairable;
-          if (countOnly) std::cout << "refused pairable: system " << static_cast<int>(system)
-                                   << " " << where << available.size() << " available\n";
+          if (countOnly)
+            std::cout << "refused pairable: system " << static_cast<int>(system) << " " << where
+                      << available.size() << " available\n";
         }
         if (ToldIterationLimit(messages)) ++limitOnRefused;
         break;
@@ -310,6 +359,7 @@ class UscfSimulationTest : public NorvTest {
       ++paired;
       if (ToldIterationLimit(messages)) ++limitOnPaired;
       CheckRound(round, available, where);
+      CheckCompletedRound(round, available, where);
       // The search for a legal pairing knows one when the engine found one.
       EXPECT_TRUE(LegalPairingExists({available.begin(), available.end()}, round)) << where;
       if (HasFailure() && !countOnly) return paired;
@@ -360,8 +410,9 @@ class UscfSimulationTest : public NorvTest {
   // Whether the iteration-limit box was among the messages after the first `from`.
   bool ToldIterationLimit(size_t from) const {
     const std::vector<std::string> texts = MessageTexts();
-    return std::any_of(texts.begin() + static_cast<long>(from), texts.end(),
-                       [](const std::string& m) { return m.find("iteration limit") != std::string::npos; });
+    return std::any_of(
+        texts.begin() + static_cast<long>(from), texts.end(),
+        [](const std::string& m) { return m.find("iteration limit") != std::string::npos; });
   }
 
   // Each round after the first, out of 100 players: 2 withdraw for good, so many
@@ -388,6 +439,16 @@ class UscfSimulationTest : public NorvTest {
   int limitOnPaired = 0;
   // Pairs of one federation while the option keeps them apart.
   int sameFederationPairs = 0;
+  // Rounds the search completed, compared with the closest legal pairing.
+  int completedCompared = 0;
+
+  void TearDown() override {
+    if (completedCompared > 0)
+      std::cout << "rounds completed by the search, each as close in score as the closest legal "
+                   "pairing: "
+                << completedCompared << "\n";
+    NorvTest::TearDown();
+  }
 };
 
 TEST_F(UscfSimulationTest, TournamentsOfManySizesPairEveryRound) {
@@ -522,23 +583,26 @@ TEST_F(UscfSimulationTest, AManualFirstRoundIsFollowedByAutomaticRounds) {
   }
 }
 
-// The Dutch system, and the GROUP system with two and three sections: the same
-// checks, and no pair across sections (each odd section has its own BYE).
+// The Dutch system, and the GROUP system with two and three sections, with and
+// without accelerated rounds: the same checks, and no pair across sections
+// (each odd section has its own BYE), round 1 included.
 TEST_F(UscfSimulationTest, DutchAndGroupTournamentsPairEveryRound) {
   struct Size {
     PairingSystem system;
     int players, rounds, sections;
+    bool accelerated = false;
   };
   constexpr PairingSystem kDutch = PairingSystem::SwissDutch, kGroup = PairingSystem::SwissGroup;
-  const Size sizes[] = {{kDutch, 6, 5, 0},  {kDutch, 7, 5, 0},  {kDutch, 9, 7, 0},
-                        {kDutch, 12, 7, 0}, {kDutch, 15, 9, 0}, {kDutch, 20, 9, 0},
-                        {kDutch, 25, 9, 0}, {kDutch, 31, 9, 0}, {kGroup, 9, 4, 2},
-                        {kGroup, 13, 5, 3}, {kGroup, 24, 5, 2}, {kGroup, 27, 5, 3},
-                        {kGroup, 31, 7, 2}, {kGroup, 47, 7, 3}};
+  const Size sizes[] = {
+      {kDutch, 6, 5, 0},  {kDutch, 7, 5, 0},  {kDutch, 9, 7, 0},        {kDutch, 12, 7, 0},
+      {kDutch, 15, 9, 0}, {kDutch, 20, 9, 0}, {kDutch, 25, 9, 0},       {kDutch, 31, 9, 0},
+      {kGroup, 9, 4, 2},  {kGroup, 13, 5, 3}, {kGroup, 24, 5, 2},       {kGroup, 27, 5, 3},
+      {kGroup, 31, 7, 2}, {kGroup, 47, 7, 3}, {kGroup, 13, 5, 3, true}, {kGroup, 24, 5, 2, true}};
   for (const Size& s : sizes) {
     sections_ = s.sections;
     for (unsigned seed = 1; seed <= 3; ++seed) {
-      const int paired = Play(s.players, s.rounds, seed * 6151 + s.players, s.system);
+      const int paired =
+          Play(s.players, s.rounds, seed * 6151 + s.players, s.system, s.accelerated);
       ASSERT_FALSE(HasFailure()) << "players " << s.players << " seed " << seed;
       dialogs.Clear();
       // Each section of more than twice the rounds never runs out of pairings.
@@ -609,9 +673,15 @@ TEST_F(UscfSimulationTest, SmallDubovAndNorvFieldsRefuseOnlyRoundsWithoutALegalP
 
 // The systems that pair rounds of their own (the round robins pair theirs when
 // the registration closes).
-constexpr PairingSystem kSystemsPairingRounds[] = {
-    kDubov, kNorv, kUscf, kAmalfiRating, kLim, kAmalfiColour, PairingSystem::ExternalEngine,
-    PairingSystem::SwissDutch, PairingSystem::SwissGroup};
+constexpr PairingSystem kSystemsPairingRounds[] = {kDubov,
+                                                   kNorv,
+                                                   kUscf,
+                                                   kAmalfiRating,
+                                                   kLim,
+                                                   kAmalfiColour,
+                                                   PairingSystem::ExternalEngine,
+                                                   PairingSystem::SwissDutch,
+                                                   PairingSystem::SwissGroup};
 
 // Every system with the players of one federation kept apart (the round robins
 // pair no rounds of their own; the external engine is asked from round 2 on,
@@ -628,12 +698,13 @@ TEST_F(UscfSimulationTest, EverySystemKeepsFederationsApartAndRefusesOnlyUnpaira
       federations = 2 + static_cast<int>(k % 4);
       sections_ = system == PairingSystem::SwissGroup ? 2 + static_cast<int>(k % 2) : 0;
       danubian = (system == kDubov || system == kNorv) && k % 2 == 1;
-      const bool accelerated = system == kLim && k % 4 == 2;
+      const bool accelerated =
+          (system == kLim || system == PairingSystem::SwissGroup) && k % 4 == 2;
       const int planned = system == PairingSystem::ExternalEngine ? 1 : 9;
       rounds += Play(sizes[k], planned, k * 6121 + 13 * static_cast<unsigned>(system), system,
                      accelerated);
-      ASSERT_FALSE(HasFailure()) << "system " << static_cast<int>(system) << " players "
-                                 << sizes[k] << " federations " << federations;
+      ASSERT_FALSE(HasFailure()) << "system " << static_cast<int>(system) << " players " << sizes[k]
+                                 << " federations " << federations;
       dialogs.Clear();
     }
   }

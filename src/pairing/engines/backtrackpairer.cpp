@@ -30,6 +30,9 @@ int BacktrackPairer::PairGroup(int count, int wanted, const std::vector<int>& li
       if (CanPair(ctx_, ids[i], ids[e], round) == 1) c.push_back(e);
     c[0] = static_cast<int>(c.size()) - 1;
   }
+  // With federations kept apart many a list cannot be paired completely, and
+  // the search would spend every dead end it may store before it ended.
+  matchWhenStuck = ctx_.t.isAvoidSameFederation != 0;
   Search(half);
   // The last entry of an odd list stands in no candidate list: it is not counted.
   Answer(pairs, unpaired, 2 * half);
@@ -48,6 +51,7 @@ int BacktrackPairer::PairFirst(int count, int k, const std::vector<int>& list,
       if (CanPair(ctx_, ids[i], ids[e], round) == 1) c.push_back(e);
     c[0] = static_cast<int>(c.size()) - 1;
   }
+  matchWhenStuck = ctx_.t.isAvoidSameFederation != 0;
   Search(k);
   candidates.clear();
   pairs.assign(1, PlayerPair{});

@@ -100,6 +100,18 @@ int LimGroupSolver::NextRow(int slot) {
   return row;
 }
 
+std::vector<std::vector<int>> LimGroupSolver::PairableEntries() const {
+  // The candidate lists are built step by step: every pair CanPair allows.
+  std::vector<std::vector<int>> partners(n + 1);
+  for (int a = 1; a <= n; ++a)
+    for (int b = a + 1; b <= n; ++b)
+      if (CanPair(ctx_, ids[a], ids[b], round) == 1) {
+        partners[a].push_back(b);
+        partners[b].push_back(a);
+      }
+  return partners;
+}
+
 void LimGroupSolver::Tried(int row, int candidate) {
   (void)row;
   Trace(" try opponent ", ids[candidate], "\n");
@@ -114,6 +126,9 @@ int LimGroupSolver::PairGroup(int count, int wanted, const std::vector<int>& lis
   Setup(count, wanted, 0, list, r);
   groupScore = score;
   aboveMedian = score >= medianScore ? 1 : 0;
+  // With federations kept apart many a group cannot be paired completely, and
+  // the search would spend every dead end it may store before it ended.
+  matchWhenStuck = ctx_.t.isAvoidSameFederation != 0;
   Search(half);
   Answer(pairs, leftovers, n);
   candidates.clear();

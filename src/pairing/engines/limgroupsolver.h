@@ -46,6 +46,7 @@ class LimGroupSolver : public BacktrackSearch {
 
  protected:
   int NextRow(int slot) override;
+  std::vector<std::vector<int>> PairableEntries() const override;
   void Tried(int row, int candidate) override;
   void DeadEnd() override;
 

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <utility>
 
+#include "core/playerrecord.h"
 #include "pairing/engines/pairingorder.h"
 #include "pairing/matching/growingmatching.h"
 #include "pairing/matching/sparsematching.h"
@@ -54,45 +56,21 @@ int CollectPairs(int n, const std::vector<int>& ids, const std::vector<int>& mat
   return static_cast<int>(pairs.size()) - 1;
 }
 
-// A maximum matching of positions 1..n over the pairs CanPair allows; vertexOf[i]
-// is the vertex of position i. The positions join it pair by pair as a first
-// greedy pairing meets them, each second one finding the first still free, so
-// that only those the greedy pairing left over need a real search: a whole
-// field of 999 players in a few milliseconds.
+// A maximum matching of positions 1..n over the pairs CanPair allows;
+// vertexOf[i] is the vertex of position i.
 GrowingMatching GrowMaximumMatching(const PairingContext& ctx, int n, const std::vector<int>& ids,
                                     int round, std::vector<int>& vertexOf) {
-  std::vector<std::vector<int>> allowed(n + 1);
+  std::vector<std::vector<int>> allowed(n);
   for (int i = 1; i <= n; ++i)
     for (int j = i + 1; j <= n; ++j)
       if (CanPair(ctx, ids[i], ids[j], round)) {
-        allowed[i].push_back(j);
-        allowed[j].push_back(i);
+        allowed[i - 1].push_back(j - 1);
+        allowed[j - 1].push_back(i - 1);
       }
-  std::vector<int> order, left;
-  std::vector<char> greedy(n + 1, 0);
-  for (int i = 1; i <= n; ++i) {
-    if (greedy[i]) continue;
-    const auto free = std::find_if(allowed[i].begin(), allowed[i].end(),
-                                   [&](int j) { return j > i && !greedy[j]; });
-    if (free == allowed[i].end()) {
-      left.push_back(i);
-      continue;
-    }
-    greedy[i] = greedy[*free] = 1;
-    order.insert(order.end(), {i, *free});
-  }
-  order.insert(order.end(), left.begin(), left.end());
+  std::vector<int> vertexOfPosition;
+  GrowingMatching matching = GreedyFirstMatching(allowed, vertexOfPosition);
   vertexOf.assign(n + 1, -1);
-  for (int v = 0; v < n; ++v) vertexOf[order[v]] = v;
-  GrowingMatching matching;
-  for (int v = 0; v < n; ++v) {
-    // The earlier vertices, the one that joined just before first.
-    std::vector<int> earlier;
-    for (int j : allowed[order[v]])
-      if (vertexOf[j] < v) earlier.push_back(vertexOf[j]);
-    std::sort(earlier.begin(), earlier.end(), std::greater<>());
-    matching.AddVertex(earlier);
-  }
+  for (int i = 1; i <= n; ++i) vertexOf[i] = vertexOfPosition[i - 1];
   return matching;
 }
 
@@ -232,6 +210,23 @@ int FirstFreeToLeave(const PairingContext& ctx, int n, const std::vector<int>& i
     for (int i = 1; i <= n; ++i)
       if (ids[i] == id && missed[vertexOf[i]]) return id;
   return 0;
+}
+
+int PairsFederationsAllow(const PairingContext& ctx, int n, const std::vector<int>& ids) {
+  n = ClampCount(n, ids);
+  if (!ctx.t.isAvoidSameFederation) return n / 2;
+  // Few federations a list: counted side by side.
+  std::vector<std::pair<const std::string*, int>> counts;
+  int largest = 0;
+  for (int i = 1; i <= n; ++i) {
+    if (ids[i] < 0 || ids[i] >= kPlayerRecords) continue;
+    const std::string& country = ctx.players[ids[i]].country;
+    auto it = std::find_if(counts.begin(), counts.end(),
+                           [&](const auto& c) { return *c.first == country; });
+    if (it == counts.end()) it = counts.insert(counts.end(), {&country, 0});
+    largest = std::max(largest, ++it->second);
+  }
+  return std::min(n / 2, n - largest);
 }
 
 int LargestPairing(const PairingContext& ctx, int n, const std::vector<int>& ids, int round) {

@@ -35,6 +35,11 @@ int MatchAmalfi(const PairingContext& ctx, int n, const std::vector<int>& ids,
 int MatchRoommatesFallback(const PairingContext& ctx, int n, const std::vector<int>& ids,
                            std::vector<PlayerPair>& pairs, int round);
 
+// The most pairs ids[1..n] can form by their federations alone while players of
+// one federation are kept apart: all but the surplus of the largest federation
+// over the others (the placeholder -1 meets anybody); n / 2 when federations
+// may meet.
+int PairsFederationsAllow(const PairingContext& ctx, int n, const std::vector<int>& ids);
 // The most pairs the players can form at all, every pair allowed by CanPair.
 int LargestPairing(const PairingContext& ctx, int n, const std::vector<int>& ids, int round);
 // The first of the candidates (players of ids[1..n], best first) whose leaving

@@ -36,6 +36,9 @@ std::string PairingNoticeText(PairingNotice notice, int group) {
       return Tr("The pairing engine cannot be started:");
     case PairingNotice::EngineStopped:
       return Tr("The pairing engine was stopped");
+    // Shown as written, like the engines' own English messages.
+    case PairingNotice::FederationsUnchecked:
+      return "The pairs of the external engine are not checked&for players of the same federation";
   }
   return std::string();
 }

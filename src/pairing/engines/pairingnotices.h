@@ -21,6 +21,8 @@ enum class PairingNotice {
   GroupsFileDamaged,      // GROUP: "groups.txt" is refused; its detail names the line
   EngineNotStarted,       // the external engine: it cannot be started; the detail says why
   EngineStopped,          // the external engine: the arbiter stopped it
+  FederationsUnchecked,   // the external engine paired the round, knowing nothing of
+                          // keeping federations apart: its pairs are not checked for them
 };
 
 // The message of a notice, translated where the program translates it; `group`

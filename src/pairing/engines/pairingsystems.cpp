@@ -24,8 +24,13 @@ RoundPairing NoEngine(const PairingContext&, int, int, RoundLogs&, PairingNotice
   return RoundPairing{};
 }
 
-RoundPairing External(const PairingContext& ctx, int, int, RoundLogs&, PairingNotices&) {
-  return PairWithExternalEngine(ctx);
+RoundPairing External(const PairingContext& ctx, int, int, RoundLogs&, PairingNotices& notices) {
+  RoundPairing round = PairWithExternalEngine(ctx);
+  // The engine is not told to keep federations apart: the arbiter is told that
+  // its pairs stand as it gave them.
+  if (round.paired && ctx.t.isAvoidSameFederation)
+    notices.Notice(PairingNotice::FederationsUnchecked);
+  return round;
 }
 
 // The colour engine of system 8 steps aside for the last planned round, paired by rating.

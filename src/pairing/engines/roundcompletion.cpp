@@ -1,21 +1,35 @@
 #include "pairing/engines/roundcompletion.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
+#include "core/playerrecord.h"
 #include "pairing/engines/pairingmatchers.h"
 #include "pairing/engines/pairingorder.h"
+#include "pairing/matching/growingmatching.h"
 #include "pairing/matching/sparsematching.h"
 
 namespace norv {
 
 namespace {
 
-// A kept pair outweighs all the distances of a matching of up to 1000 players.
-constexpr int64_t kKeptWeight = int64_t{1} << 30;
-// The nearest partners of each player the weighted search looks at first; a
-// search that finds no complete pairing among them looks at four times as many.
+// The tiers of a pair's weight, each outweighing everything below it over a
+// whole pairing of up to 499 pairs: a hundredth of a point of score difference,
+// then a kept pair, then the nearness (below kMaxPairDistance = 2^20).
+constexpr int64_t kKeptWeight = int64_t{1} << 29;  // above 499 * 2^20
+constexpr int64_t kGapWeight = int64_t{1} << 38;   // above 499 * (2^29 + 2^20)
+// Score differences beyond any real one count as this many hundredths, so that
+// the weights stay within 64 bits.
+constexpr int64_t kMaxGap = int64_t{1} << 20;
+// The best partners of each player the weighted search looks at first; a search
+// that finds no complete pairing among them, or none proven closest, looks at
+// four times as many.
 constexpr size_t kFirstPartners = 32;
 
 // By place from 0: the places each player may meet.
@@ -51,57 +65,266 @@ std::unordered_map<int, int> KeptPartners(const PairingContext& ctx,
   return partner;
 }
 
-// The heaviest complete pairing of `players` (places in the whole list): a kept
-// pair first, then the nearest pairs. Searched among each player's nearest
-// partners and his kept one, more of them while none pairs everybody; the
-// places' partners, or empty when even all pairs leave somebody out.
-std::vector<int> HeaviestPairing(const std::vector<int>& places, const Neighbours& allowed,
-                                 const std::unordered_map<int, int>& partner,
-                                 const PairDistance& distance) {
-  const int m = static_cast<int>(places.size());
-  std::vector<int> vertexOf(allowed.size(), -1);
-  for (int v = 0; v < m; ++v) vertexOf[places[v]] = v;
-  // Per vertex its edges; a kept pair weighs most.
+// The players to pair (places in the whole list) with what the pairing weighs:
+// their points in hundredths and who may meet whom.
+struct Field {
+  std::vector<int> places;
+  const Neighbours& allowed;
+  std::vector<int64_t> points;  // by place in the whole list
+  std::vector<int> vertexOf;    // by place in the whole list; -1 for one not to pair
+
+  int64_t Gap(int i, int j) const {
+    return std::min<int64_t>(std::llabs(points[i] - points[j]), kMaxGap);
+  }
+  // The places i may meet among those to pair, as vertices.
+  template <class Visit>
+  void ForPartners(int i, Visit&& visit) const {
+    for (int j : allowed[i])
+      if (vertexOf[j] >= 0) visit(j, vertexOf[j]);
+  }
+};
+
+Field MakeField(const PairingContext& ctx, const std::vector<int>& players, int leaver,
+                const Neighbours& allowed) {
+  Field f{{}, allowed, {}, std::vector<int>(players.size(), -1)};
+  for (int i = 0; i < static_cast<int>(players.size()); ++i) {
+    f.points.push_back(std::llround(static_cast<double>(ctx.fields[players[i]].score) * 100));
+    if (i == leaver) continue;
+    f.vertexOf[i] = static_cast<int>(f.places.size());
+    f.places.push_back(i);
+  }
+  return f;
+}
+
+// Whether the players can all be paired with no pair further apart in score than `limit`.
+bool PairableWithin(const Field& f, int64_t limit) {
+  std::vector<std::vector<int>> neighbours(f.places.size());
+  for (size_t v = 0; v < f.places.size(); ++v) {
+    const int i = f.places[v];
+    f.ForPartners(i, [&](int j, int u) {
+      if (f.Gap(i, j) <= limit) neighbours[v].push_back(u);
+    });
+  }
+  std::vector<int> vertexOf;
+  return GreedyFirstMatching(neighbours, vertexOf).IsPerfect();
+}
+
+// The score differences the largest of a complete pairing may have: none below
+// the farthest that some player's nearest partner stands, and each a difference
+// between two scores of the field; ascending.
+std::vector<int64_t> CandidateGaps(const Field& f) {
+  int64_t low = 0;
+  std::vector<int64_t> levels;
+  for (int i : f.places) {
+    int64_t nearest = kMaxGap;
+    f.ForPartners(i, [&](int j, int) { nearest = std::min(nearest, f.Gap(i, j)); });
+    low = std::max(low, nearest);
+    levels.push_back(f.points[i]);
+  }
+  std::sort(levels.begin(), levels.end());
+  levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+  std::vector<int64_t> gaps{low};
+  for (int64_t a : levels)
+    for (int64_t b : levels)
+      if (a < b && std::min(b - a, kMaxGap) > low) gaps.push_back(std::min(b - a, kMaxGap));
+  std::sort(gaps.begin(), gaps.end());
+  gaps.erase(std::unique(gaps.begin(), gaps.end()), gaps.end());
+  return gaps;
+}
+
+// The smallest score difference that the largest of a complete pairing can
+// have (the players can all be paired): the first candidate that suffices, the
+// lowest tried first, as it mostly is; the largest suffices.
+int64_t SmallestLargestGap(const Field& f) {
+  const std::vector<int64_t> gaps = CandidateGaps(f);
+  size_t lo = 0, hi = gaps.size() - 1;
+  while (lo < hi) {
+    const size_t mid = lo == 0 ? 0 : (lo + hi) / 2;
+    if (PairableWithin(f, gaps[mid]))
+      hi = mid;
+    else
+      lo = mid + 1;
+  }
+  return gaps[lo];
+}
+
+// The pairs that must cross between the `up` players above a step of the
+// scores and the `down` below it: an odd number when those above are odd in
+// number, and with federations kept apart as many as one federation outnumbers
+// the others on either side (`above` and `total` count each federation's
+// players above the step and in all).
+int Crossings(int up, int down, const std::map<std::string, int>& above,
+              const std::map<std::string, int>* total) {
+  int crossing = up % 2;
+  if (!total) return crossing;
+  for (const auto& [federation, count] : *total) {
+    const auto it = above.find(federation);
+    const int a = it == above.end() ? 0 : it->second;
+    crossing = std::max({crossing, 2 * a - up, 2 * (count - a) - down});
+  }
+  return crossing;
+}
+
+// No complete pairing has a smaller sum of score differences than the pairs that
+// must cross each step between two neighbouring scores of the field give.
+int64_t LeastGapSum(const PairingContext& ctx, const std::vector<int>& players, const Field& f) {
+  std::vector<int> byPoints = f.places;
+  std::stable_sort(byPoints.begin(), byPoints.end(),
+                   [&](int a, int b) { return f.points[a] > f.points[b]; });
+  std::map<std::string, int> total, above;
+  for (int i : byPoints) ++total[ctx.players[players[i]].country];
+  const std::map<std::string, int>* apart = ctx.t.isAvoidSameFederation ? &total : nullptr;
+  const int all = static_cast<int>(byPoints.size());
+  int64_t sum = 0;
+  for (int k = 0; k + 1 < all; ++k) {
+    ++above[ctx.players[players[byPoints[k]]].country];
+    const int64_t step = f.Gap(byPoints[k], byPoints[k + 1]);
+    if (step > 0) sum += step * Crossings(k + 1, all - k - 1, above, apart);
+  }
+  return sum;
+}
+
+int64_t GapSum(const Field& f, const std::vector<int>& mate) {
+  int64_t sum = 0;
+  for (size_t v = 0; v < mate.size(); ++v)
+    if (mate[v] > static_cast<int>(v)) sum += f.Gap(f.places[v], f.places[mate[v]]);
+  return sum;
+}
+
+// Per vertex its edges within `limit`, heaviest first: the closer in score, then
+// a kept pair, then the nearer pair.
+std::vector<std::vector<MatchingEdge>> WeighedEdges(const Field& f, int64_t limit,
+                                                    const std::unordered_map<int, int>& partner,
+                                                    const PairDistance& distance) {
+  const int m = static_cast<int>(f.places.size());
   std::vector<std::vector<MatchingEdge>> edgesOf(m);
   for (int v = 0; v < m; ++v) {
-    const int i = places[v];
+    const int i = f.places[v];
     const auto kept = partner.find(i);
-    for (int j : allowed[i]) {
-      const int u = vertexOf[j];
-      if (u < 0) continue;
+    f.ForPartners(i, [&](int j, int u) {
+      const int64_t gap = f.Gap(i, j);
+      if (gap > limit) return;
       const bool isKept = kept != partner.end() && kept->second == j;
-      const int64_t gap = distance(std::min(i, j) + 1, std::max(i, j) + 1);
-      const int64_t near = kMaxPairDistance - std::clamp<int64_t>(gap, 0, kMaxPairDistance - 1);
-      edgesOf[v].push_back({v, u, near + (isKept ? kKeptWeight : 0)});
-    }
+      const int64_t apart = distance(std::min(i, j) + 1, std::max(i, j) + 1);
+      const int64_t near = kMaxPairDistance - std::clamp<int64_t>(apart, 0, kMaxPairDistance - 1);
+      edgesOf[v].push_back({v, u, near + (isKept ? kKeptWeight : 0) - gap * kGapWeight});
+    });
+    std::sort(edgesOf[v].begin(), edgesOf[v].end(),
+              [](const MatchingEdge& a, const MatchingEdge& b) {
+                return a.weight != b.weight ? a.weight > b.weight : a.v < b.v;
+              });
   }
-  // Heavier first; of equal weights the nearer vertex.
-  const auto heavier = [](const MatchingEdge& a, const MatchingEdge& b) {
-    return a.weight != b.weight ? a.weight > b.weight : a.v < b.v;
-  };
-  // The kept pairs join first, each at once a pair, then the others.
+  return edgesOf;
+}
+
+// The order the vertices join the matching: the kept pairs first, each at once
+// a pair, then the others.
+std::vector<int> JoiningOrder(const Field& f, const std::unordered_map<int, int>& partner) {
+  const int m = static_cast<int>(f.places.size());
   std::vector<int> order;
-  for (int v = 0; v < m; ++v)
-    if (partner.count(places[v]) && vertexOf[partner.at(places[v])] > v)
-      order.insert(order.end(), {v, vertexOf[partner.at(places[v])]});
-  for (int v = 0; v < m; ++v)
-    if (!partner.count(places[v]) || vertexOf[partner.at(places[v])] < 0) order.push_back(v);
-  for (size_t count = kFirstPartners;; count *= 4) {
-    std::vector<MatchingEdge> edges;
-    bool all = true;
-    for (std::vector<MatchingEdge>& list : edgesOf) {
-      all = all && list.size() <= count;
-      const auto end = list.begin() + static_cast<long>(std::min(count, list.size()));
-      std::nth_element(list.begin(), end, list.end(), heavier);
-      edges.insert(edges.end(), list.begin(), end);
-    }
-    const SparseMatching matching(m, std::move(edges), order);
-    std::vector<int> mate(m);
-    bool perfect = true;
-    for (int v = 0; v < m; ++v) perfect = perfect && (mate[v] = matching.Mate(v)) >= 0;
-    if (perfect) return mate;
-    if (all) return {};
+  for (int v = 0; v < m; ++v) {
+    const auto kept = partner.find(f.places[v]);
+    if (kept != partner.end() && f.vertexOf[kept->second] > v)
+      order.insert(order.end(), {v, f.vertexOf[kept->second]});
   }
+  for (int v = 0; v < m; ++v) {
+    const auto kept = partner.find(f.places[v]);
+    if (kept == partner.end() || f.vertexOf[kept->second] < 0) order.push_back(v);
+  }
+  return order;
+}
+
+int64_t Gap(const Field& f, const MatchingEdge& e) { return f.Gap(f.places[e.u], f.places[e.v]); }
+
+// The vertices' first `count` edges of each score difference, and each one's
+// kept pair; `all` tells whether that is every edge.
+std::vector<MatchingEdge> OfferedEdges(const Field& f,
+                                       const std::vector<std::vector<MatchingEdge>>& edgesOf,
+                                       const std::unordered_map<int, int>& partner, size_t count,
+                                       bool& all) {
+  std::vector<MatchingEdge> edges;
+  all = true;
+  for (size_t v = 0; v < edgesOf.size(); ++v) {
+    const std::vector<MatchingEdge>& list = edgesOf[v];
+    const auto kept = partner.find(f.places[v]);
+    const int keptVertex = kept == partner.end() ? -1 : f.vertexOf[kept->second];
+    // The list runs by score difference.
+    size_t taken = 0;
+    for (size_t k = 0; k < list.size(); ++k) {
+      taken = k > 0 && Gap(f, list[k]) == Gap(f, list[k - 1]) ? taken + 1 : 1;
+      const bool offered = taken <= count || list[k].v == keptVertex;
+      if (offered) edges.push_back(list[k]);
+      all = all && offered;
+    }
+  }
+  return edges;
+}
+
+// The heaviest complete pairing over the edges OfferedEdges gives, the vertices
+// joining in `order`; their partners, -1 for a vertex left out.
+std::vector<int> HeaviestOver(const Field& f, const std::vector<std::vector<MatchingEdge>>& edgesOf,
+                              const std::unordered_map<int, int>& partner, size_t count,
+                              const std::vector<int>& order, bool& all) {
+  const int m = static_cast<int>(f.places.size());
+  const SparseMatching matching(m, OfferedEdges(f, edgesOf, partner, count, all), order);
+  std::vector<int> mate(m);
+  for (int v = 0; v < m; ++v) mate[v] = matching.Mate(v);
+  return mate;
+}
+
+bool IsPerfect(const std::vector<int>& mate) {
+  return std::all_of(mate.begin(), mate.end(), [](int u) { return u >= 0; });
+}
+
+// The order in which the vertices join again: as `mate` paired them, each
+// pair at the place of its first vertex in `order`.
+std::vector<int> PairedOrder(const std::vector<int>& order, const std::vector<int>& mate) {
+  std::vector<int> paired;
+  std::vector<char> placed(mate.size(), 0);
+  for (int v : order)
+    if (!placed[v]) {
+      paired.insert(paired.end(), {v, mate[v]});
+      placed[v] = placed[mate[v]] = 1;
+    }
+  return paired;
+}
+
+// The closest complete pairing within `limit` (one exists): the least sum of
+// score differences, then the most kept pairs, then the nearest pairs; the
+// vertices' partners. Searched among each player's best partners of each
+// score difference and his kept one, more of them while they pair nobody
+// completely or their sum of differences does not reach `leastSum`, which
+// proves it the least; each search after a complete pairing has its vertices
+// join as that pairing paired them, which keeps it short.
+std::vector<int> ClosestPairing(const Field& f, int64_t limit,
+                                const std::unordered_map<int, int>& partner,
+                                const PairDistance& distance, int64_t leastSum) {
+  const std::vector<std::vector<MatchingEdge>> edgesOf = WeighedEdges(f, limit, partner, distance);
+  std::vector<int> order = JoiningOrder(f, partner);
+  for (size_t count = kFirstPartners;; count *= 4) {
+    bool all = false;
+    const std::vector<int> mate = HeaviestOver(f, edgesOf, partner, count, order, all);
+    const bool perfect = IsPerfect(mate);
+    if (all || (perfect && GapSum(f, mate) == leastSum)) return perfect ? mate : std::vector<int>{};
+    if (perfect) order = PairedOrder(order, mate);
+  }
+}
+
+// The pairs of the vertices' partners in the order of their higher-placed
+// player; a pair of the engine as the engine gave it, any other with the
+// higher-placed player first.
+std::vector<PlayerPair> PairsOf(const std::vector<int>& players,
+                                const std::vector<PlayerPair>& kept, const Field& f,
+                                const std::vector<int>& mate) {
+  std::vector<PlayerPair> pairs;
+  for (size_t v = 0; v < f.places.size(); ++v) {
+    const int i = f.places[v], j = f.places[mate[v]];
+    if (j < i) continue;
+    const PlayerPair reversed{players[j], players[i]};
+    const bool asKept = std::find(kept.begin(), kept.end(), reversed) != kept.end();
+    pairs.push_back(asKept ? reversed : PlayerPair{players[i], players[j]});
+  }
+  return pairs;
 }
 
 }  // namespace
@@ -119,22 +342,20 @@ RoundCompletion FindCompletePairing(const PairingContext& ctx, const std::vector
     ids.insert(ids.end(), players.begin(), players.end());
     done.bye = FirstFreeToLeave(ctx, n, ids, byeCandidates, round);
     if (done.bye == 0) return done;
-    leaver = static_cast<int>(std::find(players.begin(), players.end(), done.bye) - players.begin());
+    leaver =
+        static_cast<int>(std::find(players.begin(), players.end(), done.bye) - players.begin());
   }
-  std::vector<int> places;
-  for (int i = 0; i < n; ++i)
-    if (i != leaver) places.push_back(i);
-  const std::unordered_map<int, int> partner = KeptPartners(ctx, players, kept, round);
-  const std::vector<int> mate = HeaviestPairing(places, allowed, partner, distance);
-  if (mate.empty() && !places.empty()) return RoundCompletion{};
-  for (size_t v = 0; v < places.size(); ++v) {
-    const int i = places[v], j = places[mate[v]];
-    if (j < i) continue;
-    const bool reversed = std::find(kept.begin(), kept.end(), PlayerPair{players[j], players[i]}) !=
-                          kept.end();
-    done.pairs.push_back(reversed ? PlayerPair{players[j], players[i]}
-                                  : PlayerPair{players[i], players[j]});
+  const Field f = MakeField(ctx, players, leaver, allowed);
+  // The BYE of an odd field was chosen so that the others can all be paired.
+  if (f.places.empty() || (n % 2 == 0 && !PairableWithin(f, kMaxGap))) {
+    done.complete = f.places.empty();
+    return done;
   }
+  const std::vector<int> mate =
+      ClosestPairing(f, SmallestLargestGap(f), KeptPartners(ctx, players, kept, round), distance,
+                     LeastGapSum(ctx, players, f));
+  if (mate.empty()) return RoundCompletion{};
+  done.pairs = PairsOf(players, kept, f, mate);
   done.complete = true;
   return done;
 }

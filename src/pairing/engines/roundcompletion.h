@@ -2,12 +2,16 @@
 // The last word on a round an engine could not pair by its own rules: a complete
 // pairing of the players whenever one exists, every pair allowed by CanPair and,
 // in an odd field, the BYE to one of the candidates the system allows. The BYE
-// goes to the first candidate whose absence lets the others all be paired; of
-// their complete pairings it takes the one that keeps the most of the engine's
-// own pairs, then the nearest pairs. That last choice is made among each
-// player's nearest partners (all of them in a field of up to 33 players) and
-// widened only when they pair nobody completely, which keeps a field of 999
-// players well within a second.
+// goes to the first candidate whose absence lets the others all be paired. Of
+// their complete pairings it takes the closest in score, as the Swiss rule wants
+// players to meet their own score: the smallest largest score difference of a
+// pair first (nobody is taken further from his score than he must be), then the
+// smallest sum of the differences (as few points between partners as the field
+// allows); among pairings equally close, the one that keeps the most of the
+// engine's own pairs, then the nearest pairs. The weighted search looks at each
+// player's best partners first (all of them in a field of up to 33 players) and
+// widens only when they pair nobody completely or their sum of differences is not
+// proven the least, which keeps a field of 999 players well within a second.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -30,9 +34,10 @@ struct RoundCompletion {
   int bye = 0;  // 0 for none
 };
 
-// Pairs `players` (ids in their order) in `round`; `kept` are the engine's pairs
-// to keep where they fit, `byeCandidates` who may take the BYE of an odd field,
-// the first preferred (none: an odd field cannot be completed).
+// Pairs `players` (ids in their order) in `round`, their score differences those
+// of the points the pairing ranks by (the pairing's table); `kept` are the
+// engine's pairs to keep where they fit, `byeCandidates` who may take the BYE of
+// an odd field, the first preferred (none: an odd field cannot be completed).
 RoundCompletion FindCompletePairing(const PairingContext& ctx, const std::vector<int>& players,
                                     const std::vector<PlayerPair>& kept,
                                     const std::vector<int>& byeCandidates, int round,

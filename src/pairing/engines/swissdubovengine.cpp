@@ -511,6 +511,12 @@ int SwissDubovEngine::CountPairs(std::vector<int>& ids, int round, bool evenOut)
   if (evenOut && ids.size() % 2 == 0) ids.push_back(kPlaceholder);
   const int n = static_cast<int>(ids.size()) - 1;
   const int target = n > kCountedByColour ? n / 2 : MaxPairs(n, ids);
+  // With federations kept apart a long list is often too much of one federation
+  // to pair completely: its count says so without a search.
+  if (n > kCountedByColour) {
+    const int allowed = PairsFederationsAllow(ctx_, n, ids);
+    if (allowed < target) return allowed;
+  }
   std::vector<PlayerPair> pairs;
   std::vector<int> unpaired;
   const int found = SearchPairs(n, target, ids, pairs, unpaired, round);

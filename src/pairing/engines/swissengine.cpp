@@ -134,17 +134,22 @@ int SwissEngine::CountPairable(const std::vector<int>& players, int leftOut, int
   return LargestPairing(ctx_, static_cast<int>(ids.size()) - 1, ids, round);
 }
 
+bool SwissEngine::FieldPairable(int numplayers, int n, int round) const {
+  return CountPairable(AvailablePlayers(numplayers), bye_, round) >= n / 2;
+}
+
 RoundPairing SwissEngine::PairAttempt(int numplayers, int round) {
   bye_ = 0;
   RoundPairing result;
   int groups = 0;
   const int n = BuildScoreGroups(numplayers, groups);
   // A new try of the BYE ends at once when nobody is left to take it, or when
-  // the others cannot all be paired whatever the engine does.
+  // the others cannot all be paired whatever the engine does. With federations
+  // kept apart that is common, and the first try too is spared then: its
+  // groups would fail and merge all the way up before it ended.
   if (n < 0 || (!byeTried_.empty() && n % 2 == 1 && bye_ == 0)) return result;
-  if (!byeTried_.empty() && bye_ != 0 &&
-      CountPairable(AvailablePlayers(numplayers), bye_, round) < n / 2)
-    return result;
+  const bool check = byeTried_.empty() ? tournament_.isAvoidSameFederation != 0 : bye_ != 0;
+  if (check && !FieldPairable(numplayers, n, round)) return result;
   WriteGroupReport(groups, 0);
   std::vector<PlayerPair> pairs;
   if (!PairGroups(numplayers, round, groups, pairs)) return result;

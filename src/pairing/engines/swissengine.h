@@ -146,6 +146,9 @@ class SwissEngine {
   // players when there is one (RoundCompletion), keeping what the first try
   // paired where it fits and the BYE of the last try when it can.
   [[nodiscard]] virtual RoundPairing CompleteRound(int numplayers, int round);
+  // Whether the n players to pair, the BYE of the last build left out, can all be
+  // paired at all.
+  [[nodiscard]] virtual bool FieldPairable(int numplayers, int n, int round) const;
   // The BYEs tried in this pairing, in the order tried.
   std::vector<int> ByesTried() const;
   // How far apart two players of the standings stand: by score, then by place.

@@ -9,6 +9,7 @@
 #include "core/tournament.h"
 #include "pairing/engines/pairingmatchers.h"
 #include "pairing/engines/roundcompletion.h"
+#include "pairing/engines/tournamentfirstround.h"
 
 namespace norv {
 
@@ -36,6 +37,7 @@ RoundPairing SwissGroupEngine::PairRound(int numplayers, int round) {
   if (file == GroupsFileState::Missing) Notify(PairingNotice::GroupsNotDefined);
   for (const PlayerGroups::Member& m : groups.Members()) Row(m.id).group = m.group;
   groupNotSetTold_ = false;
+  if (round == 1 && tournament_.isaccelerated) return PairAcceleratedRoundOne(numplayers);
   byeOf_.fill(0);
   choices_.clear();
   byeTries_ = 0;
@@ -46,6 +48,20 @@ RoundPairing SwissGroupEngine::PairRound(int numplayers, int round) {
   }
   if (result.paired) result.groupByes = byes_;
   return result;
+}
+
+RoundPairing SwissGroupEngine::PairAcceleratedRoundOne(int numplayers) {
+  const std::vector<int> players = AvailablePlayers(numplayers);
+  TellGroupsNotSet(players);
+  std::map<int, std::vector<int>> byGroup;
+  for (int id : players) byGroup[Row(id).group].push_back(id);
+  std::vector<std::vector<int>> sections;
+  for (const auto& [group, members] : byGroup) {
+    // A player of no group 1..10 may not take a BYE.
+    if (members.size() % 2 == 1 && !PlayerGroups::IsGroup(group)) return RoundPairing{};
+    sections.push_back(members);
+  }
+  return PairFirstRoundAccelerated(ctx_, sections);
 }
 
 int SwissGroupEngine::BuildScoreGroups(int numplayers, int& groups) {
@@ -128,6 +144,18 @@ std::map<int, std::vector<int>> SwissGroupEngine::Sections(int numplayers) const
   std::map<int, std::vector<int>> sections;
   for (int id : sorted) sections[Row(id).group].push_back(id);
   return sections;
+}
+
+bool SwissGroupEngine::FieldPairable(int numplayers, int n, int round) const {
+  (void)n;
+  for (const auto& section : Sections(numplayers)) {
+    std::vector<int> ids(1, 0);
+    for (int id : section.second)
+      if (std::find(byes_.begin(), byes_.end(), id) == byes_.end()) ids.push_back(id);
+    const int count = static_cast<int>(ids.size()) - 1;
+    if (count % 2 == 1 || LargestPairing(ctx_, count, ids, round) < count / 2) return false;
+  }
+  return true;
 }
 
 bool SwissGroupEngine::GatherByeChoices(int numplayers, int round) {

@@ -1,5 +1,6 @@
 #pragma once
-// The GROUP engine (system 11, the multisection Swiss), round 1 included. The
+// The GROUP engine (system 11, the multisection Swiss), round 1 included (an
+// accelerated round 1 by the accelerated method within each section). The
 // players belong to up to ten user groups ("groups.txt", read afresh at every
 // pairing); every user group with an odd number of available players gives one
 // BYE before any score group is formed. The score groups then hold the players of
@@ -41,6 +42,8 @@ class SwissGroupEngine : public SwissDutchEngine {
 
  protected:
   bool PrepareNextByeTry(int numplayers, int round) override;
+  // Whether each user group, its BYE left out, can be paired within itself.
+  bool FieldPairable(int numplayers, int n, int round) const override;
   // Each user group completed apart, an odd one's BYE by the rule's order.
   RoundPairing CompleteRound(int numplayers, int round) override;
 
@@ -57,6 +60,9 @@ class SwissGroupEngine : public SwissDutchEngine {
   std::map<int, std::vector<int>> Sections(int numplayers) const;
   // Players whose group is none of 1..10 are told once a pairing.
   void TellGroupsNotSet(const std::vector<int>& players);
+  // Round 1 of an accelerated tournament: the accelerated method within each
+  // user group, an odd one giving its own BYE.
+  RoundPairing PairAcceleratedRoundOne(int numplayers);
   // The odd user groups and their candidates; false when some group cannot be
   // paired whatever BYE it gives.
   [[nodiscard]] bool GatherByeChoices(int numplayers, int round);

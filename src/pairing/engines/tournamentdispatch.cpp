@@ -189,12 +189,14 @@ std::vector<PlayerPair> StoredBoards(const Tournament& t, int round) {
   return boards;
 }
 
-// Round 1 by the method of the system (an accelerated tournament by its rating groups).
+// Round 1 by the method of the system (an accelerated tournament by its rating
+// groups; the GROUP system's within each of its sections, by its engine).
 RoundPairing PairRoundOne(const PairingContext& ctx, RoundLogs& logs, PairingNotices& notices) {
   ResetPairingFields(ctx);
-  if (ctx.t.isaccelerated) return PairFirstRoundAccelerated(ctx);
-  if (RulesOf(ctx.t.system).firstRound == FirstRoundMethod::Amalfi)
-    return PairFirstRoundAmalfi(ctx);
+  const FirstRoundMethod method = RulesOf(ctx.t.system).firstRound;
+  if (ctx.t.isaccelerated && method != FirstRoundMethod::GroupEngine)
+    return PairFirstRoundAccelerated(ctx);
+  if (method == FirstRoundMethod::Amalfi) return PairFirstRoundAmalfi(ctx);
   return PairFirstRound(ctx, logs, notices);
 }
 

@@ -128,11 +128,12 @@ struct RatingGroups {
   int byeGroup = 2;  // the group the BYE came from
 };
 
-RatingGroups AcceleratedGroups(const PairingContext& ctx) {
+// The rating groups of `players` (id order).
+RatingGroups AcceleratedGroups(const PairingContext& ctx, const std::vector<int>& players) {
   const Tournament& t = ctx.t;
   RatingGroups rated;
   auto& [high, middle, low] = rated.groups;
-  for (int id : AvailablePlayers(ctx)) {
+  for (int id : players) {
     const int rating = ctx.players[id].pairingRating;
     (rating >= t.acclimithigh ? high : rating >= t.acclimitlow ? middle : low).push_back(id);
   }
@@ -163,6 +164,35 @@ RatingGroups AcceleratedGroups(const PairingContext& ctx) {
     rated.byeGroup = 0;
   }
   return rated;
+}
+
+// The accelerated method over `players` (id order): each rating group top half
+// against bottom half. A pair the federations forbid is replaced within the
+// rating group where it can, top half against bottom half; false when the
+// players cannot all be paired.
+[[nodiscard]] bool PlanAccelerated(const PairingContext& ctx, const std::vector<int>& players,
+                                   FirstRoundPlan& plan) {
+  const RatingGroups rated = AcceleratedGroups(ctx, players);
+  plan.bye = rated.bye;
+  // Place by place, which rating group a player stands in.
+  std::vector<int> groupAt;
+  for (int g = 0; g < 3; ++g) {
+    const std::vector<int>& members = rated.groups[g];
+    const size_t half = members.size() / 2;
+    for (size_t k = 0; k < half; ++k) plan.pairs.push_back({members[k], members[half + k]});
+    plan.order.insert(plan.order.end(), members.begin(), members.end());
+    groupAt.insert(groupAt.end(), members.size(), g);
+  }
+  if (plan.bye) {
+    plan.order.push_back(plan.bye);
+    groupAt.push_back(rated.byeGroup);
+  }
+  const auto apart = [&](int p, int q) {
+    const int gp = groupAt[p - 1], gq = groupAt[q - 1];
+    const int half = static_cast<int>(rated.groups[gp].size()) / 2;
+    return 1000 * std::abs(gq - gp) + std::abs(q - p - half);
+  };
+  return KeepFederationsApart(ctx, plan, apart);
 }
 
 }  // namespace
@@ -232,31 +262,25 @@ RoundPairing PairFirstRoundAmalfi(const PairingContext& ctx) {
 
 RoundPairing PairFirstRoundAccelerated(const PairingContext& ctx) {
   const bool whiteToHigher = AskWhiteToHigher();
-  const RatingGroups rated = AcceleratedGroups(ctx);
   FirstRoundPlan plan;
-  plan.bye = rated.bye;
-  // Place by place, which rating group a player stands in.
-  std::vector<int> groupAt;
-  for (int g = 0; g < 3; ++g) {
-    const std::vector<int>& members = rated.groups[g];
-    const size_t half = members.size() / 2;
-    for (size_t k = 0; k < half; ++k) plan.pairs.push_back({members[k], members[half + k]});
-    plan.order.insert(plan.order.end(), members.begin(), members.end());
-    groupAt.insert(groupAt.end(), members.size(), g);
-  }
-  if (plan.bye) {
-    plan.order.push_back(plan.bye);
-    groupAt.push_back(rated.byeGroup);
-  }
-  // A pair the federations forbid is replaced within the rating group where it
-  // can, top half against bottom half.
-  const auto apart = [&](int p, int q) {
-    const int gp = groupAt[p - 1], gq = groupAt[q - 1];
-    const int half = static_cast<int>(rated.groups[gp].size()) / 2;
-    return 1000 * std::abs(gq - gp) + std::abs(q - p - half);
-  };
-  if (!KeepFederationsApart(ctx, plan, apart)) return RefuseFirstRound();
+  if (!PlanAccelerated(ctx, AvailablePlayers(ctx), plan)) return RefuseFirstRound();
   return PlannedRound(ctx, plan, whiteToHigher);
+}
+
+RoundPairing PairFirstRoundAccelerated(const PairingContext& ctx,
+                                       const std::vector<std::vector<int>>& sections) {
+  const bool whiteToHigher = AskWhiteToHigher();
+  FirstRoundPlan all;
+  std::vector<int> byes;
+  for (const std::vector<int>& players : sections) {
+    FirstRoundPlan plan;
+    if (!PlanAccelerated(ctx, players, plan)) return RefuseFirstRound();
+    all.pairs.insert(all.pairs.end(), plan.pairs.begin(), plan.pairs.end());
+    if (plan.bye) byes.push_back(plan.bye);
+  }
+  RoundPairing round = PlannedRound(ctx, all, whiteToHigher);
+  round.groupByes = byes;
+  return round;
 }
 
 }  // namespace norv

@@ -1,6 +1,8 @@
 #pragma once
 // Round 1: the players in id order, the top half against the bottom half, colours by
 // the arbiter's WHITE choice.
+#include <vector>
+
 #include "pairing/engines/pairingcontext.h"
 #include "pairing/engines/pairingnotices.h"
 #include "pairing/engines/roundpairing.h"
@@ -15,5 +17,11 @@ namespace norv {
 RoundPairing PairFirstRound(const PairingContext& ctx, RoundLogs& logs, PairingNotices& notices);
 RoundPairing PairFirstRoundAmalfi(const PairingContext& ctx);
 RoundPairing PairFirstRoundAccelerated(const PairingContext& ctx);
+// The accelerated method within each section (players in id order) of the GROUP
+// system: the sections' pairs one after the other, colours by the WHITE choice
+// over all of them, and the BYE of each odd section after them, in the order of
+// the sections (RoundPairing::groupByes); refused when a section cannot be paired.
+RoundPairing PairFirstRoundAccelerated(const PairingContext& ctx,
+                                       const std::vector<std::vector<int>>& sections);
 
 }  // namespace norv

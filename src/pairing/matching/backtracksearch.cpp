@@ -1,6 +1,9 @@
 #include "pairing/matching/backtracksearch.h"
 
 #include <algorithm>
+#include <functional>
+
+#include "pairing/matching/growingmatching.h"
 
 namespace norv {
 
@@ -9,6 +12,16 @@ namespace {
 constexpr int kPlaceholder = -1;
 
 }  // namespace
+
+size_t BacktrackSearch::KeyHash::operator()(const std::vector<uint64_t>& key) const {
+  uint64_t h = 0x9e3779b97f4a7c15ull;
+  for (uint64_t word : key) {
+    h ^= word;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 32;
+  }
+  return static_cast<size_t>(h);
+}
 
 void BacktrackSearch::Setup(int count, int wanted, int first, const std::vector<int>& list, int r) {
   n = std::clamp(count, 0, std::min(kMaxEntries, static_cast<int>(list.size()) - 1));
@@ -108,6 +121,12 @@ bool BacktrackSearch::BackUp(int j, int signature) {
     return false;
   }
   ++deadEndCount_;
+  // A search that keeps meeting dead ends may have a target it cannot reach.
+  if (matchWhenStuck && deadEndCount_ == kDeadEndsBeforeMatching) {
+    AnswerByMatching(std::min(static_cast<int>(current.size()) - 1, target));
+    matched_ = true;
+    return false;
+  }
   if (exactKeys_)
     exactDeadEnds_.insert(paired_);
   else
@@ -119,8 +138,50 @@ bool BacktrackSearch::BackUp(int j, int signature) {
   return true;
 }
 
+std::vector<std::vector<int>> BacktrackSearch::PairableEntries() const {
+  std::vector<std::vector<int>> partners(n + 1);
+  for (int e = 1; e < static_cast<int>(candidates.size()) && e <= n; ++e)
+    for (int k = 1; k <= candidates[e][0]; ++k) {
+      partners[e].push_back(candidates[e][k]);
+      partners[candidates[e][k]].push_back(e);
+    }
+  return partners;
+}
+
+void BacktrackSearch::AnswerByMatching(int wanted) {
+  const std::vector<std::vector<int>> partners = PairableEntries();
+  // The entries as vertices from 0: every one but the entry ResetFree keeps
+  // out, whatever the search holds now.
+  const int out = n >= 1 && ids[1] == kPlaceholder && half >= 1 ? half : 0;
+  std::vector<int> vertex(n + 1, -1), entry;
+  for (int e = 1; e <= n; ++e)
+    if (e != out) {
+      vertex[e] = static_cast<int>(entry.size());
+      entry.push_back(e);
+    }
+  std::vector<std::vector<int>> neighbours(entry.size());
+  for (size_t v = 0; v < entry.size(); ++v)
+    for (int p : partners[entry[v]])
+      if (vertex[p] >= 0) neighbours[v].push_back(vertex[p]);
+  std::vector<int> vertexOf;
+  const GrowingMatching matching = GreedyFirstMatching(neighbours, vertexOf);
+  std::vector<int> entryOfVertex(entry.size());
+  for (size_t v = 0; v < entry.size(); ++v) entryOfVertex[vertexOf[v]] = entry[v];
+  found = 0;
+  for (size_t v = 0; v < entry.size(); ++v) {
+    const int mate = matching.Mate(vertexOf[v]);
+    if (found < wanted && mate >= 0 && entryOfVertex[mate] > entry[v])
+      current[++found] = {entry[v], entryOfVertex[mate]};
+  }
+  bestSize = found;
+  std::copy(current.begin(), current.begin() + found + 1, best.begin());
+  limitHit = 0;
+}
+
 void BacktrackSearch::Search(int maxPairs) {
+  matched_ = false;
   SearchOnce(maxPairs, false);
+  if (matched_) return;
   if (found >= std::min(maxPairs, target)) return;
   // Ended short: the sums may have hidden a pairing. The first answer stands
   // unless the exact search pairs more.

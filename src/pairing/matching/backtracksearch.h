@@ -12,8 +12,8 @@
 //
 // BacktrackPairer and LimGroupSolver derive from it: each builds the candidate
 // lists and chooses the entry paired next (NextRow) in its own way.
+#include <cstddef>
 #include <cstdint>
-#include <set>
 #include <unordered_set>
 #include <vector>
 
@@ -56,6 +56,13 @@ class BacktrackSearch {
   std::vector<PlayerPair> best;
   int bestSize = 0;
   int unpairedCount = 0;
+  // A search that sets this gives up its backtracking after
+  // kDeadEndsBeforeMatching dead ends: a maximum matching of the entries answers
+  // instead, as many of its pairs as the target wants (all it has when they are
+  // fewer). A search that has met so many has mostly a target it cannot reach,
+  // and would spend every dead end it may store before it ended.
+  bool matchWhenStuck = false;
+  static constexpr int kDeadEndsBeforeMatching = 2000;
 
  protected:
   // Takes the list and clears the work record for one call.
@@ -67,6 +74,9 @@ class BacktrackSearch {
   bool SearchingAgain() const { return exactKeys_; }
   // The entry that makes the pair of `slot`, its candidate list ready; 0 for none.
   virtual int NextRow(int slot) = 0;
+  // Per entry the entries it may be paired with: by default those of the
+  // candidate lists, as they stand when the search starts.
+  virtual std::vector<std::vector<int>> PairableEntries() const;
   // What a trace of the search needs: a candidate tried, and a dead end.
   virtual void Tried(int row, int candidate);
   virtual void DeadEnd();
@@ -75,6 +85,8 @@ class BacktrackSearch {
   void Answer(std::vector<PlayerPair>& pairs, std::vector<int>& unpaired, int lastRow);
 
  private:
+  // The answer of a maximum matching of the entries, at most `wanted` of its pairs.
+  void AnswerByMatching(int wanted);
   // One search from slot 1, its dead ends remembered by sum or exactly.
   void SearchOnce(int maxPairs, bool exactKeys);
   // The next candidate of the row that does not complete a stored dead end.
@@ -91,9 +103,14 @@ class BacktrackSearch {
   std::unordered_set<int> deadEnds_;
   // The exact key of a partial pairing: the entries it has paired, as bits. What
   // is left to pair, and so the rest of the search, depends on nothing else.
+  struct KeyHash {
+    size_t operator()(const std::vector<uint64_t>& key) const;
+  };
   bool exactKeys_ = false;
+  // The search ended with the answer of the matching.
+  bool matched_ = false;
   std::vector<uint64_t> paired_;
-  std::set<std::vector<uint64_t>> exactDeadEnds_;
+  std::unordered_set<std::vector<uint64_t>, KeyHash> exactDeadEnds_;
 };
 
 }  // namespace norv

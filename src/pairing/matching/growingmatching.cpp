@@ -1,6 +1,8 @@
 #include "pairing/matching/growingmatching.h"
 
+#include <algorithm>
 #include <deque>
+#include <functional>
 
 namespace norv {
 
@@ -103,6 +105,38 @@ void GrowingMatching::MarkBlossom(int v, int base, int child) {
     child = mate_[v];
     v = parent_[mate_[v]];
   }
+}
+
+GrowingMatching GreedyFirstMatching(const std::vector<std::vector<int>>& neighbours,
+                                    std::vector<int>& vertexOf) {
+  const int n = static_cast<int>(neighbours.size());
+  std::vector<int> order, left;
+  std::vector<char> greedy(n, 0);
+  for (int i = 0; i < n; ++i) {
+    if (greedy[i]) continue;
+    const auto free = std::find_if(neighbours[i].begin(), neighbours[i].end(),
+                                   [&](int j) { return j > i && !greedy[j]; });
+    if (free == neighbours[i].end()) {
+      left.push_back(i);
+      continue;
+    }
+    greedy[i] = greedy[*free] = 1;
+    order.insert(order.end(), {i, *free});
+  }
+  order.insert(order.end(), left.begin(), left.end());
+  vertexOf.assign(n, -1);
+  for (int v = 0; v < n; ++v) vertexOf[order[v]] = v;
+  GrowingMatching matching;
+  std::vector<int> earlier;
+  for (int v = 0; v < n; ++v) {
+    // The earlier vertices, the one that joined just before first.
+    earlier.clear();
+    for (int j : neighbours[order[v]])
+      if (vertexOf[j] < v) earlier.push_back(vertexOf[j]);
+    std::sort(earlier.begin(), earlier.end(), std::greater<>());
+    matching.AddVertex(earlier);
+  }
+  return matching;
 }
 
 }  // namespace norv

@@ -40,4 +40,13 @@ class GrowingMatching {
   std::vector<char> used_, inBlossom_;
 };
 
+// A maximum matching of vertices 0..n-1, neighbours[v] listing v's neighbours
+// (each edge in the lists of both ends), each list in the order v prefers them.
+// The vertices join it pair by pair as a first greedy pairing meets them (each
+// vertex in turn with the first free later vertex of its list), so that only
+// those the greedy pairing left over need a real search: a graph of a thousand
+// vertices in a few milliseconds. vertexOf[v] is v's vertex in the matching.
+GrowingMatching GreedyFirstMatching(const std::vector<std::vector<int>>& neighbours,
+                                    std::vector<int>& vertexOf);
+
 }  // namespace norv
