@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -50,20 +51,20 @@ constexpr PairingSystem kNorv = PairingSystem::SwissNorv;
 constexpr PairingSystem kAmalfiRating = PairingSystem::AmalfiRating;
 constexpr PairingSystem kAmalfiColour = PairingSystem::AmalfiColor;
 
-std::string TablesText(int players);
-
 struct Snapshot {
   std::unique_ptr<SwissLayout> swiss;
   int currentRound = 0;
   std::vector<PlayerRecord> players;
-  std::string tables;
   static Snapshot Take(int n) {
     Snapshot s;
-    s.tables = TablesText(n);
     s.swiss = std::make_unique<SwissLayout>(theTournament.swiss);
     s.currentRound = theTournament.currentRound;
     s.players.assign(thePlayers.begin(), thePlayers.begin() + n + 1);
     return s;
+  }
+  // Every cell of every per-round table as it was taken.
+  bool SameTables() const {
+    return std::memcmp(swiss.get(), &theTournament.swiss, sizeof(SwissLayout)) == 0;
   }
   void Restore() const {
     theTournament.swiss = *swiss;
@@ -71,20 +72,6 @@ struct Snapshot {
     std::copy(players.begin(), players.end(), thePlayers.begin());
   }
 };
-
-// Every per-round table of the Swiss layout, as text.
-std::string TablesText(int players) {
-  const Tournament& t = theTournament;
-  std::string out;
-  for (int r = 1; r <= kMaxSwissRound; ++r) {
-    for (int b = 0; b <= SwissLayout::kMaxBoard; ++b) out += std::to_string(t.PairCode(b, r)) + ",";
-    for (int id = 0; id <= players; ++id)
-      out += std::to_string(t.Result(id, r)) + "/" + std::to_string(t.Color(id, r)) + "/" +
-             std::to_string(t.Opponent(id, r)) + "/" + std::to_string(t.Floater(id, r)) + ",";
-    out += "\n";
-  }
-  return out;
-}
 
 std::vector<int> RoundColumn(int round) {
   std::vector<int> codes;
@@ -341,7 +328,7 @@ class UscfSimulationTest : public NorvTest {
         // A failure says so and leaves every table as it was.
         EXPECT_GT(MessageTexts().size(), messages) << where;
         EXPECT_EQ(t.currentRound, before.currentRound) << where;
-        EXPECT_EQ(TablesText(players), before.tables) << where;
+        EXPECT_TRUE(before.SameTables()) << where;
         // Every system gives up only when no legal pairing exists (under GROUP,
         // within the user groups).
         const bool pairable = LegalPairingExists({available.begin(), available.end()}, round);
