@@ -105,6 +105,33 @@ struct SpanAt {
   Span span;
 };
 
+// The spans, in the order read, as a table of rows x columns holds them: none
+// beyond the table's edge, none over a cell that an earlier span covers. A cell
+// so covered spans nothing; a span that runs into one along its row stops short
+// of it. Qt merges no area that another merged cell crosses (it leaves it
+// unmerged), and two spans over one cell would not read back as they were.
+std::vector<SpanAt> FitSpans(const std::vector<SpanAt>& spans, int rows, int columns) {
+  std::vector<char> covered(static_cast<size_t>(rows) * static_cast<size_t>(columns), 0);
+  const auto at = [&](int r, int c) -> char& {
+    return covered[static_cast<size_t>(r) * static_cast<size_t>(columns) + static_cast<size_t>(c)];
+  };
+  std::vector<SpanAt> fitted;
+  for (const SpanAt& s : spans) {
+    if (at(s.row, s.column)) continue;
+    const int right = std::min(s.column + s.span.columns, columns - 1);
+    int last = s.column;  // the last column it covers
+    while (last < right && !at(s.row, last + 1)) ++last;
+    // The rows below are free: an earlier span starts above this one or beside
+    // it, and one that covered a cell below would cover the cell in this row too.
+    const int lastRow = std::min(s.row + s.span.rows, rows - 1);
+    for (int r = s.row; r <= lastRow; ++r)
+      for (int c = s.column; c <= last; ++c) at(r, c) = 1;
+    if (lastRow > s.row || last > s.column)
+      fitted.push_back({s.row, s.column, {lastRow - s.row, last - s.column}});
+  }
+  return fitted;
+}
+
 struct Picture {
   QString name;  // of the document's resource; empty when the data is no picture
   QSize size;    // in pixels, for a picture whose size the code does not give
@@ -932,7 +959,8 @@ class QtfReader {
     // Cells the text never reached are empty cells of the format in force.
     for (int c = t.column + 1; c < t.table->columns(); ++c)
       t.table->cellAt(t.row, c).setFormat(MakeCellFormat(t.cell, t.codes));
-    for (const SpanAt& s : t.spans) Merge(*t.table, s);
+    for (const SpanAt& s : FitSpans(t.spans, t.table->rows(), t.table->columns()))
+      Merge(*t.table, s);
     KeepWordsWhole(*t.table);
     cursor_ = t.table->lastCursorPosition();
     cursor_.movePosition(QTextCursor::NextBlock);
@@ -1021,17 +1049,15 @@ class QtfReader {
 
   // Cells covered by a span lose what they held, their paragraphs' formats too,
   // which the merge could hand to the spanning cell: it shows alone.
+  // The span fits the table and no other span (FitSpans): the merge is never
+  // refused, which would leave the cells emptied and their formats lost.
   static void Merge(QTextTable& table, const SpanAt& s) {
-    // A cell an earlier span covers spans nothing: it is not shown.
-    const QTextTableCell origin = table.cellAt(s.row, s.column);
-    if (origin.row() != s.row || origin.column() != s.column) return;
-    const int rows = std::min(s.span.rows + 1, table.rows() - s.row);
-    const int columns = std::min(s.span.columns + 1, table.columns() - s.column);
-    const QTextCursor spanning = origin.lastCursorPosition();
+    const int rows = s.span.rows + 1, columns = s.span.columns + 1;
+    const QTextCursor spanning = table.cellAt(s.row, s.column).lastCursorPosition();
     for (int r = s.row; r < s.row + rows; ++r) {
       for (int c = s.column; c < s.column + columns; ++c) {
+        if (r == s.row && c == s.column) continue;
         const QTextTableCell cell = table.cellAt(r, c);
-        if ((r == s.row && c == s.column) || cell.row() != r || cell.column() != c) continue;
         QTextCursor content = cell.firstCursorPosition();
         content.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
         content.removeSelectedText();

@@ -232,6 +232,16 @@ TEST(QtfDocumentTest, TablesAndTheirFormats) {
          EXPECT_EQ(CellText(t, 1, 0), "a") << "what a covered cell held is dropped";
          EXPECT_EQ(CellText(t, 1, 1), "d");
        }},
+      {"{{1:1:1 a:: b::|1 c::-2 d:: e:: f}}",
+       [](const QTextDocument&, const QTextTable& t) {
+         EXPECT_EQ(t.cellAt(0, 2).rowSpan(), 2);
+         EXPECT_EQ(t.cellAt(1, 0).columnSpan(), 2)
+             << "stops short of the cell that the span above covers";
+         EXPECT_EQ(t.cellAt(1, 1).column(), 0);
+         EXPECT_EQ(t.cellAt(1, 2).row(), 0);
+         EXPECT_EQ(CellText(t, 1, 0), "d");
+         EXPECT_EQ(CellText(t, 0, 2), "c");
+       }},
       {"{{1:1:1 a::@(255.0.0)^ b:: c::! d}}",
        [](const QTextDocument&, const QTextTable& t) {
          EXPECT_FALSE(CellFormat(t, 0, 0).hasProperty(QTextFormat::BackgroundBrush));

@@ -116,6 +116,7 @@ TEST(QtfWriterTest, WhatItWritesWritesTheSameAgain) {
       "{{7:1-1::[b4",
       "{{7:1-1 a::[b4 x]}}",
       "{{1:1:9-1::-1",  // a covered cell with a span of its own
+      "{{1:1:1::::|2::-2[3 &",  // a span into a cell that the span above covers
   };
   for (const std::string& qtf : inputs) {
     SCOPED_TRACE(qtf);
