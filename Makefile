@@ -33,8 +33,8 @@ bench: deps
 	set -e; for b in build-bench/bench/*_bench; do $$b; done
 
 # Builds every libFuzzer target, then runs each for FUZZ_SECONDS from its seeds in
-# fuzz/corpus/<name>/ (the program's files of its kind among the test fixtures;
-# what it finds grows build-fuzz/corpus/<name>/). Every target runs, whatever an
+# fuzz/corpus/<name>/ (the program's files of its kind among the test fixtures,
+# and inputs that once found a fault; what it finds grows build-fuzz/corpus/<name>/). Every target runs, whatever an
 # earlier one found; a crash, a sanitizer report or an input that hangs past
 # FUZZ_TIMEOUT seconds fails the rule at the end and leaves the input in
 # build-fuzz/findings/. An input slower than FUZZ_SLOW seconds is only reported
