@@ -57,10 +57,10 @@ struct SilentNotices : PairingNotices {
 };
 
 // The next round of the global tournament paired through the dispatcher, its
-// notices kept from anybody.
+// notices kept from anybody and round 1's WHITE question answered no.
 inline int PairNextRoundSilently(Tournament& t) {
   SilentNotices notices;
-  return PairNextRound(t, thePlayers, notices);
+  return PairNextRound(t, thePlayers, notices, false);
 }
 
 // A closed tournament of `system` over 9 rounds, without the verbose option, its

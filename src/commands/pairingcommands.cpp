@@ -5,10 +5,10 @@
 #include "core/tournamentstate.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
-#include "pairing/commands/dialognotices.h"
 #include "outputs/tournamentroundoutputs.h"
 #include "pairing/commands/boardexchange.h"
-#include "pairing/engines/tournamentdispatch.h"
+#include "pairing/commands/dialognotices.h"
+#include "pairing/commands/whitequestion.h"
 #include "players/playerregistration.h"
 #include "results/tournamentplayercards.h"
 
@@ -26,10 +26,10 @@ bool RunAutomaticPairing(const PairingWindow& window) {
   if (t.currentRound + 1 == t.memoRound) window.runMemoDialog();
 
   if (t.isSwissLayout) {
-    // A failure has shown its message and left every table as it was; the
-    // notices of the pairing are shown as they come.
+    // Round 1's WHITE question comes first; a failure has shown its message and
+    // left every table as it was; the notices of the pairing are shown as they come.
     DialogNotices notices;
-    if (!PairNextRound(t, thePlayers, notices)) return false;
+    if (!PairNextRoundAsking(t, thePlayers, notices)) return false;
   } else {
     // The whole schedule was stored when the registration closed; a round of it
     // without boards could never get its results.

@@ -117,6 +117,23 @@ TEST(LayeringTest, ThePairingFoldersIncludeOnlyThemselvesAndTheFoldersBelow) {
   EXPECT_TRUE(listed.empty()) << "includes against the pairing's folders:\n" << listed;
 }
 
+// The engines and the matchers open no box: what they have to tell comes back in
+// their result or their notices, and the pairing command asks and shows.
+TEST(LayeringTest, TheEnginesAndMatchersOpenNoBox) {
+  const fs::path pairing = fs::path(NORV_SOURCE_DIR) / "src" / "pairing";
+  std::string listed;
+  for (const char* folder : {"engines", "matching"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(pairing / folder)) {
+      std::ifstream in(entry.path());
+      for (std::string line; std::getline(in, line);)
+        if (line.find("userdialogs.h") != std::string::npos ||
+            line.find("Dialogs()") != std::string::npos)
+          listed += "  " + entry.path().filename().string() + ": " + line + "\n";
+    }
+  }
+  EXPECT_TRUE(listed.empty()) << "boxes in the engines or matchers:\n" << listed;
+}
+
 TEST(LayeringTest, TheCheckSeesAnIncludeUpwardsAndAWidgetInTheLogic) {
   const fs::path dir = fs::temp_directory_path() / "norv-layering";
   fs::create_directories(dir);

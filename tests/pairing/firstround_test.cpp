@@ -1,6 +1,7 @@
 // Round 1: the four methods, the WHITE question, the BYE and the half-point byes.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -68,6 +69,72 @@ TEST_F(FirstRoundTest, MethodsAndWhiteChoice) {
     const int lastDigit = theTournament.PairCode(theTournament.Boards(1), 1) % 10;
     EXPECT_EQ(lastDigit, c.boards.back().second == 0 ? 3 : 9) << c.what;
   }
+}
+
+// The notices of a pairing, kept for the test.
+class KeptNotices : public PairingNotices {
+ public:
+  void Notice(PairingNotice notice) override { kept.push_back(notice); }
+  void GroupNotice(PairingNotice notice, int) override { kept.push_back(notice); }
+  void DetailNotice(PairingNotice notice, const std::string&) override { kept.push_back(notice); }
+  std::vector<PairingNotice> kept;
+};
+
+// The dispatcher takes the answer to the WHITE question as it is handed and
+// shows nothing: each method gives the boards the answered question gave.
+TEST_F(FirstRoundTest, TheHandedWhiteAnswerGivesTheColours) {
+  struct Case {
+    const char* what;
+    int system;
+    bool accelerated;
+    std::vector<int> ratings;
+    bool whiteToHigher;
+    Boards boards;
+  };
+  const std::vector<int> seven = {2400, 2300, 2200, 2100, 2000, 1900, 1800};
+  const std::vector<int> five = {2400, 2300, 2200, 2100, 2000};
+  const Case cases[] = {
+      {"top against bottom, yes", 1, false, seven, true, {{1, 4}, {5, 2}, {3, 6}, {7, 0}}},
+      {"top against bottom, no", 1, false, seven, false, {{4, 1}, {2, 5}, {6, 3}, {7, 0}}},
+      {"Amalfi, no", 8, false, std::vector<int>(8, 2000), false, {{6, 1}, {2, 7}, {8, 3}, {4, 5}}},
+      // Everybody high (from 2000): the last has the BYE.
+      {"accelerated, no", 1, true, five, false, {{3, 1}, {2, 4}, {5, 0}}},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    dialogs.Clear();
+    MakeSwiss(static_cast<PairingSystem>(c.system), 5, c.ratings);
+    Tournament& t = theTournament;
+    t.tournamentFolder = TempFolder();
+    t.isaccelerated = c.accelerated;
+    t.acclimithigh = 2000;
+    t.acclimitlow = 1600;
+    t.accrounds = 2;
+    KeptNotices notices;
+    ASSERT_EQ(PairNextRound(t, thePlayers, notices, c.whiteToHigher), 1) << c.what;
+    EXPECT_EQ(RoundBoards(1), c.boards) << c.what;
+    EXPECT_TRUE(dialogs.Messages().empty()) << c.what;
+    EXPECT_TRUE(notices.kept.empty()) << c.what;
+  }
+}
+
+// A round 1 that cannot be paired comes back with its reason and no box; the
+// command asks the WHITE question once, before the pairing tells why it failed.
+TEST_F(FirstRoundTest, AFailedRoundOneShowsNothingButTheCommandsMessages) {
+  MakeSwiss(PairingSystem::SwissDubov, 5, {2400, 2300, 2200, 2100});
+  theTournament.isAvoidSameFederation = 1;
+  for (int i = 1; i <= 4; ++i) thePlayers[i].country = "ITA";
+  KeptNotices notices;
+  EXPECT_EQ(PairNextRound(theTournament, thePlayers, notices, true), 0);
+  EXPECT_EQ(notices.kept, std::vector<PairingNotice>{PairingNotice::Impossible});
+  EXPECT_TRUE(dialogs.Messages().empty());
+  EXPECT_EQ(theTournament.currentRound, 0);
+
+  dialogs.Answer("yes");
+  EXPECT_FALSE(RunAutomaticPairing(PairingWindow()));
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{
+                                "Do you want to assign the WHITE&to the higher rated players?",
+                                "The pairing is impossible.&Try a manual pairing"}));
 }
 
 TEST_F(FirstRoundTest, AbsentAndHalfPointByePlayers) {
@@ -174,7 +241,8 @@ TEST_F(FirstRoundTest, EveryMethodKeepsFederationsApart) {
   for (int k = 1; k <= 25; ++k) {
     ratings25.push_back(2500 - 10 * k);
     countries25.push_back(k <= 13 ? "ITA" : "GER");
-    if (k <= 12) boards25.push_back(k % 2 == 1 ? std::make_pair(k, k + 13) : std::make_pair(k + 13, k));
+    if (k <= 12)
+      boards25.push_back(k % 2 == 1 ? std::make_pair(k, k + 13) : std::make_pair(k + 13, k));
   }
   boards25.emplace_back(13, 0);
   const Case cases[] = {

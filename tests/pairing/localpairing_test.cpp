@@ -16,6 +16,7 @@
 #include "core/tournament.h"
 #include "core/tournamentfile.h"
 #include "pairing/commands/dialognotices.h"
+#include "pairing/commands/whitequestion.h"
 #include "pairing/engines/tournamentdispatch.h"
 #include "pairing/files/playergroups.h"
 #include "pairing/pairingtesthelpers.h"
@@ -81,7 +82,7 @@ std::vector<std::vector<int>> PlayTournament(Tournament& t, const PlayerTable& p
   DialogNotices notices;
   for (int round = 1; round <= kRounds; ++round) {
     dialogs.Answer("yes");  // the WHITE question of round 1
-    EXPECT_EQ(PairNextRound(t, players, notices), 1) << "round " << round;
+    EXPECT_EQ(PairNextRoundAsking(t, players, notices), 1) << "round " << round;
     dialogs.ClearAnswers();
     std::vector<int> boards;
     for (int b = 0; b <= t.Boards(round); ++b) boards.push_back(t.PairCode(b, round));

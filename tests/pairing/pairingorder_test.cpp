@@ -8,6 +8,7 @@
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "pairing/engines/pairingnotices.h"
 #include "pairing/engines/playerqueue.h"
 #include "pairing/engines/sortedplayerlist.h"
 #include "support/norvtest.h"
@@ -160,6 +161,8 @@ TEST_F(PairingOrderTest, ListsKeepTheOrderOfTheirSystem) {
   }
 }
 
+// A missing id is told by the engine that asked (its notice), never by a box of
+// the list's own.
 TEST_F(PairingOrderTest, ListRemoveKeepsTheTailAndReportsAMissingId) {
   theTournament.system = PairingSystem::SwissUSCF;
   SortedPlayerList list;
@@ -168,16 +171,16 @@ TEST_F(PairingOrderTest, ListRemoveKeepsTheTailAndReportsAMissingId) {
   TestFields()[3].sortKey = 1;
   list.Insert(TestContext(), 1, 1);
   list.Insert(TestContext(), 2, 1);
-  list.Remove(2);  // the tail
+  EXPECT_TRUE(list.Remove(2));  // the tail
   list.Insert(TestContext(), 3, 1);
   EXPECT_EQ(Listed(list), (std::vector<int>{1, 3}));
-  list.Remove(7);
+  EXPECT_FALSE(list.Remove(7));
   EXPECT_EQ(Listed(list), (std::vector<int>{1, 3}));
-  ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_EQ(MessageTexts()[0].rfind("Player 7 to remove not found!&Report this problem to ", 0),
-            0u);
   EXPECT_EQ(list.Find(9), nullptr);
-  EXPECT_EQ(MessageTexts().back(), "(2) Name not found!");
+  EXPECT_TRUE(dialogs.Messages().empty());
+  EXPECT_EQ(PairingNoticeText(PairingNotice::PlayerNotInList, 7)
+                .rfind("Player 7 to remove not found!&Report this problem to ", 0),
+            0u);
   list.Clear();
   EXPECT_EQ(list.Count(), 0);
   list.Insert(TestContext(), 2, 1);

@@ -7,6 +7,7 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "pairing/commands/dialognotices.h"
+#include "pairing/commands/whitequestion.h"
 #include "pairing/engines/pairingengines.h"
 #include "pairing/engines/tournamentdispatch.h"
 #include "pairing/files/roundlogfiles.h"
@@ -123,7 +124,7 @@ struct EngineSeams {
 // it, its notices shown as messages.
 inline int PairNextRoundWithDialogs(Tournament& t) {
   DialogNotices notices;
-  return PairNextRound(t, thePlayers, notices);
+  return PairNextRoundAsking(t, thePlayers, notices);
 }
 
 // An engine built as the pairing command builds it, on the test's pairing table.

@@ -140,7 +140,7 @@ void PairFirstGroup(const GroupCase& c) {
   ASSERT_EQ(engine.BuildScoreGroups(theTournament.numplayers, groups), theTournament.numplayers);
   if (c.before) c.before(engine);
   Pairs pairs;
-  EXPECT_EQ(engine.PairGroup(1, 4, groups, pairs), 1) << c.what;
+  EXPECT_TRUE(engine.PairGroup(1, 4, groups, pairs)) << c.what;
   EXPECT_EQ(Pairs(pairs.begin() + 1, pairs.end()), c.output) << c.what;
   if (c.after) c.after(engine);
 }

@@ -261,7 +261,7 @@ namespace {
 class FailingGroupsEngine : public SwissNorvEngine {
  public:
   using SwissNorvEngine::SwissNorvEngine;
-  int PairGroup(int g, int round, int groups, std::vector<PlayerPair>& pairs) override {
+  bool PairGroup(int g, int round, int groups, std::vector<PlayerPair>& pairs) override {
     (void)round, (void)groups;
     pairs.assign(1, PlayerPair{});
     std::vector<int> ids;
@@ -272,9 +272,9 @@ class FailingGroupsEngine : public SwissNorvEngine {
       search.limitHit = 1;
       NoteSearchLimit(search);
     }
-    if (g > 1 || n == failWith) return 0;
+    if (g > 1 || n == failWith) return false;
     for (int k = 1; k + 1 <= n; k += 2) pairs.push_back({ids[k], ids[k + 1]});
-    return 1;
+    return true;
   }
   int failWith = 0;
   bool upfloaters = true;

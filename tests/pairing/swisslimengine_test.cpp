@@ -269,14 +269,14 @@ TEST_F(SwissLimEngineTest, FinalPairingOfAGroupHandsItsLeftoversDownOrFails) {
   struct Case {
     int group;
     std::pair<int, int> met;
-    int result;
+    bool paired;
     std::vector<int> counts;  // of groups 1 and 2 afterwards
     size_t pairs;
   };
   const Case cases[] = {
-      {1, {1, 2}, 1, {0, 4}, 0},  // both go down to group 2
-      {2, {3, 4}, 0, {2, 2}, 0},  // the last group: nobody below, nothing changes
-      {2, {1, 2}, 1, {2, 2}, 1},  // paired: the lists stay as they are
+      {1, {1, 2}, true, {0, 4}, 0},   // both go down to group 2
+      {2, {3, 4}, false, {2, 2}, 0},  // the last group: nobody below, nothing changes
+      {2, {1, 2}, true, {2, 2}, 1},   // paired: the lists stay as they are
   };
   for (const Case& c : cases) {
     ResetGlobals();
@@ -287,7 +287,7 @@ TEST_F(SwissLimEngineTest, FinalPairingOfAGroupHandsItsLeftoversDownOrFails) {
     e.BuildScoreGroups(4, groups);
     ASSERT_EQ(groups, 2);
     std::vector<PlayerPair> pairs;
-    EXPECT_EQ(e.PairGroup(c.group, 3, groups, pairs), c.result) << c.group;
+    EXPECT_EQ(e.PairGroup(c.group, 3, groups, pairs), c.paired) << c.group;
     EXPECT_EQ(e.whiteList[1].Count(), c.counts[0]) << c.group;
     EXPECT_EQ(e.whiteList[2].Count(), c.counts[1]) << c.group;
     EXPECT_EQ(pairs.size() - 1, c.pairs) << c.group;  // pairs[1..]

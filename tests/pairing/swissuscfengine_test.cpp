@@ -123,11 +123,11 @@ TEST_F(SwissUscfEngineTest, AGroupWithTooManyPlayersDueOneColourPairsWhatItCanAn
   int groups = 0;
   ASSERT_EQ(engine.BuildScoreGroups(12, groups), 12);
   std::vector<PlayerPair> pairs;
-  ASSERT_EQ(engine.PairGroup(1, 3, groups, pairs), 1);
+  ASSERT_TRUE(engine.PairGroup(1, 3, groups, pairs));
   EXPECT_EQ(pairs, (std::vector<PlayerPair>{{}, {1, 6}}));
   EXPECT_EQ(List(engine.carriedList[2]), (std::vector<int>{2, 3, 4, 5}));
   // Group 2 pairs the four carried players against its own.
-  ASSERT_EQ(engine.PairGroup(2, 3, groups, pairs), 1);
+  ASSERT_TRUE(engine.PairGroup(2, 3, groups, pairs));
   ASSERT_EQ(pairs.size(), 6u);
   std::set<int> seen;
   for (size_t k = 1; k < pairs.size(); ++k) seen.insert({pairs[k].first, pairs[k].second});

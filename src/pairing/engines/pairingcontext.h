@@ -64,11 +64,14 @@ struct PairingFields {
 };
 
 // The three things a pairing reads: the tournament and the registration as they
-// stand, and its own table, which it fills and changes.
+// stand, and its own table, which it fills and changes; with them the arbiter's
+// answer to the WHITE question of round 1, which the pairing command asks.
 struct PairingContext {
   const Tournament& t;
   const PlayerTable& players;
   PairingFields& fields;
+  // Round 1: the higher-placed player of board 1 plays White (no, as a closed box answers).
+  bool whiteToHigher = false;
 };
 
 }  // namespace norv

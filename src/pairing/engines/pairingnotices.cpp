@@ -1,5 +1,7 @@
 #include "pairing/engines/pairingnotices.h"
 
+#include "core/constants.h"
+#include "core/format.h"
 #include "core/translation.h"
 
 namespace norv {
@@ -39,6 +41,9 @@ std::string PairingNoticeText(PairingNotice notice, int group) {
     // Shown as written, like the engines' own English messages.
     case PairingNotice::FederationsUnchecked:
       return "The pairs of the external engine are not checked&for players of the same federation";
+    case PairingNotice::PlayerNotInList:
+      return StrFormat("Player %d to remove not found!&Report this problem to ", group) +
+             kSupportMailAddress + "& Thancks!";
   }
   return std::string();
 }

@@ -23,10 +23,11 @@ enum class PairingNotice {
   EngineStopped,          // the external engine: the arbiter stopped it
   FederationsUnchecked,   // the external engine paired the round, knowing nothing of
                           // keeping federations apart: its pairs are not checked for them
+  PlayerNotInList,        // an engine's fault: a player it takes out of a list is not in it
 };
 
 // The message of a notice, translated where the program translates it; `group`
-// is the user group that a notice about one names.
+// is the user group that a notice about one names (the player, for PlayerNotInList).
 std::string PairingNoticeText(PairingNotice notice, int group = 0);
 // The message of a notice that tells what it found after its own text.
 std::string PairingNoticeText(PairingNotice notice, const std::string& detail);

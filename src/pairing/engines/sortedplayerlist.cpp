@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "core/constants.h"
-#include "core/format.h"
-#include "core/userdialogs.h"
 #include "pairing/engines/pairingorder.h"
 
 namespace norv {
@@ -17,14 +14,11 @@ void SortedPlayerList::Insert(const PairingContext& ctx, int id, int orderFlag) 
   ids_.insert(std::find_if(ids_.begin(), ids_.end(), goesBefore), id);
 }
 
-void SortedPlayerList::Remove(int id) {
+bool SortedPlayerList::Remove(int id) {
   const auto at = std::find(ids_.begin(), ids_.end(), id);
-  if (at == ids_.end()) {
-    Dialogs().Exclamation(StrFormat("Player %d to remove not found!&Report this problem to ", id) +
-                          kSupportMailAddress + "& Thancks!");
-    return;
-  }
+  if (at == ids_.end()) return false;
   ids_.erase(at);
+  return true;
 }
 
 void SortedPlayerList::CopyTo(std::vector<int>& out) const {
@@ -34,9 +28,7 @@ void SortedPlayerList::CopyTo(std::vector<int>& out) const {
 
 const int* SortedPlayerList::Find(int id) const {
   const auto at = std::find(ids_.begin(), ids_.end(), id);
-  if (at != ids_.end()) return &*at;
-  Dialogs().Exclamation("(2) Name not found!");
-  return nullptr;
+  return at != ids_.end() ? &*at : nullptr;
 }
 
 }  // namespace norv

@@ -85,7 +85,7 @@ bool SwissDubovEngine::AssignBye(int groups, int n) {
     if (id == 0) continue;
     const PairingRow& p = Row(id);
     const bool white = p.listColour == 1;
-    (white ? whiteList : blackList)[g].Remove(id);
+    TakeFromList((white ? whiteList : blackList)[g], id);
     GiveBye(id);
     Log(" BYE awarded to player: ", id, " ", Player(id).name, ", group ", g, "\n",
         white ? " duecolor = WHITE, Rating = " : " duecolor = BLACK, Rating = ", p.sortKey,
@@ -103,16 +103,16 @@ void SwissDubovEngine::LogGroupBanner(int g) {
       "================================\n");
 }
 
-int SwissDubovEngine::PairGroup(int g, int round, int groups, std::vector<PlayerPair>& pairs) {
+bool SwissDubovEngine::PairGroup(int g, int round, int groups, std::vector<PlayerPair>& pairs) {
   pairs.assign(1, PlayerPair{});
   LogGroupBanner(g);
   if (!PairFloaters(g, round, groups) || !PairIslands(g, round, groups) ||
       !EvenOutGroup(g, round, groups, "\n"))
-    return 0;
+    return false;
   std::vector<PlayerPair> standard;
-  if (!PairStandardCase(g, round, groups, standard)) return 0;
+  if (!PairStandardCase(g, round, groups, standard)) return false;
   GroupOutput(g, standard, pairs);
-  return 1;
+  return true;
 }
 
 bool SwissDubovEngine::PairFloaters(int g, int round, int groups) {
@@ -481,7 +481,7 @@ void SwissDubovEngine::MoveToQueue(int player, int from, int to, PlayerQueue& qu
   Log("    > moving player ", player, " from [", from, white ? " W] to " : " B] to ", kind,
       " group ", to, "\n");
   queue.Append(player);
-  (white ? whiteList : blackList)[from].Remove(player);
+  TakeFromList((white ? whiteList : blackList)[from], player);
   p.scoreGroup = to;
   p.listColour = static_cast<int>(p.dueColour);
 }

@@ -22,7 +22,8 @@ class SwissDubovEngine : public SwissEngine {
   using SwissEngine::SwissEngine;
 
   bool AssignBye(int groups, int n) override;
-  int PairGroup(int g, int round, int groups, std::vector<PlayerPair>& pairs) override;
+  [[nodiscard]] bool PairGroup(int g, int round, int groups,
+                               std::vector<PlayerPair>& pairs) override;
   // scgr<round>-<phase>.txt in the Dubov layout; phase 0 also makes the site's
   // score-group page.
   void WriteGroupReport(int groups, int phase) override;

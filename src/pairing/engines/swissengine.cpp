@@ -256,7 +256,7 @@ void SwissEngine::EvenOutRoundTwo(int groups) {
       PairingRow& p = Row(black[k]);
       const bool toWhite = d > 1 && tournament_.Color(black[k], 1) == 0;
       if (toWhite) {
-        blackList[g].Remove(black[k]);
+        TakeFromList(blackList[g], black[k]);
         whiteList[g].Insert(ctx_, black[k], 1);
       }
       p.dueColour = toWhite ? DueColour::White : DueColour::Black;
@@ -282,7 +282,7 @@ void SwissEngine::MoveBetweenLists(int player, int fromGroup, int fromWhite, int
                                    int toWhite) {
   Log("    > moving player ", player, " from [", fromGroup, fromWhite ? " W] to [" : " B] to [",
       toGroup, toWhite ? " W]\n" : " B]\n");
-  (fromWhite ? whiteList : blackList)[fromGroup].Remove(player);
+  TakeFromList((fromWhite ? whiteList : blackList)[fromGroup], player);
   (toWhite ? whiteList : blackList)[toGroup].Insert(ctx_, player, toWhite ? 1 : 0);
   Row(player).scoreGroup = toGroup;
   Row(player).listColour = toWhite ? 1 : 0;

@@ -67,8 +67,9 @@ class SwissEngine {
   // Pairs the groups into the round's pairs; false when the round cannot be paired.
   [[nodiscard]] virtual bool PairGroups(int numplayers, int round, int& groups,
                                         std::vector<PlayerPair>& pairs);
-  // The group step: pairs[1..] gets the pairs of group g; 1 success, 0 failure.
-  virtual int PairGroup(int g, int round, int groups, std::vector<PlayerPair>& pairs) = 0;
+  // The group step: pairs[1..] gets the pairs of group g; false when it cannot.
+  [[nodiscard]] virtual bool PairGroup(int g, int round, int groups,
+                                       std::vector<PlayerPair>& pairs) = 0;
   // Merges group g into the first non-empty group above; gives that group (1 when none).
   virtual int MergeGroup(int g);
   // The players group g holds for the top-down loop, and those of groups from..to.
@@ -184,6 +185,11 @@ class SwissEngine {
   void NoteSearchLimit(const BacktrackSearch& search) { limitHit_ = limitHit_ || search.limitHit; }
   void Notify(PairingNotice notice) {
     if (!quiet_) notices_.Notice(notice);
+  }
+  // Takes the player out of the list; one missing from it is the engine's own
+  // fault, told whatever the engine is doing.
+  void TakeFromList(SortedPlayerList& list, int player) {
+    if (!list.Remove(player)) notices_.GroupNotice(PairingNotice::PlayerNotInList, player);
   }
 
   // Pairs 1..count in the log, one a line.

@@ -293,7 +293,7 @@ void SwissLimEngine::PairIncomingFloaters(int g, int round, int next, bool down)
     for (int k = 1; k <= s.found; ++k) {
       floaterQueue[g].Append(s.pairs[k].first);
       Log("  pairing floater ", s.pairs[k].first);
-      whiteList[g].Remove(s.pairs[k].first);
+      TakeFromList(whiteList[g], s.pairs[k].first);
       QueueOpponent(s.pairs[k].second, g, g);
     }
   }
@@ -462,7 +462,7 @@ bool SwissLimEngine::EnlargeMedianGroup(int median, int groups, int up, int down
 
 // ---- The final pairing ----
 
-int SwissLimEngine::PairGroup(int g, int round, int groups, std::vector<PlayerPair>& pairs) {
+bool SwissLimEngine::PairGroup(int g, int round, int groups, std::vector<PlayerPair>& pairs) {
   pairs.assign(1, PlayerPair{});
   std::vector<int> ids;
   const int n = ListIds(g, ids);
@@ -476,7 +476,8 @@ int SwissLimEngine::PairGroup(int g, int round, int groups, std::vector<PlayerPa
     left = Unpaired(ids, n, s.pairs);
   }
   if (!left.empty()) {
-    if (g >= groups || CountPlayersFrom(g + 1, groups) < static_cast<int>(left.size())) return 0;
+    if (g >= groups || CountPlayersFrom(g + 1, groups) < static_cast<int>(left.size()))
+      return false;
     for (int id : left) MovePlayer(id, g, g + 1);
   }
   std::vector<int> floaters, opponents;
@@ -485,7 +486,7 @@ int SwissLimEngine::PairGroup(int g, int round, int groups, std::vector<PlayerPa
   const int made = std::min(floaterQueue[g].Count(), opponentQueue[g].Count());
   for (int i = 1; i <= made; ++i) pairs.push_back({floaters[i], opponents[i]});
   pairs.insert(pairs.end(), s.pairs.begin() + 1, s.pairs.end());
-  return 1;
+  return true;
 }
 
 void SwissLimEngine::MarkFloaters(RoundPairing& round) {

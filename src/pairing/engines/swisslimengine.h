@@ -37,7 +37,8 @@ class SwissLimEngine : public SwissUSCFEngine {
   // The final pairing of g: pairs[1..] gets the pairs made in advance, then the
   // solver's; the players left over go to g + 1. 1, or 0 (nothing changed) when
   // the groups below cannot take them.
-  int PairGroup(int g, int round, int groups, std::vector<PlayerPair>& pairs) override;
+  [[nodiscard]] bool PairGroup(int g, int round, int groups,
+                               std::vector<PlayerPair>& pairs) override;
   // The players who left the group they started in.
   void MarkFloaters(RoundPairing& round) override;
 

@@ -4,17 +4,17 @@
 
 namespace norv {
 
-int SwissNorvEngine::PairGroup(int g, int round, int groups, std::vector<PlayerPair>& pairs) {
+bool SwissNorvEngine::PairGroup(int g, int round, int groups, std::vector<PlayerPair>& pairs) {
   pairs.assign(1, PlayerPair{});
   LogGroupBanner(g);
   const int islands = DropIslands(g, round, groups);
-  if (islands < 0 || !EvenOutGroup(g, round, groups, "")) return 0;
+  if (islands < 0 || !EvenOutGroup(g, round, groups, "")) return false;
   std::vector<PlayerPair> standard;
-  if (!PairStandardPairing(g, round, groups, islands, standard)) return 0;
+  if (!PairStandardPairing(g, round, groups, islands, standard)) return false;
   // Players reach the queues only through the Danubian variant's upfloater, who
   // meets his partner there: their pair comes first, as in the Dubov groups.
   GroupOutput(g, standard, pairs);
-  return 1;
+  return true;
 }
 
 int SwissNorvEngine::DropIslands(int g, int round, int groups) {

@@ -13,7 +13,8 @@ class SwissNorvEngine : public SwissDubovEngine {
  public:
   using SwissDubovEngine::SwissDubovEngine;
 
-  int PairGroup(int g, int round, int groups, std::vector<PlayerPair>& pairs) override;
+  [[nodiscard]] bool PairGroup(int g, int round, int groups,
+                               std::vector<PlayerPair>& pairs) override;
   // scgr<round>-<phase>.txt in the Norv layout (the merged groups keep the Dubov one).
   void WriteGroupReport(int groups, int phase) override;
 

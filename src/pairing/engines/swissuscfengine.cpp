@@ -70,7 +70,7 @@ int SwissUSCFEngine::CountPlayersFrom(int from, int to) const {
 
 void SwissUSCFEngine::MovePlayer(int player, int from, int to) {
   Log("    > moving player ", player, " from group ", from, " to group ", to, "\n");
-  whiteList[from].Remove(player);
+  TakeFromList(whiteList[from], player);
   whiteList[to].Insert(ctx_, player, 1);
   Row(player).scoreGroup = to;
   Row(player).floaterOpponentTaken = 0;
@@ -81,7 +81,7 @@ void SwissUSCFEngine::CarryDown(int player, int from, int to) {
   p.listColour = static_cast<int>(p.dueColour);
   Log("  > moving player ", player, " from group ", from, " to Floater group ", to, "\n");
   carriedList[to].Insert(ctx_, player, 1);
-  whiteList[from].Remove(player);
+  TakeFromList(whiteList[from], player);
   p.scoreGroup = to;
 }
 
@@ -91,7 +91,7 @@ void SwissUSCFEngine::QueueOpponent(int player, int from, int to) {
   else
     Log("    > moving opponent ", player, " from Group ", from, " to group ", to, "\n");
   opponentQueue[to].Append(player);
-  whiteList[from].Remove(player);
+  TakeFromList(whiteList[from], player);
   Row(player).scoreGroup = to;
 }
 
@@ -144,7 +144,7 @@ SwissUSCFEngine::ByeChoice SwissUSCFEngine::ChooseBye(int groups, const ByeRule&
       }
     }
     if (candidate == 0) continue;
-    whiteList[g].Remove(candidate);
+    TakeFromList(whiteList[g], candidate);
     GiveBye(candidate);
     return {candidate, g};
   }
@@ -162,27 +162,27 @@ bool SwissUSCFEngine::AssignBye(int groups, int n) {
 
 // ---- The group step ----
 
-int SwissUSCFEngine::PairGroup(int g, int round, int groups, std::vector<PlayerPair>& pairs) {
+bool SwissUSCFEngine::PairGroup(int g, int round, int groups, std::vector<PlayerPair>& pairs) {
   pairs.assign(1, PlayerPair{});
   Log("\n================================\n", " Pairing group ", g, "\n",
       "================================\n");
   std::vector<int> carried;
   carriedList[g].CopyTo(carried);
   const int c = carriedList[g].Count();
-  if (c > 0 && !PairCarried(g, round, groups, carried, c)) return 0;
+  if (c > 0 && !PairCarried(g, round, groups, carried, c)) return false;
   const int islands = CarryIslandsDown(g, round, groups);
-  if (islands < 0) return 0;
+  if (islands < 0) return false;
   if (whiteList[g].Count() % 2 == 1 && CountPlayersFrom(g + 1, groups) > 0) {
     Log(" The group is odd! There is(are) ", whiteList[g].Count(), " player(s)", "\n");
     ChooseDownfloater(g, round);
   }
   std::vector<PlayerPair> standard(1);
-  if (!PairStandard(g, round, groups, islands, standard)) return 0;
+  if (!PairStandard(g, round, groups, islands, standard)) return false;
   std::vector<int> opponents;
   opponentQueue[g].CopyTo(opponents);
   for (int k = 1; k <= c; ++k) pairs.push_back({carried[k], opponents[k]});
   pairs.insert(pairs.end(), standard.begin() + 1, standard.end());
-  return 1;
+  return true;
 }
 
 bool SwissUSCFEngine::PairCarried(int g, int round, int groups, const std::vector<int>& carried,

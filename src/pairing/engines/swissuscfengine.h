@@ -20,7 +20,8 @@ class SwissUSCFEngine : public SwissEngine {
 
   bool AssignBye(int groups, int n) override;
   // Carried players, islands, an odd group, the standard pairing.
-  int PairGroup(int g, int round, int groups, std::vector<PlayerPair>& pairs) override;
+  [[nodiscard]] bool PairGroup(int g, int round, int groups,
+                               std::vector<PlayerPair>& pairs) override;
   int MergeGroup(int g) override;
   // The list, the carriedList and the opponentQueue of g.
   int GroupSize(int g) const override;

@@ -304,7 +304,8 @@ bool IsCompleteRound(const Tournament& t, const PlayerTable& players, int round,
          IsCompleteRound(t, players, StoredBoards(t, round), problem);
 }
 
-int PairNextRound(Tournament& t, const PlayerTable& players, PairingNotices& notices) {
+int PairNextRound(Tournament& t, const PlayerTable& players, PairingNotices& notices,
+                  bool whiteToHigher) {
   if (!t.isSwissLayout) return 0;
   const PairingSystemRules& rules = RulesOf(t.system);
   const bool exchangeWritten = WriteKxfFile(t, players, rules.external);
@@ -316,7 +317,7 @@ int PairNextRound(Tournament& t, const PlayerTable& players, PairingNotices& not
   const auto before = std::make_unique<SwissLayout>(t.swiss);
   const int roundBefore = t.currentRound;
   const auto fields = std::make_unique<PairingFields>();
-  const PairingContext ctx{t, players, *fields};
+  const PairingContext ctx{t, players, *fields, whiteToHigher};
   if (roundBefore > 0) PreparePairingData(ctx, roundBefore);
   ++t.currentRound;
   // Nothing of an earlier attempt at this round may pass for the engine's work.

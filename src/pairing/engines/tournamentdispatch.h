@@ -17,8 +17,11 @@ namespace norv {
 // by a first-round method, later rounds by the engine of the system, then the
 // colours and the board order. 1 when paired; 0 after the notice of why not,
 // and then every per-round table and the round counter are as they were
-// before the call. Reads nothing but what it is given.
-int PairNextRound(Tournament& t, const PlayerTable& players, PairingNotices& notices);
+// before the call. Reads nothing but what it is given: round 1's colours come
+// from `whiteToHigher`, the arbiter's answer to the WHITE question where the
+// round asks it (AsksWhiteQuestion).
+int PairNextRound(Tournament& t, const PlayerTable& players, PairingNotices& notices,
+                  bool whiteToHigher);
 // The pairing's table of players 1..numplayers from rounds 1..roundsPlayed.
 void PreparePairingData(const PairingContext& ctx, int roundsPlayed);
 // The acceleration bonus of players 1..numplayers from their rating group and

@@ -7,8 +7,6 @@
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "core/translation.h"
-#include "core/userdialogs.h"
 #include "pairing/engines/pairingengines.h"
 #include "pairing/engines/pairingmatchers.h"
 #include "pairing/engines/pairingorder.h"
@@ -23,11 +21,6 @@ namespace {
 
 constexpr int kUnratedForBye = 10000;
 
-// Yes: the higher-placed player of board 1 plays White.
-bool AskWhiteToHigher() {
-  return Dialogs().YesNo(Tr("Do you want to assign the WHITE&to the higher rated players?"));
-}
-
 std::vector<int> AvailablePlayers(const PairingContext& ctx) {
   return AvailablePlayerIds(ctx.players, ctx.t.numplayers);
 }
@@ -40,14 +33,13 @@ struct FirstRoundPlan {
 };
 
 // The boards of the plan, colours by the WHITE choice: on odd boards the
-// higher-placed player gets White with `whiteToHigher`, on even boards Black;
-// the BYE after the pairs.
-RoundPairing PlannedRound(const PairingContext& ctx, const FirstRoundPlan& plan,
-                          bool whiteToHigher) {
+// higher-placed player gets White when the arbiter answered yes, on even
+// boards Black; the BYE after the pairs.
+RoundPairing PlannedRound(const PairingContext& ctx, const FirstRoundPlan& plan) {
   RoundPairing round;
   round.paired = true;
   for (const PlayerPair& p : plan.pairs) {
-    const bool higherWhite = (round.pairs.size() % 2 == 0) == whiteToHigher;
+    const bool higherWhite = (round.pairs.size() % 2 == 0) == ctx.whiteToHigher;
     round.pairs.push_back(higherWhite ? p : PlayerPair{p.second, p.first});
   }
   round.bye = plan.bye;
@@ -102,7 +94,6 @@ int MatchAllBut(const PairingContext& ctx, const std::vector<int>& order, int by
 // one up whose absence lets them.
 RoundPairing PairFirstRoundByMatching(const PairingContext& ctx) {
   const int round = ctx.t.currentRound;
-  const bool whiteToHigher = AskWhiteToHigher();
   FirstRoundPlan plan;
   plan.order = AvailablePlayers(ctx);
   const int n = static_cast<int>(plan.order.size());
@@ -117,7 +108,7 @@ RoundPairing PairFirstRoundByMatching(const PairingContext& ctx) {
   }
   if (matched != n / 2 || n / 2 == 0) return RefuseFirstRound();
   plan.pairs.assign(pairs.begin() + 1, pairs.end());
-  return PlannedRound(ctx, plan, whiteToHigher);
+  return PlannedRound(ctx, plan);
 }
 
 // The rating groups of an accelerated round 1 (high, middle, low), each made
@@ -197,6 +188,11 @@ RatingGroups AcceleratedGroups(const PairingContext& ctx, const std::vector<int>
 
 }  // namespace
 
+bool AsksWhiteQuestion(const Tournament& t) {
+  if (!t.isSwissLayout || t.currentRound != 0 || !t.isClosed) return false;
+  return t.isaccelerated || RulesOf(t.system).firstRound != FirstRoundMethod::GroupEngine;
+}
+
 RoundPairing PairFirstRound(const PairingContext& ctx, RoundLogs& logs, PairingNotices& notices) {
   const Tournament& t = ctx.t;
   // The GROUP engine keeps federations apart itself, and gives each odd user
@@ -205,7 +201,6 @@ RoundPairing PairFirstRound(const PairingContext& ctx, RoundLogs& logs, PairingN
   if (rules.firstRound == FirstRoundMethod::GroupEngine)
     return SwissGroupEngine(ctx, logs, notices).PairRound(t.numplayers, t.currentRound);
   if (t.isAvoidSameFederation) return PairFirstRoundByMatching(ctx);
-  const bool whiteToHigher = AskWhiteToHigher();
   std::vector<int> list = AvailablePlayers(ctx);
   FirstRoundPlan plan;
   if (list.size() % 2 == 1) {
@@ -227,11 +222,10 @@ RoundPairing PairFirstRound(const PairingContext& ctx, RoundLogs& logs, PairingN
   }
   const size_t h = list.size() / 2;
   for (size_t k = 0; k < h; ++k) plan.pairs.push_back({list[k], list[h + k]});
-  return PlannedRound(ctx, plan, whiteToHigher);
+  return PlannedRound(ctx, plan);
 }
 
 RoundPairing PairFirstRoundAmalfi(const PairingContext& ctx) {
-  const bool whiteToHigher = AskWhiteToHigher();
   FirstRoundPlan plan;
   plan.order = AvailablePlayers(ctx);
   std::vector<int> list = plan.order;
@@ -257,19 +251,17 @@ RoundPairing PairFirstRoundAmalfi(const PairingContext& ctx) {
   // A pair the federations forbid is replaced by one as many places apart as the rounds.
   const auto apart = [r](int p, int q) { return std::abs(q - p - r); };
   if (!KeepFederationsApart(ctx, plan, apart)) return RefuseFirstRound();
-  return PlannedRound(ctx, plan, whiteToHigher);
+  return PlannedRound(ctx, plan);
 }
 
 RoundPairing PairFirstRoundAccelerated(const PairingContext& ctx) {
-  const bool whiteToHigher = AskWhiteToHigher();
   FirstRoundPlan plan;
   if (!PlanAccelerated(ctx, AvailablePlayers(ctx), plan)) return RefuseFirstRound();
-  return PlannedRound(ctx, plan, whiteToHigher);
+  return PlannedRound(ctx, plan);
 }
 
 RoundPairing PairFirstRoundAccelerated(const PairingContext& ctx,
                                        const std::vector<std::vector<int>>& sections) {
-  const bool whiteToHigher = AskWhiteToHigher();
   FirstRoundPlan all;
   std::vector<int> byes;
   for (const std::vector<int>& players : sections) {
@@ -278,7 +270,7 @@ RoundPairing PairFirstRoundAccelerated(const PairingContext& ctx,
     all.pairs.insert(all.pairs.end(), plan.pairs.begin(), plan.pairs.end());
     if (plan.bye) byes.push_back(plan.bye);
   }
-  RoundPairing round = PlannedRound(ctx, all, whiteToHigher);
+  RoundPairing round = PlannedRound(ctx, all);
   round.groupByes = byes;
   return round;
 }

@@ -10,10 +10,15 @@
 
 namespace norv {
 
-// Round 1 (currentRound is 1): each method but the GROUP engine's asks the WHITE
-// question and gives the colours and the board order itself; the round's boards
-// (White first), or why it cannot be paired. The GROUP system's round 1 is its
-// engine's, which writes the round's logs and tells its notices.
+// Whether pairing the next round asks the arbiter the WHITE question: round 1 of
+// a Swiss-layout tournament with its registration closed, by any method but the
+// GROUP engine's own (its accelerated round 1 asks).
+bool AsksWhiteQuestion(const Tournament& t);
+// Round 1 (currentRound is 1): each method but the GROUP engine's gives the
+// colours by the answer to the WHITE question (ctx.whiteToHigher) and the board
+// order itself; the round's boards (White first), or why it cannot be paired.
+// The GROUP system's round 1 is its engine's, which writes the round's logs and
+// tells its notices.
 RoundPairing PairFirstRound(const PairingContext& ctx, RoundLogs& logs, PairingNotices& notices);
 RoundPairing PairFirstRoundAmalfi(const PairingContext& ctx);
 RoundPairing PairFirstRoundAccelerated(const PairingContext& ctx);
