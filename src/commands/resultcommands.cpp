@@ -22,13 +22,11 @@ const char* const kPreviousRound =
     "You cannot modify the result of a previous round.&First insert the results of the current "
     "round";
 
-// The current round waits for results and another round is shown.
-bool RefusePreviousRound(int round) {
-  if (round != theTournament.currentRound && theTournament.STATUS_ROUND == 1) {
-    Dialogs().Exclamation(Tr(kPreviousRound));
-    return true;
-  }
-  return false;
+// The results of `round` may change unless the current round waits for its
+// results and another round is shown: false after the refusal then.
+bool MayChangeResultsOf(int round) {
+  if (round == theTournament.currentRound || theTournament.STATUS_ROUND != 1) return true;
+  return Refuse(kPreviousRound);
 }
 
 }  // namespace
@@ -39,7 +37,7 @@ EnterOutcome EnterBoardResult(int round, int board, const std::string& cell) {
   if (board < 1 || board > ListedBoards(round)) return outcome;
   const PartialResult parsed = ParsePartialResult(cell);
   if (parsed.kind == PartialResult::Kind::Empty) return outcome;
-  if (RefusePreviousRound(round)) return outcome;
+  if (!MayChangeResultsOf(round)) return outcome;
   if (parsed.kind == PartialResult::Kind::Invalid) {
     Dialogs().Exclamation(Tr("Invalid result!"));
     return outcome;
@@ -63,16 +61,14 @@ EnterOutcome EnterBoardResult(int round, int board, const std::string& cell) {
 bool UpdateRoundResults(int round) {
   Tournament& t = theTournament;
   if (!t.isClosed) return Refuse("Option not available.&First close the Registration");
-  if (RefusePreviousRound(round)) return false;
+  if (!MayChangeResultsOf(round)) return false;
   // Only a paired round has boards to apply (never a list of empty boards).
   if (round < 1 || round > std::min(t.currentRound, t.MaxRound()) || t.Boards(round) < 1)
     return Refuse("Round not valid");
-  if (NextOpenBoard(round, 1) != 0) {
-    Dialogs().Exclamation(
-        Tr("[s0;= There are still pairs without result. &] [s0;= Please insert all results or "
-           "you will be not able to continue]"));
-    return false;
-  }
+  if (NextOpenBoard(round, 1) != 0)
+    return Refuse(
+        "[s0;= There are still pairs without result. &] [s0;= Please insert all results or "
+        "you will be not able to continue]");
   ApplyRoundResults(t, round);
   t.STATUS_ROUND = 0;
   // A missing round backup is told by the save; the results are in the file all the same.
@@ -91,7 +87,7 @@ bool UpdateRoundResults(int round) {
 
 bool ExchangeBoardColors(int round, int board) {
   Tournament& t = theTournament;
-  if (RefusePreviousRound(round)) return false;
+  if (!MayChangeResultsOf(round)) return false;
   if (!t.isSwissLayout) return Refuse("Option not available for Round Robin");
   if (round < 1 || round > std::min(t.currentRound, t.MaxRound())) return false;
   if (board < 1 || board > ListedBoards(round)) return false;

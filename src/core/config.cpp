@@ -62,8 +62,7 @@ std::string ConfigText() {
 
 bool SaveConfig(const std::string& path) {
   if (WriteFileAtomic(path, ConfigText(), Durability::Data)) return true;
-  Dialogs().Exclamation(Tr("Error saving configuration file!"));
-  return false;
+  return Refuse("Error saving configuration file!");
 }
 
 }  // namespace norv

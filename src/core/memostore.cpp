@@ -39,8 +39,7 @@ bool MemoStore::Save(const std::string& folder, const std::string& text,
   }
   if (!WriteFileAtomic(folder + kTextFile, file, Durability::Data) ||
       !WriteFileAtomic(folder + kRoundFile, roundText, Durability::Data)) {
-    Dialogs().Exclamation(Tr("Error writing the memo file"));
-    return false;
+    return Refuse("Error writing the memo file");
   }
   theTournament.memoRound = roundText.empty() ? 0 : ParseIntLenient(roundText);
   return true;

@@ -639,10 +639,8 @@ bool Tournament::SaveFile(SaveTarget target) {
                           "&" + EscapeQtf(why));
     return false;
   }
-  if (path.empty() || !WriteFileAtomic(path, text, Durability::Data)) {
-    Dialogs().Exclamation(Tr("Error while writing .nrv file"));
-    return false;
-  }
+  if (path.empty() || !WriteFileAtomic(path, text, Durability::Data))
+    return Refuse("Error while writing .nrv file");
   return true;
 }
 
@@ -652,10 +650,8 @@ bool ReadTournamentFile(const std::string& path) {
   auto players = std::make_unique<PlayerTable>();
   (*players)[0] = thePlayers[0];
   std::string text, reason;
-  if (!FileExists(path) || !ReadWholeFile(path, text, FileKind::TournamentFile)) {
-    Dialogs().Exclamation(Tr("Error reading the .nrv FILE"));
-    return false;
-  }
+  if (!FileExists(path) || !ReadWholeFile(path, text, FileKind::TournamentFile))
+    return Refuse("Error reading the .nrv FILE");
   // A damaged file says what is wrong with it: the arbiter may mend it by hand.
   if (!TournamentFile::Parse(text, *tournament, *players, &reason)) {
     Dialogs().Exclamation(Tr("Error reading the .nrv FILE") + "&" +

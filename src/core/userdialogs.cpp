@@ -29,7 +29,7 @@ UserDialogs* gDialogs = &gSilent;
 UserDialogs& Dialogs() { return *gDialogs; }
 void SetDialogs(UserDialogs* dialogs) { gDialogs = dialogs ? dialogs : &gSilent; }
 
-bool Refuse(const char* text) {
+bool Refuse(const std::string& text) {
   Dialogs().Exclamation(Tr(text));
   return false;
 }

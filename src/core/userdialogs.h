@@ -34,6 +34,6 @@ UserDialogs& Dialogs();
 void SetDialogs(UserDialogs* dialogs);
 // Tells a refused command's message, translated, in an exclamation box; always
 // false, for the command to return.
-bool Refuse(const char* text);
+bool Refuse(const std::string& text);
 
 }  // namespace norv

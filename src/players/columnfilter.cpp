@@ -77,11 +77,8 @@ bool WriteFilterFile(const std::string& path, const ColumnFilter& filter) {
 
 bool LoadColumnFilterFile(const std::string& path) {
   ColumnFilter loaded;
-  if (!ReadFilterFile(path, loaded)) {
-    Dialogs().Exclamation(
-        Tr("The default FIDE filter was not found. & Please set it to retrieve the players"));
-    return false;
-  }
+  if (!ReadFilterFile(path, loaded))
+    return Refuse("The default FIDE filter was not found. & Please set it to retrieve the players");
   theColumnFilter = loaded;
   return true;
 }

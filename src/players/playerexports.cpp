@@ -38,8 +38,7 @@ void StoreRegistrationList() {
 [[nodiscard]] bool StoreListWithPlayers() {
   StoreRegistrationList();
   if (theTournament.numplayers >= 1) return true;
-  Dialogs().Exclamation(Tr(kNoPlayers));
-  return false;
+  return Refuse(kNoPlayers);
 }
 
 // Writes a file of the user's; false after the message when it cannot be written.
@@ -120,32 +119,21 @@ bool PlayerExports::AppendPlayerLine(const std::string& destination, const std::
 bool PlayerExports::ExportSelectedPlayer() {
   StoreRegistrationList();
   const int row = theRegistration.Cursor();
-  if (row < 0 || row >= theRegistration.RowCount()) {
-    Dialogs().Exclamation(Tr(kNoPlayers));
-    return false;
-  }
+  if (row < 0 || row >= theRegistration.RowCount()) return Refuse(kNoPlayers);
   std::string path = Dialogs().ChooseOpenFile(
       Tr("Set destination .NRV file"), theTournament.tournamentFolder, FilePatterns("*.nrv"));
   if (path.empty()) return false;
   path = WithDefaultExtension(path, "nrv");
-  if (IsOpenTournamentFile(path)) {
-    Dialogs().Exclamation(Tr(kOwnFile));
-    return false;
-  }
+  if (IsOpenTournamentFile(path)) return Refuse(kOwnFile);
   std::string destination, result, refusal;
-  if (!FileExists(path) || !ReadWholeFile(path, destination, FileKind::TournamentFile)) {
-    Dialogs().Exclamation(Tr("Error reading the .nrv FILE"));
-    return false;
-  }
+  if (!FileExists(path) || !ReadWholeFile(path, destination, FileKind::TournamentFile))
+    return Refuse("Error reading the .nrv FILE");
   if (!AppendPlayerLine(destination, SelectedPlayerLine(theRegistration.Rows()[row]), result,
                         refusal)) {
-    Dialogs().Exclamation(Tr(refusal));
-    return false;
+    return Refuse(refusal);
   }
-  if (!WriteFileAtomic(path, result, Durability::Data)) {
-    Dialogs().Exclamation(Tr("Error while writing .nrv file"));
-    return false;
-  }
+  if (!WriteFileAtomic(path, result, Durability::Data))
+    return Refuse("Error while writing .nrv file");
   Dialogs().Exclamation(Tr("The player has been copied"));
   return true;
 }

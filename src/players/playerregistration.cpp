@@ -81,10 +81,8 @@ bool PlayerRegistration::StorePlayer(StoreMode mode, RegistrationForm& form) {
     ClearMask(form);
     return false;
   }
-  if (adding && RowCount() >= std::min(theTournament.capacity, kMaxPlayerId)) {
-    Dialogs().Exclamation(Tr("Too much players! Stop with the registration"));
-    return false;
-  }
+  if (adding && RowCount() >= std::min(theTournament.capacity, kMaxPlayerId))
+    return Refuse("Too much players! Stop with the registration");
   if (adding && closed && swiss &&
       !Dialogs().YesNo(Tr("Do you want to add a Late-Comer to the tournament?&You will not be "
                           "able to delete him again"))) {
@@ -144,10 +142,8 @@ void PlayerRegistration::RememberCountry(const std::string& country) {
 
 bool PlayerRegistration::DeletePlayer(RegistrationForm& form) {
   if (cursor_ < 0) return false;
-  if (theTournament.isClosed) {
-    Dialogs().Exclamation(Tr("Now you can't remove the player.&Instead make him not available"));
-    return false;
-  }
+  if (theTournament.isClosed)
+    return Refuse("Now you can't remove the player.&Instead make him not available");
   if (!Dialogs().YesNo(Tr("Do you want to remove the player&") + EscapeQtf(rows_[cursor_].name)))
     return false;
   rows_.erase(rows_.begin() + cursor_);
@@ -283,7 +279,7 @@ void PlayerRegistration::AddPlayer(RegistrationForm& form) {
 
 void PlayerRegistration::ModifyPlayer(RegistrationForm& form) {
   (void)StorePlayer(StoreMode::Modify, form);  // a refusal is told; the list is saved as it stands
-  (void)SaveTournament();            // told already
+  (void)SaveTournament();                      // told already
 }
 
 void PlayerRegistration::RemovePlayer(RegistrationForm& form) {

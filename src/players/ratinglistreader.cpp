@@ -270,10 +270,8 @@ bool ParseRatingListLine(RatingListKind kind, const std::string& line, const Col
 
 bool ReadRatingListRecord(RatingListKind kind, const std::string& line) {
   Tournament& t = theTournament;
-  if (t.numplayers >= t.capacity || t.numplayers >= kMaxPlayerId || t.numplayers < 0) {
-    Dialogs().Exclamation(Tr("exceeded maximum number of players"));
-    return false;
-  }
+  if (t.numplayers >= t.capacity || t.numplayers >= kMaxPlayerId || t.numplayers < 0)
+    return Refuse("exceeded maximum number of players");
   PlayerRecord record;
   if (!ParseRatingListLine(kind, line, theColumnFilter, t.useItaFederation != 0, record)) {
     Dialogs().Exclamation(Tr("record") + ShownLine(line) +

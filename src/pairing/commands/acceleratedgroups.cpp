@@ -28,8 +28,7 @@ int BelowLimit(int limit) { return limit < 2 ? 0 : limit - 1; }
 
 bool AcceleratedGroups::TournamentIsAccelerated() {
   if (theTournament.isaccelerated) return true;
-  Dialogs().Exclamation(Tr("This tournament has not accelerated rounds"));
-  return false;
+  return Refuse("This tournament has not accelerated rounds");
 }
 
 AcceleratedGroups::AcceleratedGroups() {

@@ -12,14 +12,10 @@
 namespace norv {
 
 bool GroupAssignment::MaySetGroups() {
-  if (!RulesOf(theTournament.system).userGroups) {
-    Dialogs().Exclamation(Tr("The groups can be set only with&the play system: swiss GROUP"));
-    return false;
-  }
-  if (!theTournament.isClosed) {
-    Dialogs().Exclamation(Tr("The groups can be set after the closure of registration"));
-    return false;
-  }
+  if (!RulesOf(theTournament.system).userGroups)
+    return Refuse("The groups can be set only with&the play system: swiss GROUP");
+  if (!theTournament.isClosed)
+    return Refuse("The groups can be set after the closure of registration");
   return true;
 }
 

@@ -87,19 +87,12 @@ std::optional<bool> ManualPairing::Verify(std::optional<int> white,
 bool ManualPairing::AddPair(std::optional<int> white, std::optional<int> black) {
   if (!FieldsPass(white, black, true)) return false;
   const int w = *white, b = *black;
-  if (w != 0 && availability_[w] == kPaired) {
-    Dialogs().Exclamation(Tr("The White player has already been paired"));
-    return false;
-  }
-  if (b != 0 && availability_[b] == kPaired) {
-    Dialogs().Exclamation(Tr("The Black player has already been paired"));
-    return false;
-  }
+  if (w != 0 && availability_[w] == kPaired)
+    return Refuse("The White player has already been paired");
+  if (b != 0 && availability_[b] == kPaired)
+    return Refuse("The Black player has already been paired");
   // A player facing himself would fill two places of the round with one man.
-  if (w == b) {
-    Dialogs().Exclamation(Tr("A player cannot be paired with himself"));
-    return false;
-  }
+  if (w == b) return Refuse("A player cannot be paired with himself");
   if (!Compatible(w, b)) {
     if (!Dialogs().YesNo(Tr("WARNING!!!&The selected players are NOT compatible!!!&Do you want "
                             "to pair them anyway?")))
@@ -165,25 +158,16 @@ bool ManualPairing::LoadPairs(const std::string& path) {
 }
 
 bool ManualPairing::SavePairs(const std::string& path) const {
-  if (pairs_.empty()) {
-    Dialogs().Exclamation(Tr("No pair to save"));
-    return false;
-  }
+  if (pairs_.empty()) return Refuse("No pair to save");
   ReportFiles files;
   files.Write(path, ManFile::Text(pairs_, ManFile::Style::Manual), Durability::Data);
   return files.Report();
 }
 
 bool ManualPairing::Done(bool keepColours) {
-  if (Remaining() > 0) {
-    Dialogs().Exclamation(Tr("You must pair all the available players"));
-    return false;
-  }
+  if (Remaining() > 0) return Refuse("You must pair all the available players");
   // A round of no board could never get its results.
-  if (pairs_.empty()) {
-    Dialogs().Exclamation(Tr("No player is available: there is no pair to store"));
-    return false;
-  }
+  if (pairs_.empty()) return Refuse("No player is available: there is no pair to store");
   Tournament& t = theTournament;
   int round = round_;
   if (mode_ == ManualPairingMode::NextRound) {

@@ -47,10 +47,7 @@ bool PluginList::SaveList(const std::string& path) const {
 }
 
 bool PluginList::Add(const std::string& name, const std::string& path) {
-  if (name.empty() || path.empty()) {
-    Dialogs().Exclamation(Tr("Please fills both fields!"));
-    return false;
-  }
+  if (name.empty() || path.empty()) return Refuse("Please fills both fields!");
   rows.push_back({kInactive, TrimRight(Utf8Left(name, kNameLength)), path});
   return true;
 }
