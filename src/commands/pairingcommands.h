@@ -4,19 +4,18 @@
 // through PairingWindow, so the commands run headless in tests and in the driver.
 #include <string>
 
+#include "commands/commandwindowhooks.h"
 #include "core/windowhook.h"
 
 namespace norv {
 
 class BoardExchange;
 
-struct PairingWindow {
-  // The memo dialog, run modally.
-  WindowHook<void()> runMemoDialog{"PairingWindow::runMemoDialog"};
-  // The round selector set to the round, then the round shown.
-  WindowHook<void(int round)> showRound{"PairingWindow::showRound"};
-  // The registration list shown again after the save stored it.
-  WindowHook<void()> showPlayerList{"PairingWindow::showPlayerList"};
+// The memo dialog, the round shown and the registration list as the life cycle
+// has them wired, and what the pairing alone asks.
+struct PairingWindow : CommandWindowHooks {
+  PairingWindow() = default;
+  explicit PairingWindow(const CommandWindowHooks& shared) : CommandWindowHooks(shared) {}
   // The output tab's editor emptied after a pairing.
   WindowHook<void()> clearOutput{"PairingWindow::clearOutput"};
 };

@@ -37,6 +37,11 @@ const char* const kLoseDataText =
 
 bool NoTournament() { return !theTournament.isDefined && !theTournament.isClosed; }
 
+// A step that loses the data is asked twice, the second time as the last warning.
+bool ConfirmTwice(const char* question, const char* lastWarning) {
+  return Dialogs().YesNo(Tr(question)) && Dialogs().YesNo(Tr(lastWarning));
+}
+
 // Asked when a round file holds other names.
 const char* const kOtherNamesQuestion =
     "Some player names in the round file differ from those of this tournament.&"
@@ -206,8 +211,7 @@ void TournamentLifecycle::OpenTournament() {
     t.STATUS_ROUND = 0;
   }
   t.isDefined = 1;
-  hooks.setRound(t.currentRound);
-  hooks.showRound();
+  hooks.showRound(t.currentRound);
   theRegistration.UpdateStatus(Tr("Opened tournament ") + t.fileName);
   hooks.setWindowTitle(WindowTitle());
 }
@@ -252,8 +256,7 @@ void TournamentLifecycle::LoadRound(const std::string& chosenPath) {
   // still go to the tournament's own file.
   t.fileName = before->fileName;
   UpdateStandings(t, t.currentRound);
-  hooks.setRound(t.currentRound);
-  hooks.showRound();
+  hooks.showRound(t.currentRound);
   theRegistration.UpdateStatus(Tr("Read round file: ") + path);
 }
 
@@ -268,11 +271,12 @@ void TournamentLifecycle::DeleteRound() {
   CancelRoundsAndUpdateStandings(t, deleted, deleted);
   t.currentRound = deleted - 1;
   t.STATUS_ROUND = 0;
-  hooks.setRound(t.currentRound);
-  if (t.currentRound < 1)
+  if (t.currentRound < 1) {
+    hooks.setRound(t.currentRound);
     hooks.clearBoardList();
-  else
-    hooks.showRound();
+  } else {
+    hooks.showRound(t.currentRound);
+  }
   theRegistration.UpdateStatus(Tr("Deleted Round ") + std::to_string(deleted));
 }
 
@@ -282,10 +286,10 @@ void TournamentLifecycle::ResetTournament() {
     Dialogs().Exclamation(Tr("Nothing to reset"));
     return;
   }
-  if (!Dialogs().YesNo(Tr("[s0;=* Do you want to [@6 RESET] the Tournament at round 0?&][s0;=* "
-                          "The current data will be lost]")) ||
-      !Dialogs().YesNo(Tr("[s0;=* LAST WARNING!&][s0;=* Do you want to [@6 RESET] the "
-                          "Tournament at round 0?&][s0;=* The current data will be lost]")))
+  if (!ConfirmTwice("[s0;=* Do you want to [@6 RESET] the Tournament at round 0?&][s0;=* "
+                    "The current data will be lost]",
+                    "[s0;=* LAST WARNING!&][s0;=* Do you want to [@6 RESET] the "
+                    "Tournament at round 0?&][s0;=* The current data will be lost]"))
     return;
   t.STATUS_ROUND = 0;
   CancelRoundsAndUpdateStandings(t, 1, t.currentRound);
@@ -301,10 +305,10 @@ void TournamentLifecycle::ReopenRegistration() {
     Dialogs().Exclamation(Tr("The tournament is not closed!"));
     return;
   }
-  if (!Dialogs().YesNo(Tr("[s0;=* Do you want to [@6 REOPEN] the Registration?&][s0;=* All "
-                          "your data will be lost]")) ||
-      !Dialogs().YesNo(Tr("[s0;=* LAST WARNING!&][s0;=* Do you want to [@6 REOPEN] the "
-                          "Registration?&][s0;=* All your data will be lost]")))
+  if (!ConfirmTwice("[s0;=* Do you want to [@6 REOPEN] the Registration?&][s0;=* All "
+                    "your data will be lost]",
+                    "[s0;=* LAST WARNING!&][s0;=* Do you want to [@6 REOPEN] the "
+                    "Registration?&][s0;=* All your data will be lost]"))
     return;
   t.isDefined = 1;
   t.isClosed = 0;

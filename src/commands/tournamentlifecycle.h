@@ -7,31 +7,28 @@
 #include <string>
 #include <vector>
 
+#include "commands/commandwindowhooks.h"
 #include "core/tournamentdefinition.h"
 #include "core/windowhook.h"
 
 namespace norv {
 
-// What the commands ask of the window.
-struct LifecycleHooks {
+// What the commands ask of the window: the memo dialog, the round shown and the
+// registration list shown again (CommandWindowHooks), and the rest.
+struct LifecycleHooks : CommandWindowHooks {
   // The tournament dialog run modally in a mode (new or modify).
   WindowHook<void(TournamentDialogMode mode)> runTournamentDialog{
       "LifecycleHooks::runTournamentDialog"};
-  // The memo dialog run modally.
-  WindowHook<void()> runMemoDialog{"LifecycleHooks::runMemoDialog"};
   // The memo button's image: note while the memo is due, noteblank otherwise.
   WindowHook<void(bool due)> setMemoImage{"LifecycleHooks::setMemoImage"};
 
-  // Registration tab: the list shown again after it changed; the form cleared;
-  // the accelerated rounds dialog.
-  WindowHook<void()> showPlayerList{"LifecycleHooks::showPlayerList"};
+  // Registration tab: the form cleared; the accelerated rounds dialog.
   WindowHook<void()> clearMask{"LifecycleHooks::clearMask"};
   WindowHook<void()> setAcceleratedGroups{"LifecycleHooks::setAcceleratedGroups"};
 
   // Round manager.
   WindowHook<void()> clearBoardList{"LifecycleHooks::clearBoardList"};
   WindowHook<void(int round)> setRound{"LifecycleHooks::setRound"};
-  WindowHook<void()> showRound{"LifecycleHooks::showRound"};
   WindowHook<void()> selectRoundManagerTab{"LifecycleHooks::selectRoundManagerTab"};
 
   // Output tab: what it showed belongs to the tournament left behind.

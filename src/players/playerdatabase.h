@@ -44,7 +44,6 @@ class PlayerDatabase {
   // list, and tells that a closed registration only allows browsing.
   void OpenDatabase(const std::string& path, RatingListKind kind);
   bool IsOpen() const { return kind_ != RatingListKind::None; }
-  const std::string& DatabaseFile() const { return databaseFile_; }
   // The title line: "[s0;*@6;2 [*@0 <import title> ]<file name>]".
   std::string TitleQtf() const;
   std::string TitleText() const;

@@ -40,7 +40,10 @@ class LifecycleTest : public NorvTest {
     h.setAcceleratedGroups = rec("accelerated groups");
     h.clearBoardList = rec("clear boards");
     h.setRound = [this](int r) { calls.push_back("set round " + std::to_string(r)); };
-    h.showRound = rec("show round");
+    h.showRound = [this](int r) {
+      calls.push_back("set round " + std::to_string(r));
+      calls.push_back("show round");
+    };
     h.selectRoundManagerTab = rec("round manager tab");
     h.clearOutputTab = rec("clear output");
     h.setWindowTitle = [this](const std::string& t) { calls.push_back("title " + t); };

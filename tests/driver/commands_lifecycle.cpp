@@ -26,6 +26,7 @@ TournamentLifecycle& DriverLifecycle(DriverContext& ctx) {
   life.hooks.setAcceleratedGroups = [&ctx] { RunAcceleratedRoundsDialog(ctx); };
   // The round manager's selector, as the commands set it.
   life.hooks.setRound = [](int round) { DriverShownRound() = round; };
+  life.hooks.showRound = [](int round) { DriverShownRound() = round; };
   return life;
 }
 

@@ -500,7 +500,10 @@ void NorvMain::WireLifecycle() {
   // Only the list: the round selector is set by each command (Reopen shows 1).
   h.clearBoardList = [this] { tab3->arrp->setRowCount(0); };
   h.setRound = [this](int round) { tab3->SetRound(round); };
-  h.showRound = [this] { tab3->ShowRound(); };
+  h.showRound = [this](int round) {
+    tab3->SetRound(round);
+    tab3->ShowRound();
+  };
   h.selectRoundManagerTab = [this] { tabs->setCurrentIndex(1); };
   h.clearOutputTab = [this] { tab4->Clear(); };
   h.setAcceleratedGroups = [this] { SetAcceleratedGroups(); };
@@ -573,16 +576,7 @@ void NorvMain::ExportExchangeXml() {
 // ---- pairing
 
 PairingWindow NorvMain::PairingWindowOfThis() {
-  PairingWindow window;
-  window.runMemoDialog = [this] {
-    Memo memo(this);
-    memo.exec();
-  };
-  window.showRound = [this](int round) {
-    tab3->SetRound(round);
-    tab3->ShowRound();
-  };
-  window.showPlayerList = [this] { tab1->Refresh(); };
+  PairingWindow window(life_.hooks);  // the memo, the round and the list as wired there
   window.clearOutput = [this] { tab4->ClearText(); };
   return window;
 }
