@@ -112,6 +112,7 @@ TEST_F(StandingsOrderTest, MissingPointScoreThenTheUntruncatedScore) {
   thePlayers[2].score = 2.45f;
   EXPECT_EQ(CompareStandings(theTournament, thePlayers, 2, 1), -1)
       << "pmss equal (0): 2.45 before 2.4";
+  EXPECT_EQ(TieBreakComparators[10](thePlayers, 2, 1), -1) << "the comparator of code 10 alike";
   thePlayers[1].pmss = 1;
   EXPECT_EQ(CompareStandings(theTournament, thePlayers, 1, 2), -1)
       << "the higher Missing Point Score first";
