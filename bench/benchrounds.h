@@ -32,7 +32,7 @@ inline void PlayRound(int round, std::mt19937& rng) {
     t.SetPairCode(b, round, t.EncodePair(white, black, digit));
   }
   ApplyRoundResults(t, round);
-  (void)ComputeStandings(t, round);
+  (void)ComputeStandings(t, thePlayers, round);
 }
 
 // The pairing's table that the benches of a single engine or matcher fill by

@@ -59,7 +59,7 @@ void BuildTournament() {
 void BM_StandingsUpdate999Players25Rounds(benchmark::State& state) {
   BuildTournament();
   for (auto _ : state) {
-    ComputeStandings(theTournament, kRounds);
+    ComputeStandings(theTournament, thePlayers, kRounds);
     benchmark::DoNotOptimize(thePlayers[1].buchholzCut1);
   }
 }

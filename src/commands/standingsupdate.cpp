@@ -1,5 +1,6 @@
 #include "commands/standingsupdate.h"
 
+#include "core/playerrecord.h"
 #include "federations/fsi/fsielovariationpage.h"
 #include "outputs/tournamentoutputs.h"
 #include "results/tournamentcategorystandings.h"
@@ -31,14 +32,14 @@ bool WriteStandingsPages(Tournament& t, int players) {
 void UpdateStandings(Tournament& t) { UpdateStandings(t, AppliedRounds(t)); }
 
 void UpdateStandings(Tournament& t, int roundCount) {
-  const int players = ComputeStandings(t, roundCount);
+  const int players = ComputeStandings(t, thePlayers, roundCount);
   // Each writer tells its own failure; the next is written all the same.
   (void)WriteNavBar(t);
   (void)WritePlayerCards(t, players);
   (void)WriteStandingsPages(t, players);
   (void)WriteCrossTable(t, players);
   // The group standings are written only when Standing > Rank Groups asks.
-  (void)WriteCategoryStandings(t, players);
+  (void)WriteCategoryStandings(t, thePlayers, players);
 }
 
 void CancelRoundsAndUpdateStandings(Tournament& t, int from, int to) {

@@ -55,7 +55,9 @@ struct DefinitionOutcome {
 class TournamentDefinition {
  public:
   static constexpr int kFirstTieBreakBox = 1;
-  static constexpr int kLastTieBreakBox = 9;
+  // The dialog offers the codes with a value of their own; the Missing Point Score
+  // (10) has none to offer.
+  static constexpr int kLastTieBreakBox = static_cast<int>(TieBreak::SumDiffPartial);
   static constexpr int kMaxRoundsField = 20;
   // The score text that no entry offers: only shown for a tournament with draw 0.45.
   static constexpr const char* kScoreDraw045 = "0 - 0.45 - 1";

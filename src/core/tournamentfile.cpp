@@ -35,7 +35,6 @@ constexpr const char* kOpponentHeader = "# players opponent";
 constexpr const char* kFloaterHeader = "# players floater: 0 = no floater, 1 = floater";
 constexpr const char* kResultHeader = "# round results";
 constexpr const char* kPairCodeHeader = "# code pairing";
-constexpr int kTieBreaksOnFile = 10;
 constexpr size_t kPlayerFields = 11;
 
 // Board rows every file holds: half the players, the BYE's board included.
@@ -435,7 +434,7 @@ std::string TournamentFile::SettingsLines(const TournamentHeader& t, const std::
   out += CleanLine(t.begin) + ", " + CleanLine(t.end) + kEol;
   out += CleanLine(t.arbiter) + kEol;
   out += PointsText(t.draw, 3) + "  " + PointsText(t.win, 3) + kEol;
-  for (int slot = 1; slot <= kTieBreaksOnFile; ++slot) out += StrFormat(" %d", t.tieBreaks[slot]);
+  for (int slot = 1; slot <= kTieBreakLast; ++slot) out += StrFormat(" %d", t.tieBreaks[slot]);
   out += kEol;
   out += runState;
   out += kEol;
@@ -523,7 +522,7 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
     return fail("points " + PointsText(t.draw, 1) + " and " + PointsText(t.win, 1));
 
   // Slots the line holds no number for keep their values.
-  const auto tieBreaks = FirstWords(in.Next(), kTieBreaksOnFile);
+  const auto tieBreaks = FirstWords(in.Next(), kTieBreakLast);
   for (size_t k = 0; k < tieBreaks.size(); ++k) {
     const int code = ParseIntLenient(tieBreaks[k]);
     if (code < 0 || code > kTieBreakLast) return fail("tie-break " + std::to_string(code));

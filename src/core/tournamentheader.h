@@ -9,8 +9,14 @@
 
 namespace norv {
 
-constexpr int kTieBreakSlots = 13;  // slots 1..10 used, 0 unused
-constexpr int kTieBreakLast = 10;
+// The last tie-break slot: the tournament file keeps the ten slots 1..10, one for
+// each code a slot can hold (TieBreak 1..10).
+constexpr int kTieBreakLast = static_cast<int>(TieBreak::MissingPointScore);
+// The size of the header's two tie-break arrays, as the program has always had
+// them: the slots 1..kTieBreakLast (0, 11 and 12 unused) and the labels indexed by
+// TieBreak code (0, 11 and 12 empty).
+constexpr int kTieBreakSlots = 13;
+static_assert(kTieBreakSlots > kTieBreakLast);
 // The USCF federation's converter, run after the USCF export.
 constexpr const char* kDefaultUscfConverter = "convert.exe";
 

@@ -7,10 +7,10 @@
 
 namespace norv {
 
-FederationTeams FederationTeams::Build(const std::vector<int>& order) {
+FederationTeams FederationTeams::Build(const PlayerTable& players, const std::vector<int>& order) {
   FederationTeams result;
   for (int id : order) {
-    const PlayerRecord& p = thePlayers[id];
+    const PlayerRecord& p = players[id];
     auto team = std::find_if(result.teams.begin(), result.teams.end(),
                              [&p](const FederationTeam& t) { return t.name == p.country; });
     if (team == result.teams.end()) {

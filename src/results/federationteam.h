@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/playertable.h"
+
 namespace norv {
 
 struct FederationTeam {
@@ -22,8 +24,8 @@ struct FederationTeams {
   // Board n at index n - 1: every player who is the n-th member of a team.
   std::array<std::vector<int>, kFederationBoards> boards;
 
-  // The teams of the players taken in `order` (the standings order).
-  static FederationTeams Build(const std::vector<int>& order);
+  // The teams of the players of `players` taken in `order` (the standings order).
+  static FederationTeams Build(const PlayerTable& players, const std::vector<int>& order);
   // The highest total first; equal totals keep the order of their first players.
   std::vector<FederationTeam> Ranked() const;
 };

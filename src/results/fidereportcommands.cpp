@@ -1,5 +1,6 @@
 #include "results/fidereportcommands.h"
 
+#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
@@ -30,7 +31,7 @@ std::string HistoryCardFile() {
 
 std::optional<std::vector<NormFinderRow>> FindNorms() {
   if (!FideReportsAvailable()) return std::nullopt;
-  return WriteFideNorms(theTournament);
+  return WriteFideNorms(theTournament, thePlayers);
 }
 
 }  // namespace norv

@@ -68,11 +68,12 @@ bool GroupRanking::IsMember(const PlayerRecord& p, const GroupLimits& limits, in
          CompareBirthDates(*born, BirthDate::FromNumber(limits.high, pivotYear)) <= 0;
 }
 
-std::vector<int> GroupRanking::Members(const Tournament& t, const GroupLimits& limits) const {
+std::vector<int> GroupRanking::Members(const Tournament& t, const PlayerTable& players,
+                                       const GroupLimits& limits) const {
   const int pivotYear = BirthDate::PivotYear(t);
   std::vector<int> members;
-  for (int id : SortByStandings(LayoutPlayers(t)))
-    if (IsMember(thePlayers[id], limits, pivotYear)) members.push_back(id);
+  for (int id : SortByStandings(t, players, LayoutPlayers(t)))
+    if (IsMember(players[id], limits, pivotYear)) members.push_back(id);
   return members;
 }
 
@@ -88,8 +89,8 @@ std::string GroupRanking::GroupHead(const Tournament& t, const GroupLimits& limi
   return text + "\n" + std::string(60 + 8 * slots.size(), '-') + "\n";
 }
 
-std::string GroupRanking::GroupRow(int position, int id, const std::vector<int>& slots) const {
-  const PlayerRecord& p = thePlayers[id];
+std::string GroupRanking::GroupRow(int position, int id, const PlayerRecord& p,
+                                   const std::vector<int>& slots) const {
   std::string row =
       StrFormat("%3d %4.1f %3d %s | %4d %3s %3s | ", position, p.score, id, ListName(p).c_str(),
                 p.pairingRating, p.title.c_str(), p.country.c_str());
@@ -98,23 +99,23 @@ std::string GroupRanking::GroupRow(int position, int id, const std::vector<int>&
   return row + "\n";
 }
 
-std::string GroupRanking::ReportText(const Tournament& t) const {
+std::string GroupRanking::ReportText(const Tournament& t, const PlayerTable& players) const {
   std::string text = ReportHeadText(t) + Tr("Rated Player Group at round ") +
                      std::to_string(t.currentRound) + "\n";
   const std::vector<int> slots = t.FilledTieBreakSlots();
   for (const GroupLimits& limits : limits_) {
-    const std::vector<int> members = Members(t, limits);
+    const std::vector<int> members = Members(t, players, limits);
     if (members.empty()) continue;
     text += GroupHead(t, limits, slots);
     int position = 0;
-    for (int id : members) text += GroupRow(++position, id, slots);
+    for (int id : members) text += GroupRow(++position, id, players[id], slots);
   }
   return text + ReportFooterText();
 }
 
-bool GroupRanking::WriteReportAndLimits(const Tournament& t) const {
+bool GroupRanking::WriteReportAndLimits(const Tournament& t, const PlayerTable& players) const {
   ReportFiles files;
-  files.Write(t.tournamentFolder + ReportFile(), ReportText(t), Durability::Output);
+  files.Write(t.tournamentFolder + ReportFile(), ReportText(t, players), Durability::Output);
   files.Write(t.tournamentFolder + LimitFile(), LimitsText(), Durability::Data);
   return files.Report();
 }

@@ -39,11 +39,12 @@ class GroupRanking {
   void LoadLimits(const std::string& folder);
   std::string LimitsText() const;
   // The ids of the group's members in standings order.
-  std::vector<int> Members(const Tournament& t, const GroupLimits& limits) const;
-  std::string ReportText(const Tournament& t) const;
+  std::vector<int> Members(const Tournament& t, const PlayerTable& players,
+                           const GroupLimits& limits) const;
+  std::string ReportText(const Tournament& t, const PlayerTable& players) const;
   // "Done": the report, then the limits. False, after one message, when a file
   // could not be written.
-  [[nodiscard]] bool WriteReportAndLimits(const Tournament& t) const;
+  [[nodiscard]] bool WriteReportAndLimits(const Tournament& t, const PlayerTable& players) const;
 
   // A limit field's text read by its leading digits (0 without any).
   static int FieldValue(const std::string& text);
@@ -53,7 +54,8 @@ class GroupRanking {
   // The group's limits and column heads.
   std::string GroupHead(const Tournament& t, const GroupLimits& limits,
                         const std::vector<int>& slots) const;
-  std::string GroupRow(int position, int id, const std::vector<int>& slots) const;
+  std::string GroupRow(int position, int id, const PlayerRecord& p,
+                       const std::vector<int>& slots) const;
 
   GroupRankingKind kind_;
   std::array<GroupLimits, kGroups> limits_{};

@@ -16,17 +16,17 @@
 
 namespace norv {
 
-void HortPrizes::Fill(const Tournament& t) {
+void HortPrizes::Fill(const Tournament& t, const PlayerTable& players) {
   std::string saved;
   // Missing or unreadable: every place starts at "0", and Assign writes the file anew.
   (void)ReadWholeFile(t.tournamentFolder + kAmountsFile, saved, FileKind::Settings);
   const std::vector<std::string> amounts = SplitBlanks(saved);
   rows_.clear();
-  for (int id : SortByStandings(LayoutPlayers(t))) {
+  for (int id : SortByStandings(t, players, LayoutPlayers(t))) {
     HortRow row;
     row.id = id;
-    row.name = thePlayers[id].name;
-    row.points = thePlayers[id].score;
+    row.name = players[id].name;
+    row.points = players[id].score;
     if (rows_.size() < amounts.size()) row.prize = amounts[rows_.size()];
     rows_.push_back(row);
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/playertable.h"
 #include "core/tournament.h"
 
 namespace norv {
@@ -25,7 +26,7 @@ class HortPrizes {
 
   // One row per registered player in standings order, each with the amount of
   // its place from the tournament folder's "hortprize.txt" ("0" past its end).
-  void Fill(const Tournament& t);
+  void Fill(const Tournament& t, const PlayerTable& players);
   std::vector<HortRow>& Rows() { return rows_; }
   const std::vector<HortRow>& Rows() const { return rows_; }
 

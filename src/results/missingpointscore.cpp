@@ -35,13 +35,14 @@ Estimate MissingPointScore::EstimateOf(int x, int y, int li, int lj) {
   return x == kDraw && y == kDraw && li == lj ? kDrawn : kNotAssigned;
 }
 
-MissingPointScore::MissingPointScore(const Tournament& t, int players, int rounds)
+MissingPointScore::MissingPointScore(const Tournament& t, const PlayerTable& table, int players,
+                                     int rounds)
     : n_(std::clamp(players, 0, kMaxPlayers)),
       adjacency_(n_, kNoLink),
       points_(n_, 0),
       scores_(static_cast<size_t>(n_) + 1) {
   for (int i = 0; i <= n_; ++i) adjacency_(i, i) = 0;
-  for (int i = 0; i <= n_; ++i) names_.push_back(thePlayers[i].name);
+  for (int i = 0; i <= n_; ++i) names_.push_back(table[i].name);
   AddPlayedGames(t, rounds);
 }
 

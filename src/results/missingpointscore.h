@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/playertable.h"
 #include "core/tournament.h"
 
 namespace norv {
@@ -50,8 +51,9 @@ class MissingPointScore {
   // there is none; y the same from j to i; li and lj their intermediate players.
   static Estimate EstimateOf(int x, int y, int li, int lj);
 
-  // Players 1..players (at most kMaxPlayers) over rounds 1..rounds of the layout in use.
-  MissingPointScore(const Tournament& t, int players, int rounds);
+  // Players 1..players (at most kMaxPlayers) of `table` over rounds 1..rounds of the
+  // layout in use.
+  MissingPointScore(const Tournament& t, const PlayerTable& table, int players, int rounds);
 
   // Links, estimates and sums; the log holds the reasoning afterwards.
   void Run();

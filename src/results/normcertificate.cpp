@@ -44,10 +44,11 @@ struct CertificateFigures {
   int fieldFederations = 0, fieldRatedForeign = 0, fieldTitledForeign = 0;
 };
 
-void CountOpponents(const Tournament& t, const PlayerRecord& p, CertificateFigures& f) {
+void CountOpponents(const Tournament& t, const PlayerTable& players, const PlayerRecord& p,
+                    CertificateFigures& f) {
   std::set<std::string> federations;
   for (const CertificateGame& g : f.games) {
-    const PlayerRecord& o = thePlayers[g.opponent];
+    const PlayerRecord& o = players[g.opponent];
     federations.insert(o.country);
     if (o.country != p.country) ++f.foreign;
     if (o.rtgfide > 0) ++f.rated;
@@ -58,10 +59,10 @@ void CountOpponents(const Tournament& t, const PlayerRecord& p, CertificateFigur
   f.federations = static_cast<int>(federations.size());
 }
 
-void CountField(const Tournament& t, CertificateFigures& f) {
+void CountField(const Tournament& t, const PlayerTable& players, CertificateFigures& f) {
   std::set<std::string> federations;
   for (int i = 1; i <= LayoutPlayers(t); ++i) {
-    const PlayerRecord& q = thePlayers[i];
+    const PlayerRecord& q = players[i];
     federations.insert(q.country);
     if (q.country == t.hostfed) continue;
     if (q.rtgfide > 0) ++f.fieldRatedForeign;
@@ -70,10 +71,11 @@ void CountField(const Tournament& t, CertificateFigures& f) {
   f.fieldFederations = static_cast<int>(federations.size());
 }
 
-CertificateFigures ComputeFigures(const Tournament& t, const NormCertificateRequest& r) {
+CertificateFigures ComputeFigures(const Tournament& t, const PlayerTable& players,
+                                  const NormCertificateRequest& r) {
   CertificateFigures f;
   RoundInts ratings{};
-  NormPerformance(t, r.player, r.normType, ratings);
+  NormPerformance(t, players, r.player, r.normType, ratings);
   const int rounds = std::min(AppliedRounds(t), kRoundColumns - 1);
   double sum = 0;
   for (int k = 1; k <= rounds; ++k) {
@@ -87,8 +89,8 @@ CertificateFigures ComputeFigures(const Tournament& t, const NormCertificateRequ
   const int games = static_cast<int>(f.games.size());
   f.average = games > 0 ? RoundToInt(sum / games) : 0;
   f.required = NormScoreRequired(NormLimits[r.normType] - f.average, games);
-  CountOpponents(t, thePlayers[r.player], f);
-  CountField(t, f);
+  CountOpponents(t, players, players[r.player], f);
+  CountField(t, players, f);
   return f;
 }
 
@@ -107,8 +109,8 @@ std::string Rule(const char* end) {
   return "[s0;l255;b12;a42;R2 " + Dashes(33) + "\n" + Dashes(41) + "\n" + Dashes(38) + end;
 }
 
-std::string ApplicantPart(const Tournament& t, const NormCertificateRequest& r, const char* norm) {
-  const PlayerRecord& p = thePlayers[r.player];
+std::string ApplicantPart(const Tournament& t, const PlayerRecord& p,
+                          const NormCertificateRequest& r, const char* norm) {
   std::string q = "[ $$0,0#00000000000000000000000000000000:Default]\n[{_}%EN-US\n";
   q += "[s0;l255;b12;a42;*R4 CERTIFICATE OF TITLE RESULT: [_  " + std::string(norm) +
        " ]            (IT1)&]\n";
@@ -154,7 +156,7 @@ std::string FieldPart(const CertificateFigures& f) {
 
 std::string Cell(const std::string& text) { return "]\n:: [s0;=b42;a42;R2 " + text; }
 
-std::string GamesTable(const CertificateFigures& f) {
+std::string GamesTable(const PlayerTable& players, const CertificateFigures& f) {
   std::string q = "[s0;l255;b12;a42;R2 Special remarks " + std::string(50, '.') + "\n" +
                   std::string(28, '.') + "&]\n";
   q += "[ {{721:3439:1519:634:970:1173:731:813<256;l/12r/12t/0b/0 [s0;=b42;a42;*R Rd.]\n";
@@ -162,7 +164,7 @@ std::string GamesTable(const CertificateFigures& f) {
                            "rating by 1.46c", "Title", "result"})
     q += ":: [s0;=b42;a42;*R2 " + std::string(head) + "]\n";
   for (const CertificateGame& g : f.games) {
-    const PlayerRecord& o = thePlayers[g.opponent];
+    const PlayerRecord& o = players[g.opponent];
     q += ":: [s0;=b42;a42;R2 " + std::to_string(g.round) + "]\n:: [s0;b42;a42;R2  " +
          Escaped(o.name) + " ]\n:: [s0;=b42;a42;R2 " + std::to_string(o.idfide);
     q += Cell(Escaped(Utf8Left(o.country, 3))) + Cell(std::to_string(o.rtgfide));
@@ -196,12 +198,12 @@ std::string SignaturesPart(const Tournament& t, const CertificateFigures& f, con
          "*R2 [* the organizing federation, the player\u2019s federation and the FIDE Office.]\n";
 }
 
-std::string Document(const Tournament& t, const NormCertificateRequest& r,
-                     const CertificateFigures& f) {
+std::string Document(const Tournament& t, const PlayerTable& players,
+                     const NormCertificateRequest& r, const CertificateFigures& f) {
   const char* norm = NormNames[r.normType];
-  std::string q = ApplicantPart(t, r, norm) + OpponentsPart(f);
+  std::string q = ApplicantPart(t, players[r.player], r, norm) + OpponentsPart(f);
   if (t.isSwissLayout) q += FieldPart(f);
-  return q + GamesTable(f) + SignaturesPart(t, f, norm);
+  return q + GamesTable(players, f) + SignaturesPart(t, f, norm);
 }
 
 bool IsNormType(int type) { return type >= 0 && type < kNormTypes; }
@@ -226,28 +228,30 @@ std::string NormCertificateFileName(int id, int normType) {
          (IsNormType(normType) ? NormNames[normType] : "") + ".qtf";
 }
 
-std::string NormCertificateQtf(const Tournament& t, const NormCertificateRequest& request) {
+std::string NormCertificateQtf(const Tournament& t, const PlayerTable& players,
+                               const NormCertificateRequest& request) {
   if (!IsNormType(request.normType) || request.player < 1 || request.player > LayoutPlayers(t))
     return "";
-  return Document(t, request, ComputeFigures(t, request));
+  return Document(t, players, request, ComputeFigures(t, players, request));
 }
 
-std::string WriteNormCertificate(const Tournament& t, const NormCertificateRequest& request) {
+std::string WriteNormCertificate(const Tournament& t, const PlayerTable& players,
+                                 const NormCertificateRequest& request) {
   if (!ReportFiles::FolderReady(t.tournamentFolder)) {
     Dialogs().Exclamation(Tr("Option available with a running tournament"));
     return "";
   }
   if (!CheckCertificatePlayer(t, request.player) || !IsNormType(request.normType)) return "";
-  const CertificateFigures f = ComputeFigures(t, request);
+  const CertificateFigures f = ComputeFigures(t, players, request);
   const char* norm = NormNames[request.normType];
   if (f.points < f.required)
     Dialogs().Exclamation(StrFormat("The selected player: ID=%d, ", request.player) +
-                          EscapeQtf(thePlayers[request.player].name) + " &has NOT achieved the " +
+                          EscapeQtf(players[request.player].name) + " &has NOT achieved the " +
                           norm + " norm!&Please try another norm or use 'Find Norm' option");
   const std::string path =
       t.tournamentFolder + NormCertificateFileName(request.player, request.normType);
   ReportFiles files;
-  files.Write(path, Document(t, request, f), Durability::Data);
+  files.Write(path, Document(t, players, request, f), Durability::Data);
   return files.Report() ? path : "";
 }
 

@@ -4,6 +4,7 @@
 // prints and signs. The dialogs that ask for it live in results/gui.
 #include <string>
 
+#include "core/playertable.h"
 #include "core/tournament.h"
 
 namespace norv {
@@ -21,11 +22,12 @@ int NormTypeFromText(const std::string& text);
 [[nodiscard]] bool CheckCertificatePlayer(const Tournament& t, int id);
 // "fidenormID=<id>as<norm>.qtf".
 std::string NormCertificateFileName(int id, int normType);
-std::string NormCertificateQtf(const Tournament& t, const NormCertificateRequest& request);
+std::string NormCertificateQtf(const Tournament& t, const PlayerTable& players,
+                               const NormCertificateRequest& request);
 // Checks the player, warns when he is short of the norm (the certificate is
 // written all the same) and writes the certificate. Gives its path, or "" after a
 // message when refused or when it could not be written.
-[[nodiscard]] std::string WriteNormCertificate(const Tournament& t,
+[[nodiscard]] std::string WriteNormCertificate(const Tournament& t, const PlayerTable& players,
                                                const NormCertificateRequest& request);
 
 }  // namespace norv

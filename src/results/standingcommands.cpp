@@ -71,16 +71,16 @@ bool RunStandingItem(StandingItem item) {
     case StandingItem::SortedCrossTable:
       return WriteSortedCrossTable(t, t.numplayers);
     case StandingItem::MissingPointScore:
-      return WriteMissingPointScore(t);
+      return WriteMissingPointScore(t, thePlayers);
     case StandingItem::Federations:
-      return WriteFederationRanking(t);
+      return WriteFederationRanking(t, thePlayers);
     // Rewritten by every standings update.
     case StandingItem::Categories:
       return Present(FileName(item));
     // Without the groups there is nothing to rank by; what stands in their
     // place is told by their reader.
     case StandingItem::Groups:
-      if (PlayerGroups::FileExists(t.tournamentFolder)) return WriteGroupStandings(t);
+      if (PlayerGroups::FileExists(t.tournamentFolder)) return WriteGroupStandings(t, thePlayers);
       return Present(PlayerGroups::kFileName);  // nothing there: told as not found
     default:
       return true;  // the dialogs do their own work

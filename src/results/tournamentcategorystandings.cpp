@@ -30,8 +30,8 @@ std::string LabelsOf(const Tournament& t, const std::vector<int>& slots) {
   return labels;
 }
 
-std::string RankRow(int position, int id, const std::vector<int>& slots, int sumDiffWidth) {
-  const PlayerRecord& p = thePlayers[id];
+std::string RankRow(int position, int id, const PlayerRecord& p, const std::vector<int>& slots,
+                    int sumDiffWidth) {
   std::string row =
       StrFormat("%3d %4.1f %3d %s | %4d %3s %3s | ", position, p.score, id, ListName(p).c_str(),
                 p.pairingRating, p.title.c_str(), p.country.c_str());
@@ -46,8 +46,9 @@ struct Sections {
 };
 
 // A heading wherever the key changes; positions count from 1 in each section.
-std::string SectionedRows(const std::vector<int>& order, const Sections& sections,
-                          const std::vector<int>& slots, int sumDiffWidth) {
+std::string SectionedRows(const PlayerTable& players, const std::vector<int>& order,
+                          const Sections& sections, const std::vector<int>& slots,
+                          int sumDiffWidth) {
   std::string text;
   int position = 0;
   for (size_t i = 0; i < order.size(); ++i) {
@@ -56,7 +57,7 @@ std::string SectionedRows(const std::vector<int>& order, const Sections& section
       text += sections.heading(id, i == 0);
       position = 0;
     }
-    text += RankRow(++position, id, slots, sumDiffWidth);
+    text += RankRow(++position, id, players[id], slots, sumDiffWidth);
   }
   return text;
 }
@@ -68,26 +69,27 @@ std::string RankTitle(const Tournament& t, const char* sortedBy) {
 
 }  // namespace
 
-bool WriteCategoryStandings(const Tournament& t, int players) {
+bool WriteCategoryStandings(const Tournament& t, const PlayerTable& players, int count) {
   if (t.tournamentFolder.empty()) return true;  // no tournament to write for
   const std::vector<int> slots = t.FilledTieBreakSlots();
-  const std::vector<int> order =
-      SortByStandings(std::clamp(players, 0, LayoutMaxPlayer(t)), CompareCategoryStandings);
+  const std::vector<int> order = SortByStandings(
+      t, players, std::clamp(count, 0, LayoutMaxPlayer(t)), CompareCategoryStandings);
   std::string text = RankTitle(t, " sorted by category") + "Pos score ID NAME                 | " +
                      RatingLabel(t) + "   T  Fed | " + LabelsOf(t, slots) + "\n" +
                      std::string(60 + 7 * slots.size(), '-') + "\n\n";
-  const Sections categories{[](int id) { return thePlayers[id].titleCode; },
-                            [](int id, bool first) {
+  const Sections categories{[&players](int id) { return players[id].titleCode; },
+                            [&players](int id, bool first) {
                               return (first ? "" : "\n") + Tr("Ranking for category: ") +
-                                     thePlayers[id].title + "\n";
+                                     players[id].title + "\n";
                             }};
-  text += SectionedRows(order, categories, slots, kCategorySumDiffWidth) + ReportFooterText();
+  text +=
+      SectionedRows(players, order, categories, slots, kCategorySumDiffWidth) + ReportFooterText();
   ReportFiles files;
   files.Write(t.tournamentFolder + "rankcat.txt", text, Durability::Output);
   return files.Report();
 }
 
-bool WriteGroupStandings(const Tournament& t) {
+bool WriteGroupStandings(const Tournament& t, PlayerTable& players) {
   if (!PlayerGroups::FileExists(t.tournamentFolder)) return true;  // no groups: nothing to write
   PlayerGroups groups;
   // Sections of a damaged file would be wrong: the last ranking stays as it was.
@@ -95,20 +97,21 @@ bool WriteGroupStandings(const Tournament& t) {
     Dialogs().Exclamation(groups.Damage());
     return false;
   }
-  groups.AssignGroups(thePlayers);
+  groups.AssignGroups(players);
   const std::vector<int> slots = t.FilledTieBreakSlots();
-  const std::vector<int> order = SortByStandings(LayoutPlayers(t), CompareGroupStandings);
+  const std::vector<int> order =
+      SortByStandings(t, players, LayoutPlayers(t), CompareGroupStandings);
   // Every section repeats the column header.
   const std::string header = "Pos score ID NAME                 | Rtg   T  Fed | " +
                              LabelsOf(t, slots) + "\n" + std::string(51 + 8 * slots.size(), '-') +
                              "\n";
-  const Sections sections{[](int id) { return thePlayers[id].group; },
-                          [&groups, &header](int id, bool first) {
+  const Sections sections{[&players](int id) { return players[id].group; },
+                          [&players, &groups, &header](int id, bool first) {
                             return (first ? "" : "\n") + Tr("Ranking for group: ") +
-                                   groups.GroupName(thePlayers[id].group) + "\n" + header;
+                                   groups.GroupName(players[id].group) + "\n" + header;
                           }};
   const std::string text = RankTitle(t, " sorted by groups") +
-                           SectionedRows(order, sections, slots, kGroupSumDiffWidth) +
+                           SectionedRows(players, order, sections, slots, kGroupSumDiffWidth) +
                            ReportFooterText();
   ReportFiles files;
   files.Write(t.tournamentFolder + "rankgroup.txt", text, Durability::Output);

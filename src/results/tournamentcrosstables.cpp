@@ -290,7 +290,8 @@ bool WriteCrossTableSwiss(const Tournament& t) {
 
 bool WriteCrossTableRoundRobin(const Tournament& t, int players) {
   if (t.tournamentFolder.empty()) return true;
-  const std::vector<int> order = SortByStandings(std::clamp(players, 0, LayoutMaxPlayer(t)));
+  const std::vector<int> order =
+      SortByStandings(t, thePlayers, std::clamp(players, 0, LayoutMaxPlayer(t)));
   const int applied = AppliedRounds(t);
   return WriteCrossTableFiles(t, RoundRobinText(t, order, applied),
                               [&] { return RoundRobinPage(t, order, applied); });
@@ -298,7 +299,8 @@ bool WriteCrossTableRoundRobin(const Tournament& t, int players) {
 
 bool WriteSortedCrossTable(const Tournament& t, int players) {
   if (t.tournamentFolder.empty()) return true;
-  const std::vector<int> order = SortByStandings(std::clamp(players, 0, LayoutMaxPlayer(t)));
+  const std::vector<int> order =
+      SortByStandings(t, thePlayers, std::clamp(players, 0, LayoutMaxPlayer(t)));
   const std::vector<int> positions = PositionsOf(order);
   const auto cell = [&positions](const RoundEntry& e) {
     if (e.opponent == 0) {

@@ -24,7 +24,7 @@ std::string TeamRanking(const std::vector<FederationTeam>& ranked) {
   return text;
 }
 
-std::string TeamComposition(const std::vector<FederationTeam>& ranked) {
+std::string TeamComposition(const PlayerTable& players, const std::vector<FederationTeam>& ranked) {
   std::string text = "\n\nTeam composition:\n\n";
   for (size_t i = 0; i < ranked.size(); ++i) {
     const FederationTeam& team = ranked[i];
@@ -33,14 +33,14 @@ std::string TeamComposition(const std::vector<FederationTeam>& ranked) {
             "   " + std::string(42, '-') + "\n";
     // The player id, not a rank.
     for (int id : team.members)
-      text += StrFormat("     %3d  %-25.25s   %6.1f\n", id, thePlayers[id].name.c_str(),
-                        thePlayers[id].score);
+      text += StrFormat("     %3d  %-25.25s   %6.1f\n", id, players[id].name.c_str(),
+                        players[id].score);
     text += "\n";
   }
   return text;
 }
 
-std::string BestBoards(const FederationTeams& teams) {
+std::string BestBoards(const PlayerTable& players, const FederationTeams& teams) {
   std::string text = "\n\nBest boards:\n";
   for (int n = 1; n <= kFederationBoards; ++n) {
     text += "\n Board " + std::to_string(n) +
@@ -48,7 +48,7 @@ std::string BestBoards(const FederationTeams& teams) {
             std::string(57, '-') + "\n";
     int position = 0;
     for (int id : teams.boards[n - 1]) {
-      const PlayerRecord& p = thePlayers[id];
+      const PlayerRecord& p = players[id];
       text += StrFormat("  %3d  %-25.25s  %-15.15s  %6.1f\n", ++position, p.name.c_str(),
                         p.country.c_str(), p.score);
     }
@@ -58,12 +58,13 @@ std::string BestBoards(const FederationTeams& teams) {
 
 }  // namespace
 
-bool WriteFederationRanking(const Tournament& t) {
-  const FederationTeams teams = FederationTeams::Build(SortByStandings(LayoutPlayers(t)));
+bool WriteFederationRanking(const Tournament& t, const PlayerTable& players) {
+  const FederationTeams teams =
+      FederationTeams::Build(players, SortByStandings(t, players, LayoutPlayers(t)));
   const std::vector<FederationTeam> ranked = teams.Ranked();
   ReportFiles files;
   files.Write(t.tournamentFolder + "rankFed.txt",
-              TeamRanking(ranked) + TeamComposition(ranked) + BestBoards(teams),
+              TeamRanking(ranked) + TeamComposition(players, ranked) + BestBoards(players, teams),
               Durability::Output);
   return files.Report();
 }

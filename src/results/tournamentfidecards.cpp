@@ -203,7 +203,7 @@ std::string ListLine(int i, const ListValues& v) {
 }  // namespace
 
 bool WriteFideCards(Tournament& t) {
-  EstimateUnratedRatings(t);
+  EstimateUnratedRatings(t, thePlayers);
   if (t.tournamentFolder.empty()) return true;  // no tournament to write for
   const int applied = AppliedRounds(t);
   std::string text;
@@ -218,7 +218,7 @@ bool WriteFideCards(Tournament& t) {
 }
 
 bool WriteRatingVariation(Tournament& t) {
-  EstimateUnratedRatings(t);
+  EstimateUnratedRatings(t, thePlayers);
   if (t.tournamentFolder.empty()) return true;  // no tournament to write for
   const int applied = AppliedRounds(t);
   std::string text = ListHead(t), html = PageHead(t);

@@ -19,17 +19,16 @@ namespace norv {
 namespace {
 
 // Ids 1..n by the Missing Point Score, then the score, as an exchange sort puts them.
-std::vector<int> MpsOrder(int n) {
+std::vector<int> MpsOrder(const PlayerTable& players, int n) {
   std::vector<int> order;
   for (int id = 1; id <= n; ++id) order.push_back(id);
   for (size_t p = 0; p + 1 < order.size(); ++p)
     for (size_t q = p + 1; q < order.size(); ++q)
-      if (CompareTieBreak10(order[q], order[p]) < 0) std::swap(order[p], order[q]);
+      if (CompareTieBreak10(players, order[q], order[p]) < 0) std::swap(order[p], order[q]);
   return order;
 }
 
-std::string MpsRow(int position, int id, const MpsScore& s) {
-  const PlayerRecord& p = thePlayers[id];
+std::string MpsRow(int position, int id, const PlayerRecord& p, const MpsScore& s) {
   return StrFormat("%3d %3d %3.3s %s | %4d %4d ", position, id, p.title.c_str(), p.name.c_str(),
                    p.pairingRating, static_cast<int>(p.PerformanceRating)) +
          StrFormat("%3s | %4.1f  |  %4.1f  %4.1f  %4.1f  %4.1f\n", p.country.c_str(), p.pmss,
@@ -37,7 +36,8 @@ std::string MpsRow(int position, int id, const MpsScore& s) {
 }
 
 // Withdrawn players keep their positions but get no line.
-std::string MpsRanking(const Tournament& t, const std::vector<MpsScore>& scores) {
+std::string MpsRanking(const Tournament& t, const PlayerTable& players,
+                       const std::vector<MpsScore>& scores) {
   std::string text =
       StrFormat("Tournament: %s\n", t.tournamentName.c_str()) +
       StrFormat("%s - %s, %s\n", t.city.c_str(), t.begin.c_str(), t.end.c_str()) +
@@ -45,32 +45,27 @@ std::string MpsRanking(const Tournament& t, const std::vector<MpsScore>& scores)
       "Pos  ID  NAME                         | Rtg  PRtg Fed |  Pts  |  Real   MP  "
       "  BYE  NoGame\n" +
       std::string(89, '-') + "\n";
-  const std::vector<int> order = MpsOrder(static_cast<int>(scores.size()) - 1);
+  const std::vector<int> order = MpsOrder(players, static_cast<int>(scores.size()) - 1);
   for (size_t k = 0; k < order.size(); ++k)
-    if (thePlayers[order[k]].status != Availability::Absent)
-      text += MpsRow(static_cast<int>(k + 1), order[k], scores[order[k]]);
+    if (players[order[k]].status != Availability::Absent)
+      text += MpsRow(static_cast<int>(k + 1), order[k], players[order[k]], scores[order[k]]);
   return text;
 }
 
 }  // namespace
 
-bool WriteMissingPointScore(const Tournament& t) {
-  if (!t.isClosed) {
-    Dialogs().Exclamation(Tr("The tournament is not yet started!"));
-    return false;
-  }
-  if (t.numplayers > MissingPointScore::kMaxPlayers) {
-    Dialogs().Exclamation(Tr("I'm sorry, but I can't process more than 200 players"));
-    return false;
-  }
-  MissingPointScore mps(t, t.numplayers, AppliedRounds(t));
+bool WriteMissingPointScore(const Tournament& t, PlayerTable& players) {
+  if (!t.isClosed) return Refuse("The tournament is not yet started!");
+  if (t.numplayers > MissingPointScore::kMaxPlayers)
+    return Refuse("I'm sorry, but I can't process more than 200 players");
+  MissingPointScore mps(t, players, t.numplayers, AppliedRounds(t));
   mps.Run();
   const std::vector<MpsScore>& scores = mps.Scores();
-  for (int id = 1; id < static_cast<int>(scores.size()); ++id)
-    thePlayers[id].pmss = scores[id].Pmss();
+  for (int id = 1; id < static_cast<int>(scores.size()); ++id) players[id].pmss = scores[id].Pmss();
   ReportFiles files;
   files.Write(t.tournamentFolder + "mpscorelog.txt", mps.Log(), Durability::Output);
-  files.Write(t.tournamentFolder + "mpscore.txt", MpsRanking(t, scores), Durability::Output);
+  files.Write(t.tournamentFolder + "mpscore.txt", MpsRanking(t, players, scores),
+              Durability::Output);
   if (!files.Report()) return false;
   Dialogs().Exclamation(Tr("Done Missing Point Score System"));
   return true;

@@ -2,6 +2,7 @@
 // Standing > Missing Point Score system: the estimate over the applied rounds,
 // each player's pmss stored, the reasoning in "mpscorelog.txt" and the ranking
 // in "mpscore.txt".
+#include "core/playertable.h"
 #include "core/tournament.h"
 
 namespace norv {
@@ -10,6 +11,6 @@ namespace norv {
 // is open or with more than 200 players; otherwise stores every player's pmss,
 // writes "mpscorelog.txt" and "mpscore.txt" and says it is done. False after a
 // message when refused or when a file could not be written.
-[[nodiscard]] bool WriteMissingPointScore(const Tournament& t);
+[[nodiscard]] bool WriteMissingPointScore(const Tournament& t, PlayerTable& players);
 
 }  // namespace norv

@@ -48,12 +48,12 @@ NormSet OpenNorms(const PlayerRecord& p) {
   return {};
 }
 
-std::array<int, kNormTypes> NormRecord(const Tournament& t, int id) {
-  const NormSet open = OpenNorms(thePlayers[id]);
+std::array<int, kNormTypes> NormRecord(const Tournament& t, const PlayerTable& players, int id) {
+  const NormSet open = OpenNorms(players[id]);
   std::array<int, kNormTypes> record{};
   RoundInts ratings{};
   for (int n = 0; n < kNormTypes; ++n)
-    if (open[n]) record[n] = NormPerformance(t, id, n, ratings);
+    if (open[n]) record[n] = NormPerformance(t, players, id, n, ratings);
   return record;
 }
 
@@ -89,15 +89,13 @@ std::string NormsHeader(int round) {
          std::string(78, '-') + "\n";
 }
 
-std::string NormTableLine(int i, const std::array<int, kNormTypes>& r) {
-  const PlayerRecord& p = thePlayers[i];
+std::string NormTableLine(int i, const PlayerRecord& p, const std::array<int, kNormTypes>& r) {
   return StrFormat("   %3d  %-20.20s  %3.3s  %3.3s  %4d  |  %4d  %4d |  %4d  %4d\n", i,
                    p.name.c_str(), p.title.c_str(), p.country.c_str(), p.rtgfide, r[GM], r[IM],
                    r[WGM], r[WIM]);
 }
 
-std::string NormsMadeLine(int i, const char* norms) {
-  const PlayerRecord& p = thePlayers[i];
+std::string NormsMadeLine(int i, const PlayerRecord& p, const char* norms) {
   return StrFormat("   %3d  %-20.20s  %3.3s  %3.3s: ", i, p.name.c_str(), p.title.c_str(),
                    p.country.c_str()) +
          norms + "\n";
@@ -105,20 +103,21 @@ std::string NormsMadeLine(int i, const char* norms) {
 
 }  // namespace
 
-std::optional<std::vector<NormFinderRow>> WriteFideNorms(const Tournament& t) {
+std::optional<std::vector<NormFinderRow>> WriteFideNorms(const Tournament& t,
+                                                         const PlayerTable& players) {
   if (t.currentRound < kFirstRoundOfNorms) return std::nullopt;
   std::string table = NormsHeader(t.currentRound);
   std::string made = "\n    The following players are performing international norms:\n   " +
                      std::string(58, '-') + "\n";
   std::vector<NormFinderRow> rows;
   for (int i = 1; i <= LayoutPlayers(t); ++i) {
-    const PlayerRecord& p = thePlayers[i];
-    const std::array<int, kNormTypes> r = NormRecord(t, i);
+    const PlayerRecord& p = players[i];
+    const std::array<int, kNormTypes> r = NormRecord(t, players, i);
     if (p.titleCode < kGm) {  // a grandmaster has no norm left
-      table += NormTableLine(i, r);
+      table += NormTableLine(i, p, r);
       rows.push_back(NormFinderRow{i, p.name, p.title, p.country, p.rtgfide, r});
     }
-    if (const char* norms = NormsMade(p, r)) made += NormsMadeLine(i, norms);
+    if (const char* norms = NormsMade(p, r)) made += NormsMadeLine(i, p, norms);
   }
   if (!t.tournamentFolder.empty()) {
     ReportFiles files;

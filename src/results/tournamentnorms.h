@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "core/normfinderrow.h"
+#include "core/playertable.h"
 #include "core/tournament.h"
 
 namespace norv {
 
 // From round 3: "fidenorm.txt" with every player's norm performances and the list
 // of the norms being made; gives the rows of the norm finder. Nothing before round 3.
-std::optional<std::vector<NormFinderRow>> WriteFideNorms(const Tournament& t);
+std::optional<std::vector<NormFinderRow>> WriteFideNorms(const Tournament& t,
+                                                         const PlayerTable& players);
 
 }  // namespace norv

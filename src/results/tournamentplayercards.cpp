@@ -43,7 +43,7 @@ std::vector<int> RoundOpponents(const Tournament& t, int round) {
 std::string PreviewLine(const Tournament& t, int i, int o, int round) {
   const PlayerRecord& p = thePlayers[i];
   ExpectedScoreTable entries{};
-  ExpectedScores(t, i, entries, round - 1);
+  ExpectedScores(t, thePlayers, i, entries, round - 1);
   double points = 0, expected = 0;
   for (int k = 1; k < round; ++k) {
     if (!IsPlayedGame(t, i, k)) continue;
@@ -120,7 +120,7 @@ CardLine CardLineOf(const Tournament& t, int i, int k, const ExpectedScoreTable&
 PlayerCard BuildCard(const Tournament& t, int i, int rounds) {
   PlayerCard card;
   ExpectedScoreTable entries{};
-  ExpectedScores(t, i, entries, rounds);
+  ExpectedScores(t, thePlayers, i, entries, rounds);
   double cum = 0;
   for (int k = 1; k <= rounds; ++k) {
     CardLine line = CardLineOf(t, i, k, entries);
@@ -302,7 +302,7 @@ bool WritePlayerCards(const Tournament& t, int players) {
   for (int i = 1; i <= players; ++i) {
     const PlayerCard card = BuildCard(t, i, applied);
     thePlayers[i].PerformanceRating = static_cast<float>(
-        t.isNationalGrades ? card.GradingPerformance() : PerformanceRating(t, i));
+        t.isNationalGrades ? card.GradingPerformance() : PerformanceRating(t, thePlayers, i));
     cards += CardText(t, i, card);
     list += VariationLine(t, i);
   }

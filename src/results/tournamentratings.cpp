@@ -30,22 +30,16 @@ void FillExpectedScores(const Tournament& t, int a, ExpectedScoreTable& entries,
     const int o = OpponentAt(t, a, k);
     const int res = t.Result(a, k);
     if (o == 0 || res < 0 || res > 2) continue;
-    const int own = rating(a);
-    const int other = rating(o);
-    // In 64 bits: a rating set outside 0..9999 must not overflow the difference.
-    const int d =
-        static_cast<int>(std::min<long long>(std::llabs(static_cast<long long>(own) - other), cap));
-    entries[k].difference = d;
-    entries[k].expected =
-        own >= other ? FideExpectedScoreTable[d] : 1.0 - FideExpectedScoreTable[d];
+    entries[k] = ExpectedScoreOf(rating(a), rating(o), cap);
   }
 }
 
 }  // namespace
 
-void ExpectedScores(const Tournament& t, int a, ExpectedScoreTable& entries, int roundCount) {
+void ExpectedScores(const Tournament& t, const PlayerTable& players, int a,
+                    ExpectedScoreTable& entries, int roundCount) {
   FillExpectedScores(t, a, entries, roundCount, 350,
-                     [](int id) { return thePlayers[id].pairingRating; });
+                     [&players](int id) { return players[id].pairingRating; });
 }
 
 void ExpectedScoresFide(const Tournament& t, int a, ExpectedScoreTable& entries, int roundCount) {
@@ -53,12 +47,12 @@ void ExpectedScoresFide(const Tournament& t, int a, ExpectedScoreTable& entries,
                      [&t](int id) { return t.unratedEstimates[id]; });
 }
 
-void ComputeRatingChanges(const Tournament& t, int players) {
+void ComputeRatingChanges(const Tournament& t, PlayerTable& table, int players) {
   const int applied = AppliedRounds(t);
   players = std::clamp(players, 0, LayoutMaxPlayer(t));
   ExpectedScoreTable entries{};
   for (int i = 1; i <= players; ++i) {
-    ExpectedScores(t, i, entries, applied);
+    ExpectedScores(t, table, i, entries, applied);
     double w = 0, we = 0;
     int games = 0;
     for (int k = 1; k <= applied; ++k) {
@@ -67,17 +61,17 @@ void ComputeRatingChanges(const Tournament& t, int players) {
       we += entries[k].expected;
       ++games;
     }
-    thePlayers[i].RatingChange =
-        games == 0 ? 0.0f : static_cast<float>(RatingChangeOf(w, we, thePlayers[i].kcoeff));
+    table[i].RatingChange =
+        games == 0 ? 0.0f : static_cast<float>(RatingChangeOf(w, we, table[i].kcoeff));
   }
 }
 
-void EstimateUnratedRatings(Tournament& t) {
+void EstimateUnratedRatings(Tournament& t, const PlayerTable& table) {
   const int applied = AppliedRounds(t);
   const int players = LayoutPlayers(t);
   for (int i = 1; i <= players; ++i) {
-    if (thePlayers[i].rtgfide > 0) {
-      t.unratedEstimates[i] = thePlayers[i].rtgfide;
+    if (table[i].rtgfide > 0) {
+      t.unratedEstimates[i] = table[i].rtgfide;
       continue;
     }
     int n = 0;
@@ -85,9 +79,9 @@ void EstimateUnratedRatings(Tournament& t) {
     for (int k = 1; k <= applied; ++k) {
       if (!IsPlayedGame(t, i, k)) continue;
       const int o = OpponentAt(t, i, k);
-      if (thePlayers[o].rtgfide <= 0) continue;
+      if (table[o].rtgfide <= 0) continue;
       ++n;
-      sum += thePlayers[o].rtgfide;
+      sum += table[o].rtgfide;
       points += RatingPoints(t.Result(i, k));
     }
     int estimate = 0;
@@ -101,7 +95,7 @@ void EstimateUnratedRatings(Tournament& t) {
   }
 }
 
-int PerformanceRating(const Tournament& t, int player) {
+int PerformanceRating(const Tournament& t, const PlayerTable& players, int player) {
   if (player < 1 || player > LayoutMaxPlayer(t)) return 0;
   const int applied = AppliedRounds(t);
   int games = 0;
@@ -110,7 +104,7 @@ int PerformanceRating(const Tournament& t, int player) {
     if (!IsPlayedGame(t, player, k)) continue;
     ++games;
     points += RatingPoints(t.Result(player, k));
-    sum += thePlayers[OpponentAt(t, player, k)].pairingRating;
+    sum += players[OpponentAt(t, player, k)].pairingRating;
   }
   if (games == 0) return 0;
   // A file may hold any rating: the average is held within int before the dp is added.
@@ -120,26 +114,27 @@ int PerformanceRating(const Tournament& t, int player) {
   return std::min(performance, 9999);
 }
 
-int GradingPerformance(const Tournament& t, int player) {
+int GradingPerformance(const Tournament& t, const PlayerTable& players, int player) {
   if (player < 1 || player > LayoutMaxPlayer(t)) return 0;
   const int applied = AppliedRounds(t);
-  const int own = thePlayers[player].rtgnat;
+  const int own = players[player].rtgnat;
   int games = 0;
   double grades = 0;
   for (int k = 1; k <= applied; ++k) {
     if (!IsPlayedGame(t, player, k)) continue;
     ++games;
-    grades += EcfGameGrade(own, thePlayers[OpponentAt(t, player, k)].rtgnat, t.Result(player, k));
+    grades += EcfGameGrade(own, players[OpponentAt(t, player, k)].rtgnat, t.Result(player, k));
   }
   return games == 0 ? 0 : RoundToInt(grades / games);
 }
 
-int NormPerformance(const Tournament& t, int a, int normType, RoundInts& ratings) {
+int NormPerformance(const Tournament& t, const PlayerTable& players, int a, int normType,
+                    RoundInts& ratings) {
   ratings[0] = 0;
   if (normType < 0 || normType >= kNormTypes || a < 1 || a > LayoutMaxPlayer(t)) return 0;
   const int floor = NormRatingFloors[normType];
   const int applied = std::min(AppliedRounds(t), kRoundColumns - 1);
-  auto fideOf = [](int id) { return std::max(thePlayers[id].rtgfide, 0); };
+  auto fideOf = [&players](int id) { return std::max(players[id].rtgfide, 0); };
 
   int games = 0, ratedGames = 0;
   // The lowest-rated opponent below the floor (an unrated one counts as 0) is

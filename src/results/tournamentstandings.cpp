@@ -28,20 +28,21 @@ constexpr int kHalfNoTieBreak = Code(PlayerResult::HalfNoTieBreak);
 // Score, cumulative, counts, opponents' ratings and the adjusted score (the score
 // with every unplayed round counted as a draw, which is what a player gives to
 // the Buchholz and Sonneborn-Berger of others).
-void FirstPass(const Tournament& t, int players, int rounds, std::vector<double>& adjusted) {
+void FirstPass(const Tournament& t, PlayerTable& table, int players, int rounds,
+               std::vector<double>& adjusted) {
   const bool swiss = t.isSwissLayout;
   const double W = t.win;
   const double D = t.draw;
   for (int i = 1; i <= players; ++i) {
-    PlayerRecord& p = thePlayers[i];
+    PlayerRecord& p = table[i];
     double score = 0, adj = 0, running = 0, cumulative = 0, ratedSum = 0, allSum = 0;
     int played = 0, wins = 0, blacks = 0;
     for (int k = 1; k <= rounds; ++k) {
       const int o = OpponentAt(t, i, k);
       const int res = t.Result(i, k);
       if (IsPlayedGame(t, i, k)) {
-        ratedSum += thePlayers[o].pairingRating;
-        allSum += thePlayers[o].pairingRating;
+        ratedSum += table[o].pairingRating;
+        allSum += table[o].pairingRating;
         ++played;
       } else {
         allSum += p.pairingRating;
@@ -110,7 +111,7 @@ void FirstPass(const Tournament& t, int players, int rounds, std::vector<double>
   }
 }
 
-void BuchholzPass(const Tournament& t, int players, int rounds,
+void BuchholzPass(const Tournament& t, PlayerTable& table, int players, int rounds,
                   const std::vector<double>& adjusted) {
   const bool swiss = t.isSwissLayout;
   for (int i = 1; i <= players; ++i) {
@@ -134,14 +135,14 @@ void BuchholzPass(const Tournament& t, int players, int rounds,
         add(adjusted[i]);  // a round-robin forfeit or unplayed round counts the own score
       }
     }
-    PlayerRecord& p = thePlayers[i];
+    PlayerRecord& p = table[i];
     p.buchholzTotal = static_cast<float>(sum);
     p.buchholzCut1 = static_cast<float>(sum > low ? sum - low : 0);
     p.buchholzMedian = static_cast<float>(sum - low > high ? sum - low - high : 0);
   }
 }
 
-void SonnebornBergerPass(const Tournament& t, int players, int rounds,
+void SonnebornBergerPass(const Tournament& t, PlayerTable& table, int players, int rounds,
                          const std::vector<double>& adjusted) {
   const bool swiss = t.isSwissLayout;
   for (int i = 1; i <= players; ++i) {
@@ -160,45 +161,45 @@ void SonnebornBergerPass(const Tournament& t, int players, int rounds,
         sb += adjusted[i] / 2;
       }
     }
-    thePlayers[i].sonnebornBerger = static_cast<float>(sb);
+    table[i].sonnebornBerger = static_cast<float>(sb);
   }
 }
 
-void ComputeStandingsValues(const Tournament& t, int players, int rounds) {
+void ComputeStandingsValues(const Tournament& t, PlayerTable& table, int players, int rounds) {
   std::vector<double> adjusted(kPlayerRecords, 0.0);
-  FirstPass(t, players, rounds, adjusted);
-  BuchholzPass(t, players, rounds, adjusted);
-  SonnebornBergerPass(t, players, rounds, adjusted);
+  FirstPass(t, table, players, rounds, adjusted);
+  BuchholzPass(t, table, players, rounds, adjusted);
+  SonnebornBergerPass(t, table, players, rounds, adjusted);
 }
 
 // What the standings and the site print in the performance column: the
 // grading performance when the tournament uses national grades.
-void StorePerformanceRatings(const Tournament& t, int players) {
+void StorePerformanceRatings(const Tournament& t, PlayerTable& table, int players) {
   for (int i = 1; i <= players; ++i)
-    thePlayers[i].PerformanceRating =
-        static_cast<float>(t.isNationalGrades ? GradingPerformance(t, i) : PerformanceRating(t, i));
+    table[i].PerformanceRating = static_cast<float>(
+        t.isNationalGrades ? GradingPerformance(t, table, i) : PerformanceRating(t, table, i));
 }
 
 }  // namespace
 
-int ComputeStandings(Tournament& t, int roundCount) {
+int ComputeStandings(const Tournament& t, PlayerTable& table, int roundCount) {
   const int players = LayoutPlayers(t);
   roundCount = LayoutRounds(t, roundCount);
-  ComputeStandingsValues(t, players, roundCount);
-  ComputeRatingChanges(t, players);
-  StorePerformanceRatings(t, players);
-  ComputeSumDiffPartial(t, roundCount, players);
+  ComputeStandingsValues(t, table, players, roundCount);
+  ComputeRatingChanges(t, table, players);
+  StorePerformanceRatings(t, table, players);
+  ComputeSumDiffPartial(t, table, roundCount, players);
   return players;
 }
 
-void ComputeSumDiffPartial(const Tournament& t, int roundCount, int players) {
+void ComputeSumDiffPartial(const Tournament& t, PlayerTable& table, int roundCount, int players) {
   roundCount = LayoutRounds(t, roundCount);
   players = std::clamp(players, 0, LayoutMaxPlayer(t));
   for (int i = 1; i <= players; ++i) {
     long long sum = 0;
     for (int k = 1; k <= roundCount; ++k)
       sum += static_cast<long long>(t.Floater(i, k)) - t.Floater(OpponentAt(t, i, k), k);
-    thePlayers[i].sumDiffPartial = static_cast<float>(sum);
+    table[i].sumDiffPartial = static_cast<float>(sum);
   }
 }
 

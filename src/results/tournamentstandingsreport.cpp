@@ -37,7 +37,7 @@ bool TiedBefore(const std::vector<int>& slots, size_t slot, int a, int b) {
   for (size_t k = 0; k < slot; ++k) {
     const int code = slots[k];
     if (code < 1 || code >= kTieBreakCodes) return false;
-    if (TieBreakComparators[code](a, b) != 0) return false;
+    if (TieBreakComparators[code](thePlayers, a, b) != 0) return false;
   }
   return true;
 }
@@ -177,7 +177,7 @@ std::string StandingsPage(const Tournament& t, const std::vector<int>& order,
 bool WriteStandings(const Tournament& t, int players) {
   if (t.tournamentFolder.empty()) return true;  // no tournament to write for
   players = std::clamp(players, 0, kMaxPlayerId);
-  const std::vector<int> order = SortByStandings(players);
+  const std::vector<int> order = SortByStandings(t, thePlayers, players);
   const std::vector<int> slots = t.FilledTieBreakSlots();
   Labels labels;
   labels.rating = RatingLabel(t);

@@ -27,7 +27,7 @@ TEST_F(StandingsOrderTest, ScoreKeyIsTheTruncatedTenfoldScore) {
   struct Case {
     float scoreA, scoreB;
     float bucA, bucB;
-    int expected;  // CompareStandings(1, 2)
+    int expected;  // CompareStandings(theTournament, thePlayers, 1, 2)
   };
   // With draws worth 0.45 two draws are stored as the float just below 0.9.
   const float twoDraws = 0.45f + 0.45f;
@@ -44,9 +44,11 @@ TEST_F(StandingsOrderTest, ScoreKeyIsTheTruncatedTenfoldScore) {
     thePlayers[2].score = c.scoreB;
     thePlayers[1].buchholzTotal = c.bucA;
     thePlayers[2].buchholzTotal = c.bucB;
-    EXPECT_EQ(CompareStandings(1, 2), c.expected) << c.scoreA << " / " << c.scoreB;
+    EXPECT_EQ(CompareStandings(theTournament, thePlayers, 1, 2), c.expected)
+        << c.scoreA << " / " << c.scoreB;
   }
-  EXPECT_EQ(CompareStandings(2, 1), 1) << "equal players answer 1 both ways";
+  EXPECT_EQ(CompareStandings(theTournament, thePlayers, 2, 1), 1)
+      << "equal players answer 1 both ways";
 }
 
 TEST_F(StandingsOrderTest, SlotsAreWalkedInOrderUpToTheFirstEmptyOne) {
@@ -72,7 +74,8 @@ TEST_F(StandingsOrderTest, SlotsAreWalkedInOrderUpToTheFirstEmptyOne) {
   for (const auto& c : cases) {
     theTournament.tieBreaks.fill(0);
     for (size_t k = 0; k < c.slots.size(); ++k) theTournament.tieBreaks[k + 1] = c.slots[k];
-    EXPECT_EQ(CompareStandings(1, 2), c.expected) << testing::PrintToString(c.slots);
+    EXPECT_EQ(CompareStandings(theTournament, thePlayers, 1, 2), c.expected)
+        << testing::PrintToString(c.slots);
   }
 }
 
@@ -95,10 +98,10 @@ TEST_F(StandingsOrderTest, EveryTieBreakCodeReadsItsField) {
     SetSlots({code});
     thePlayers[1].*fields[code] = -1;  // lower values rank later for every code
     thePlayers[2].*fields[code] = 2;
-    EXPECT_EQ(TieBreakComparators[code](1, 2), 1) << code;
-    EXPECT_EQ(TieBreakComparators[code](2, 1), -1) << code;
-    EXPECT_EQ(TieBreakComparators[code](2, 2), 0) << code;
-    EXPECT_EQ(CompareStandings(2, 1), -1) << code;
+    EXPECT_EQ(TieBreakComparators[code](thePlayers, 1, 2), 1) << code;
+    EXPECT_EQ(TieBreakComparators[code](thePlayers, 2, 1), -1) << code;
+    EXPECT_EQ(TieBreakComparators[code](thePlayers, 2, 2), 0) << code;
+    EXPECT_EQ(CompareStandings(theTournament, thePlayers, 2, 1), -1) << code;
   }
   EXPECT_EQ(TieBreakComparators[0], nullptr);
 }
@@ -107,13 +110,17 @@ TEST_F(StandingsOrderTest, MissingPointScoreThenTheUntruncatedScore) {
   SetSlots({10, 4});
   thePlayers[1].score = 2.4f;
   thePlayers[2].score = 2.45f;
-  EXPECT_EQ(CompareStandings(2, 1), -1) << "pmss equal (0): 2.45 before 2.4";
+  EXPECT_EQ(CompareStandings(theTournament, thePlayers, 2, 1), -1)
+      << "pmss equal (0): 2.45 before 2.4";
+  EXPECT_EQ(TieBreakComparators[10](thePlayers, 2, 1), -1) << "the comparator of code 10 alike";
   thePlayers[1].pmss = 1;
-  EXPECT_EQ(CompareStandings(1, 2), -1) << "the higher Missing Point Score first";
+  EXPECT_EQ(CompareStandings(theTournament, thePlayers, 1, 2), -1)
+      << "the higher Missing Point Score first";
   thePlayers[1].pmss = 0;
   thePlayers[1].score = 2.45f;
   thePlayers[1].sonnebornBerger = 1;
-  EXPECT_EQ(CompareStandings(1, 2), -1) << "equal scores: the next slot decides";
+  EXPECT_EQ(CompareStandings(theTournament, thePlayers, 1, 2), -1)
+      << "equal scores: the next slot decides";
 }
 
 TEST_F(StandingsOrderTest, GroupAndCategoryComeFirst) {
@@ -127,15 +134,17 @@ TEST_F(StandingsOrderTest, GroupAndCategoryComeFirst) {
     thePlayers[id].group = groups[id];
     thePlayers[id].titleCode = titles[id];
   }
-  EXPECT_EQ(SortByStandings(4), (std::vector<int>{2, 3, 1, 4}));
-  EXPECT_EQ(SortByStandings(4, CompareGroupStandings), (std::vector<int>{1, 4, 2, 3}));
-  EXPECT_EQ(SortByStandings(4, CompareCategoryStandings), (std::vector<int>{2, 4, 1, 3}));
+  EXPECT_EQ(SortByStandings(theTournament, thePlayers, 4), (std::vector<int>{2, 3, 1, 4}));
+  EXPECT_EQ(SortByStandings(theTournament, thePlayers, 4, CompareGroupStandings),
+            (std::vector<int>{1, 4, 2, 3}));
+  EXPECT_EQ(SortByStandings(theTournament, thePlayers, 4, CompareCategoryStandings),
+            (std::vector<int>{2, 4, 1, 3}));
 }
 
 TEST_F(StandingsOrderTest, PlayersNothingSeparatesKeepTheOrderOfTheirIds) {
   SetSlots({});
   for (int id = 1; id <= 6; ++id) thePlayers[id].score = id % 2 ? 1.0f : 2.0f;
-  EXPECT_EQ(SortByStandings(6), (std::vector<int>{2, 4, 6, 1, 3, 5}));
-  EXPECT_TRUE(SortByStandings(0).empty());
-  EXPECT_EQ(SortByStandings(5000).size(), 999u);
+  EXPECT_EQ(SortByStandings(theTournament, thePlayers, 6), (std::vector<int>{2, 4, 6, 1, 3, 5}));
+  EXPECT_TRUE(SortByStandings(theTournament, thePlayers, 0).empty());
+  EXPECT_EQ(SortByStandings(theTournament, thePlayers, 5000).size(), 999u);
 }

@@ -5,6 +5,7 @@
 #include "core/format.h"
 #include "core/paths.h"
 #include "core/textutil.h"
+#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "driver/driver.h"
 #include "results/fidereportcommands.h"
@@ -36,7 +37,8 @@ NORV_DRIVER_COMMAND("certificate", "certificate ID NORM [\"PLACE OF BIRTH\" [\"R
                       const NormCertificateRequest request{id, NormTypeFromText(args[2]),
                                                            args.size() > 3 ? args[3] : "",
                                                            args.size() > 4 ? args[4] : ""};
-                      const std::string path = WriteNormCertificate(theTournament, request);
+                      const std::string path =
+                          WriteNormCertificate(theTournament, thePlayers, request);
                       if (!path.empty())
                         ctx.out << "wrote " << path.substr(path.find_last_of('/') + 1) << "\n";
                       return true;

@@ -159,7 +159,8 @@ NORV_DRIVER_COMMAND(
 NORV_DRIVER_COMMAND("standings", "standings",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
                       if (args.size() != 1) return false;
-                      for (int id : SortByStandings(theTournament.numplayers)) {
+                      for (int id :
+                           SortByStandings(theTournament, thePlayers, theTournament.numplayers)) {
                         const PlayerRecord& p = thePlayers[id];
                         ctx.out << StrFormat("%d %.2f", id, p.score);
                         for (int slot = 1; slot <= kComparedTieBreakSlots; ++slot) {

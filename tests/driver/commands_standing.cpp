@@ -74,7 +74,7 @@ bool ParseRequest(const std::vector<std::string>& args, StandingRequest& r) {
 // "Assign Prizes" with the amounts typed into the first places, then "Cancel".
 bool AssignHortPrizes(const std::vector<std::string>& amounts) {
   HortPrizes prizes;
-  prizes.Fill(theTournament);
+  prizes.Fill(theTournament, thePlayers);
   for (size_t place = 0; place < amounts.size() && place < prizes.Rows().size(); ++place)
     prizes.Rows()[place].prize = amounts[place];
   return prizes.AssignPrizes(theTournament);
@@ -85,7 +85,7 @@ bool RankGroups(GroupRankingKind kind, const std::vector<GroupLimits>& typed) {
   GroupRanking ranking(kind);
   ranking.LoadLimits(theTournament.tournamentFolder);
   for (size_t g = 0; g < typed.size(); ++g) ranking.Limits()[g] = typed[g];
-  return ranking.WriteReportAndLimits(theTournament);
+  return ranking.WriteReportAndLimits(theTournament, thePlayers);
 }
 
 // The item's work, its dialog's for the items that have one; false when there is

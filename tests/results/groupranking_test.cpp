@@ -29,7 +29,7 @@ class GroupRankingTest : public NorvTest {
     for (int id = 1; id <= 6; ++id) thePlayers[id].birthday = birthdays[id - 1];
   }
   static std::vector<int> MembersOf(GroupRankingKind kind, GroupLimits limits) {
-    return GroupRanking(kind).Members(theTournament, limits);
+    return GroupRanking(kind).Members(theTournament, thePlayers, limits);
   }
   std::string Text(const char* name) const { return ReadFileText(TempFolder() + name); }
 };
@@ -115,12 +115,12 @@ TEST_F(GroupRankingTest, ReportsAndLimitFilesAsWrittenByHand) {
   SetUpField();
   GroupRanking rating(GroupRankingKind::Rating);
   rating.Limits() = {{{2000, 2450}, {0, 0}, {1750, 2000}, {0, 0}, {0, 0}}};
-  EXPECT_TRUE(rating.WriteReportAndLimits(theTournament));
+  EXPECT_TRUE(rating.WriteReportAndLimits(theTournament, thePlayers));
   EXPECT_EQ(Text("rankgrp.txt"), ReadFileText(FixturePath("groups/rankgrp.txt")));
   EXPECT_EQ(Text("ratgrpdata.txt"), ReadFileText(FixturePath("groups/ratgrpdata.txt")));
   GroupRanking date(GroupRankingKind::BirthDate);
   date.Limits() = {{{311284, 150385}, {0, 0}, {10110, 311224}, {0, 0}, {0, 0}}};
-  EXPECT_TRUE(date.WriteReportAndLimits(theTournament));
+  EXPECT_TRUE(date.WriteReportAndLimits(theTournament, thePlayers));
   EXPECT_EQ(Text("rankdagr.txt"), ReadFileText(FixturePath("groups/rankdagr.txt")));
   EXPECT_EQ(Text("dategrpdata.txt"),
             "Date intervall\n311284 150385\n0 0\n10110 311224\n0 0\n0 0\n");
@@ -149,7 +149,7 @@ TEST_F(GroupRankingTest, AReportThatCannotBeWrittenIsTold) {
   SetUpField();
   std::filesystem::create_directory(TempFolder() + "rankgrp.txt");
   GroupRanking rating(GroupRankingKind::Rating);
-  EXPECT_FALSE(rating.WriteReportAndLimits(theTournament));
+  EXPECT_FALSE(rating.WriteReportAndLimits(theTournament, thePlayers));
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_NE(MessageTexts()[0].find("rankgrp.txt"), std::string::npos);
 }

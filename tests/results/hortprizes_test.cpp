@@ -78,7 +78,7 @@ TEST_F(HortPrizesTest, AssignPrizesWritesTheListAndTheAmountsAsWrittenByHand) {
   // Fewer amounts than players: the last places get 0.
   std::ofstream(TempFolder() + "hortprize.txt") << "500  300 200,5 100";
   HortPrizes prizes;
-  prizes.Fill(theTournament);
+  prizes.Fill(theTournament, thePlayers);
   ASSERT_EQ(prizes.Rows().size(), 6u);
   EXPECT_EQ(prizes.Rows()[2].prize, "200,5");
   EXPECT_EQ(prizes.Rows()[5].prize, "0");
@@ -97,7 +97,7 @@ TEST_F(HortPrizesTest, AmountsFollowThePlacesAndExtraOnesAreDropped) {
   std::ofstream(TempFolder() + "hortprize.txt") << "60 50 40 30 20 10 5 ";
   thePlayers[6].score = 4.0f;  // Berg now leads
   HortPrizes prizes;
-  prizes.Fill(theTournament);
+  prizes.Fill(theTournament, thePlayers);
   ASSERT_EQ(prizes.Rows().size(), 6u);
   EXPECT_EQ(prizes.Rows()[0].id, 6);
   EXPECT_EQ(prizes.Rows()[0].prize, "60");
@@ -111,7 +111,7 @@ TEST_F(HortPrizesTest, AFailedWriteIsToldAndTheOtherFileStillWritten) {
   SetUpField();
   std::filesystem::create_directory(TempFolder() + "hortprizelist.txt");
   HortPrizes prizes;
-  prizes.Fill(theTournament);
+  prizes.Fill(theTournament, thePlayers);
   EXPECT_FALSE(prizes.AssignPrizes(theTournament));
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_NE(MessageTexts()[0].find("hortprizelist.txt"), std::string::npos);

@@ -152,7 +152,7 @@ TEST_F(MissingPointScoreTest, SmallCrossTables) {
   for (const ChainCase& c : cases) {
     ResetGlobals();
     SetUpField(c.players, c.games, c.entries);
-    MissingPointScore mps(theTournament, c.players, theTournament.currentRound);
+    MissingPointScore mps(theTournament, thePlayers, c.players, theTournament.currentRound);
     mps.Run();
     EXPECT_EQ(mps.Points(c.i, c.j), c.forI) << c.what;
     EXPECT_EQ(mps.Points(c.j, c.i), c.forJ) << c.what;
@@ -192,7 +192,7 @@ void SetUpThreePlayers(const std::string& folder) {
 
 TEST_F(MissingPointScoreTest, TheLogAndTheRankingAsWrittenByHand) {
   SetUpThreePlayers(TempFolder());
-  EXPECT_TRUE(WriteMissingPointScore(theTournament));
+  EXPECT_TRUE(WriteMissingPointScore(theTournament, thePlayers));
   EXPECT_EQ(ReadFileText(TempFolder() + "mpscorelog.txt"),
             ReadFileText(FixturePath("mps/mpscorelog.txt")));
   EXPECT_EQ(ReadFileText(TempFolder() + "mpscore.txt"),
@@ -202,8 +202,8 @@ TEST_F(MissingPointScoreTest, TheLogAndTheRankingAsWrittenByHand) {
   EXPECT_FLOAT_EQ(thePlayers[3].pmss, 0.0f);
   // Tie-break 10 now separates Bert and Cleo, equal on points.
   theTournament.tieBreaks = {0, 10};
-  EXPECT_EQ(CompareStandings(2, 3), -1);
-  EXPECT_EQ(CompareStandings(3, 2), 1);
+  EXPECT_EQ(CompareStandings(theTournament, thePlayers, 2, 3), -1);
+  EXPECT_EQ(CompareStandings(theTournament, thePlayers, 3, 2), 1);
   ASSERT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_EQ(dialogs.Messages()[0].kind, ScriptedDialogs::Kind::Exclamation);
   EXPECT_EQ(dialogs.Messages()[0].text, "Done Missing Point Score System");
@@ -215,7 +215,7 @@ TEST_F(MissingPointScoreTest, AWithdrawnPlayerKeepsAPositionButHasNoLine) {
   thePlayers[4].name = "Dora";
   thePlayers[4].status = Availability::Absent;
   theTournament.numplayers = 4;
-  EXPECT_TRUE(WriteMissingPointScore(theTournament));
+  EXPECT_TRUE(WriteMissingPointScore(theTournament, thePlayers));
   EXPECT_FLOAT_EQ(thePlayers[4].pmss, 1.5f);
   const std::string ranking = ReadFileText(TempFolder() + "mpscore.txt");
   EXPECT_NE(ranking.find("  2   2  -- Bert | 2000    0 GER |  1.5  |"), std::string::npos)
@@ -233,10 +233,10 @@ TEST_F(MissingPointScoreTest, RefusalsWriteNothingAndChangeNoScore) {
   SetUpThreePlayers(TempFolder());
   thePlayers[1].pmss = 7.0f;
   theTournament.isClosed = 0;
-  EXPECT_FALSE(WriteMissingPointScore(theTournament));
+  EXPECT_FALSE(WriteMissingPointScore(theTournament, thePlayers));
   theTournament.isClosed = 1;
   theTournament.numplayers = 201;
-  EXPECT_FALSE(WriteMissingPointScore(theTournament));
+  EXPECT_FALSE(WriteMissingPointScore(theTournament, thePlayers));
   EXPECT_EQ(MessageTexts(),
             (std::vector<std::string>{"The tournament is not yet started!",
                                       "I'm sorry, but I can't process more than 200 players"}));
@@ -248,7 +248,7 @@ TEST_F(MissingPointScoreTest, RefusalsWriteNothingAndChangeNoScore) {
 TEST_F(MissingPointScoreTest, AFailedWriteIsToldInsteadOfDone) {
   SetUpThreePlayers(TempFolder());
   std::filesystem::create_directory(TempFolder() + "mpscore.txt");
-  EXPECT_FALSE(WriteMissingPointScore(theTournament));
+  EXPECT_FALSE(WriteMissingPointScore(theTournament, thePlayers));
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_NE(MessageTexts()[0].find("mpscore.txt"), std::string::npos);
   EXPECT_NE(MessageTexts()[0].find("Error while writing"), std::string::npos);

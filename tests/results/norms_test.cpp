@@ -38,7 +38,7 @@ class NormsTest : public NorvTest {
 }  // namespace
 
 TEST_F(NormsTest, ReportAndFinderRowsAsWrittenByHand) {
-  const auto rows = WriteFideNorms(theTournament);
+  const auto rows = WriteFideNorms(theTournament, thePlayers);
   EXPECT_EQ(File("fidenorm.txt"), ReadFileText(FixturePath("norms/fidenorm.txt")));
   ASSERT_TRUE(rows.has_value());
   ASSERT_EQ(rows->size(), 6u) << "the grandmaster has no row";
@@ -53,7 +53,7 @@ TEST_F(NormsTest, ReportAndFinderRowsAsWrittenByHand) {
 
 TEST_F(NormsTest, RoundTwoWritesNoNormFile) {
   theTournament.currentRound = 2;
-  EXPECT_FALSE(WriteFideNorms(theTournament).has_value());
+  EXPECT_FALSE(WriteFideNorms(theTournament, thePlayers).has_value());
   EXPECT_FALSE(fs::exists(TempFolder() + "fidenorm.txt"));
 }
 
@@ -91,7 +91,7 @@ TEST_F(NormsTest, NormsOpenBySexAndTitleCode) {
   for (const Case& c : cases) {
     thePlayers[1].gender = c.gender;
     thePlayers[1].titleCode = c.titleCode;
-    const auto rows = WriteFideNorms(theTournament);
+    const auto rows = WriteFideNorms(theTournament, thePlayers);
     ASSERT_TRUE(rows.has_value());
     ASSERT_FALSE(rows->empty());
     EXPECT_EQ((*rows)[0].norms, c.norms) << c.gender << c.titleCode;
@@ -104,7 +104,7 @@ TEST_F(NormsTest, NormsOpenBySexAndTitleCode) {
   for (const char* gender : {"m", "w"}) {
     thePlayers[1].gender = gender;
     thePlayers[1].titleCode = 20;
-    const auto rows = WriteFideNorms(theTournament);
+    const auto rows = WriteFideNorms(theTournament, thePlayers);
     ASSERT_TRUE(rows.has_value());
     EXPECT_NE((*rows)[0].id, 1) << "a grandmaster has no row";
     EXPECT_FALSE(Has(File("fidenorm.txt"), "Player 1"));
@@ -113,7 +113,7 @@ TEST_F(NormsTest, NormsOpenBySexAndTitleCode) {
 
 TEST_F(NormsTest, CertificateAsWrittenByHand) {
   const NormCertificateRequest request{5, 0, "Riga", "90 min + 30 s"};
-  const std::string path = WriteNormCertificate(theTournament, request);
+  const std::string path = WriteNormCertificate(theTournament, thePlayers, request);
   EXPECT_EQ(path, TempFolder() + "fidenormID=5asGM.qtf");
   EXPECT_EQ(ReadFileText(path), ReadFileText(FixturePath("norms/fidenormID=5asGM.qtf")));
   EXPECT_TRUE(MessageTexts().empty()) << "the norm is made: no warning";
@@ -128,7 +128,7 @@ TEST_F(NormsTest, ShortOfTheNormWarnsAndStillWrites) {
   const int results[] = {1, 1, 1, 1, 1, 2, 0, 0, 0};
   for (int k = 1; k <= 9; ++k) SetGame(k, 1, k + 1, results[k - 1]);
   theTournament.currentRound = 9;
-  const std::string path = WriteNormCertificate(theTournament, {1, 0, "", ""});
+  const std::string path = WriteNormCertificate(theTournament, thePlayers, {1, 0, "", ""});
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_EQ(MessageTexts()[0],
             "The selected player: ID=1, Player 1 &has NOT achieved the GM norm!&Please try "
@@ -141,7 +141,7 @@ TEST_F(NormsTest, ShortOfTheNormWarnsAndStillWrites) {
 }
 
 TEST_F(NormsTest, CertificateWithoutGamesAndInARoundRobin) {
-  const std::string qtf = NormCertificateQtf(theTournament, {7, 1, "Delft", "classic"});
+  const std::string qtf = NormCertificateQtf(theTournament, thePlayers, {7, 1, "Delft", "classic"});
   EXPECT_TRUE(Has(qtf, "[_  IM ]"));
   EXPECT_TRUE(Has(qtf, "[* Number of games: ]0 ]"));
   EXPECT_TRUE(Has(qtf, "Rating Average (1.46c): ]0[* ,\n     Score required: ]0[* ,"));
@@ -152,20 +152,20 @@ TEST_F(NormsTest, CertificateWithoutGamesAndInARoundRobin) {
   theTournament.SetPairingSystem(PairingSystem::SingleRoundRobin);
   SetGame(1, 1, 2, 1);
   theTournament.currentRound = 1;
-  const std::string roundRobin = NormCertificateQtf(theTournament, {1, 1, "", ""});
+  const std::string roundRobin = NormCertificateQtf(theTournament, thePlayers, {1, 1, "", ""});
   EXPECT_TRUE(Has(roundRobin, ":: [s0;=b42;a42;R2 1]\n:: [s0;b42;a42;R2  Player 2 ]\n"));
   EXPECT_FALSE(Has(roundRobin, "1.43e"));
   EXPECT_FALSE(Has(roundRobin, "[s0;l255;b12;a42;R2 `-`-")) << "no rules";
 }
 
 TEST_F(NormsTest, CertificateRefusalsAndAFailedWrite) {
-  EXPECT_EQ(WriteNormCertificate(theTournament, {8, 0, "", ""}), "");
-  EXPECT_EQ(WriteNormCertificate(theTournament, {0, 0, "", ""}), "");
+  EXPECT_EQ(WriteNormCertificate(theTournament, thePlayers, {8, 0, "", ""}), "");
+  EXPECT_EQ(WriteNormCertificate(theTournament, thePlayers, {0, 0, "", ""}), "");
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Enter a valid ID for the Player",
                                                       "Enter a valid ID for the Player"}));
   dialogs.Clear();
   fs::create_directories(TempFolder() + "fidenormID=1asIM.qtf");
-  EXPECT_EQ(WriteNormCertificate(theTournament, {1, 1, "", ""}), "");
+  EXPECT_EQ(WriteNormCertificate(theTournament, thePlayers, {1, 1, "", ""}), "");
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_TRUE(Has(MessageTexts()[0], "fidenormID`=1asIM.qtf")) << MessageTexts()[0];
 }

@@ -72,7 +72,7 @@ class PlayerCardsTest : public NorvTest {
     SetGame(3, 1, 2, 2);
     SetGame(3, 4, 3, 0);
     t.currentRound = 3;
-    ComputeRatingChanges(t, 5);
+    ComputeRatingChanges(t, thePlayers, 5);
   }
   static std::string File(const std::string& name) {
     return ReadFileText(theTournament.tournamentFolder + name);

@@ -105,7 +105,7 @@ TEST_F(RatingsTest, ExpectedScoresCapTheDifference) {
     if (c.fide)
       ExpectedScoresFide(theTournament, 1, entries, 3);
     else
-      ExpectedScores(theTournament, 1, entries, 3);
+      ExpectedScores(theTournament, thePlayers, 1, entries, 3);
     EXPECT_DOUBLE_EQ(entries[1].difference, c.difference) << c.own << " v " << c.other;
     EXPECT_NEAR(entries[1].expected, c.expected, 1e-9) << c.own << " v " << c.other;
     EXPECT_EQ(entries[2].difference, 0);
@@ -136,7 +136,7 @@ TEST_F(RatingsTest, RatingChangeRoundsTheExpectedTotalItsOwnWay) {
     RegisterPlayers({2000, c.opponentA, c.opponentB});
     thePlayers[1].kcoeff = c.k;
     PlayerOneMeetsEveryone(c.results);
-    ComputeRatingChanges(theTournament, 3);
+    ComputeRatingChanges(theTournament, thePlayers, 3);
     EXPECT_FLOAT_EQ(thePlayers[1].RatingChange, c.change) << c.opponentA << " K " << c.k;
   }
   // 2400 against 2300 (0.64), 2050 (0.89 at the cap) and 2500 (0.36): 1.89 counts 1.9.
@@ -144,7 +144,7 @@ TEST_F(RatingsTest, RatingChangeRoundsTheExpectedTotalItsOwnWay) {
   RegisterPlayers({2400, 2300, 2050, 2500});
   thePlayers[1].kcoeff = 20;
   PlayerOneMeetsEveryone({1, 2, 0});
-  ComputeRatingChanges(theTournament, 4);
+  ComputeRatingChanges(theTournament, thePlayers, 4);
   EXPECT_FLOAT_EQ(thePlayers[1].RatingChange, -8.0f);
 }
 
@@ -170,7 +170,7 @@ TEST_F(RatingsTest, EstimatesForUnratedPlayers) {
     for (int r : ratings) thePlayers[++id].rtgfide = r;
     theTournament.numplayers = id;
     PlayerOneMeetsEveryone(c.results);
-    EstimateUnratedRatings(theTournament);
+    EstimateUnratedRatings(theTournament, thePlayers);
     EXPECT_EQ(theTournament.unratedEstimates[1], c.estimate) << testing::PrintToString(c.results);
     EXPECT_EQ(theTournament.unratedEstimates[2], *c.opponents.begin())
         << "a rated player keeps his";
@@ -180,22 +180,22 @@ TEST_F(RatingsTest, EstimatesForUnratedPlayers) {
 TEST_F(RatingsTest, PerformanceRating) {
   RegisterPlayers({2500, 2380, 2380, 2380, 2380, 2380, 2380, 2380, 2380, 2380});
   PlayerOneMeetsEveryone({1, 1, 1, 1, 1, 2, 2, 2, 2});  // 7 of 9
-  EXPECT_EQ(PerformanceRating(theTournament, 1), 2600);
-  EXPECT_EQ(PerformanceRating(theTournament, 5), 1700) << "one loss against 2500";
-  EXPECT_EQ(PerformanceRating(theTournament, 11), 0) << "no games";
+  EXPECT_EQ(PerformanceRating(theTournament, thePlayers, 1), 2600);
+  EXPECT_EQ(PerformanceRating(theTournament, thePlayers, 5), 1700) << "one loss against 2500";
+  EXPECT_EQ(PerformanceRating(theTournament, thePlayers, 11), 0) << "no games";
   ResetGlobals();
   RegisterPlayers({2000, 1800, 9500});
   PlayerOneMeetsEveryone({0, 4});
-  EXPECT_EQ(PerformanceRating(theTournament, 1), 0) << "exactly 1000 shows as 0";
-  EXPECT_EQ(PerformanceRating(theTournament, 2), 2800);
+  EXPECT_EQ(PerformanceRating(theTournament, thePlayers, 1), 0) << "exactly 1000 shows as 0";
+  EXPECT_EQ(PerformanceRating(theTournament, thePlayers, 2), 2800);
   theTournament.SetResult(3, 2, 1);
   theTournament.SetOpponent(3, 2, 1);
-  EXPECT_EQ(PerformanceRating(theTournament, 3), 2800);
+  EXPECT_EQ(PerformanceRating(theTournament, thePlayers, 3), 2800);
   thePlayers[1].pairingRating = 9500;
-  EXPECT_EQ(PerformanceRating(theTournament, 2), 9999);
+  EXPECT_EQ(PerformanceRating(theTournament, thePlayers, 2), 9999);
   // A file may hold ratings at the ends of int: no overflow, the same caps.
   thePlayers[1].pairingRating = INT_MAX - 1;
-  EXPECT_EQ(PerformanceRating(theTournament, 2), 9999);
+  EXPECT_EQ(PerformanceRating(theTournament, thePlayers, 2), 9999);
 }
 
 TEST_F(RatingsTest, NormPerformance) {
@@ -203,11 +203,11 @@ TEST_F(RatingsTest, NormPerformance) {
   RegisterPlayers({2500, 2380, 2380, 2380, 2380, 2380, 2380, 2380, 2380, 2380});
   PlayerOneMeetsEveryone({1, 1, 1, 1, 1, 2, 2, 2, 2});
   RoundInts ratings{};
-  EXPECT_EQ(NormPerformance(theTournament, 1, gm, ratings), 2600);
+  EXPECT_EQ(NormPerformance(theTournament, thePlayers, 1, gm, ratings), 2600);
   EXPECT_EQ(ratings[0], 2600);
   EXPECT_EQ(ratings[9], 2380);
-  EXPECT_EQ(NormPerformance(theTournament, 1, 4, ratings), 0);
-  EXPECT_EQ(NormPerformance(theTournament, 1, -1, ratings), 0);
+  EXPECT_EQ(NormPerformance(theTournament, thePlayers, 1, 4, ratings), 0);
+  EXPECT_EQ(NormPerformance(theTournament, thePlayers, 1, -1, ratings), 0);
 
   // Two opponents below the GM floor: only the first is counted at the floor.
   // (2200 + 2100 + 7 x 2400) / 9 = 2344.44; 6 of 9 gives dp[67] = 125.
@@ -215,7 +215,7 @@ TEST_F(RatingsTest, NormPerformance) {
   RegisterPlayers({2450, 2100, 2400, 2400, 2400, 2100, 2400, 2400, 2400, 2400});
   PlayerOneMeetsEveryone({1, 1, 1, 1, 1, 1, 0, 0, 0});
   ratings.fill(-1);
-  EXPECT_EQ(NormPerformance(theTournament, 1, gm, ratings), 2469);
+  EXPECT_EQ(NormPerformance(theTournament, thePlayers, 1, gm, ratings), 2469);
   EXPECT_EQ(ratings[1], 2200);
   EXPECT_EQ(ratings[5], 2100);
   EXPECT_EQ(ratings[2], 2400);
@@ -227,13 +227,13 @@ TEST_F(RatingsTest, NormPerformance) {
   thePlayers[2].rtgfide = 0;
   thePlayers[6].rtgfide = 0;
   thePlayers[1].rtgfide = 0;
-  EXPECT_EQ(NormPerformance(theTournament, 1, gm, ratings), 2369);
+  EXPECT_EQ(NormPerformance(theTournament, thePlayers, 1, gm, ratings), 2369);
   EXPECT_EQ(ratings[1], 2200);
   EXPECT_EQ(ratings[5], 1200);
 
   // An unrated player with two rated opponents does not qualify.
   for (int id = 5; id <= 10; ++id) thePlayers[id].rtgfide = 0;
-  EXPECT_EQ(NormPerformance(theTournament, 1, gm, ratings), 0);
+  EXPECT_EQ(NormPerformance(theTournament, thePlayers, 1, gm, ratings), 0);
   EXPECT_EQ(ratings[0], 0);
 }
 

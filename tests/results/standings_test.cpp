@@ -93,10 +93,10 @@ TEST_F(StandingsTest, SwissWithEveryGamePlayed) {
   theTournament.tieBreaks.fill(0);
   theTournament.tieBreaks[1] = 1;
   theTournament.tieBreaks[2] = 4;
-  EXPECT_EQ(SortByStandings(6), (std::vector<int>{4, 2, 5, 1, 6, 3}));
+  EXPECT_EQ(SortByStandings(theTournament, thePlayers, 6), (std::vector<int>{4, 2, 5, 1, 6, 3}));
   theTournament.tieBreaks[1] = 9;
   theTournament.tieBreaks[2] = 0;
-  EXPECT_EQ(SortByStandings(6), (std::vector<int>{4, 2, 1, 5, 6, 3}));
+  EXPECT_EQ(SortByStandings(theTournament, thePlayers, 6), (std::vector<int>{4, 2, 1, 5, 6, 3}));
 }
 
 // Full-point bye, forfeit, absence, half-point bye and a half point without tie-break.
@@ -183,7 +183,7 @@ TEST_F(StandingsTest, DoubleRoundRobin) {
   theTournament.tieBreaks.fill(0);
   theTournament.tieBreaks[1] = 4;
   theTournament.tieBreaks[2] = 2;
-  EXPECT_EQ(SortByStandings(3), (std::vector<int>{2, 1, 3}));
+  EXPECT_EQ(SortByStandings(theTournament, thePlayers, 3), (std::vector<int>{2, 1, 3}));
 }
 
 // A round paired but waiting for its results never counts, whoever asks.
@@ -205,7 +205,7 @@ TEST_F(StandingsTest, OnlyAppliedRoundsCount) {
   // Expected 0.76 (difference 200), counted 0.8: (1 - 0.8) x 20.
   EXPECT_FLOAT_EQ(thePlayers[1].RatingChange, 4.0f);
   // One win against 1800: 1800 + 800.
-  EXPECT_EQ(PerformanceRating(theTournament, 1), 2600);
+  EXPECT_EQ(PerformanceRating(theTournament, thePlayers, 1), 2600);
 }
 
 // The update stores the performance that "tblscore.txt" and "index.html" print:

@@ -142,7 +142,7 @@ std::string FsiChampionshipLists::RegionalCandidates(const Tournament& t,
 std::string FsiChampionshipLists::RegionalQualified(const Tournament& t, const std::string& region,
                                                     int percentage) {
   std::vector<int> byRight, provincial;
-  for (int id : SortByStandings(FsiListedPlayers(t))) {
+  for (int id : SortByStandings(t, thePlayers, FsiListedPlayers(t))) {
     const PlayerRecord& p = thePlayers[id];
     if (!OfRegion(p, region)) continue;
     if (p.rtgnat > kRatingBelowRight)
@@ -176,7 +176,7 @@ std::string FsiChampionshipLists::ProvincialQualified(const Tournament& t,
                                                       const std::string& province,
                                                       const std::string& date, int percentage,
                                                       bool numbered) {
-  const std::vector<int> order = SortByStandings(FsiListedPlayers(t));
+  const std::vector<int> order = SortByStandings(t, thePlayers, FsiListedPlayers(t));
   const auto inQuota = [&](int id) {
     const PlayerRecord& p = thePlayers[id];
     return ProvinceOf(p) == province && p.titleCode <= kHighestCodeInQuota;

@@ -136,7 +136,7 @@ std::string FsiEloFile::NormMessage(const std::vector<int>& normPlayers) {
 bool FsiEloFile::Write(Tournament& t) {
   const int players = LayoutPlayers(t);
   if (players < 1) return true;  // nothing to report
-  const std::vector<int> order = SortByStandings(players);
+  const std::vector<int> order = SortByStandings(t, thePlayers, players);
   KeepLeadersRating(order);
   std::vector<int> normPlayers;
   ReportFiles files;

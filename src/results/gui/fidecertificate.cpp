@@ -9,6 +9,7 @@
 
 #include "core/gui/formlayout.h"
 #include "core/gui/qtr.h"
+#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "results/normcertificate.h"
 
@@ -49,7 +50,7 @@ FIDECertificate::FIDECertificate(QWidget* parent)
 void FIDECertificate::Done() { WriteCertificate(fields_.Request()); }
 
 void FIDECertificate::WriteCertificate(const NormCertificateRequest& request) {
-  const std::string path = WriteNormCertificate(theTournament, request);
+  const std::string path = WriteNormCertificate(theTournament, thePlayers, request);
   if (!path.empty() && DocumentOpener()) DocumentOpener()(QString::fromStdString(path));
 }
 

@@ -78,7 +78,7 @@ void GroupRankingDialog::Done() {
   for (int g = 0; g < GroupRanking::kGroups; ++g)
     ranking_.Limits()[g] = {GroupRanking::FieldValue(lowFields[g]->text().toStdString()),
                             GroupRanking::FieldValue(highFields[g]->text().toStdString())};
-  writeFailed_ = !ranking_.WriteReportAndLimits(theTournament);
+  writeFailed_ = !ranking_.WriteReportAndLimits(theTournament, thePlayers);
   accept();
 }
 

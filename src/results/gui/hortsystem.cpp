@@ -41,7 +41,7 @@ HortSystem::HortSystem(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(grid, 1);
   layout->addLayout(buttons);
-  prizes_.Fill(theTournament);
+  prizes_.Fill(theTournament, thePlayers);
   FillGrid();
   connect(btndone, &QPushButton::clicked, this, &HortSystem::AssignPrizes);
   connect(btncanc, &QPushButton::clicked, this, &QDialog::reject);
