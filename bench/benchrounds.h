@@ -31,7 +31,7 @@ inline void PlayRound(int round, std::mt19937& rng) {
     digit = roll < 40 ? 1 : roll < 75 ? 0 : 5;
     t.SetPairCode(b, round, t.EncodePair(white, black, digit));
   }
-  ApplyRoundResults(t, round);
+  ApplyRoundResults(t, thePlayers, round);
   (void)ComputeStandings(t, thePlayers, round);
 }
 

@@ -62,7 +62,7 @@ void SetUpTournament(int players) {
   t.SetPairCode(0, 1, boards);
   for (int b = 1; b <= boards; ++b)
     t.SetPairCode(b, 1, t.EncodePair(2 * b - 1, 2 * b > players ? 0 : 2 * b, 9));
-  if (!WriteStandings(t, players)) std::abort();
+  if (!WriteStandings(t, thePlayers, players)) std::abort();
 }
 
 void LayOut(QtfEditor& editor) {

@@ -54,7 +54,7 @@ void ShowAndWritePairedRound(const PairingWindow& window) {
     (void)theRegistration.SaveTournament();
     window.showPlayerList();
   }
-  if (!t.isNationalGrades) (void)WriteEloPreview(t, t.numplayers, t.currentRound);
+  if (!t.isNationalGrades) (void)WriteEloPreview(t, thePlayers, t.numplayers, t.currentRound);
 }
 
 void StoreBoardExchange(BoardExchange& exchange) {

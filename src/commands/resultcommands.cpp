@@ -34,7 +34,7 @@ bool MayChangeResultsOf(int round) {
 EnterOutcome EnterBoardResult(int round, int board, const std::string& cell) {
   EnterOutcome outcome;
   Tournament& t = theTournament;
-  if (board < 1 || board > ListedBoards(round)) return outcome;
+  if (board < 1 || board > ListedBoards(t, round)) return outcome;
   const PartialResult parsed = ParsePartialResult(cell);
   if (parsed.kind == PartialResult::Kind::Empty) return outcome;
   if (!MayChangeResultsOf(round)) return outcome;
@@ -53,7 +53,7 @@ EnterOutcome EnterBoardResult(int round, int board, const std::string& cell) {
   t.SetFloater(black, round, parsed.black);
   t.SetPairCode(board, round, code);
   outcome.entered = true;
-  outcome.nextOpenBoard = NextOpenBoard(round, board + 1);
+  outcome.nextOpenBoard = NextOpenBoard(t, round, board + 1);
   if (outcome.nextOpenBoard == 0) outcome.updated = UpdateRoundResults(round);
   return outcome;
 }
@@ -65,11 +65,11 @@ bool UpdateRoundResults(int round) {
   // Only a paired round has boards to apply (never a list of empty boards).
   if (round < 1 || round > std::min(t.currentRound, t.MaxRound()) || t.Boards(round) < 1)
     return Refuse("Round not valid");
-  if (NextOpenBoard(round, 1) != 0)
+  if (NextOpenBoard(t, round, 1) != 0)
     return Refuse(
         "[s0;= There are still pairs without result. &] [s0;= Please insert all results or "
         "you will be not able to continue]");
-  ApplyRoundResults(t, round);
+  ApplyRoundResults(t, thePlayers, round);
   t.STATUS_ROUND = 0;
   // A missing round backup is told by the save; the results are in the file all the same.
   (void)t.SaveFile(SaveTarget::RoundBackup(t.currentRound));
@@ -90,7 +90,7 @@ bool ExchangeBoardColors(int round, int board) {
   if (!MayChangeResultsOf(round)) return false;
   if (!t.isSwissLayout) return Refuse("Option not available for Round Robin");
   if (round < 1 || round > std::min(t.currentRound, t.MaxRound())) return false;
-  if (board < 1 || board > ListedBoards(round)) return false;
+  if (board < 1 || board > ListedBoards(t, round)) return false;
   int white, black, digit;
   Tournament::DecodePair(t.PairCode(board, round), white, black, digit);
   if (!IsLayoutPlayer(t, white) || !IsLayoutPlayer(t, black)) return false;
@@ -110,7 +110,7 @@ bool ExchangeBoardColors(int round, int board) {
     const int whiteColour = t.Color(white, round);
     t.SetColor(white, round, t.Color(black, round));
     t.SetColor(black, round, whiteColour);
-    ApplyRoundResults(t, round);
+    ApplyRoundResults(t, thePlayers, round);
   }
   // Each failed write has told so; the exchange stands and the next save writes it.
   (void)t.SaveFile(SaveTarget::TournamentFile());
@@ -125,7 +125,7 @@ bool ExchangeBoardColors(int round, int board) {
 }
 
 bool ApplyCrossTableEdit(CrossTableEdit& edit, const CrossTableFields& fields) {
-  if (!edit.Apply(fields)) return false;
+  if (!edit.Apply(theTournament, fields)) return false;
   // Only the rounds whose results are applied count, as in every update.
   UpdateStandings(theTournament);
   return true;

@@ -16,13 +16,14 @@ namespace norv {
 namespace {
 
 bool WriteCrossTable(const Tournament& t, int players) {
-  return t.isSwissLayout ? WriteCrossTableSwiss(t) : WriteCrossTableRoundRobin(t, players);
+  return t.isSwissLayout ? WriteCrossTableSwiss(t, thePlayers)
+                         : WriteCrossTableRoundRobin(t, thePlayers, players);
 }
 
 // The standings report, and the rating variation pages while their web options are on.
 bool WriteStandingsPages(Tournament& t, int players) {
-  const bool written = WriteStandings(t, players);
-  const bool variation = !t.optelo || WriteRatingVariation(t);
+  const bool written = WriteStandings(t, thePlayers, players);
+  const bool variation = !t.optelo || WriteRatingVariation(t, thePlayers);
   const bool national = !t.optelonat || WriteNationalEloVariation(t);
   return written && variation && national;
 }
@@ -35,7 +36,7 @@ void UpdateStandings(Tournament& t, int roundCount) {
   const int players = ComputeStandings(t, thePlayers, roundCount);
   // Each writer tells its own failure; the next is written all the same.
   (void)WriteNavBar(t);
-  (void)WritePlayerCards(t, players);
+  (void)WritePlayerCards(t, thePlayers, players);
   (void)WriteStandingsPages(t, players);
   (void)WriteCrossTable(t, players);
   // The group standings are written only when Standing > Rank Groups asks.

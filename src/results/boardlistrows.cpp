@@ -2,6 +2,8 @@
 
 #include "core/format.h"
 #include "core/gamecodes.h"
+#include "core/playerrecord.h"
+#include "results/resultentry.h"
 
 namespace norv {
 
@@ -18,9 +20,7 @@ const PlayerRecord& PlayerOrBye(const PlayerTable& players, int id) {
 std::vector<BoardListRow> BoardListRows(const Tournament& tournament, const PlayerTable& players,
                                         int round) {
   std::vector<BoardListRow> rows;
-  int boards = tournament.Boards(round);
-  if (boards > tournament.MaxBoard()) boards = tournament.MaxBoard();
-  if (!tournament.isSwissLayout && tournament.numplayers % 2 == 1) --boards;
+  const int boards = ListedBoards(tournament, round);
   for (int b = 1; b <= boards; ++b) {
     const int code = tournament.PairCode(b, round);
     int white = 0, black = 0, digit = 0;

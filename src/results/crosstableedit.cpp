@@ -6,7 +6,6 @@
 #include "core/playerrecord.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
-#include "core/translation.h"
 #include "core/userdialogs.h"
 #include "results/roundaccess.h"
 
@@ -79,32 +78,28 @@ const std::array<const char*, 4> CrossTableEdit::kColourTexts = {kWhite, kBlack,
 
 CrossTableEdit::CrossTableEdit(int player) : player_(player) {}
 
-std::string CrossTableEdit::PlayerLabel() const {
+std::string CrossTableEdit::PlayerLabel(const PlayerTable& players) const {
   const bool known = player_ >= 0 && player_ <= kMaxPlayerId;
-  return std::to_string(player_) + " " + (known ? thePlayers[player_].name : std::string());
+  return std::to_string(player_) + " " + (known ? players[player_].name : std::string());
 }
 
-bool CrossTableEdit::RoundInRange(const std::string& text, int& round) const {
-  const Tournament& t = theTournament;
+bool CrossTableEdit::RoundInRange(const Tournament& t, const std::string& text, int& round) {
   if (ParseIntStrict(text, round) && round >= 1 && round <= std::min(t.currentRound, t.MaxRound()))
     return true;
-  Dialogs().Exclamation(Tr("Round out of range"));
-  return false;
+  return Refuse("Round out of range");
 }
 
-bool CrossTableEdit::ValidOpponent(const std::string& text, int& opponent) const {
+bool CrossTableEdit::ValidOpponent(const Tournament& t, const std::string& text,
+                                   int& opponent) const {
   opponent = 0;
   const bool number = Trim(text).empty() || ParseIntStrict(text, opponent);
-  if (number && opponent >= 0 && opponent <= LayoutPlayers(theTournament) && opponent != player_)
-    return true;
-  Dialogs().Exclamation(Tr("Set a valid opponent for the selected player"));
-  return false;
+  if (number && opponent >= 0 && opponent <= LayoutPlayers(t) && opponent != player_) return true;
+  return Refuse("Set a valid opponent for the selected player");
 }
 
-bool CrossTableEdit::ShowRound(CrossTableFields& fields) {
+bool CrossTableEdit::ShowRound(const Tournament& t, CrossTableFields& fields) {
   int round = 0;
-  if (!RoundInRange(fields.round, round)) return false;
-  const Tournament& t = theTournament;
+  if (!RoundInRange(t, fields.round, round)) return false;
   const int opponent = t.Opponent(player_, round);
   const int colour = t.Color(player_, round);
   const int result = t.Result(player_, round);
@@ -122,24 +117,25 @@ bool CrossTableEdit::ShowRound(CrossTableFields& fields) {
   return true;
 }
 
-int CrossTableEdit::ResultCode(const CrossTableFields& fields, int round, int opponent) const {
-  const int stored = theTournament.Result(player_, round);
+int CrossTableEdit::ResultCode(const Tournament& t, const CrossTableFields& fields, int round,
+                               int opponent) const {
+  const int stored = t.Result(player_, round);
   if (!IsListedResult(fields.result)) return stored;  // the code shown for it
   const bool asShown = !fields.resultChosen && round == shownRound_ && opponent == shownOpponent_ &&
                        fields.result == shownResult_;
   return asShown ? stored : ChosenCode(fields.result, opponent);
 }
 
-bool CrossTableEdit::Apply(const CrossTableFields& fields) {
-  Tournament& t = theTournament;
+bool CrossTableEdit::Apply(Tournament& t, const CrossTableFields& fields) {
   if (player_ < 1 || player_ > LayoutPlayers(t)) return false;  // built for no player
   int round = 0, opponent = 0;
-  if (!RoundInRange(fields.round, round) || !ValidOpponent(fields.opponent, opponent)) return false;
+  if (!RoundInRange(t, fields.round, round) || !ValidOpponent(t, fields.opponent, opponent))
+    return false;
   int result = 0, colour = 0;
   if (fields.result == kNull) {
     opponent = 0;  // an unplayed round: no opponent, no colour, no result
   } else {
-    result = ResultCode(fields, round, opponent);
+    result = ResultCode(t, fields, round, opponent);
     colour = ColourCode(fields.colour, result);
   }
   t.SetOpponent(player_, round, opponent);

@@ -6,6 +6,9 @@
 #include <array>
 #include <string>
 
+#include "core/playertable.h"
+#include "core/tournament.h"
+
 namespace norv {
 
 // The editor's fields as texts, as the dialog and the driver hold them.
@@ -29,22 +32,24 @@ class CrossTableEdit {
   explicit CrossTableEdit(int player);
   int Player() const { return player_; }
   // The id, a blank and the player's name.
-  std::string PlayerLabel() const;
+  std::string PlayerLabel(const PlayerTable& players) const;
 
   // Loads the entries of the round in `fields.round` into the other fields; false
   // after "Round out of range", the fields left as they were.
-  [[nodiscard]] bool ShowRound(CrossTableFields& fields);
+  [[nodiscard]] bool ShowRound(const Tournament& t, CrossTableFields& fields);
   // "Ok": checks the round and the opponent and writes the player's entries of
   // the round. False after its message, nothing changed.
   // A result and an opponent left as shown keep the round's stored code, so "Ok"
   // without a change changes nothing; a result picked on purpose, even the one
   // shown (a "0" over a forfeit loss), writes the code of the choice.
-  [[nodiscard]] bool Apply(const CrossTableFields& fields);
+  [[nodiscard]] bool Apply(Tournament& t, const CrossTableFields& fields);
 
  private:
-  [[nodiscard]] bool RoundInRange(const std::string& text, int& round) const;
-  [[nodiscard]] bool ValidOpponent(const std::string& text, int& opponent) const;
-  int ResultCode(const CrossTableFields& fields, int round, int opponent) const;
+  [[nodiscard]] static bool RoundInRange(const Tournament& t, const std::string& text, int& round);
+  [[nodiscard]] bool ValidOpponent(const Tournament& t, const std::string& text,
+                                   int& opponent) const;
+  int ResultCode(const Tournament& t, const CrossTableFields& fields, int round,
+                 int opponent) const;
 
   int player_;
   int shownRound_ = 0;

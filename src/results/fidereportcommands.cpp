@@ -2,36 +2,47 @@
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "core/translation.h"
 #include "core/userdialogs.h"
 #include "results/tournamentfidecards.h"
 #include "results/tournamentnorms.h"
 
 namespace norv {
 
-bool FideReportsAvailable() {
-  if (theTournament.isClosed) return true;
-  Dialogs().Exclamation(Tr("Option available after the closure&of the registration"));
-  return false;
+namespace {
+
+bool ReportsAvailable(const Tournament& t) {
+  if (t.isClosed) return true;
+  return Refuse("Option available after the closure&of the registration");
 }
 
+using ReportWriter = bool (*)(Tournament&, const PlayerTable&);
+
+// The report's file, for the output tab; "" when refused or not written. A text
+// that could not be written is not shown: an earlier one would pass for now.
+// (A page the writer could not write is told alone.)
+std::string ReportFile(Tournament& t, const PlayerTable& players, ReportWriter write,
+                       const char* fileName) {
+  if (!ReportsAvailable(t)) return "";
+  if (!write(t, players)) return "";
+  return t.tournamentFolder + fileName;
+}
+
+}  // namespace
+
+bool FideReportsAvailable() { return ReportsAvailable(theTournament); }
+
 std::string RatingVariationFile() {
-  if (!FideReportsAvailable()) return "";
-  // A text that could not be written is not shown: an earlier one would pass for now.
-  // Its page is told alone.
-  if (!WriteRatingVariation(theTournament)) return "";
-  return theTournament.tournamentFolder + "felovar.txt";
+  return ReportFile(theTournament, thePlayers, WriteRatingVariation, "felovar.txt");
 }
 
 std::string HistoryCardFile() {
-  if (!FideReportsAvailable()) return "";
-  if (!WriteFideCards(theTournament)) return "";
-  return theTournament.tournamentFolder + "fidecard.txt";
+  return ReportFile(theTournament, thePlayers, WriteFideCards, "fidecard.txt");
 }
 
 std::optional<std::vector<NormFinderRow>> FindNorms() {
-  if (!FideReportsAvailable()) return std::nullopt;
-  return WriteFideNorms(theTournament, thePlayers);
+  Tournament& t = theTournament;
+  if (!ReportsAvailable(t)) return std::nullopt;
+  return WriteFideNorms(t, thePlayers);
 }
 
 }  // namespace norv

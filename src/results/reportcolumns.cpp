@@ -2,6 +2,7 @@
 
 #include "core/escape.h"
 #include "core/format.h"
+#include "core/gamecodes.h"
 #include "core/standingsorder.h"
 
 namespace norv {
@@ -34,12 +35,29 @@ std::string TieBreakLabel(const Tournament& t, int code) {
   return code >= 0 && code < kTieBreakSlots ? t.tieBreakLabels[code] : std::string();
 }
 
+TieBreakFigure FigureOf(int code) {
+  if (code <= static_cast<int>(TieBreak::AverageRatingOpp)) return TieBreakFigure::Decimals;
+  if (code <= static_cast<int>(TieBreak::MostWins)) return TieBreakFigure::Count;
+  return TieBreakFigure::SumOfDifferences;
+}
+
+std::string TieBreakValueText(const PlayerRecord& p, int code, int sumDiffWidth) {
+  const double v = TieBreakValue(p, code);
+  switch (FigureOf(code)) {
+    case TieBreakFigure::Decimals:
+      return StrFormat("%6.2f", v);
+    case TieBreakFigure::Count:
+      return StrFormat("%4.0f", v);
+    case TieBreakFigure::SumOfDifferences:
+      break;
+  }
+  return StrFormat("%*.0f", sumDiffWidth, v);
+}
+
 std::string TieBreakText(const PlayerRecord& p, int code, int sumDiffWidth) {
   if (!IsTieBreakColumn(code)) return "";
-  const double v = TieBreakValue(p, code);
-  if (code <= 6) return StrFormat(" %6.2f ", v);
-  if (code <= 8) return StrFormat("  %4.0f  ", v);
-  return StrFormat("  %*.0f  ", sumDiffWidth, v);
+  const std::string value = TieBreakValueText(p, code, sumDiffWidth);
+  return FigureOf(code) == TieBreakFigure::Decimals ? " " + value + " " : "  " + value + "  ";
 }
 
 }  // namespace norv

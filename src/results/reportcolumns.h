@@ -24,6 +24,13 @@ std::string ListName(const PlayerRecord& p, bool withdrawnMark = true);
 std::vector<int> TieBreakColumnCodes(const std::vector<int>& slots);
 // The header's label of a code ("" for a code without one).
 std::string TieBreakLabel(const Tournament& t, int code);
+// How a tie-break column shows its value: with decimals (codes 1..6), as a count
+// (7 and 8), or as the sum of the differences (9).
+enum class TieBreakFigure { Decimals, Count, SumOfDifferences };
+TieBreakFigure FigureOf(int code);
+// The value alone: "%6.2f" for codes 1..6, "%4.0f" for 7 and 8, code 9
+// `sumDiffWidth` wide.
+std::string TieBreakValueText(const PlayerRecord& p, int code, int sumDiffWidth);
 // The value of a column in a text report: " %6.2f " for codes 1..6, "  %4.0f  " for
 // 7 and 8, code 9 `sumDiffWidth` wide; "" for a code without a column.
 std::string TieBreakText(const PlayerRecord& p, int code, int sumDiffWidth = 5);

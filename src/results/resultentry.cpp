@@ -3,22 +3,11 @@
 #include <algorithm>
 
 #include "core/gamecodes.h"
-#include "core/playerrecord.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
-#include "core/translation.h"
-#include "core/userdialogs.h"
-#include "results/roundaccess.h"
 #include "results/tournamentresults.h"
-#include "results/tournamentstandings.h"
 
 namespace norv {
-
-namespace {
-
-bool ValidRound(int round) { return round >= 1 && round <= theTournament.MaxRound(); }
-
-}  // namespace
 
 PartialResult ParsePartialResult(const std::string& cell) {
   PartialResult out;
@@ -45,29 +34,28 @@ int PartialPointsDigit(int white, int black) {
   return static_cast<int>(BoardResult::Draw);
 }
 
-int ListedBoards(int round) {
-  const Tournament& t = theTournament;
-  if (!ValidRound(round)) return 0;
+int ListedBoards(const Tournament& t, int round) {
+  if (round < 1 || round > t.MaxRound()) return 0;
   int boards = std::clamp(t.Boards(round), 0, t.MaxBoard());
   // The last board of an odd round robin is the dummy game of the player who sits out.
   if (!t.isSwissLayout && t.numplayers % 2 == 1 && boards > 0) --boards;
   return boards;
 }
 
-bool IsOpenBoard(int round, int board) {
-  if (board < 1 || board > ListedBoards(round)) return false;
-  const int code = theTournament.PairCode(board, round);
-  return BoardResultText(theTournament, code % 10, code, round) == " ... ";
+bool IsOpenBoard(const Tournament& t, int round, int board) {
+  if (board < 1 || board > ListedBoards(t, round)) return false;
+  const int code = t.PairCode(board, round);
+  return BoardResultText(t, code % 10, code, round) == " ... ";
 }
 
-int NextOpenBoard(int round, int fromBoard) {
-  const int boards = ListedBoards(round);
+int NextOpenBoard(const Tournament& t, int round, int fromBoard) {
+  const int boards = ListedBoards(t, round);
   if (boards == 0) return 0;
   fromBoard = std::clamp(fromBoard, 1, boards + 1);
   for (int b = fromBoard; b <= boards; ++b)
-    if (IsOpenBoard(round, b)) return b;
+    if (IsOpenBoard(t, round, b)) return b;
   for (int b = 1; b < fromBoard; ++b)
-    if (IsOpenBoard(round, b)) return b;
+    if (IsOpenBoard(t, round, b)) return b;
   return 0;
 }
 

@@ -4,6 +4,8 @@
 // commands/resultcommands.h).
 #include <string>
 
+#include "core/tournament.h"
+
 namespace norv {
 
 // What a "Partial" cell holds: two integers, white's first.
@@ -20,11 +22,11 @@ PartialResult ParsePartialResult(const std::string& cell);
 int PartialPointsDigit(int white, int black);
 
 // Boards the round manager lists for a round: all but the dummy game of an odd round robin.
-int ListedBoards(int round);
+int ListedBoards(const Tournament& t, int round);
 // True when a listed board of the round still reads " ... ".
-bool IsOpenBoard(int round, int board);
+bool IsOpenBoard(const Tournament& t, int round, int board);
 // The first open board from `fromBoard` to the last, then from the first; 0 when none.
-int NextOpenBoard(int round, int fromBoard);
+int NextOpenBoard(const Tournament& t, int round, int fromBoard);
 
 // A BoardResult seen from the other colour: 0 and 1, 3 and 4 change places, a
 // non-standard result (8) becomes open (9), the others stay.

@@ -2,6 +2,7 @@
 
 #include "core/escape.h"
 #include "core/paths.h"
+#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
@@ -41,51 +42,50 @@ const char* FileName(StandingItem item) {
 }
 
 // A file the item only shows, or reads, is not there.
-bool Present(const std::string& fileName) {
-  if (FileExists(theTournament.tournamentFolder + fileName)) return true;
+bool Present(const Tournament& t, const std::string& fileName) {
+  if (FileExists(t.tournamentFolder + fileName)) return true;
   Dialogs().Exclamation(EscapeQtf(fileName) + " " + Tr("not found"));
   return false;
 }
 
-}  // namespace
-
-bool StandingItemAllowed(StandingItem item) {
-  if (!theTournament.isClosed) {
-    Dialogs().Exclamation(Tr("Option available after the closure&of the registration"));
-    return false;
-  }
-  if (item == StandingItem::MissingPointScore && !theTournament.isSwissLayout) {
+bool ItemAllowed(const Tournament& t, StandingItem item) {
+  if (!t.isClosed) return Refuse("Option available after the closure&of the registration");
+  if (item == StandingItem::MissingPointScore && !t.isSwissLayout) {
     Dialogs().Information(Tr("Option not available for Round Robin"));
     return false;
   }
-  if (item == StandingItem::Groups && !RulesOf(theTournament.system).userGroups) {
-    Dialogs().Exclamation(Tr("Option available only for swiss GROUP pairing system"));
-    return false;
-  }
+  if (item == StandingItem::Groups && !RulesOf(t.system).userGroups)
+    return Refuse("Option available only for swiss GROUP pairing system");
   return true;
 }
 
-bool RunStandingItem(StandingItem item) {
-  Tournament& t = theTournament;
+// The Missing Point Score stores each player's score.
+bool RunItem(Tournament& t, PlayerTable& players, StandingItem item) {
   switch (item) {
     case StandingItem::SortedCrossTable:
-      return WriteSortedCrossTable(t, t.numplayers);
+      return WriteSortedCrossTable(t, players, t.numplayers);
     case StandingItem::MissingPointScore:
-      return WriteMissingPointScore(t, thePlayers);
+      return WriteMissingPointScore(t, players);
     case StandingItem::Federations:
-      return WriteFederationRanking(t, thePlayers);
+      return WriteFederationRanking(t, players);
     // Rewritten by every standings update.
     case StandingItem::Categories:
-      return Present(FileName(item));
+      return Present(t, FileName(item));
     // Without the groups there is nothing to rank by; what stands in their
     // place is told by their reader.
     case StandingItem::Groups:
-      if (PlayerGroups::FileExists(t.tournamentFolder)) return WriteGroupStandings(t, thePlayers);
-      return Present(PlayerGroups::kFileName);  // nothing there: told as not found
+      if (PlayerGroups::FileExists(t.tournamentFolder)) return WriteGroupStandings(t, players);
+      return Present(t, PlayerGroups::kFileName);  // nothing there: told as not found
     default:
       return true;  // the dialogs do their own work
   }
 }
+
+}  // namespace
+
+bool StandingItemAllowed(StandingItem item) { return ItemAllowed(theTournament, item); }
+
+bool RunStandingItem(StandingItem item) { return RunItem(theTournament, thePlayers, item); }
 
 std::string StandingFileToShow(StandingItem item) {
   const std::string name = FileName(item);

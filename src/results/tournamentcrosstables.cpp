@@ -82,7 +82,8 @@ std::string SwissHtmlCell(const RoundEntry& e) {
 
 // The header and rows of the round-by-round tables: rows in `order`, numbered
 // from 1, one cell per round.
-std::string RoundByRoundText(const Tournament& t, const std::vector<int>& order, int rounds,
+std::string RoundByRoundText(const Tournament& t, const PlayerTable& players,
+                             const std::vector<int>& order, int rounds,
                              const std::string& scoreLabel, const CellWriter& cell) {
   std::string text = ReportHeadText(t) + Tr(" Cross Table at round ") + std::to_string(rounds) +
                      "\n\n ID NAME                 " + RatingLabel(t) + "   T  Fed  " + scoreLabel +
@@ -91,7 +92,7 @@ std::string RoundByRoundText(const Tournament& t, const std::vector<int>& order,
   text += "\n" + std::string(44 + 6 * rounds, '-') + "\n";
   for (size_t row = 0; row < order.size(); ++row) {
     const int id = order[row];
-    const PlayerRecord& p = thePlayers[id];
+    const PlayerRecord& p = players[id];
     text +=
         StrFormat("%3d %s %4d %3.3s %3.3s %4.1f | ", static_cast<int>(row + 1), ListName(p).c_str(),
                   p.pairingRating, p.title.c_str(), p.country.c_str(), p.score);
@@ -131,8 +132,8 @@ std::string RowOpening(int number) {
 }
 
 // The player's cells of a Swiss page row, up to the score.
-std::string SwissPlayerCells(const Tournament& t, int id) {
-  const PlayerRecord& p = thePlayers[id];
+std::string SwissPlayerCells(const Tournament& t, const PlayerTable& players, int id) {
+  const PlayerRecord& p = players[id];
   return StrFormat("<td> %3d </td> <td align=center> ", id) +
          EscapeHtml(StrFormat("%3s", p.title.c_str())) +
          StrFormat(" </td> <td> <a href=\"playercard.html#%d\"> ", id) + EscapeHtml(ListName(p)) +
@@ -140,14 +141,14 @@ std::string SwissPlayerCells(const Tournament& t, int id) {
          FederationCellContent(t, p.country) + StrFormat("</td> <td>%4.1f</td>", p.score);
 }
 
-std::string SwissPage(const Tournament& t, int players, int rounds) {
+std::string SwissPage(const Tournament& t, const PlayerTable& players, int count, int rounds) {
   std::string html = PageStart(t, rounds) +
                      "<th>ID</th> <th width=\"50\">T</th> <th width=\"200\">NAME</th> <th>" +
                      RatingLabel(t) + "</th> <th>Fed</th> <th>Pts</th>\n";
   for (int r = 1; r <= rounds; ++r) html += "<th width=40>" + std::to_string(r) + "</th>";
   html += "</tr> \n";
-  for (int id = 1; id <= players; ++id) {
-    html += RowOpening(id) + SwissPlayerCells(t, id);
+  for (int id = 1; id <= count; ++id) {
+    html += RowOpening(id) + SwissPlayerCells(t, players, id);
     for (int r = 1; r <= rounds; ++r) html += SwissHtmlCell(EntryOf(t, id, r));
     html += "\n</tr>\n";
   }
@@ -195,26 +196,27 @@ std::string MatrixCell(const Tournament& t, int row, int column, int rounds, int
 // Every applied board between two players that did not end 1-0, 0-1 or in a draw.
 // The remark on a board between two players that did not end 1-0, 0-1 or in a
 // draw; "" for any other board.
-std::string RemarkOf(const Tournament& t, int round, int board) {
+std::string RemarkOf(const Tournament& t, const PlayerTable& players, int round, int board) {
   const int code = t.PairCode(board, round);
   int white, black, digit;
   Tournament::DecodePair(code, white, black, digit);
   if (white == 0 || black == 0 || !IsLayoutPlayer(t, white) || !IsLayoutPlayer(t, black)) return "";
   if (digit == 0 || digit == 1 || digit == 5) return "";
-  return StrFormat("round %2d: %-20.20s - %-20.20s = %s\n", round, thePlayers[white].name.c_str(),
-                   thePlayers[black].name.c_str(), BoardResultText(t, digit, code, round).c_str());
+  return StrFormat("round %2d: %-20.20s - %-20.20s = %s\n", round, players[white].name.c_str(),
+                   players[black].name.c_str(), BoardResultText(t, digit, code, round).c_str());
 }
 
-std::string Remarks(const Tournament& t, int rounds) {
+std::string Remarks(const Tournament& t, const PlayerTable& players, int rounds) {
   std::string text;
   for (int r = 1; r <= rounds; ++r) {
     const int boards = std::clamp(t.Boards(r), 0, t.MaxBoard());
-    for (int b = 1; b <= boards; ++b) text += RemarkOf(t, r, b);
+    for (int b = 1; b <= boards; ++b) text += RemarkOf(t, players, r, b);
   }
   return text;
 }
 
-std::string RoundRobinText(const Tournament& t, const std::vector<int>& order, int rounds) {
+std::string RoundRobinText(const Tournament& t, const PlayerTable& players,
+                           const std::vector<int>& order, int rounds) {
   const int games = RoundRobinCycles(t.system);
   const int n = static_cast<int>(order.size());
   std::string text =
@@ -222,26 +224,28 @@ std::string RoundRobinText(const Tournament& t, const std::vector<int>& order, i
   for (int pos = 1; pos <= n; ++pos) text += StrFormat("%3d ", pos);
   text += "\n" + std::string(46 + 4 * n, '-') + "\n";
   for (int row = 0; row < n; ++row) {
-    const PlayerRecord& p = thePlayers[order[row]];
+    const PlayerRecord& p = players[order[row]];
     text += StrFormat("%3d %s %4d %3.3s %3.3s %5.1f  | ", row + 1, ListName(p, false).c_str(),
                       p.pairingRating, p.title.c_str(), p.country.c_str(), p.score);
     for (int col = 0; col < n; ++col)
       text += col == row ? " *  " : MatrixCell(t, order[row], order[col], rounds, games);
     text += "\n";
   }
-  return text + "\nRemark:\n" + Remarks(t, rounds) + ReportFooterText();
+  return text + "\nRemark:\n" + Remarks(t, players, rounds) + ReportFooterText();
 }
 
 // The player's cells of a round-robin page row, up to the score.
-std::string RoundRobinPlayerCells(const Tournament& t, int position, int id) {
-  const PlayerRecord& p = thePlayers[id];
+std::string RoundRobinPlayerCells(const Tournament& t, const PlayerTable& players, int position,
+                                  int id) {
+  const PlayerRecord& p = players[id];
   return StrFormat("<td>%3d</td> <td> <a href=\"playercard.html#%d\"> ", position, id) +
          EscapeHtml(p.title) + " " + EscapeHtml(ListName(p, false)) +
          StrFormat(" </a> </td> <td>%4d</td> <td>", p.pairingRating) +
          FederationCellContent(t, p.country) + StrFormat("</td> <td>%4.1f</td>", p.score);
 }
 
-std::string RoundRobinPage(const Tournament& t, const std::vector<int>& order, int rounds) {
+std::string RoundRobinPage(const Tournament& t, const PlayerTable& players,
+                           const std::vector<int>& order, int rounds) {
   const int games = RoundRobinCycles(t.system);
   const int n = static_cast<int>(order.size());
   std::string html = PageStart(t, rounds) + "<th> N </th> <th width=\"180\">NAME</th> <th>" +
@@ -249,7 +253,7 @@ std::string RoundRobinPage(const Tournament& t, const std::vector<int>& order, i
   for (int pos = 1; pos <= n; ++pos) html += "<th> " + std::to_string(pos) + " </th>";
   html += "</tr> \n";
   for (int row = 0; row < n; ++row) {
-    html += RowOpening(row + 1) + RoundRobinPlayerCells(t, row + 1, order[row]);
+    html += RowOpening(row + 1) + RoundRobinPlayerCells(t, players, row + 1, order[row]);
     for (int col = 0; col < n; ++col) {
       html += col == row ? "<td bgcolor=\"#000000\" width=\"27\"> &nbsp; </td>"
                          : "<td align=\"center\">" +
@@ -279,28 +283,28 @@ bool WriteCrossTableFiles(const Tournament& t, const std::string& text,
 
 }  // namespace
 
-bool WriteCrossTableSwiss(const Tournament& t) {
+bool WriteCrossTableSwiss(const Tournament& t, const PlayerTable& players) {
   if (t.tournamentFolder.empty()) return true;  // no tournament to write for
-  const int players = LayoutPlayers(t);
+  const int count = LayoutPlayers(t);
   const int applied = AppliedRounds(t);
-  return WriteCrossTableFiles(t,
-                              RoundByRoundText(t, IdOrder(players), applied, "Pts", SwissTextCell),
-                              [&] { return SwissPage(t, players, applied); });
+  return WriteCrossTableFiles(
+      t, RoundByRoundText(t, players, IdOrder(count), applied, "Pts", SwissTextCell),
+      [&] { return SwissPage(t, players, count, applied); });
 }
 
-bool WriteCrossTableRoundRobin(const Tournament& t, int players) {
+bool WriteCrossTableRoundRobin(const Tournament& t, const PlayerTable& players, int count) {
   if (t.tournamentFolder.empty()) return true;
   const std::vector<int> order =
-      SortByStandings(t, thePlayers, std::clamp(players, 0, LayoutMaxPlayer(t)));
+      SortByStandings(t, players, std::clamp(count, 0, LayoutMaxPlayer(t)));
   const int applied = AppliedRounds(t);
-  return WriteCrossTableFiles(t, RoundRobinText(t, order, applied),
-                              [&] { return RoundRobinPage(t, order, applied); });
+  return WriteCrossTableFiles(t, RoundRobinText(t, players, order, applied),
+                              [&] { return RoundRobinPage(t, players, order, applied); });
 }
 
-bool WriteSortedCrossTable(const Tournament& t, int players) {
+bool WriteSortedCrossTable(const Tournament& t, const PlayerTable& players, int count) {
   if (t.tournamentFolder.empty()) return true;
   const std::vector<int> order =
-      SortByStandings(t, thePlayers, std::clamp(players, 0, LayoutMaxPlayer(t)));
+      SortByStandings(t, players, std::clamp(count, 0, LayoutMaxPlayer(t)));
   const std::vector<int> positions = PositionsOf(order);
   const auto cell = [&positions](const RoundEntry& e) {
     if (e.opponent == 0) {
@@ -312,7 +316,7 @@ bool WriteSortedCrossTable(const Tournament& t, int players) {
     return ResultSign(e.result, false) + ColourLetter(e.colour) +
            StrFormat("%-3d ", positions[e.opponent]);
   };
-  const std::string text = RoundByRoundText(t, order, AppliedRounds(t), "Scr", cell);
+  const std::string text = RoundByRoundText(t, players, order, AppliedRounds(t), "Scr", cell);
   ReportFiles files;
   files.Write(t.tournamentFolder + "sortcros.txt", text + ReportFooterText(), Durability::Output);
   return files.Report();

@@ -2,16 +2,20 @@
 // The cross tables: "crosstbl.txt" and the site's "crosstbl.html" of either
 // layout, and "sortcros.txt". Only the rounds whose results are applied are
 // shown, so a round still waiting for its results never looks played.
+#include "core/playertable.h"
 #include "core/tournament.h"
 
 namespace norv {
 
 // The cross tables over the applied rounds: "crosstbl.txt" and the site's
-// "crosstbl.html", players in id order (Swiss) or as a matrix in standings order
-// (round robin); "sortcros.txt" in standings order with opponents by position.
-// False, after one message, when a file could not be written.
-[[nodiscard]] bool WriteCrossTableSwiss(const Tournament& t);
-[[nodiscard]] bool WriteCrossTableRoundRobin(const Tournament& t, int players);
-[[nodiscard]] bool WriteSortedCrossTable(const Tournament& t, int players);
+// "crosstbl.html", players in id order (Swiss) or players 1..count as a matrix in
+// standings order (round robin); "sortcros.txt" of players 1..count in standings
+// order with opponents by position. False, after one message, when a file could
+// not be written.
+[[nodiscard]] bool WriteCrossTableSwiss(const Tournament& t, const PlayerTable& players);
+[[nodiscard]] bool WriteCrossTableRoundRobin(const Tournament& t, const PlayerTable& players,
+                                             int count);
+[[nodiscard]] bool WriteSortedCrossTable(const Tournament& t, const PlayerTable& players,
+                                         int count);
 
 }  // namespace norv

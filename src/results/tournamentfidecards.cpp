@@ -42,24 +42,24 @@ struct FideRecord {
   double Average() const { return games > 0 ? opponentsRating / games : 0; }
 };
 
-bool IsFideRated(int id) { return thePlayers[id].rtgfide > 0; }
+bool IsFideRated(const PlayerTable& players, int id) { return players[id].rtgfide > 0; }
 
 // A rated player counts the opponents with an estimate; an unrated one the rated opponents.
-bool Counts(const Tournament& t, bool rated, int opponent) {
-  return rated ? t.unratedEstimates[opponent] > 0 : IsFideRated(opponent);
+bool Counts(const Tournament& t, const PlayerTable& players, bool rated, int opponent) {
+  return rated ? t.unratedEstimates[opponent] > 0 : IsFideRated(players, opponent);
 }
 
-int CountedGames(const Tournament& t, int i, bool rated, int rounds) {
+int CountedGames(const Tournament& t, const PlayerTable& players, int i, bool rated, int rounds) {
   int games = 0;
   for (int k = 1; k <= rounds; ++k)
-    if (IsPlayedGame(t, i, k) && Counts(t, rated, OpponentAt(t, i, k))) ++games;
+    if (IsPlayedGame(t, i, k) && Counts(t, players, rated, OpponentAt(t, i, k))) ++games;
   return games;
 }
 
-FideRecord BuildFideRecord(const Tournament& t, int i, int rounds) {
+FideRecord BuildFideRecord(const Tournament& t, const PlayerTable& players, int i, int rounds) {
   FideRecord r;
-  r.rated = IsFideRated(i);
-  r.games = CountedGames(t, i, r.rated, rounds);
+  r.rated = IsFideRated(players, i);
+  r.games = CountedGames(t, players, i, r.rated, rounds);
   const bool estimated = t.unratedEstimates[i] > 0;
   ExpectedScoreTable entries{};
   ExpectedScoresFide(t, i, entries, rounds);
@@ -69,7 +69,7 @@ FideRecord BuildFideRecord(const Tournament& t, int i, int rounds) {
     line.round = k;
     line.opponent = OpponentAt(t, i, k);
     line.colour = t.Color(i, k);
-    if (!Counts(t, r.rated, line.opponent)) continue;
+    if (!Counts(t, players, r.rated, line.opponent)) continue;
     line.empty = !r.rated && !estimated;
     if (line.empty && r.games < 3) continue;
     r.opponentsRating += t.unratedEstimates[line.opponent];
@@ -90,8 +90,8 @@ bool IsReported(const Tournament& t, int i, const FideRecord& r) {
 
 const char* ColourText(int colour) { return colour == 1 ? "W " : colour == -1 ? " B" : "  "; }
 
-std::string CardHead(const Tournament& t, int i) {
-  const PlayerRecord& p = thePlayers[i];
+std::string CardHead(const Tournament& t, const PlayerTable& players, int i) {
+  const PlayerRecord& p = players[i];
   std::string text =
       "\n  Name: " + p.name + ",   Startingrank-Number = " + std::to_string(i) + "\n";
   text += "  Fide ID: " + std::to_string(p.idfide) + ", Rating: " + std::to_string(p.rtgfide) +
@@ -106,11 +106,11 @@ std::string CardHead(const Tournament& t, int i) {
          rule;
 }
 
-std::string CardLines(const Tournament& t, const FideRecord& r) {
+std::string CardLines(const Tournament& t, const PlayerTable& players, const FideRecord& r) {
   std::string text;
   double total = 0;
   for (const FideLine& l : r.lines) {
-    const PlayerRecord& o = thePlayers[l.opponent];
+    const PlayerRecord& o = players[l.opponent];
     total += l.points;
     text += StrFormat("  %2d   %2s   %3d    %-20.20s  %8d   %3s  %4d  ", l.round,
                       ColourText(l.colour), l.opponent, o.name.c_str(), o.idfide, o.country.c_str(),
@@ -176,8 +176,8 @@ struct ListValues {
   double points, gain;
 };
 
-std::string PageRow(const Tournament& t, int i, const ListValues& v) {
-  const PlayerRecord& p = thePlayers[i];
+std::string PageRow(const Tournament& t, const PlayerTable& players, int i, const ListValues& v) {
+  const PlayerRecord& p = players[i];
   std::string html = i % 2 == 1 ? "<tr bgcolor=#e2e2f8> " : "<tr bgcolor=#ffffff> ";
   html += StrFormat("<td>%3d</td> <td>", i) + EscapeHtml(StrFormat("%3s", p.title.c_str())) +
           "</td> <td>" + EscapeHtml(StrFormat("%-20.20s", p.name.c_str())) +
@@ -192,8 +192,8 @@ std::string PageRow(const Tournament& t, int i, const ListValues& v) {
   return html + "</tr>\n";
 }
 
-std::string ListLine(int i, const ListValues& v) {
-  const PlayerRecord& p = thePlayers[i];
+std::string ListLine(const PlayerTable& players, int i, const ListValues& v) {
+  const PlayerRecord& p = players[i];
   return StrFormat("  %3d  %3s  %-20.20s  %8d  %3s  %4d  ", i, p.title.c_str(), p.name.c_str(),
                    p.idfide, p.country.c_str(), p.rtgfide) +
          StrFormat("%2d  %4.1f  %4d  %5.2f  %4d\n", v.games, v.points, v.aro, v.gain,
@@ -202,33 +202,33 @@ std::string ListLine(int i, const ListValues& v) {
 
 }  // namespace
 
-bool WriteFideCards(Tournament& t) {
-  EstimateUnratedRatings(t, thePlayers);
+bool WriteFideCards(Tournament& t, const PlayerTable& players) {
+  EstimateUnratedRatings(t, players);
   if (t.tournamentFolder.empty()) return true;  // no tournament to write for
   const int applied = AppliedRounds(t);
   std::string text;
   for (int i = 1; i <= LayoutPlayers(t); ++i) {
-    const FideRecord r = BuildFideRecord(t, i, applied);
+    const FideRecord r = BuildFideRecord(t, players, i, applied);
     if (!IsReported(t, i, r)) continue;
-    text += CardHead(t, i) + CardLines(t, r) + CardSummary(t, r);
+    text += CardHead(t, players, i) + CardLines(t, players, r) + CardSummary(t, r);
   }
   ReportFiles files;
   files.Write(t.tournamentFolder + "fidecard.txt", text + ReportFooterText(), Durability::Output);
   return files.Report();
 }
 
-bool WriteRatingVariation(Tournament& t) {
-  EstimateUnratedRatings(t, thePlayers);
+bool WriteRatingVariation(Tournament& t, const PlayerTable& players) {
+  EstimateUnratedRatings(t, players);
   if (t.tournamentFolder.empty()) return true;  // no tournament to write for
   const int applied = AppliedRounds(t);
   std::string text = ListHead(t), html = PageHead(t);
   for (int i = 1; i <= LayoutPlayers(t); ++i) {
-    const FideRecord r = BuildFideRecord(t, i, applied);
+    const FideRecord r = BuildFideRecord(t, players, i, applied);
     if (!IsReported(t, i, r)) continue;
     const ListValues v{r.games, RoundToInt(r.Average()), ListPerformance(t, i, r), r.points,
                        r.rated ? r.points - r.expected : 0.0};
-    text += ListLine(i, v);
-    html += PageRow(t, i, v);
+    text += ListLine(players, i, v);
+    html += PageRow(t, players, i, v);
   }
   // The text and the page are told apart: a page that failed leaves the text shown.
   ReportFiles textFile, page;

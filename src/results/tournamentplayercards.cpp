@@ -40,17 +40,17 @@ std::vector<int> RoundOpponents(const Tournament& t, int round) {
   return opponent;
 }
 
-std::string PreviewLine(const Tournament& t, int i, int o, int round) {
-  const PlayerRecord& p = thePlayers[i];
+std::string PreviewLine(const Tournament& t, const PlayerTable& players, int i, int o, int round) {
+  const PlayerRecord& p = players[i];
   ExpectedScoreTable entries{};
-  ExpectedScores(t, thePlayers, i, entries, round - 1);
+  ExpectedScores(t, players, i, entries, round - 1);
   double points = 0, expected = 0;
   for (int k = 1; k < round; ++k) {
     if (!IsPlayedGame(t, i, k)) continue;
     points += RatingPoints(t.Result(i, k));
     expected += entries[k].expected;
   }
-  expected += ExpectedScoreOf(p.pairingRating, thePlayers[o].pairingRating, kPreviewCap).expected;
+  expected += ExpectedScoreOf(p.pairingRating, players[o].pairingRating, kPreviewCap).expected;
   std::string line =
       StrFormat("%4d  %-20.20s  %4d  %3d  ", i, p.name.c_str(), p.pairingRating, p.kcoeff);
   for (double x : {0.0, 0.5, 1.0})
@@ -100,7 +100,8 @@ double UnplayedPoints(const Tournament& t, int result) {
 }
 
 // One round of player i's card; `entries` are his expected scores.
-CardLine CardLineOf(const Tournament& t, int i, int k, const ExpectedScoreTable& entries) {
+CardLine CardLineOf(const Tournament& t, const PlayerTable& players, int i, int k,
+                    const ExpectedScoreTable& entries) {
   CardLine line;
   line.round = k;
   line.opponent = OpponentAt(t, i, k);
@@ -113,22 +114,22 @@ CardLine CardLineOf(const Tournament& t, int i, int k, const ExpectedScoreTable&
   }
   line.res = result == 1 ? t.win : result == 2 ? t.draw : 0;
   line.expected = entries[k];
-  line.grade = EcfGameGrade(thePlayers[i].rtgnat, thePlayers[line.opponent].rtgnat, result);
+  line.grade = EcfGameGrade(players[i].rtgnat, players[line.opponent].rtgnat, result);
   return line;
 }
 
-PlayerCard BuildCard(const Tournament& t, int i, int rounds) {
+PlayerCard BuildCard(const Tournament& t, const PlayerTable& players, int i, int rounds) {
   PlayerCard card;
   ExpectedScoreTable entries{};
-  ExpectedScores(t, thePlayers, i, entries, rounds);
+  ExpectedScores(t, players, i, entries, rounds);
   double cum = 0;
   for (int k = 1; k <= rounds; ++k) {
-    CardLine line = CardLineOf(t, i, k, entries);
+    CardLine line = CardLineOf(t, players, i, k, entries);
     cum += line.res;
     line.cum = cum;
     if (line.played) {
       ++card.games;
-      card.opponentsRating += thePlayers[line.opponent].pairingRating;
+      card.opponentsRating += players[line.opponent].pairingRating;
       card.expectedSum += line.expected.expected;
       card.gradeSum += line.grade;
     }
@@ -141,8 +142,9 @@ std::string EventLines(const Tournament& t) {
   return t.tournamentName + "\n" + t.city + ", " + t.begin + ", " + t.end + "\n";
 }
 
-std::string CardLineText(const Tournament& t, const PlayerRecord& p, const CardLine& l) {
-  const PlayerRecord& o = thePlayers[l.opponent];
+std::string CardLineText(const Tournament& t, const PlayerTable& players, const PlayerRecord& p,
+                         const CardLine& l) {
+  const PlayerRecord& o = players[l.opponent];
   if (!l.played)
     return StrFormat("%2d  -- %3d %-20.20s %4d %4s %5s %4.1f %4.1f %5.1f\n", l.round, l.opponent,
                      "not played", o.pairingRating, " - ", " - ", l.res, l.cum, 0.0);
@@ -166,8 +168,9 @@ std::string CardSummaryText(const Tournament& t, const PlayerRecord& p, const Pl
                    card.AverageOpponent(), card.expectedSum, p.score, p.cumulative);
 }
 
-std::string CardText(const Tournament& t, int i, const PlayerCard& card) {
-  const PlayerRecord& p = thePlayers[i];
+std::string CardText(const Tournament& t, const PlayerTable& players, int i,
+                     const PlayerCard& card) {
+  const PlayerRecord& p = players[i];
   const bool grades = t.isNationalGrades;
   std::string text = "\n\n" + EventLines(t);
   text += grades ? StrFormat(" %3d  %s %-20.20s, Grade=%4d, ID=%s\n", i, p.title.c_str(),
@@ -179,7 +182,7 @@ std::string CardText(const Tournament& t, int i, const PlayerCard& card) {
   text += grades ? " R  Col ID Opponent              Grd diff  prtl  res  Cum   Pts\n"
                  : " R  Col ID Opponent             Rtg  diff  exp.  res  Cum   Pts\n";
   text += rule;
-  for (const CardLine& l : card.lines) text += CardLineText(t, p, l);
+  for (const CardLine& l : card.lines) text += CardLineText(t, players, p, l);
   return text + std::string(64, '-') + "\n" + CardSummaryText(t, p, card);
 }
 
@@ -192,8 +195,8 @@ std::string VariationHeader(const Tournament& t) {
          "  ID  NAME                  K   Rtg     var   Per.Rtg\n" + std::string(57, '-') + "\n";
 }
 
-std::string VariationLine(const Tournament& t, int i) {
-  const PlayerRecord& p = thePlayers[i];
+std::string VariationLine(const Tournament& t, const PlayerTable& players, int i) {
+  const PlayerRecord& p = players[i];
   if (t.isNationalGrades)
     return StrFormat(" %3d  %-20.20s  %4d   %5d\n", i, p.name.c_str(), p.rtgnat,
                      static_cast<int>(p.PerformanceRating));
@@ -208,8 +211,8 @@ std::string HtmlName(const PlayerRecord& p) {
   return EscapeHtml(StrFormat("%-20.20s", p.name.c_str()));
 }
 
-std::string CardPageHead(const Tournament& t, int i) {
-  const PlayerRecord& p = thePlayers[i];
+std::string CardPageHead(const Tournament& t, const PlayerTable& players, int i) {
+  const PlayerRecord& p = players[i];
   const bool grades = t.isNationalGrades;
   const std::string title =
       grades ? StrFormat(" %3d  <b>", i) + HtmlName(p) + StrFormat("</b>, Grade=%4d, ID=", p.rtgnat)
@@ -231,9 +234,9 @@ std::string CardPageHead(const Tournament& t, int i) {
   return html + " <th>res</th> <th>Cum</th> <th>Pts</th>\n</tr> \n";
 }
 
-std::string CardPageRow(const Tournament& t, int i, const CardLine& l) {
-  const PlayerRecord& p = thePlayers[i];
-  const PlayerRecord& o = thePlayers[l.opponent];
+std::string CardPageRow(const Tournament& t, const PlayerTable& players, int i, const CardLine& l) {
+  const PlayerRecord& p = players[i];
+  const PlayerRecord& o = players[l.opponent];
   std::string html = l.round % 2 == 1 ? "<tr> " : "<tr bgcolor=#ffffff> ";
   if (!l.played)
     return html +
@@ -257,8 +260,9 @@ std::string CardPageRow(const Tournament& t, int i, const CardLine& l) {
   return html + "</tr> \n";
 }
 
-std::string CardPageSummary(const Tournament& t, int i, const PlayerCard& card) {
-  const PlayerRecord& p = thePlayers[i];
+std::string CardPageSummary(const Tournament& t, const PlayerTable& players, int i,
+                            const PlayerCard& card) {
+  const PlayerRecord& p = players[i];
   std::string html = "<tr bgcolor=#f2f2cc> <td></td> <td></td> <td></td> <td></td> ";
   if (t.isNationalGrades)
     html += StrFormat(
@@ -276,35 +280,34 @@ std::string CardPageSummary(const Tournament& t, int i, const PlayerCard& card) 
 
 }  // namespace
 
-bool WriteEloPreview(const Tournament& t, int players, int round) {
+bool WriteEloPreview(const Tournament& t, const PlayerTable& players, int count, int round) {
   if (t.tournamentFolder.empty() || round < 1 || round > t.MaxRound()) return true;
-  players = std::clamp(players, 0, LayoutMaxPlayer(t));
+  count = std::clamp(count, 0, LayoutMaxPlayer(t));
   const std::vector<int> opponent = RoundOpponents(t, round);
   std::string text = t.tournamentName + " - " + t.city +
                      ", \n\nElo preview at round: " + std::to_string(round) + "\n";
   text += "\n  ID  NAME                   Elo    K    if -   if =   if +\n" + std::string(59, '-') +
           "\n";
-  for (int i = 1; i <= players; ++i) {
+  for (int i = 1; i <= count; ++i) {
     const int o = opponent[i];
-    if (o == 0 || thePlayers[i].status != Availability::Available || thePlayers[i].kcoeff < 1)
-      continue;
-    text += PreviewLine(t, i, o, round);
+    if (o == 0 || players[i].status != Availability::Available || players[i].kcoeff < 1) continue;
+    text += PreviewLine(t, players, i, o, round);
   }
   ReportFiles files;
   files.Write(t.tournamentFolder + "eloprev.txt", text + ReportFooterText(), Durability::Output);
   return files.Report();
 }
 
-bool WritePlayerCards(const Tournament& t, int players) {
-  players = std::clamp(players, 0, LayoutMaxPlayer(t));
+bool WritePlayerCards(const Tournament& t, PlayerTable& players, int count) {
+  count = std::clamp(count, 0, LayoutMaxPlayer(t));
   const int applied = AppliedRounds(t);
   std::string cards, list = VariationHeader(t);
-  for (int i = 1; i <= players; ++i) {
-    const PlayerCard card = BuildCard(t, i, applied);
-    thePlayers[i].PerformanceRating = static_cast<float>(
-        t.isNationalGrades ? card.GradingPerformance() : PerformanceRating(t, thePlayers, i));
-    cards += CardText(t, i, card);
-    list += VariationLine(t, i);
+  for (int i = 1; i <= count; ++i) {
+    const PlayerCard card = BuildCard(t, players, i, applied);
+    players[i].PerformanceRating = static_cast<float>(t.isNationalGrades ? card.GradingPerformance()
+                                                                         : PerformanceRating(t, players, i));
+    cards += CardText(t, players, i, card);
+    list += VariationLine(t, players, i);
   }
   if (t.tournamentFolder.empty()) return true;  // no tournament to write for
   ReportFiles files;
@@ -312,20 +315,20 @@ bool WritePlayerCards(const Tournament& t, int players) {
   files.Write(t.tournamentFolder + "elovar.txt", list + ReportFooterTextUnindented(),
               Durability::Output);
   const bool written = files.Report();
-  return WritePlayerCardsHtml(t, players) && written;
+  return WritePlayerCardsHtml(t, players, count) && written;
 }
 
-bool WritePlayerCardsHtml(const Tournament& t, int players) {
+bool WritePlayerCardsHtml(const Tournament& t, const PlayerTable& players, int count) {
   if (!ReportFiles::FolderReady(t.webFolder)) return true;
-  players = std::clamp(players, 0, LayoutMaxPlayer(t));
+  count = std::clamp(count, 0, LayoutMaxPlayer(t));
   const int applied = AppliedRounds(t);
   std::string html = t.HtmlHead() + "<h2>" + EscapeHtml(Tr("National Player Cards")) + "</h2>\n";
   html += "<table cellpadding=4 cellspacing=0 border=1> \n<tbody>\n";
-  for (int i = 1; i <= players; ++i) {
-    const PlayerCard card = BuildCard(t, i, applied);
-    html += CardPageHead(t, i);
-    for (const CardLine& l : card.lines) html += CardPageRow(t, i, l);
-    html += CardPageSummary(t, i, card) + "</tbody>\n</table>\n\n</tr> </td>\n";
+  for (int i = 1; i <= count; ++i) {
+    const PlayerCard card = BuildCard(t, players, i, applied);
+    html += CardPageHead(t, players, i);
+    for (const CardLine& l : card.lines) html += CardPageRow(t, players, i, l);
+    html += CardPageSummary(t, players, i, card) + "</tbody>\n</table>\n\n</tr> </td>\n";
   }
   html += "</tbody>\n</table>\n" + ReportFooterHtml(false) + "</body>\n</DIV>\n</html>\n";
   ReportFiles files;

@@ -2,17 +2,20 @@
 // Reports about single players on the tournament's own scale (pairing ratings, or
 // national grades): the rating preview of a freshly paired round, the player
 // cards with the list of rating changes, and the cards' page of the site.
+#include "core/playertable.h"
 #include "core/tournament.h"
 
 namespace norv {
 
-// "eloprev.txt": what each player of the round just paired would gain or lose by
-// a loss, a draw or a win.
-[[nodiscard]] bool WriteEloPreview(const Tournament& t, int players, int round);
-// Stores each player's PerformanceRating (the grading performance with national
-// grades), writes the cards "playercd.txt" and the list "elovar.txt", then the page.
-[[nodiscard]] bool WritePlayerCards(const Tournament& t, int players);
+// "eloprev.txt": what each of players 1..count paired in the round just paired
+// would gain or lose by a loss, a draw or a win.
+[[nodiscard]] bool WriteEloPreview(const Tournament& t, const PlayerTable& players, int count,
+                                   int round);
+// Stores the PerformanceRating of players 1..count (the grading performance with
+// national grades), writes the cards "playercd.txt" and the list "elovar.txt",
+// then the page.
+[[nodiscard]] bool WritePlayerCards(const Tournament& t, PlayerTable& players, int count);
 // The site's "playercard.html", one card a player, each with its anchor.
-[[nodiscard]] bool WritePlayerCardsHtml(const Tournament& t, int players);
+[[nodiscard]] bool WritePlayerCardsHtml(const Tournament& t, const PlayerTable& players, int count);
 
 }  // namespace norv

@@ -1,8 +1,10 @@
 #include "results/tournamentresults.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/gamecodes.h"
+#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "results/roundaccess.h"
 
@@ -28,48 +30,56 @@ std::string NonStandardResultText(const Tournament& t, int white, int black, int
 
 namespace {
 
+// What a board's result writes into both players' rows.
 struct Application {
-  int white, black;  // PlayerResults
+  PlayerResult white, black;
   bool swissPaired;  // colours and opponents set in the Swiss layout (always in round robin)
 };
 
-// What a BoardResult digit writes; false for the digits that leave the board alone.
-bool ApplicationOf(int digit, Application& a) {
-  switch (digit) {
-    case 0:
-      a = {0, 1, true};
-      return true;
-    case 1:
-      a = {1, 0, true};
-      return true;
-    case 2:
-      a = {4, 4, false};
-      return true;
-    case 3:
-      a = {3, 4, false};
-      return true;
-    case 4:
-      a = {4, 3, false};
-      return true;
-    case 5:
-      a = {2, 2, true};
-      return true;
-    case 7:
-      a = {6, 6, true};
-      return true;
-    default:
-      return false;
+// What a BoardResult digit writes; nothing for the digits that leave the board alone.
+std::optional<Application> ApplicationOf(int digit) {
+  using P = PlayerResult;
+  switch (static_cast<BoardResult>(digit)) {
+    case BoardResult::BlackWins:
+      return Application{P::Loss, P::Win, true};
+    case BoardResult::WhiteWins:
+      return Application{P::Win, P::Loss, true};
+    case BoardResult::DoubleForfeit:
+      return Application{P::LossForfeit, P::LossForfeit, false};
+    case BoardResult::WhiteWinsForfeit:
+      return Application{P::WinForfeit, P::LossForfeit, false};
+    case BoardResult::BlackWinsForfeit:
+      return Application{P::LossForfeit, P::WinForfeit, false};
+    case BoardResult::Draw:
+      return Application{P::Draw, P::Draw, true};
+    case BoardResult::Adjourned:
+      return Application{P::HalfNoGame, P::HalfNoGame, true};
+    case BoardResult::NonStandard:
+    case BoardResult::NotPlayed:
+      return std::nullopt;
   }
+  return std::nullopt;  // a digit no board result has
+}
+
+// Both players' entries of one applied board.
+void WriteApplication(Tournament& t, int white, int black, int round, const Application& a) {
+  t.SetResult(white, round, static_cast<int>(a.white));
+  t.SetResult(black, round, static_cast<int>(a.black));
+  const bool paired = !t.isSwissLayout || a.swissPaired;
+  t.SetColor(white, round, paired ? 1 : 0);
+  t.SetColor(black, round, paired ? -1 : 0);
+  t.SetOpponent(white, round, paired ? black : 0);
+  t.SetOpponent(black, round, paired ? white : 0);
 }
 
 }  // namespace
 
-void ApplyRoundResults(Tournament& t, int round) {
+void ApplyRoundResults(Tournament& t, const PlayerTable& players, int round) {
   if (round < 1 || round > t.MaxRound()) return;
   if (t.isSwissLayout) {
     // First, so that a player on a board of the round gets the board's colour back.
     for (int id = 1; id <= LayoutPlayers(t); ++id)
-      if (thePlayers[id].status != Availability::Available) t.SetColor(id, round, 0);
+      if (players[id].status != Availability::Available) t.SetColor(id, round, 0);
   }
   const int boards = std::clamp(t.Boards(round), 0, t.MaxBoard());
   for (int b = 1; b <= boards; ++b) {
@@ -85,15 +95,7 @@ void ApplyRoundResults(Tournament& t, int round) {
       t.SetResult(black, round, rests);
       continue;
     }
-    Application a;
-    if (!ApplicationOf(digit, a)) continue;
-    t.SetResult(white, round, a.white);
-    t.SetResult(black, round, a.black);
-    const bool paired = !t.isSwissLayout || a.swissPaired;
-    t.SetColor(white, round, paired ? 1 : 0);
-    t.SetColor(black, round, paired ? -1 : 0);
-    t.SetOpponent(white, round, paired ? black : 0);
-    t.SetOpponent(black, round, paired ? white : 0);
+    if (const auto a = ApplicationOf(digit)) WriteApplication(t, white, black, round, *a);
   }
 }
 

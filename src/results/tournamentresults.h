@@ -3,6 +3,7 @@
 // and taking rounds away again.
 #include <string>
 
+#include "core/playertable.h"
 #include "core/tournament.h"
 
 namespace norv {
@@ -11,8 +12,9 @@ namespace norv {
 std::string BoardResultText(const Tournament& t, int digit, int code, int round);
 // Text of a non-standard board (digit 8) from both players' PlayerResults of the round.
 std::string NonStandardResultText(const Tournament& t, int white, int black, int round);
-// Turns every board of the round into both players' result, colour and opponent.
-void ApplyRoundResults(Tournament& t, int round);
+// Turns every board of the round into both players' result, colour and opponent;
+// in the Swiss layout a player not available for the round loses his colour first.
+void ApplyRoundResults(Tournament& t, const PlayerTable& players, int round);
 // Takes rounds from..to away and lowers the current round to from - 1; false, and
 // nothing changed, when no round of the layout lies in from..to. The standings
 // are then the caller's to recompute.

@@ -6,6 +6,7 @@
 
 #include "core/escape.h"
 #include "core/format.h"
+#include "core/gamecodes.h"
 #include "core/playerrecord.h"
 #include "core/reportfiles.h"
 #include "core/reportfooter.h"
@@ -31,20 +32,22 @@ std::string FormattedName(const PlayerRecord& p, bool qtf) {
   return ListName(p);
 }
 
-// Players a and b have the same score and the same values in the slots before `slot`.
-bool TiedBefore(const std::vector<int>& slots, size_t slot, int a, int b) {
-  if (thePlayers[a].score != thePlayers[b].score) return false;
+// Players a and b have the same score and the same values in the slots before
+// `slot`, as the standings order compares them.
+bool TiedBefore(const PlayerRecord& a, const PlayerRecord& b, const std::vector<int>& slots,
+                size_t slot) {
+  if (a.score != b.score) return false;
   for (size_t k = 0; k < slot; ++k) {
     const int code = slots[k];
     if (code < 1 || code >= kTieBreakCodes) return false;
-    if (TieBreakComparators[code](thePlayers, a, b) != 0) return false;
+    if (TieBreakComparators[code](players, a, b) != 0) return false;
   }
   return true;
 }
 
-std::string StandingsText(const Tournament& t, const std::vector<int>& order,
-                          const std::vector<int>& slots, const std::string& title,
-                          const Labels& labels) {
+std::string StandingsText(const Tournament& t, const PlayerTable& players,
+                          const std::vector<int>& order, const std::vector<int>& slots,
+                          const std::string& title, const Labels& labels) {
   std::string text = ReportHeadText(t) + title + "\n\n";
   text += "Pos  Pts  ID  NAME                    | " + labels.rating + "  " + labels.performance +
           " Fed | ";
@@ -52,7 +55,7 @@ std::string StandingsText(const Tournament& t, const std::vector<int>& order,
   text += "\n" + std::string(59 + 7 * slots.size(), '-') + "\n";
   for (size_t pos = 0; pos < order.size(); ++pos) {
     const int id = order[pos];
-    const PlayerRecord& p = thePlayers[id];
+    const PlayerRecord& p = players[id];
     // The federation column is three characters wide whatever the text holds.
     text += StrFormat("%3d %4.1f %3d %3.3s %s | %4d %4d %3.3s | ", static_cast<int>(pos + 1),
                       p.score, id, p.title.c_str(), FormattedName(p, false).c_str(),
@@ -61,8 +64,9 @@ std::string StandingsText(const Tournament& t, const std::vector<int>& order,
     // player from a neighbour.
     for (size_t k = 0; k < slots.size(); ++k) {
       if (k > 0) {
-        const bool above = pos > 0 && TiedBefore(slots, k, id, order[pos - 1]);
-        const bool below = pos + 1 < order.size() && TiedBefore(slots, k, id, order[pos + 1]);
+        const bool above = pos > 0 && TiedBefore(p, players[order[pos - 1]], slots, k);
+        const bool below =
+            pos + 1 < order.size() && TiedBefore(p, players[order[pos + 1]], slots, k);
         if (!above && !below) break;
       }
       text += TieBreakText(p, slots[k]);
@@ -81,9 +85,9 @@ std::string QtfBlankIfDashes(const std::string& text) {
   return (text == "-" || text == "--" || text == "---") ? " " : EscapeQtf(text);
 }
 
-std::string StandingsQtf(const Tournament& t, const std::vector<int>& order,
-                         const std::vector<int>& slots, const std::string& title,
-                         const Labels& labels) {
+std::string StandingsQtf(const Tournament& t, const PlayerTable& players,
+                         const std::vector<int>& order, const std::vector<int>& slots,
+                         const std::string& title, const Labels& labels) {
   std::string q = "[ $$0,0#00000000000000000000000000000000:Default]\n[{_}%EN-US \n [s0;=*R+117 " +
                   EscapeQtf(t.tournamentName) + "&]\n";
   q += "[s0;=*R+117 " + EscapeQtf(t.city) + " (" + EscapeQtf(t.begin) + ", " + EscapeQtf(t.end) +
@@ -101,7 +105,7 @@ std::string StandingsQtf(const Tournament& t, const std::vector<int>& order,
   for (int code : columns) q += QtfCell(">*2", " " + EscapeQtf(TieBreakLabel(t, code)) + " ");
   for (size_t pos = 0; pos < order.size(); ++pos) {
     const int id = order[pos];
-    const PlayerRecord& p = thePlayers[id];
+    const PlayerRecord& p = players[id];
     const std::string federation = Utf8Left(TrimRight(p.country), 4);
     q += QtfCell(">2", std::to_string(pos + 1)) + QtfCell(">*2", StrFormat("%4.1f", p.score)) +
          QtfCell(">2", std::to_string(id)) + QtfCell("=2", QtfBlankIfDashes(p.title)) +
@@ -110,21 +114,39 @@ std::string StandingsQtf(const Tournament& t, const std::vector<int>& order,
          QtfCell("=2", QtfBlankIfDashes(federation) + " ");
     for (int code : columns) {
       const double v = TieBreakValue(p, code);
-      q += QtfCell(">2", StrFormat(code == 9 ? "%5.0f" : "%5.1f", v));
+      const bool sum = FigureOf(code) == TieBreakFigure::SumOfDifferences;
+      q += QtfCell(">2", StrFormat(sum ? "%5.0f" : "%5.1f", v));
     }
   }
   return q + "}}&]\n[s0; &] " + ReportFooterQtf() + "\n";
 }
 
 std::string HtmlValue(const PlayerRecord& p, int code) {
-  const double v = TieBreakValue(p, code);
-  if (code <= 6) return StrFormat("<td> %6.2f </td> ", v);
-  if (code <= 8) return StrFormat("<td align=\"center\"> %4.0f </td> ", v);
-  return StrFormat("<td align=\"center\"> %5.0f </td> ", v);
+  const bool decimals = FigureOf(code) == TieBreakFigure::Decimals;
+  return (decimals ? "<td> " : "<td align=\"center\"> ") + TieBreakValueText(p, code, 5) +
+         " </td> ";
 }
 
-std::string StandingsPage(const Tournament& t, const std::vector<int>& order,
-                          const std::vector<int>& slots, const Labels& labels) {
+// A row's cells up to the tie-breaks. The site with flags lays them out a little
+// closer, with the rating and the flag centred.
+std::string PageRowCells(const Tournament& t, int position, int id, const PlayerRecord& p) {
+  const bool flag = t.optflag;
+  const char* gap = flag ? " " : "  ";
+  std::string html = StrFormat(
+      "<td align=right>%3d</td>  <td align=right><b>%4.1f</b></td>%s<td align=right>%2d</td>%s<td "
+      "align=center>",
+      position, p.score, gap, id, gap);
+  html += EscapeHtml(StrFormat("%3s", p.title.c_str())) + "</td> <td> <a href=\"playercard.html#" +
+          std::to_string(id) + "\"> " + EscapeHtml(FormattedName(p, false)) + " </a></td>";
+  html += StrFormat(" <td align=%s>%4d</td> <td align=right>%4d</td> ", flag ? "center" : "right",
+                    p.pairingRating, static_cast<int>(p.PerformanceRating));
+  if (flag) return html + "<td align=center>" + FlagImageHtml(p.country) + "</td>";
+  return html + "<td>" + EscapeHtml(StrFormat("%3s", p.country.c_str())) + "</td>";
+}
+
+std::string StandingsPage(const Tournament& t, const PlayerTable& players,
+                          const std::vector<int>& order, const std::vector<int>& slots,
+                          const Labels& labels) {
   std::string html = t.HtmlHead();
   html += ReportHeadHtml(t);
   html +=
@@ -140,31 +162,10 @@ std::string StandingsPage(const Tournament& t, const std::vector<int>& order,
   html += "\n</tr> \n";
   for (size_t pos = 0; pos < order.size(); ++pos) {
     const int id = order[pos];
-    const PlayerRecord& p = thePlayers[id];
+    const PlayerRecord& p = players[id];
     const int position = static_cast<int>(pos + 1);
-    const std::string link = "<td> <a href=\"playercard.html#" + std::to_string(id) + "\"> " +
-                             EscapeHtml(FormattedName(p, false)) + " </a></td>";
-    const std::string title = EscapeHtml(StrFormat("%3s", p.title.c_str()));
     html += position % 2 == 1 ? "<tr bgcolor=#e2e2f8> " : "<tr bgcolor=#ffffff> ";
-    if (t.optflag) {
-      html += StrFormat(
-                  "<td align=right>%3d</td>  <td align=right><b>%4.1f</b></td> <td "
-                  "align=right>%2d</td> <td align=center>",
-                  position, p.score, id) +
-              title + "</td> " + link +
-              StrFormat(" <td align=center>%4d</td> <td align=right>%4d</td> ", p.pairingRating,
-                        static_cast<int>(p.PerformanceRating)) +
-              "<td align=center>" + FlagImageHtml(p.country) + "</td>";
-    } else {
-      html += StrFormat(
-                  "<td align=right>%3d</td>  <td align=right><b>%4.1f</b></td>  <td "
-                  "align=right>%2d</td>  <td align=center>",
-                  position, p.score, id) +
-              title + "</td> " + link +
-              StrFormat(" <td align=right>%4d</td> <td align=right>%4d</td> <td>", p.pairingRating,
-                        static_cast<int>(p.PerformanceRating)) +
-              EscapeHtml(StrFormat("%3s", p.country.c_str())) + "</td>";
-    }
+    html += PageRowCells(t, position, id, p);
     for (int code : columns) html += HtmlValue(p, code);
     html += "\n</tr> \n";
   }
@@ -174,10 +175,10 @@ std::string StandingsPage(const Tournament& t, const std::vector<int>& order,
 
 }  // namespace
 
-bool WriteStandings(const Tournament& t, int players) {
+bool WriteStandings(const Tournament& t, const PlayerTable& players, int count) {
   if (t.tournamentFolder.empty()) return true;  // no tournament to write for
-  players = std::clamp(players, 0, kMaxPlayerId);
-  const std::vector<int> order = SortByStandings(t, thePlayers, players);
+  count = std::clamp(count, 0, kMaxPlayerId);
+  const std::vector<int> order = SortByStandings(t, players, count);
   const std::vector<int> slots = t.FilledTieBreakSlots();
   Labels labels;
   labels.rating = RatingLabel(t);
@@ -186,12 +187,12 @@ bool WriteStandings(const Tournament& t, int players) {
   if (t.STATUS_ROUND == 1) title += " " + Tr("without current results");
 
   ReportFiles files;
-  files.Write(t.tournamentFolder + "tblscore.txt", StandingsText(t, order, slots, title, labels),
-              Durability::Output);
-  files.Write(t.tournamentFolder + "tblscore.qtf", StandingsQtf(t, order, slots, title, labels),
-              Durability::Output);
+  files.Write(t.tournamentFolder + "tblscore.txt",
+              StandingsText(t, players, order, slots, title, labels), Durability::Output);
+  files.Write(t.tournamentFolder + "tblscore.qtf",
+              StandingsQtf(t, players, order, slots, title, labels), Durability::Output);
   if (ReportFiles::FolderReady(t.webFolder))
-    files.Write(t.webFolder + "index.html", StandingsPage(t, order, slots, labels),
+    files.Write(t.webFolder + "index.html", StandingsPage(t, players, order, slots, labels),
                 Durability::Output);
   return files.Report();
 }

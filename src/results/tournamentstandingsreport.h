@@ -1,12 +1,13 @@
 #pragma once
 // The standings in three forms: "tblscore.txt", "tblscore.qtf" and the site's
 // "index.html".
+#include "core/playertable.h"
 #include "core/tournament.h"
 
 namespace norv {
 
-// "tblscore.txt", "tblscore.qtf" and the site's "index.html" for players 1..players
+// "tblscore.txt", "tblscore.qtf" and the site's "index.html" for players 1..count
 // in standings order. False, after one message, when a file could not be written.
-[[nodiscard]] bool WriteStandings(const Tournament& t, int players);
+[[nodiscard]] bool WriteStandings(const Tournament& t, const PlayerTable& players, int count);
 
 }  // namespace norv

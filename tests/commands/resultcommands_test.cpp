@@ -46,7 +46,7 @@ class ResultEntryTest : public NorvTest {
     RegisterPlayers({2000, 1900, 1800, 1700});
     InFolder();
     StoreRound(1, {{1, 3, 1}, {2, 4, 5}});
-    ApplyRoundResults(theTournament, 1);
+    ApplyRoundResults(theTournament, thePlayers, 1);
     StoreRound(2, {{1, 2, 9}, {4, 3, 9}});
     theTournament.currentRound = 2;
     theTournament.STATUS_ROUND = 1;
@@ -242,7 +242,7 @@ TEST_F(ResultEntryTest, TheDummyBoardOfAnOddRoundRobinNeverBlocks) {
   StoreRound(3, {{2, 3, 9}, {1, 0, 8}});
   theTournament.currentRound = 1;
   theTournament.STATUS_ROUND = 1;
-  EXPECT_EQ(ListedBoards(1), 1);
+  EXPECT_EQ(ListedBoards(theTournament, 1), 1);
   EnterOutcome out = EnterBoardResult(1, 1, "2 0");
   EXPECT_TRUE(out.updated);
   EXPECT_EQ(theTournament.Result(3, 1), 5);
@@ -269,9 +269,9 @@ TEST_F(ResultEntryTest, ExchangingColorsOfThePendingRound) {
   // 1 (White, Black), 2 (BYE, White) and 3 (Black, BYE) may. Round 3 waits.
   RegisterPlayers({2000, 1900, 1800, 1700, 1600});
   StoreRound(1, {{4, 5, 1}, {1, 3, 1}, {2, 0, 3}});
-  ApplyRoundResults(theTournament, 1);
+  ApplyRoundResults(theTournament, thePlayers, 1);
   StoreRound(2, {{4, 1, 1}, {2, 5, 1}, {3, 0, 3}});
-  ApplyRoundResults(theTournament, 2);
+  ApplyRoundResults(theTournament, thePlayers, 2);
   StoreRound(3, {{1, 2, 9}, {4, 5, 8}, {3, 0, 3}});
   theTournament.currentRound = 3;
   theTournament.STATUS_ROUND = 1;
@@ -313,7 +313,7 @@ TEST_F(ResultEntryTest, AnExchangeInRoundOneIsAlwaysPermitted) {
   StoreRound(1, {{4, 5, 1}, {1, 3, 1}, {2, 0, 3}});
   StoreRound(2, {{4, 1, 1}, {2, 5, 1}, {3, 0, 3}});
   StoreRound(3, {{5, 4, 1}, {3, 2, 1}, {1, 0, 3}});
-  for (int round = 1; round <= 3; ++round) ApplyRoundResults(theTournament, round);
+  for (int round = 1; round <= 3; ++round) ApplyRoundResults(theTournament, thePlayers, round);
   theTournament.currentRound = 3;
   const std::string permitted = "Do you want to exchange the colors&of the selected players?";
   const std::string notPermitted =

@@ -29,7 +29,7 @@ int shownRound = 1;
 void PrintBoardList(std::ostream& out) {
   const Tournament& t = theTournament;
   out << "round " << shownRound << "\n";
-  for (int b = 1; b <= ListedBoards(shownRound); ++b) {
+  for (int b = 1; b <= ListedBoards(theTournament, shownRound); ++b) {
     const int code = t.PairCode(b, shownRound);
     int white, black, digit;
     Tournament::DecodePair(code, white, black, digit);
@@ -76,10 +76,10 @@ void PrintEditorFields(std::ostream& out, const CrossTableFields& f) {
 CrossTableFields OpenEditorAt(CrossTableEdit& edit, const std::string& round, std::ostream& out) {
   CrossTableFields f;
   f.round = std::to_string(theTournament.currentRound);
-  bool shown = edit.ShowRound(f);
+  bool shown = edit.ShowRound(theTournament, f);
   if (round != f.round) {
     f.round = round;
-    shown = !round.empty() && edit.ShowRound(f);
+    shown = !round.empty() && edit.ShowRound(theTournament, f);
   }
   if (shown) PrintEditorFields(out, f);
   return f;

@@ -160,7 +160,7 @@ TEST_F(RoundRobinPapersTest, OddRoundRobinPairingAndResults) {
   EXPECT_TRUE(fs::exists(TempFolder() + "SortedPairs1.txt"));
 
   t.SetPairCode(1, 1, 20031);
-  ApplyRoundResults(t, 1);
+  ApplyRoundResults(t, thePlayers, 1);
   t.STATUS_ROUND = 0;
   thePlayers[2].score = 1.0f;
   EXPECT_TRUE(WriteRoundResults(t, 1));

@@ -63,7 +63,7 @@ TEST_F(SiteCheckTest, PagesOpenInChromiumWithTheirNavigation) {
   Tournament& t = theTournament;
   t.optpgn = 1;
   EXPECT_TRUE(WritePairingList(t, 3));
-  EXPECT_TRUE(WriteStandings(t, 5));
+  EXPECT_TRUE(WriteStandings(t, thePlayers, 5));
   const std::string pairs = Dom("pairs3.html");
   ASSERT_NE(pairs.find("<h3> Pairing at round 3</h3>"), std::string::npos) << pairs;
   // What the navigation script writes, links to pages still to come included.
@@ -113,7 +113,7 @@ TEST_F(SiteCheckTest, GeneratedSiteOpensWithItsSummaryFlagsAndLinks) {
   for (const char* code : {"eng", "ger", "ita"})
     std::ofstream(t.programFolder + "/flag/" + code + ".png") << code;
   for (int round = 1; round <= 3; ++round) EXPECT_TRUE(WritePairingList(t, round));
-  EXPECT_TRUE(WriteStandings(t, 5));
+  EXPECT_TRUE(WriteStandings(t, thePlayers, 5));
   EXPECT_TRUE(WriteStatistics(t));
   FtpWebSite().GenerateLocalSite();
   EXPECT_TRUE(WriteNavBar(t));  // now with the summary

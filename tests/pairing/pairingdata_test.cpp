@@ -166,7 +166,7 @@ TEST_F(PairingDataTest, AcceleratedPairingsListThePointsWithoutTheBonus) {
   for (int i = 1; i <= 4; ++i) EXPECT_FLOAT_EQ(thePlayers[i].score, 0.0f) << i;
   // White wins every board of round 1; the standings follow, as "Update results" counts them.
   for (int b = 1; b <= t.Boards(1); ++b) t.SetPairCode(b, 1, t.PairCode(b, 1) / 10 * 10 + 1);
-  ApplyRoundResults(t, 1);
+  ApplyRoundResults(t, thePlayers, 1);
   (void)ComputeStandings(t, thePlayers, 1);
   t.STATUS_ROUND = 0;
   ASSERT_EQ(PairNextRoundWithDialogs(t), 1) << testing::PrintToString(MessageTexts());

@@ -294,7 +294,7 @@ TEST_F(SwissUscfEngineTest, AFieldWhosePlayersHaveAllMetCannotBePairedAndNothing
       t.SetPairCode(0, r, 3);
       for (int b = 0; b < 3; ++b)
         t.SetPairCode(b + 1, r, t.EncodePair(pairs[b][0], pairs[b][1], c.allDraws ? 5 : 1));
-      ApplyRoundResults(t, r);
+      ApplyRoundResults(t, thePlayers, r);
     }
     t.currentRound = 5;
     std::string before;
@@ -353,7 +353,7 @@ TEST_F(SwissUscfEngineTest, VerboseLogAndScoreGroupReportOfASmallRound) {
   t.SetPairCode(1, 1, t.EncodePair(1, 3, 1));
   t.SetPairCode(2, 1, t.EncodePair(4, 2, 0));
   t.SetPairCode(3, 1, t.EncodePair(5, 0, 3));
-  ApplyRoundResults(t, 1);
+  ApplyRoundResults(t, thePlayers, 1);
   t.currentRound = 1;
   ASSERT_EQ(PairNextRoundWithDialogs(t), 1) << ::testing::PrintToString(MessageTexts());
   EXPECT_EQ(ReadFileText(TempFolder() + "verbose2.txt"),

@@ -367,7 +367,7 @@ class UscfSimulationTest : public NorvTest {
       // boards and applied: wins, draws and forfeits.
       t.STATUS_ROUND = 1;
       for (int b = 1; b <= t.Boards(round); ++b) {
-        if (!IsOpenBoard(round, b)) continue;
+        if (!IsOpenBoard(theTournament, round, b)) continue;
         const unsigned roll = rng() % 100;
         if (!typedResults) {
           const auto [w, k] = BoardPlayers(b, round);
@@ -383,7 +383,7 @@ class UscfSimulationTest : public NorvTest {
         EXPECT_TRUE(EnterBoardResult(round, b, cell).entered);
       }
       if (!typedResults) {
-        ApplyRoundResults(t, round);
+        ApplyRoundResults(t, thePlayers, round);
         UpdateStandings(t);  // as "Update results" runs it
         t.STATUS_ROUND = 0;
       }

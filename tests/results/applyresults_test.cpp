@@ -2,7 +2,10 @@
 // taking rounds away again.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "commands/standingsupdate.h"
+#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "results/resultstesthelpers.h"
 #include "results/tournamentresults.h"
@@ -69,7 +72,7 @@ TEST_F(ApplyResultsTest, EveryDigitInBothLayouts) {
       StoreRound(2, {{3, 5, c.digit}});
       Prefill(2, {0, 3, 5});
       for (int pass = 1; pass <= 2; ++pass) {
-        ApplyRoundResults(theTournament, 2);
+        ApplyRoundResults(theTournament, thePlayers, 2);
         SCOPED_TRACE(testing::Message() << (swiss ? "swiss" : "round robin") << " digit " << c.digit
                                         << " pass " << pass);
         EXPECT_EQ(EntryOf(3, 2), swiss ? c.white : c.whiteRr);
@@ -89,13 +92,25 @@ TEST_F(ApplyResultsTest, SwissByeAndPlayersWithoutBoard) {
       Availability::Absent;  // on a board all the same: the board's colour comes back
   thePlayers[6].status = Availability::Absent;        // withdrawn
   thePlayers[7].status = Availability::HalfPointBye;  // half-point bye wanted
-  ApplyRoundResults(theTournament, 1);
+  ApplyRoundResults(theTournament, thePlayers, 1);
   EXPECT_EQ(EntryOf(1, 1), (Entry{1, 1, 2}));
   EXPECT_EQ(EntryOf(4, 1), (Entry{3, 0, 0}));
   EXPECT_EQ(EntryOf(0, 1), (Entry{4, 0, 0}));
   EXPECT_EQ(EntryOf(6, 1), (Entry{kUntouched, 0, kUntouched}));
   EXPECT_EQ(EntryOf(7, 1), (Entry{kUntouched, 0, kUntouched}));
   EXPECT_EQ(EntryOf(8, 1), (Entry{kUntouched, kUntouched, kUntouched}));
+}
+
+TEST_F(ApplyResultsTest, WhoIsAvailableComesFromThePlayersHandedIn) {
+  SetLayout(true);
+  StoreRound(1, {{1, 2, 1}});
+  Prefill(1, {6, 7});
+  const auto players = std::make_unique<PlayerTable>(thePlayers);
+  (*players)[6].status = Availability::Absent;
+  thePlayers[7].status = Availability::Absent;  // the program's table: not the one handed in
+  ApplyRoundResults(theTournament, *players, 1);
+  EXPECT_EQ(EntryOf(6, 1), (Entry{kUntouched, 0, kUntouched}));
+  EXPECT_EQ(EntryOf(7, 1), (Entry{kUntouched, kUntouched, kUntouched}));
 }
 
 TEST_F(ApplyResultsTest, RoundRobinPlayerWhoSitsOutGetsNoGameInBothHalves) {
@@ -106,8 +121,8 @@ TEST_F(ApplyResultsTest, RoundRobinPlayerWhoSitsOutGetsNoGameInBothHalves) {
   StoreRound(6, {{2, 1, 0}, {4, 3, 5}, {0, 5, 8}});
   Prefill(1, {0, 5});
   Prefill(6, {0, 5});
-  ApplyRoundResults(theTournament, 1);
-  ApplyRoundResults(theTournament, 6);
+  ApplyRoundResults(theTournament, thePlayers, 1);
+  ApplyRoundResults(theTournament, thePlayers, 6);
   for (int round : {1, 6}) {
     EXPECT_EQ(EntryOf(5, round), (Entry{5, kUntouched, kUntouched})) << round;
     EXPECT_EQ(EntryOf(0, round), (Entry{5, kUntouched, kUntouched})) << round;
@@ -118,7 +133,7 @@ TEST_F(ApplyResultsTest, RoundRobinPlayerWhoSitsOutGetsNoGameInBothHalves) {
   thePlayers[2].status = Availability::Absent;
   Prefill(1, {2});
   StoreRound(1, {{3, 4, 5}});
-  ApplyRoundResults(theTournament, 1);
+  ApplyRoundResults(theTournament, thePlayers, 1);
   EXPECT_EQ(EntryOf(2, 1).color, kUntouched);
 }
 
@@ -127,12 +142,12 @@ TEST_F(ApplyResultsTest, RoundsAndIdsOutsideTheLayoutAreSkipped) {
   theTournament.SetPairCode(0, 3, 2);
   theTournament.SetPairCode(1, 3, 30 * 10000 + 1 * 10 + 1);  // id 30 has no row in a round robin
   theTournament.SetPairCode(2, 3, 1 * 10000 + 2 * 10 + 1);
-  ApplyRoundResults(theTournament, 3);
+  ApplyRoundResults(theTournament, thePlayers, 3);
   EXPECT_EQ(EntryOf(1, 3), (Entry{1, 1, 2}));
   EXPECT_EQ(EntryOf(2, 3), (Entry{0, -1, 1}));
-  ApplyRoundResults(theTournament, 0);
-  ApplyRoundResults(theTournament, 47);
-  ApplyRoundResults(theTournament, -5);
+  ApplyRoundResults(theTournament, thePlayers, 0);
+  ApplyRoundResults(theTournament, thePlayers, 47);
+  ApplyRoundResults(theTournament, thePlayers, -5);
 }
 
 TEST_F(ApplyResultsTest, BoardResultTexts) {
@@ -189,7 +204,7 @@ TEST_F(ApplyResultsTest, CancelSwissRounds) {
   StoreRound(2, {{4, 1, 1}, {2, 0, 3}});
   StoreRound(3, {{1, 3, 0}, {4, 2, 9}});
   for (int r = 1; r <= 3; ++r) {
-    ApplyRoundResults(theTournament, r);
+    ApplyRoundResults(theTournament, thePlayers, r);
     for (int id = 0; id <= 4; ++id) theTournament.SetFloater(id, r, 1);
   }
   theTournament.currentRound = 3;
@@ -224,7 +239,7 @@ TEST_F(ApplyResultsTest, CancelRoundRobinRounds) {
   StoreRound(2, {{2, 3, 3}, {1, 0, 8}});
   StoreRound(3, {{3, 1, 5}, {2, 0, 8}});
   for (int r = 1; r <= 3; ++r) {
-    ApplyRoundResults(theTournament, r);
+    ApplyRoundResults(theTournament, thePlayers, r);
     for (int id = 0; id <= 3; ++id) theTournament.SetFloater(id, r, 2);
   }
   theTournament.currentRound = 3;
@@ -249,7 +264,7 @@ TEST_F(ApplyResultsTest, CancelRoundRobinRounds) {
 TEST_F(ApplyResultsTest, ResetCancelsEveryRound) {
   SetLayout(true);
   StoreRound(1, {{1, 2, 1}});
-  ApplyRoundResults(theTournament, 1);
+  ApplyRoundResults(theTournament, thePlayers, 1);
   theTournament.currentRound = 1;
   UpdateStandings(theTournament);
   ASSERT_FLOAT_EQ(thePlayers[1].score, 1.0f);
@@ -262,7 +277,7 @@ TEST_F(ApplyResultsTest, ResetCancelsEveryRound) {
   // No round in from..to: nothing is taken away, and the standings are not
   // recomputed (the score set here stays).
   StoreRound(1, {{1, 2, 1}});
-  ApplyRoundResults(theTournament, 1);
+  ApplyRoundResults(theTournament, thePlayers, 1);
   theTournament.currentRound = 1;
   thePlayers[1].score = 7.0f;
   EXPECT_FALSE(CancelRounds(theTournament, 2, 1));

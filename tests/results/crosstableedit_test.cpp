@@ -13,6 +13,7 @@
 #include "core/format.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "results/ownstate.h"
 #include "results/resultstesthelpers.h"
 #include "support/norvtest.h"
 
@@ -59,7 +60,7 @@ class CrossTableEditTest : public NorvTest {
     CrossTableEdit edit(player);
     CrossTableFields f;
     f.round = std::to_string(round);
-    if (!edit.ShowRound(f)) return false;
+    if (!edit.ShowRound(theTournament, f)) return false;
     change(f);
     return ApplyCrossTableEdit(edit, f);
   }
@@ -93,7 +94,7 @@ TEST_F(CrossTableEditTest, EachRoundShowsItsRealEntriesAndOkWithoutAChangeKeepsT
     CrossTableEdit edit(1);
     CrossTableFields f;
     f.round = "2";
-    ASSERT_TRUE(edit.ShowRound(f));
+    ASSERT_TRUE(edit.ShowRound(theTournament, f));
     EXPECT_EQ(f.opponent, std::to_string(c.stored.opponent));
     EXPECT_EQ(f.colour, c.colour);
     EXPECT_EQ(f.result, c.result);
@@ -158,11 +159,11 @@ TEST_F(CrossTableEditTest, TheChoicesWriteTheirCodes) {
   CrossTableEdit edit(2);
   CrossTableFields f;
   f.round = "2";
-  EXPECT_TRUE(edit.ShowRound(f));
+  EXPECT_TRUE(edit.ShowRound(theTournament, f));
   EXPECT_EQ(f.result, "Null");
   EXPECT_EQ(f.colour, "NOCOL");
   SetEntry(2, 2, {4, 0, 8});
-  EXPECT_TRUE(edit.ShowRound(f));
+  EXPECT_TRUE(edit.ShowRound(theTournament, f));
   EXPECT_EQ(f.colour, "NO TB");
 }
 
@@ -182,7 +183,7 @@ TEST_F(CrossTableEditTest, BadRoundsAndOpponentsAreRefusedAndChangeNothing) {
   for (const char* round : {"0", "4", "", "x"}) {
     CrossTableEdit edit(2);
     CrossTableFields f{round, "3", "1", "White"};
-    EXPECT_FALSE(edit.ShowRound(f)) << round;
+    EXPECT_FALSE(edit.ShowRound(theTournament, f)) << round;
     EXPECT_EQ(f.opponent, "3");
     EXPECT_FALSE(ApplyCrossTableEdit(edit, f)) << round;
   }
@@ -207,11 +208,29 @@ TEST_F(CrossTableEditTest, BadRoundsAndOpponentsAreRefusedAndChangeNothing) {
   EXPECT_EQ(MessageTexts(), expected);
 }
 
+// The editor shows and writes the tournament it is handed; the globals, here a
+// tournament without rounds, are neither read nor written.
+TEST_F(CrossTableEditTest, ATournamentOfItsOwnIsShownAndWritten) {
+  const OwnState own = TakeGlobalsAside();
+  CrossTableEdit edit(1);
+  EXPECT_EQ(edit.PlayerLabel(*own.players), "1 Player 1");
+  CrossTableFields f{"1", "", "", ""};
+  ASSERT_TRUE(edit.ShowRound(*own.t, f));
+  EXPECT_EQ(f.opponent, "2");
+  EXPECT_EQ(f.result, "1");
+  EXPECT_EQ(f.colour, "White");
+  f.result = "\xC2\xBD";
+  ASSERT_TRUE(edit.Apply(*own.t, f));
+  EXPECT_EQ(own.t->Result(1, 1), 2);
+  EXPECT_EQ(EntryOf(1, 1), (Entry{0, 0, 0}));
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
 TEST_F(CrossTableEditTest, NoRoundPairedYet) {
   theTournament.currentRound = 0;
   CrossTableEdit edit(1);
   CrossTableFields f{"0", "", "", ""};
-  EXPECT_FALSE(edit.ShowRound(f));
+  EXPECT_FALSE(edit.ShowRound(theTournament, f));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Round out of range"});
 }
 

@@ -11,6 +11,7 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "results/crosstablestesthelpers.h"
+#include "results/ownstate.h"
 #include "results/tournamentcategorystandings.h"
 #include "results/tournamentcrosstables.h"
 #include "support/norvtest.h"
@@ -64,12 +65,24 @@ class CrossTablesTest : public NorvTest {
 
 TEST_F(CrossTablesTest, SwissShowsTheAppliedRoundsAsWrittenByHand) {
   SetUpSwiss();
-  EXPECT_TRUE(WriteCrossTableSwiss(theTournament));
+  EXPECT_TRUE(WriteCrossTableSwiss(theTournament, thePlayers));
   EXPECT_EQ(Text("crosstbl.txt"), Golden("crosstables-swiss/crosstbl.txt"));
   EXPECT_EQ(Page(), Golden("crosstables-swiss/crosstbl.html"));
-  EXPECT_TRUE(WriteSortedCrossTable(theTournament, 6));
+  EXPECT_TRUE(WriteSortedCrossTable(theTournament, thePlayers, 6));
   EXPECT_EQ(Text("sortcros.txt"), Golden("crosstables-swiss/sortcros.txt"));
   EXPECT_TRUE(MessageTexts().empty());
+}
+
+// The tables read nothing but the tournament and the players they are handed.
+TEST_F(CrossTablesTest, ATournamentOfItsOwnBesideEmptyGlobalsIsWrittenAsByHand) {
+  SetUpSwiss();
+  const OwnState own = TakeGlobalsAside();
+  EXPECT_TRUE(WriteCrossTableSwiss(*own.t, *own.players));
+  EXPECT_EQ(Text("crosstbl.txt"), Golden("crosstables-swiss/crosstbl.txt"));
+  EXPECT_EQ(ReadFileText(own.t->webFolder + "crosstbl.html"),
+            Golden("crosstables-swiss/crosstbl.html"));
+  EXPECT_TRUE(WriteSortedCrossTable(*own.t, *own.players, 6));
+  EXPECT_EQ(Text("sortcros.txt"), Golden("crosstables-swiss/sortcros.txt"));
 }
 
 TEST_F(CrossTablesTest, OddSingleRoundRobinLeavesThePendingRoundOut) {
@@ -103,11 +116,11 @@ TEST_F(CrossTablesTest, OddSingleRoundRobinLeavesThePendingRoundOut) {
     for (int b = 0; b <= 3; ++b) t.SetPairCode(b, r, boards[r][b]);
   t.currentRound = 3;
   t.STATUS_ROUND = 1;
-  EXPECT_TRUE(WriteCrossTableRoundRobin(t, 5));
+  EXPECT_TRUE(WriteCrossTableRoundRobin(t, thePlayers, 5));
   EXPECT_EQ(Text("crosstbl.txt"), Golden("crosstables-rr5/crosstbl.txt"));
   EXPECT_EQ(Page(), Golden("crosstables-rr5/crosstbl.html"));
   // The player who sits out a round has no opponent whose position could be named.
-  EXPECT_TRUE(WriteSortedCrossTable(t, 5));
+  EXPECT_TRUE(WriteSortedCrossTable(t, thePlayers, 5));
   EXPECT_NE(
       Text("sortcros.txt").find("  5 Rossi Paolo          2050  -- ITA  0.0 |  --   -W1   \n"),
       std::string::npos)
@@ -136,7 +149,7 @@ TEST_F(CrossTablesTest, DoubleRoundRobinCellsHoldBothMeetings) {
   for (int r = 1; r <= 5; ++r)
     for (int b = 0; b <= 2; ++b) t.SetPairCode(b, r, boards[r][b]);
   t.currentRound = 5;
-  EXPECT_TRUE(WriteCrossTableRoundRobin(t, 4));
+  EXPECT_TRUE(WriteCrossTableRoundRobin(t, thePlayers, 4));
   EXPECT_EQ(Text("crosstbl.txt"), Golden("crosstables-rr4double/crosstbl.txt"));
   EXPECT_EQ(Page(), Golden("crosstables-rr4double/crosstbl.html"));
 }
@@ -166,7 +179,7 @@ TEST_F(CrossTablesTest, OutsideTextIsEscapedOnThePageAndFlagsNeedAPlainCode) {
   thePlayers[3].country = "I/T";
   thePlayers[1].title = "<b>";
   theTournament.city = "A<B>&C";
-  EXPECT_TRUE(WriteCrossTableSwiss(theTournament));
+  EXPECT_TRUE(WriteCrossTableSwiss(theTournament, thePlayers));
   EXPECT_NE(Text("crosstbl.txt").find("  3 <i>O'Neil & [Co]     2050  -- I/T  1.5 |"),
             std::string::npos);
   EXPECT_NE(Page().find("<h2>A&lt;B&gt;&amp;C - "), std::string::npos);
@@ -178,7 +191,7 @@ TEST_F(CrossTablesTest, OutsideTextIsEscapedOnThePageAndFlagsNeedAPlainCode) {
   EXPECT_EQ(Page().find("<i>"), std::string::npos);
 
   theTournament.optflag = 0;
-  EXPECT_TRUE(WriteCrossTableSwiss(theTournament));
+  EXPECT_TRUE(WriteCrossTableSwiss(theTournament, thePlayers));
   EXPECT_NE(Page().find("<td>2450</td>  <td align=center>ENG</td> <td> 3.0</td>"),
             std::string::npos);
   EXPECT_EQ(Page().find("<img"), std::string::npos);
@@ -189,8 +202,8 @@ TEST_F(CrossTablesTest, EntriesWithoutAByeFormOrAPosition) {
   // Round 3: Olsen's entry holds a code no bye form names; Nakamura's names an
   // opponent who is not registered.
   SetEntries({{5, 3, 0, 0, 9}, {4, 3, 7, 1, 1}});
-  EXPECT_TRUE(WriteCrossTableSwiss(theTournament));
-  EXPECT_TRUE(WriteSortedCrossTable(theTournament, 6));
+  EXPECT_TRUE(WriteCrossTableSwiss(theTournament, thePlayers));
+  EXPECT_TRUE(WriteSortedCrossTable(theTournament, thePlayers, 6));
   EXPECT_NE(Text("crosstbl.txt").find("0.0 | -BYE   --   N0   \n"), std::string::npos);
   EXPECT_NE(Text("crosstbl.txt").find("1.0 | -B1   =W6   +W7   \n"), std::string::npos);
   EXPECT_NE(Text("sortcros.txt").find("0.0 | -BYE   --    --   \n"), std::string::npos);

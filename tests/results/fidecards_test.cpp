@@ -95,14 +95,14 @@ bool Has(const std::string& text, const std::string& part) {
 }  // namespace
 
 TEST_F(FideCardsTest, CardsAsWrittenByHand) {
-  EXPECT_TRUE(WriteFideCards(theTournament));
+  EXPECT_TRUE(WriteFideCards(theTournament, thePlayers));
   EXPECT_EQ(File("fidecard.txt"), Golden("fidecard.txt"));
   EXPECT_EQ(theTournament.unratedEstimates[4], 2130) << "15 points for each half point";
   EXPECT_TRUE(MessageTexts().empty());
 }
 
 TEST_F(FideCardsTest, RatingVariationAndItsPageAsWrittenByHand) {
-  EXPECT_TRUE(WriteRatingVariation(theTournament));
+  EXPECT_TRUE(WriteRatingVariation(theTournament, thePlayers));
   EXPECT_EQ(File("felovar.txt"), Golden("felovar.txt"));
   EXPECT_EQ(ReadFileText(theTournament.webFolder + "felovar.html"), Golden("felovar.html"));
 }
@@ -110,7 +110,7 @@ TEST_F(FideCardsTest, RatingVariationAndItsPageAsWrittenByHand) {
 TEST_F(FideCardsTest, PageWithoutFlagsAndWithEscapedTexts) {
   theTournament.optflag = 0;
   thePlayers[2].name = "<b>Novak & Co";
-  EXPECT_TRUE(WriteRatingVariation(theTournament));
+  EXPECT_TRUE(WriteRatingVariation(theTournament, thePlayers));
   const std::string page = ReadFileText(theTournament.webFolder + "felovar.html");
   EXPECT_TRUE(Has(page,
                   "<tr bgcolor=#ffffff> <td>  2</td> <td> --</td> <td>&lt;b&gt;Novak &amp; "
@@ -121,13 +121,13 @@ TEST_F(FideCardsTest, PageWithoutFlagsAndWithEscapedTexts) {
 
 TEST_F(FideCardsTest, RatedOpponentsCountEvenWhenThePairingUsesNationalRatings) {
   for (int id = 1; id <= 7; ++id) thePlayers[id].pairingRating = 1500;
-  EXPECT_TRUE(WriteRatingVariation(theTournament));
+  EXPECT_TRUE(WriteRatingVariation(theTournament, thePlayers));
   EXPECT_EQ(File("felovar.txt"), Golden("felovar.txt"));
 }
 
 TEST_F(FideCardsTest, WithoutAWebFolderOnlyTheTextIsWritten) {
   fs::remove_all(theTournament.webFolder);
-  EXPECT_TRUE(WriteRatingVariation(theTournament));
+  EXPECT_TRUE(WriteRatingVariation(theTournament, thePlayers));
   EXPECT_EQ(File("felovar.txt"), Golden("felovar.txt"));
   EXPECT_FALSE(fs::exists(theTournament.webFolder));
 }

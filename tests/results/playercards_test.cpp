@@ -90,7 +90,7 @@ bool Has(const std::string& text, const std::string& part) {
 }  // namespace
 
 TEST_F(PlayerCardsTest, CardsListAndPageAsWrittenByHand) {
-  EXPECT_TRUE(WritePlayerCards(theTournament, 5));
+  EXPECT_TRUE(WritePlayerCards(theTournament, thePlayers, 5));
   EXPECT_EQ(File("playercd.txt"), Golden("playercd.txt"));
   EXPECT_EQ(File("elovar.txt"), Golden("elovar.txt"));
   EXPECT_EQ(Page(), Golden("playercard.html"));
@@ -104,7 +104,7 @@ TEST_F(PlayerCardsTest, PreviewOfTheRoundJustPairedAsWrittenByHand) {
   // Round 3 just paired: Berg has the bye; rounds 1 and 2 count.
   StoreRound(3, {{1, 2, 9}, {4, 3, 9}, {5, 0, 3}});
   theTournament.STATUS_ROUND = 1;
-  EXPECT_TRUE(WriteEloPreview(theTournament, 5, 3));
+  EXPECT_TRUE(WriteEloPreview(theTournament, thePlayers, 5, 3));
   EXPECT_EQ(File("eloprev.txt"), Golden("eloprev.txt"));
 }
 
@@ -119,7 +119,7 @@ TEST_F(PlayerCardsTest, PreviewLeavesOutByeUnavailableAndKZero) {
   thePlayers[6].status = Availability::HalfPointBye;
   StoreRound(1, {{1, 2, 9}, {3, 4, 9}, {5, 0, 3}});
   t.currentRound = 1;
-  EXPECT_TRUE(WriteEloPreview(t, 6, 1));
+  EXPECT_TRUE(WriteEloPreview(t, thePlayers, 6, 1));
   const std::string text = File("eloprev.txt");
   EXPECT_TRUE(Has(text, "\n   1  Player 1              2000   20     -10      0     10 \n"));
   EXPECT_TRUE(Has(text, "\n   2  Player 2              2000   20     -10      0     10 \n"));
@@ -130,7 +130,7 @@ TEST_F(PlayerCardsTest, PreviewLeavesOutByeUnavailableAndKZero) {
 TEST_F(PlayerCardsTest, ThreePointsAWinChangeTheCardsPointsOnly) {
   theTournament.win = 3.0;
   theTournament.draw = 1.0;
-  EXPECT_TRUE(WritePlayerCards(theTournament, 5));
+  EXPECT_TRUE(WritePlayerCards(theTournament, thePlayers, 5));
   const std::string cards = File("playercd.txt");
   EXPECT_TRUE(Has(cards, " 1  W    4 Olsen Kari           1800  350  0.89  3.0  3.0   0.0\n"));
   EXPECT_TRUE(Has(cards, " 3  W    2 Rossi Paolo          2050  350  0.89  1.0  7.0   2.0\n"));
@@ -144,7 +144,7 @@ TEST_F(PlayerCardsTest, NationalGradesGiveGameGradesAndTheGradingPerformance) {
   const int grades[] = {180, 150, 140, 120, 100};
   for (int id = 1; id <= 5; ++id) thePlayers[id].rtgnat = grades[id - 1];
   theTournament.isNationalGrades = 1;
-  EXPECT_TRUE(WritePlayerCards(theTournament, 5));
+  EXPECT_TRUE(WritePlayerCards(theTournament, thePlayers, 5));
   // Adams: 120 is raised to 180 - 40, so the wins grade 190 each; the draw grades 150.
   const std::string cards = File("playercd.txt");
   EXPECT_TRUE(Has(cards, "   1  GM Adams Michael Jonath, Grade= 180, ID=1001\n"));
@@ -169,7 +169,7 @@ TEST_F(PlayerCardsTest, RoundWaitingForResultsIsNotOnTheCards) {
   // Round 4 is paired; its results are not in yet.
   theTournament.currentRound = 4;
   theTournament.STATUS_ROUND = 1;
-  EXPECT_TRUE(WritePlayerCards(theTournament, 5));
+  EXPECT_TRUE(WritePlayerCards(theTournament, thePlayers, 5));
   EXPECT_TRUE(Has(File("elovar.txt"), "Rating variation at round 4\n"));
   EXPECT_FALSE(Has(File("playercd.txt"), "\n 4  "));
   EXPECT_EQ(File("playercd.txt"), Golden("playercd.txt"));
@@ -178,7 +178,7 @@ TEST_F(PlayerCardsTest, RoundWaitingForResultsIsNotOnTheCards) {
 TEST_F(PlayerCardsTest, NamesAreEscapedInThePageOnly) {
   thePlayers[4].name = "<i>Olsen & Co";
   theTournament.tournamentName = "Open \"A\"";
-  EXPECT_TRUE(WritePlayerCards(theTournament, 5));
+  EXPECT_TRUE(WritePlayerCards(theTournament, thePlayers, 5));
   EXPECT_TRUE(Has(File("playercd.txt"), "   4  -- <i>Olsen & Co       , K=40"));
   const std::string page = Page();
   EXPECT_TRUE(Has(page, "> &lt;i&gt;Olsen &amp; Co        </a>"));
@@ -189,7 +189,7 @@ TEST_F(PlayerCardsTest, NamesAreEscapedInThePageOnly) {
 TEST_F(PlayerCardsTest, AFileThatCannotBeWrittenIsReportedAndTheOthersAreWritten) {
   fs::create_directories(TempFolder() + "playercd.txt");
   fs::remove_all(theTournament.webFolder);
-  EXPECT_FALSE(WritePlayerCards(theTournament, 5));
+  EXPECT_FALSE(WritePlayerCards(theTournament, thePlayers, 5));
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_TRUE(Has(MessageTexts()[0], "playercd.txt"));
   EXPECT_EQ(File("elovar.txt"), Golden("elovar.txt"));

@@ -1,8 +1,12 @@
-// The "Partial" cell of the round manager and the colours of a result seen from
-// the other side.
+// The "Partial" cell of the round manager, the open boards of a round, and the
+// colours of a result seen from the other side.
 #include "results/resultentry.h"
 
 #include <gtest/gtest.h>
+
+#include "core/tournament.h"
+#include "results/ownstate.h"
+#include "support/norvtest.h"
 
 using namespace norv;
 
@@ -10,7 +14,33 @@ namespace {
 
 using Kind = PartialResult::Kind;
 
+class OpenBoardsTest : public NorvTest {};
+
 }  // namespace
+
+// Boards 1-0, open, open; read from the tournament handed in, while the globals
+// hold none.
+TEST_F(OpenBoardsTest, AreThoseOfTheTournamentHandedIn) {
+  for (const bool roundRobin : {false, true}) {
+    theTournament.SetPairingSystem(roundRobin ? PairingSystem::SingleRoundRobin
+                                              : PairingSystem::SwissLim);
+    // An odd round robin lists all but its last board, the dummy game.
+    theTournament.numplayers = roundRobin ? 5 : 6;
+    theTournament.SetPairCode(0, 2, 3);
+    theTournament.SetPairCode(1, 2, 10021);
+    theTournament.SetPairCode(2, 2, 30049);
+    theTournament.SetPairCode(3, 2, 50069);
+    const OwnState own = TakeGlobalsAside();
+    const Tournament& t = *own.t;
+    SCOPED_TRACE(roundRobin ? "round robin" : "swiss");
+    EXPECT_EQ(ListedBoards(t, 2), roundRobin ? 2 : 3);
+    EXPECT_FALSE(IsOpenBoard(t, 2, 1));
+    EXPECT_TRUE(IsOpenBoard(t, 2, 2));
+    EXPECT_EQ(IsOpenBoard(t, 2, 3), !roundRobin);
+    EXPECT_EQ(NextOpenBoard(t, 2, 3), roundRobin ? 2 : 3);
+    EXPECT_EQ(NextOpenBoard(t, 2, 1), 2);
+  }
+}
 
 TEST(PartialResultGrammar, Table) {
   struct Case {

@@ -108,23 +108,23 @@ TEST_F(StandingsTest, SwissWithUnplayedRounds) {
   StoreRound(1, {{1, 2, 1}, {3, 4, 5}, {5, 0, 3}});
   thePlayers[6].status = Availability::Absent;
   t.SetColor(6, 1, 1);
-  ApplyRoundResults(t, 1);
+  ApplyRoundResults(t, thePlayers, 1);
   // Round 2: 1 wins by forfeit against 3, 2-6 1-0, 4-5 0-1.
   thePlayers[6].status = Availability::Available;
   StoreRound(2, {{1, 3, 3}, {2, 6, 1}, {4, 5, 0}});
-  ApplyRoundResults(t, 2);
+  ApplyRoundResults(t, thePlayers, 2);
   // Round 3: 5-1 draw, 4-2 1-0, 6 takes a half-point bye, 3 is absent.
   thePlayers[6].status = Availability::HalfPointBye;
   thePlayers[3].status = Availability::Absent;
   StoreRound(3, {{5, 1, 5}, {4, 2, 1}});
   t.SetResult(6, 3, 6);
-  ApplyRoundResults(t, 3);
+  ApplyRoundResults(t, thePlayers, 3);
   // Round 4: 1-4 set by hand to a half point without tie-break each, 2-3 0-1, 5-6 draw.
   thePlayers[6].status = Availability::Available;
   thePlayers[3].status = Availability::Available;
   StoreRound(4, {{1, 4, 8}, {2, 3, 0}, {5, 6, 5}});
   SetGame(4, 1, 4, 8);
-  ApplyRoundResults(t, 4);
+  ApplyRoundResults(t, thePlayers, 4);
   t.currentRound = 4;
   UpdateStandings(t);
 
@@ -147,7 +147,7 @@ TEST_F(StandingsTest, OddSingleRoundRobin) {
   StoreRound(1, {{1, 2, 1}, {3, 0, 8}});
   StoreRound(2, {{2, 3, 3}, {1, 0, 8}});
   StoreRound(3, {{3, 1, 5}, {2, 0, 8}});
-  for (int r = 1; r <= 3; ++r) ApplyRoundResults(theTournament, r);
+  for (int r = 1; r <= 3; ++r) ApplyRoundResults(theTournament, thePlayers, r);
   theTournament.currentRound = 3;
   // Values left from elsewhere must not survive the update.
   for (int id = 1; id <= 3; ++id) thePlayers[id].mostWins = thePlayers[id].cumulative = 99;
@@ -169,7 +169,7 @@ TEST_F(StandingsTest, DoubleRoundRobin) {
   StoreRound(4, {{2, 1, 1}, {0, 3, 8}});
   StoreRound(5, {{3, 2, 5}, {0, 1, 8}});
   StoreRound(6, {{1, 3, 1}, {0, 2, 8}});
-  for (int r = 1; r <= 6; ++r) ApplyRoundResults(theTournament, r);
+  for (int r = 1; r <= 6; ++r) ApplyRoundResults(theTournament, thePlayers, r);
   theTournament.currentRound = 6;
   UpdateStandings(theTournament);
   EXPECT_EQ(theTournament.Result(3, 4), 5);
@@ -191,7 +191,7 @@ TEST_F(StandingsTest, OnlyAppliedRoundsCount) {
   RegisterPlayers({2000, 1800});
   thePlayers[1].kcoeff = 20;
   StoreRound(1, {{1, 2, 1}});
-  ApplyRoundResults(theTournament, 1);
+  ApplyRoundResults(theTournament, thePlayers, 1);
   // Round 2 paired: the pairing has written opponents and colours, no result yet.
   StoreRound(2, {{2, 1, 9}});
   SetGame(2, 2, 1, 0);

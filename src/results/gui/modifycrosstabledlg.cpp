@@ -13,6 +13,7 @@
 #include "core/gui/droplist.h"
 #include "core/gui/formlayout.h"
 #include "core/gui/qtr.h"
+#include "core/playerrecord.h"
 #include "core/qtfplain.h"
 #include "core/tournament.h"
 #include "core/translation.h"
@@ -61,7 +62,7 @@ ModifyCrossTableDlg::ModifyCrossTableDlg(int player, QWidget* parent)
     : QDialog(parent), edit_(player) {
   setWindowTitle(QStringLiteral("Modify the Cross Table"));
   resize(364, 200);
-  lblPlayer = new QLabel(QString::fromStdString(edit_.PlayerLabel()));
+  lblPlayer = new QLabel(QString::fromStdString(edit_.PlayerLabel(thePlayers)));
   lblPlayer->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); font-weight: bold;"));
   QFont font = lblPlayer->font();
   font.setPixelSize(15);
@@ -124,7 +125,7 @@ void ModifyCrossTableDlg::ShowFields(const CrossTableFields& f) {
 
 void ModifyCrossTableDlg::ShowRound() {
   CrossTableFields f = Fields();
-  if (!edit_.ShowRound(f)) return;
+  if (!edit_.ShowRound(theTournament, f)) return;
   ShowFields(f);
   resultChosen_ = false;
 }

@@ -69,11 +69,11 @@ class FideReportTest : public NorvTest {
     t.tieBreaks = {0, static_cast<int>(TieBreak::BuchholzTotal)};
 
     StoreRound(1, {10041, 50025, 30063, 70003});
-    ApplyRoundResults(t, 1);
+    ApplyRoundResults(t, thePlayers, 1);
     thePlayers[5].status = Availability::HalfPointBye;
     thePlayers[6].status = Availability::Absent;
     StoreRound(2, {20010, 70031, 40003});
-    ApplyRoundResults(t, 2);
+    ApplyRoundResults(t, thePlayers, 2);
     t.SetResult(5, 2, static_cast<int>(PlayerResult::HalfNoGame));
     // Round 3 as the pairing leaves it: boards open, colours given, no results.
     StoreRound(3, {10079, 30029, 40059});
@@ -109,7 +109,7 @@ TEST_F(FideReportTest, TheRoundIsInOnceItsResultsAreApplied) {
   t.SetPairCode(1, 3, 10075);  // drawn
   t.SetPairCode(2, 3, 30021);
   t.SetPairCode(3, 3, 40050);
-  ApplyRoundResults(t, 3);
+  ApplyRoundResults(t, thePlayers, 3);
   t.STATUS_ROUND = 0;
   const std::string text = FideReportFile::Text(FideReportFields::FromTournament(t), theTournament);
   EXPECT_NE(text.find(" 12.05.88    2.0    2     4 w 1     2 b 1     7 w =\r\n"), std::string::npos)

@@ -43,7 +43,7 @@ class FideRatingReportTest : public NorvTest {
     t.SetPairCode(0, 1, 2);
     t.SetPairCode(1, 1, 10025);
     t.SetPairCode(2, 1, 30003);
-    ApplyRoundResults(t, 1);
+    ApplyRoundResults(t, thePlayers, 1);
     t.currentRound = 1;
     window = std::make_unique<NorvMain>();
     window->show();
