@@ -1,5 +1,6 @@
 #include "commands/standingsupdate.h"
 
+#include "core/playerrecord.h"
 #include "federations/fsi/fsielovariationpage.h"
 #include "outputs/tournamentoutputs.h"
 #include "results/tournamentcategorystandings.h"
@@ -22,7 +23,7 @@ bool WriteCrossTable(const Tournament& t, int players) {
 bool WriteStandingsPages(Tournament& t, int players) {
   const bool written = WriteStandings(t, players);
   const bool variation = !t.optelo || WriteRatingVariation(t);
-  const bool national = !t.optelonat || WriteNationalEloVariation(t);
+  const bool national = !t.optelonat || WriteNationalEloVariation(t, thePlayers);
   return written && variation && national;
 }
 

@@ -660,13 +660,13 @@ void NorvMain::AddExternalEngine() {
 // ---- federation reports
 
 void NorvMain::RatingReportToFide() {
-  if (!FideReportFile::CanReport()) return;
+  if (!FideReportFile::CanReport(theTournament)) return;
   FIDERatingReport dialog(this);
   dialog.exec();
 }
 
 void NorvMain::UscfProcessSection() {
-  if (!UscfSectionFile::CanReport()) return;
+  if (!UscfSectionFile::CanReport(theTournament)) return;
   USCFSectionReport dialog(this);
   dialog.exec();
 }
@@ -711,7 +711,7 @@ void NorvMain::WwwSiteManager() {
   dialog.exec();
 }
 
-void NorvMain::Statistics() { ShowInOutputTab(WriteStatisticsFile()); }
+void NorvMain::Statistics() { ShowInOutputTab(WriteStatisticsFile(theTournament, thePlayers)); }
 
 void NorvMain::GenerateEloFile() { GenerateFsiEloFile(); }
 void NorvMain::EloForecast() { ShowInOutputTab(FsiEloForecastFile()); }
@@ -742,7 +742,7 @@ void NorvMain::ProvincialLists() {
 }
 
 void NorvMain::EcfProcessSection() {
-  if (!EcfReportForm::TournamentIsRunning()) return;
+  if (!EcfReportForm::TournamentIsRunning(theTournament)) return;
   ECFTournamentReport dialog(this);
   dialog.exec();
 }
