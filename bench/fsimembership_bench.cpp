@@ -36,7 +36,7 @@ void BM_MembershipCheck(benchmark::State& state) {
   for (size_t i = 0; i < FsiMemberList::kMaxEntries; ++i) reply.body += "<" + entry;
   for (auto _ : state) {
     FsiMembershipCheck check;
-    benchmark::DoNotOptimize(check.Apply(reply));
+    benchmark::DoNotOptimize(check.Apply(theTournament, thePlayers, reply));
     state.counters["log"] = static_cast<double>(check.Log().size());
   }
 }

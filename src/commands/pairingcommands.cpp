@@ -1,6 +1,7 @@
 #include "commands/pairingcommands.h"
 
 #include "core/gamecodes.h"
+#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/tournamentstate.h"
 #include "core/translation.h"
@@ -49,7 +50,7 @@ void ShowAndWritePairedRound(const PairingWindow& window) {
   window.showRound(t.currentRound);
   // Each writer tells its own failure, and the next goes on: the round stays
   // paired in memory and the next save writes it.
-  (void)WritePairingList(t, t.currentRound);
+  (void)WritePairingList(t, thePlayers, t.currentRound);
   if (t.isSwissLayout) {
     (void)theRegistration.SaveTournament();
     window.showPlayerList();
@@ -60,7 +61,7 @@ void ShowAndWritePairedRound(const PairingWindow& window) {
 void StoreBoardExchange(BoardExchange& exchange) {
   exchange.Done();
   // A pairing list that cannot be written is told by its writer; the round stands.
-  (void)WritePairingList(theTournament, theTournament.currentRound);
+  (void)WritePairingList(theTournament, thePlayers, theTournament.currentRound);
 }
 
 }  // namespace norv

@@ -75,7 +75,7 @@ bool UpdateRoundResults(int round) {
   (void)t.SaveFile(SaveTarget::RoundBackup(t.currentRound));
   const bool saved = t.SaveFile(SaveTarget::TournamentFile());
   // A results file that could not be written has told so; the results stand.
-  (void)WriteRoundResults(t, round);
+  (void)WriteRoundResults(t, thePlayers, round);
   UpdateStandings(t);
   // Unsaved results stay applied in memory, so that the next save writes them.
   Dialogs().Exclamation(saved ? Tr("[s0;= All results have been inserted")
@@ -116,9 +116,9 @@ bool ExchangeBoardColors(int round, int board) {
   (void)t.SaveFile(SaveTarget::TournamentFile());
   if (pending) {
     // A pairing list that cannot be written is told by its writer; the exchange stands.
-    (void)WritePairingList(t, t.currentRound);
+    (void)WritePairingList(t, thePlayers, t.currentRound);
   } else {
-    (void)WriteRoundResults(t, round);
+    (void)WriteRoundResults(t, thePlayers, round);
     UpdateStandings(t);
   }
   return true;

@@ -24,7 +24,7 @@ bool WriteCrossTable(const Tournament& t, int players) {
 bool WriteStandingsPages(Tournament& t, int players) {
   const bool written = WriteStandings(t, thePlayers, players);
   const bool variation = !t.optelo || WriteRatingVariation(t, thePlayers);
-  const bool national = !t.optelonat || WriteNationalEloVariation(t);
+  const bool national = !t.optelonat || WriteNationalEloVariation(t, thePlayers);
   return written && variation && national;
 }
 

@@ -195,7 +195,7 @@ void TournamentLifecycle::OpenTournament() {
   }
   if (lock.Held()) HeldTournamentLock() = std::move(lock);
   hooks.clearOutputTab();
-  FtpWebSite().LoadSettings();
+  FtpWebSite().LoadSettings(t);
   t.webFolder = t.tournamentFolder + "www" + t.fileName + kPathSeparator;
   t.webFlagFolder = t.webFolder + "flag" + kPathSeparator;
   theRegistration.FillPlayerList();

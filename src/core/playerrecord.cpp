@@ -1,6 +1,6 @@
 #include "core/playerrecord.h"
 
-#include <utility>
+#include <array>
 
 namespace norv {
 
@@ -16,18 +16,33 @@ void PlayerRecord::ClearStandings() {
 }
 
 int PlayerRecord::TitleCode(const std::string& title) {
-  static const std::pair<int, const char*> kTitles[] = {
-      {20, "GM"}, {20, "IGM"}, {18, "WGM"}, {16, " IM"}, {16, "IM"}, {14, "WIM"}, {12, " FM"},
-      {12, "FM"}, {11, "WFM"}, {10, "  M"}, {10, "M"},   {10, "-M"}, {9, " CM"},  {9, "CM"},
-      {8, "  A"}, {8, "A"},    {8, "AX"},   {8, " 1N"},  {8, "1N"},  {7, "  B"},  {7, "B"},
-      {7, "BX"},  {7, " 2N"},  {7, "2N"},   {6, "  C"},  {6, "C"},   {6, "CX"},   {6, " 3N"},
-      {6, "3N"},  {5, "  D"},  {5, "D"},    {5, "DX"},   {4, "  E"}, {4, "E"},    {4, "EX"},
-      {3, "  F"}, {3, "F"},    {3, "FX"},   {2, "  G"},  {2, "G"},   {2, "GX"},   {1, "  H"},
-      {1, "H"},   {1, "HX"},
+  // Each title with the texts that name it; unused places are null.
+  struct TitleTexts {
+    PlayerTitle title;
+    std::array<const char*, 5> texts;
   };
-  for (const auto& [code, text] : kTitles)
-    if (title == text) return code;
-  return 0;
+  static constexpr TitleTexts kTitles[] = {
+      {PlayerTitle::Gm, {"GM", "IGM"}},
+      {PlayerTitle::Wgm, {"WGM"}},
+      {PlayerTitle::Im, {" IM", "IM"}},
+      {PlayerTitle::Wim, {"WIM"}},
+      {PlayerTitle::Fm, {" FM", "FM"}},
+      {PlayerTitle::Wfm, {"WFM"}},
+      {PlayerTitle::Master, {"  M", "M", "-M"}},
+      {PlayerTitle::CandidateMaster, {" CM", "CM"}},
+      {PlayerTitle::CategoryA, {"  A", "A", "AX", " 1N", "1N"}},
+      {PlayerTitle::CategoryB, {"  B", "B", "BX", " 2N", "2N"}},
+      {PlayerTitle::CategoryC, {"  C", "C", "CX", " 3N", "3N"}},
+      {PlayerTitle::CategoryD, {"  D", "D", "DX"}},
+      {PlayerTitle::CategoryE, {"  E", "E", "EX"}},
+      {PlayerTitle::CategoryF, {"  F", "F", "FX"}},
+      {PlayerTitle::CategoryG, {"  G", "G", "GX"}},
+      {PlayerTitle::CategoryH, {"  H", "H", "HX"}},
+  };
+  for (const auto& [code, texts] : kTitles)
+    for (const char* text : texts)
+      if (text && title == text) return CodeOf(code);
+  return CodeOf(PlayerTitle::None);
 }
 
 int PairingRatingOf(const PlayerRecord& p, bool isfide) {

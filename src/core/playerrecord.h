@@ -22,11 +22,35 @@ const char* AvailabilityCode(Availability a);
 // "1": not available, as "0".
 Availability AvailabilityFromCode(const std::string& code);
 
+// The title codes of the title texts, a higher code for a higher title: the
+// FIDE titles, the national master and candidate master, then the national
+// categories A (first) down to H. A text that names no title has code 0.
+enum class PlayerTitle : int {
+  None = 0,
+  CategoryH = 1,
+  CategoryG = 2,
+  CategoryF = 3,
+  CategoryE = 4,
+  CategoryD = 5,
+  CategoryC = 6,
+  CategoryB = 7,
+  CategoryA = 8,
+  CandidateMaster = 9,
+  Master = 10,
+  Wfm = 11,
+  Fm = 12,
+  Wim = 14,
+  Im = 16,
+  Wgm = 18,
+  Gm = 20,
+};
+constexpr int CodeOf(PlayerTitle title) { return static_cast<int>(title); }
+
 class PlayerRecord {
  public:
   PlayerRecord() = default;
 
-  // Title code from the title text: exact, case-sensitive match, 20 (GM) .. 1 (H), else 0.
+  // The PlayerTitle code of a title text (exact, case-sensitive match), else 0.
   int TitleCode() const;
   static int TitleCode(const std::string& title);
   // Every standings value 0, as before a tournament's first round.
@@ -72,6 +96,5 @@ class PlayerRecord {
 // The pairing rating: the FIDE rating when isfide is set (the national one when
 // that is 0), otherwise the national rating (the FIDE one when that is 0).
 int PairingRatingOf(const PlayerRecord& p, bool isfide);
-
 
 }  // namespace norv

@@ -18,15 +18,15 @@ constexpr int kRoundEntryWidth = 10;
 char SexLetter(const PlayerRecord& p) { return (p.gender == "m" || p.gender == "M") ? 'm' : 'w'; }
 
 char TitleLetter(int titleCode) {
-  switch (titleCode) {
-    case 20:
-    case 18:
+  switch (static_cast<PlayerTitle>(titleCode)) {
+    case PlayerTitle::Gm:
+    case PlayerTitle::Wgm:
       return 'g';
-    case 16:
-    case 14:
+    case PlayerTitle::Im:
+    case PlayerTitle::Wim:
       return 'm';
-    case 12:
-    case 10:
+    case PlayerTitle::Fm:
+    case PlayerTitle::Master:
       return 'f';
     default:
       return ' ';

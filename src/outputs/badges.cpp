@@ -10,7 +10,6 @@
 #include "core/playerrecord.h"
 #include "core/reportfiles.h"
 #include "core/textutil.h"
-#include "core/translation.h"
 #include "core/userdialogs.h"
 #include "outputs/countrynametable.h"
 #include "players/federationflag.h"
@@ -27,7 +26,7 @@ constexpr int kLargePerPage = 5;
 constexpr size_t kSmallNameLength = 25;
 constexpr size_t kLargeNameLength = 20;
 // Titles from WFM up are shown in red on the large badge.
-constexpr int kHighestUnredTitleCode = 10;
+constexpr int kHighestUnredTitleCode = CodeOf(PlayerTitle::Master);
 
 struct FlagSize {
   int cx, cy;  // dots
@@ -94,7 +93,7 @@ std::string CountryName(const std::string& code, const std::string& fallbackCode
 
 std::string WriteBadges(const Tournament& t, const char* name, const std::string& qtf) {
   if (!ReportFiles::FolderReady(t.tournamentFolder)) {
-    Dialogs().Exclamation(Tr("Option available with a running tournament"));
+    (void)Refuse("Option available with a running tournament");
     return "";
   }
   const std::string path = t.tournamentFolder + name;
@@ -105,34 +104,33 @@ std::string WriteBadges(const Tournament& t, const char* name, const std::string
 
 }  // namespace
 
-std::string SmallBadgesQtf(const Tournament& t) {
+std::string SmallBadgesQtf(const Tournament& t, const PlayerTable& players) {
   const std::string fallback = FlagObject(FlagPath(t.hostfed), kSmallFlag);
   return Badges(t, kSmallPerPage, [&](int id) {
-    const PlayerRecord& p = thePlayers[id];
+    const PlayerRecord& p = players[id];
     return SmallBadge(p, FlagOrFallback(FlagPath(p.country), kSmallFlag, fallback));
   });
 }
 
-std::string LargeBadgesQtf(const Tournament& t) {
+std::string LargeBadgesQtf(const Tournament& t, const PlayerTable& players) {
   const std::string fallbackPath = FlagPath(t.hostfed);
   const std::string fallback = FlagObject(fallbackPath, kLargeFlag);
   return Badges(t, kLargePerPage, [&](int id) {
-    const PlayerRecord& p = thePlayers[id];
+    const PlayerRecord& p = players[id];
     const std::string path = p.country.size() == 3 ? FlagPath(p.country) : fallbackPath;
     return LargeBadge(p, FlagOrFallback(path, kLargeFlag, fallback),
                       CountryName(p.country, t.hostfed));
   });
 }
 
-std::string WriteSmallBadges(const Tournament& t) {
-  return WriteBadges(t, "badge.qtf", SmallBadgesQtf(t));
+std::string WriteSmallBadges(const Tournament& t, const PlayerTable& players) {
+  return WriteBadges(t, "badge.qtf", SmallBadgesQtf(t, players));
 }
 
-std::string WriteLargeBadges(const Tournament& t) {
-  const int players = std::clamp(t.numplayers, 0, kMaxPlayerId);
-  for (int id = 1; id <= players; ++id)
-    thePlayers[id].titleCode = PlayerRecord::TitleCode(thePlayers[id].title);
-  return WriteBadges(t, "largebadge.qtf", LargeBadgesQtf(t));
+std::string WriteLargeBadges(const Tournament& t, PlayerTable& players) {
+  const int count = std::clamp(t.numplayers, 0, kMaxPlayerId);
+  for (int id = 1; id <= count; ++id) players[id].titleCode = players[id].TitleCode();
+  return WriteBadges(t, "largebadge.qtf", LargeBadgesQtf(t, players));
 }
 
 }  // namespace norv

@@ -8,17 +8,18 @@
 // missing one.
 #include <string>
 
+#include "core/playertable.h"
 #include "core/tournament.h"
 
 namespace norv {
 
-std::string SmallBadgesQtf(const Tournament& t);
-std::string LargeBadgesQtf(const Tournament& t);
+std::string SmallBadgesQtf(const Tournament& t, const PlayerTable& players);
+std::string LargeBadgesQtf(const Tournament& t, const PlayerTable& players);
 
 // Write the document and give its path. "" after a message when no tournament
 // is open or the file could not be written.
-[[nodiscard]] std::string WriteSmallBadges(const Tournament& t);
-// Recomputes every player's title code first.
-[[nodiscard]] std::string WriteLargeBadges(const Tournament& t);
+[[nodiscard]] std::string WriteSmallBadges(const Tournament& t, const PlayerTable& players);
+// Recomputes the title code of every player of `players` first.
+[[nodiscard]] std::string WriteLargeBadges(const Tournament& t, PlayerTable& players);
 
 }  // namespace norv

@@ -47,28 +47,25 @@ void MakeMissingFolder(const std::string& folder, std::string& setting) {
 
 }  // namespace
 
-void FtpWebSite::LoadSettings() {
-  if (theTournament.tournamentFolder.empty()) return;
+void FtpWebSite::LoadSettings(Tournament& t) {
+  if (t.tournamentFolder.empty()) return;
   std::string text;
-  if (!ReadWholeFile(theTournament.tournamentFolder + kWebSettingsFileName, text,
-                     FileKind::Settings))
-    return;
+  if (!ReadWholeFile(t.tournamentFolder + kWebSettingsFileName, text, FileKind::Settings)) return;
   std::vector<std::string> lines = SplitLines(text);
   lines.resize(9);
   auto flag = [](const std::string& line) -> unsigned char { return ParseIntLenient(line) != 0; };
   host = lines[0];
   user = lines[1];
   remoteFolder = lines[2];
-  theTournament.optpgn = flag(lines[3]);
-  theTournament.optelo = flag(lines[4]);
-  theTournament.optelonat = flag(lines[5]);
-  theTournament.optflag = flag(lines[6]);
-  theTournament.homeLink = lines[7];
-  theTournament.gameLink = lines[8];
+  t.optpgn = flag(lines[3]);
+  t.optelo = flag(lines[4]);
+  t.optelonat = flag(lines[5]);
+  t.optflag = flag(lines[6]);
+  t.homeLink = lines[7];
+  t.gameLink = lines[8];
 }
 
-bool FtpWebSite::SaveSettings() const {
-  const Tournament& t = theTournament;
+bool FtpWebSite::SaveSettings(const Tournament& t) const {
   if (!ReportFiles::FolderReady(t.tournamentFolder)) return false;
   std::string text = SettingsLine(host) + SettingsLine(user) + SettingsLine(remoteFolder);
   for (unsigned char option : {t.optpgn, t.optelo, t.optelonat, t.optflag})
@@ -79,31 +76,28 @@ bool FtpWebSite::SaveSettings() const {
   return files.Report();
 }
 
-void FtpWebSite::GenerateLocalSite() {
-  Tournament& t = theTournament;
+void FtpWebSite::GenerateLocalSite(Tournament& t, const PlayerTable& players) {
   const auto site = PlainFileNamePart("www" + t.fileName);
   if (!site || !ReportFiles::FolderReady(t.tournamentFolder)) return;
   MakeMissingFolder(t.tournamentFolder + *site, t.webFolder);
   if (!t.webFolder.empty()) MakeMissingFolder(t.webFolder + "flag", t.webFlagFolder);
-  const int players = std::clamp(t.numplayers, 0, kMaxPlayerId);
-  for (int id = 1; id <= players; ++id)
-    CopyFederationFlag(thePlayers[static_cast<size_t>(id)].country);
+  const int count = std::clamp(t.numplayers, 0, kMaxPlayerId);
+  for (int id = 1; id <= count; ++id) CopyFederationFlag(players[static_cast<size_t>(id)].country);
 }
 
-bool FtpWebSite::PrepareUpload(FtpUploadJob& job) const {
-  (void)SaveSettings();  // told already; the upload needs no settings file
+bool FtpWebSite::PrepareUpload(const Tournament& t, FtpUploadJob& job) const {
+  (void)SaveSettings(t);  // told already; the upload needs no settings file
   job = FtpUploadJob{};
   job.host = host;
   job.port = port;
   job.user = user;
   job.password = password;
   job.remoteFolder = remoteFolder;
-  job.siteFolder = "www" + theTournament.fileName;
-  job.pages = FilesOf(theTournament.webFolder);
-  job.flags = FilesOf(theTournament.webFlagFolder);
+  job.siteFolder = "www" + t.fileName;
+  job.pages = FilesOf(t.webFolder);
+  job.flags = FilesOf(t.webFlagFolder);
   if (!job.pages.empty()) return true;
-  Dialogs().Exclamation(Tr("There is nothing to publish!"));
-  return false;
+  return Refuse("There is nothing to publish!");
 }
 
 void FtpWebSite::ReportUpload(const FtpUploadResult& result) {
@@ -124,9 +118,10 @@ void FtpWebSite::ReportUpload(const FtpUploadResult& result) {
   }
 }
 
-void FtpWebSite::Publish(FtpUploader& uploader, FtpUploadProgress& progress) const {
+void FtpWebSite::Publish(const Tournament& t, FtpUploader& uploader,
+                         FtpUploadProgress& progress) const {
   FtpUploadJob job;
-  if (PrepareUpload(job)) ReportUpload(uploader.Upload(job, progress));
+  if (PrepareUpload(t, job)) ReportUpload(uploader.Upload(job, progress));
 }
 
 }  // namespace norv

@@ -4,34 +4,38 @@
 // its upload. The password is never kept in any file.
 #include <string>
 
+#include "core/playertable.h"
 #include "outputs/ftpuploader.h"
 
 namespace norv {
+
+class Tournament;
 
 constexpr const char* kWebSettingsFileName = "wwwdata.txt";
 
 class FtpWebSite {
  public:
   // Reads "wwwdata.txt" of the tournament folder: host, user and remote folder into
-  // this object, the four web options and the two links into theTournament. A
-  // missing line reads as empty; a file that cannot be read changes nothing.
-  void LoadSettings();
+  // this object, the four web options and the two links into `t`. A missing
+  // line reads as empty; a file that cannot be read changes nothing.
+  void LoadSettings(Tournament& t);
   // Writes "wwwdata.txt": the three texts, then the header's options and links.
   // False, after a message, when it could not be written.
-  [[nodiscard]] bool SaveSettings() const;
-  // Makes the site's folder and its "flag" folder where missing, and copies
-  // into it the flag of every registered player's federation. Silent.
-  void GenerateLocalSite();
+  [[nodiscard]] bool SaveSettings(const Tournament& t) const;
+  // Makes the site's folder and its "flag" folder where missing (and sets them
+  // in `t`), and copies into it the flag of every registered player's
+  // federation. Silent.
+  void GenerateLocalSite(Tournament& t, const PlayerTable& players);
 
   // "Publish" up to the transfer: saves the settings and gathers the files of
   // the site and of its flag folder. False, after "There is nothing to
   // publish!", when the site holds no file.
-  [[nodiscard]] bool PrepareUpload(FtpUploadJob& job) const;
+  [[nodiscard]] bool PrepareUpload(const Tournament& t, FtpUploadJob& job) const;
   // The message that ends an upload short: its failure, or the count of files
   // sent before a cancel. A complete upload ends without one.
   static void ReportUpload(const FtpUploadResult& result);
   // The whole of "Publish", on the calling thread.
-  void Publish(FtpUploader& uploader, FtpUploadProgress& progress) const;
+  void Publish(const Tournament& t, FtpUploader& uploader, FtpUploadProgress& progress) const;
 
   std::string host;
   std::string user;

@@ -45,9 +45,18 @@ std::vector<RoundBoard> BoardsOf(const Tournament& t, int round) {
   return boards;
 }
 
-const PlayerRecord& P(int id) { return thePlayers[id]; }
-const char* Name(int id) { return thePlayers[id].name.c_str(); }
-double Score(int id) { return thePlayers[id].score; }
+// What the papers of one round are written from: the tournament, its players
+// and the round's boards.
+struct RoundPapers {
+  const Tournament& t;
+  const PlayerTable& players;
+  int round;
+  std::vector<RoundBoard> boards;
+
+  const PlayerRecord& P(int id) const { return players[id]; }
+  const char* Name(int id) const { return players[id].name.c_str(); }
+  double Score(int id) const { return players[id].score; }
+};
 
 std::string Rule(int length, char c) { return std::string(static_cast<size_t>(length), c) + "\n"; }
 
@@ -65,14 +74,16 @@ std::string PageEnd() {
   return "</tbody>\n</table>\n" + ReportFooterHtml(true) + "</DIV></body>\n</html>\n";
 }
 
-std::string PairingText(const Tournament& t, int round, const std::vector<RoundBoard>& boards) {
+std::string PairingText(const RoundPapers& r) {
+  const Tournament& t = r.t;
+  const int round = r.round;
   std::string text = t.tournamentName + ": " + Tr("Pairing of round ") + std::to_string(round);
   if (t.isaccelerated && round <= t.accrounds) text += Tr(" (accelerated)");
   text += "\n\n" + Rule(81, '=');
-  for (const RoundBoard& b : boards) {
-    text +=
-        StrFormat("%3d = %-20.20s (%4.1f) - %-20.20s (%4.1f) = %3d - %3d = ...\n", b.number,
-                  Name(b.white), Score(b.white), Name(b.black), Score(b.black), b.white, b.black);
+  for (const RoundBoard& b : r.boards) {
+    text += StrFormat("%3d = %-20.20s (%4.1f) - %-20.20s (%4.1f) = %3d - %3d = ...\n", b.number,
+                      r.Name(b.white), r.Score(b.white), r.Name(b.black), r.Score(b.black), b.white,
+                      b.black);
     text += Rule(81, '-');
   }
   const int players = std::clamp(t.numplayers, 0, kMaxPlayerId);
@@ -80,7 +91,7 @@ std::string PairingText(const Tournament& t, int round, const std::vector<RoundB
   auto block = [&](const char* heading, Availability status) {
     std::string lines;
     for (int id = 1; id <= players; ++id)
-      if (P(id).status == status) lines += StrFormat(" %3d - %-20.20s\n", id, Name(id));
+      if (r.P(id).status == status) lines += StrFormat(" %3d - %-20.20s\n", id, r.Name(id));
     if (!lines.empty()) text += Tr(heading) + lines;
   };
   block("\n The following player(s) got a BYE:\n", Availability::HalfPointBye);
@@ -88,48 +99,51 @@ std::string PairingText(const Tournament& t, int round, const std::vector<RoundB
   return text + ReportFooterText();
 }
 
-std::string QtfName(int id) { return EscapeQtf(Utf8Left(TrimRight(P(id).name), kQtfNameLength)); }
+std::string QtfName(const PlayerRecord& p) {
+  return EscapeQtf(Utf8Left(TrimRight(p.name), kQtfNameLength));
+}
 
 // Board, White, Black, ids, result.
 constexpr const char* kPairingColumnWidths = "488:4000:4000:900:700";
 
-std::string PairingQtf(const Tournament& t, int round, const std::vector<RoundBoard>& boards) {
+std::string PairingQtf(const RoundPapers& r) {
+  const Tournament& t = r.t;
   std::string q = "[ $$0,0#00000000000000000000000000000000:Default]\n[{_}\n [s0;=*R+117 " +
                   EscapeQtf(t.tournamentName) + "&]\n";
   q += "[s0;=*R+117 " + EscapeQtf(t.city) + " (" + EscapeQtf(t.begin) + ", " + EscapeQtf(t.end) +
        ")&]\n";
-  q += "[s0;=*R+117 " + EscapeQtf(Tr("Pairing of round ")) + std::to_string(round) +
+  q += "[s0;=*R+117 " + EscapeQtf(Tr("Pairing of round ")) + std::to_string(r.round) +
        "&]\n[s0;R &]\n[ {{" + std::string(kPairingColumnWidths) + "h1; \n";
   q += "[s0;=*R+92 Bo.]\n:: [s0;=*R+92 WHITE]\n:: [s0;=*R+92 BLACK]\n:: [s0;=*R+92 IdW`-IdB]\n:: "
        "[s0;=*R+92 RES]\n";
-  for (const RoundBoard& b : boards) {
+  for (const RoundBoard& b : r.boards) {
     q += ":: [s0;=R+92 " + std::to_string(b.number) + "]\n";
-    q += ":: [s0;*R+92 [* " + QtfName(b.white) + ": ]" + PlainNumber(Score(b.white)) + "]\n";
-    q += ":: [s0;*R+92 [* " + QtfName(b.black) + ": ]" + PlainNumber(Score(b.black)) + "]\n";
+    q += ":: [s0;*R+92 [* " + QtfName(r.P(b.white)) + ": ]" + PlainNumber(r.Score(b.white)) + "]\n";
+    q += ":: [s0;*R+92 [* " + QtfName(r.P(b.black)) + ": ]" + PlainNumber(r.Score(b.black)) + "]\n";
     q += ":: [s0;=R+92 " + std::to_string(b.white) + " `- " + std::to_string(b.black) + "]\n";
     q += ":: [s0;=*R+92 ]";
   }
   return q + "}}&]\n[s0;*+75 [R  ] &]\n" + ReportFooterQtf();
 }
 
-std::string PlayerLink(int id) {
-  return "<a href=\"playercard.html#" + std::to_string(id) + "\"> " + EscapeHtml(P(id).name) +
+std::string PlayerLink(const RoundPapers& r, int id) {
+  return "<a href=\"playercard.html#" + std::to_string(id) + "\"> " + EscapeHtml(r.P(id).name) +
          " </a>";
 }
 
-std::string PairingPage(const Tournament& t, int round, const std::vector<RoundBoard>& boards) {
-  std::string html = t.HtmlHead();
-  html += HtmlTitles(t);
-  html += "<h3> Pairing at round " + std::to_string(round) + "</h3>\n";
+std::string PairingPage(const RoundPapers& r) {
+  std::string html = r.t.HtmlHead();
+  html += HtmlTitles(r.t);
+  html += "<h3> Pairing at round " + std::to_string(r.round) + "</h3>\n";
   html += "<table bgcolor=#efefef cellpadding=4 cellspacing=2 border=0> \n<tbody>\n";
   html +=
       "<tr><th>Brd</th> <th width=220>White</th> <th width=220>Black</th> <th>result</th></tr>\n";
-  for (const RoundBoard& b : boards) {
+  for (const RoundBoard& b : r.boards) {
     html += RowColour(b.number);
-    html += StrFormat(" <td align=center>%3d</td> <td>  ", b.number) + PlayerLink(b.white) +
-            StrFormat(" (%.1f)</td> ", Score(b.white));
-    html += " <td> " + PlayerLink(b.black) +
-            StrFormat(" (%.1f)</td> <td>...</td></tr>\n", Score(b.black));
+    html += StrFormat(" <td align=center>%3d</td> <td>  ", b.number) + PlayerLink(r, b.white) +
+            StrFormat(" (%.1f)</td> ", r.Score(b.white));
+    html += " <td> " + PlayerLink(r, b.black) +
+            StrFormat(" (%.1f)</td> <td>...</td></tr>\n", r.Score(b.black));
   }
   return html + PageEnd();
 }
@@ -146,21 +160,22 @@ std::string PgnTag(const char* tag, const std::string& value) {
   return std::string("[") + tag + " \"" + EscapePgnTag(value) + "\"]\n";
 }
 
-std::string PairingPgn(const Tournament& t, int round, const std::vector<RoundBoard>& boards) {
+std::string PairingPgn(const RoundPapers& r) {
+  const Tournament& t = r.t;
   const std::tm now = NowLocal();
   const std::string today =
       StrFormat("%04d.%02d.%02d", now.tm_year + 1900, now.tm_mon + 1, now.tm_mday);
   std::string pgn;
-  for (const RoundBoard& b : boards) {
+  for (const RoundBoard& b : r.boards) {
     pgn += PgnTag("Event", t.tournamentName);
     pgn += PgnTag("Site", "?");
     pgn += PgnTag("Date", today);
-    pgn += PgnTag("Round", std::to_string(round));
-    pgn += PgnTag("White", PgnName(P(b.white).name));
-    pgn += PgnTag("Black", PgnName(P(b.black).name));
+    pgn += PgnTag("Round", std::to_string(r.round));
+    pgn += PgnTag("White", PgnName(r.P(b.white).name));
+    pgn += PgnTag("Black", PgnName(r.P(b.black).name));
     pgn += PgnTag("Result", "*");
-    pgn += PgnTag("WhiteElo", std::to_string(P(b.white).pairingRating));
-    pgn += PgnTag("BlackElo", std::to_string(P(b.black).pairingRating));
+    pgn += PgnTag("WhiteElo", std::to_string(r.P(b.white).pairingRating));
+    pgn += PgnTag("BlackElo", std::to_string(r.P(b.black).pairingRating));
     pgn += PgnTag("PlyCount", "0");
     pgn += PgnTag("EventDate", Tournament::FormatDate(t.begin, kPgnDateStyle));
     pgn += PgnTag("SourceDate", "");
@@ -175,18 +190,18 @@ std::string PairList(const std::vector<RoundBoard>& boards) {
   return man;
 }
 
-std::string SortedPairsText(const Tournament& t, int round, const std::vector<RoundBoard>& boards) {
-  std::string text = t.tournamentName + ": " + Tr("Pairing of round ") + std::to_string(round) +
+std::string SortedPairsText(const RoundPapers& r) {
+  std::string text = r.t.tournamentName + ": " + Tr("Pairing of round ") + std::to_string(r.round) +
                      Tr(" sorted by name") + "\n\n" + Rule(84, '=');
   const char* const format = "%-20.20s  %s   %-20.20s   %s  %3d\n";
   const std::string withWhite = Tr("plays with white VS ");
   const std::string withBlack = Tr("plays with black VS ");
   const std::string inBoard = Tr("in board");
   std::vector<std::string> lines;
-  for (const RoundBoard& b : boards) {
-    lines.push_back(StrFormat(format, Name(b.white), withWhite.c_str(), Name(b.black),
+  for (const RoundBoard& b : r.boards) {
+    lines.push_back(StrFormat(format, r.Name(b.white), withWhite.c_str(), r.Name(b.black),
                               inBoard.c_str(), b.number));
-    lines.push_back(StrFormat(format, Name(b.black), withBlack.c_str(), Name(b.white),
+    lines.push_back(StrFormat(format, r.Name(b.black), withBlack.c_str(), r.Name(b.white),
                               inBoard.c_str(), b.number));
   }
   std::sort(lines.begin(), lines.end());  // byte order of the whole line
@@ -194,19 +209,23 @@ std::string SortedPairsText(const Tournament& t, int round, const std::vector<Ro
   return text + ReportFooterText();
 }
 
-std::string ResultsText(const Tournament& t, int round, const std::vector<RoundBoard>& boards) {
+std::string ResultsText(const RoundPapers& r) {
+  const Tournament& t = r.t;
+  const int round = r.round;
   std::string text =
       t.tournamentName + Tr(": Results of round ") + std::to_string(round) + "\n\n" + Rule(85, '=');
-  for (const RoundBoard& b : boards) {
+  for (const RoundBoard& b : r.boards) {
     text += StrFormat("%3d = %-20.20s (%4.1f) - %-20.20s (%4.1f) = %3d - %3d = %s\n", b.number,
-                      Name(b.white), Score(b.white), Name(b.black), Score(b.black), b.white,
+                      r.Name(b.white), r.Score(b.white), r.Name(b.black), r.Score(b.black), b.white,
                       b.black, BoardResultText(t, b.digit, b.code, round).c_str());
     text += Rule(85, '-');
   }
   return text + ReportFooterText();
 }
 
-std::string ResultsPage(const Tournament& t, int round, const std::vector<RoundBoard>& boards) {
+std::string ResultsPage(const RoundPapers& r) {
+  const Tournament& t = r.t;
+  const int round = r.round;
   std::string html = t.HtmlHead();
   html += HtmlTitles(t);
   html += "<h3> Result at round " + std::to_string(round) + "</h3>\n";
@@ -214,32 +233,33 @@ std::string ResultsPage(const Tournament& t, int round, const std::vector<RoundB
   html +=
       "<tr> <th>Brd</th> <th width=220 >White</th> <th width=220>Black</th> "
       "<th>result</th></tr>\n";
-  for (const RoundBoard& b : boards) {
+  for (const RoundBoard& b : r.boards) {
     html += RowColour(b.number);
-    html += StrFormat(" <td align=center >%3d</td> <td> ", b.number) + PlayerLink(b.white) +
-            " </td> <td>" + PlayerLink(b.black) + "</td> <td align=\"center\">" +
+    html += StrFormat(" <td align=center >%3d</td> <td> ", b.number) + PlayerLink(r, b.white) +
+            " </td> <td>" + PlayerLink(r, b.black) + "</td> <td align=\"center\">" +
             EscapeHtml(BoardResultText(t, b.digit, b.code, round)) + "</td></tr>\n";
   }
   return html + PageEnd();
 }
 
 // "--" (no title) and "-", "--", "---" (no federation) leave their place blank.
-std::string CardPlayerLine(int id) {
-  const PlayerRecord& p = P(id);
+std::string CardPlayerLine(const PlayerRecord& p) {
   const bool noFederation = p.country == "-" || p.country == "--" || p.country == "---";
   return (p.title == "--" ? "  " : EscapeQtf(p.title)) + " " + std::to_string(p.pairingRating) +
          " " + (noFederation ? "   " : EscapeQtf(p.country));
 }
 
-std::string CardName(int id) { return EscapeQtf(TrimRight(P(id).name)); }
+std::string CardName(const PlayerRecord& p) { return EscapeQtf(TrimRight(p.name)); }
 
-std::string BoardCard(const Tournament& t, int round, const RoundBoard& b) {
-  std::string q = "[ {{10000h1; [s0;=4 " + EscapeQtf(t.tournamentName) + " `- Table [*5 " +
-                  std::to_string(b.number) + "] Round " + std::to_string(round) + "&] \n";
-  q += "[ {{5000:5000f9;FNg5;GNh1;l/26r/26t/14b/14R6 [s0;=*+117 " + CardName(b.white) + "&]\n";
-  q += "[s0;=+92 " + CardPlayerLine(b.white) + "]\n";
-  q += ":: [s0;=*+117 " + CardName(b.black) + "&]\n";
-  q += "[s0;=+92 " + CardPlayerLine(b.black) + "]}}&]\n[s0;=1 &]\n";
+std::string BoardCard(const RoundPapers& r, const RoundBoard& b) {
+  const PlayerRecord& white = r.P(b.white);
+  const PlayerRecord& black = r.P(b.black);
+  std::string q = "[ {{10000h1; [s0;=4 " + EscapeQtf(r.t.tournamentName) + " `- Table [*5 " +
+                  std::to_string(b.number) + "] Round " + std::to_string(r.round) + "&] \n";
+  q += "[ {{5000:5000f9;FNg5;GNh1;l/26r/26t/14b/14R6 [s0;=*+117 " + CardName(white) + "&]\n";
+  q += "[s0;=+92 " + CardPlayerLine(white) + "]\n";
+  q += ":: [s0;=*+117 " + CardName(black) + "&]\n";
+  q += "[s0;=+92 " + CardPlayerLine(black) + "]}}&]\n[s0;=1 &]\n";
   q += "[s0;=1 " + std::string(35, '.') + std::string(24, ' ') + std::string(20, '.') +
        std::string(23, ' ') + std::string(35, '.') + "&]\n";
   q += "[s0;= [+75 white signature" + std::string(31, ' ') + "result" + std::string(30, ' ') +
@@ -249,16 +269,16 @@ std::string BoardCard(const Tournament& t, int round, const RoundBoard& b) {
 
 // The boards are spread over K groups column by column: group i holds the
 // boards i, i + K, i + 2K... Each group fills a page.
-std::string BoardCardsQtf(const Tournament& t, int round) {
+std::string BoardCardsQtf(const RoundPapers& r) {
   std::string q = "[ $$0,0#00000000000000000000000000000000:Default]\n[{_}%EN-US [s0;+75 &]\n";
-  const std::vector<RoundBoard> boards = BoardsOf(t, round);
-  const int n = boards.empty() ? 0 : std::clamp(t.Boards(round), 0, t.MaxBoard());
+  const std::vector<RoundBoard>& boards = r.boards;
+  const int n = boards.empty() ? 0 : std::clamp(r.t.Boards(r.round), 0, r.t.MaxBoard());
   const int groups = (n + kCardsPerPage - 1) / kCardsPerPage;
   for (int i = 1; i <= groups; ++i) {
     for (int f = i; f <= n && f < i + groups * kCardsPerPage; f += groups) {
       const auto board = std::find_if(boards.begin(), boards.end(),
                                       [f](const RoundBoard& b) { return b.number == f; });
-      if (board != boards.end()) q += BoardCard(t, round, *board);
+      if (board != boards.end()) q += BoardCard(r, *board);
     }
     q += " ^^ \n";
   }
@@ -267,50 +287,47 @@ std::string BoardCardsQtf(const Tournament& t, int round) {
 
 }  // namespace
 
-bool WriteBoardCards(const Tournament& t, int round) {
+bool WriteBoardCards(const Tournament& t, const PlayerTable& players, int round) {
   if (t.tournamentFolder.empty()) return true;
+  const RoundPapers papers{t, players, round, BoardsOf(t, round)};
   ReportFiles files;
-  files.Write(t.tournamentFolder + "boardcrd.qtf", BoardCardsQtf(t, round), Durability::Output);
+  files.Write(t.tournamentFolder + "boardcrd.qtf", BoardCardsQtf(papers), Durability::Output);
   return files.Report();
 }
 
-bool WritePairingList(const Tournament& t, int round) {
+bool WritePairingList(const Tournament& t, const PlayerTable& players, int round) {
   // No tournament folder: there is no tournament to write papers for.
   if (t.tournamentFolder.empty() || round < 1 || round > t.MaxRound()) return true;
-  const std::vector<RoundBoard> boards = BoardsOf(t, round);
+  const RoundPapers papers{t, players, round, BoardsOf(t, round)};
   const std::string r = std::to_string(round);
   ReportFiles files;
-  files.Write(t.tournamentFolder + "pairs" + r + ".txt", PairingText(t, round, boards),
-              Durability::Output);
-  files.Write(t.tournamentFolder + "pairs" + r + ".qtf", PairingQtf(t, round, boards),
-              Durability::Output);
+  files.Write(t.tournamentFolder + "pairs" + r + ".txt", PairingText(papers), Durability::Output);
+  files.Write(t.tournamentFolder + "pairs" + r + ".qtf", PairingQtf(papers), Durability::Output);
   if (ReportFiles::FolderReady(t.webFolder)) {
-    const std::string page = PairingPage(t, round, boards);
+    const std::string page = PairingPage(papers);
     files.Write(t.webFolder + Tournament::kNavBarFile, NavBarText(t), Durability::Output);
     files.Write(t.webFolder + "pairs" + r + ".html", page, Durability::Output);
-    files.Write(t.webFolder + "games" + r + ".pgn", PairingPgn(t, round, boards),
-                Durability::Output);
+    files.Write(t.webFolder + "games" + r + ".pgn", PairingPgn(papers), Durability::Output);
   }
   if (t.isSwissLayout)
-    files.Write(t.tournamentFolder + "pairs" + r + ".man", PairList(boards), Durability::Data);
-  files.Write(t.tournamentFolder + "SortedPairs" + r + ".txt", SortedPairsText(t, round, boards),
+    files.Write(t.tournamentFolder + "pairs" + r + ".man", PairList(papers.boards),
+                Durability::Data);
+  files.Write(t.tournamentFolder + "SortedPairs" + r + ".txt", SortedPairsText(papers),
               Durability::Output);
   return files.Report();
 }
 
-bool WriteRoundResults(const Tournament& t, int round) {
+bool WriteRoundResults(const Tournament& t, const PlayerTable& players, int round) {
   // Only a paired round has results to show.
   if (t.tournamentFolder.empty() || round < 1 || round > std::min(t.currentRound, t.MaxRound()) ||
       t.Boards(round) < 1)
     return true;
-  const std::vector<RoundBoard> boards = BoardsOf(t, round);
+  const RoundPapers papers{t, players, round, BoardsOf(t, round)};
   const std::string r = std::to_string(round);
   ReportFiles files;
-  files.Write(t.tournamentFolder + "result" + r + ".txt", ResultsText(t, round, boards),
-              Durability::Output);
+  files.Write(t.tournamentFolder + "result" + r + ".txt", ResultsText(papers), Durability::Output);
   if (ReportFiles::FolderReady(t.webFolder))
-    files.Write(t.webFolder + "pairs" + r + ".html", ResultsPage(t, round, boards),
-                Durability::Output);
+    files.Write(t.webFolder + "pairs" + r + ".html", ResultsPage(papers), Durability::Output);
   return files.Report();
 }
 

@@ -13,7 +13,6 @@
 #include "core/reportfooter.h"
 #include "core/systemnames.h"
 #include "core/tournament.h"
-#include "core/translation.h"
 #include "core/userdialogs.h"
 
 namespace norv {
@@ -164,7 +163,7 @@ TournamentStatistics CountTournamentStatistics(const TournamentHeader& header,
       unratedFeds.insert(key);
     }
     const int title = p.TitleCode();
-    if (title <= 10) continue;
+    if (title <= CodeOf(PlayerTitle::Master)) continue;
     ++s.titled;
     s.titledNotFromHost += p.country != header.hostfed;
     const auto* at = std::find(kFideTitleCodes.begin(), kFideTitleCodes.end(), title);
@@ -181,9 +180,9 @@ TournamentStatistics CountTournamentStatistics(const TournamentHeader& header,
   return s;
 }
 
-bool WriteStatistics(const Tournament& t) {
+bool WriteStatistics(const Tournament& t, const PlayerTable& players) {
   if (!ReportFiles::FolderReady(t.tournamentFolder)) return false;
-  const TournamentStatistics s = CountTournamentStatistics(t, thePlayers);
+  const TournamentStatistics s = CountTournamentStatistics(t, players);
   ReportFiles text, page;
   text.Write(t.tournamentFolder + kStatisticsTextName, StatisticsText(t, s), Durability::Output);
   // No site yet: the page is left out without a word.
@@ -194,15 +193,15 @@ bool WriteStatistics(const Tournament& t) {
   return written;
 }
 
-std::string WriteStatisticsFile() {
-  if (!theTournament.isClosed) {
-    Dialogs().Exclamation(Tr("Option available after the closure&of the registration"));
+std::string WriteStatisticsFile(const Tournament& t, const PlayerTable& players) {
+  if (!t.isClosed) {
+    (void)Refuse("Option available after the closure&of the registration");
     return "";
   }
   // A text that could not be written is not shown: an earlier one would pass
   // for the figures of now.
-  if (!WriteStatistics(theTournament)) return "";
-  return theTournament.tournamentFolder + kStatisticsTextName;
+  if (!WriteStatistics(t, players)) return "";
+  return t.tournamentFolder + kStatisticsTextName;
 }
 
 }  // namespace norv

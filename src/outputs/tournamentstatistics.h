@@ -11,7 +11,9 @@
 namespace norv {
 
 // The FIDE titles the statistics count, by title code: GM, WGM, IM, WIM, FM, WFM.
-constexpr std::array<int, 6> kFideTitleCodes = {20, 18, 16, 14, 12, 11};
+constexpr std::array<int, 6> kFideTitleCodes = {CodeOf(PlayerTitle::Gm), CodeOf(PlayerTitle::Wgm),
+                                                CodeOf(PlayerTitle::Im), CodeOf(PlayerTitle::Wim),
+                                                CodeOf(PlayerTitle::Fm), CodeOf(PlayerTitle::Wfm)};
 
 struct TournamentStatistics {
   int players = 0;
@@ -41,11 +43,11 @@ TournamentStatistics CountTournamentStatistics(const TournamentHeader& header,
 // registration is closed; otherwise writes "tourstat.txt" and "tourstat.html"
 // and gives the text file's path for the output tab to show; "" when refused or
 // when the text could not be written.
-[[nodiscard]] std::string WriteStatisticsFile();
+[[nodiscard]] std::string WriteStatisticsFile(const Tournament& t, const PlayerTable& players);
 
 // "tourstat.txt" in the tournament folder, then the site's "tourstat.html" (left
 // out while there is no site). False, after its message, when the text could not
 // be written; a page that could not be written is told alone.
-[[nodiscard]] bool WriteStatistics(const Tournament& t);
+[[nodiscard]] bool WriteStatistics(const Tournament& t, const PlayerTable& players);
 
 }  // namespace norv

@@ -34,8 +34,8 @@ std::string FormattedName(const PlayerRecord& p, bool qtf) {
 
 // Players a and b have the same score and the same values in the slots before
 // `slot`, as the standings order compares them.
-bool TiedBefore(const PlayerRecord& a, const PlayerRecord& b, const std::vector<int>& slots,
-                size_t slot) {
+bool TiedBefore(const PlayerTable& players, const PlayerRecord& a, const PlayerRecord& b,
+                const std::vector<int>& slots, size_t slot) {
   if (a.score != b.score) return false;
   for (size_t k = 0; k < slot; ++k) {
     const int code = slots[k];
@@ -64,9 +64,9 @@ std::string StandingsText(const Tournament& t, const PlayerTable& players,
     // player from a neighbour.
     for (size_t k = 0; k < slots.size(); ++k) {
       if (k > 0) {
-        const bool above = pos > 0 && TiedBefore(p, players[order[pos - 1]], slots, k);
+        const bool above = pos > 0 && TiedBefore(players, p, players[order[pos - 1]], slots, k);
         const bool below =
-            pos + 1 < order.size() && TiedBefore(p, players[order[pos + 1]], slots, k);
+            pos + 1 < order.size() && TiedBefore(players, p, players[order[pos + 1]], slots, k);
         if (!above && !below) break;
       }
       text += TieBreakText(p, slots[k]);

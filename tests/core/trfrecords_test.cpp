@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <memory>
 #include <string>
+#include <utility>
+
+#include "core/playerrecord.h"
+#include "core/tournament.h"
 
 using namespace norv;
 
@@ -35,4 +41,26 @@ TEST(TrfRecordsTest, RoundEntryOfEveryOpponentColourAndResult) {
   // The opponent's id stands right-aligned in the third to sixth character.
   EXPECT_EQ(TrfRecords::RoundEntry(999, -1, 1), "   999 b 1");
   EXPECT_EQ(TrfRecords::RoundEntry(7, 1, 0), "     7 w 0");
+}
+
+TEST(TrfRecordsTest, TitleLetterOfEveryTitle) {
+  // GM and WGM "g", IM and WIM "m", FM and the master (not the WFM) "f", any other a blank.
+  const std::pair<const char*, char> cases[] = {
+      {"GM", 'g'}, {"IGM", 'g'}, {"WGM", 'g'}, {"IM", 'm'}, {"WIM", 'm'}, {"FM", 'f'},
+      {"M", 'f'},  {"WFM", ' '}, {"CM", ' '},  {"A", ' '},  {"H", ' '},   {"--", ' '},
+  };
+  auto t = std::make_unique<Tournament>();
+  auto players = std::make_unique<PlayerTable>();
+  const int count = static_cast<int>(std::size(cases));
+  for (int id = 1; id <= count; ++id) {
+    (*players)[id].title = cases[id - 1].first;
+    (*players)[id].titleCode = PlayerRecord::TitleCode(cases[id - 1].first);
+  }
+  const std::string text = TrfRecords::PlayerRecords(*t, *players, count, 0);
+  // "001 <id> <sex>  <title>": the title letter is the line's 13th character.
+  size_t line = 0;
+  for (int id = 1; id <= count; ++id, line = text.find("\r\n", line) + 2) {
+    ASSERT_LT(line + 12, text.size());
+    EXPECT_EQ(text[line + 12], cases[id - 1].second) << cases[id - 1].first;
+  }
 }

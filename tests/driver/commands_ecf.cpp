@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ostream>
 
+#include "core/playerrecord.h"
+#include "core/tournament.h"
 #include "driver/driver.h"
 #include "federations/ecf/ecfgrades.h"
 #include "federations/ecf/ecfreportform.h"
@@ -41,11 +43,12 @@ NORV_DRIVER_REPORT("ecf",
                    [](DriverContext& ctx, const std::vector<std::string>& args) {
                      std::map<std::string, std::string> keys;
                      if (!ParseKeyValues(args, 2, keys) || !AreFieldKeys(keys)) return false;
-                     if (!EcfReportForm::TournamentIsRunning()) return true;
-                     EcfReportForm form;
+                     if (!EcfReportForm::TournamentIsRunning(theTournament)) return true;
+                     EcfReportForm form(theTournament);
                      TypeFields(form, keys);
                      // A refused Done keeps the dialog open: the script closes it.
-                     ctx.out << "ECF report dialog: " << (form.WriteResults() ? "Done" : "Close")
+                     ctx.out << "ECF report dialog: "
+                             << (form.WriteResults(theTournament, thePlayers) ? "Done" : "Close")
                              << "\n";
                      return true;
                    });

@@ -3,6 +3,7 @@
 #include <map>
 #include <ostream>
 
+#include "core/playerrecord.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "driver/commands_uscf.h"
@@ -61,10 +62,10 @@ bool TypeFields(std::map<std::string, std::string> keys, FideReportFields& f) {
 bool ReportFide(DriverContext& ctx, const std::vector<std::string>& args) {
   std::map<std::string, std::string> keys;
   if (!ParseKeyValues(args, 2, keys)) return false;
-  FideReportFields fields = FideReportFields::FromTournament(theTournament);
+  FideReportFields fields = FideReportFields::FromTournament(theTournament, thePlayers);
   if (!TypeFields(keys, fields)) return false;
-  if (!FideReportFile::CanReport()) return true;
-  if (FideReportFile::Write(fields))
+  if (!FideReportFile::CanReport(theTournament)) return true;
+  if (FideReportFile::Write(fields, theTournament, thePlayers))
     ctx.out << "written: " << FideReportFile::Path(theTournament) << "\n";
   return true;
 }

@@ -59,9 +59,10 @@ bool RegionalLists(DriverContext& ctx, const std::vector<std::string>& args) {
   const std::string region = KeyOr(keys, "region", FsiRegions::Names().front());
   if (!FsiRegions::IsRegion(region)) return false;
   if (!FsiRegionalListsAvailable()) return true;
-  PrintWritten(ctx, args[3] == "candidates"
-                        ? FsiChampionshipLists::WriteRegionalCandidates(region)
-                        : FsiChampionshipLists::WriteRegionalQualified(region, percentage));
+  PrintWritten(ctx, args[3] == "candidates" ? FsiChampionshipLists::WriteRegionalCandidates(
+                                                  theTournament, thePlayers, region)
+                                            : FsiChampionshipLists::WriteRegionalQualified(
+                                                  theTournament, thePlayers, region, percentage));
   return true;
 }
 
@@ -73,10 +74,11 @@ bool ProvincialLists(DriverContext& ctx, const std::vector<std::string>& args) {
       !ReadPercentage(keys, FsiChampionshipLists::kProvincialPercentage, percentage))
     return false;
   const std::string first = KeyOr(keys, "p1", ""), second = KeyOr(keys, "p2", "");
-  PrintWritten(ctx,
-               args[3] == "candidates"
-                   ? FsiChampionshipLists::WriteProvincialCandidates(first, second)
-                   : FsiChampionshipLists::WriteProvincialQualified(first, second, percentage));
+  PrintWritten(ctx, args[3] == "candidates"
+                        ? FsiChampionshipLists::WriteProvincialCandidates(theTournament, thePlayers,
+                                                                          first, second)
+                        : FsiChampionshipLists::WriteProvincialQualified(
+                              theTournament, thePlayers, first, second, percentage));
   return true;
 }
 
@@ -91,7 +93,7 @@ bool MasterCertificate(DriverContext& ctx, const std::vector<std::string>& args)
   request.placeOfBirth = KeyOr(keys, "birth", "");
   request.rateOfPlay = KeyOr(keys, "rate", "");
   request.organiser = KeyOr(keys, "org", "");
-  if (!FsiNormCertificate::Write(theTournament, request).empty())
+  if (!FsiNormCertificate::Write(theTournament, thePlayers, request).empty())
     ctx.out << "wrote " << FsiNormCertificate::FileName(request.player) << "\n";
   return true;
 }
@@ -109,7 +111,7 @@ bool MembershipCheck(DriverContext& ctx, const std::vector<std::string>& args) {
   if (!FsiMembershipCheckAvailable()) return true;
   FsiMemberDownload download;
   FsiMembershipCheck check;
-  if (!check.Apply(download.Get(server))) return true;
+  if (!check.Apply(theTournament, thePlayers, download.Get(server))) return true;
   for (int id = 1; id <= FsiListedPlayers(theTournament); ++id)
     ctx.out << "member " << id << ": " << Trim(FsiMembershipCheck::MarkText(check.Mark(id))) << " "
             << thePlayers[id].name << "\n";
@@ -128,10 +130,10 @@ bool PlainItem(DriverContext& ctx, const std::vector<std::string>& args) {
     const std::string path = FsiEloForecastFile();
     if (!path.empty()) ctx.out << "output tab: " << path << "\n";
   } else if (item == "arbiter-report") {
-    if (FsiArbiterReport::WriteReport())
+    if (FsiArbiterReport::WriteReport(theTournament, thePlayers))
       PrintWritten(ctx, {FsiArbiterReport::ReportPath(theTournament)});
   } else {
-    const std::string path = FsiArbiterReport::WriteNewMembers();
+    const std::string path = FsiArbiterReport::WriteNewMembers(theTournament, thePlayers);
     if (!path.empty()) PrintWritten(ctx, {path});
   }
   return true;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/paths.h"
+#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "driver/driver.h"
 #include "outputs/badges.h"
@@ -30,26 +31,27 @@ void PrintWritten(std::ostream& out, const std::string& path, const std::string&
 
 }  // namespace
 
-NORV_DRIVER_COMMAND("board-cards", "board-cards",
-                    [](DriverContext& ctx, const std::vector<std::string>& args) {
-                      if (args.size() != 1) return false;
-                      Tournament& t = theTournament;
-                      // Without a tournament folder nothing is written.
-                      if (!t.tournamentFolder.empty() && WriteBoardCards(t, DriverShownRound()))
-                        PrintWritten(ctx.out, t.tournamentFolder + "boardcrd.qtf", "[ {{10000h1;",
-                                     "cards");
-                      return true;
-                    });
-
 NORV_DRIVER_COMMAND(
-    "badges", "badges [large]", [](DriverContext& ctx, const std::vector<std::string>& args) {
-      const bool large = args.size() == 2 && args[1] == "large";
-      if (args.size() > 2 || (args.size() == 2 && !large)) return false;
-      if (large)
-        PrintWritten(ctx.out, WriteLargeBadges(theTournament), "[ {{10000>1120;", "badges");
-      else
-        PrintWritten(ctx.out, WriteSmallBadges(theTournament), "[ {{7108:3100", "badges");
+    "board-cards", "board-cards", [](DriverContext& ctx, const std::vector<std::string>& args) {
+      if (args.size() != 1) return false;
+      Tournament& t = theTournament;
+      // Without a tournament folder nothing is written.
+      if (!t.tournamentFolder.empty() && WriteBoardCards(t, thePlayers, DriverShownRound()))
+        PrintWritten(ctx.out, t.tournamentFolder + "boardcrd.qtf", "[ {{10000h1;", "cards");
       return true;
     });
+
+NORV_DRIVER_COMMAND("badges", "badges [large]",
+                    [](DriverContext& ctx, const std::vector<std::string>& args) {
+                      const bool large = args.size() == 2 && args[1] == "large";
+                      if (args.size() > 2 || (args.size() == 2 && !large)) return false;
+                      if (large)
+                        PrintWritten(ctx.out, WriteLargeBadges(theTournament, thePlayers),
+                                     "[ {{10000>1120;", "badges");
+                      else
+                        PrintWritten(ctx.out, WriteSmallBadges(theTournament, thePlayers),
+                                     "[ {{7108:3100", "badges");
+                      return true;
+                    });
 
 }  // namespace norv

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "core/networkclient.h"
+#include "core/playerrecord.h"
 #include "core/textutil.h"
 #include "driver/driver.h"
 #include "outputs/ftpwebsite.h"
@@ -47,10 +48,10 @@ bool TypeFtpFields(const std::map<std::string, std::string>& values, FtpWebSite&
 bool RunWww(DriverContext& ctx, const std::vector<std::string>& args) {
   if (args.size() < 2) return false;
   FtpWebSite site;
-  site.LoadSettings();
+  site.LoadSettings(theTournament);
   if (args[1] == "generate") {
     if (args.size() != 2) return false;
-    site.GenerateLocalSite();
+    site.GenerateLocalSite(theTournament, thePlayers);
     return true;
   }
   std::map<std::string, std::string> values;
@@ -58,7 +59,7 @@ bool RunWww(DriverContext& ctx, const std::vector<std::string>& args) {
     return false;
   FtpUploader uploader;
   PrintedProgress progress(ctx.out);
-  site.Publish(uploader, progress);
+  site.Publish(theTournament, uploader, progress);
   return true;
 }
 
@@ -68,7 +69,7 @@ bool RunWww(DriverContext& ctx, const std::vector<std::string>& args) {
 NORV_DRIVER_COMMAND("statistics", "statistics",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
                       if (args.size() != 1) return false;
-                      const std::string path = WriteStatisticsFile();
+                      const std::string path = WriteStatisticsFile(theTournament, thePlayers);
                       if (!path.empty()) ctx.out << "output tab: " << path << "\n";
                       return true;
                     });

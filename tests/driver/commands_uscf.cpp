@@ -8,6 +8,7 @@
 #include <span>
 
 #include "core/format.h"
+#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "federations/uscf/uscfeventfields.h"
 #include "federations/uscf/uscfexportfiles.h"
@@ -98,8 +99,8 @@ bool ReportUscfSection(DriverContext& ctx, const std::vector<std::string>& args)
   if (!ParseKeyValues(args, 2, keys)) return false;
   UscfSectionFields fields = UscfSectionFields::FromTournament(theTournament);
   if (!TypeFields(keys, kSectionFields, fields)) return false;
-  if (!UscfSectionFile::CanReport()) return true;
-  if (UscfSectionFile::Write(fields))
+  if (!UscfSectionFile::CanReport(theTournament)) return true;
+  if (UscfSectionFile::Write(fields, theTournament, thePlayers))
     ctx.out << "written: " << UscfSectionFile::Path(theTournament) << "\n";
   return true;
 }
@@ -122,7 +123,7 @@ bool ReportUscf(DriverContext& ctx, const std::vector<std::string>& args) {
   if (!TypeFields(keys, kEventFields, fields)) return false;
   UscfSectionList::Event event;
   if (!sections.Prepare(event)) return true;
-  if (!UscfExportFiles::Export(fields, event)) return true;
+  if (!UscfExportFiles::Export(theTournament, fields, event)) return true;
   for (const char* name :
        {UscfExportFiles::kHeaderFile, UscfExportFiles::kSectionFile, UscfExportFiles::kDetailFile})
     ctx.out << "written: " << UscfExportFiles::Path(theTournament.programFolder, name) << "\n";

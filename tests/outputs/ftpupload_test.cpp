@@ -76,7 +76,7 @@ class FtpUploadTest : public NorvTest {
     site.port = server.Port();
   }
 
-  void Publish() { site.Publish(uploader, progress); }
+  void Publish() { site.Publish(theTournament, uploader, progress); }
 
   // The remote copy holds the same bytes as the local file.
   void ExpectSame(const std::string& remote, const std::string& local) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/escape.h"
+#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "outputs/tournamentstatistics.h"
 #include "support/norvtest.h"
@@ -117,7 +118,7 @@ TEST_F(StatisticsTest, UnnamedSystemsAndTheMissingPointScoreAddNothing) {
       {PairingSystem::ExternalEngine, ""}, {PairingSystem::SwissGroup, "swiss GROUP"}};
   for (const auto& [system, name] : systems) {
     t.system = system;
-    EXPECT_TRUE(WriteStatistics(t));
+    EXPECT_TRUE(WriteStatistics(t, thePlayers));
     const std::string text = ReadFileText(TempFolder() + "tourstat.txt");
     EXPECT_NE(text.find("\n    Play System: " + name + "\n    Number of rounds: 6\n"),
               std::string::npos)
@@ -137,13 +138,13 @@ TEST_F(StatisticsTest, WithoutASiteTheTextIsWrittenAlone) {
   theTournament.tournamentFolder = TempFolder();
   theTournament.webFolder = TempFolder() + "wwwgone/";
   theTournament.isClosed = 1;
-  EXPECT_EQ(WriteStatisticsFile(), TempFolder() + "tourstat.txt");
+  EXPECT_EQ(WriteStatisticsFile(theTournament, thePlayers), TempFolder() + "tourstat.txt");
   EXPECT_TRUE(MessageTexts().empty());
   EXPECT_FALSE(fs::exists(TempFolder() + "wwwgone"));
   // A folder in the text file's place: told, and nothing to show.
   fs::remove(TempFolder() + "tourstat.txt");
   fs::create_directories(TempFolder() + "tourstat.txt/x");
-  EXPECT_EQ(WriteStatisticsFile(), "");
+  EXPECT_EQ(WriteStatisticsFile(theTournament, thePlayers), "");
   EXPECT_EQ(MessageTexts().size(), 1u);
 }
 
@@ -156,7 +157,7 @@ TEST_F(StatisticsTest, AnEarlierTextIsNotShownWhenTheNewOneCannotBeWritten) {
   std::ofstream(TempFolder() + "tourstat.txt") << "earlier figures";
   {
     WritesFail full;  // a full disk: neither the new text nor the page can be made
-    EXPECT_EQ(WriteStatisticsFile(), "");
+    EXPECT_EQ(WriteStatisticsFile(theTournament, thePlayers), "");
   }
   EXPECT_EQ(MessageTexts(),
             (std::vector<std::string>{
@@ -166,7 +167,7 @@ TEST_F(StatisticsTest, AnEarlierTextIsNotShownWhenTheNewOneCannotBeWritten) {
   // Only the page in the way: told, and the text written is shown.
   fs::create_directory(t.webFolder + "tourstat.html");
   dialogs.Clear();
-  EXPECT_EQ(WriteStatisticsFile(), TempFolder() + "tourstat.txt");
+  EXPECT_EQ(WriteStatisticsFile(theTournament, thePlayers), TempFolder() + "tourstat.txt");
   EXPECT_EQ(MessageTexts().size(), 1u);
   EXPECT_NE(ReadFileText(TempFolder() + "tourstat.txt"), "earlier figures");
 }

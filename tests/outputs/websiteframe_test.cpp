@@ -115,7 +115,7 @@ TEST_F(WebSiteFrameTest, ANavBarThatCannotBeWrittenIsTold) {
                                      EscapeQtf(theTournament.webFolder) + "navbar.js"});
   dialogs.Clear();
   // The round's pairing names it among its own files.
-  EXPECT_FALSE(WritePairingList(theTournament, 1));
+  EXPECT_FALSE(WritePairingList(theTournament, thePlayers, 1));
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_NE(MessageTexts()[0].find("navbar.js"), std::string::npos) << MessageTexts()[0];
 }
@@ -151,7 +151,7 @@ TEST_F(WebSiteFrameTest, LoadSettingsReadsWwwdata) {
   std::ofstream(TempFolder() + "wwwdata.txt") << "ftp.example.org\narbiter\nwww/t\n1\n0\n2\n0\n"
                                                  "club.example.org\nviewer.example.org\n";
   FtpWebSite site;
-  site.LoadSettings();
+  site.LoadSettings(theTournament);
   EXPECT_EQ(site.host, "ftp.example.org");
   EXPECT_EQ(site.user, "arbiter");
   EXPECT_EQ(site.remoteFolder, "www/t");
@@ -167,12 +167,12 @@ TEST_F(WebSiteFrameTest, LoadSettingsReadsWwwdata) {
 TEST_F(WebSiteFrameTest, ShortOrMissingWwwdata) {
   FtpWebSite site;
   theTournament.homeLink = "kept";
-  site.LoadSettings();  // no file: nothing changes
+  site.LoadSettings(theTournament);  // no file: nothing changes
   EXPECT_EQ(theTournament.optflag, 1);
   EXPECT_EQ(theTournament.homeLink, "kept");
 
   std::ofstream(TempFolder() + "wwwdata.txt") << "host\r\nuser\r\n";
-  site.LoadSettings();  // missing lines read as empty
+  site.LoadSettings(theTournament);  // missing lines read as empty
   EXPECT_EQ(site.host, "host");
   EXPECT_EQ(site.user, "user");
   EXPECT_EQ(site.remoteFolder, "");
@@ -191,13 +191,13 @@ TEST_F(WebSiteFrameTest, WwwdataRoundTripWithoutThePassword) {
   t.optelonat = 1;
   t.optflag = 0;
   t.homeLink = "club.example.org";
-  ASSERT_TRUE(site.SaveSettings());
+  ASSERT_TRUE(site.SaveSettings(theTournament));
   EXPECT_EQ(ReadFileText(TempFolder() + "wwwdata.txt"),
             " ftp.example.org \narbiter\nwww/t 2024\n1\n0\n1\n0\nclub.example.org\n\n");
   ResetGlobals();
   t.tournamentFolder = TempFolder();
   FtpWebSite again;
-  again.LoadSettings();
+  again.LoadSettings(theTournament);
   EXPECT_EQ(again.host, site.host);
   EXPECT_EQ(again.user, site.user);
   EXPECT_EQ(again.remoteFolder, site.remoteFolder);
@@ -220,7 +220,7 @@ TEST_F(WebSiteFrameTest, GenerateLocalSiteMakesTheFoldersAndCopiesPlainCodesOnly
   std::ofstream(t.programFolder + "/flag/ger.png") << "ger";
   const char* countries[] = {"ITA", "ger", "../ita", "---", "XYZ", "G/R"};
   for (const char* country : countries) thePlayers[++t.numplayers].country = country;
-  FtpWebSite().GenerateLocalSite();
+  FtpWebSite().GenerateLocalSite(theTournament, thePlayers);
   std::vector<std::string> flags;
   for (const auto& e : fs::directory_iterator(t.webFlagFolder))
     flags.push_back(e.path().filename().string());
@@ -230,7 +230,7 @@ TEST_F(WebSiteFrameTest, GenerateLocalSiteMakesTheFoldersAndCopiesPlainCodesOnly
   EXPECT_EQ(ReadFileText(t.webFlagFolder + "xyz.png"), "ita");
   // A flag the site has already is kept.
   std::ofstream(t.webFlagFolder + "ger.png") << "own";
-  FtpWebSite().GenerateLocalSite();
+  FtpWebSite().GenerateLocalSite(theTournament, thePlayers);
   EXPECT_EQ(ReadFileText(t.webFlagFolder + "ger.png"), "own");
   EXPECT_FALSE(fs::exists(TempFolder() + "ita.png"));
 }

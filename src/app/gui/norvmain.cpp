@@ -654,13 +654,13 @@ void NorvMain::AddExternalEngine() {
 // ---- federation reports
 
 void NorvMain::RatingReportToFide() {
-  if (!FideReportFile::CanReport()) return;
+  if (!FideReportFile::CanReport(theTournament)) return;
   FIDERatingReport dialog(this);
   dialog.exec();
 }
 
 void NorvMain::UscfProcessSection() {
-  if (!UscfSectionFile::CanReport()) return;
+  if (!UscfSectionFile::CanReport(theTournament)) return;
   USCFSectionReport dialog(this);
   dialog.exec();
 }
@@ -705,7 +705,7 @@ void NorvMain::WwwSiteManager() {
   dialog.exec();
 }
 
-void NorvMain::Statistics() { ShowInOutputTab(WriteStatisticsFile()); }
+void NorvMain::Statistics() { ShowInOutputTab(WriteStatisticsFile(theTournament, thePlayers)); }
 
 void NorvMain::GenerateEloFile() { GenerateFsiEloFile(); }
 void NorvMain::EloForecast() { ShowInOutputTab(FsiEloForecastFile()); }
@@ -736,7 +736,7 @@ void NorvMain::ProvincialLists() {
 }
 
 void NorvMain::EcfProcessSection() {
-  if (!EcfReportForm::TournamentIsRunning()) return;
+  if (!EcfReportForm::TournamentIsRunning(theTournament)) return;
   ECFTournamentReport dialog(this);
   dialog.exec();
 }

@@ -51,10 +51,9 @@ std::string LabelOf(int field) { return EscapeQtf(Tr(EcfReportFieldAt(field).lab
 
 }  // namespace
 
-bool EcfReportForm::TournamentIsRunning() {
-  if (theTournament.isClosed && !theTournament.tournamentFolder.empty()) return true;
-  Dialogs().Exclamation(Tr("Option available with a running tournament"));
-  return false;
+bool EcfReportForm::TournamentIsRunning(const Tournament& t) {
+  if (t.isClosed && !t.tournamentFolder.empty()) return true;
+  return Refuse("Option available with a running tournament");
 }
 
 EcfReportValues EcfReportForm::Defaults(const Tournament& t) {
@@ -65,9 +64,9 @@ EcfReportValues EcfReportForm::Defaults(const Tournament& t) {
   };
 }
 
-void EcfReportForm::LoadDefaults() {
-  values_ = Defaults(theTournament);
-  const std::vector<std::string> kept = EcfDefaultsFile::Read(theTournament.tournamentFolder);
+void EcfReportForm::LoadDefaults(const Tournament& t) {
+  values_ = Defaults(t);
+  const std::vector<std::string> kept = EcfDefaultsFile::Read(t.tournamentFolder);
   for (size_t i = 0; i < kept.size() && i < values_.size(); ++i)
     SetValue(static_cast<int>(i), kept[i]);
 }
@@ -90,18 +89,18 @@ bool EcfReportForm::Refused() const {
   return false;
 }
 
-bool EcfReportForm::WriteResults() {
+bool EcfReportForm::WriteResults(const Tournament& t, const PlayerTable& players) {
   if (Refused()) return false;
   ReportFiles files;
-  files.Write(theTournament.tournamentFolder + EcfResultsFile::kFileName,
-              EcfResultsFile::Text(values_, theTournament), Durability::Data);
-  SaveDefaults(files);
+  files.Write(t.tournamentFolder + EcfResultsFile::kFileName,
+              EcfResultsFile::Text(values_, t, players), Durability::Data);
+  SaveDefaults(t.tournamentFolder, files);
   return files.Report();
 }
 
-void EcfReportForm::SaveDefaults(ReportFiles& files) const {
-  files.Write(theTournament.tournamentFolder + EcfDefaultsFile::kFileName,
-              EcfDefaultsFile::Text(values_), Durability::Data);
+void EcfReportForm::SaveDefaults(const std::string& folder, ReportFiles& files) const {
+  files.Write(folder + EcfDefaultsFile::kFileName, EcfDefaultsFile::Text(values_),
+              Durability::Data);
 }
 
 }  // namespace norv

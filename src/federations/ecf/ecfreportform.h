@@ -5,6 +5,7 @@
 // them; the driver uses them alone.
 #include <string>
 
+#include "core/playertable.h"
 #include "federations/ecf/ecfreportfield.h"
 
 namespace norv {
@@ -16,14 +17,15 @@ class EcfReportForm {
  public:
   // Rating Report > ECF > Process current section: false, after its message,
   // while the registration is open.
-  static bool TournamentIsRunning();
+  static bool TournamentIsRunning(const Tournament& t);
   // What the fields show without a remembered value.
   static EcfReportValues Defaults(const Tournament& t);
 
-  EcfReportForm() { LoadDefaults(); }
-  // The values of "ecfdefault.txt", taken as if typed; a field the file holds no
-  // value for (no file, or a file cut short) shows its default.
-  void LoadDefaults();
+  explicit EcfReportForm(const Tournament& t) { LoadDefaults(t); }
+  // The values of "ecfdefault.txt" of the tournament folder, taken as if typed;
+  // a field the file holds no value for (no file, or a file cut short) shows
+  // its default.
+  void LoadDefaults(const Tournament& t);
 
   const EcfReportValues& Values() const { return values_; }
   const std::string& Value(int field) const { return values_.at(field); }
@@ -31,14 +33,14 @@ class EcfReportForm {
   // field would break both files.
   void SetValue(int field, const std::string& text);
 
-  // "Done": writes "ECFResults.txt" and remembers the fields in "ecfdefault.txt".
-  // False, after its message, when a field is refused (nothing is written then)
-  // or a file could not be written.
-  [[nodiscard]] bool WriteResults();
+  // "Done": writes "ECFResults.txt" and remembers the fields in "ecfdefault.txt",
+  // both in the tournament folder. False, after its message, when a field is
+  // refused (nothing is written then) or a file could not be written.
+  [[nodiscard]] bool WriteResults(const Tournament& t, const PlayerTable& players);
 
  private:
   bool Refused() const;
-  void SaveDefaults(ReportFiles& files) const;
+  void SaveDefaults(const std::string& folder, ReportFiles& files) const;
 
   EcfReportValues values_;
 };

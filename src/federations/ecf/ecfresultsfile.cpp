@@ -53,8 +53,9 @@ const char* ColourLetter(int colour) { return colour == 1 ? "W" : colour == -1 ?
 
 }  // namespace
 
-std::string EcfResultsFile::Text(const EcfReportValues& values, const Tournament& t) {
-  return EventDetails(values) + PlayerList(t) + MatchResults(t) + "\nFINISH#\n";
+std::string EcfResultsFile::Text(const EcfReportValues& values, const Tournament& t,
+                                 const PlayerTable& players) {
+  return EventDetails(values) + PlayerList(t, players) + MatchResults(t) + "\nFINISH#\n";
 }
 
 std::string EcfResultsFile::EventDetails(const EcfReportValues& values) {
@@ -66,11 +67,11 @@ std::string EcfResultsFile::EventDetails(const EcfReportValues& values) {
   return text;
 }
 
-std::string EcfResultsFile::PlayerList(const Tournament& t) {
+std::string EcfResultsFile::PlayerList(const Tournament& t, const PlayerTable& players) {
   std::string text =
       "\n#PLAYER LIST\n#COLUMN=PIN#COLUMN=BCF CODE#COLUMN=NAME#COLUMN=CLUB CODE\n#TABLE START\n";
   for (int id = 1; id <= LayoutPlayers(t); ++id) {
-    const PlayerRecord& p = thePlayers[id];
+    const PlayerRecord& p = players[id];
     const bool club = Utf8Length(p.idnat) == kClubCodeLength;
     const std::string code = EcfField(p.idnat);
     text += "#" + std::to_string(id) + "#" + (club ? "" : code) + "#" + EcfField(p.name) + "#" +

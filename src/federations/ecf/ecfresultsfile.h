@@ -5,6 +5,7 @@
 // player's score and colour. Fields and table lines end with '#'; lines with LF.
 #include <string>
 
+#include "core/playertable.h"
 #include "federations/ecf/ecfreportfield.h"
 
 namespace norv {
@@ -17,11 +18,12 @@ class EcfResultsFile {
 
   // The whole file from the dialog's field texts and the players and rounds of
   // the tournament.
-  static std::string Text(const EcfReportValues& values, const Tournament& t);
+  static std::string Text(const EcfReportValues& values, const Tournament& t,
+                          const PlayerTable& players);
 
  private:
   static std::string EventDetails(const EcfReportValues& values);
-  static std::string PlayerList(const Tournament& t);
+  static std::string PlayerList(const Tournament& t, const PlayerTable& players);
   static std::string MatchResults(const Tournament& t);
   static std::string GameLine(const Tournament& t, int player, int round);
 };

@@ -43,7 +43,7 @@ std::string FideReportFields::Fit(const std::string& text, int length) {
   return Utf8Left(text, static_cast<size_t>(std::max(length, 0)));
 }
 
-FideReportFields FideReportFields::FromTournament(const Tournament& t) {
+FideReportFields FideReportFields::FromTournament(const Tournament& t, const PlayerTable& players) {
   const int dots = static_cast<int>(DateStyle::DotsDayFirst);
   FideReportFields f;
   f.tournamentName = t.tournamentName;
@@ -52,7 +52,7 @@ FideReportFields FideReportFields::FromTournament(const Tournament& t) {
   f.startDate = Fit(Tournament::FormatDate(t.begin, dots), kDateLength);
   f.endDate = Fit(Tournament::FormatDate(t.end, dots), kDateLength);
   f.totalPlayers = std::clamp(t.numplayers, kMinCount, kMaxCount);
-  f.ratedPlayers = TrfRecords::RatedPlayers(thePlayers, f.totalPlayers);
+  f.ratedPlayers = TrfRecords::RatedPlayers(players, f.totalPlayers);
   f.tournamentType = TournamentType(t.system, t.pluginName);
   f.chiefArbiter = t.arbiter;
   f.timeControl = TrfRecords::kTimeControlPlaceholder;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/gamecodes.h"
+#include "core/playertable.h"
 #include "core/trfrecords.h"
 
 namespace norv {
@@ -30,9 +31,10 @@ struct FideReportFields {
   std::string deputyArbiters;  // edit9
   std::string timeControl;     // edit10
 
-  // The values the dialog opens with: the tournament's texts and counts, the
-  // type of its pairing system and the placeholder of the time control.
-  static FideReportFields FromTournament(const Tournament& t);
+  // The values the dialog opens with: the tournament's texts and counts (the
+  // FIDE-rated among `players`), the type of its pairing system and the
+  // placeholder of the time control.
+  static FideReportFields FromTournament(const Tournament& t, const PlayerTable& players);
   // "Individual: ..." for a pairing system; the external engine gives its name.
   static std::string TournamentType(PairingSystem system, const std::string& engineName);
   // A text as a field of `length` characters keeps it.

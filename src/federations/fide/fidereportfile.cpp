@@ -3,7 +3,6 @@
 #include "core/playertable.h"
 #include "core/reportfiles.h"
 #include "core/tournament.h"
-#include "core/translation.h"
 #include "core/trfrecords.h"
 #include "core/userdialogs.h"
 #include "federations/fide/fidereportfields.h"
@@ -11,25 +10,25 @@
 
 namespace norv {
 
-bool FideReportFile::CanReport() {
-  if (theTournament.isClosed) return true;
-  Dialogs().Exclamation(Tr("Option available after the closure&of the registration"));
-  return false;
+bool FideReportFile::CanReport(const Tournament& t) {
+  if (t.isClosed) return true;
+  return Refuse("Option available after the closure&of the registration");
 }
 
 int FideReportFile::ReportedRounds(const Tournament& t) { return AppliedRounds(t); }
 
-std::string FideReportFile::Text(const FideReportFields& fields, const Tournament& t) {
+std::string FideReportFile::Text(const FideReportFields& fields, const Tournament& t,
+                                 const PlayerTable& players) {
   return TrfRecords::HeaderRecords(fields.HeaderValues()) +
-         TrfRecords::PlayerRecords(t, thePlayers, t.numplayers, ReportedRounds(t));
+         TrfRecords::PlayerRecords(t, players, t.numplayers, ReportedRounds(t));
 }
 
 std::string FideReportFile::Path(const Tournament& t) { return t.tournamentFolder + kFileName; }
 
-bool FideReportFile::Write(const FideReportFields& fields) {
-  const Tournament& t = theTournament;
+bool FideReportFile::Write(const FideReportFields& fields, const Tournament& t,
+                           const PlayerTable& players) {
   ReportFiles files;
-  files.Write(Path(t), Text(fields, t), Durability::Data);
+  files.Write(Path(t), Text(fields, t, players), Durability::Data);
   return files.Report();
 }
 

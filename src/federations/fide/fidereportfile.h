@@ -3,6 +3,8 @@
 // opens it, the text of "fideelo.txt" and its write.
 #include <string>
 
+#include "core/playertable.h"
+
 namespace norv {
 
 class Tournament;
@@ -13,17 +15,19 @@ class FideReportFile {
   static constexpr const char* kFileName = "fideelo.txt";
 
   // The FIDE commands need a closed registration; otherwise the message and false.
-  static bool CanReport();
+  static bool CanReport(const Tournament& t);
   // The rounds the report covers: those whose results are applied. A round that
   // waits for results would otherwise read as lost games on both sides.
   static int ReportedRounds(const Tournament& t);
   // The whole file: the header records from the fields, then a player record
   // for each registered player over the reported rounds. CR LF line ends.
-  static std::string Text(const FideReportFields& fields, const Tournament& t);
+  static std::string Text(const FideReportFields& fields, const Tournament& t,
+                          const PlayerTable& players);
   static std::string Path(const Tournament& t);
   // Replaces "fideelo.txt" in the tournament folder. False, after one message,
   // when it could not be written; an earlier file then stays as it was.
-  [[nodiscard]] static bool Write(const FideReportFields& fields);
+  [[nodiscard]] static bool Write(const FideReportFields& fields, const Tournament& t,
+                                  const PlayerTable& players);
 };
 
 }  // namespace norv

@@ -51,13 +51,14 @@ std::string PlayerFields(const PlayerRecord& p) {
 // One attachment: its title, the column header, then a line for each player it
 // lists, numbered by id or not.
 template <class Lists>
-std::string Attachment(const Tournament& t, const char* title, bool numbered, Lists lists) {
+std::string Attachment(const Tournament& t, const PlayerTable& players, const char* title,
+                       bool numbered, Lists lists) {
   std::string text = std::string("\n\n- ") + title +
                      "\n  N  Nome                      Elo   Prov      Data       ID\n" +
                      std::string(63, '-') + "\n";
   for (int id = 1; id <= FsiListedPlayers(t); ++id)
-    if (lists(thePlayers[id]))
-      text += (numbered ? StrFormat("%3d:", id) : "    ") + PlayerFields(thePlayers[id]);
+    if (lists(players[id]))
+      text += (numbered ? StrFormat("%3d:", id) : "    ") + PlayerFields(players[id]);
   return text;
 }
 
@@ -96,14 +97,15 @@ bool IsNewMember(const PlayerRecord& p) { return p.idnat == "0"; }
 
 }  // namespace
 
-std::string FsiArbiterReport::ReportText(const Tournament& t) {
+std::string FsiArbiterReport::ReportText(const Tournament& t, const PlayerTable& players) {
   return Details(t) + Contents(t) +
-         Attachment(t,
+         Attachment(t, players,
                     "Elenco partecipanti con id o data di nascita dei giocatori non presenti in "
                     "lista Elo",
                     true, [](const PlayerRecord&) { return true; }) +
-         Attachment(t, "Elenco nuovi tesserati e/o integrazioni TO/TA: ...", false, IsNewMember) +
-         Attachment(t, "Elenco ritirati ed assenti", false,
+         Attachment(t, players, "Elenco nuovi tesserati e/o integrazioni TO/TA: ...", false,
+                    IsNewMember) +
+         Attachment(t, players, "Elenco ritirati ed assenti", false,
                     [](const PlayerRecord& p) { return p.status == Availability::Absent; }) +
          "\n\n- Dichiarazioni e/o Certificazioni\n\n- Rendiconto economico" + Fee(t) +
          "\n\n- Valutazioni sui collaboratori";
@@ -113,13 +115,13 @@ std::string FsiArbiterReport::ReportPath(const Tournament& t) {
   return t.tournamentFolder + "Verbale_" + t.fileName + ".txt";
 }
 
-std::string FsiArbiterReport::NewMembersText(const Tournament& t) {
+std::string FsiArbiterReport::NewMembersText(const Tournament& t, const PlayerTable& players) {
   std::string text = "Elenco giocatori tesserati in sede al torneo: " + t.tournamentName + ", " +
                      t.begin + "\n\n  N  Nome                      Elo   Prov Data di nascita\n" +
                      std::string(63, '-') + "\n";
   int counter = 0;
   for (int id = 1; id <= FsiListedPlayers(t); ++id) {
-    const PlayerRecord& p = thePlayers[id];
+    const PlayerRecord& p = players[id];
     if (IsNewMember(p))
       text += StrFormat("%3d: %-25.25s %4d   %2s      %-10.10s\n", ++counter, p.name.c_str(),
                         p.rtgnat, p.country.c_str(), p.birthday.c_str());
@@ -127,20 +129,19 @@ std::string FsiArbiterReport::NewMembersText(const Tournament& t) {
   return text;
 }
 
-bool FsiArbiterReport::WriteReport() {
+bool FsiArbiterReport::WriteReport(const Tournament& t, const PlayerTable& players) {
   ReportFiles files;
-  files.Write(ReportPath(theTournament), ReportText(theTournament), Durability::Data);
+  files.Write(ReportPath(t), ReportText(t, players), Durability::Data);
   if (!files.Report()) return false;
   Dialogs().Information("Fatto!");
   return true;
 }
 
-std::string FsiArbiterReport::WriteNewMembers() {
-  const Tournament& t = theTournament;
+std::string FsiArbiterReport::WriteNewMembers(const Tournament& t, const PlayerTable& players) {
   if (!FsiHasPlayersToList(t)) return "";
   const std::string path = t.tournamentFolder + kNewMembersFileName;
   ReportFiles files;
-  files.Write(path, NewMembersText(t), Durability::Data);
+  files.Write(path, NewMembersText(t, players), Durability::Data);
   return files.Report() ? path : "";
 }
 

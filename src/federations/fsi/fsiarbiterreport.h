@@ -4,6 +4,8 @@
 // of the players who joined the federation at the tournament, "NuoviIscritti.txt".
 #include <string>
 
+#include "core/playertable.h"
+
 namespace norv {
 
 class Tournament;
@@ -14,16 +16,16 @@ class FsiArbiterReport {
   // The fee of the federation per participant, in euro.
   static constexpr int kFeePerPlayer = 8;
 
-  static std::string ReportText(const Tournament& t);
+  static std::string ReportText(const Tournament& t, const PlayerTable& players);
   static std::string ReportPath(const Tournament& t);
-  static std::string NewMembersText(const Tournament& t);
+  static std::string NewMembersText(const Tournament& t, const PlayerTable& players);
 
   // "Verbale FSI": writes the report, even without players, then "Fatto!".
   // False, after one message, when it could not be written.
-  [[nodiscard]] static bool WriteReport();
+  [[nodiscard]] static bool WriteReport(const Tournament& t, const PlayerTable& players);
   // "Elenco nuovi iscritti": refuses a tournament without players, after its
   // message. The path written; "" when refused or not written.
-  [[nodiscard]] static std::string WriteNewMembers();
+  [[nodiscard]] static std::string WriteNewMembers(const Tournament& t, const PlayerTable& players);
 };
 
 }  // namespace norv

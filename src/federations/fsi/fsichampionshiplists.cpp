@@ -19,7 +19,7 @@ namespace {
 
 // Players with this title code or below compete within the quota; the masters
 // and the candidate masters above it qualify by their title.
-constexpr int kHighestCodeInQuota = 8;
+constexpr int kHighestCodeInQuota = CodeOf(PlayerTitle::CategoryA);
 // A player of the region rated above this goes to the regional championship by right.
 constexpr int kRatingBelowRight = 2099;
 
@@ -61,10 +61,11 @@ std::string RegionalQualifiedHead(const char* title, int dashes) {
 }
 
 // The first `count` players of a list, numbered from 1.
-std::string NumberedRegionalLines(const std::vector<int>& ids, size_t count) {
+std::string NumberedRegionalLines(const PlayerTable& players, const std::vector<int>& ids,
+                                  size_t count) {
   std::string text;
   for (size_t i = 0; i < std::min(count, ids.size()); ++i)
-    text += StrFormat("%3d:", static_cast<int>(i + 1)) + RegionalFields(thePlayers[ids[i]]) + "\n";
+    text += StrFormat("%3d:", static_cast<int>(i + 1)) + RegionalFields(players[ids[i]]) + "\n";
   return text;
 }
 
@@ -122,6 +123,7 @@ std::optional<std::vector<std::string>> FsiChampionshipLists::Provinces(const st
 }
 
 std::string FsiChampionshipLists::RegionalCandidates(const Tournament& t,
+                                                     const PlayerTable& players,
                                                      const std::string& region) {
   std::string text = RegionalHead(t, region) +
                      "Elenco dei giocatori che concorrono per il titolo di Campione Regionale\n\n"
@@ -129,7 +131,7 @@ std::string FsiChampionshipLists::RegionalCandidates(const Tournament& t,
                      Dashes(79);
   int counter = 0;
   for (int id = 1; id <= FsiListedPlayers(t); ++id) {
-    const PlayerRecord& p = thePlayers[id];
+    const PlayerRecord& p = players[id];
     if (!OfRegion(p, region)) continue;
     if (p.rtgfide > kRatingBelowRight)
       text += StrFormat("%3d:", ++counter) + RegionalFields(p) + "  (di diritto)\n";
@@ -139,11 +141,11 @@ std::string FsiChampionshipLists::RegionalCandidates(const Tournament& t,
   return text;
 }
 
-std::string FsiChampionshipLists::RegionalQualified(const Tournament& t, const std::string& region,
-                                                    int percentage) {
+std::string FsiChampionshipLists::RegionalQualified(const Tournament& t, const PlayerTable& players,
+                                                    const std::string& region, int percentage) {
   std::vector<int> byRight, provincial;
-  for (int id : SortByStandings(t, thePlayers, FsiListedPlayers(t))) {
-    const PlayerRecord& p = thePlayers[id];
+  for (int id : SortByStandings(t, players, FsiListedPlayers(t))) {
+    const PlayerRecord& p = players[id];
     if (!OfRegion(p, region)) continue;
     if (p.rtgnat > kRatingBelowRight)
       byRight.push_back(id);
@@ -153,12 +155,13 @@ std::string FsiChampionshipLists::RegionalQualified(const Tournament& t, const s
   const int quota = Quota(static_cast<int>(provincial.size()), percentage);
   return RegionalHead(t, region) + "Elenco dei giocatori qualificati alla fase successiva\n\n" +
          RegionalQualifiedHead("Candidati qualificati di diritto ", 83) +
-         NumberedRegionalLines(byRight, byRight.size()) +
+         NumberedRegionalLines(players, byRight, byRight.size()) +
          RegionalQualifiedHead("\nCandidati qualificati dal provinciale ", 82) +
-         NumberedRegionalLines(provincial, quota);
+         NumberedRegionalLines(players, provincial, quota);
 }
 
 std::string FsiChampionshipLists::ProvincialCandidates(const Tournament& t,
+                                                       const PlayerTable& players,
                                                        const std::string& province,
                                                        const std::string& date) {
   std::string text = ProvincialHead(province, date) +
@@ -167,18 +170,19 @@ std::string FsiChampionshipLists::ProvincialCandidates(const Tournament& t,
                      Dashes(53);
   int counter = 0;
   for (int id = 1; id <= FsiListedPlayers(t); ++id)
-    if (ProvinceOf(thePlayers[id]) == province)
-      text += StrFormat("%3d:", ++counter) + ProvincialFields(thePlayers[id]);
+    if (ProvinceOf(players[id]) == province)
+      text += StrFormat("%3d:", ++counter) + ProvincialFields(players[id]);
   return text;
 }
 
 std::string FsiChampionshipLists::ProvincialQualified(const Tournament& t,
+                                                      const PlayerTable& players,
                                                       const std::string& province,
                                                       const std::string& date, int percentage,
                                                       bool numbered) {
-  const std::vector<int> order = SortByStandings(t, thePlayers, FsiListedPlayers(t));
+  const std::vector<int> order = SortByStandings(t, players, FsiListedPlayers(t));
   const auto inQuota = [&](int id) {
-    const PlayerRecord& p = thePlayers[id];
+    const PlayerRecord& p = players[id];
     return ProvinceOf(p) == province && p.titleCode <= kHighestCodeInQuota;
   };
   const int quota =
@@ -189,7 +193,7 @@ std::string FsiChampionshipLists::ProvincialQualified(const Tournament& t,
       "\n\n     Nome                      Elo   Data di nascita\n\n" + Dashes(74);
   int written = 0;
   for (int id : order) {
-    const PlayerRecord& p = thePlayers[id];
+    const PlayerRecord& p = players[id];
     if (ProvinceOf(p) != province) continue;
     if (!inQuota(id)) {
       text += "    " + ProvincialFields(p);
@@ -202,37 +206,37 @@ std::string FsiChampionshipLists::ProvincialQualified(const Tournament& t,
 }
 
 FsiChampionshipLists::Paths FsiChampionshipLists::WriteRegionalCandidates(
-    const std::string& region) {
-  const Tournament& t = theTournament;
+    const Tournament& t, const PlayerTable& players, const std::string& region) {
   if (!FsiRegions::IsRegion(region) || !FsiHasPlayersToList(t)) return {};
   return WriteLists(
-      {{t.tournamentFolder + "reg-" + region + ".txt", RegionalCandidates(t, region)}});
+      {{t.tournamentFolder + "reg-" + region + ".txt", RegionalCandidates(t, players, region)}});
 }
 
-FsiChampionshipLists::Paths FsiChampionshipLists::WriteRegionalQualified(const std::string& region,
+FsiChampionshipLists::Paths FsiChampionshipLists::WriteRegionalQualified(const Tournament& t,
+                                                                         const PlayerTable& players,
+                                                                         const std::string& region,
                                                                          int percentage) {
-  const Tournament& t = theTournament;
   if (!FsiRegions::IsRegion(region) || !FsiHasPlayersToList(t) || !AtLastRound(t)) return {};
   return WriteLists({{t.tournamentFolder + "regQual-" + region + ".txt",
-                      RegionalQualified(t, region, percentage)}});
+                      RegionalQualified(t, players, region, percentage)}});
 }
 
 FsiChampionshipLists::Paths FsiChampionshipLists::WriteProvincialCandidates(
-    const std::string& first, const std::string& second) {
-  const Tournament& t = theTournament;
+    const Tournament& t, const PlayerTable& players, const std::string& first,
+    const std::string& second) {
   if (!FsiHasPlayersToList(t)) return {};
   const auto provinces = Provinces(first, second);
   if (!provinces) return {};
   std::vector<ListFile> lists;
   for (size_t i = 0; i < provinces->size(); ++i)
     lists.push_back({t.tournamentFolder + "prov-" + (*provinces)[i] + ".txt",
-                     ProvincialCandidates(t, (*provinces)[i], DateOfList(t, i))});
+                     ProvincialCandidates(t, players, (*provinces)[i], DateOfList(t, i))});
   return WriteLists(lists);
 }
 
 FsiChampionshipLists::Paths FsiChampionshipLists::WriteProvincialQualified(
-    const std::string& first, const std::string& second, int percentage) {
-  const Tournament& t = theTournament;
+    const Tournament& t, const PlayerTable& players, const std::string& first,
+    const std::string& second, int percentage) {
   if (!FsiHasPlayersToList(t) || !AtLastRound(t)) return {};
   const auto provinces = Provinces(first, second);
   if (!provinces) return {};
@@ -240,7 +244,7 @@ FsiChampionshipLists::Paths FsiChampionshipLists::WriteProvincialQualified(
   for (size_t i = 0; i < provinces->size(); ++i)
     lists.push_back(
         {t.tournamentFolder + "provQual-" + (*provinces)[i] + ".txt",
-         ProvincialQualified(t, (*provinces)[i], DateOfList(t, i), percentage, i == 1)});
+         ProvincialQualified(t, players, (*provinces)[i], DateOfList(t, i), percentage, i == 1)});
   return WriteLists(lists);
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/playertable.h"
+
 namespace norv {
 
 class Tournament;
@@ -27,25 +29,31 @@ class FsiChampionshipLists {
                                                            const std::string& second);
 
   // "reg-<region>.txt" and "regQual-<region>.txt".
-  static std::string RegionalCandidates(const Tournament& t, const std::string& region);
-  static std::string RegionalQualified(const Tournament& t, const std::string& region,
-                                       int percentage);
+  static std::string RegionalCandidates(const Tournament& t, const PlayerTable& players,
+                                        const std::string& region);
+  static std::string RegionalQualified(const Tournament& t, const PlayerTable& players,
+                                       const std::string& region, int percentage);
   // "prov-<province>.txt" and "provQual-<province>.txt", dated `date`. The
   // qualified list of the second province numbers the players of its quota.
-  static std::string ProvincialCandidates(const Tournament& t, const std::string& province,
-                                          const std::string& date);
-  static std::string ProvincialQualified(const Tournament& t, const std::string& province,
-                                         const std::string& date, int percentage, bool numbered);
+  static std::string ProvincialCandidates(const Tournament& t, const PlayerTable& players,
+                                          const std::string& province, const std::string& date);
+  static std::string ProvincialQualified(const Tournament& t, const PlayerTable& players,
+                                         const std::string& province, const std::string& date,
+                                         int percentage, bool numbered);
 
   // The dialogs' buttons: each refuses, after its message, a tournament without
   // players and, for the qualified lists, one before its last round; then writes
   // its file(s). The paths written; none after a refusal or a failed write.
   using Paths = std::vector<std::string>;
-  static Paths WriteRegionalCandidates(const std::string& region);
-  static Paths WriteRegionalQualified(const std::string& region, int percentage);
+  static Paths WriteRegionalCandidates(const Tournament& t, const PlayerTable& players,
+                                       const std::string& region);
+  static Paths WriteRegionalQualified(const Tournament& t, const PlayerTable& players,
+                                      const std::string& region, int percentage);
   // The provinces as typed (see Provinces).
-  static Paths WriteProvincialCandidates(const std::string& first, const std::string& second);
-  static Paths WriteProvincialQualified(const std::string& first, const std::string& second,
+  static Paths WriteProvincialCandidates(const Tournament& t, const PlayerTable& players,
+                                         const std::string& first, const std::string& second);
+  static Paths WriteProvincialQualified(const Tournament& t, const PlayerTable& players,
+                                        const std::string& first, const std::string& second,
                                         int percentage);
 };
 

@@ -32,13 +32,21 @@ struct Tallies {
 
 const char* ColourLetter(int colour) { return colour == 1 ? "b" : colour == -1 ? "n" : "-"; }
 
-std::string RoundGroup(const Tournament& t, int id, int round, Tallies& tallies) {
+// What the line of one player is written from.
+struct LineSource {
+  const Tournament& t;
+  const PlayerTable& players;
+  int rounds;
+};
+
+std::string RoundGroup(const LineSource& s, int id, int round, Tallies& tallies) {
+  const Tournament& t = s.t;
   const int opponent = OpponentAt(t, id, round);
   const int result = t.Result(id, round);
   const FsiResultPair pair = FsiResultCode(result, opponent);
   if (pair.played == 1 && opponent != 0) {
     ++tallies.games;
-    const PlayerRecord& o = thePlayers[opponent];
+    const PlayerRecord& o = s.players[opponent];
     if (o.rtgfide >= 1) {
       ++tallies.rated;
       tallies.ratingSum += o.pairingRating;
@@ -54,10 +62,10 @@ std::string AverageField(const PlayerRecord& p, const Tallies& tallies) {
   return StrFormat("%4d,", tallies.rated > 0 ? tallies.ratingSum / tallies.rated : 0);
 }
 
-std::string PlayerLine(const Tournament& t, int id, int position, int rounds, Tallies& tallies) {
+std::string PlayerLine(const LineSource& s, int id, int position, Tallies& tallies) {
   std::string groups;
-  for (int round = 1; round <= rounds; ++round) groups += RoundGroup(t, id, round, tallies);
-  const PlayerRecord& p = thePlayers[id];
+  for (int round = 1; round <= s.rounds; ++round) groups += RoundGroup(s, id, round, tallies);
+  const PlayerRecord& p = s.players[id];
   std::string line = StrFormat("%7.7d,%8d,", ParseIntLenient(p.idnat), p.idfide) +
                      StrFormat("%-25.25s,%-3.3s,%-3.3s,%-8.8s,", p.name.c_str(), p.title.c_str(),
                                p.country.c_str(), p.birthday.c_str()) +
@@ -96,27 +104,28 @@ int FsiEloFile::ReportedRounds(const Tournament& t) {
   return std::min(AppliedRounds(t), kRoundColumns - 1);
 }
 
-void FsiEloFile::KeepLeadersRating(const std::vector<int>& standingsOrder) {
+void FsiEloFile::KeepLeadersRating(PlayerTable& players, const std::vector<int>& standingsOrder) {
   if (standingsOrder.empty()) return;
-  const float leaderScore = thePlayers[standingsOrder.front()].score;
+  const float leaderScore = players[standingsOrder.front()].score;
   for (int id : standingsOrder) {
-    PlayerRecord& p = thePlayers[id];
+    PlayerRecord& p = players[id];
     if (p.score != leaderScore) break;
     if (p.RatingChange < 0) p.RatingChange = 0;
   }
 }
 
-std::string FsiEloFile::Text(const Tournament& t, const std::vector<int>& standingsOrder,
+std::string FsiEloFile::Text(const Tournament& t, const PlayerTable& players,
+                             const std::vector<int>& standingsOrder,
                              std::vector<int>& normPlayers) {
-  const int players = static_cast<int>(standingsOrder.size());
-  const int rounds = ReportedRounds(t);
-  std::vector<int> positions(players + 1, 0);
-  for (int i = 0; i < players; ++i) positions[standingsOrder[i]] = i + 1;
-  std::string text = Header(t, rounds, players);
-  for (int id = 1; id <= players; ++id) {
+  const int count = static_cast<int>(standingsOrder.size());
+  const LineSource source{t, players, ReportedRounds(t)};
+  std::vector<int> positions(count + 1, 0);
+  for (int i = 0; i < count; ++i) positions[standingsOrder[i]] = i + 1;
+  std::string text = Header(t, source.rounds, count);
+  for (int id = 1; id <= count; ++id) {
     Tallies tallies;
-    text += PlayerLine(t, id, positions[id], rounds, tallies);
-    if (FsiMasterNorm::Listed(thePlayers[id], rounds, tallies.games)) normPlayers.push_back(id);
+    text += PlayerLine(source, id, positions[id], tallies);
+    if (FsiMasterNorm::Listed(players[id], source.rounds, tallies.games)) normPlayers.push_back(id);
   }
   return text;
 }
@@ -125,28 +134,30 @@ std::string FsiEloFile::Path(const Tournament& t) {
   return t.tournamentFolder + t.fileName + kExtension;
 }
 
-std::string FsiEloFile::NormMessage(const std::vector<int>& normPlayers) {
+std::string FsiEloFile::NormMessage(const PlayerTable& players,
+                                    const std::vector<int>& normPlayers) {
   if (normPlayers.empty()) return "";
   std::string message = "Norma Maestro FSI: & ";
-  for (int id : normPlayers)
-    message += StrFormat("%3d ", id) + EscapeQtf(thePlayers[id].name) + " & ";
+  for (int id : normPlayers) message += StrFormat("%3d ", id) + EscapeQtf(players[id].name) + " & ";
   return message;
 }
 
-bool FsiEloFile::Write(Tournament& t) {
-  const int players = LayoutPlayers(t);
-  if (players < 1) return true;  // nothing to report
-  const std::vector<int> order = SortByStandings(t, thePlayers, players);
-  KeepLeadersRating(order);
+bool FsiEloFile::Write(const Tournament& t, PlayerTable& players) {
+  const int count = LayoutPlayers(t);
+  if (count < 1) return true;  // nothing to report
+  const std::vector<int> order = SortByStandings(t, players, count);
+  KeepLeadersRating(players, order);
   std::vector<int> normPlayers;
   ReportFiles files;
-  files.Write(Path(t), Text(t, order, normPlayers), Durability::Data);
+  files.Write(Path(t), Text(t, players, order, normPlayers), Durability::Data);
   if (!files.Report()) return false;
-  const std::string message = NormMessage(normPlayers);
+  const std::string message = NormMessage(players, normPlayers);
   if (!message.empty()) Dialogs().Exclamation(message);
   return true;
 }
 
-bool WriteEloFile(Tournament& t) { return FsiEloFile::Write(t); }
+bool WriteEloFile(const Tournament& t, PlayerTable& players) {
+  return FsiEloFile::Write(t, players);
+}
 
 }  // namespace norv

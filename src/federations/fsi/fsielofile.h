@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/playertable.h"
+
 namespace norv {
 
 class Tournament;
@@ -17,18 +19,18 @@ class FsiEloFile {
   // waits for its results would otherwise read as lost without play.
   static int ReportedRounds(const Tournament& t);
   // The players tied for first place keep their rating: a negative change of
-  // theirs becomes 0 in thePlayers, until the next standings update.
-  static void KeepLeadersRating(const std::vector<int>& standingsOrder);
+  // theirs becomes 0 in `players`, until the next standings update.
+  static void KeepLeadersRating(PlayerTable& players, const std::vector<int>& standingsOrder);
   // The whole file; `normPlayers` gets the ids of the players listed for the
   // national master norm, in id order.
-  static std::string Text(const Tournament& t, const std::vector<int>& standingsOrder,
-                          std::vector<int>& normPlayers);
+  static std::string Text(const Tournament& t, const PlayerTable& players,
+                          const std::vector<int>& standingsOrder, std::vector<int>& normPlayers);
   static std::string Path(const Tournament& t);
   // The message naming the players of the norm; "" when there is none.
-  static std::string NormMessage(const std::vector<int>& normPlayers);
-  // Replaces the file and names the norms. Nothing without players. False,
-  // after one message, when it could not be written.
-  [[nodiscard]] static bool Write(Tournament& t);
+  static std::string NormMessage(const PlayerTable& players, const std::vector<int>& normPlayers);
+  // Keeps the leaders' rating, replaces the file and names the norms. Nothing
+  // without players. False, after one message, when it could not be written.
+  [[nodiscard]] static bool Write(const Tournament& t, PlayerTable& players);
 };
 
 // One round of a player in the FSI national rating file: 1 when a game was
@@ -40,8 +42,8 @@ struct FsiResultPair {
 // The pair of a PlayerResult; no opponent means no game played.
 FsiResultPair FsiResultCode(int result, int opponent);
 // "<file name>.elo" in the tournament folder over the rounds whose results are
-// applied, then the message naming the national master norms. False, after one
-// message, when it could not be written.
-[[nodiscard]] bool WriteEloFile(Tournament& t);
+// applied, then the message naming the national master norms; the leaders keep
+// their rating in `players`. False, after one message, when it could not be written.
+[[nodiscard]] bool WriteEloFile(const Tournament& t, PlayerTable& players);
 
 }  // namespace norv

@@ -21,8 +21,7 @@ std::string Head(const Tournament& t) {
          "<th>Per</th> </tr>";
 }
 
-std::string Row(int id, int listed) {
-  const PlayerRecord& p = thePlayers[id];
+std::string Row(const PlayerRecord& p, int id, int listed) {
   return std::string(listed % 2 == 0 ? "<tr bgcolor=#ffffff> " : "<tr bgcolor=#e2e2f8> ") +
          StrFormat("<td>%d</td> <td> <a href=\"playercard.html#%d\"> ", id, id) +
          EscapeHtml(p.title + " " + StrFormat("%-20.20s", p.name.c_str())) +
@@ -34,21 +33,23 @@ std::string Row(int id, int listed) {
 
 }  // namespace
 
-std::string FsiEloVariationPage::Text(const Tournament& t) {
+std::string FsiEloVariationPage::Text(const Tournament& t, const PlayerTable& players) {
   std::string html = Head(t);
   int listed = 0;
   for (int id = 1; id <= LayoutPlayers(t); ++id)
-    if (thePlayers[id].kcoeff >= 1) html += Row(id, listed++);
+    if (players[id].kcoeff >= 1) html += Row(players[id], id, listed++);
   return html + "</tbody>\n</table>\n" + ReportFooterHtml(false) + "</DIV></body>\n</html>\n";
 }
 
-bool FsiEloVariationPage::Write(const Tournament& t) {
+bool FsiEloVariationPage::Write(const Tournament& t, const PlayerTable& players) {
   if (!ReportFiles::FolderReady(t.webFolder)) return true;
   ReportFiles files;
-  files.Write(t.webFolder + kFileName, Text(t), Durability::Output);
+  files.Write(t.webFolder + kFileName, Text(t, players), Durability::Output);
   return files.Report();
 }
 
-bool WriteNationalEloVariation(const Tournament& t) { return FsiEloVariationPage::Write(t); }
+bool WriteNationalEloVariation(const Tournament& t, const PlayerTable& players) {
+  return FsiEloVariationPage::Write(t, players);
+}
 
 }  // namespace norv

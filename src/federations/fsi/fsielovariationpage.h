@@ -4,6 +4,8 @@
 // rewrites it while the web option for it is on.
 #include <string>
 
+#include "core/playertable.h"
+
 namespace norv {
 
 class Tournament;
@@ -12,14 +14,14 @@ class FsiEloVariationPage {
  public:
   static constexpr const char* kFileName = "nelovar.html";
 
-  static std::string Text(const Tournament& t);
+  static std::string Text(const Tournament& t, const PlayerTable& players);
   // Replaces the page; nothing while the site's folder is missing. False, after
   // one message, when it could not be written.
-  [[nodiscard]] static bool Write(const Tournament& t);
+  [[nodiscard]] static bool Write(const Tournament& t, const PlayerTable& players);
 };
 
 // The site's "nelovar.html": the national rating changes. Nothing while there
 // is no web folder. False, after one message, when it could not be written.
-[[nodiscard]] bool WriteNationalEloVariation(const Tournament& t);
+[[nodiscard]] bool WriteNationalEloVariation(const Tournament& t, const PlayerTable& players);
 
 }  // namespace norv

@@ -60,7 +60,8 @@ std::string FsiMembershipCheck::FailureText(const FsiMemberReply& reply) {
   }
 }
 
-bool FsiMembershipCheck::Apply(const FsiMemberReply& reply) {
+bool FsiMembershipCheck::Apply(const Tournament& t, const PlayerTable& players,
+                               const FsiMemberReply& reply) {
   if (reply.cancelled) {
     marks_.clear();
     log_.clear();
@@ -83,21 +84,22 @@ bool FsiMembershipCheck::Apply(const FsiMemberReply& reply) {
   log_ = StrFormat("\n[error] OK (no error)\n[status %ld] %s\n\n", reply.status,
                    DropControlCharacters(reply.statusLine).c_str());
   list_ = FsiMemberList(reply.body);
-  const int players = FsiListedPlayers(theTournament);
-  marks_.assign(players + 1, FsiCardMark::Unchecked);
+  const int count = FsiListedPlayers(t);
+  marks_.assign(count + 1, FsiCardMark::Unchecked);
   std::vector<const PlayerRecord*> records;
-  for (int id = 1; id <= players; ++id) records.push_back(&thePlayers[id]);
+  for (int id = 1; id <= count; ++id) records.push_back(&players[id]);
   const auto found = list_.MatchAll(records, kLoggedMatches);
-  for (int id = 1; id <= players; ++id) log_ += PlayerLog(id, found[static_cast<size_t>(id - 1)]);
+  for (int id = 1; id <= count; ++id)
+    log_ += PlayerLog(id, players[id].name, found[static_cast<size_t>(id - 1)]);
   ReportFiles files;
-  files.Write(theTournament.tournamentFolder + kLogFileName, log_, Durability::Output);
+  files.Write(t.tournamentFolder + kLogFileName, log_, Durability::Output);
   // A failed write is told there; the check itself stands.
   logWritten_ = files.Report();
   return true;
 }
 
-std::string FsiMembershipCheck::PlayerLog(int id, const FsiMemberList::Found& found) {
-  const std::string& name = thePlayers[id].name;
+std::string FsiMembershipCheck::PlayerLog(int id, const std::string& name,
+                                          const FsiMemberList::Found& found) {
   const auto entry = [&](size_t k) -> const std::string& {
     return list_.Entries()[found.entries[k]];
   };

@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "core/playertable.h"
 #include "federations/fsi/fsimemberdownload.h"
 #include "federations/fsi/fsimemberlist.h"
 
 namespace norv {
+
+class Tournament;
 
 enum class FsiCardMark { Unchecked, Found, NotFound, Ambiguous };
 
@@ -27,9 +30,10 @@ class FsiMembershipCheck {
   // connection: the message of its failure, false, and nothing changes. A
   // cancelled one is told too, and the marks and log of the check before are
   // dropped, so that none of them passes for an answer of this one. Otherwise
-  // every player 1..N is looked up in the new list, and the log is made and
-  // written into the tournament folder (a failed write is told).
-  [[nodiscard]] bool Apply(const FsiMemberReply& reply);
+  // every player 1..N of `players` is looked up in the new list, and the log is
+  // made and written into the tournament folder (a failed write is told).
+  [[nodiscard]] bool Apply(const Tournament& t, const PlayerTable& players,
+                           const FsiMemberReply& reply);
   // The message of a failed download: that the site could not be reached, then
   // on a line of its own what happened, in the dialog's Italian.
   static std::string FailureText(const FsiMemberReply& reply);
@@ -41,7 +45,7 @@ class FsiMembershipCheck {
   const FsiMemberList& List() const { return list_; }
 
  private:
-  std::string PlayerLog(int id, const FsiMemberList::Found& found);
+  std::string PlayerLog(int id, const std::string& name, const FsiMemberList::Found& found);
 
   FsiMemberList list_;
   std::vector<FsiCardMark> marks_;

@@ -41,8 +41,8 @@ double RoundPoints(int result) {
   }
 }
 
-std::string PlayerPart(const Tournament& t, const FsiCertificateRequest& r, int rounds) {
-  const PlayerRecord& p = thePlayers[r.player];
+std::string PlayerPart(const Tournament& t, const PlayerRecord& p, const FsiCertificateRequest& r,
+                       int rounds) {
   std::string q = "[ $$0,0#00000000000000000000000000000000:Default]\n[{_}%EN-US\n";
   q += "[s0;=l255;b12;a42;*R4 Norma per il Titolo di MAESTRO FSI&]\n"
        "[s0;=l255;b12;a42;*R4 &]\n";
@@ -60,8 +60,8 @@ std::string PlayerPart(const Tournament& t, const FsiCertificateRequest& r, int 
          "& &]\n";
 }
 
-std::string GameRow(const Tournament& t, int player, int round) {
-  const PlayerRecord& o = thePlayers[OpponentAt(t, player, round)];
+std::string GameRow(const Tournament& t, const PlayerTable& players, int player, int round) {
+  const PlayerRecord& o = players[OpponentAt(t, player, round)];
   const std::string id = o.idfide > 0 ? std::to_string(o.idfide) : Q(o.idnat);
   return kCell + std::to_string(round) + "]\n:: [s0;b42;a42;R2  " + Q(o.name) + " ]\n" + kCell +
          id + "]\n" + kCell + Q(Utf8Left(o.country, 3)) + "]\n" + kCell +
@@ -69,14 +69,15 @@ std::string GameRow(const Tournament& t, int player, int round) {
          "]\n" + kCell + PlainNumber(RoundPoints(t.Result(player, round))) + "]\n";
 }
 
-std::string GamesTable(const Tournament& t, int player, const FsiCertificateFigures& f) {
+std::string GamesTable(const Tournament& t, const PlayerTable& players, int player,
+                       const FsiCertificateFigures& f) {
   std::string q = "[ {{806:3729:1561:1013:775:921:1195<75;l/12r/12t/0b/0 [s0;=b42;a42;*R Turno]\n";
   for (const char* head : {"Avversario", "ID FSI/FIDE", "Fed.", "Elo", "Cat.", "Risultato"})
     q += ":: [s0;=b42;a42;*R2 " + std::string(head) + "]\n";
-  for (int round = 1; round <= f.rounds; ++round) q += GameRow(t, player, round);
+  for (int round = 1; round <= f.rounds; ++round) q += GameRow(t, players, player, round);
   return q + kCell + " ]\n:: [s0;b42;a42;R2* numero delle partite valide " +
          std::to_string(f.games) + " ]\n" + kCell + " ]\n" + kCell + " ]\n" + kCell + " ]\n" +
-         ":: [s0;=b42;a42;R2* tot ]\n:: [s0;=b42;a42;R2* " + PlainNumber(thePlayers[player].score) +
+         ":: [s0;=b42;a42;R2* tot ]\n:: [s0;=b42;a42;R2* " + PlainNumber(players[player].score) +
          "]\n";
 }
 
@@ -99,14 +100,15 @@ std::string FsiNormCertificate::FileName(int id) {
   return "FSINormaMaestroID=" + std::to_string(id) + ".qtf";
 }
 
-FsiCertificateFigures FsiNormCertificate::Figures(const Tournament& t, int player) {
+FsiCertificateFigures FsiNormCertificate::Figures(const Tournament& t, const PlayerTable& players,
+                                                  int player) {
   FsiCertificateFigures f;
   f.rounds = std::min(AppliedRounds(t), kRoundColumns - 1);
   for (int round = 1; round <= f.rounds; ++round) {
     if (!IsPlayedGame(t, player, round)) continue;
     ++f.games;
     f.points += RatingPoints(t.Result(player, round));
-    f.ratingSum += thePlayers[OpponentAt(t, player, round)].pairingRating;
+    f.ratingSum += players[OpponentAt(t, player, round)].pairingRating;
   }
   if (f.games == 0) return f;
   f.average = RoundToInt(static_cast<double>(f.ratingSum) / f.games);
@@ -114,22 +116,25 @@ FsiCertificateFigures FsiNormCertificate::Figures(const Tournament& t, int playe
   return f;
 }
 
-std::string FsiNormCertificate::Qtf(const Tournament& t, const FsiCertificateRequest& request) {
+std::string FsiNormCertificate::Qtf(const Tournament& t, const PlayerTable& players,
+                                    const FsiCertificateRequest& request) {
   if (request.player < 1 || request.player > LayoutPlayers(t)) return "";
-  const FsiCertificateFigures f = Figures(t, request.player);
-  return PlayerPart(t, request, f.rounds) + GamesTable(t, request.player, f) + NormPart(f);
+  const FsiCertificateFigures f = Figures(t, players, request.player);
+  return PlayerPart(t, players[request.player], request, f.rounds) +
+         GamesTable(t, players, request.player, f) + NormPart(f);
 }
 
-std::string FsiNormCertificate::Write(const Tournament& t, const FsiCertificateRequest& request) {
+std::string FsiNormCertificate::Write(const Tournament& t, const PlayerTable& players,
+                                      const FsiCertificateRequest& request) {
   if (!CheckCertificatePlayer(t, request.player)) return "";
-  const FsiCertificateFigures f = Figures(t, request.player);
-  const PlayerRecord& p = thePlayers[request.player];
+  const FsiCertificateFigures f = Figures(t, players, request.player);
+  const PlayerRecord& p = players[request.player];
   if (!FsiMasterNorm::Made(p, f.rounds, f.games))
     Dialogs().Exclamation(StrFormat("Il giocatore selezionato: ID=%d, ", request.player) +
                           EscapeQtf(p.name) + " &non sembra aver ottenuto la norma di Maestro");
   const std::string path = t.tournamentFolder + FileName(request.player);
   ReportFiles files;
-  files.Write(path, Qtf(t, request), Durability::Data);
+  files.Write(path, Qtf(t, players, request), Durability::Data);
   return files.Report() ? path : "";
 }
 

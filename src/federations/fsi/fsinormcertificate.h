@@ -5,6 +5,8 @@
 // that the arbiter completes, prints and signs.
 #include <string>
 
+#include "core/playertable.h"
+
 namespace norv {
 
 class Tournament;
@@ -30,12 +32,14 @@ class FsiNormCertificate {
  public:
   // "FSINormaMaestroID=<id>.qtf".
   static std::string FileName(int id);
-  static FsiCertificateFigures Figures(const Tournament& t, int player);
-  static std::string Qtf(const Tournament& t, const FsiCertificateRequest& request);
+  static FsiCertificateFigures Figures(const Tournament& t, const PlayerTable& players, int player);
+  static std::string Qtf(const Tournament& t, const PlayerTable& players,
+                         const FsiCertificateRequest& request);
   // Checks the player, warns when he seems short of the norm (the certificate
   // is written all the same) and writes it. Its path, or "" after a message
   // when the player is refused or the file could not be written.
-  [[nodiscard]] static std::string Write(const Tournament& t, const FsiCertificateRequest& request);
+  [[nodiscard]] static std::string Write(const Tournament& t, const PlayerTable& players,
+                                         const FsiCertificateRequest& request);
 };
 
 }  // namespace norv

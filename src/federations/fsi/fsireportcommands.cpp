@@ -21,7 +21,7 @@ bool FsiHasPlayersToList(const Tournament& t) {
 
 void GenerateFsiEloFile() {
   if (!FideReportsAvailable()) return;  // the closure's refusal, as in the FIDE submenu
-  if (WriteEloFile(theTournament)) Dialogs().Information(Tr("DONE"));
+  if (WriteEloFile(theTournament, thePlayers)) Dialogs().Information(Tr("DONE"));
 }
 
 std::string FsiEloForecastFile() {

@@ -8,7 +8,7 @@ namespace norv {
 
 class Tournament;
 
-// The players the lists go through: 1..N of thePlayers.
+// The players the lists go through: ids 1..N of the tournament.
 int FsiListedPlayers(const Tournament& t);
 // True with players to list; otherwise "Non ci sono giocatori da stampare".
 bool FsiHasPlayersToList(const Tournament& t);

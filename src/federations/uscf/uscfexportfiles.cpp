@@ -122,9 +122,8 @@ bool UscfExportFiles::ReadSections(const UscfSectionList::Event& event, Sections
   return true;
 }
 
-bool UscfExportFiles::WriteFiles(const UscfEventFields& fields, const Sections& sections,
-                                 int largestRounds) {
-  const std::string folder = theTournament.programFolder;
+bool UscfExportFiles::WriteFiles(const std::string& folder, const UscfEventFields& fields,
+                                 const Sections& sections, int largestRounds) {
   const std::string id = fields.EventId();
   const struct {
     const char* name;
@@ -144,7 +143,8 @@ bool UscfExportFiles::WriteFiles(const UscfEventFields& fields, const Sections& 
   return true;
 }
 
-bool UscfExportFiles::Export(const UscfEventFields& fields, const UscfSectionList::Event& event) {
+bool UscfExportFiles::Export(const Tournament& t, const UscfEventFields& fields,
+                             const UscfSectionList::Event& event) {
   const std::string refusal = fields.Check();
   if (!refusal.empty()) {
     Dialogs().Exclamation(refusal);
@@ -155,9 +155,9 @@ bool UscfExportFiles::Export(const UscfEventFields& fields, const UscfSectionLis
   int largestRounds = event.largestRounds;
   for (const UscfSectionFile::Contents& s : sections)
     largestRounds = std::max(largestRounds, s.rounds);
-  if (!WriteFiles(fields, sections, largestRounds)) return false;
+  if (!WriteFiles(t.programFolder, fields, sections, largestRounds)) return false;
   // The files are in place whatever the converter makes of them.
-  (void)UscfConverter::Run(theTournament);  // told already
+  (void)UscfConverter::Run(t);  // told already
   return true;
 }
 

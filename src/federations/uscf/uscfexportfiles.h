@@ -10,6 +10,7 @@
 
 namespace norv {
 
+class Tournament;
 struct UscfEventFields;
 
 class UscfExportFiles {
@@ -27,16 +28,17 @@ class UscfExportFiles {
   static std::string Path(const std::string& programFolder, const char* fileName);
 
   // The event dialog's "Done": checks the fields, reads every section file, and
-  // only then writes the three files and runs the converter. False, after the
-  // message, when a field is refused, a section cannot be read or a file cannot
-  // be written; the files stay as they were unless all sections were read.
-  [[nodiscard]] static bool Export(const UscfEventFields& fields,
+  // only then writes the three files into the program folder of `t` and runs the
+  // converter. False, after the message, when a field is refused, a section
+  // cannot be read or a file cannot be written; the files stay as they were
+  // unless all sections were read.
+  [[nodiscard]] static bool Export(const Tournament& t, const UscfEventFields& fields,
                                    const UscfSectionList::Event& event);
 
  private:
   [[nodiscard]] static bool ReadSections(const UscfSectionList::Event& event, Sections& sections);
-  [[nodiscard]] static bool WriteFiles(const UscfEventFields& fields, const Sections& sections,
-                                       int largestRounds);
+  [[nodiscard]] static bool WriteFiles(const std::string& folder, const UscfEventFields& fields,
+                                       const Sections& sections, int largestRounds);
 };
 
 }  // namespace norv

@@ -9,17 +9,15 @@
 #include "core/reportfiles.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
-#include "core/translation.h"
 #include "core/userdialogs.h"
 #include "federations/uscf/uscfsectionfields.h"
 #include "results/tournamentresults.h"
 
 namespace norv {
 
-bool UscfSectionFile::CanReport() {
-  if (theTournament.isClosed) return true;
-  Dialogs().Exclamation(Tr("Option available with a running tournament"));
-  return false;
+bool UscfSectionFile::CanReport(const Tournament& t) {
+  if (t.isClosed) return true;
+  return Refuse("Option available with a running tournament");
 }
 
 int UscfSectionFile::ReportedRounds(const Tournament& t) { return AppliedRounds(t); }
@@ -62,20 +60,21 @@ std::string UscfSectionFile::RoundField(int opponent, int result) {
   return StrFormat("\t%c%4d", letter, played ? opponent : 0);
 }
 
-std::string UscfSectionFile::PlayerLine(const Tournament& t, int id, int rounds) {
+std::string UscfSectionFile::PlayerLine(const Tournament& t, const PlayerRecord& p, int id,
+                                        int rounds) {
   const int sequence = rounds >= kSecondRecordFromRound ? 2 : 1;
-  std::string line =
-      StrFormat("\t%d\t%d\t%s", id, sequence, CleanTabField(thePlayers[id].idnat).c_str());
+  std::string line = StrFormat("\t%d\t%d\t%s", id, sequence, CleanTabField(p.idnat).c_str());
   for (int r = 1; r <= rounds; ++r) {
     line += RoundField(t.Opponent(id, r), t.Result(id, r));
   }
   return line + "\n";
 }
 
-std::string UscfSectionFile::Text(const UscfSectionFields& fields, const Tournament& t) {
+std::string UscfSectionFile::Text(const UscfSectionFields& fields, const Tournament& t,
+                                  const PlayerTable& players) {
   const int rounds = ReportedRounds(t);
   std::string text = StrFormat("%d  %d\n", fields.players, rounds) + fields.ValuesLine() + "\n";
-  for (int id = 1; id <= fields.players; ++id) text += PlayerLine(t, id, rounds);
+  for (int id = 1; id <= fields.players; ++id) text += PlayerLine(t, players[id], id, rounds);
   return text;
 }
 
@@ -87,9 +86,10 @@ std::string UscfSectionFile::PathIn(const std::string& folder) {
   return WithTrailingSeparator(folder) + kFileName;
 }
 
-bool UscfSectionFile::Write(const UscfSectionFields& fields) {
+bool UscfSectionFile::Write(const UscfSectionFields& fields, const Tournament& t,
+                            const PlayerTable& players) {
   ReportFiles files;
-  files.Write(Path(theTournament), Text(fields, theTournament), Durability::Data);
+  files.Write(Path(t), Text(fields, t, players), Durability::Data);
   return files.Report();
 }
 

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/playertable.h"
+
 namespace norv {
 
+class PlayerRecord;
 class Tournament;
 struct UscfSectionFields;
 
@@ -29,17 +32,19 @@ class UscfSectionFile {
   };
 
   // The section report needs a closed registration; otherwise the message and false.
-  static bool CanReport();
+  static bool CanReport(const Tournament& t);
   // The rounds the file covers: those whose results are applied.
   static int ReportedRounds(const Tournament& t);
   // The whole file: the counts, the section values, a line per registered player.
-  static std::string Text(const UscfSectionFields& fields, const Tournament& t);
+  static std::string Text(const UscfSectionFields& fields, const Tournament& t,
+                          const PlayerTable& players);
   static std::string Path(const Tournament& t);
   // The section file of a section's folder ("" for an empty folder).
   static std::string PathIn(const std::string& folder);
   // Replaces "uscfsctn.txt" in the tournament folder. False, after one message,
   // when it could not be written; an earlier file then stays as it was.
-  [[nodiscard]] static bool Write(const UscfSectionFields& fields);
+  [[nodiscard]] static bool Write(const UscfSectionFields& fields, const Tournament& t,
+                                  const PlayerTable& players);
 
   // Nothing when the file cannot be read or is not as the section report writes
   // it: line 1 the players (at least one) and the rounds, line 2 the eleven values
@@ -55,7 +60,7 @@ class UscfSectionFile {
   static bool IsRoundLetter(char letter);
 
  private:
-  static std::string PlayerLine(const Tournament& t, int id, int rounds);
+  static std::string PlayerLine(const Tournament& t, const PlayerRecord& p, int id, int rounds);
   static char RoundLetter(bool hadOpponent, int result);
   static std::string RoundField(int opponent, int result);
 };

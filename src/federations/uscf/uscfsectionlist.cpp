@@ -6,7 +6,6 @@
 #include "core/paths.h"
 #include "core/reportfiles.h"
 #include "core/textutil.h"
-#include "core/translation.h"
 #include "core/userdialogs.h"
 #include "federations/uscf/uscfsectionfile.h"
 
@@ -18,7 +17,7 @@ std::string UscfSectionList::LastFolder() const {
 
 void UscfSectionList::Add(const std::string& folder) {
   if (folder.empty()) {
-    Dialogs().Exclamation(Tr("You have not selected a directory"));
+    (void)Refuse("You have not selected a directory");
     return;
   }
   folders_.push_back(folder);

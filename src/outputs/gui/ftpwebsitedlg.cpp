@@ -15,6 +15,7 @@
 #include "core/gui/formlayout.h"
 #include "core/gui/qtr.h"
 #include "core/gui/screenfit.h"
+#include "core/playerrecord.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 
@@ -91,7 +92,7 @@ FtpWebSiteDlg::FtpWebSiteDlg(QWidget* parent) : QDialog(parent) {
   connect(btnPublish, &QPushButton::clicked, this, &FtpWebSiteDlg::Publish);
   connect(btnDone, &QPushButton::clicked, this, &FtpWebSiteDlg::Done);
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-  site.LoadSettings();
+  site.LoadSettings(theTournament);
   FillFields();
 }
 
@@ -180,16 +181,16 @@ void FtpWebSiteDlg::StoreFields() {
 
 void FtpWebSiteDlg::Done() {
   StoreFields();
-  (void)site.SaveSettings();  // told already; the options stay in the tournament
+  (void)site.SaveSettings(theTournament);  // told already; the options stay in the tournament
   accept();
 }
 
-void FtpWebSiteDlg::GenerateLocalSite() { site.GenerateLocalSite(); }
+void FtpWebSiteDlg::GenerateLocalSite() { site.GenerateLocalSite(theTournament, thePlayers); }
 
 void FtpWebSiteDlg::Publish() {
   StoreFields();
   FtpUploadJob job;
-  if (site.PrepareUpload(job)) FtpWebSite::ReportUpload(RunUpload(job));
+  if (site.PrepareUpload(theTournament, job)) FtpWebSite::ReportUpload(RunUpload(job));
 }
 
 FtpUploadResult FtpWebSiteDlg::RunUpload(const FtpUploadJob& job) {

@@ -19,6 +19,7 @@
 #include "core/gui/qtfdocument.h"
 #include "core/gui/qtr.h"
 #include "core/paths.h"
+#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
@@ -213,16 +214,14 @@ bool NorvTab4::ShowOutput(int kind) {
   const OutputButton* output = FindOutput(kind);
   if (!output) return false;
   Tournament& t = theTournament;
-  if (kind == kOutputPairing && !t.isDefined) {
-    Dialogs().Exclamation(Tr("Option available with a running tournament"));
-    return false;
-  }
+  if (kind == kOutputPairing && !t.isDefined)
+    return Refuse("Option available with a running tournament");
   if (!AgreeToReplace()) return false;
   const QString path = QString::fromStdString(t.tournamentFolder + OutputFileName(*output));
   // A file that could not be written is not shown: an earlier one would pass for now.
   // The path stays the shown one's, so that Print takes what the view shows.
-  if (kind == kOutputPairing && !WritePairingList(t, t.currentRound)) return false;
-  if (kind == kOutputBoardCard && !WriteBoardCards(t, t.currentRound)) return false;
+  if (kind == kOutputPairing && !WritePairingList(t, thePlayers, t.currentRound)) return false;
+  if (kind == kOutputBoardCard && !WriteBoardCards(t, thePlayers, t.currentRound)) return false;
   currentPath = path;
   if (!output->qtf) {
     ShowTextFile(currentPath);
@@ -334,8 +333,8 @@ void NorvTab4::OpenBadges(const std::string& path) {
   if (!path.empty()) UWord::OpenNew(QString::fromStdString(path));
 }
 
-void NorvTab4::MakeBadge() { OpenBadges(WriteSmallBadges(theTournament)); }
+void NorvTab4::MakeBadge() { OpenBadges(WriteSmallBadges(theTournament, thePlayers)); }
 
-void NorvTab4::MakeLargeBadge() { OpenBadges(WriteLargeBadges(theTournament)); }
+void NorvTab4::MakeLargeBadge() { OpenBadges(WriteLargeBadges(theTournament, thePlayers)); }
 
 }  // namespace norv

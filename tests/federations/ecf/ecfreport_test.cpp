@@ -78,14 +78,14 @@ class EcfReportTest : public NorvTest {
 
 TEST_F(EcfReportTest, EveryGameOnceFromItsLowerIdWithTheEventAndThePlayers) {
   PlayLakeside();
-  EcfReportForm form;
+  EcfReportForm form(theTournament);
   Type(form, EcfReportField::EventCode, "AB1234");
   Type(form, EcfReportField::SubmissionNumber, "002");
   Type(form, EcfReportField::GraderName, "Jane Grader");
   Type(form, EcfReportField::GraderAddress, "jane@example.org");
   Type(form, EcfReportField::RateOfPlay, "90 min");
   Type(form, EcfReportField::GrandPrix, "Y");
-  ASSERT_TRUE(form.WriteResults());
+  ASSERT_TRUE(form.WriteResults(theTournament, thePlayers));
   EXPECT_TRUE(dialogs.Messages().empty());
   EXPECT_EQ(ReadFileText(TempFolder() + "ECFResults.txt"),
             ReadFileText(FixturePath("ecf/ECFResults-lakeside.txt")));
@@ -103,7 +103,7 @@ TEST_F(EcfReportTest, ARoundRobinIsReadFromItsOwnTables) {
   SetGame(1, 2, 1, 2);
   t.SetResult(3, 1, static_cast<int>(PlayerResult::Rests));
   t.currentRound = 1;
-  const std::string text = EcfResultsFile::Text(EcfReportForm::Defaults(t), t);
+  const std::string text = EcfResultsFile::Text(EcfReportForm::Defaults(t), t, thePlayers);
   EXPECT_NE(text.find("#TABLE START\n#1#2#55#B\n#TABLE END#\n\nFINISH#\n"), std::string::npos)
       << text;
 }
@@ -122,9 +122,9 @@ TEST_F(EcfReportTest, TheEventCodeNeedsThreeCharacters) {
     std::filesystem::remove(TempFolder() + "ECFResults.txt");
     std::filesystem::remove(TempFolder() + "ecfdefault.txt");
     dialogs.Clear();
-    EcfReportForm form;
+    EcfReportForm form(theTournament);
     Type(form, EcfReportField::EventCode, c.code);
-    EXPECT_EQ(form.WriteResults(), c.written) << c.code;
+    EXPECT_EQ(form.WriteResults(theTournament, thePlayers), c.written) << c.code;
     EXPECT_EQ(Written("ECFResults.txt"), c.written) << c.code;
     EXPECT_EQ(Written("ecfdefault.txt"), c.written) << c.code;
     EXPECT_EQ(MessageTexts(),
@@ -157,10 +157,10 @@ TEST_F(EcfReportTest, AHashOrANumberFieldWithoutANumberIsRefused) {
   };
   for (const auto& c : cases) {
     dialogs.Clear();
-    EcfReportForm form;
+    EcfReportForm form(theTournament);
     Type(form, EcfReportField::EventCode, "AB1234");
     Type(form, c.field, c.text);
-    EXPECT_FALSE(form.WriteResults()) << c.text;
+    EXPECT_FALSE(form.WriteResults(theTournament, thePlayers)) << c.text;
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
   }
   EXPECT_FALSE(Written("ECFResults.txt"));
@@ -171,32 +171,32 @@ TEST_F(EcfReportTest, RememberedValuesComeBackAndMissingOnesAreTheDefaults) {
   const EcfReportValues defaults = EcfReportForm::Defaults(theTournament);
   EXPECT_EQ(defaults, (EcfReportValues{"", "1", "Lakeside Open - Keswick", "05/03/2024",
                                        "09/03/2024", "", "", "name", "name", "15", ""}));
-  EXPECT_EQ(EcfReportForm().Values(), defaults) << "no file";
-  EcfReportForm form;
+  EXPECT_EQ(EcfReportForm(theTournament).Values(), defaults) << "no file";
+  EcfReportForm form(theTournament);
   Type(form, EcfReportField::EventCode, "XY9999");
   Type(form, EcfReportField::TreasurerName, "");
-  ASSERT_TRUE(form.WriteResults());
-  EXPECT_EQ(EcfReportForm().Values(), form.Values());
+  ASSERT_TRUE(form.WriteResults(theTournament, thePlayers));
+  EXPECT_EQ(EcfReportForm(theTournament).Values(), form.Values());
   // A file cut short keeps what it holds; the fields after it show their defaults.
   std::ofstream(TempFolder() + "ecfdefault.txt") << "XY1##3#cut\r\nsecond#line#";
   EcfReportValues expected = defaults;
   expected[0] = "XY1";
   expected[1] = "";
   expected[2] = "3";
-  EXPECT_EQ(EcfReportForm().Values(), expected);
+  EXPECT_EQ(EcfReportForm(theTournament).Values(), expected);
   std::ofstream(TempFolder() + "ecfdefault.txt") << "";
-  EXPECT_EQ(EcfReportForm().Values(), defaults) << "an empty file";
+  EXPECT_EQ(EcfReportForm(theTournament).Values(), defaults) << "an empty file";
 }
 
 TEST_F(EcfReportTest, ControlCharactersOfTheRememberedValuesNeverReachTheResults) {
   std::ofstream(TempFolder() + "ecfdefault.txt", std::ios::binary)
       << "AB\x01"
          "12#1#Spring\x1b[2J Open#05/03/2024#09/03/2024#Ann\x7f#a@b#t#u#15##";
-  EcfReportForm form;
+  EcfReportForm form(theTournament);
   EXPECT_EQ(form.Value(IndexOf(EcfReportField::EventCode)), "AB12");
   EXPECT_EQ(form.Value(IndexOf(EcfReportField::EventName)), "Spring[2J Open");
   Type(form, EcfReportField::GraderName, "Ann\rEVENT CODE=XX");
-  ASSERT_TRUE(form.WriteResults());
+  ASSERT_TRUE(form.WriteResults(theTournament, thePlayers));
   const std::string results = ReadFileText(TempFolder() + "ECFResults.txt");
   EXPECT_NE(results.find("EVENT CODE=AB12#\nSUBMISSION INDEX=1#\nEVENT NAME=Spring[2J Open#\n"),
             std::string::npos)
@@ -208,9 +208,9 @@ TEST_F(EcfReportTest, ControlCharactersOfTheRememberedValuesNeverReachTheResults
 
 TEST_F(EcfReportTest, AFailedWriteIsReported) {
   std::filesystem::create_directory(TempFolder() + "ECFResults.txt");
-  EcfReportForm form;
+  EcfReportForm form(theTournament);
   Type(form, EcfReportField::EventCode, "AB1234");
-  EXPECT_FALSE(form.WriteResults());
+  EXPECT_FALSE(form.WriteResults(theTournament, thePlayers));
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_EQ(MessageTexts()[0],
             "Error while writing the file&" + EscapeQtf(TempFolder() + "ECFResults.txt"));
@@ -219,10 +219,10 @@ TEST_F(EcfReportTest, AFailedWriteIsReported) {
 
 TEST_F(EcfReportTest, TheReportWaitsForTheClosedRegistration) {
   theTournament.isClosed = 0;
-  EXPECT_FALSE(EcfReportForm::TournamentIsRunning());
+  EXPECT_FALSE(EcfReportForm::TournamentIsRunning(theTournament));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Option available with a running tournament"});
   theTournament.isClosed = 1;
-  EXPECT_TRUE(EcfReportForm::TournamentIsRunning());
+  EXPECT_TRUE(EcfReportForm::TournamentIsRunning(theTournament));
 }
 
 }  // namespace

@@ -96,10 +96,10 @@ class FideReportTest : public NorvTest {
 }  // namespace
 
 TEST_F(FideReportTest, FileOfTheAppliedRoundsAsWrittenByHand) {
-  FideReportFields fields = FideReportFields::FromTournament(theTournament);
+  FideReportFields fields = FideReportFields::FromTournament(theTournament, thePlayers);
   fields.deputyArbiters = "Bianchi, Anna";
   fields.timeControl = "90'+30\"";
-  ASSERT_TRUE(FideReportFile::Write(fields));
+  ASSERT_TRUE(FideReportFile::Write(fields, theTournament, thePlayers));
   EXPECT_EQ(Report(), ReadFileText(FixturePath("fideelo-lakeside.txt")));
   EXPECT_TRUE(MessageTexts().empty()) << "no message confirms the report";
 }
@@ -111,7 +111,8 @@ TEST_F(FideReportTest, TheRoundIsInOnceItsResultsAreApplied) {
   t.SetPairCode(3, 3, 40050);
   ApplyRoundResults(t, thePlayers, 3);
   t.STATUS_ROUND = 0;
-  const std::string text = FideReportFile::Text(FideReportFields::FromTournament(t), theTournament);
+  const std::string text = FideReportFile::Text(FideReportFields::FromTournament(t, thePlayers),
+                                                theTournament, thePlayers);
   EXPECT_NE(text.find(" 12.05.88    2.0    2     4 w 1     2 b 1     7 w =\r\n"), std::string::npos)
       << text;
   EXPECT_NE(text.find(" 01.01.01    1.0    3     2 w =  0000 - =     4 b 1\r\n"), std::string::npos)
@@ -122,7 +123,8 @@ TEST_F(FideReportTest, RoundZeroEndsEveryRecordAfterTheRank) {
   Tournament& t = theTournament;
   t.currentRound = 0;
   t.STATUS_ROUND = 0;
-  const std::string text = FideReportFile::Text(FideReportFields::FromTournament(t), t);
+  const std::string text =
+      FideReportFile::Text(FideReportFields::FromTournament(t, thePlayers), t, thePlayers);
   EXPECT_NE(text.find("001    7 m    Petrov, Ivan                      1720 RUS    34123456 "
                       "15.06.05    2.0    1\r\n"),
             std::string::npos)
@@ -138,7 +140,7 @@ TEST_F(FideReportTest, DialogValuesFromTheTournament) {
   t.hostfed = "ITAL";
   t.end = "14.04.2024";  // no dd/mm/yyyy text: kept as it stands
   for (int id = 1; id <= t.numplayers; ++id) thePlayers[id].rtgfide = id == 3 ? 1 : 0;
-  const FideReportFields f = FideReportFields::FromTournament(t);
+  const FideReportFields f = FideReportFields::FromTournament(t, thePlayers);
   EXPECT_EQ(f.tournamentName, "Lakeside Open");
   EXPECT_EQ(f.city, "Lakeside");
   EXPECT_EQ(f.federation, "ITA");
@@ -151,7 +153,8 @@ TEST_F(FideReportTest, DialogValuesFromTheTournament) {
   EXPECT_EQ(f.chiefArbiter, "Neri, Paolo");
   EXPECT_EQ(f.deputyArbiters, "");
   thePlayers[3].rtgfide = 0;
-  EXPECT_EQ(FideReportFields::FromTournament(t).ratedPlayers, 0) << "no FIDE-rated player";
+  EXPECT_EQ(FideReportFields::FromTournament(t, thePlayers).ratedPlayers, 0)
+      << "no FIDE-rated player";
 }
 
 TEST_F(FideReportTest, TypeOfTournamentOfEachSystem) {
@@ -174,7 +177,7 @@ TEST_F(FideReportTest, TypeOfTournamentOfEachSystem) {
 
 TEST_F(FideReportTest, EmptyFieldsAndZeroCountsAreWrittenAsTyped) {
   FideReportFields fields;
-  const std::string text = FideReportFile::Text(fields, theTournament);
+  const std::string text = FideReportFile::Text(fields, theTournament, thePlayers);
   EXPECT_EQ(text.substr(0, text.find("001 ")),
             "012 \r\n022 \r\n032 \r\n042 \r\n052 \r\n062 0\r\n072 0\r\n082 0\r\n092 \r\n102 \r\n"
             "112 \r\n122 \r\n");
@@ -182,17 +185,18 @@ TEST_F(FideReportTest, EmptyFieldsAndZeroCountsAreWrittenAsTyped) {
 
 TEST_F(FideReportTest, RefusedBeforeTheClosureOfTheRegistration) {
   theTournament.isClosed = 0;
-  EXPECT_FALSE(FideReportFile::CanReport());
+  EXPECT_FALSE(FideReportFile::CanReport(theTournament));
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>{"Option available after the closure&of the registration"});
   theTournament.isClosed = 1;
-  EXPECT_TRUE(FideReportFile::CanReport());
+  EXPECT_TRUE(FideReportFile::CanReport(theTournament));
   EXPECT_EQ(MessageTexts().size(), 1u);
 }
 
 TEST_F(FideReportTest, AFailedWriteIsToldAndGivesFalse) {
   fs::create_directory(TempFolder() + "fideelo.txt");
-  EXPECT_FALSE(FideReportFile::Write(FideReportFields::FromTournament(theTournament)));
+  EXPECT_FALSE(FideReportFile::Write(FideReportFields::FromTournament(theTournament, thePlayers),
+                                     theTournament, thePlayers));
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_NE(MessageTexts()[0].find("fideelo.txt"), std::string::npos) << MessageTexts()[0];
   EXPECT_TRUE(fs::is_directory(TempFolder() + "fideelo.txt"));

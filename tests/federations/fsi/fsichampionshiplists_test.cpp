@@ -92,35 +92,43 @@ TEST(FsiRegions, ProvincesFindTheirRegionAndTheListKeepsItsOrder) {
 }
 
 TEST_F(FsiListsTest, RegionalListsAsWrittenByHand) {
-  EXPECT_EQ(FsiChampionshipLists::WriteRegionalCandidates("LOMBARDIA"),
+  EXPECT_EQ(FsiChampionshipLists::WriteRegionalCandidates(theTournament, thePlayers, "LOMBARDIA"),
             std::vector<std::string>{TempFolder() + "reg-LOMBARDIA.txt"});
   ExpectFile("reg-LOMBARDIA.txt");
   theTournament.currentRound = 5;
-  EXPECT_EQ(FsiChampionshipLists::WriteRegionalQualified("LOMBARDIA", 20).size(), 1u);
+  EXPECT_EQ(FsiChampionshipLists::WriteRegionalQualified(theTournament, thePlayers, "LOMBARDIA", 20)
+                .size(),
+            1u);
   ExpectFile("regQual-LOMBARDIA.txt");
   EXPECT_TRUE(MessageTexts().empty());
 }
 
 TEST_F(FsiListsTest, ProvincialListsAsWrittenByHand) {
-  EXPECT_EQ(FsiChampionshipLists::WriteProvincialCandidates("mi", " bg").size(), 0u)
+  EXPECT_EQ(FsiChampionshipLists::WriteProvincialCandidates(theTournament, thePlayers, "mi", " bg")
+                .size(),
+            0u)
       << "a blank is no province code of the lists";
-  EXPECT_EQ(FsiChampionshipLists::WriteProvincialCandidates("mi", "bg"),
+  EXPECT_EQ(FsiChampionshipLists::WriteProvincialCandidates(theTournament, thePlayers, "mi", "bg"),
             (std::vector<std::string>{TempFolder() + "prov-MI.txt", TempFolder() + "prov-BG.txt"}));
   ExpectFile("prov-MI.txt");
   ExpectFile("prov-BG.txt");
   theTournament.currentRound = 5;
-  EXPECT_EQ(FsiChampionshipLists::WriteProvincialQualified("Mi", "BG", 30).size(), 2u);
+  EXPECT_EQ(
+      FsiChampionshipLists::WriteProvincialQualified(theTournament, thePlayers, "Mi", "BG", 30)
+          .size(),
+      2u);
   ExpectFile("provQual-MI.txt");
   ExpectFile("provQual-BG.txt");
 }
 
 TEST_F(FsiListsTest, TheCandidateMasterIsQualifiedOutsideTheQuota) {
-  const std::string none =
-      FsiChampionshipLists::ProvincialQualified(theTournament, "MI", "09/03/2024", 0, false);
+  const std::string none = FsiChampionshipLists::ProvincialQualified(theTournament, thePlayers,
+                                                                     "MI", "09/03/2024", 0, false);
   EXPECT_NE(none.find("Qualificati = 0\n"), std::string::npos) << none;
   EXPECT_NE(none.find("\n     Rossi Mario "), std::string::npos) << none;
   EXPECT_EQ(none.find("De Luca"), std::string::npos) << none;
-  const std::string ita = FsiChampionshipLists::ProvincialCandidates(theTournament, "ITA", "x");
+  const std::string ita =
+      FsiChampionshipLists::ProvincialCandidates(theTournament, thePlayers, "ITA", "x");
   EXPECT_NE(ita.find("  1: Bianchi Luca "), std::string::npos) << "ITA typed as a province";
 }
 
@@ -137,18 +145,26 @@ TEST_F(FsiListsTest, ProvinceCodesNameFilesOnlyWhenPlain) {
   EXPECT_EQ(MessageTexts(), std::vector<std::string>(6, "Sigla di provincia non valida"));
   theTournament.currentRound = 5;
   dialogs.Clear();
-  EXPECT_TRUE(FsiChampionshipLists::WriteProvincialQualified("..", "", 30).empty());
+  EXPECT_TRUE(
+      FsiChampionshipLists::WriteProvincialQualified(theTournament, thePlayers, "..", "", 30)
+          .empty());
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Sigla di provincia non valida"});
   EXPECT_EQ(std::distance(fs::directory_iterator(TempFolder()), fs::directory_iterator()), 0);
 }
 
 TEST_F(FsiListsTest, QualifiedListsWaitForTheLastRoundAndListsForPlayers) {
-  EXPECT_TRUE(FsiChampionshipLists::WriteRegionalQualified("LOMBARDIA", 20).empty());
-  EXPECT_TRUE(FsiChampionshipLists::WriteProvincialQualified("MI", "", 30).empty());
+  EXPECT_TRUE(
+      FsiChampionshipLists::WriteRegionalQualified(theTournament, thePlayers, "LOMBARDIA", 20)
+          .empty());
+  EXPECT_TRUE(
+      FsiChampionshipLists::WriteProvincialQualified(theTournament, thePlayers, "MI", "", 30)
+          .empty());
   theTournament.numplayers = 0;
-  EXPECT_TRUE(FsiChampionshipLists::WriteRegionalCandidates("LOMBARDIA").empty());
-  EXPECT_TRUE(FsiChampionshipLists::WriteProvincialCandidates("MI", "").empty());
-  EXPECT_EQ(FsiArbiterReport::WriteNewMembers(), "");
+  EXPECT_TRUE(FsiChampionshipLists::WriteRegionalCandidates(theTournament, thePlayers, "LOMBARDIA")
+                  .empty());
+  EXPECT_TRUE(
+      FsiChampionshipLists::WriteProvincialCandidates(theTournament, thePlayers, "MI", "").empty());
+  EXPECT_EQ(FsiArbiterReport::WriteNewMembers(theTournament, thePlayers), "");
   EXPECT_EQ(MessageTexts(),
             (std::vector<std::string>{
                 "Opzione disponibile solo all'ultimo turno",
@@ -158,10 +174,11 @@ TEST_F(FsiListsTest, QualifiedListsWaitForTheLastRoundAndListsForPlayers) {
 }
 
 TEST_F(FsiListsTest, ArbiterReportAndNewMembersAsWrittenByHand) {
-  EXPECT_TRUE(FsiArbiterReport::WriteReport());
+  EXPECT_TRUE(FsiArbiterReport::WriteReport(theTournament, thePlayers));
   ExpectFile("Verbale_lecco.txt");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Fatto!"});
-  EXPECT_EQ(FsiArbiterReport::WriteNewMembers(), TempFolder() + "NuoviIscritti.txt");
+  EXPECT_EQ(FsiArbiterReport::WriteNewMembers(theTournament, thePlayers),
+            TempFolder() + "NuoviIscritti.txt");
   ExpectFile("NuoviIscritti.txt");
 }
 
@@ -169,7 +186,7 @@ TEST_F(FsiListsTest, TheFeeOfTwentyFivePlayersAndTheExternalEngine) {
   Tournament& t = theTournament;
   t.numplayers = 25;
   t.system = PairingSystem::ExternalEngine;
-  const std::string text = FsiArbiterReport::ReportText(t);
+  const std::string text = FsiArbiterReport::ReportText(t, thePlayers);
   EXPECT_NE(text.find("\nPartecipanti totali: 25\n"), std::string::npos);
   EXPECT_NE(text.find("\nPartecipanti x Quota omologazione = 25 x  € 8 = € 200\n"
                       "Cauzione versata = 0 €\nTOTALE = € 200\n"),
@@ -181,7 +198,7 @@ TEST_F(FsiListsTest, TheFeeOfTwentyFivePlayersAndTheExternalEngine) {
 TEST_F(FsiListsTest, AnArbiterReportThatCannotBeWrittenIsNotDone) {
   theTournament.numplayers = 0;
   fs::create_directory(TempFolder() + "Verbale_lecco.txt");
-  EXPECT_FALSE(FsiArbiterReport::WriteReport());
+  EXPECT_FALSE(FsiArbiterReport::WriteReport(theTournament, thePlayers));
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_EQ(MessageTexts()[0].rfind("Error while writing the file&", 0), 0u);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "core/playerrecord.h"
@@ -101,6 +102,27 @@ TEST_F(FsiEloFileTest, FileOfTheAppliedRoundsAsWrittenByHand) {
   EXPECT_EQ(thePlayers[5].RatingChange, -2.9f);
 }
 
+TEST(FsiEloFileLeaders, OnlyThePlayersTiedForFirstKeepTheirRating) {
+  struct Case {
+    int id;
+    float score, change, kept;
+  };
+  // In standings order: three tied on 5 points, then two below them.
+  const Case cases[] = {
+      {4, 5, -3.5f, 0},        {2, 5, 2.0f, 2.0f},   {7, 5, -0.5f, 0},
+      {1, 4.5f, -4.0f, -4.0f}, {3, 4, -1.0f, -1.0f},
+  };
+  auto players = std::make_unique<PlayerTable>();
+  std::vector<int> order;
+  for (const Case& c : cases) {
+    (*players)[c.id].score = c.score;
+    (*players)[c.id].RatingChange = c.change;
+    order.push_back(c.id);
+  }
+  FsiEloFile::KeepLeadersRating(*players, order);
+  for (const Case& c : cases) EXPECT_EQ((*players)[c.id].RatingChange, c.kept) << "player " << c.id;
+}
+
 TEST_F(FsiEloFileTest, TheNormMessageNamesTheItaliansWithoutTheTitle) {
   PlayNineRounds();
   GenerateFsiEloFile();
@@ -140,7 +162,7 @@ TEST_F(FsiEloFileTest, ThePageListsThePlayersWithAK) {
   Tournament& t = theTournament;
   t.webFolder = TempFolder() + "wwwlecco/";
   fs::create_directory(t.webFolder);
-  ASSERT_TRUE(WriteNationalEloVariation(t));
+  ASSERT_TRUE(WriteNationalEloVariation(t, thePlayers));
   const std::string expected =
       t.HtmlHead() +
       "<h2>Festival di Lecco</h2>\n"

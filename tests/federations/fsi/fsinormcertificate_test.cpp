@@ -35,7 +35,7 @@ bool Has(const std::string& text, const std::string& part) {
 
 TEST_F(FsiCertificateTest, ByeForfeitAndGameAsWrittenByHand) {
   const FsiCertificateRequest request{5, "Torino", "90' + 30\"", "Circolo Scacchistico Lecco  "};
-  const std::string path = FsiNormCertificate::Write(theTournament, request);
+  const std::string path = FsiNormCertificate::Write(theTournament, thePlayers, request);
   EXPECT_EQ(path, TempFolder() + "FSINormaMaestroID=5.qtf");
   EXPECT_EQ(ReadFileText(path), ReadFileText(FixturePath("fsi/FSINormaMaestroID=5.qtf")));
   // Three rounds are too few for a norm: the warning, and the certificate all the same.
@@ -54,14 +54,14 @@ TEST_F(FsiCertificateTest, PointsRequiredFromTheOpponentsAverage) {
   // nothing wanted, half the games; 2400: -150 wanted, 30 %, 2.4 raised to 2.5.
   for (const Case c : {Case{2100, 6}, Case{2250, 4}, Case{2400, 2.5}}) {
     for (int id : {3, 4, 5}) thePlayers[id].pairingRating = c.opponentsRating;
-    const FsiCertificateFigures f = FsiNormCertificate::Figures(theTournament, 1);
+    const FsiCertificateFigures f = FsiNormCertificate::Figures(theTournament, thePlayers, 1);
     EXPECT_EQ(f.rounds, 9);
     EXPECT_EQ(f.games, 8) << "the BYE is no game";
     EXPECT_EQ(f.average, c.opponentsRating);
     EXPECT_EQ(f.required, c.required) << c.opponentsRating;
     EXPECT_EQ(f.points, 8);
   }
-  ASSERT_FALSE(FsiNormCertificate::Write(theTournament, {1, "", "", ""}).empty());
+  ASSERT_FALSE(FsiNormCertificate::Write(theTournament, thePlayers, {1, "", "", ""}).empty());
   EXPECT_TRUE(MessageTexts().empty()) << "Rossi made the norm";
   const std::string qtf = ReadFileText(TempFolder() + "FSINormaMaestroID=1.qtf");
   EXPECT_TRUE(Has(qtf,
@@ -74,11 +74,11 @@ TEST_F(FsiCertificateTest, PointsRequiredFromTheOpponentsAverage) {
 TEST_F(FsiCertificateTest, NoGameOverTheBoardSaysSo) {
   Tournament& t = theTournament;
   SetRound(5, 3, 0, 0, static_cast<int>(PlayerResult::HalfNoTieBreak));
-  const FsiCertificateFigures f = FsiNormCertificate::Figures(t, 5);
+  const FsiCertificateFigures f = FsiNormCertificate::Figures(t, thePlayers, 5);
   EXPECT_EQ(f.games, 0);
   EXPECT_EQ(f.average, 0);
   EXPECT_EQ(f.required, 0);
-  const std::string qtf = FsiNormCertificate::Qtf(t, {5, "", "", ""});
+  const std::string qtf = FsiNormCertificate::Qtf(t, thePlayers, {5, "", "", ""});
   EXPECT_TRUE(Has(qtf,
                   "[* Media Avversari ]nessuna partita valida[* ,\n     Punti richiesti ]-"
                   "[* ,   Punti realizzati ]0& &]\n"))
@@ -93,12 +93,13 @@ TEST_F(FsiCertificateTest, NoGameOverTheBoardSaysSo) {
 
 TEST_F(FsiCertificateTest, TextsAreEscapedAndABadIdIsRefused) {
   thePlayers[2].name = "Bianchi [Luca]";
-  const std::string qtf = FsiNormCertificate::Qtf(theTournament, {1, "Lecco `*", "", "A & B"});
+  const std::string qtf =
+      FsiNormCertificate::Qtf(theTournament, thePlayers, {1, "Lecco `*", "", "A & B"});
   EXPECT_TRUE(Has(qtf, "R2  Bianchi `[Luca`] ]\n")) << qtf;
   EXPECT_TRUE(Has(qtf, "luogo di nascita: \n]Lecco ```*&]\n")) << qtf;
   EXPECT_TRUE(Has(qtf, "[* Organizzatore: ]A `& B&]\n")) << qtf;
   for (int id : {0, 6, -1})
-    EXPECT_EQ(FsiNormCertificate::Write(theTournament, {id, "", "", ""}), "");
+    EXPECT_EQ(FsiNormCertificate::Write(theTournament, thePlayers, {id, "", "", ""}), "");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>(3, "Enter a valid ID for the Player"));
   EXPECT_FALSE(fs::exists(TempFolder() + "FSINormaMaestroID=6.qtf"));
 }

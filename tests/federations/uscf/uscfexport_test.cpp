@@ -76,7 +76,7 @@ TEST_F(UscfExportTest, TheThreeFilesAsWrittenByHand) {
   EXPECT_EQ(opened.sendCrossTable, "T");
   EXPECT_EQ(opened.scholastic, "N");
 
-  ASSERT_TRUE(UscfExportFiles::Export(fields, event));
+  ASSERT_TRUE(UscfExportFiles::Export(theTournament, fields, event));
   for (const char* name : kExportFiles)
     EXPECT_EQ(Exported(name), ReadFileText(FixturePath(std::string("uscfreport/") + name))) << name;
   // Without a converter beside them the files stay, and the missing converter is told.
@@ -113,7 +113,7 @@ TEST_F(UscfExportTest, EachFieldIsCheckedBeforeAnyFileIsWritten) {
     UscfEventFields f = fields;
     f.*c.field = c.value;
     dialogs.Clear();
-    EXPECT_FALSE(UscfExportFiles::Export(f, event));
+    EXPECT_FALSE(UscfExportFiles::Export(theTournament, f, event));
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message}) << c.value;
   }
   for (const char* name : kExportFiles) EXPECT_FALSE(fs::exists(Program() + name)) << name;
@@ -123,7 +123,7 @@ TEST_F(UscfExportTest, AMissingSectionLeavesEveryFileAsItWas) {
   for (const char* name : kExportFiles) std::ofstream(Program() + name) << "earlier";
   fs::remove(TempFolder() + "u1600/uscfsctn.txt");
   Converter("touch ran\n");
-  EXPECT_FALSE(UscfExportFiles::Export(fields, event));
+  EXPECT_FALSE(UscfExportFiles::Export(theTournament, fields, event));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"I can't read the uscfsctn.txt file"});
   for (const char* name : kExportFiles) EXPECT_EQ(Exported(name), "earlier") << name;
   EXPECT_FALSE(fs::exists(Program() + "ran")) << "no converter without the files";
@@ -132,7 +132,7 @@ TEST_F(UscfExportTest, AMissingSectionLeavesEveryFileAsItWas) {
 TEST_F(UscfExportTest, AFileThatCannotBeWrittenStopsBeforeTheConverter) {
   fs::create_directory(Program() + "tsexport.txt");
   Converter("touch ran\n");
-  EXPECT_FALSE(UscfExportFiles::Export(fields, event));
+  EXPECT_FALSE(UscfExportFiles::Export(theTournament, fields, event));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Cannot save the Tournament Section File"});
   EXPECT_FALSE(fs::exists(Program() + "ran"));
 }
@@ -147,7 +147,7 @@ TEST_F(UscfExportTest, TheConverterRunsInTheProgramFolderWithoutAShell) {
       "printf '%s\\n' \"$#\" \"$@\" > args.txt\n"
       "pwd > folder.txt\n"
       "head -n 1 thexport.txt > seen.txt\n");
-  ASSERT_TRUE(UscfExportFiles::Export(fields, event));
+  ASSERT_TRUE(UscfExportFiles::Export(theTournament, fields, event));
   EXPECT_TRUE(MessageTexts().empty()) << MessageTexts()[0];
   EXPECT_EQ(Exported("args.txt"), "0\n") << "no arguments";
   EXPECT_EQ(Exported("folder.txt"), fs::canonical(t.programFolder).string() + "\n");
@@ -178,7 +178,8 @@ TEST_F(UscfExportTest, TheConverterTheSettingsName) {
 
 TEST_F(UscfExportTest, AConverterThatFailsOrHangsIsTold) {
   Converter("exit 3\n");
-  EXPECT_TRUE(UscfExportFiles::Export(fields, event)) << "the files are written all the same";
+  EXPECT_TRUE(UscfExportFiles::Export(theTournament, fields, event))
+      << "the files are written all the same";
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>{"The USCF converter ended with the exit status 3"});
   dialogs.Clear();

@@ -73,7 +73,7 @@ class UscfSectionTest : public NorvTest {
 TEST_F(UscfSectionTest, FileOfTheAppliedRoundsAsWrittenByHand) {
   UscfSectionFields fields = UscfSectionFields::FromTournament(theTournament);
   fields.chiefTd = "1234567";
-  ASSERT_TRUE(UscfSectionFile::Write(fields));
+  ASSERT_TRUE(UscfSectionFile::Write(fields, theTournament, thePlayers));
   EXPECT_EQ(SectionFile(), ReadFileText(FixturePath("uscfreport/uscfsctn-lakeside.txt")));
   EXPECT_TRUE(MessageTexts().empty()) << "no message confirms the file";
 }
@@ -122,7 +122,8 @@ TEST_F(UscfSectionTest, RoundCountsShapeTheCountsAndThePlayerLines) {
   };
   for (const Case& c : cases) {
     t.currentRound = c.rounds;
-    const std::string text = UscfSectionFile::Text(UscfSectionFields::FromTournament(t), t);
+    const std::string text =
+        UscfSectionFile::Text(UscfSectionFields::FromTournament(t), t, thePlayers);
     const std::string values = "Lakeside Open\tF\tR\t\t\tS\t" + std::to_string(c.rounds) +
                                "\t1\t???????\t" + kUscfOperatorCode + "\t#\t";
     EXPECT_EQ(SplitKeepEmpty(text, '\n'),
@@ -135,20 +136,21 @@ TEST_F(UscfSectionTest, TabsAndLineEndsNeverShiftTheValues) {
   UscfSectionFields f = UscfSectionFields::FromTournament(theTournament);
   f.sectionName = "Open\tA\nB";
   thePlayers[3].idnat = "1\t2";
-  const std::string text = UscfSectionFile::Text(f, theTournament);
+  const std::string text = UscfSectionFile::Text(f, theTournament, thePlayers);
   EXPECT_NE(text.find("\nOpen A B\tF\t"), std::string::npos) << text;
   EXPECT_NE(text.find("\t3\t1\t1 2\tD   4"), std::string::npos) << text;
 }
 
 TEST_F(UscfSectionTest, RefusedWhileTheRegistrationIsOpen) {
   theTournament.isClosed = 0;
-  EXPECT_FALSE(UscfSectionFile::CanReport());
+  EXPECT_FALSE(UscfSectionFile::CanReport(theTournament));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Option available with a running tournament"});
 }
 
 TEST_F(UscfSectionTest, AFailedWriteIsToldAndKeepsNothingHalfWritten) {
   fs::create_directory(TempFolder() + "uscfsctn.txt");
-  EXPECT_FALSE(UscfSectionFile::Write(UscfSectionFields::FromTournament(theTournament)));
+  EXPECT_FALSE(UscfSectionFile::Write(UscfSectionFields::FromTournament(theTournament),
+                                      theTournament, thePlayers));
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_NE(MessageTexts()[0].find("uscfsctn.txt"), std::string::npos) << MessageTexts()[0];
 }

@@ -75,11 +75,11 @@ int PdfPages(const QString& path) {
 }  // namespace
 
 TEST_F(ProgramDocumentsTest, EveryDocumentReadsBackTheSameAfterWriting) {
-  EXPECT_TRUE(WriteBoardCards(theTournament, 3));
-  const std::string files[] = {FixturePath("papers-swiss/pairs3.qtf"),
-                               FixturePath("papers-swiss/tblscore.qtf"),
-                               TempFolder() + "boardcrd.qtf", WriteSmallBadges(theTournament),
-                               WriteLargeBadges(theTournament)};
+  EXPECT_TRUE(WriteBoardCards(theTournament, thePlayers, 3));
+  const std::string files[] = {
+      FixturePath("papers-swiss/pairs3.qtf"), FixturePath("papers-swiss/tblscore.qtf"),
+      TempFolder() + "boardcrd.qtf", WriteSmallBadges(theTournament, thePlayers),
+      WriteLargeBadges(theTournament, thePlayers)};
   for (const std::string& path : files) {
     SCOPED_TRACE(path);
     const auto doc = Read(path);
@@ -97,7 +97,7 @@ TEST_F(ProgramDocumentsTest, WhatTheDocumentsShow) {
   EXPECT_EQ(CellText(*lists[0], 0, 3), "IdW-IdB");
   EXPECT_EQ(CellText(*lists[0], 1, 1), "Rossi Paolo: 1.5");
 
-  EXPECT_TRUE(WriteBoardCards(theTournament, 3));
+  EXPECT_TRUE(WriteBoardCards(theTournament, thePlayers, 3));
   const auto cards = Read(TempFolder() + "boardcrd.qtf");
   const QList<QTextTable*> boards = ChildTables(cards->rootFrame());
   ASSERT_EQ(boards.size(), 2);
@@ -107,10 +107,10 @@ TEST_F(ProgramDocumentsTest, WhatTheDocumentsShow) {
   EXPECT_EQ(CellText(*players[0], 0, 0), QString::fromUtf8("Müller-Lüdenscheidt Friedrich") +
                                              QChar::ParagraphSeparator + "FM 2210 GER");
 
-  const auto small = Read(WriteSmallBadges(theTournament));
+  const auto small = Read(WriteSmallBadges(theTournament, thePlayers));
   EXPECT_EQ(ChildTables(small->rootFrame()).size(), 5);
   EXPECT_EQ(Pictures(*small), QList<QSizeF>(5, QSizeF(64, 48))) << "400 x 300 dots";
-  const auto large = Read(WriteLargeBadges(theTournament));
+  const auto large = Read(WriteLargeBadges(theTournament, thePlayers));
   EXPECT_EQ(Pictures(*large), QList<QSizeF>(5, QSizeF(154.24, 104.32))) << "964 x 652 dots";
   EXPECT_NE(large->toPlainText().indexOf("ENGLAND"), -1);
 }
@@ -118,7 +118,7 @@ TEST_F(ProgramDocumentsTest, WhatTheDocumentsShow) {
 // Laid out on the printed page, the headings of the pairing list and its
 // numbers keep to one line each: the narrow columns are wide enough for them.
 TEST_F(ProgramDocumentsTest, PairingListHeadingsAndIdsKeepToOneLineOnThePage) {
-  ASSERT_TRUE(WritePairingList(theTournament, 3));
+  ASSERT_TRUE(WritePairingList(theTournament, thePlayers, 3));
   const auto paged = DocumentPrint::Paged(*Read(TempFolder() + "pairs3.qtf"), kQtfPage);
   paged->documentLayout()->documentSize();  // lays the document out
   const QList<QTextTable*> lists = ChildTables(paged->rootFrame());
@@ -144,7 +144,7 @@ TEST_F(ProgramDocumentsTest, TwelveBoardCardsPrintOnThreePages) {
   Tournament& t = theTournament;
   t.SetPairCode(0, 1, 12);
   for (int b = 1; b <= 12; ++b) t.SetPairCode(b, 1, t.EncodePair(2 * b - 1, 2 * b, 9));
-  ASSERT_TRUE(WriteBoardCards(t, 1));
+  ASSERT_TRUE(WriteBoardCards(t, thePlayers, 1));
   const QString pdf = QString::fromStdString(TempFolder() + "cards.pdf");
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);

@@ -12,6 +12,8 @@
 #include "core/gui/droplist.h"
 #include "core/gui/formlayout.h"
 #include "core/gui/qtr.h"
+#include "core/playerrecord.h"
+#include "core/tournament.h"
 
 namespace norv {
 
@@ -28,7 +30,7 @@ constexpr const char* kTextSample = "grader@example.org";
 constexpr const char* kBoxStyle = "QGroupBox::title { color: rgb(0, 0, 255); }";
 }  // namespace
 
-ECFTournamentReport::ECFTournamentReport(QWidget* parent) : QDialog(parent) {
+ECFTournamentReport::ECFTournamentReport(QWidget* parent) : QDialog(parent), form(theTournament) {
   setObjectName(QStringLiteral("ECFTournamentReport"));
   setWindowTitle(QString());
   resize(594, 295);
@@ -88,7 +90,7 @@ QString ECFTournamentReport::FieldText(int field) const {
 void ECFTournamentReport::WriteResults() {
   for (int field = 0; field < kEcfReportFields; ++field)
     form.SetValue(field, FieldText(field).toStdString());
-  if (form.WriteResults()) accept();
+  if (form.WriteResults(theTournament, thePlayers)) accept();
 }
 
 }  // namespace norv

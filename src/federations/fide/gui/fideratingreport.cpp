@@ -8,6 +8,7 @@
 
 #include "core/gui/formlayout.h"
 #include "core/gui/qtr.h"
+#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "federations/fide/fidereportfile.h"
 
@@ -49,7 +50,7 @@ FIDERatingReport::FIDERatingReport(QWidget* parent) : QDialog(parent) {
   btnClose = new QPushButton(QtrLabel("Close"), this);
   btnClose->setObjectName(QStringLiteral("btnClose"));
   BuildLayout();
-  Fill(FideReportFields::FromTournament(theTournament));
+  Fill(FideReportFields::FromTournament(theTournament, thePlayers));
   connect(btnDone, &QPushButton::clicked, this, &FIDERatingReport::WriteReport);
   connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -109,7 +110,7 @@ FideReportFields FIDERatingReport::Fields() const {
 }
 
 void FIDERatingReport::WriteReport() {
-  if (FideReportFile::Write(Fields())) accept();
+  if (FideReportFile::Write(Fields(), theTournament, thePlayers)) accept();
 }
 
 }  // namespace norv

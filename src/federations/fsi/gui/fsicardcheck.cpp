@@ -94,7 +94,7 @@ void FSICardCheck::FillGrid() {
 
 void FSICardCheck::Check() {
   // A failure leaves the marks and the log as they were; a cancel clears them.
-  (void)check_.Apply(Download());  // told already
+  (void)check_.Apply(theTournament, thePlayers, Download());  // told already
   ShowMarks();
   editor->setPlainText(Text(check_.Log()));
 }

@@ -60,8 +60,8 @@ void FSIMasterCertificate::Done() {
 void FSIMasterCertificate::MakeCertificate(int id, const std::string& placeOfBirth,
                                            const std::string& rateOfPlay,
                                            const std::string& organiser) {
-  const std::string path =
-      FsiNormCertificate::Write(theTournament, {id, placeOfBirth, rateOfPlay, organiser});
+  const std::string path = FsiNormCertificate::Write(theTournament, thePlayers,
+                                                     {id, placeOfBirth, rateOfPlay, organiser});
   if (path.empty()) return;
   UWord::OpenNew(QString::fromStdString(path));
   accept();

@@ -6,6 +6,8 @@
 #include <QPushButton>
 
 #include "core/gui/formlayout.h"
+#include "core/playerrecord.h"
+#include "core/tournament.h"
 #include "federations/fsi/fsichampionshiplists.h"
 
 namespace norv {
@@ -37,12 +39,13 @@ FSIProvinciale::FSIProvinciale(QWidget* parent)
 
 void FSIProvinciale::WriteQualified() {
   CloseWhenWritten(FsiChampionshipLists::WriteProvincialQualified(
-      edtp1->text().toStdString(), edtp2->text().toStdString(), Percentage()));
+      theTournament, thePlayers, edtp1->text().toStdString(), edtp2->text().toStdString(),
+      Percentage()));
 }
 
 void FSIProvinciale::WriteCandidates() {
-  CloseWhenWritten(FsiChampionshipLists::WriteProvincialCandidates(edtp1->text().toStdString(),
-                                                                   edtp2->text().toStdString()));
+  CloseWhenWritten(FsiChampionshipLists::WriteProvincialCandidates(
+      theTournament, thePlayers, edtp1->text().toStdString(), edtp2->text().toStdString()));
 }
 
 }  // namespace norv

@@ -5,6 +5,8 @@
 #include <QPushButton>
 
 #include "core/gui/droplist.h"
+#include "core/playerrecord.h"
+#include "core/tournament.h"
 #include "federations/fsi/fsiarbiterreport.h"
 #include "federations/fsi/fsichampionshiplists.h"
 #include "federations/fsi/fsiregions.h"
@@ -29,16 +31,21 @@ FSIRegionale::FSIRegionale(QWidget* parent)
 }
 
 void FSIRegionale::WriteQualified() {
-  CloseWhenWritten(
-      FsiChampionshipLists::WriteRegionalQualified(dl->Value().toStdString(), Percentage()));
+  CloseWhenWritten(FsiChampionshipLists::WriteRegionalQualified(
+      theTournament, thePlayers, dl->Value().toStdString(), Percentage()));
 }
 
 void FSIRegionale::WriteCandidates() {
-  CloseWhenWritten(FsiChampionshipLists::WriteRegionalCandidates(dl->Value().toStdString()));
+  CloseWhenWritten(FsiChampionshipLists::WriteRegionalCandidates(theTournament, thePlayers,
+                                                                 dl->Value().toStdString()));
 }
 
 // Each is told by the writer, done or not; the window stays open for the next.
-void FSIRegionale::WriteArbiterReport() { (void)FsiArbiterReport::WriteReport(); }
-void FSIRegionale::WriteNewMembers() { (void)FsiArbiterReport::WriteNewMembers(); }
+void FSIRegionale::WriteArbiterReport() {
+  (void)FsiArbiterReport::WriteReport(theTournament, thePlayers);
+}
+void FSIRegionale::WriteNewMembers() {
+  (void)FsiArbiterReport::WriteNewMembers(theTournament, thePlayers);
+}
 
 }  // namespace norv

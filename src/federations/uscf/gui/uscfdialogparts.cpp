@@ -50,10 +50,13 @@ QPushButton* NewUscfButton(QWidget* parent, const char* name, const char* text, 
   return button;
 }
 
-void AddUscfRow(QGridLayout* grid, int row, int column, const char* label, QWidget* field,
-                int span) {
-  grid->addWidget(new QLabel(QtrLabel(label), field->parentWidget()), row, column);
-  grid->addWidget(field, row, column + 1, 1, span);
+void AddUscfRows(QGridLayout* grid, std::initializer_list<UscfFormRow> rows) {
+  for (const UscfFormRow& r : rows) {
+    grid->addWidget(new QLabel(QtrLabel(r.label), r.field->parentWidget()), r.row, r.column);
+    grid->addWidget(r.field, r.row, r.column + 1, 1, r.span);
+  }
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(3, 1);
 }
 
 QLabel* NewUscfHeading(QWidget* parent, const char* text) {

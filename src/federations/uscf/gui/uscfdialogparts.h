@@ -30,9 +30,18 @@ DropList* NewUscfLetterList(QWidget* parent, const char* name, std::span<const c
                             const char* tip);
 QPushButton* NewUscfButton(QWidget* parent, const char* name, const char* text,
                            const char* tip = nullptr);
-// A translated label and its field, spanning `span` columns, at row `row`.
-void AddUscfRow(QGridLayout* grid, int row, int column, const char* label, QWidget* field,
-                int span = 1);
+// One row of a form: a translated label at (row, column) and its field beside
+// it, spanning `span` columns.
+struct UscfFormRow {
+  int row;
+  int column;
+  const char* label;
+  QWidget* field;
+  int span = 1;
+};
+// The rows of a form laid out in `grid`, whose two field columns (1 and 3)
+// take the width.
+void AddUscfRows(QGridLayout* grid, std::initializer_list<UscfFormRow> rows);
 // The heading at the top of a dialog, light blue and larger.
 QLabel* NewUscfHeading(QWidget* parent, const char* text);
 QFrame* NewUscfFrameLine(QWidget* parent);

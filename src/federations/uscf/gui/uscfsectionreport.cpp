@@ -10,6 +10,7 @@
 #include "core/gui/droplist.h"
 #include "core/gui/formlayout.h"
 #include "core/gui/qtr.h"
+#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "federations/uscf/gui/uscfdialogparts.h"
 #include "federations/uscf/uscfsectionfile.h"
@@ -63,18 +64,16 @@ void USCFSectionReport::BuildLayout() {
   heading = NewUscfHeading(this, "USCF tournament section rating report");
   auto* frame = new QGroupBox(this);
   auto* grid = new QGridLayout(frame);
-  AddUscfRow(grid, 0, 0, "Section name", edit0, 3);
-  AddUscfRow(grid, 1, 0, "K factor", edit1);
-  AddUscfRow(grid, 1, 2, "Rating System", edit2);
-  AddUscfRow(grid, 2, 0, "ID Chief TD", edit3);
-  AddUscfRow(grid, 2, 2, "ID Assistant TD", edit4);
-  AddUscfRow(grid, 3, 0, "Tournament Type", edit5);
-  AddUscfRow(grid, 3, 2, "Rounds", edit6);
-  AddUscfRow(grid, 4, 0, "Number of Players", edit7);
-  AddUscfRow(grid, 4, 2, "Operator", edit8);
-  AddUscfRow(grid, 5, 0, "Status", edit9);
-  grid->setColumnStretch(1, 1);
-  grid->setColumnStretch(3, 1);
+  AddUscfRows(grid, {{0, 0, "Section name", edit0, 3},
+                     {1, 0, "K factor", edit1},
+                     {1, 2, "Rating System", edit2},
+                     {2, 0, "ID Chief TD", edit3},
+                     {2, 2, "ID Assistant TD", edit4},
+                     {3, 0, "Tournament Type", edit5},
+                     {3, 2, "Rounds", edit6},
+                     {4, 0, "Number of Players", edit7},
+                     {4, 2, "Operator", edit8},
+                     {5, 0, "Status", edit9}});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(heading);
   layout->addWidget(frame);
@@ -99,7 +98,7 @@ UscfSectionFields USCFSectionReport::Fields() const {
 }
 
 void USCFSectionReport::WriteSectionFile() {
-  if (UscfSectionFile::Write(Fields())) accept();
+  if (UscfSectionFile::Write(Fields(), theTournament, thePlayers)) accept();
 }
 
 }  // namespace norv

@@ -64,20 +64,18 @@ USCFTournamentReport::USCFTournamentReport(const UscfSectionList::Event& event, 
 void USCFTournamentReport::BuildLayout() {
   heading = NewUscfHeading(this, "USCF Tournament Rating Report");
   auto* grid = new QGridLayout;
-  AddUscfRow(grid, 0, 0, "Event ID", edit0);
-  AddUscfRow(grid, 0, 2, "Numebr of sections", edit2);
-  AddUscfRow(grid, 1, 0, "Event name", edit1, 3);
-  AddUscfRow(grid, 2, 0, "Begin date", edit3);
-  AddUscfRow(grid, 2, 2, "End date", edit4);
-  AddUscfRow(grid, 3, 0, "Affiliate ID", edit5);
-  AddUscfRow(grid, 3, 2, "Tournament city", edit6);
-  AddUscfRow(grid, 4, 0, "State abbreviation", edit7);
-  AddUscfRow(grid, 4, 2, "Zip code", edit8);
-  AddUscfRow(grid, 5, 0, "Country for event", edit9);
-  AddUscfRow(grid, 6, 0, "Whom to send the cross table", edit10);
-  AddUscfRow(grid, 6, 2, "Scholastic event", edit11);
-  grid->setColumnStretch(1, 1);
-  grid->setColumnStretch(3, 1);
+  AddUscfRows(grid, {{0, 0, "Event ID", edit0},
+                     {0, 2, "Numebr of sections", edit2},
+                     {1, 0, "Event name", edit1, 3},
+                     {2, 0, "Begin date", edit3},
+                     {2, 2, "End date", edit4},
+                     {3, 0, "Affiliate ID", edit5},
+                     {3, 2, "Tournament city", edit6},
+                     {4, 0, "State abbreviation", edit7},
+                     {4, 2, "Zip code", edit8},
+                     {5, 0, "Country for event", edit9},
+                     {6, 0, "Whom to send the cross table", edit10},
+                     {6, 2, "Scholastic event", edit11}});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(heading);
   layout->addLayout(grid);
@@ -99,7 +97,7 @@ UscfEventFields USCFTournamentReport::Fields() const {
 }
 
 void USCFTournamentReport::Export() {
-  if (UscfExportFiles::Export(Fields(), event_)) accept();
+  if (UscfExportFiles::Export(theTournament, Fields(), event_)) accept();
 }
 
 }  // namespace norv
