@@ -65,9 +65,12 @@ fuzz: deps
 # -O1 and line tables only: the program's code compiles in half the time, the
 # reports still name their lines; each test gets three times its usual time limit.
 # Only what the tests run is built (not the program nor the link checks).
+# Built by clang with warnings as errors: the one build of the logic, the
+# widgets and the tests by the second compiler, which finds warnings GCC does not.
 sanitize: deps
-	cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DNORV_SANITIZE=ON -DNORV_TEST_TIMEOUT=360
+	cmake -S . -B build-sanitize -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DNORV_SANITIZE=ON -DNORV_TEST_TIMEOUT=360 \
+	  -DNORV_WARNINGS_AS_ERRORS=ON
 	cmake --build build-sanitize -j $(JOBS) --target test_programs
 	cd build-sanitize && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \

@@ -10,7 +10,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <random>
+#include <utility>
 
 #include "core/paths.h"
 
@@ -27,9 +29,16 @@ constexpr int kTemporaryNameTries = 32;
 constexpr size_t kMaxNameBytes = 255;
 constexpr char kTagAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
 
+std::mutex nextTagMutex;
+std::string nextTag;
+
 // A tag no earlier run and no other writer of the folder has used: a stale or
 // planted file under a name of ours is never opened, only passed over.
 std::string TemporaryTag() {
+  {
+    const std::lock_guard<std::mutex> lock(nextTagMutex);
+    if (!nextTag.empty()) return std::exchange(nextTag, {});
+  }
   static std::atomic<unsigned> counter{0};
   static const unsigned seed = std::random_device{}();
   std::mt19937 random(seed ^ (static_cast<unsigned>(::getpid()) << 16) ^ counter++);
@@ -182,6 +191,11 @@ bool Fail(std::string* error, const char* what) {
 }
 
 }  // namespace
+
+void SetNextTemporaryTag(const std::string& tag) {
+  const std::lock_guard<std::mutex> lock(nextTagMutex);
+  nextTag = tag;
+}
 
 bool IsTemporaryFileName(const std::string& name) {
   const size_t suffix = std::strlen(kTemporarySuffix);

@@ -23,6 +23,11 @@ enum class Durability {
 [[nodiscard]] bool WriteFileAtomic(const std::string& path, const std::string& contents,
                                    Durability durability, std::string* error = nullptr);
 
+// For tests: the tag (8 of [a-z0-9]) of the temporary name the next save tries
+// first, "<name>.<tag>.tmp", so that a test can plant something at exactly that
+// name. Later saves take random tags again.
+void SetNextTemporaryTag(const std::string& tag);
+
 // A name the temporary files end with ("*.tmp"): one left by a killed write is
 // no file of the user's, and nothing publishes it.
 bool IsTemporaryFileName(const std::string& name);

@@ -88,6 +88,31 @@ TEST_F(AtomicFileTest, NothingPlantedBesideTheFileIsWrittenThrough) {
   EXPECT_EQ(ReadFileText(victim), "someone else's");
 }
 
+TEST_F(AtomicFileTest, ALinkAtTheTemporaryNameOfTheSaveIsNeitherFollowedNorReplaced) {
+  // The name the save tries first is taken by a link (to a file, or to one that
+  // does not exist yet): the save takes another name, writes nothing through the
+  // link, leaves it where it is, and the file stays a file.
+  namespace fs = std::filesystem;
+  const std::string victim = TempFolder() + "victim.txt";
+  const std::string absent = TempFolder() + "absent.txt";
+  std::ofstream(victim) << "someone else's";
+  const std::string path = TempFolder() + "t.nrv";
+  const std::string planted = path + ".k3j9x0qa.tmp";
+  for (const std::string& target : {victim, absent}) {
+    ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data));
+    fs::create_symlink(target, planted);
+    SetNextTemporaryTag("k3j9x0qa");
+    ASSERT_TRUE(WriteFileAtomic(path, "new", Durability::Data)) << target;
+    EXPECT_EQ(ReadFileText(path), "new");
+    EXPECT_FALSE(fs::is_symlink(path));
+    std::error_code error;
+    EXPECT_EQ(fs::read_symlink(planted, error), target) << error.message();
+    fs::remove(planted, error);
+  }
+  EXPECT_EQ(ReadFileText(victim), "someone else's");
+  EXPECT_FALSE(fs::exists(absent));
+}
+
 TEST_F(AtomicFileTest, TheFileKeepsItsMode) {
   const std::string path = TempFolder() + "private.nrv";
   const mode_t mask = ::umask(022);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "support/norvtest.h"
@@ -75,6 +77,34 @@ TEST_F(StandingsOrderTest, SlotsAreWalkedInOrderUpToTheFirstEmptyOne) {
     theTournament.tieBreaks.fill(0);
     for (size_t k = 0; k < c.slots.size(); ++k) theTournament.tieBreaks[k + 1] = c.slots[k];
     EXPECT_EQ(CompareStandings(theTournament, thePlayers, 1, 2), c.expected)
+        << testing::PrintToString(c.slots);
+  }
+}
+
+// Players equal on every slot in use but the last: that slot orders them,
+// also when it is the last slot the standings compare.
+TEST_F(StandingsOrderTest, TheLastSlotInUseDecides) {
+  auto header = std::make_unique<TournamentHeader>();
+  auto players = std::make_unique<PlayerTable>();
+  const float lastValues[] = {0, 1, 3, 2};  // by id: the order is 2, 3, 1
+  struct Case {
+    std::vector<int> slots;  // the last code's field holds lastValues
+    float PlayerRecord::*last;
+  };
+  const Case cases[] = {
+      {{1, 2, 3, 4, 5, 6, 7, 8, 9}, &PlayerRecord::sumDiffPartial},
+      {{9, 8, 7, 6, 5, 4, 3, 1, 2}, &PlayerRecord::buchholzTotal},
+      {{2, 4, 8}, &PlayerRecord::mostWins},
+  };
+  for (const Case& c : cases) {
+    header->tieBreaks.fill(0);
+    for (size_t k = 0; k < c.slots.size(); ++k) header->tieBreaks[k + 1] = c.slots[k];
+    for (int id = 1; id <= 3; ++id) {
+      (*players)[id] = PlayerRecord{};
+      (*players)[id].score = 2.5f;
+      (*players)[id].*c.last = lastValues[id];
+    }
+    EXPECT_EQ(SortByStandings(*header, *players, 3), (std::vector<int>{2, 3, 1}))
         << testing::PrintToString(c.slots);
   }
 }

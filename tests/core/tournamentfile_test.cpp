@@ -760,6 +760,9 @@ TEST_F(RefusedFileTest, RoundsNoRunCanStoreAreRefusedWithTheirReason) {
        "board 4 of round 1 pairs the BYE with the BYE"},
       {{"result digit 6", Replaced(good, "  10041   60010 ", "  10046   60010 ")},
        "board 1 of round 1 holds the result digit 6, which no result has"},
+      // The pairing would read the player before the first one.
+      {{"a negative opponent", Replaced(good, "  1    4   6 ", "  1    4  -1 ")},
+       "opponent -1 of player 1 is out of range"},
       {{"a blank line in the schedule",
         Replaced(roundRobin, "# code pairing\r\n", "# code pairing\r\n\r\n")},
        "round 1 of the schedule has no boards"},

@@ -1262,13 +1262,13 @@ class QtfViewCost {
   }
   bool StartTable() {
     size_t p = pos_ + 2, columns = 0;
-    for (; IsDigitAt(s_, p); ++p) {  // the widths
-      while (IsDigitAt(s_, p + 1)) ++p;
+    while (IsDigitAt(s_, p)) {  // the widths
+      while (IsDigitAt(s_, p)) ++p;
       ++columns;
-      if (At(p + 1) != ':' || !IsDigitAt(s_, p + 2)) break;
+      if (At(p) != ':' || !IsDigitAt(s_, p + 1)) break;
       ++p;
     }
-    SkipCellCodes(p + (columns > 0 ? 1 : 0));
+    SkipCellCodes(p);
     // A table too deep reads as paragraphs, with no rows to fill.
     const bool flat = tables_.size() >= static_cast<size_t>(kQtfDeepestTable);
     columns = flat ? 1 : std::clamp<size_t>(columns, 1, kMaxColumns);

@@ -170,6 +170,38 @@ TEST(QtfDocumentTest, CharacterCodesEscapesAndBrokenMarkup) {
   EXPECT_FALSE(nested.runs.back().format.fontItalic());
 }
 
+// Each code marks the text of its block and nothing after it.
+TEST(QtfDocumentTest, StrikeOutScriptsAndBackgroundMarkTheirBlock) {
+  using Shown = std::function<bool(const QTextCharFormat&)>;
+  const auto raised = [](QTextCharFormat::VerticalAlignment a) {
+    return Shown([a](const QTextCharFormat& f) { return f.verticalAlignment() == a; });
+  };
+  const auto behind = [](const QColor& c) {
+    return Shown([c](const QTextCharFormat& f) {
+      return f.background().style() != Qt::NoBrush && f.background().color() == c;
+    });
+  };
+  const struct {
+    std::string qtf;
+    Shown shown;
+  } cases[] = {
+      {"[- marked] plain", [](const QTextCharFormat& f) { return f.fontStrikeOut(); }},
+      {"[` marked] plain", raised(QTextCharFormat::AlignSuperScript)},
+      {"[, marked] plain", raised(QTextCharFormat::AlignSubScript)},
+      {"[$(200.200.0) marked] plain", behind(QColor(200, 200, 0))},
+      {"[$(128) marked] plain", behind(QColor(128, 128, 128))},
+      // Transparent: the background of the block around it is gone.
+      {"[$(0.0.255) marked [$N plain]]", behind(QColor(0, 0, 255))},
+      {"[$(0.0.255)- marked] plain", [](const QTextCharFormat& f) { return f.fontStrikeOut(); }},
+  };
+  for (const auto& c : cases) {
+    const Rendered r = Render(c.qtf);
+    EXPECT_EQ(r.paragraphs, QStringList({"marked plain"})) << c.qtf;
+    EXPECT_TRUE(c.shown(FormatOf(r, "marked"))) << c.qtf;
+    EXPECT_FALSE(c.shown(FormatOf(r, "plain"))) << c.qtf;
+  }
+}
+
 TEST(QtfDocumentTest, OutsideTextEscapedShowsAsWritten) {
   const std::string name = "A[B]&C `x` *y* @6 {z} _w_ -|";
   const Rendered r = Render("[s0;=*@6 Player " + EscapeQtf(name) + " added&]");

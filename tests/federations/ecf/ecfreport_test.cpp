@@ -17,8 +17,6 @@ using namespace norv;
 
 namespace {
 
-constexpr int kEventCode = IndexOf(EcfReportField::EventCode);
-
 class EcfReportTest : public NorvTest {
  protected:
   void SetUp() override {
