@@ -21,8 +21,10 @@ namespace norv {
 namespace {
 
 // Title codes counted on the certificate.
-constexpr int kGm = 20, kWgm = 18, kIm = 16, kWim = 14, kFm = 12, kWfm = 11;
-constexpr int kLowestTitled = 14;         // titled opponents: WIM and above
+constexpr int kGm = CodeOf(PlayerTitle::Gm), kWgm = CodeOf(PlayerTitle::Wgm),
+              kIm = CodeOf(PlayerTitle::Im), kWim = CodeOf(PlayerTitle::Wim),
+              kFm = CodeOf(PlayerTitle::Fm), kWfm = CodeOf(PlayerTitle::Wfm);
+constexpr int kLowestTitled = kWim;         // titled opponents: WIM and above
 constexpr int kHighestWithoutTitle = 10;  // shown as "-" in the table of games
 
 // One played game of the applicant.

@@ -25,7 +25,8 @@ constexpr int IM = static_cast<int>(NormType::IM);
 constexpr int WGM = static_cast<int>(NormType::WGM);
 constexpr int WIM = static_cast<int>(NormType::WIM);
 // Title codes of the titles that close norms.
-constexpr int kWim = 14, kIm = 16, kWgm = 18, kGm = 20;
+constexpr int kWim = CodeOf(PlayerTitle::Wim), kIm = CodeOf(PlayerTitle::Im),
+              kWgm = CodeOf(PlayerTitle::Wgm), kGm = CodeOf(PlayerTitle::Gm);
 constexpr int kFirstRoundOfNorms = 3;
 
 using NormSet = std::array<bool, kNormTypes>;

@@ -34,9 +34,9 @@ std::string FormattedName(const PlayerRecord& p, bool qtf) {
 
 // Players a and b have the same score and the same values in the slots before
 // `slot`, as the standings order compares them.
-bool TiedBefore(const PlayerTable& players, const PlayerRecord& a, const PlayerRecord& b,
-                const std::vector<int>& slots, size_t slot) {
-  if (a.score != b.score) return false;
+bool TiedBefore(const PlayerTable& players, const std::vector<int>& slots, size_t slot, int a,
+                int b) {
+  if (players[a].score != players[b].score) return false;
   for (size_t k = 0; k < slot; ++k) {
     const int code = slots[k];
     if (code < 1 || code >= kTieBreakCodes) return false;
@@ -64,9 +64,9 @@ std::string StandingsText(const Tournament& t, const PlayerTable& players,
     // player from a neighbour.
     for (size_t k = 0; k < slots.size(); ++k) {
       if (k > 0) {
-        const bool above = pos > 0 && TiedBefore(players, p, players[order[pos - 1]], slots, k);
+        const bool above = pos > 0 && TiedBefore(players, slots, k, order[pos], order[pos - 1]);
         const bool below =
-            pos + 1 < order.size() && TiedBefore(players, p, players[order[pos + 1]], slots, k);
+            pos + 1 < order.size() && TiedBefore(players, slots, k, order[pos], order[pos + 1]);
         if (!above && !below) break;
       }
       text += TieBreakText(p, slots[k]);
