@@ -67,7 +67,12 @@ fuzz: deps
 # Only what the tests run is built (not the program nor the link checks).
 # Built by clang with warnings as errors: the one build of the logic, the
 # widgets and the tests by the second compiler, which finds warnings GCC does not.
+# A folder configured by another compiler is started afresh: CMake would delete
+# its cache on the change of compiler and drop the options given here with it.
 sanitize: deps
+	@if [ -f build-sanitize/CMakeCache.txt ] && \
+	  ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++$$' build-sanitize/CMakeCache.txt; then \
+	  rm -rf build-sanitize; fi
 	cmake -S . -B build-sanitize -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DNORV_SANITIZE=ON -DNORV_TEST_TIMEOUT=360 \
 	  -DNORV_WARNINGS_AS_ERRORS=ON
