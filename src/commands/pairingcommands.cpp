@@ -1,7 +1,6 @@
 #include "commands/pairingcommands.h"
 
 #include "core/gamecodes.h"
-#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/tournamentstate.h"
 #include "core/translation.h"

@@ -1,6 +1,5 @@
 #include "commands/standingsupdate.h"
 
-#include "core/playerrecord.h"
 #include "federations/fsi/fsielovariationpage.h"
 #include "outputs/tournamentoutputs.h"
 #include "results/tournamentcategorystandings.h"

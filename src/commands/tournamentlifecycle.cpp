@@ -13,7 +13,6 @@
 #include "core/memostore.h"
 #include "core/paths.h"
 #include "core/playeridorder.h"
-#include "core/playerrecord.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/tournamentfile.h"

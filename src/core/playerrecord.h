@@ -97,4 +97,6 @@ class PlayerRecord {
 // that is 0), otherwise the national rating (the FIDE one when that is 0).
 int PairingRatingOf(const PlayerRecord& p, bool isfide);
 
+struct PlayerTable : std::array<PlayerRecord, kPlayerRecords> {};
+
 }  // namespace norv

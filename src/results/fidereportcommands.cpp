@@ -1,6 +1,5 @@
 #include "results/fidereportcommands.h"
 
-#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/userdialogs.h"
 #include "results/tournamentfidecards.h"

@@ -2,7 +2,6 @@
 
 #include "core/escape.h"
 #include "core/paths.h"
-#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <ostream>
 
-#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "driver/driver.h"
 #include "federations/ecf/ecfgrades.h"

@@ -3,7 +3,6 @@
 #include <map>
 #include <ostream>
 
-#include "core/playerrecord.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "driver/commands_uscf.h"

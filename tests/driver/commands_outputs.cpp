@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/paths.h"
-#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "driver/driver.h"
 #include "outputs/badges.h"

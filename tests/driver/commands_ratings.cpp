@@ -5,7 +5,6 @@
 #include "core/format.h"
 #include "core/paths.h"
 #include "core/textutil.h"
-#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "driver/driver.h"
 #include "results/fidereportcommands.h"

@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include "core/networkclient.h"
-#include "core/playerrecord.h"
 #include "core/textutil.h"
 #include "driver/driver.h"
 #include "outputs/ftpwebsite.h"

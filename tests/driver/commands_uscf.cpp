@@ -8,7 +8,6 @@
 #include <span>
 
 #include "core/format.h"
-#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "federations/uscf/uscfeventfields.h"
 #include "federations/uscf/uscfexportfiles.h"

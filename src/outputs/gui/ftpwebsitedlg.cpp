@@ -15,7 +15,6 @@
 #include "core/gui/formlayout.h"
 #include "core/gui/qtr.h"
 #include "core/gui/screenfit.h"
-#include "core/playerrecord.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 

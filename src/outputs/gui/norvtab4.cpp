@@ -19,7 +19,6 @@
 #include "core/gui/qtfdocument.h"
 #include "core/gui/qtr.h"
 #include "core/paths.h"
-#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"

@@ -1,6 +1,5 @@
 #include "pairing/commands/whitequestion.h"
 
-#include "core/playerrecord.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
 #include "pairing/engines/tournamentdispatch.h"

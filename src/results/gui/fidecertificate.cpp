@@ -9,7 +9,6 @@
 
 #include "core/gui/formlayout.h"
 #include "core/gui/qtr.h"
-#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "results/normcertificate.h"
 

@@ -13,7 +13,6 @@
 #include "core/gui/droplist.h"
 #include "core/gui/formlayout.h"
 #include "core/gui/qtr.h"
-#include "core/playerrecord.h"
 #include "core/qtfplain.h"
 #include "core/tournament.h"
 #include "core/translation.h"

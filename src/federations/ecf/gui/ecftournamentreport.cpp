@@ -12,7 +12,6 @@
 #include "core/gui/droplist.h"
 #include "core/gui/formlayout.h"
 #include "core/gui/qtr.h"
-#include "core/playerrecord.h"
 #include "core/tournament.h"
 
 namespace norv {

@@ -8,7 +8,6 @@
 
 #include "core/gui/formlayout.h"
 #include "core/gui/qtr.h"
-#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "federations/fide/fidereportfile.h"
 

@@ -6,7 +6,6 @@
 #include <QPushButton>
 
 #include "core/gui/formlayout.h"
-#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "federations/fsi/fsichampionshiplists.h"
 

@@ -5,7 +5,6 @@
 #include <QPushButton>
 
 #include "core/gui/droplist.h"
-#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "federations/fsi/fsiarbiterreport.h"
 #include "federations/fsi/fsichampionshiplists.h"

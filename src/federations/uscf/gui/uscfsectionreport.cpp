@@ -10,7 +10,6 @@
 #include "core/gui/droplist.h"
 #include "core/gui/formlayout.h"
 #include "core/gui/qtr.h"
-#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "federations/uscf/gui/uscfdialogparts.h"
 #include "federations/uscf/uscfsectionfile.h"
