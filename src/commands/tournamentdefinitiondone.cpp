@@ -58,6 +58,8 @@ std::optional<DefinitionOutcome> RefusedField(const TournamentDefinitionInput& i
     Dialogs().Information(Tr("Set the tournament directory"));
     return DefinitionOutcome{false, DefinitionField::FolderButton};
   }
+  if (!modify && !D::NameFitsItsFiles(v.folderName))
+    return Refuse(D::kNameTooLong, DefinitionField::FolderButton);
   return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "commands/standingsupdate.h"
+#include "core/atomicfile.h"
 #include "core/clock.h"
 #include "core/constants.h"
 #include "core/escape.h"
@@ -79,8 +80,15 @@ void KeepLateComers(const Tournament& before, const PlayerTable& playersBefore) 
 // it already (the tournament opened again).
 TournamentLock LockToOpen(const std::string& path) {
   const std::string file = TournamentFileOf(path);
-  if (HeldTournamentLock().Held() && HeldTournamentLock().File() == file) return {};
+  if (HeldTournamentLock().IsFor(file)) return {};
   return TournamentLock::Take(file);
+}
+
+// What killed writes left among the tournament's files, which no later write
+// of the same file may come to clear.
+void RemoveAbandonedTemporariesOf(const Tournament& t) {
+  for (const std::string& folder : {t.tournamentFolder, t.webFolder, t.webFlagFolder})
+    if (!folder.empty()) RemoveAbandonedTemporariesIn(folder);
 }
 
 }  // namespace
@@ -181,8 +189,8 @@ void TournamentLifecycle::OpenTournament() {
       Tr("Open Tournament"), startFolder, Tr("File norv") + " (*.nrv);;Backup norv (*.bak)");
   if (path.empty()) return;
   TournamentLock lock = LockToOpen(path);
-  if (!lock.Holder().empty()) {
-    Dialogs().Exclamation(OpenElsewhereText(lock.Holder()));
+  if (lock.Refused()) {
+    Dialogs().Exclamation(lock.RefusalText());
     return;
   }
   const std::string oldFolder = t.tournamentFolder;
@@ -197,6 +205,7 @@ void TournamentLifecycle::OpenTournament() {
   FtpWebSite().LoadSettings(t);
   t.webFolder = t.tournamentFolder + "www" + t.fileName + kPathSeparator;
   t.webFlagFolder = t.webFolder + "flag" + kPathSeparator;
+  RemoveAbandonedTemporariesOf(t);
   theRegistration.FillPlayerList();
   hooks.showPlayerList();
   if (t.isClosed) {

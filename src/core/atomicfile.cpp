@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <random>
 #include <utility>
@@ -31,6 +32,11 @@ constexpr char kTagAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
 
 std::mutex nextTagMutex;
 std::string nextTag;
+std::function<void(TemporaryStep)> stepHook;
+
+void Step(TemporaryStep step) {
+  if (stepHook) stepHook(step);
+}
 
 // A tag no earlier run and no other writer of the folder has used: a stale or
 // planted file under a name of ours is never opened, only passed over.
@@ -72,26 +78,51 @@ bool IsTemporaryOf(const std::string& name, const std::string& stem) {
   return tag.find_first_not_of(kTagAlphabet) == std::string::npos;
 }
 
+// A name made as the temporary files' are: a stem, a tag, ".tmp".
+bool IsAnyTemporary(const std::string& name) {
+  return name.size() > kTemporaryNameExtra &&
+         IsTemporaryOf(name, name.substr(0, name.size() - kTemporaryNameExtra));
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// `fd` is still the file at `name`: nothing removed or replaced it since it was opened.
+bool StillNamed(int folder, const char* name, int fd) {
+  struct stat open {
+  }, named{};
+  return ::fstat(fd, &open) == 0 && ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+         SameFile(open, named);
+}
+
 // A temporary file nobody writes any longer: a writer holds its lock until
 // the rename, and a killed writer's lock went with it.
 void RemoveIfAbandoned(int folder, const char* name) {
   const int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return;  // a link, or gone meanwhile
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+      StillNamed(folder, name, fd))
     ::unlinkat(folder, name, 0);
   ::close(fd);
 }
 
-// What killed writes of this file left behind, and nothing else.
-void RemoveAbandonedTemporaries(const std::string& path) {
-  const std::string folder = path.substr(0, NameStart(path));
+// Removes the abandoned temporary files of the folder whose names `wanted` accepts.
+template <class Wanted>
+void RemoveAbandonedIn(const std::string& folder, Wanted wanted) {
   DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
   if (dir == nullptr) return;
-  const std::string stem = TemporaryStem(path);
   while (const dirent* entry = ::readdir(dir))
-    if (IsTemporaryOf(entry->d_name, stem)) RemoveIfAbandoned(::dirfd(dir), entry->d_name);
+    if (wanted(std::string(entry->d_name))) RemoveIfAbandoned(::dirfd(dir), entry->d_name);
   ::closedir(dir);
+}
+
+// What killed writes of this file left behind, and nothing else.
+void RemoveAbandonedTemporaries(const std::string& path) {
+  const std::string stem = TemporaryStem(path);
+  RemoveAbandonedIn(path.substr(0, NameStart(path)),
+                    [&](const std::string& name) { return IsTemporaryOf(name, stem); });
 }
 
 // The mode the file is to have: the old file's, so a file of names and
@@ -101,10 +132,17 @@ struct TargetMode {
   bool kept = false;
 };
 
+// What group and others may do with the open tournament's file; no copy of it
+// allows them more.
+std::atomic<mode_t> readersLimit{077};
+
+mode_t Limited(mode_t mode) { return (mode & ~mode_t{077}) | (mode & readersLimit.load() & 077); }
+
 TargetMode ModeOf(const std::string& path) {
   struct stat old {};
-  if (::lstat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return {};
-  return {static_cast<mode_t>(old.st_mode & 07777), true};
+  // A new file: the default narrowed by the limit, and by the umask at its creation.
+  if (::lstat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return {Limited(0666), false};
+  return {Limited(static_cast<mode_t>(old.st_mode & 07777)), true};
 }
 
 bool WriteAll(int fd, const std::string& contents) {
@@ -144,11 +182,15 @@ class Temporary {
       if (fd_ < 0 && errno == EEXIST) continue;
       if (fd_ < 0) return false;
       path_ = name;
-      guard_ = ::dup(fd_);
-      // The umask may have narrowed a kept mode; it never widens one.
-      return guard_ >= 0 && ::flock(guard_, LOCK_EX) == 0 &&
-             (!target.kept || ::fchmod(fd_, target.mode) == 0);
+      Step(TemporaryStep::Created);
+      guard_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);  // kept by the caller: no child inherits it
+      if (guard_ < 0 || ::flock(guard_, LOCK_EX) != 0) return false;
+      // Until locked it looked abandoned: another save may have removed it.
+      if (StillNamed(AT_FDCWD, path_.c_str(), guard_))
+        return !target.kept || ::fchmod(fd_, target.mode) == 0;  // the umask never widens
+      Forget();
     }
+    errno = EEXIST;
     return false;
   }
 
@@ -164,12 +206,23 @@ class Temporary {
   }
 
   bool RenameTo(const std::string& path) {
+    Step(TemporaryStep::Filled);
     if (std::rename(path_.c_str(), path.c_str()) != 0) return false;
     path_.clear();
     return true;
   }
 
+  // The renamed file's descriptor with its lock, for the caller to keep.
+  int HandOverLock() { return std::exchange(guard_, -1); }
+
  private:
+  // Lets go of a temporary file that is no longer at its name: not ours to remove.
+  void Forget() {
+    if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+    if (guard_ >= 0) ::close(std::exchange(guard_, -1));
+    path_.clear();
+  }
+
   int fd_ = -1;
   int guard_ = -1;
   std::string path_;
@@ -210,16 +263,49 @@ std::string SiblingPath(const std::string& path, const std::string& suffix) {
   return path.substr(0, start) + CutUtf8(name, room) + suffix;
 }
 
-bool WriteFileAtomic(const std::string& path, const std::string& contents, Durability durability,
-                     std::string* error) {
-  RemoveAbandonedTemporaries(path);
+namespace {
+
+// Writes the file; `keptLock`, when given, gets the new file's descriptor with its lock.
+bool Write(const std::string& path, const std::string& contents, Durability durability,
+           std::string* error, int* keptLock) {
+  // Only data is worth a look at the folder for what killed saves left: the
+  // outputs are many, and the tournament's folders are cleared when it opens.
+  if (durability == Durability::Data) RemoveAbandonedTemporaries(path);
   Temporary temp;
   if (!temp.Create(path, ModeOf(path))) return Fail(error, "cannot create");
   if (!temp.Fill(contents, durability)) return Fail(error, "cannot write");
   if (!temp.RenameTo(path)) return Fail(error, "cannot replace");
+  if (keptLock) *keptLock = temp.HandOverLock();
   if (durability == Durability::Data && !SyncFolder(path))
     return Fail(error, "cannot sync the folder");
   return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const std::string& path, const std::string& contents, Durability durability,
+                     std::string* error) {
+  return Write(path, contents, durability, error, nullptr);
+}
+
+bool WriteFileAtomicLocked(const std::string& path, const std::string& contents, int& lockedFile,
+                           std::string* error) {
+  lockedFile = -1;
+  return Write(path, contents, Durability::Data, error, &lockedFile);
+}
+
+void RemoveAbandonedTemporariesIn(const std::string& folder) {
+  RemoveAbandonedIn(WithTrailingSeparator(folder), IsAnyTemporary);
+}
+
+void LimitReadersTo(mode_t tournamentMode) { readersLimit = tournamentMode & 077; }
+
+void SetTemporaryStepHookForTest(std::function<void(TemporaryStep)> hook) {
+  stepHook = std::move(hook);
+}
+
+std::string FileAndReason(const std::string& path, const std::string& reason) {
+  return reason.empty() ? path : path + ": " + reason;
 }
 
 }  // namespace norv

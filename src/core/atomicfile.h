@@ -2,8 +2,11 @@
 // Writes a file whole or not at all: to a temporary file of its own in the same
 // folder, made anew with the old file's mode (never through a link or over a
 // file planted there), then renamed over the old one. A failed write leaves the
-// old file as it was and gives false with a reason. Temporary files that a
-// killed write of the same file left behind are removed first.
+// old file as it was and gives false with a reason. Before data is written,
+// the temporary files that killed writes of the same file left are removed.
+#include <sys/types.h>
+
+#include <functional>
 #include <string>
 
 namespace norv {
@@ -22,6 +25,34 @@ enum class Durability {
 
 [[nodiscard]] bool WriteFileAtomic(const std::string& path, const std::string& contents,
                                    Durability durability, std::string* error = nullptr);
+
+// The same for the tournament file: on success `lockedFile` is a descriptor of
+// the new file that holds its lock (flock), for the tournament's lock to keep
+// from the very rename on; the caller closes it.
+[[nodiscard]] bool WriteFileAtomicLocked(const std::string& path, const std::string& contents,
+                                         int& lockedFile, std::string* error = nullptr);
+
+// Removes the temporary files that killed writes left in a folder (only
+// regular files named as the temporary files are, that no writer holds).
+// Saves clear what killed saves of their own file left; the tournament clears
+// its folders when it opens, for the outputs it writes.
+void RemoveAbandonedTemporariesIn(const std::string& folder);
+
+// Every file written from now on, new or replaced, allows group and others no
+// more than the tournament file's mode does: a copy of the tournament is no
+// more readable than the tournament.
+void LimitReadersTo(mode_t tournamentMode);
+
+// The path and why it could not be written, for a message.
+std::string FileAndReason(const std::string& path, const std::string& reason);
+
+// For tests: called at the steps of every write, so that a test can act at
+// exactly that point (another save's clearing, say).
+enum class TemporaryStep {
+  Created,  // made under its name, not yet locked
+  Filled,   // locked and written, not yet renamed
+};
+void SetTemporaryStepHookForTest(std::function<void(TemporaryStep)> hook);
 
 // For tests: the tag (8 of [a-z0-9]) of the temporary name the next save tries
 // first, "<name>.<tag>.tmp", so that a test can plant something at exactly that

@@ -3,6 +3,7 @@
 // lists, the conversions between texts and codes, the starting values taken
 // from the header, and the checks of Done (TournamentDefinitionDone, which
 // writes the header). The dialog and the test driver share it.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -113,6 +114,19 @@ class TournamentDefinition {
   // false when it is blank or gives no plain name (a root).
   [[nodiscard]] static bool UsableFolder(const std::string& field, std::string& folder,
                                          std::string& fileName);
+  // A tournament takes its folder's name, and its files add at most
+  // kLongestNameAddition bytes to it ("Verbale_" and ".txt" of the FSI
+  // arbiter's report; "-NRV-49.bak" of a round's backup): a longer name gives
+  // files the system cannot name.
+  static constexpr size_t kLongestFileNameBytes = 255;
+  static constexpr size_t kLongestNameAddition = 12;
+  static constexpr size_t kLongestTournamentName = kLongestFileNameBytes - kLongestNameAddition;
+  static bool NameFitsItsFiles(const std::string& fileName) {
+    return fileName.size() <= kLongestTournamentName;
+  }
+  static constexpr const char* kNameTooLong =
+      "The folder's name is too long for the files of the tournament.&Choose a folder with a "
+      "shorter name";
   // The tournament file a folder of that name holds.
   static std::string FolderTournamentFile(const std::string& folder, const std::string& fileName);
   // Makes "www" + file name in the folder and its "flag" subfolder, passing over

@@ -40,6 +40,8 @@ bool Checked(const TournamentExportInput& in, std::string& folder, std::string& 
     Dialogs().Information(Tr("Set the tournament directory"));
     return false;
   }
+  if (!TournamentDefinition::NameFitsItsFiles(fileName))
+    return Refuse(TournamentDefinition::kNameTooLong);
   if (!RatingField(in.minText, min) || !RatingField(in.maxText, max) || max < min)
     return Refuse("Set the rating interval");
   if (FileExists(TournamentDefinition::FolderTournamentFile(folder, fileName)))

@@ -1,5 +1,8 @@
 #include "core/tournamentfile.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -622,25 +625,56 @@ std::string TournamentFile::PathFor(const Tournament& t, SaveTarget target) {
   return {};
 }
 
+namespace {
+
+// The tournament file's own mode bounds who may read its copies.
+void LimitReadersToThoseOf(const std::string& tournamentFile) {
+  struct stat st {};
+  if (::stat(tournamentFile.c_str(), &st) == 0) LimitReadersTo(st.st_mode);
+}
+
+// Writes the tournament file, its lock moving to the new file with the rename.
+bool WriteTournamentFile(const std::string& lockedAs, const std::string& path,
+                         const std::string& text, std::string& error) {
+  int locked = -1;
+  if (!WriteFileAtomicLocked(path, text, locked, &error)) return false;
+  TournamentLock& held = HeldTournamentLock();
+  if (held.IsFor(lockedAs)) {
+    held.KeepReplacedFile(locked);
+  } else if (locked >= 0) {
+    ::close(locked);  // not locked here: a folder the lock file cannot be made in
+  }
+  LimitReadersToThoseOf(path);
+  return true;
+}
+
+}  // namespace
+
 bool Tournament::SaveFile(SaveTarget target) {
-  const std::string path = TournamentFile::PathFor(*this, target);
+  const std::string tournamentFile = TournamentFile::PathFor(*this, SaveTarget::TournamentFile());
+  std::string path = TournamentFile::PathFor(*this, target);
+  if (path.empty()) return Refuse("Error while writing .nrv file");
   // Backups too: another program's save of the same tournament would make them stale.
-  if (!path.empty() &&
-      !LockBeforeSaving(TournamentFile::PathFor(*this, SaveTarget::TournamentFile())))
-    return false;
-  const std::string text = path.empty() ? std::string() : TournamentFile::Write(*this, thePlayers);
+  if (!LockBeforeSaving(tournamentFile)) return false;
+  const std::string text = TournamentFile::Write(*this, thePlayers);
   // What is about to be written is read back first: a tournament in memory that
   // the reader refuses never replaces the last file that opens.
   std::string why;
-  if (!path.empty() && !ReadsBack(*this, text, why)) {
+  if (!ReadsBack(*this, text, why)) {
     Dialogs().Exclamation(Tr("Error while writing .nrv file") + "&" +
                           Tr("The data would not open again, the file keeps its last contents:") +
                           "&" + EscapeQtf(why));
     return false;
   }
-  if (path.empty() || !WriteFileAtomic(path, text, Durability::Data))
-    return Refuse("Error while writing .nrv file");
-  return true;
+  // A tournament file that is a link is saved where it points.
+  if (target.IsTournamentFile()) path = TournamentFileTarget(path);
+  const bool written = target.IsTournamentFile()
+                           ? WriteTournamentFile(tournamentFile, path, text, why)
+                           : WriteFileAtomic(path, text, Durability::Data, &why);
+  if (written) return true;
+  Dialogs().Exclamation(Tr("Error while writing .nrv file") + "&" +
+                        EscapeQtf(FileAndReason(path, why)));
+  return false;
 }
 
 bool ReadTournamentFile(const std::string& path) {
@@ -658,6 +692,7 @@ bool ReadTournamentFile(const std::string& path) {
     return false;
   }
   tournament->fileName = FileStem(path);
+  LimitReadersToThoseOf(path);
   std::string memo;
   tournament->memoRound =
       ReadWholeFile(WithTrailingSeparator(tournament->tournamentFolder) + "memoround.txt", memo,

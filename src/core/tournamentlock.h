@@ -1,9 +1,11 @@
 #pragma once
 // One program at a time on a tournament: a second window's save would drop the
-// first one's paired round. The lock is a file beside the tournament file
-// ("<name>.nrv.lock"), held with flock by the program that has the tournament
-// open; the system lets it go when that program ends, however it ends, so a
-// lock file left by a killed program is recognised and taken over.
+// first one's paired round. The program that has a tournament open holds two
+// locks (flock), which the system lets go when the program ends, however it
+// ends: one on a file beside the tournament file ("<name>.nrv.lock", which
+// says who holds it), one on the tournament file itself, so that a hard link
+// or a deleted lock file lets no second program in. Paths are resolved first:
+// a folder reached through a link is the same folder.
 #include <string>
 
 namespace norv {
@@ -18,39 +20,66 @@ class TournamentLock {
   TournamentLock& operator=(const TournamentLock&) = delete;
 
   // Takes the lock of the tournament saved as `tournamentFile` (its ".nrv").
-  // Not held when another running program holds it (then `Holder()` says
-  // which), nor when no lock can be made there (a folder that cannot be
-  // written: nothing can be saved there either).
+  // Refused when another running program holds it (`Holder()` says which) or
+  // when it cannot be taken (`Failure()` says why). In a folder this program
+  // may not write the lock file cannot be made: then only the tournament file
+  // is locked, and nothing can be saved there anyway.
   static TournamentLock Take(const std::string& tournamentFile);
 
-  bool Held() const { return fd_ >= 0; }
-  // The tournament file the lock is held for ("" when none).
+  bool Held() const { return lockFd_ >= 0 || fileFd_ >= 0; }
+  bool Refused() const { return !holder_.empty() || !failure_.empty(); }
+  // The tournament file the lock was taken for, as given ("" when none).
   const std::string& File() const { return file_; }
   // "process 123 on host" when another program holds the lock, else "".
   const std::string& Holder() const { return holder_; }
+  // "<path>: <reason>" when the lock could not be taken, else "".
+  const std::string& Failure() const { return failure_; }
+  // The message of a refusal.
+  std::string RefusalText() const;
+
+  // True when this lock is held for `tournamentFile`, by whatever path it is
+  // reached (a linked folder, a hard link to the same file).
+  bool IsFor(const std::string& tournamentFile) const;
+  // A save replaced the tournament file: `lockedFile`, the new file's
+  // descriptor with its lock, is kept in place of the old file's.
+  void KeepReplacedFile(int lockedFile);
 
  private:
+  bool TakeLockFile();
+  bool TakeTournamentFile();
   void Release();
 
-  int fd_ = -1;
+  int lockFd_ = -1;
+  int fileFd_ = -1;
   std::string file_;
+  std::string resolved_;
   std::string lockPath_;
   std::string holder_;
+  std::string failure_;
 };
 
 // The tournament file of a tournament file or of a backup chosen to be opened:
 // the ".nrv" of the same name in the same folder, which its saves write.
 std::string TournamentFileOf(const std::string& openedPath);
 
+// Where the tournament file at `path` is written: the file a link there points
+// to (the link stays), else the path itself.
+std::string TournamentFileTarget(const std::string& path);
+
 // The lock this program holds: that of the tournament it has open.
 TournamentLock& HeldTournamentLock();
 
 // Makes sure this program holds the lock of `tournamentFile` before it writes
 // the tournament there (a new tournament, or one renamed, changes the file);
-// false, with the message shown, when another program has it open.
+// false, with the message shown, when another program has it open or the lock
+// cannot be taken.
 [[nodiscard]] bool LockBeforeSaving(const std::string& tournamentFile);
 
 // The refusal told when another program has the tournament open.
 std::string OpenElsewhereText(const std::string& holder);
+
+// For tests: called between the opening of the lock file and its locking, when
+// another program may let go of its lock and remove the file.
+void SetLockFileOpenedHookForTest(void (*hook)(const std::string& lockPath));
 
 }  // namespace norv

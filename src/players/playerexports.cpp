@@ -13,6 +13,7 @@
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/tournamentfile.h"
+#include "core/tournamentlock.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
 #include "players/playerregistration.h"
@@ -43,8 +44,9 @@ void StoreRegistrationList() {
 
 // Writes a file of the user's; false after the message when it cannot be written.
 bool WriteFile(const std::string& path, const std::string& text) {
-  if (WriteFileAtomic(path, text, Durability::Data)) return true;
-  Dialogs().Exclamation(Tr("Error saving the file: ") + EscapeQtf(path));
+  std::string why;
+  if (WriteFileAtomic(path, text, Durability::Data, &why)) return true;
+  Dialogs().Exclamation(Tr("Error saving the file: ") + EscapeQtf(FileAndReason(path, why)));
   return false;
 }
 
@@ -125,6 +127,13 @@ bool PlayerExports::ExportSelectedPlayer() {
   if (path.empty()) return false;
   path = WithDefaultExtension(path, "nrv");
   if (IsOpenTournamentFile(path)) return Refuse(kOwnFile);
+  // Another program with that tournament open would drop the player at its next save.
+  const TournamentLock lock = TournamentLock::Take(TournamentFileOf(path));
+  if (lock.Refused()) {
+    Dialogs().Exclamation(lock.RefusalText());
+    return false;
+  }
+  path = TournamentFileTarget(path);
   std::string destination, result, refusal;
   if (!FileExists(path) || !ReadWholeFile(path, destination, FileKind::TournamentFile))
     return Refuse("Error reading the .nrv FILE");
@@ -132,8 +141,12 @@ bool PlayerExports::ExportSelectedPlayer() {
                         refusal)) {
     return Refuse(refusal);
   }
-  if (!WriteFileAtomic(path, result, Durability::Data))
-    return Refuse("Error while writing .nrv file");
+  std::string why;
+  if (!WriteFileAtomic(path, result, Durability::Data, &why)) {
+    Dialogs().Exclamation(Tr("Error while writing .nrv file") + "&" +
+                          EscapeQtf(FileAndReason(path, why)));
+    return false;
+  }
   Dialogs().Exclamation(Tr("The player has been copied"));
   return true;
 }

@@ -112,7 +112,7 @@ TEST_F(ResultEntryTest, ResultsAppliedButNotSavedAreToldAndStayApplied) {
   EXPECT_FLOAT_EQ(thePlayers[1].score, 2.0f);
   EXPECT_EQ(MessageTexts(),
             (std::vector<std::string>{
-                "Error while writing .nrv file",
+                SaveError(TempFolder() + "club.nrv"),
                 "The results are applied but the tournament file could not be "
                 "written.&Save the tournament again before pairing the next round"}));
   // Without its round backup the round is saved all the same.
@@ -121,7 +121,7 @@ TEST_F(ResultEntryTest, ResultsAppliedButNotSavedAreToldAndStayApplied) {
   fs::create_directory(TempFolder() + "club-NRV-2.bak");
   EXPECT_TRUE(UpdateRoundResults(2));
   EXPECT_EQ(MessageTexts(),
-            (std::vector<std::string>{"Error while writing .nrv file", kAllInserted}));
+            (std::vector<std::string>{SaveError(TempFolder() + "club-NRV-2.bak"), kAllInserted}));
   EXPECT_EQ(TakeWritten(), With(kStandingsFiles, {"club.nrv", "result2.txt"}));
 }
 

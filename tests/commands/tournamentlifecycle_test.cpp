@@ -15,8 +15,10 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/tournamentdefinition.h"
+#include "core/tournamentlock.h"
 #include "players/playerregistration.h"
 #include "support/norvtest.h"
+#include "support/otherprogram.h"
 
 using namespace norv;
 
@@ -114,7 +116,7 @@ TEST_F(LifecycleTest, SaveStoresTheSortedListAndWritesOnlyForADefinedTournament)
   EXPECT_FALSE(life.SaveTournament());
   EXPECT_EQ(calls, Calls{"list shown"});
   EXPECT_TRUE(TakeLoggedActions().empty());
-  EXPECT_EQ(MessageTexts(), Calls{"Error while writing .nrv file"});
+  EXPECT_EQ(MessageTexts(), Calls{SaveError(TempFolder() + "x.nrv")});
 }
 
 TEST_F(LifecycleTest, BackupNeedsAClosedRegistrationAndReportsOnlyASuccessfulWrite) {
@@ -129,7 +131,7 @@ TEST_F(LifecycleTest, BackupNeedsAClosedRegistrationAndReportsOnlyASuccessfulWri
   fs::create_directory(TempFolder() + "x.bak");
   dialogs.Clear();
   life.BackupFile();
-  EXPECT_EQ(MessageTexts(), Calls{"Error while writing .nrv file"});
+  EXPECT_EQ(MessageTexts(), Calls{SaveError(TempFolder() + "x.bak")});
   fs::remove(TempFolder() + "x.bak");
   dialogs.Clear();
   life.BackupFile();
@@ -192,7 +194,7 @@ TEST_F(LifecycleTest, NewCreatesTheTournamentThroughTheDialog) {
   EXPECT_EQ(calls, (Calls{"dialog 1", "clear output", "clear boards", "set round 1", "noteblank",
                           "list shown", "title Open - Pellimora 0.01"}));
   EXPECT_TRUE(TakeLoggedActions().empty());
-  EXPECT_EQ(MessageTexts().back(), "Error while writing .nrv file");
+  EXPECT_EQ(MessageTexts().back(), SaveError(folder + "/Open.nrv"));
 }
 
 TEST_F(LifecycleTest, OpenReadsTheChosenFileAndTakesItsFolder) {
@@ -244,6 +246,31 @@ TEST_F(LifecycleTest, OpenReadsTheChosenFileAndTakesItsFolder) {
   EXPECT_EQ(theTournament.currentRound, 3);
 }
 
+// From its open on, another program is refused the tournament (not only from
+// its first save); what killed writes left among its files is cleared.
+TEST_F(LifecycleTest, AnOpenedTournamentIsLockedAndClearedOfAbandonedTemporaryFiles) {
+  const std::string other = TempFolder() + "other/";
+  fs::create_directories(other + "wwwcup/flag");
+  Defined();
+  theTournament.tournamentFolder = other;
+  AnnBeatsBob(1);
+  WriteFileNamed("cup", SaveTarget::TournamentFile());
+  ResetGlobals();
+  const std::vector<std::string> abandoned = {
+      other + "cup.nrv.k3j9x0qa.tmp", other + "standing.txt.00000000.tmp",
+      other + "wwwcup/index.html.abcdefgh.tmp", other + "wwwcup/flag/ita.png.abcdefgh.tmp"};
+  for (const std::string& path : abandoned) std::ofstream(path) << "half a save";
+  dialogs.Answer(other + "cup.nrv");
+  life.OpenTournament();
+  ASSERT_EQ(theTournament.fileName, "cup");
+  for (const std::string& path : abandoned) EXPECT_FALSE(fs::exists(path)) << path;
+  const OtherProgram second([&] {
+    const TournamentLock lock = TournamentLock::Take(other + "cup.nrv");
+    return lock.Refused() ? 'r' : 'y';
+  });
+  EXPECT_EQ(second.Answer(), 'r');
+}
+
 TEST_F(LifecycleTest, OpenThatFailsOrIsCancelledChangesNothing) {
   Defined();
   InFolder();
@@ -260,7 +287,7 @@ TEST_F(LifecycleTest, OpenThatFailsOrIsCancelledChangesNothing) {
   EXPECT_EQ(calls, Calls{"list shown"});
   ASSERT_EQ(dialogs.Messages().size(), 3u);
   EXPECT_EQ(dialogs.Messages()[1].kind, ScriptedDialogs::Kind::Prompt);
-  EXPECT_EQ(MessageTexts().back(), "Error while writing .nrv file");
+  EXPECT_EQ(MessageTexts().back(), SaveError(TempFolder() + "x.nrv"));
   // A file that cannot be read gives the folder back.
   dialogs.Clear();
   calls.clear();

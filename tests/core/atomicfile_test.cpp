@@ -124,7 +124,87 @@ TEST_F(AtomicFileTest, TheFileKeepsItsMode) {
   ASSERT_TRUE(WriteFileAtomic(path, "names, birthdays and ids", Durability::Data));
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
+  // Wider than the umask lets a new file be: kept all the same.
+  ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
+  ASSERT_TRUE(WriteFileAtomic(path, "shared with the group", Durability::Output));
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0664u);
   ::umask(mask);
+}
+
+// A copy of a private tournament (its backups, exports, lists) is private too,
+// whether it is new or was made readable by an earlier save.
+TEST_F(AtomicFileTest, NoFileIsMoreReadableThanTheTournament) {
+  const mode_t mask = ::umask(022);
+  const std::string old = TempFolder() + "old.bak";
+  ASSERT_TRUE(WriteFileAtomic(old, "made before", Durability::Data));
+  ASSERT_EQ(::chmod(old.c_str(), 0664), 0);
+  const struct {
+    mode_t tournament;
+    mode_t made;  // a new file, under the umask 022
+    mode_t old;   // the file that was 0664
+  } cases[] = {{0600, 0600, 0600}, {0640, 0640, 0640}, {0644, 0644, 0644}, {0666, 0644, 0664}};
+  for (const auto& c : cases) {
+    LimitReadersTo(c.tournament);
+    const std::string made = TempFolder() + "made" + std::to_string(c.tournament) + ".csv";
+    ASSERT_TRUE(WriteFileAtomic(made, "names", Durability::Output));
+    ASSERT_EQ(::chmod(old.c_str(), 0664), 0);
+    ASSERT_TRUE(WriteFileAtomic(old, "names again", Durability::Data));
+    struct stat st {};
+    ASSERT_EQ(::stat(made.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, c.made) << std::oct << c.tournament;
+    ASSERT_EQ(::stat(old.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, c.old) << std::oct << c.tournament;
+  }
+  LimitReadersTo(0777);
+  ::umask(mask);
+}
+
+// Another save clears what it takes for abandoned temporary files at the worst
+// moments of this one: before its temporary file is locked, and after.
+TEST_F(AtomicFileTest, NoTemporaryFileInUseIsEverRemoved) {
+  const std::string path = TempFolder() + "norv.cfg";
+  for (const TemporaryStep at : {TemporaryStep::Created, TemporaryStep::Filled}) {
+    int clearings = 0;
+    SetTemporaryStepHookForTest([&](TemporaryStep step) {
+      if (step == at && clearings++ == 0) RemoveAbandonedTemporariesIn(TempFolder());
+    });
+    std::string error;
+    const bool written = WriteFileAtomic(path, "settings", Durability::Data, &error);
+    SetTemporaryStepHookForTest(nullptr);
+    EXPECT_TRUE(written) << error;
+    EXPECT_EQ(clearings > 0, true);
+    EXPECT_EQ(ReadFileText(path), "settings");
+    EXPECT_TRUE(OthersThan(TempFolder(), "norv.cfg").empty());
+  }
+}
+
+// Opening a tournament clears what killed writes of any of its files left,
+// which no later write may clear (a list the tournament no longer writes).
+TEST_F(AtomicFileTest, AFolderIsClearedOfEveryAbandonedTemporaryFileAndOfNothingElse) {
+  namespace fs = std::filesystem;
+  const std::string folder = TempFolder();
+  auto plant = [&](const std::string& name) { std::ofstream(folder + name) << "half a save"; };
+  for (const char* name : {"t.nrv.k3j9x0qa.tmp", "players.html.00000000.tmp", "x.abcdefgh.tmp"})
+    plant(name);
+  const std::vector<std::string> kept = {"t.nrv.k3j9x0qb.tmp", "t.nrv.tmp",
+                                         ".abcdefgh.tmp",      "t.nrv.K3J9X0QA.tmp",
+                                         "t.nrv.k3j9x0q.tmp",  "t.nrv.k3j9x0qa.tmp.bak",
+                                         "t.nrv.zzzzzzzz.tmp", "t.nrv",
+                                         "sub.zzzzzzzy.tmp"};
+  for (const std::string& name : kept)
+    if (name != "t.nrv.zzzzzzzz.tmp" && name != "sub.zzzzzzzy.tmp") plant(name);
+  fs::create_symlink(folder + "t.nrv", folder + "t.nrv.zzzzzzzz.tmp");
+  fs::create_directory(folder + "sub.zzzzzzzy.tmp");
+  const int writer = ::open((folder + "t.nrv.k3j9x0qb.tmp").c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+  RemoveAbandonedTemporariesIn(folder);
+  ::close(writer);
+  std::vector<std::string> left = OthersThan(folder, "");
+  std::sort(left.begin(), left.end());
+  std::vector<std::string> expected = kept;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(left, expected);
 }
 
 TEST(TemporaryFileNameTest, OnlyTheTemporaryFilesEndSo) {

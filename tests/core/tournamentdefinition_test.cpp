@@ -238,6 +238,14 @@ TEST_F(DefinitionTest, DoneRefusesInOrder) {
        "Set the tournament directory", F::FolderButton},
       {"root folder", [](auto& in) { in.folder = "/"; }, none, K::Information,
        "Set the tournament directory", F::FolderButton},
+      {"a name too long for a round's backup",
+       [](auto& in) {
+         in.folder += "/" + std::string(TournamentDefinition::kLongestTournamentName + 1, 'n');
+       },
+       none, K::Exclamation,
+       "The folder's name is too long for the files of the tournament.&Choose a folder with a "
+       "shorter name",
+       F::FolderButton},
       {"FIDE option after closing",
        [](auto& in) {
          in.mode = TournamentDialogMode::Modify;

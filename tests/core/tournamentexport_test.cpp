@@ -193,6 +193,13 @@ TEST_F(TournamentExportTest, ARefusedExportWritesNothing) {
       {"blank name", [](auto& in) { in.definition.name = "   "; }, "Set a name for the tournament"},
       {"no arbiter", [](auto& in) { in.definition.arbiter = ""; }, "Set the name of the arbiter"},
       {"no folder", [](auto& in) { in.definition.folder = ""; }, "Set the tournament directory"},
+      {"a name too long for its files",
+       [](auto& in) {
+         in.definition.folder +=
+             "/" + std::string(TournamentDefinition::kLongestTournamentName + 1, 'n');
+       },
+       "The folder's name is too long for the files of the tournament.&Choose a folder with a "
+       "shorter name"},
       {"max below min",
        [](auto& in) {
          in.minText = "2000";

@@ -3,6 +3,7 @@
 #include "core/tournamentfile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/atomicfile.h"
 #include "core/format.h"
 #include "core/playerrecord.h"
 #include "core/playerscsv.h"
@@ -1008,6 +1010,31 @@ TEST_F(TournamentFileTest, ASaveTheReaderWouldRefuseKeepsTheOldFile) {
             ReadFileText(FixturePath("swiss7-round2.nrv")));
 }
 
+// The backups of a tournament made private, opened or saved, are private too.
+TEST_F(TournamentFileTest, TheCopiesOfAPrivateTournamentArePrivate) {
+  BuildOpenThree();
+  theTournament.fileName = "club";
+  theTournament.tournamentFolder = TempFolder();
+  const mode_t mask = ::umask(022);
+  const std::string file = TempFolder() + "club.nrv";
+  ASSERT_TRUE(theTournament.SaveFile(SaveTarget::TournamentFile()));
+  ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+  for (const bool opened : {false, true}) {
+    ASSERT_TRUE(opened ? ReadTournamentFile(file)
+                       : theTournament.SaveFile(SaveTarget::TournamentFile()));
+    for (const SaveTarget copy : {SaveTarget::Backup(), SaveTarget::RoundBackup(1)}) {
+      const std::string path = TournamentFile::PathFor(theTournament, copy);
+      std::filesystem::remove(path);
+      ASSERT_TRUE(theTournament.SaveFile(copy));
+      struct stat st {};
+      ASSERT_EQ(::stat(path.c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 0777, 0600u) << path << (opened ? " after the open" : " after a save");
+    }
+    LimitReadersTo(0777);
+  }
+  ::umask(mask);
+}
+
 TEST_F(TournamentFileTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
   BuildOpenThree();
   theTournament.fileName = "club";
@@ -1018,7 +1045,8 @@ TEST_F(TournamentFileTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
     EXPECT_FALSE(theTournament.SaveFile(SaveTarget::TournamentFile()));
   }
   EXPECT_EQ(ReadFileText(TempFolder() + "club.nrv"), "old bytes");
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error while writing .nrv file"});
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{SaveError(TempFolder() + "club.nrv",
+                                                               "cannot write: File too large")});
 
   dialogs.Clear();
   theTournament.fileName = "../elsewhere";

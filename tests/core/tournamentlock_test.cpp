@@ -2,57 +2,41 @@
 // while the first runs, and takes over once the first has ended, however.
 #include "core/tournamentlock.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <utility>
 
+#include "core/escape.h"
 #include "core/paths.h"
 #include "core/savetarget.h"
 #include "core/tournament.h"
 #include "support/norvtest.h"
+#include "support/otherprogram.h"
 
 using namespace norv;
 
 namespace {
 
-// Another program with the tournament open: a child process holding its lock
-// until it is killed, as a program can be.
-class OtherProgram {
- public:
-  explicit OtherProgram(const std::string& tournamentFile) {
-    int ready[2];
-    if (::pipe(ready) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      const TournamentLock lock = TournamentLock::Take(tournamentFile);
-      const char took = lock.Held() ? 'y' : 'n';
-      (void)!::write(ready[1], &took, 1);  // the parent reads a missing answer as no
-      for (;;) ::pause();
-    }
-    ::close(ready[1]);
-    if (::read(ready[0], &took_, 1) != 1) took_ = 'n';
-    ::close(ready[0]);
-  }
-  ~OtherProgram() { Kill(); }
-  OtherProgram(const OtherProgram&) = delete;
-  OtherProgram& operator=(const OtherProgram&) = delete;
+// In another program: takes the lock of the tournament and keeps it until
+// that program is killed. 'y' held, 'r' refused as held elsewhere, 'f'
+// refused as it cannot be taken, 'n' neither (a read-only folder).
+char TakeAndKeep(const std::string& tournamentFile) {
+  auto* lock = new TournamentLock(TournamentLock::Take(tournamentFile));  // kept until killed
+  if (lock->Held()) return 'y';
+  if (!lock->Holder().empty()) return 'r';
+  return lock->Refused() ? 'f' : 'n';
+}
 
-  bool TookTheLock() const { return took_ == 'y'; }
-  pid_t Pid() const { return pid_; }
-  void Kill() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-  char took_ = 'n';
-};
+bool TookTheLock(const std::string& tournamentFile) {
+  return OtherProgram([&] { return TakeAndKeep(tournamentFile); }).Answer() == 'y';
+}
 
 class TournamentLockTest : public NorvTest {
  protected:
@@ -68,8 +52,8 @@ class TournamentLockTest : public NorvTest {
 
 TEST_F(TournamentLockTest, ASecondProgramIsRefusedItsSavesUntilTheFirstHasEnded) {
   const std::string file = Define(TempFolder() + "Open/", "Open");
-  OtherProgram first(file);
-  ASSERT_TRUE(first.TookTheLock());
+  OtherProgram first([&] { return TakeAndKeep(file); });
+  ASSERT_EQ(first.Answer(), 'y');
   const TournamentLock mine = TournamentLock::Take(file);
   EXPECT_FALSE(mine.Held());
   EXPECT_EQ(mine.Holder().rfind("process " + std::to_string(first.Pid()), 0), 0u) << mine.Holder();
@@ -87,7 +71,7 @@ TEST_F(TournamentLockTest, ASecondProgramIsRefusedItsSavesUntilTheFirstHasEnded)
   EXPECT_TRUE(theTournament.SaveFile(SaveTarget::TournamentFile()));
   EXPECT_TRUE(FileExists(file));
   EXPECT_EQ(HeldTournamentLock().File(), file);
-  EXPECT_FALSE(OtherProgram(file).TookTheLock());
+  EXPECT_FALSE(TookTheLock(file));
 }
 
 TEST_F(TournamentLockTest, TheLockGoesWithTheTournamentLeftBehind) {
@@ -98,8 +82,8 @@ TEST_F(TournamentLockTest, TheLockGoesWithTheTournamentLeftBehind) {
   const std::string autumn = Define(TempFolder() + "Autumn/", "Autumn");
   ASSERT_TRUE(theTournament.SaveFile(SaveTarget::TournamentFile()));
   EXPECT_FALSE(FileExists(spring + ".lock"));
-  EXPECT_TRUE(OtherProgram(spring).TookTheLock());
-  EXPECT_FALSE(OtherProgram(autumn).TookTheLock());
+  EXPECT_TRUE(TookTheLock(spring));
+  EXPECT_FALSE(TookTheLock(autumn));
   // Saved again by this program: no lock of its own is in its way.
   EXPECT_TRUE(theTournament.SaveFile(SaveTarget::Backup()));
   EXPECT_TRUE(MessageTexts().empty());
@@ -108,4 +92,164 @@ TEST_F(TournamentLockTest, TheLockGoesWithTheTournamentLeftBehind) {
 TEST(TournamentFileOfTest, ABackupOpenedIsSavedAsTheTournamentFileBesideIt) {
   EXPECT_EQ(TournamentFileOf("/t/Open/Open.bak"), "/t/Open/Open.nrv");
   EXPECT_EQ(TournamentFileOf("/t/Open//Open.nrv"), "/t/Open/Open.nrv");
+}
+
+namespace {
+
+constexpr gid_t kSharingGroup = 4242;
+
+// The tournament saved by this program in a folder its group shares
+// (mode 2775), with the umask most systems give.
+std::string SharedTournament(const std::string& folder) {
+  std::filesystem::create_directories(folder);
+  // The folder above it lets everybody through, as a home folder does.
+  (void)!::chmod(std::filesystem::path(folder).parent_path().parent_path().c_str(), 0711);
+  (void)!::chown(folder.c_str(), 0, kSharingGroup);
+  (void)!::chmod(folder.c_str(), 02775);
+  theTournament.tournamentFolder = folder;
+  theTournament.fileName = "Shared";
+  const mode_t mask = ::umask(022);
+  const bool saved = theTournament.SaveFile(SaveTarget::TournamentFile());
+  ::umask(mask);
+  return saved ? folder + "Shared.nrv" : "";
+}
+
+}  // namespace
+
+TEST_F(TournamentLockTest, AnotherUserSharingTheFolderIsRefusedWhileItIsHeldAndTakesItAfter) {
+  if (!OtherProgram::CanActAsAnotherUser()) GTEST_SKIP() << "needs root to act as another user";
+  const std::string file = SharedTournament(TempFolder() + "Club/");
+  ASSERT_FALSE(file.empty());
+  ASSERT_TRUE(HeldTournamentLock().Held());
+  auto otherUser = [&] {
+    return OtherProgram([&] { return TakeAndKeep(file); }, OtherProgram::kOtherUser, kSharingGroup)
+        .Answer();
+  };
+  EXPECT_EQ(otherUser(), 'r');  // the lock file is not his to write, but his to lock
+  HeldTournamentLock() = TournamentLock();
+  EXPECT_EQ(otherUser(), 'y');
+}
+
+// A lock that cannot be taken keeps the tournament from being saved, with the
+// reason; only a folder nothing can be written in goes without one.
+TEST_F(TournamentLockTest, ALockFileThatCannotBeLockedRefusesTheTournament) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* what;
+    std::function<void(const std::string& lockPath)> plant;
+  } cases[] = {
+      {"a link", [](const std::string& p) { fs::create_symlink("/dev/null", p); }},
+      {"a dangling link", [](const std::string& p) { fs::create_symlink(p + ".gone", p); }},
+      {"a folder", [](const std::string& p) { fs::create_directory(p); }},
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const std::string file = Define(TempFolder() + std::to_string(++n) + "/", "T");
+    c.plant(file + ".lock");
+    const TournamentLock lock = TournamentLock::Take(file);
+    EXPECT_FALSE(lock.Held()) << c.what;
+    EXPECT_TRUE(lock.Refused()) << c.what;
+    dialogs.Clear();
+    EXPECT_FALSE(theTournament.SaveFile(SaveTarget::TournamentFile())) << c.what;
+    ASSERT_EQ(MessageTexts().size(), 1u) << c.what;
+    EXPECT_EQ(MessageTexts()[0].rfind(
+                  "This tournament cannot be locked against another Norv saving it:&" +
+                      EscapeQtf(file + ".lock: "),
+                  0),
+              0u)
+        << MessageTexts()[0];
+    EXPECT_FALSE(FileExists(file)) << c.what;
+  }
+}
+
+TEST_F(TournamentLockTest, AnUnreadableLockFileRefusesTheTournamentToAnotherUser) {
+  if (!OtherProgram::CanActAsAnotherUser()) GTEST_SKIP() << "needs root to act as another user";
+  const std::string file = SharedTournament(TempFolder() + "Club/");
+  ASSERT_FALSE(file.empty());
+  HeldTournamentLock() = TournamentLock();
+  std::ofstream(file + ".lock") << "process 1 on elsewhere\n";
+  ASSERT_EQ(::chmod((file + ".lock").c_str(), 0600), 0);
+  const OtherProgram other([&] { return TakeAndKeep(file); }, OtherProgram::kOtherUser,
+                           kSharingGroup);
+  EXPECT_EQ(other.Answer(), 'f');
+}
+
+TEST_F(TournamentLockTest, AHardLinkOrARemovedLockFileLetsNoSecondProgramIn) {
+  const std::string file = Define(TempFolder() + "Open/", "Open");
+  ASSERT_TRUE(theTournament.SaveFile(SaveTarget::TournamentFile()));
+  HeldTournamentLock() = TournamentLock();
+  const OtherProgram first([&] { return TakeAndKeep(file); });
+  ASSERT_EQ(first.Answer(), 'y');
+
+  std::filesystem::create_directory(TempFolder() + "Elsewhere");
+  const std::string linked = TempFolder() + "Elsewhere/Open.nrv";
+  std::filesystem::create_hard_link(file, linked);
+  EXPECT_FALSE(TookTheLock(linked));
+  std::filesystem::remove(file + ".lock");
+  EXPECT_FALSE(TookTheLock(file));
+  const TournamentLock mine = TournamentLock::Take(file);
+  EXPECT_TRUE(mine.Refused());
+  EXPECT_EQ(mine.RefusalText().rfind("This tournament is open in another Norv (", 0), 0u);
+}
+
+TEST_F(TournamentLockTest, TheFirstProgramKeepsItsLockThroughItsSaves) {
+  const std::string file = Define(TempFolder() + "Open/", "Open");
+  for (int save = 0; save < 3; ++save) {
+    ASSERT_TRUE(theTournament.SaveFile(SaveTarget::TournamentFile()));
+    std::filesystem::remove(file + ".lock");  // the tournament file itself is still locked
+    EXPECT_FALSE(TookTheLock(file)) << "after save " << save;
+  }
+}
+
+TEST_F(TournamentLockTest, ItsOwnTournamentReachedThroughALinkedFolderIsItsOwn) {
+  const std::string file = Define(TempFolder() + "Real/", "Open");
+  ASSERT_TRUE(theTournament.SaveFile(SaveTarget::TournamentFile()));
+  std::filesystem::create_directory_symlink(TempFolder() + "Real", TempFolder() + "Link");
+  const std::string linked = TempFolder() + "Link/Open.nrv";
+  EXPECT_TRUE(HeldTournamentLock().IsFor(linked));
+  theTournament.tournamentFolder = TempFolder() + "Link/";
+  EXPECT_TRUE(theTournament.SaveFile(SaveTarget::TournamentFile()));
+  EXPECT_TRUE(theTournament.SaveFile(SaveTarget::Backup()));
+  EXPECT_TRUE(MessageTexts().empty()) << MessageTexts()[0];
+  EXPECT_FALSE(TookTheLock(file));
+  EXPECT_FALSE(TookTheLock(linked));
+}
+
+namespace {
+// The program that held the lock lets it go between this program's opening of
+// the lock file and its locking of it, and a third program takes the new one.
+int thirdProgramsLock = -1;
+void ReleasedAndTakenByAThird(const std::string& lockPath) {
+  if (thirdProgramsLock >= 0) return;
+  ::unlink(lockPath.c_str());
+  thirdProgramsLock = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  (void)!::write(thirdProgramsLock, "process 3 on here\n", 18);
+  (void)::flock(thirdProgramsLock, LOCK_EX);
+}
+}  // namespace
+
+TEST_F(TournamentLockTest, ALockLetGoWhileBeingTakenIsTakenFromTheNextHolder) {
+  const std::string file = Define(TempFolder() + "Open/", "Open");  // not saved yet
+  std::ofstream(file + ".lock") << "process 2 on here\n";
+  SetLockFileOpenedHookForTest(ReleasedAndTakenByAThird);
+  const TournamentLock mine = TournamentLock::Take(file);
+  SetLockFileOpenedHookForTest(nullptr);
+  ::close(std::exchange(thirdProgramsLock, -1));
+  EXPECT_FALSE(mine.Held());
+  EXPECT_EQ(mine.Holder(), "process 3 on here");
+}
+
+TEST_F(TournamentLockTest, ALinkedTournamentFileIsSavedToWhereItPoints) {
+  namespace fs = std::filesystem;
+  const std::string file = Define(TempFolder() + "Open/", "Open");
+  fs::create_directory(TempFolder() + "Store");
+  const std::string target = TempFolder() + "Store/Kept.nrv";
+  std::ofstream(target) << "old round";
+  fs::create_symlink(target, file);
+  ASSERT_TRUE(theTournament.SaveFile(SaveTarget::TournamentFile()));
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_NE(ReadFileText(target), "old round");
+  EXPECT_FALSE(TookTheLock(file));
+  EXPECT_FALSE(TookTheLock(target));
 }

@@ -161,7 +161,10 @@ TEST_F(LifecycleDriverTest, ASaveBeyondTheFileSizeLimitIsToldAsOnAFullDisk) {
   EXPECT_EQ(
       RunDriverWithFileSizeLimit(TempFolder(), "open Club/Club.nrv\nsave\nplayers\n", out, 1024), 0)
       << out;
-  EXPECT_TRUE(Has(out, "message: exclamation: Error while writing .nrv file")) << out;
+  // The save says which file and why.
+  EXPECT_TRUE(Has(out, "message: exclamation: Error while writing .nrv file | " + TempFolder() +
+                           "Club/Club.nrv: cannot write: File too large"))
+      << out;
   EXPECT_NE(out.find("player: 7;"), std::string::npos) << out;
   EXPECT_EQ(ReadFileText(TempFolder() + "Club/Club.nrv"), saved);
 }

@@ -47,7 +47,8 @@ TEST_F(ResultsDriverTest, ResultsThatCannotBeSavedAreToldAndKeptForTheNextSave) 
       0)
       << out;
   const std::string told =
-      "message: exclamation: Error while writing .nrv file\n"
+      "message: exclamation: Error while writing .nrv file | " + TempFolder() +
+      "odd/first.nrv: cannot replace: Is a directory\n"
       "message: exclamation: The results are applied but the tournament file could not be "
       "written. | Save the tournament again before pairing the next round\n";
   EXPECT_NE(out.find(told), std::string::npos) << out;

@@ -14,10 +14,12 @@
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/tournamentfile.h"
+#include "core/tournamentlock.h"
 #include "players/columnfilter.h"
 #include "players/playerregistration.h"
 #include "players/ratinglistreader.h"
 #include "support/norvtest.h"
+#include "support/otherprogram.h"
 #include "support/playerrow.h"
 #include "support/writesfail.h"
 
@@ -123,9 +125,11 @@ TEST_F(PlayerExportsTest, PlayersCsvRefusesAnEmptyListAndReportsAFailedWrite) {
     EXPECT_FALSE(PlayerExports::ExportPlayersCsv());
   }
   EXPECT_FALSE(fs::exists(TempFolder() + "all.csv"));
-  EXPECT_EQ(MessageTexts(),
-            (std::vector<std::string>{
-                "All Players", "Error saving the file: " + EscapeQtf(TempFolder() + "all.csv")}));
+  EXPECT_EQ(
+      MessageTexts(),
+      (std::vector<std::string>{
+          "All Players", "Error saving the file: " +
+                             EscapeQtf(TempFolder() + "all.csv: cannot write: File too large")}));
 }
 
 TEST_F(PlayerExportsTest, ExchangeXmlHoldsTheSettingsAndTheListEscaped) {
@@ -211,10 +215,35 @@ TEST_F(PlayerExportsTest, SelectedPlayerLeavesARefusedDestinationAsItWas) {
       if (c.blockWrite) full.emplace();
       EXPECT_FALSE(PlayerExports::ExportSelectedPlayer());
     }
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Set destination .NRV file", c.message}));
+    // A failed write says which file and why.
+    const std::string message =
+        c.blockWrite ? c.message + "&" + EscapeQtf(path + ": cannot write: File too large")
+                     : c.message;
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Set destination .NRV file", message}));
     EXPECT_EQ(ReadFileText(path), before);
     EXPECT_EQ(fs::exists(path), !c.text.empty() || path == own);
   }
+}
+
+// Another program with the destination open would drop the player at its next save.
+TEST_F(PlayerExportsTest, SelectedPlayerIsNotCopiedIntoATournamentOpenElsewhere) {
+  const std::string path = TempFolder() + "autumn.nrv";
+  const std::string before = DestinationText(9, PairingSystem::SwissDutch, false);
+  WriteText(path, before);
+  const OtherProgram other([&] {
+    new TournamentLock(TournamentLock::Take(path));  // held until the program is killed
+    return 'y';
+  });
+  theRegistration.SetCursor(0);
+  dialogs.SetNextFileChoice(path);
+  EXPECT_FALSE(PlayerExports::ExportSelectedPlayer());
+  ASSERT_EQ(MessageTexts().size(), 2u);
+  EXPECT_EQ(
+      MessageTexts()[1].rfind(
+          "This tournament is open in another Norv (process " + std::to_string(other.Pid()), 0),
+      0u)
+      << MessageTexts()[1];
+  EXPECT_EQ(ReadFileText(path), before);
 }
 
 TEST_F(PlayerExportsTest, SelectedPlayerWithoutASelectedRowAsksForNoFile) {

@@ -12,9 +12,12 @@
 #include <sstream>
 
 #include "core/activitylog.h"
+#include "core/atomicfile.h"
 #include "core/clock.h"
+#include "core/escape.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "core/tournamentlock.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
 #include "core/windowhook.h"
@@ -32,6 +35,8 @@ void ResetGlobals() {
   theRegistration = PlayerRegistration();
   SetLanguage(Language::English);
   TheActivityLog().Clear();
+  HeldTournamentLock() = TournamentLock();
+  LimitReadersTo(0777);
 }
 
 void NorvTest::SetUp() {
@@ -62,6 +67,10 @@ std::vector<std::string> NorvTest::MessageTexts() const {
   std::vector<std::string> out;
   for (const auto& m : dialogs.Messages()) out.push_back(m.text);
   return out;
+}
+
+std::string SaveError(const std::string& path, const std::string& reason) {
+  return "Error while writing .nrv file&" + EscapeQtf(path + ": " + reason);
 }
 
 std::vector<std::string> LoggedActions() {

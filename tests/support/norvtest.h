@@ -36,6 +36,10 @@ std::vector<std::string> LoggedActions();
 std::vector<std::string> TakeLoggedActions();
 // Reads a file whole ("" when missing).
 std::string ReadFileText(const std::string& path);
+// The message of a tournament save that failed, as a folder standing where the
+// file goes makes it fail: which file, and why.
+std::string SaveError(const std::string& path,
+                      const std::string& reason = "cannot replace: Is a directory");
 // Path of a file under tests/fixtures.
 std::string FixturePath(const std::string& name);
 // Runs norv-driver on a script text in `folder`; gives its exit code and output.

@@ -253,7 +253,7 @@ TEST_F(LifecycleWindowTest, OpenSaveAndBackupOfAClosedTournament) {
   fs::create_directory(folder + "club.bak");
   dialogs.Clear();
   Choose(*window, "BackupFile");
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error while writing .nrv file"});
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{SaveError(folder + "club.bak")});
 
   // Ctrl+S writes the tournament file again.
   const std::string saved = ReadFileText(path);
@@ -294,7 +294,7 @@ TEST_F(LifecycleWindowTest, OpenOverADefinedTournamentSavesContinuesOrCancels) {
     EXPECT_EQ(prompt.buttons, (std::vector<std::string>{"Save-Open", "Continue", "Cancel"}));
     EXPECT_EQ(window->windowTitle(), c.title);
     if (c.saveFails) {
-      EXPECT_EQ(MessageTexts().back(), "Error while writing .nrv file");
+      EXPECT_EQ(MessageTexts().back(), SaveError(TempFolder() + "club/club.nrv"));
     } else {
       EXPECT_EQ(RunState(club)[1], c.clubRoundOnDisk);
     }
@@ -317,7 +317,7 @@ TEST_F(LifecycleWindowTest, SaveExitWhoseSaveFailsKeepsTheWindow) {
   dialogs.Answer("1");  // Save-Exit
   Choose(*window, "Exit");
   EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(MessageTexts().back(), "Error while writing .nrv file");
+  EXPECT_EQ(MessageTexts().back(), SaveError(path));
   // The close box asks the same; Exit closes without saving.
   dialogs.Answer("2");
   window->close();
