@@ -29,6 +29,15 @@ bool MayChangeResultsOf(int round) {
   return Refuse(kPreviousRound);
 }
 
+// A bye board becomes only the bye or a forfeit loss: the message says what to type.
+void RefuseByeBoardResult(bool byeIsWhite) {
+  const ByeBoardCells cells = ByeBoardCellsOf(byeIsWhite);
+  Dialogs().Exclamation(TrFormat(
+      "A bye board takes only the bye or a forfeit loss.&Type %s for the bye or %s for the "
+      "forfeit loss",
+      cells.bye, cells.forfeitLoss));
+}
+
 }  // namespace
 
 EnterOutcome EnterBoardResult(int round, int board, const std::string& cell) {
@@ -46,11 +55,15 @@ EnterOutcome EnterBoardResult(int round, int board, const std::string& cell) {
   Tournament::DecodePair(t.PairCode(board, round), white, black, digit);
   if (!IsLayoutPlayer(t, white) || !IsLayoutPlayer(t, black)) return outcome;
   if (white == 0 && black == 0) return outcome;  // no player: no board
+  if (IsByeBoard(white, black) && !ByeBoardTakes(parsed.digit)) {
+    RefuseByeBoardResult(white == 0);
+    return outcome;
+  }
   const int code = t.EncodePair(white, black, parsed.digit);
-  // A bye board takes a result like any other (the arbiter may turn the bye into
-  // a forfeit loss); the BYE's side goes into its own row 0.
-  t.SetFloater(white, round, parsed.white);
-  t.SetFloater(black, round, parsed.black);
+  // The BYE's row is never saved: it keeps no points, so that the standings read
+  // the same once the tournament is opened again.
+  if (white != 0) t.SetFloater(white, round, parsed.white);
+  if (black != 0) t.SetFloater(black, round, parsed.black);
   t.SetPairCode(board, round, code);
   outcome.entered = true;
   outcome.nextOpenBoard = NextOpenBoard(t, round, board + 1);

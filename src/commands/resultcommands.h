@@ -15,8 +15,9 @@ struct EnterOutcome {
   bool updated = false;   // no board was left open and "Update results" ran
 };
 // The Enter key on `board` of `round` with the cell text: stores the result and both
-// partial scores (a bye board's BYE side in row 0), then moves on to the next open
-// board or, when none is left, runs UpdateRoundResults.
+// partial scores, then moves on to the next open board or, when none is left, runs
+// UpdateRoundResults. A bye board takes only the bye or its player's forfeit loss
+// (anything else refused with what to type) and keeps no points for the BYE.
 [[nodiscard]] EnterOutcome EnterBoardResult(int round, int board, const std::string& cell);
 
 // The double click on `board` of `round`: after the arbiter's yes (the question

@@ -14,6 +14,14 @@ constexpr int RatingInRange(int rating) {
   return rating < 0 ? 0 : (rating > kMaxRating ? kMaxRating : rating);
 }
 
+// The development coefficient K: what the form takes, and all that a file or a
+// list may give, so that no rating change can overflow.
+constexpr int kMaxKCoefficient = 100;
+constexpr bool IsKCoefficient(int k) { return k >= 0 && k <= kMaxKCoefficient; }
+constexpr int KCoefficientInRange(int k) {
+  return k < 0 ? 0 : (k > kMaxKCoefficient ? kMaxKCoefficient : k);
+}
+
 // Whether a player is paired in the next round. Stored as "1", "0" and "".
 enum class Availability { Available, Absent, HalfPointBye };
 // The stored text of an availability.

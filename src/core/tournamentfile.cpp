@@ -595,7 +595,8 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
     p.rtgfide = RatingInRange(IntWord(f, 6));
     p.idnat = TrimLeft(TextField(Word(f, 7)));
     p.rtgnat = RatingInRange(IntWord(f, 8));
-    p.kcoeff = IntWord(f, 9);
+    // A K beyond what the form takes is read as its nearest bound: the file still opens.
+    p.kcoeff = KCoefficientInRange(IntWord(f, 9));
     p.status = AvailabilityFromCode(TrimLeft(TextField(Word(f, 10))));
     p.titleCode = p.TitleCode();
     p.pairingRating = PairingRatingOf(p, t.isfide);

@@ -52,9 +52,11 @@ void PlayerRegistration::SetCursor(int row) { cursor_ = (row >= 0 && row < RowCo
 void PlayerRegistration::Clear() {
   rows_.clear();
   cursor_ = -1;
+  shown_ = -1;
 }
 
 void PlayerRegistration::ClearMask(RegistrationForm& form) {
+  shown_ = -1;
   form.name.clear();
   form.country = "---";
   form.birthday = "00.00.00";
@@ -83,6 +85,11 @@ bool PlayerRegistration::StorePlayer(StoreMode mode, RegistrationForm& form) {
   }
   if (adding && RowCount() >= std::min(theTournament.capacity, kMaxPlayerId))
     return Refuse("Too much players! Stop with the registration");
+  if (!IsKCoefficient(ParseIntLenient(form.kcoeff))) {
+    Dialogs().Exclamation(
+        TrFormat("The K coefficient must be a number from %d to %d", 0, kMaxKCoefficient));
+    return false;
+  }
   if (adding && closed && swiss &&
       !Dialogs().YesNo(Tr("Do you want to add a Late-Comer to the tournament?&You will not be "
                           "able to delete him again"))) {
@@ -99,9 +106,10 @@ bool PlayerRegistration::StorePlayer(StoreMode mode, RegistrationForm& form) {
   fill(form.rtgfide, "0");
   fill(form.rtgnat, "0");
   fill(form.kcoeff, "0");
-  if (!adding && cursor_ < 0) return false;
+  // Modify changes the player the form shows, whichever row is current.
+  if (!adding && shown_ < 0) return false;
 
-  RegistrationRow row = adding ? RegistrationRow{} : rows_[cursor_];
+  RegistrationRow row = adding ? RegistrationRow{} : rows_[shown_];
   row.name = adding ? Trim(form.name) : form.name;
   row.country = form.country;
   row.birthday = form.birthday;
@@ -123,7 +131,7 @@ bool PlayerRegistration::StorePlayer(StoreMode mode, RegistrationForm& form) {
     rows_.push_back(row);
     cursor_ = RowCount() - 1;
   } else {
-    rows_[cursor_] = row;
+    rows_[shown_] = row;
   }
   CopyFederationFlag(row.country);
   if (form.male && (row.title == "WGM" || row.title == "WIM" || row.title == "WFM"))
@@ -153,8 +161,9 @@ bool PlayerRegistration::DeletePlayer(RegistrationForm& form) {
   return true;
 }
 
-void PlayerRegistration::ShowPlayer(int row, RegistrationForm& form) const {
+void PlayerRegistration::ShowPlayer(int row, RegistrationForm& form) {
   if (row < 0 || row >= RowCount()) return;
+  shown_ = row;
   const RegistrationRow& r = rows_[row];
   form.name = TrimRight(r.name);
   form.country = TrimRight(r.country);
@@ -216,12 +225,15 @@ void PlayerRegistration::SortByColumn(int column) {
   std::vector<RegistrationRow> sorted;
   sorted.reserve(rows_.size());
   int cursor = -1;
+  int shown = -1;
   for (size_t i = 0; i < order.size(); ++i) {
     sorted.push_back(std::move(rows_[order[i]]));
     if (order[i] == cursor_) cursor = static_cast<int>(i);
+    if (order[i] == shown_) shown = static_cast<int>(i);
   }
   rows_ = std::move(sorted);
   cursor_ = cursor;
+  shown_ = shown;
 }
 
 int PlayerRegistration::CountStatus() const {
@@ -239,10 +251,13 @@ bool PlayerRegistration::MoveRow(int row, int delta) {
   if (!rowMoving_ || theTournament.isClosed) return false;
   if (row < 0 || row >= RowCount() || to < 0 || to >= RowCount()) return false;
   std::swap(rows_[row], rows_[to]);
-  if (cursor_ == row) {
-    cursor_ = to;
-  } else if (cursor_ == to) {
-    cursor_ = row;
+  // The cursor and the form's player move with their rows.
+  for (int* index : {&cursor_, &shown_}) {
+    if (*index == row) {
+      *index = to;
+    } else if (*index == to) {
+      *index = row;
+    }
   }
   return true;
 }

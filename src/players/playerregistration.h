@@ -49,21 +49,26 @@ class PlayerRegistration {
   // Cursor row, 0-based; -1 without one.
   int Cursor() const { return cursor_; }
   void SetCursor(int row);
+  // The row whose player the form shows (ShowPlayer), 0-based; -1 once the form
+  // is cleared or the list filled anew. It stays on its player when rows move.
+  int ShownRow() const { return shown_; }
   void Clear();
   // Federations stored from the form, most recent first.
   const std::deque<std::string>& CountryHistory() const { return history_; }
 
   // ---- operations of the tab
-  // Stores the form as a new row (Add) or into the cursor row (Modify). The form
-  // gets the defaults of its blank fields and is cleared when the player is
-  // stored. True when a row was added or changed.
+  // Stores the form as a new row (Add) or into the row of the player it shows
+  // (Modify; nothing when it shows none). The form gets the defaults of its blank
+  // fields and is cleared when the player is stored; a K outside
+  // 0..kMaxKCoefficient is refused and the form kept. True when a row was added
+  // or changed.
   [[nodiscard]] bool StorePlayer(StoreMode mode, RegistrationForm& form);
   // Removes the cursor row after the question. True when removed.
   [[nodiscard]] bool DeletePlayer(RegistrationForm& form);
-  // Resets the form (gender and title stay as they are).
-  static void ClearMask(RegistrationForm& form);
-  // Copies a row into the form; nothing is stored.
-  void ShowPlayer(int row, RegistrationForm& form) const;
+  // Resets the form (gender and title stay as they are); it shows no player then.
+  void ClearMask(RegistrationForm& form);
+  // Copies a row into the form, which shows that player from then on; nothing is stored.
+  void ShowPlayer(int row, RegistrationForm& form);
   // Sorts by ID, Name (ascending) or Rtg FIDE, Rtg Nat (descending). Rows with equal
   // keys keep their order; the cursor stays on its player.
   void SortByColumn(int column);
@@ -109,6 +114,7 @@ class PlayerRegistration {
 
   std::vector<RegistrationRow> rows_;
   int cursor_ = -1;
+  int shown_ = -1;
   std::deque<std::string> history_;
   bool rowMoving_ = true;
 };

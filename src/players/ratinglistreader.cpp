@@ -25,6 +25,7 @@ int ListNumber(const std::string& text) {
   return ParseIntLenient(text.substr(i));
 }
 int ListRating(const std::string& text) { return RatingInRange(ListNumber(text)); }
+int ListK(const std::string& text) { return KCoefficientInRange(ListNumber(text)); }
 
 // Byte offset of character `count` of a UTF-8 text (its size when shorter).
 size_t CharOffset(const std::string& text, size_t count) {
@@ -115,7 +116,7 @@ void ReadFixedLength(const std::string& line, const ColumnFilter& f, PlayerRecor
     if (!Trim(title).empty()) p.title = title;
   }
   p.titleCode = PlayerRecord::TitleCode(p.title);
-  p.kcoeff = f.Enabled(kColumnKCoeff) ? ListNumber(cut(kColumnKCoeff, 2)) : 0;
+  p.kcoeff = f.Enabled(kColumnKCoeff) ? ListK(cut(kColumnKCoeff, 2)) : 0;
   if (f.Enabled(kColumnFederation)) p.country = cut(kColumnFederation, 2);
   if (f.Enabled(kColumnBirthday)) p.birthday = cut(kColumnBirthday, 8);
   p.idnat = f.Enabled(kColumnIdCode) ? cut(kColumnIdCode, 8) : "0";
@@ -135,7 +136,7 @@ void ReadNorv(const std::vector<std::string>& f, PlayerRecord& p) {
   p.rtgfide = ListRating(f[6]);
   p.idnat = TrimLeft(f[7]);
   p.rtgnat = ListRating(f[8]);
-  p.kcoeff = ListNumber(f[9]);
+  p.kcoeff = ListK(f[9]);
 }
 
 void ReadFsi(const std::vector<std::string>& f, bool useIta, PlayerRecord& p) {
@@ -146,8 +147,9 @@ void ReadFsi(const std::vector<std::string>& f, bool useIta, PlayerRecord& p) {
   p.rtgnat = ListRating(f[1]);
   p.title = orDefault(TrimLeft(f[2]), "--");
   p.titleCode = PlayerRecord::TitleCode(p.title);
-  p.kcoeff = TrimLeft(f[3]).empty() ? 30 : ListNumber(f[3]);
-  p.rtgfide = p.kcoeff == 0 ? p.rtgnat : 0;
+  const int k = TrimLeft(f[3]).empty() ? 30 : ListNumber(f[3]);
+  p.kcoeff = KCoefficientInRange(k);
+  p.rtgfide = k == 0 ? p.rtgnat : 0;
   p.country = useIta ? std::string("ITA") : orDefault(TrimLeft(f[4]), "---");
   p.birthday = orDefault(TrimLeft(f[5]), "00.00.00");
   p.idfide = ListNumber(f[6]);

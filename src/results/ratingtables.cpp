@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/gamecodes.h"
+#include "core/playerrecord.h"
 
 namespace norv {
 
@@ -83,7 +84,10 @@ double RoundExpectedTotal(double expectedTotal) {
 }
 
 int RatingChangeOf(double points, double expectedTotal, int k) {
-  return static_cast<int>(std::floor((points - RoundExpectedTotal(expectedTotal)) * k + 0.5));
+  // No form, file or list gives a K beyond its bounds; held to them here too, so
+  // that no K can take the change past what an int holds.
+  return static_cast<int>(
+      std::floor((points - RoundExpectedTotal(expectedTotal)) * KCoefficientInRange(k) + 0.5));
 }
 
 double NormScoreRequired(int neededDifference, int games) {

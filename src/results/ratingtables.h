@@ -37,7 +37,8 @@ ExpectedScoreEntry ExpectedScoreOf(int own, int other, int cap);
 // decimal of its "%5.2f" text, raised by 0.1 when the second decimal is 6 or more
 // (so 3.45 counts 3.4 and 3.46 counts 3.5).
 double RoundExpectedTotal(double expectedTotal);
-// (points - the rounded expected total) x K, rounded half up.
+// (points - the rounded expected total) x K, rounded half up; K held within
+// 0..kMaxKCoefficient.
 int RatingChangeOf(double points, double expectedTotal, int k);
 // The smallest score in half points whose percentage of the games, through
 // RoundToInt, has a dp of at least `neededDifference` (the norm's performance less

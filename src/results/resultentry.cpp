@@ -34,6 +34,17 @@ int PartialPointsDigit(int white, int black) {
   return static_cast<int>(BoardResult::Draw);
 }
 
+bool IsByeBoard(int white, int black) { return (white == 0) != (black == 0); }
+
+bool ByeBoardTakes(int digit) {
+  return digit == static_cast<int>(BoardResult::WhiteWinsForfeit) ||
+         digit == static_cast<int>(BoardResult::BlackWinsForfeit);
+}
+
+ByeBoardCells ByeBoardCellsOf(bool byeIsWhite) {
+  return byeIsWhite ? ByeBoardCells{"0 1", "1 0"} : ByeBoardCells{"1 0", "0 1"};
+}
+
 int ListedBoards(const Tournament& t, int round) {
   if (round < 1 || round > t.MaxRound()) return 0;
   int boards = std::clamp(t.Boards(round), 0, t.MaxBoard());

@@ -21,6 +21,19 @@ PartialResult ParsePartialResult(const std::string& cell);
 // The BoardResult of two partial scores: 1-0 is a forfeit win, 0-1 a forfeit loss.
 int PartialPointsDigit(int white, int black);
 
+// A bye board: the BYE (id 0) on one side, on either colour after an exchange.
+bool IsByeBoard(int white, int black);
+// What a bye board can become: the bye itself (its player's forfeit win) or its
+// player's forfeit loss, neither with a colour or an opponent; no game.
+bool ByeBoardTakes(int digit);
+// The cells that give them: "1 0" the bye and "0 1" the forfeit loss, the other
+// way round when the BYE is the white side.
+struct ByeBoardCells {
+  const char* bye;
+  const char* forfeitLoss;
+};
+ByeBoardCells ByeBoardCellsOf(bool byeIsWhite);
+
 // Boards the round manager lists for a round: all but the dummy game of an odd round robin.
 int ListedBoards(const Tournament& t, int round);
 // True when a listed board of the round still reads " ... ".

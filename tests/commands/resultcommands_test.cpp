@@ -141,9 +141,10 @@ TEST_F(ResultEntryTest, RetypingReplacesTheResultAndUpdatesAgain) {
   EXPECT_EQ(TakeWritten(), With(kStandingsFiles, {"club-NRV-2.bak", "club.nrv", "result2.txt"}));
 }
 
-// A bye board is typed like any other: "0 1" turns the bye into a forfeit loss,
-// the BYE's side written into its own row 0; "1 0" gives the bye back.
-TEST_F(ResultEntryTest, AByeBoardTakesATypedResult) {
+// A bye board becomes only the bye or its player's forfeit loss, never a game:
+// "0 1" turns the bye into a forfeit loss, "1 0" gives it back. The BYE's side
+// keeps no points (its row is never saved).
+TEST_F(ResultEntryTest, AByeBoardTakesOnlyTheByeOrAForfeitLoss) {
   RegisterPlayers({2000, 1900, 1800});
   InFolder();
   StoreRound(1, {{1, 2, 9}, {3, 0, 3}});
@@ -159,18 +160,51 @@ TEST_F(ResultEntryTest, AByeBoardTakesATypedResult) {
   EXPECT_TRUE(out.updated) << "no board open: the round is applied again";
   EXPECT_EQ(theTournament.PairCode(2, 1), 30004);
   EXPECT_EQ(theTournament.Floater(3, 1), 0);
-  EXPECT_EQ(theTournament.Floater(0, 1), 1);
+  EXPECT_EQ(theTournament.Floater(0, 1), 0) << "the BYE keeps no points";
   EXPECT_EQ(theTournament.Result(3, 1), 4);
-  EXPECT_EQ(theTournament.Result(0, 1), 3);
   EXPECT_EQ(theTournament.Opponent(3, 1), 0);
   EXPECT_EQ(theTournament.Color(3, 1), 0);
   EXPECT_FLOAT_EQ(thePlayers[3].score, 0.0f);
+  EXPECT_FLOAT_EQ(thePlayers[3].sumDiffPartial, 0.0f);
 
   EXPECT_TRUE(EnterBoardResult(1, 2, "1 0").entered);
   EXPECT_EQ(theTournament.PairCode(2, 1), 30003);
+  EXPECT_EQ(theTournament.Floater(3, 1), 1);
   EXPECT_EQ(theTournament.Floater(0, 1), 0);
   EXPECT_EQ(theTournament.Result(3, 1), 3);
   EXPECT_FLOAT_EQ(thePlayers[3].score, 1.0f);
+
+  // Anything else is refused with what may be typed, in the board's orientation;
+  // after an exchange the BYE is white and the two cells change places.
+  const std::string asBlack =
+      "A bye board takes only the bye or a forfeit loss.&Type 1 0 for the bye or 0 1 for the "
+      "forfeit loss";
+  const std::string asWhite =
+      "A bye board takes only the bye or a forfeit loss.&Type 0 1 for the bye or 1 0 for the "
+      "forfeit loss";
+  for (const int code : {30003, 34}) {
+    theTournament.SetPairCode(2, 1, code);
+    for (const char* cell : {"2 0", "0 0", "0 3", "3 0", "1 1", "5 2"}) {
+      dialogs.Clear();
+      EXPECT_FALSE(EnterBoardResult(1, 2, cell).entered) << cell;
+      EXPECT_EQ(MessageTexts(), std::vector<std::string>{code == 34 ? asWhite : asBlack}) << cell;
+      EXPECT_EQ(theTournament.PairCode(2, 1), code) << cell;
+      EXPECT_EQ(theTournament.Floater(3, 1), 1) << cell;
+      EXPECT_EQ(theTournament.Floater(0, 1), 0) << cell;
+      EXPECT_EQ(theTournament.Color(3, 1), 0) << cell;
+      EXPECT_FLOAT_EQ(thePlayers[3].score, 1.0f) << cell;
+    }
+  }
+  // With the BYE as white, "1 0" is the forfeit loss.
+  dialogs.Clear();
+  EXPECT_TRUE(EnterBoardResult(1, 2, "1 0").entered);
+  EXPECT_EQ(theTournament.PairCode(2, 1), 33);
+  EXPECT_EQ(theTournament.Result(3, 1), 4);
+  EXPECT_EQ(theTournament.Floater(3, 1), 0);
+  EXPECT_EQ(theTournament.Floater(0, 1), 0);
+  EXPECT_EQ(theTournament.Opponent(3, 1), 0);
+  EXPECT_EQ(theTournament.Color(3, 1), 0);
+  EXPECT_FLOAT_EQ(thePlayers[3].score, 0.0f);
 }
 
 TEST_F(ResultEntryTest, RefusalsChangeNothing) {

@@ -387,6 +387,21 @@ TEST_F(SwissDubovEngineTest, TheByeGoesToTheLowestRatedOfTheLowestGroupWhoMayHav
             std::string::npos);
 }
 
+// The BYE's row is never saved: the floater flag of its board, which its point
+// against the BYE's none would set, is not kept there.
+TEST_F(SwissDubovEngineTest, TheByeKeepsNoFloaterFlag) {
+  Field(kDubov, 2,
+        {{1, '-', true, 2400},
+         {1, '-', true, 2300},
+         {1, '-', true, 2200},
+         {1, '-', true, 2100},
+         {1, '-', true, 2000}});
+  WiredEngine<SwissDubovEngine> engine;
+  ASSERT_EQ(engine.PairAndStore(5, 2), 1);
+  ASSERT_EQ(BoardPlayers(3, 2).second, 0) << "the bye board";
+  EXPECT_EQ(theTournament.Floater(0, 2), 0);
+}
+
 TEST_F(SwissDubovEngineTest, WholeRoundsWithTheirFloaterFlagsAndReports) {
   struct Case {
     const char* what;

@@ -186,6 +186,31 @@ TEST_F(RatingListReaderTest, RatingsAreKeptToFourDigitsAndControlCharactersLeave
   }
 }
 
+// K is kept to what the form takes, 0..100; FSI's K 0 still names the FIDE rating.
+TEST_F(RatingListReaderTest, KIsKeptToWhatTheFormTakes) {
+  struct Case {
+    RatingListKind kind;
+    std::string line;
+    int kcoeff;
+    int rtgfide;
+  };
+  const Case cases[] = {
+      {RatingListKind::NorvList, "Rossi;ITA;01.02.03;m;GM;1;2100;7;2000;2147483647", 100, 2100},
+      {RatingListKind::NorvList, "Rossi;ITA;01.02.03;m;GM;1;2100;7;2000;101", 100, 2100},
+      {RatingListKind::NorvList, "Rossi;ITA;01.02.03;m;GM;1;2100;7;2000;-3", 0, 2100},
+      {RatingListKind::NorvList, "Rossi;ITA;01.02.03;m;GM;1;2100;7;2000;40", 40, 2100},
+      {RatingListKind::FsiList, "VERDI LUCA;1800;;99999999999;ITA;;0;;m", 100, 0},
+      {RatingListKind::FsiList, "VERDI LUCA;1800;;-1;ITA;;0;;m", 0, 0},
+      {RatingListKind::FsiList, "VERDI LUCA;1800;;0;ITA;;0;;m", 0, 1800},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    ASSERT_TRUE(ReadRatingListRecord(c.kind, c.line)) << c.line;
+    EXPECT_EQ(thePlayers[1].kcoeff, c.kcoeff) << c.line;
+    EXPECT_EQ(thePlayers[1].rtgfide, c.rtgfide) << c.line;
+  }
+}
+
 TEST_F(RatingListReaderTest, UscfRegularAndQuickLines) {
   ExpectLines(RatingListKind::UscfRegularList, "ratinglist-uscf.txt",
               {

@@ -79,7 +79,7 @@ TEST_F(RegistrationTest, AddWithBlankFieldsStoresTheDefaultsAndClearsTheForm) {
 
   // Modify keeps the blanks typed around the name; the ID and Status cells stay.
   reg.SetStatus(0, Availability::Absent);
-  reg.SetCursor(0);
+  reg.ShowPlayer(0, form);  // a click on the row
   RegistrationForm again = Form("  Rossi Mario  ", "ITA", "FM", "2310");
   reg.ModifyPlayer(again);
   EXPECT_EQ(reg.Rows()[0].name, "  Rossi Mario  ");
@@ -161,7 +161,8 @@ TEST_F(RegistrationTest, CapacityRefusesAddButNotModify) {
     EXPECT_EQ(reg.RowCount(), c.capacity);
     EXPECT_EQ(MessageTexts(),
               std::vector<std::string>{"Too much players! Stop with the registration"});
-    reg.SetCursor(c.capacity - 1);
+    RegistrationForm shown;
+    reg.ShowPlayer(c.capacity - 1, shown);
     EXPECT_TRUE(reg.StorePlayer(PlayerRegistration::StoreMode::Modify, form));
     EXPECT_EQ(reg.Rows().back().name, "One Too Many");
   }
@@ -416,6 +417,97 @@ TEST_F(RegistrationTest, RowsMoveOnlyWhileTheRegistrationIsOpen) {
   EXPECT_FALSE(reg.MoveRow(0, 1));
   EXPECT_EQ(reg.CrossTablePlayer(0), 0);
   EXPECT_EQ(MessageTexts().back(), "Option available after the closure&of the registration");
+}
+
+// Modify changes the player the form shows, wherever the cursor is and however
+// the rows moved since; once the form shows nobody it changes nothing.
+TEST_F(RegistrationTest, ModifyChangesOnlyThePlayerTheFormShows) {
+  for (const char* n : {"A", "B", "C", "D"}) {
+    RegistrationForm f = Form(n);
+    reg.AddPlayer(f);
+  }
+  RegistrationForm form;
+  auto typeAndModify = [&] {
+    form.name = "Typed";
+    form.idfide = "4242";
+    reg.ModifyPlayer(form);
+  };
+  const auto before = reg.Rows();
+
+  reg.ShowPlayer(1, form);
+  reg.ClearMask(form);
+  typeAndModify();
+  EXPECT_EQ(reg.Rows(), before) << "after Clear Mask";
+
+  RegistrationForm added = Form("E");
+  reg.AddPlayer(added);
+  const auto withE = reg.Rows();
+  form = added;  // the form as the add left it
+  typeAndModify();
+  EXPECT_EQ(reg.Rows(), withE) << "after Add";
+
+  reg.ShowPlayer(4, form);
+  reg.SetCursor(4);
+  dialogs.Answer("yes");
+  reg.RemovePlayer(form);
+  ASSERT_EQ(reg.Rows(), before);
+  typeAndModify();
+  EXPECT_EQ(reg.Rows(), before) << "after Remove";
+
+  reg.StorePlayerList();
+  reg.ShowPlayer(0, form);
+  reg.FillPlayerList();
+  typeAndModify();
+  EXPECT_EQ(reg.Rows(), before) << "after a new list";
+
+  // C shown, the cursor elsewhere, the rows moved and sorted: C is changed.
+  reg.ShowPlayer(2, form);
+  reg.SetCursor(0);
+  ASSERT_TRUE(reg.MoveRow(2, -1));
+  reg.SortByColumn(PlayerRegistration::kColName);
+  reg.SortByColumn(PlayerRegistration::kColRatFide);
+  typeAndModify();
+  EXPECT_EQ(Names(reg), (std::vector<std::string>{"A", "B", "Typed", "D"}));
+  EXPECT_EQ(reg.Rows()[2].idfide, 4242);
+  EXPECT_EQ(reg.ShownRow(), -1) << "the form is cleared";
+}
+
+// K takes 0..100 as the form does; a K beyond is refused with the form kept.
+TEST_F(RegistrationTest, KOutsideZeroToHundredIsRefusedAndTheFormKept) {
+  struct Case {
+    const char* typed;
+    bool stored;
+    int k;
+  };
+  const Case cases[] = {
+      {"0", true, 0},    {"", true, 0},    {"40", true, 40},         {"100", true, 100},
+      {"101", false, 0}, {"-1", false, 0}, {"2147483647", false, 0}, {"99999999999", false, 0}};
+  const std::string refusal = "The K coefficient must be a number from 0 to 100";
+  for (const Case& c : cases) {
+    for (const auto mode :
+         {PlayerRegistration::StoreMode::Add, PlayerRegistration::StoreMode::Modify}) {
+      reg.Clear();
+      dialogs.Clear();
+      RegistrationForm first = Form("First");
+      reg.AddPlayer(first);
+      RegistrationForm form = Form("Rossi");
+      if (mode == PlayerRegistration::StoreMode::Modify) reg.ShowPlayer(0, form);
+      form.name = "Rossi";
+      form.kcoeff = c.typed;
+      const bool adding = mode == PlayerRegistration::StoreMode::Add;
+      EXPECT_EQ(reg.StorePlayer(mode, form), c.stored) << c.typed << " add " << adding;
+      if (c.stored) {
+        EXPECT_EQ(reg.Rows().back().kcoeff, c.k) << c.typed;
+        EXPECT_TRUE(dialogs.Messages().empty()) << c.typed;
+      } else {
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{refusal}) << c.typed;
+        EXPECT_EQ(form.kcoeff, c.typed) << "the form keeps what was typed";
+        EXPECT_EQ(form.name, "Rossi");
+        EXPECT_EQ(Names(reg), std::vector<std::string>{"First"}) << c.typed << " add " << adding;
+        EXPECT_EQ(reg.Rows()[0].kcoeff, 0);
+      }
+    }
+  }
 }
 
 class FlagCopyTest : public RegistrationTest {

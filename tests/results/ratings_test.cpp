@@ -258,6 +258,31 @@ TEST_F(RatingsTest, AFileWithRatingsBeyondFourDigitsOpensAndItsStandingsAreCompu
   EXPECT_FLOAT_EQ(thePlayers[4].RatingChange, -4.0f);
 }
 
+// A K beyond what the form takes, edited into a file, is read as its nearest
+// bound: the file opens and the rating change stays that of a K the form takes.
+TEST_F(RatingsTest, AKBeyondZeroToHundredInAFileIsReadAsItsBound) {
+  struct Case {
+    const char* k;
+    int read;
+  };
+  const Case cases[] = {{"40", 40},           {"100", 100}, {"101", 100},      {"2147483647", 100},
+                        {"99999999999", 100}, {"-5", 0},    {"-2147483648", 0}};
+  const std::string fixture = ReadFileText(FixturePath("swiss7-round2.nrv"));
+  const std::string alfa = "    1001; 2100;20; 1";
+  for (const Case& c : cases) {
+    std::string text = fixture;
+    text.replace(text.find(alfa), alfa.size(), std::string("    1001; 2100;") + c.k + "; 1");
+    const std::string path = TempFolder() + "k.nrv";
+    std::ofstream(path, std::ios::binary) << text;
+    ASSERT_TRUE(ReadTournamentFile(path)) << c.k;
+    EXPECT_EQ(thePlayers[1].kcoeff, c.read) << c.k;
+    UpdateStandings(theTournament);
+    // Wins against 1800 (300 below: 0.85) and 1620 (480, counted 350: 0.89):
+    // We = 1.74, counted 1.7; (2 - 1.7) x K.
+    EXPECT_FLOAT_EQ(thePlayers[1].RatingChange, static_cast<float>(c.read * 3 / 10)) << c.k;
+  }
+}
+
 TEST(FidePerformanceFormula, AverageNotRounded) {
   // 2000.25 + dp[75] = 2193.25.
   EXPECT_EQ(FidePerformance(8001, 3, 4), 2193);
@@ -290,4 +315,18 @@ TEST(RatingChangeOfATotal, SecondDecimalFiveGoesDown) {
   EXPECT_EQ(RatingChangeOf(5, 4.45, 10), 6);
   EXPECT_EQ(RatingChangeOf(5, 4.46, 10), 5);
   EXPECT_EQ(RatingChangeOf(1, 0.2, 0), 0);
+}
+
+// No K can overflow the change: one outside 0..100 counts as its nearest bound.
+TEST(RatingChangeOfATotal, KIsHeldWithinZeroToHundred) {
+  struct Case {
+    double points, expected;
+    int k, change;
+  };
+  const Case cases[] = {
+      {1, 0.5, 100, 50},  {1, 0.5, 101, 50}, {3, 0, INT_MAX, 300}, {0, 3, INT_MAX, -300},
+      {3, 0, INT_MIN, 0}, {1, 0.5, -20, 0},  {25, 0, 100, 2500},   {0, 25, INT_MAX, -2500},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(RatingChangeOf(c.points, c.expected, c.k), c.change) << c.points << " " << c.k;
 }

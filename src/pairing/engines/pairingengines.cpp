@@ -38,7 +38,10 @@ int StoreRoundPairing(Tournament& t, const RoundPairing& result, int round,
     t.SetPairCode(++board, round, t.EncodePair(id, 0, kByeBoardDigit));
   t.SetPairCode(0, round, board);
   RecordHalfPointByes(t, result.halfPointByes, round);
-  for (const FloaterMark& mark : result.floaterMarks) t.SetFloater(mark.player, round, mark.flag);
+  // The BYE's row is never saved: a mark there would make the standings differ
+  // once the tournament is opened again.
+  for (const FloaterMark& mark : result.floaterMarks)
+    if (mark.player != 0) t.SetFloater(mark.player, round, mark.flag);
   return 1;
 }
 

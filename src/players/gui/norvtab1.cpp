@@ -21,6 +21,7 @@
 
 #include "core/gui/qtr.h"
 #include "core/gui/relativecolumnwidths.h"
+#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "players/gui/printtabledlg.h"
 
@@ -125,7 +126,9 @@ NorvTab1::NorvTab1(PlayerRegistration& registration, QWidget* parent)
   editRatFIDE = Field(box, 4, new QIntValidator(0, 9999, this));
   editIDNat = Field(box, 8, noSemicolon);
   editRatNat = Field(box, 4, new QIntValidator(0, 9999, this));
-  kcoeff = Field(box, 2, new QIntValidator(0, 100, this));
+  // Three characters, so that a K of 100 (from a list or a file) shows whole and a
+  // Modify does not store it cut to 10.
+  kcoeff = Field(box, 3, new QIntValidator(0, kMaxKCoefficient, this));
   struct Entry {
     const char* label;
     QWidget* field;
@@ -207,8 +210,12 @@ NorvTab1::NorvTab1(PlayerRegistration& registration, QWidget* parent)
   connect(arr, &QTableWidget::cellClicked, this, &NorvTab1::CellClicked);
   connect(arr, &QTableWidget::cellDoubleClicked, this,
           [this](int row, int) { ModifyCrossTable(row); });
-  connect(arr, &QTableWidget::currentCellChanged, this,
-          [this](int row) { registration_.SetCursor(row); });
+  // The form always shows the current row, however the person moves it (click,
+  // keys, the list's own search); a refresh moves it with its signals blocked.
+  connect(arr, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow) {
+    registration_.SetCursor(row);
+    if (row != previousRow) ShowPlayer(row);
+  });
   connect(arr, &QWidget::customContextMenuRequested, this, &NorvTab1::ShowContextMenu);
 
   Refresh();
@@ -257,7 +264,7 @@ void NorvTab1::DeletePlayer() {
 
 void NorvTab1::ClearMask() {
   RegistrationForm f = ReadForm();
-  PlayerRegistration::ClearMask(f);
+  registration_.ClearMask(f);
   WriteForm(f);
   editName->setFocus();
 }

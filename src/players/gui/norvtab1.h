@@ -35,6 +35,7 @@ class NorvTab1 : public QWidget {
   // ---- operations of the tab
   void DeletePlayer();
   void ClearMask();
+  // The form shows the row: on every change of the current row by the person.
   void ShowPlayer(int row);
   void SortByColumn(int column);
   int CountStatus() const { return registration_.CountStatus(); }

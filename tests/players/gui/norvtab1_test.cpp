@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
+#include <functional>
+#include <set>
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
@@ -52,6 +54,13 @@ std::vector<QStringList> Shown(const QTableWidget* table) {
     rows.push_back(cells);
   }
   return rows;
+}
+
+// The same as one text, a line a row: readable when a test fails.
+std::string ShownText(const QTableWidget* table) {
+  std::string text;
+  for (const QStringList& row : Shown(table)) text += row.join(';').toStdString() + "\n";
+  return text;
 }
 }  // namespace
 
@@ -117,6 +126,9 @@ TEST_F(NorvTab1Test, FormRefusesSeparatorsAndShowsAClickedRow) {
   EXPECT_EQ(tab.editRatFIDE->text(), "2410");  // four digits at most
   // The eight characters the tournament file keeps of a birthday.
   EXPECT_EQ(tab.editBirth->text(), "01.02.20");
+  // K takes three digits, so that 100 fits (a K beyond is refused when stored).
+  Type(tab.kcoeff, "1005");
+  EXPECT_EQ(tab.kcoeff->text(), "100");
   QTest::mouseClick(tab.btnAdd, Qt::LeftButton);
   AddByHand(tab, "Alba", "ger", "2100", false);
 
@@ -164,6 +176,90 @@ TEST_F(NorvTab1Test, UnlistedTitlesShareOneExtraEntry) {
     EXPECT_EQ(tab.editTitle->currentText(), s.shown);
     EXPECT_EQ(tab.editTitle->count(), s.entries) << s.shown;
   }
+}
+
+// However the person moves the current row (mouse, keys, the list's own search),
+// the form shows that row, and "Modify Player" writes it back to that very row:
+// no other player is overwritten.
+TEST_F(NorvTab1Test, TheFormFollowsTheCurrentRowAndModifyChangesOnlyItsPlayer) {
+  constexpr int kRows = 60;
+  constexpr int kZeta = 37;
+  for (int i = 1; i <= kRows; ++i) {
+    PlayerRecord& p = thePlayers[i];
+    p.name = i == kZeta + 1 ? "Zeta Zoe" : "Player " + std::to_string(i);
+    p.country = "ITA";
+    p.birthday = "01.01.90";
+    p.gender = i % 2 ? "m" : "f";
+    p.title = "--";
+    p.idfide = 800000 + i;
+    p.rtgfide = 1000 + i;
+    p.idnat = std::to_string(i);
+    p.kcoeff = i == kZeta + 1 ? 100 : 20;  // the highest K shows whole
+    p.status = Availability::Available;
+  }
+  registration.AppendPlayerRows(1, kRows);
+  NorvTab1 tab(registration);
+  tab.resize(900, 500);
+  tab.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+  const auto before = Shown(tab.arr);
+  const std::string beforeText = ShownText(tab.arr);
+  // Row 1 clicked, then Ctrl+End: Modify must not give the last player row 1's data.
+  ClickCell(tab.arr, 0, PlayerRegistration::kColName);
+  QTest::keyClick(tab.arr, Qt::Key_End, Qt::ControlModifier);
+  QTest::mouseClick(tab.btnModify, Qt::LeftButton);
+  EXPECT_EQ(ShownText(tab.arr), beforeText);
+
+  struct Step {
+    const char* what;
+    std::function<void()> move;
+    int row;  // the row then current; -1: wherever the key took it
+  };
+  const Step steps[] = {
+      {"click row 1", [&] { ClickCell(tab.arr, 0, PlayerRegistration::kColName); }, 0},
+      {"Ctrl+End", [&] { QTest::keyClick(tab.arr, Qt::Key_End, Qt::ControlModifier); }, kRows - 1},
+      {"Ctrl+Home", [&] { QTest::keyClick(tab.arr, Qt::Key_Home, Qt::ControlModifier); }, 0},
+      {"Down", [&] { QTest::keyClick(tab.arr, Qt::Key_Down); }, 1},
+      {"Down", [&] { QTest::keyClick(tab.arr, Qt::Key_Down); }, 2},
+      {"Page Down", [&] { QTest::keyClick(tab.arr, Qt::Key_PageDown); }, -1},
+      {"Up", [&] { QTest::keyClick(tab.arr, Qt::Key_Up); }, -1},
+      {"search", [&] { QTest::keyClicks(tab.arr, "Zet"); }, kZeta},
+      {"Page Up", [&] { QTest::keyClick(tab.arr, Qt::Key_PageUp); }, -1},
+  };
+  int previous = -1;
+  for (const Step& s : steps) {
+    s.move();
+    const int row = tab.arr->currentRow();
+    if (s.row >= 0) {
+      EXPECT_EQ(row, s.row) << s.what;
+    } else {
+      EXPECT_NE(row, previous) << s.what << ": the key moved the row";
+    }
+    ASSERT_GE(row, 0) << s.what;
+    previous = row;
+    EXPECT_EQ(tab.editName->text(), before[row][PlayerRegistration::kColName]) << s.what;
+    EXPECT_EQ(tab.editIDFIDE->text(), before[row][PlayerRegistration::kColIdFide]) << s.what;
+    EXPECT_EQ(tab.kcoeff->text(), before[row][PlayerRegistration::kColK]) << s.what;
+    QTest::mouseClick(tab.btnModify, Qt::LeftButton);
+    EXPECT_EQ(ShownText(tab.arr), beforeText) << s.what << ": Modify changed another player";
+  }
+  std::set<QString> ids;
+  for (const QStringList& r : Shown(tab.arr)) ids.insert(r[PlayerRegistration::kColIdFide]);
+  EXPECT_EQ(ids.size(), static_cast<size_t>(kRows)) << "two players share a FIDE id";
+
+  // The form cleared (after Modify, or by "Clear Mask") shows nobody: Modify then
+  // changes nothing, whatever is typed, until the person picks a row again.
+  Type(tab.editName, "Nobody");
+  Type(tab.editIDFIDE, "1");
+  QTest::mouseClick(tab.btnModify, Qt::LeftButton);
+  EXPECT_EQ(ShownText(tab.arr), beforeText);
+  QTest::keyClick(tab.arr, Qt::Key_Down);
+  EXPECT_EQ(tab.editName->text(), before[tab.arr->currentRow()][PlayerRegistration::kColName]);
+  QTest::mouseClick(tab.btnClear, Qt::LeftButton);
+  Type(tab.editName, "Nobody");
+  QTest::mouseClick(tab.btnModify, Qt::LeftButton);
+  EXPECT_EQ(ShownText(tab.arr), beforeText);
+  EXPECT_TRUE(dialogs.Messages().empty());
 }
 
 class PrintTableDlgTest : public NorvTab1Test {

@@ -146,19 +146,29 @@ TEST_F(RoundManagerTest, TypingTheResultsOfARoundUpdatesEverything) {
   EXPECT_TRUE(fs::exists(theTournament.webFolder + "playercard.html"));
 }
 
-// The bye's row takes a result like any board: the arbiter turns Elsa's bye
-// into a forfeit loss, the BYE's point going into its own row.
-TEST_F(RoundManagerTest, TheByeRowTakesAResultLikeAnyBoard) {
+// The bye's row takes only what a bye can become: the arbiter turns Elsa's bye
+// into a forfeit loss; a game against the BYE is refused with what to type.
+TEST_F(RoundManagerTest, TheByeRowTakesOnlyTheByeOrAForfeitLoss) {
+  tab->arrp->setCurrentCell(2, kPartial);
+  Type("2 0");
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"A bye board takes only the bye or a forfeit loss.&Type 1 0 "
+                                     "for the bye or 0 1 for the forfeit loss"});
+  EXPECT_EQ(Cell(2, kTotal), "1F- 0");
+  EXPECT_EQ(theTournament.PairCode(3, 1), 50003);
+  EXPECT_EQ(tab->arrp->currentRow(), 2);
+
+  dialogs.Clear();
   tab->arrp->setCurrentCell(2, kPartial);
   Type("0 1");
   EXPECT_EQ(Cell(2, kTotal), "0 -1F");
   EXPECT_EQ(Cell(2, kWhitePoints), "0");
-  EXPECT_EQ(Cell(2, kBlackPoints), "1");
+  EXPECT_EQ(Cell(2, kBlackPoints), "0") << "the BYE keeps no points";
   EXPECT_EQ(Cell(2, kPartial), "");
   EXPECT_EQ(tab->arrp->currentRow(), 0) << "on to the first board still open";
   EXPECT_EQ(theTournament.PairCode(3, 1), 50004);
   EXPECT_EQ(theTournament.Floater(5, 1), 0);
-  EXPECT_EQ(theTournament.Floater(0, 1), 1);
+  EXPECT_EQ(theTournament.Floater(0, 1), 0);
   EXPECT_TRUE(dialogs.Messages().empty());
 }
 
