@@ -19,6 +19,7 @@
 #include "core/gui/qtfdocument.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "outputs/badges.h"
 #include "outputs/gui/documentprint.h"
 #include "outputs/gui/norvtab4.h"
 #include "outputs/gui/qtfeditor.h"
@@ -96,10 +97,38 @@ void MakeBadges(benchmark::State& state, void (NorvTab4::*make)()) {
   }
 }
 
+// The print of what the output tab shows, painted to PDF: the pages as the
+// preview and the printer get them.
+void PrintOutput(benchmark::State& state, int kind) {
+  SetUpTournament(static_cast<int>(state.range(0)));
+  NorvTab4 tab;
+  tab.resize(1000, 700);
+  tab.show();
+  if (!tab.ShowOutput(kind)) std::abort();
+  LayOut(*tab.editorQTF);
+  const auto pdf = std::filesystem::temp_directory_path() / "norv-bench-output.pdf";
+  for (auto _ : state) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    DocumentPrint::Print(*tab.editorQTF->document(), kQtfOutputPage, printer);
+  }
+  std::filesystem::remove(pdf);
+}
+
 void BM_RankingList(benchmark::State& state) { ShowOutput(state, kOutputRankingList); }
+void BM_PrintRankingList(benchmark::State& state) { PrintOutput(state, kOutputRankingList); }
+void BM_PrintPairingList(benchmark::State& state) { PrintOutput(state, kOutputPairing); }
 void BM_PairingList(benchmark::State& state) { ShowOutput(state, kOutputPairing); }
 void BM_BoardCards(benchmark::State& state) { ShowOutput(state, kOutputBoardCard); }
 void BM_Badges(benchmark::State& state) { MakeBadges(state, &NorvTab4::MakeBadge); }
+// The writer alone: the text of the badges with their flags.
+void BM_BadgesText(benchmark::State& state) {
+  SetUpTournament(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(SmallBadgesQtf(theTournament, thePlayers));
+  state.counters["MB"] =
+      static_cast<double>(SmallBadgesQtf(theTournament, thePlayers).size()) / 1e6;
+}
 void BM_LargeBadges(benchmark::State& state) { MakeBadges(state, &NorvTab4::MakeLargeBadge); }
 
 // Hostile documents as a view reads and lays them out on the output tab's page
@@ -171,6 +200,56 @@ BENCHMARK(BM_PrintHeaderHoldingATable)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+// Tables within tables `depth` levels deep, each a table of two columns with a
+// header row whose body rows hold a word in one cell and a table of the level
+// below in the other; the innermost cells hold text, as much as makes the whole
+// some 118 KB. Levels past the reader's deepest table read as paragraphs.
+std::string NestedHeaderTables(int depth, int rows, const std::string& text, bool header) {
+  if (depth == 0) return "[s0; " + text + "]";
+  std::string q =
+      header ? "[ {{3000:7000h1 [s0;* Name]::[s0;* Content]" : "[ {{3000:7000 [s0; -]::[s0; -]";
+  for (int r = 0; r < rows; ++r)
+    q += "::[s0; row" + std::to_string(r) +
+         "]::" + NestedHeaderTables(depth - 1, rows, text, header);
+  return q + "}}&]";
+}
+
+std::string NestedHeaderTablesOfSize(int depth, bool header, size_t size) {
+  const int rows = 2;
+  std::string words;
+  while (NestedHeaderTables(depth, rows, words + "word ", header).size() <= size) words += "word ";
+  return NestedHeaderTables(depth, rows, words, header);
+}
+
+// The nested tables (arg 0: depth; arg 1: with header rows) laid out on the
+// pages of a print, and printed whole to PDF.
+void NestedTablesPrint(benchmark::State& state, bool paint) {
+  const std::string qtf =
+      NestedHeaderTablesOfSize(static_cast<int>(state.range(0)), state.range(1) != 0, 118'000);
+  const auto document = QtfDocument(qtf);
+  const auto pdf = std::filesystem::temp_directory_path() / "norv-bench-nested.pdf";
+  for (auto _ : state) {
+    if (!paint) {
+      benchmark::DoNotOptimize(DocumentPrint::Paged(*document, QSizeF(4750, 6074)));
+      continue;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    DocumentPrint::Print(*document, QSizeF(4750, 6074), printer);
+  }
+  state.counters["KB"] = static_cast<double>(qtf.size()) / 1000;
+  state.counters["fits"] = QtfFitsViews(qtf) ? 1 : 0;
+  std::filesystem::remove(pdf);
+}
+void BM_PagesOfNestedTables(benchmark::State& state) { NestedTablesPrint(state, false); }
+void BM_PrintNestedTables(benchmark::State& state) { NestedTablesPrint(state, true); }
+BENCHMARK(BM_PagesOfNestedTables)
+    ->ArgsProduct({{5, 6, 7}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_PrintNestedTables)->Args({7, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The output tab's text view on a report of N bytes of 80-character lines, and
 // on one line of N characters: refused past the views' bounds without a layout.
 void ShowText(benchmark::State& state, bool oneLine) {
@@ -207,6 +286,9 @@ BENCHMARK(BM_TextLine)->Arg(5'000)->Arg(500'000)->Unit(benchmark::kMillisecond)-
 
 BENCHMARK(BM_RankingList)->Arg(999)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PairingList)->Arg(999)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PrintRankingList)->Arg(999)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PrintPairingList)->Arg(999)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BoardCards)->Arg(999)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Badges)->Arg(999)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BadgesText)->Arg(999)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LargeBadges)->Arg(999)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_map>
 
 #include "core/base64.h"
 #include "core/escape.h"
@@ -48,9 +49,23 @@ std::string FlagObject(const std::string& path, FlagSize size) {
   return StrFormat("@@PNG:%d&%d(", size.cx, size.cy) + EncodeBase64(png) + ")";
 }
 
-std::string FlagOrFallback(const std::string& path, FlagSize size, const std::string& fallback) {
-  return path.empty() ? fallback : FlagObject(path, size);
-}
+// The flag objects of one document, each read and encoded once: the players of
+// a federation share its flag, and its data is most of the document.
+class FlagObjects {
+ public:
+  FlagObjects(FlagSize size, const std::string& fallback) : size_(size), fallback_(fallback) {}
+  const std::string& Of(const std::string& path) {
+    if (path.empty()) return fallback_;
+    const auto found = objects_.find(path);
+    if (found != objects_.end()) return found->second;
+    return objects_.emplace(path, FlagObject(path, size_)).first->second;
+  }
+
+ private:
+  FlagSize size_;
+  std::string fallback_;
+  std::unordered_map<std::string, std::string> objects_;
+};
 
 std::string BadgeName(const PlayerRecord& p, size_t length) {
   return EscapeQtf(TrimRight(Utf8Left(p.name, length)));
@@ -105,21 +120,20 @@ std::string WriteBadges(const Tournament& t, const char* name, const std::string
 }  // namespace
 
 std::string SmallBadgesQtf(const Tournament& t, const PlayerTable& players) {
-  const std::string fallback = FlagObject(FlagPath(t.hostfed), kSmallFlag);
+  FlagObjects flags(kSmallFlag, FlagObject(FlagPath(t.hostfed), kSmallFlag));
   return Badges(t, kSmallPerPage, [&](int id) {
     const PlayerRecord& p = players[id];
-    return SmallBadge(p, FlagOrFallback(FlagPath(p.country), kSmallFlag, fallback));
+    return SmallBadge(p, flags.Of(FlagPath(p.country)));
   });
 }
 
 std::string LargeBadgesQtf(const Tournament& t, const PlayerTable& players) {
   const std::string fallbackPath = FlagPath(t.hostfed);
-  const std::string fallback = FlagObject(fallbackPath, kLargeFlag);
+  FlagObjects flags(kLargeFlag, FlagObject(fallbackPath, kLargeFlag));
   return Badges(t, kLargePerPage, [&](int id) {
     const PlayerRecord& p = players[id];
     const std::string path = p.country.size() == 3 ? FlagPath(p.country) : fallbackPath;
-    return LargeBadge(p, FlagOrFallback(path, kLargeFlag, fallback),
-                      CountryName(p.country, t.hostfed));
+    return LargeBadge(p, flags.Of(path), CountryName(p.country, t.hostfed));
   });
 }
 

@@ -474,6 +474,7 @@ class QtfReader {
   }
 
   void NewParagraph() {
+    KeepWordWhole();
     cursor_.insertBlock(InForce(stack_.back().paragraph), stack_.back().chars);
   }
 
@@ -860,6 +861,7 @@ class QtfReader {
   void StartTable() {
     Flush();
     ApplyPendingBreak();
+    KeepWordWhole();  // the paragraph before a table in a cell
     pos_ += 2;
     if (tables_.size() >= static_cast<size_t>(kQtfDeepestTable)) return StartFlatTable();
     const std::vector<int> widths = ReadWidths();
@@ -883,6 +885,7 @@ class QtfReader {
 
   void NextCell() {
     Flush();
+    KeepWordWhole();
     OpenTable& t = tables_.back();
     stack_.resize(t.depth);  // a bracket left open in a cell ends with it
     pos_ += 2;
@@ -947,6 +950,7 @@ class QtfReader {
   }
 
   void CloseTable() {
+    KeepWordWhole();
     OpenTable& t = tables_.back();
     stack_.resize(std::min(stack_.size(), t.depth));
     DropUnusedRows(t);
@@ -961,7 +965,6 @@ class QtfReader {
       t.table->cellAt(t.row, c).setFormat(MakeCellFormat(t.cell, t.codes));
     for (const SpanAt& s : FitSpans(t.spans, t.table->rows(), t.table->columns()))
       Merge(*t.table, s);
-    KeepWordsWhole(*t.table);
     cursor_ = t.table->lastCursorPosition();
     cursor_.movePosition(QTextCursor::NextBlock);
     tables_.pop_back();
@@ -969,23 +972,14 @@ class QtfReader {
 
   // A paragraph of a cell without a blank is one word, which the QTF layout
   // never breaks: its column takes the width of its widest word. Qt would break
-  // it where a narrow column ends, or after a hyphen ("IdW-IdB").
-  static void KeepWordsWhole(QTextTable& table) {
-    for (int r = 0; r < table.rows(); ++r) {
-      for (int c = 0; c < table.columns(); ++c) {
-        const QTextTableCell cell = table.cellAt(r, c);
-        if (cell.row() != r || cell.column() != c) continue;  // a merged cell, once
-        const QTextBlock last = cell.lastCursorPosition().block();
-        for (QTextBlock b = cell.firstCursorPosition().block(); b.isValid(); b = b.next()) {
-          if (IsOneWord(b.text())) {
-            QTextBlockFormat f = b.blockFormat();
-            f.setNonBreakableLines(true);
-            QTextCursor(b).setBlockFormat(f);
-          }
-          if (b == last) break;
-        }
-      }
-    }
+  // it where a narrow column ends, or after a hyphen ("IdW-IdB"). Set as the
+  // paragraph ends, while the cursor stands in it: a pass over the table's
+  // cells afterwards costs more than the table's layout.
+  void KeepWordWhole() {
+    if (tables_.empty() || !IsOneWord(cursor_.block().text())) return;
+    QTextBlockFormat f = cursor_.blockFormat();
+    f.setNonBreakableLines(true);
+    cursor_.setBlockFormat(f);
   }
 
   static bool IsOneWord(const QString& text) {
@@ -1082,63 +1076,6 @@ class QtfReader {
 };
 
 }  // namespace
-
-namespace {
-
-// The height of a table's header rows as laid out without pages.
-qreal HeaderHeight(const QTextDocument& document, const QTextTable& table) {
-  QAbstractTextDocumentLayout* layout = document.documentLayout();
-  const QRectF frame = layout->frameBoundingRect(const_cast<QTextTable*>(&table));
-  const int header = table.format().headerRowCount();
-  if (header >= table.rows()) return frame.height();
-  const QTextBlock below = table.cellAt(header, 0).firstCursorPosition().block();
-  return layout->blockBoundingRect(below).top() - frame.top();
-}
-
-void DropHeaderRows(QTextTable& table) {
-  QTextTableFormat f = table.format();
-  f.setHeaderRowCount(0);
-  table.setFormat(f);
-}
-
-// What the header rows hold, in positions of the document: their characters
-// and their cells, those of a table inside them included.
-int HeaderSize(const QTextTable& table) {
-  const int header = std::min(table.format().headerRowCount(), table.rows());
-  if (header <= 0 || table.columns() <= 0) return 0;
-  return table.cellAt(header - 1, table.columns() - 1).lastPosition() -
-         table.cellAt(0, 0).firstPosition();
-}
-
-// Drops the header rows of every table, at any depth, for which `drop` holds.
-template <class Drop>
-void DropHeaderRowsWhere(QTextFrame* frame, const Drop& drop) {
-  for (QTextFrame* child : frame->childFrames()) {
-    auto* table = qobject_cast<QTextTable*>(child);
-    if (table && table->format().headerRowCount() > 0 && drop(*table)) DropHeaderRows(*table);
-    DropHeaderRowsWhere(child, drop);
-  }
-}
-
-}  // namespace
-
-void LayOutOnPages(QTextDocument& document, QSizeF page) {
-  // Header rows are painted again on every page of their table. Those that hold
-  // more than column titles (a table of thousands of cells, pages of text) would
-  // cost every page of the print their paint, and those that take half a page
-  // or more cannot be repeated: such tables print their header rows once. The
-  // first are found before any layout, which a change of format would undo.
-  DropHeaderRowsWhere(document.rootFrame(), [](const QTextTable& table) {
-    return HeaderSize(table) > kQtfLargestRepeatedHeader;
-  });
-  document.setPageSize(QSizeF(page.width(), -1));
-  document.documentLayout()->documentSize();
-  DropHeaderRowsWhere(document.rootFrame(), [&](const QTextTable& table) {
-    return HeaderHeight(document, table) * 2 >= page.height();
-  });
-  document.setPageSize(page);
-  document.documentLayout()->documentSize();
-}
 
 QByteArray QtfPictureData(const QTextDocument& document, const QString& name) {
   const QVariant data = document.resource(QTextDocument::ImageResource, PictureDataUrl(name));

@@ -84,16 +84,6 @@ inline constexpr const char* kQtfTooLargeText =
 std::unique_ptr<QTextDocument> QtfDocument(const std::string& qtf);
 // QTF as HTML, for labels and other widgets that take rich text.
 QString QtfToHtml(const std::string& qtf);
-// The most that header rows repeated on every page of a print may hold, in
-// characters and cells (a table inside them counted with its own): column
-// titles take a few hundred.
-inline constexpr int kQtfLargestRepeatedHeader = 2'000;
-// Lays the document out on pages of the size (pixels), as a print does. Header
-// rows repeat on every page; a page layout cannot repeat them when they take
-// half a page or more, and a print would paint them again on every page when
-// they hold more than kQtfLargestRepeatedHeader: such tables print their header
-// rows once.
-void LayOutOnPages(QTextDocument& document, QSizeF page);
 // The PNG data of a picture the reader put into the document, as it was read;
 // empty for any other picture. The document keeps the picture itself decoded.
 QByteArray QtfPictureData(const QTextDocument& document, const QString& name);

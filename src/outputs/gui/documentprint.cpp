@@ -1,35 +1,78 @@
 #include "outputs/gui/documentprint.h"
 
+#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
+#include <algorithm>
 
 #include "core/gui/qtfdocument.h"
 
 namespace norv {
+
+namespace {
+
+// A wait shorter than this shows the busy cursor only.
+constexpr int kProgressAfterMs = 2000;
+
+// The pages to paint, from 0: the printer's range, or all.
+std::pair<int, int> PageRange(const QPrinter& printer, int count) {
+  if (printer.fromPage() <= 0) return {0, count - 1};
+  return {printer.fromPage() - 1, std::min(printer.toPage(), count) - 1};
+}
+
+}  // namespace
 
 DocumentPrint::Preview& DocumentPrint::PreviewHook() {
   static Preview hook;
   return hook;
 }
 
-std::unique_ptr<QTextDocument> DocumentPrint::Paged(const QTextDocument& document,
-                                                    QSizeF pageDots) {
-  std::unique_ptr<QTextDocument> paged(document.clone());
-  LayOutOnPages(*paged, QSizeF(QtfDotsToPixels(static_cast<int>(pageDots.width())),
-                               QtfDotsToPixels(static_cast<int>(pageDots.height()))));
-  return paged;
+std::unique_ptr<QtfPages> DocumentPrint::Paged(const QTextDocument& document, QSizeF pageDots) {
+  return std::make_unique<QtfPages>(document,
+                                    QSizeF(QtfDotsToPixels(static_cast<int>(pageDots.width())),
+                                           QtfDotsToPixels(static_cast<int>(pageDots.height()))));
 }
 
-void DocumentPrint::Print(const QTextDocument& document, QSizeF pageDots, QPrinter& printer) {
-  Paged(document, pageDots)->print(&printer);
+bool DocumentPrint::Print(const QtfPages& pages, QPrinter& printer, const QString& title,
+                          QWidget* parent) {
+  const auto [first, last] = PageRange(printer, pages.Count());
+  QPainter painter(&printer);
+  if (!painter.isActive()) return true;
+  painter.scale(printer.width() / pages.PageSize().width(),
+                printer.height() / pages.PageSize().height());
+  QProgressDialog progress(parent);
+  progress.setWindowTitle(title);
+  progress.setLabelText(title);
+  progress.setRange(first, last + 1);
+  progress.setMinimumDuration(kProgressAfterMs);
+  progress.setWindowModality(Qt::WindowModal);
+  // Printers that make no copies of their own get each page as often as asked.
+  const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+  for (int page = first; page <= last; ++page) {
+    progress.setValue(page);
+    if (progress.wasCanceled()) {
+      printer.abort();
+      return false;
+    }
+    for (int copy = 0; copy < copies; ++copy) {
+      if (page > first || copy > 0) printer.newPage();
+      pages.Paint(painter, page);
+    }
+  }
+  return true;
+}
+
+bool DocumentPrint::Print(const QTextDocument& document, QSizeF pageDots, QPrinter& printer) {
+  return Print(*Paged(document, pageDots), printer);
 }
 
 void DocumentPrint::ShowPreview(const QTextDocument& document, QSizeF pageDots,
                                 const QString& title, QWidget* parent) {
-  const std::unique_ptr<QTextDocument> paged = Paged(document, pageDots);
+  const std::unique_ptr<QtfPages> pages = Paged(document, pageDots);
   if (PreviewHook()) {
-    PreviewHook()(*paged, title);
+    PreviewHook()(*pages, title);
     return;
   }
   QPrinter printer(QPrinter::HighResolution);
@@ -38,7 +81,7 @@ void DocumentPrint::ShowPreview(const QTextDocument& document, QSizeF pageDots,
   QPrintPreviewDialog preview(&printer, parent);
   preview.setWindowTitle(title);
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                   [&paged](QPrinter* p) { paged->print(p); });
+                   [&pages, &title, &preview](QPrinter* p) { Print(*pages, *p, title, &preview); });
   preview.exec();
 }
 

@@ -1,12 +1,15 @@
 #pragma once
-// Printing a rich-text document: laid out on pages of a size given in dots
-// (600 to the inch) and shown in Qt's print preview, from which the person
-// prints, to a PDF file when no printer is installed.
+// Printing a rich-text document: cut into pages of a size given in dots (600 to
+// the inch) and shown in Qt's print preview, from which the person prints, to a
+// PDF file when no printer is installed. A print or preview whose pages take
+// more than two seconds to paint shows their progress, with Cancel.
 #include <QSizeF>
 #include <QString>
 #include <QTextDocument>
 #include <functional>
 #include <memory>
+
+#include "core/gui/qtfpages.h"
 
 class QPrinter;
 class QWidget;
@@ -16,12 +19,17 @@ namespace norv {
 class DocumentPrint {
  public:
   // What the preview shows in place of Qt's dialog; tests set it.
-  using Preview = std::function<void(const QTextDocument& paged, const QString& title)>;
+  using Preview = std::function<void(const QtfPages& pages, const QString& title)>;
   static Preview& PreviewHook();
 
-  // A copy of the document laid out on the pages.
-  static std::unique_ptr<QTextDocument> Paged(const QTextDocument& document, QSizeF pageDots);
-  static void Print(const QTextDocument& document, QSizeF pageDots, QPrinter& printer);
+  // The document cut into pages; a document laid out at the page's width (a
+  // view's) is not laid out again.
+  static std::unique_ptr<QtfPages> Paged(const QTextDocument& document, QSizeF pageDots);
+  // Paints the pages the printer asks for, each page scaled to the printer's.
+  // False when the person cancelled.
+  static bool Print(const QtfPages& pages, QPrinter& printer, const QString& title = QString(),
+                    QWidget* parent = nullptr);
+  static bool Print(const QTextDocument& document, QSizeF pageDots, QPrinter& printer);
   static void ShowPreview(const QTextDocument& document, QSizeF pageDots, const QString& title,
                           QWidget* parent);
 };

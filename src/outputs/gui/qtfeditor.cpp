@@ -16,10 +16,14 @@
 namespace norv {
 
 namespace {
-// Text without codes of its own: a sans-serif face of 10 points.
+// Text without codes of its own: a sans-serif face of 10 points. Named, not
+// hinted: every text of the document inherits a kind of face, and where a
+// named face is not installed a sans-serif kind would replace the Times-like
+// face found for "Times New Roman" by a wide sans-serif one, whose figures no
+// longer fit the narrow columns of the lists.
 QFont DocumentFont() {
-  QFont font(QString::fromLatin1(kQtfSansFace[0]));
-  font.setStyleHint(QFont::SansSerif);
+  QFont font;
+  font.setFamilies(QtfFaceFamilies(QString::fromLatin1(kQtfSansFace[0])));
   font.setPointSizeF(10);
   return font;
 }

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "commands/resultcommands.h"
 #include "core/gamecodes.h"
@@ -343,9 +344,13 @@ void NorvTab3::RefreshRow(int row, bool names) {
 }
 
 void NorvTab3::EnterResult() {
-  const BusyCursor busy;  // the last result updates the round: its files and the standings
   const int row = arrp->currentRow();
   if (row < 0) return;
+  // The last result updates the round, its files and the standings, and shows
+  // the wait cursor; any other is taken at once, where the cursor would flash.
+  std::optional<BusyCursor> busy;
+  const int next = NextOpenBoard(theTournament, shownRound_, row + 2);
+  if (next == 0 || next == row + 1) busy.emplace();
   const QTableWidgetItem* cell = arrp->item(row, kPartialColumn);
   const std::string text = cell ? cell->text().toStdString() : std::string();
   const EnterOutcome outcome = EnterBoardResult(shownRound_, row + 1, text);

@@ -190,8 +190,8 @@ TEST_F(LifecycleWindowTest, NewAfterAClosedTournamentStartsTheRoundManagerAgain)
 // creating another one empties it, so that neither it nor its print survives.
 TEST_F(LifecycleWindowTest, OpeningOrCreatingATournamentEmptiesTheOutputTab) {
   QStringList printed;
-  DocumentPrint::PreviewHook() = [&](const QTextDocument& paged, const QString&) {
-    printed << paged.toPlainText();
+  DocumentPrint::PreviewHook() = [&](const QtfPages& paged, const QString&) {
+    printed << paged.Document().toPlainText();
   };
   NorvTab4* tab = window->tab4;
   const auto expectEmpty = [tab](const char* after) {

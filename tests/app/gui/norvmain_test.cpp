@@ -583,8 +583,8 @@ TEST_F(NorvMainTest, TheOutputTabShowsTheCalendarPrintsThePairingAndKeepsItsOwnN
   NorvMain w;
   w.show();
   QStringList printed;
-  DocumentPrint::PreviewHook() = [&](const QTextDocument& paged, const QString&) {
-    printed << paged.toPlainText();
+  DocumentPrint::PreviewHook() = [&](const QtfPages& paged, const QString&) {
+    printed << paged.Document().toPlainText();
   };
   // "Print Pairing" prints the current round's list, whatever round is shown.
   w.tab3->SetRound(1);

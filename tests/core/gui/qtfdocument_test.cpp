@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "core/escape.h"
+#include "core/gui/qtfpages.h"
 #include "support/gui/documentdescription.h"
 
 using namespace norv;
@@ -524,28 +525,31 @@ TEST(QtfDocumentTest, PageBreaksInsideTablesAreIgnored) {
   EXPECT_EQ(inner.front()->format().pageBreakPolicy(), QTextFormat::PageBreak_Auto);
 }
 
-// Header rows repeat on every page of a print, a table's inside a table too;
-// those that take half a page or more cannot, and their table prints without
-// them.
+// Header rows repeat on every page of a print that their table goes on to;
+// those that take half a page or more cannot, and print once, as do those of a
+// table inside a table, which a page never cuts but where its outer row is
+// taller than a page.
 TEST(QtfDocumentTest, PrintsHeaderRowsThatFitOnAPage) {
   const QSizeF page(QtfDotsToPixels(4750), QtfDotsToPixels(6074));
-  const std::pair<std::string, int> cases[] = {
-      {"{{1h1 head::b::c}}", 1},
-      {"{{1h1 [+3600 AAAA]::b::c}}", 0},
-      {"{{1h1 [+20422 AAAA2::", 0},
-      {"{{1 [ {{1h1 [+3600 AAAA]::b}}]::c}}", 0},
-      {"{{1h1 head::[ {{1h1 inner head::b::c}}]::d}}", 1},
+  const std::pair<std::string, std::vector<bool>> cases[] = {
+      {"{{1h1 head::b::c}}", {true}},
+      {"{{1h1 [+3600 AAAA]::b::c}}", {false}},
+      {"{{1h1 [+20422 AAAA2::", {false}},
+      {"{{1 [ {{1h1 [+3600 AAAA]::b}}]::c}}", {false, false}},
+      {"{{1h1 head::[ {{1h1 inner head::b::c}}]::d}}", {true, false}},
   };
-  for (const auto& [qtf, header] : cases) {
+  for (const auto& [qtf, repeats] : cases) {
     SCOPED_TRACE(qtf);
     const auto doc = QtfDocument(qtf);
-    LayOutOnPages(*doc, page);
-    const QTextTable* table = ChildTables(doc->rootFrame()).front();
-    while (!ChildTables(table).isEmpty()) table = ChildTables(table).front();
-    EXPECT_EQ(table->format().headerRowCount(), header);
-    EXPECT_EQ(doc->pageSize(), page);
-    EXPECT_GE(doc->pageCount(), 1);
-    EXPECT_GT(doc->size().height(), 0);
+    const QtfPages pages(*doc, page);
+    std::vector<bool> repeated;
+    for (const QTextTable* table = ChildTables(pages.Document().rootFrame()).front(); table;
+         table = ChildTables(table).isEmpty() ? nullptr : ChildTables(table).front())
+      repeated.push_back(pages.RepeatsHeader(*table));
+    EXPECT_EQ(repeated, repeats);
+    EXPECT_EQ(pages.PageSize(), page);
+    EXPECT_GE(pages.Count(), 1);
+    EXPECT_GT(pages.Document().size().height(), 0);
   }
 }
 
@@ -570,9 +574,9 @@ TEST(QtfDocumentTest, HeaderRowsHoldingMoreThanTitlesPrintOnce) {
   for (const auto& [qtf, header] : cases) {
     SCOPED_TRACE(qtf.substr(0, 40));
     const auto doc = QtfDocument(qtf);
-    LayOutOnPages(*doc, page);
-    EXPECT_EQ(ChildTables(doc->rootFrame()).front()->format().headerRowCount(), header);
-    EXPECT_GT(doc->pageCount(), 3);
+    const QtfPages pages(*doc, page);
+    EXPECT_EQ(pages.RepeatsHeader(*ChildTables(pages.Document().rootFrame()).front()), header == 1);
+    EXPECT_GT(pages.Count(), 3);
   }
 }
 

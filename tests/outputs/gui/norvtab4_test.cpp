@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextTable>
 #include <filesystem>
@@ -44,8 +44,9 @@ class NorvTab4Test : public NorvTest {
   void SetUp() override {
     NorvTest::SetUp();
     SetUpLakeside(TempFolder());
-    DocumentPrint::PreviewHook() = [this](const QTextDocument& paged, const QString& title) {
-      printed.push_back({paged.toPlainText(), paged.pageSize(), paged.blockCount(),
+    DocumentPrint::PreviewHook() = [this](const QtfPages& pages, const QString& title) {
+      const QTextDocument& paged = pages.Document();
+      printed.push_back({paged.toPlainText(), pages.PageSize(), paged.blockCount(),
                          paged.begin().begin().fragment().charFormat().fontPointSize(), title});
     };
   }

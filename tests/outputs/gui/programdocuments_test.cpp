@@ -119,16 +119,15 @@ TEST_F(ProgramDocumentsTest, WhatTheDocumentsShow) {
 // numbers keep to one line each: the narrow columns are wide enough for them.
 TEST_F(ProgramDocumentsTest, PairingListHeadingsAndIdsKeepToOneLineOnThePage) {
   ASSERT_TRUE(WritePairingList(theTournament, thePlayers, 3));
-  const auto paged = DocumentPrint::Paged(*Read(TempFolder() + "pairs3.qtf"), kQtfPage);
-  paged->documentLayout()->documentSize();  // lays the document out
-  const QList<QTextTable*> lists = ChildTables(paged->rootFrame());
-  ASSERT_EQ(lists.size(), 1);
-  const QTextTable& list = *lists[0];
+  const auto doc = Read(TempFolder() + "pairs3.qtf");
   // Widest ids a list can hold: three digits on both sides.
-  QTextCursor ids = list.cellAt(1, 3).firstCursorPosition();
+  QTextCursor ids = ChildTables(doc->rootFrame()).front()->cellAt(1, 3).firstCursorPosition();
   ids.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
   ids.insertText(QStringLiteral("999 - 999"));
-  paged->documentLayout()->documentSize();
+  const auto paged = DocumentPrint::Paged(*doc, kQtfPage);
+  const QList<QTextTable*> lists = ChildTables(paged->Document().rootFrame());
+  ASSERT_EQ(lists.size(), 1);
+  const QTextTable& list = *lists[0];
   for (int row = 0; row < list.rows(); ++row) {
     for (int column : {0, 3, 4}) {
       const QTextBlock block = list.cellAt(row, column).firstCursorPosition().block();

@@ -133,7 +133,7 @@ TEST_F(QtfViewsTest, DocumentsTooLargeForTheViewsAreRefusedWithAMessage) {
     EXPECT_EQ(MessageTexts(), (std::vector<std::string>{said, said}));
   }
   bool previewed = false;
-  DocumentPrint::PreviewHook() = [&previewed](const QTextDocument&, const QString&) {
+  DocumentPrint::PreviewHook() = [&previewed](const QtfPages&, const QString&) {
     previewed = true;
   };
   std::ofstream(TempFolder() + "crosstbl.txt", std::ios::binary) << std::string(500'000, 'a');
@@ -190,8 +190,8 @@ TEST_F(QtfViewsTest, HostileFilesOpenInBothViewsAndPrintOnFewPages) {
       NestedTables(20),
   };
   int pages = 0;
-  DocumentPrint::PreviewHook() = [&pages](const QTextDocument& paged, const QString&) {
-    pages = paged.pageCount();
+  DocumentPrint::PreviewHook() = [&pages](const QtfPages& paged, const QString&) {
+    pages = paged.Count();
   };
   for (const std::string& qtf : hostile) {
     SCOPED_TRACE(qtf);

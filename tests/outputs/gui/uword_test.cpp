@@ -254,9 +254,9 @@ TEST_F(UWordTest, DroppedFilesOpenInOrderFoldersAreIgnored) {
 TEST_F(UWordTest, PrintAndAbout) {
   QString title;
   QSizeF page;
-  DocumentPrint::PreviewHook() = [&](const QTextDocument& paged, const QString& t) {
+  DocumentPrint::PreviewHook() = [&](const QtfPages& pages, const QString& t) {
     title = t;
-    page = paged.pageSize();
+    page = pages.PageSize();
   };
   auto* w = UWord::OpenNew(Document("doc.qtf", "text"));
   Action(w, "Print..")->trigger();

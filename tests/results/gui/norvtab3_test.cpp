@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 
 #include "core/playerrecord.h"
@@ -144,6 +146,27 @@ TEST_F(RoundManagerTest, TypingTheResultsOfARoundUpdatesEverything) {
   EXPECT_TRUE(fs::exists(folder + "playercd.txt"));
   EXPECT_TRUE(fs::exists(folder + "elovar.txt"));
   EXPECT_TRUE(fs::exists(theTournament.webFolder + "playercard.html"));
+}
+
+// The wait cursor shows while the last result updates the round; any other
+// result is taken at once, and the cursor would only flash.
+TEST_F(RoundManagerTest, OnlyTheLastResultShowsTheWaitCursor) {
+  std::vector<bool> waiting;  // at each change of the list
+  QObject::connect(tab->arrp, &QTableWidget::itemChanged, tab.get(), [&waiting] {
+    const QCursor* cursor = QApplication::overrideCursor();
+    waiting.push_back(cursor && cursor->shape() == Qt::WaitCursor);
+  });
+  const auto any = [&waiting] {
+    return std::find(waiting.begin(), waiting.end(), true) != waiting.end();
+  };
+  Type("1 0");
+  ASSERT_EQ(tab->arrp->currentRow(), 1);
+  ASSERT_FALSE(waiting.empty());
+  EXPECT_FALSE(any()) << "board 1, with board 2 still open";
+  waiting.clear();
+  Type("0 1");
+  EXPECT_EQ(theTournament.STATUS_ROUND, 0) << "the round updated";
+  EXPECT_TRUE(any());
 }
 
 // The bye's row takes only what a bye can become: the arbiter turns Elsa's bye
