@@ -16,6 +16,7 @@
 
 #include "app/gui/norvmain.h"
 #include "core/tournament.h"
+#include "core/translation.h"
 #include "outputs/gui/norvtab4.h"
 #include "outputs/gui/qtfeditor.h"
 #include "outputs/gui/uword.h"
@@ -194,4 +195,26 @@ TEST_F(FideNormsWidgetTest, EveryFideReportWaitsForTheClosureOfTheRegistration) 
             std::vector<std::string>(4, "Option available after the closure&of the registration"));
   EXPECT_EQ(w.tabs->currentIndex(), 0);
   EXPECT_TRUE(fs::is_empty(TempFolder()));
+}
+
+// Two long names alike but for their ends show whole beside the norm columns, in
+// every language's headings: the finder grows for them.
+TEST_F(FideNormsWidgetTest, FindNormShowsLongNamesWholeInEveryLanguage) {
+  const std::vector<NormFinderRow> rows = {
+      {1, "Hoffmann-Schwarzenberg, Wilhel", "IM", "GER", 2480, {2610, 2490, 0, 0}},
+      {2, "Hoffmann-Schwarzenberg, Wolfga", "FM", "AUT", 2390, {2550, 2460, 0, 0}}};
+  for (Language language : {Language::English, Language::German, Language::Russian}) {
+    SetLanguage(language);
+    FIDEFindNorm finder(rows);
+    SetLanguage(Language::English);
+    finder.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finder));
+    const QAbstractItemView* view = finder.grid;  // the table's own override is not public
+    for (int column = 0; column < finder.grid->columnCount(); ++column) {
+      EXPECT_LE(view->sizeHintForColumn(column), finder.grid->columnWidth(column))
+          << "column " << column << " in language " << static_cast<int>(language);
+      EXPECT_LE(finder.grid->horizontalHeader()->sectionSizeHint(column),
+                finder.grid->columnWidth(column));
+    }
+  }
 }

@@ -13,6 +13,7 @@
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "core/translation.h"
 #include "outputs/lakeside.h"
 #include "results/gui/hortsystem.h"
 #include "results/gui/rankdategroup.h"
@@ -124,4 +125,22 @@ TEST_F(StandingDialogsTest, CloseWritesNothing) {
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_FALSE(std::filesystem::exists(TempFolder() + "rankgrp.txt"));
   EXPECT_FALSE(std::filesystem::exists(TempFolder() + "ratgrpdata.txt"));
+}
+
+// Two long names alike but for their ends show whole, in every language's headers:
+// the dialog grows for them.
+TEST_F(StandingDialogsTest, HortPrizesShowLongNamesWholeInEveryLanguage) {
+  SetUpField();
+  thePlayers[1].name = "Hoffmann-Schwarzenberg, Wilhel";
+  thePlayers[2].name = "Hoffmann-Schwarzenberg, Wolfga";
+  for (Language language : {Language::English, Language::German, Language::Russian}) {
+    SetLanguage(language);
+    HortSystem dialog;
+    SetLanguage(Language::English);
+    Open(dialog);
+    const QAbstractItemView* view = dialog.grid;  // the table's own override is not public
+    for (int column = 0; column < HortSystem::kColumns; ++column)
+      EXPECT_LE(view->sizeHintForColumn(column), dialog.grid->columnWidth(column))
+          << "column " << column << " in language " << static_cast<int>(language);
+  }
 }
