@@ -12,6 +12,7 @@
 #include "core/atomicfile.h"
 #include "core/escape.h"
 #include "core/paths.h"
+#include "core/translation.h"
 #include "core/userdialogs.h"
 
 namespace norv {
@@ -121,8 +122,10 @@ TournamentLock& HeldTournamentLock() {
 }
 
 std::string OpenElsewhereText(const std::string& holder) {
-  return "This tournament is open in another Norv (" + EscapeQtf(holder) +
-         ").&Close it there first: two programs saving one tournament would lose rounds.";
+  return TrFormat(
+      "This tournament is open in another Norv (%s).&Close it there first: two "
+      "programs saving one tournament would lose rounds.",
+      EscapeQtf(holder).c_str());
 }
 
 bool LockBeforeSaving(const std::string& tournamentFile) {
