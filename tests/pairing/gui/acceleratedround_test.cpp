@@ -15,11 +15,11 @@
 
 #include "app/gui/norvmain.h"
 #include "core/tournament.h"
-#include "core/translation.h"
 #include "pairing/pairingtesthelpers.h"
 #include "players/gui/norvtab1.h"
 #include "players/playerregistration.h"
 #include "support/gui/mainwindow.h"
+#include "support/gui/textswhole.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -148,23 +148,11 @@ TEST_F(AcceleratedRoundTest, CancelKeepsTheHeaderAndTheMenuNeedsAcceleration) {
 // Two long names alike but for their ends show whole beside the ratings and
 // places of 999 players, in every language's headers: the dialog grows for them.
 TEST_F(AcceleratedRoundTest, LongNamesShowWholeInEveryLanguage) {
-  std::vector<int> ratings;
-  for (int i = 0; i < 999; ++i) ratings.push_back(2700 - i);
-  MakeSwiss(PairingSystem::SwissLim, 9, ratings);
+  MakeSwiss(PairingSystem::SwissLim, 9, FallingRatings(999));
   theTournament.isClosed = 0;
   thePlayers[2].name = "Hoffmann-Schwarzenberg, Wilhel";
   thePlayers[5].name = "Hoffmann-Schwarzenberg, Wolfga";
-  for (Language language : {Language::English, Language::German, Language::Russian}) {
-    SetLanguage(language);
-    AcceleratedRound dlg;
-    SetLanguage(Language::English);
-    dlg.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-    const QAbstractItemView* view = dlg.arr;  // the table's own override is not public
-    for (int column = 0; column < dlg.arr->columnCount(); ++column)
-      EXPECT_LE(view->sizeHintForColumn(column), dlg.arr->columnWidth(column))
-          << "column " << column << " in language " << static_cast<int>(language);
-  }
+  ExpectTextsWholeInEachLanguage<AcceleratedRound>(&AcceleratedRound::arr, {});
 }
 
 }  // namespace

@@ -182,9 +182,7 @@ void ExpectColumnsWhole(const QTableWidget* list, const char* when) {
 // between the pair list and the "Add Pair" box nor the id fields. In English,
 // German and Russian, whose headers are the longest.
 TEST_F(ManualPairingDlgTest, With999PlayersTheIdsShowWholeAndNothingMoves) {
-  std::vector<int> ratings;
-  for (int i = 0; i < 999; ++i) ratings.push_back(2700 - i);
-  MakeSwiss(PairingSystem::SwissLim, 9, ratings);
+  MakeSwiss(PairingSystem::SwissLim, 9, FallingRatings(999));
   thePlayers[777].name = "Hartmann-Lindenberg, Maximilian-Alexander";
   for (const Language language : {Language::English, Language::German, Language::Russian}) {
     SCOPED_TRACE(static_cast<int>(language));
@@ -240,9 +238,7 @@ int WidthBeforeScore(const QTableWidget* list, int row, int column) {
 // one below the other whatever the names, and a pair taken out and put back, which
 // goes to the end of the list (board 500), is scrolled to.
 TEST_F(ManualPairingDlgTest, ScoresLineUpAndAPairPutBackIsInSight) {
-  std::vector<int> ratings;
-  for (int i = 0; i < 999; ++i) ratings.push_back(2700 - i);
-  MakeSwiss(PairingSystem::SwissLim, 9, ratings);
+  MakeSwiss(PairingSystem::SwissLim, 9, FallingRatings(999));
   thePlayers[1].name = "Illi, Ilja";
   thePlayers[2].name = "Mommsen-Wawrzyniak, Max";
   Tournament& t = theTournament;

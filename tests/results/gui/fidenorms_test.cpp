@@ -16,7 +16,6 @@
 
 #include "app/gui/norvmain.h"
 #include "core/tournament.h"
-#include "core/translation.h"
 #include "outputs/gui/norvtab4.h"
 #include "outputs/gui/qtfeditor.h"
 #include "outputs/gui/uword.h"
@@ -25,6 +24,7 @@
 #include "results/gui/fidefindnorm.h"
 #include "results/nordicopen.h"
 #include "support/gui/mainwindow.h"
+#include "support/gui/textswhole.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -203,18 +203,5 @@ TEST_F(FideNormsWidgetTest, FindNormShowsLongNamesWholeInEveryLanguage) {
   const std::vector<NormFinderRow> rows = {
       {1, "Hoffmann-Schwarzenberg, Wilhel", "IM", "GER", 2480, {2610, 2490, 0, 0}},
       {2, "Hoffmann-Schwarzenberg, Wolfga", "FM", "AUT", 2390, {2550, 2460, 0, 0}}};
-  for (Language language : {Language::English, Language::German, Language::Russian}) {
-    SetLanguage(language);
-    FIDEFindNorm finder(rows);
-    SetLanguage(Language::English);
-    finder.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finder));
-    const QAbstractItemView* view = finder.grid;  // the table's own override is not public
-    for (int column = 0; column < finder.grid->columnCount(); ++column) {
-      EXPECT_LE(view->sizeHintForColumn(column), finder.grid->columnWidth(column))
-          << "column " << column << " in language " << static_cast<int>(language);
-      EXPECT_LE(finder.grid->horizontalHeader()->sectionSizeHint(column),
-                finder.grid->columnWidth(column));
-    }
-  }
+  ExpectTextsWholeInEachLanguage<FIDEFindNorm>(&FIDEFindNorm::grid, {}, rows);
 }

@@ -15,6 +15,7 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
+#include "support/gui/textswhole.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -211,25 +212,16 @@ TEST_F(RoundManagerTest, BoardsIdsAndResultsShowWholeInANarrowWindowInEveryLangu
   t.numplayers = 999;
   for (int id = 1; id <= t.numplayers; ++id) thePlayers[id].name = "Player" + std::to_string(id);
   // 999 players: boards 1..499 pair 1-2, 3-4, ...; board 500 is the bye of 999.
-  constexpr int kBoards = 500;
+  static constexpr int kBoards = 500;
   for (int b = 1; b <= kBoards; ++b)
     t.SetPairCode(b, 1, t.EncodePair(2 * b - 1, b < kBoards ? 2 * b : 0, 8 + b % 2));
   t.SetPairCode(0, 1, kBoards);
-  for (Language language : {Language::English, Language::German, Language::Russian}) {
-    SetLanguage(language);
-    NorvTab3 shown;
-    SetLanguage(Language::English);
+  ExpectTextsWholeInEachLanguage<NorvTab3>(&NorvTab3::arrp, [](NorvTab3& shown) {
     shown.resize(300, 500);
-    shown.show();
     shown.spinRound->setValue(1);
     shown.ShowRound();
     ASSERT_EQ(shown.arrp->rowCount(), kBoards);
-    // The view measures the rows in sight: the last boards, with the widest numbers.
+    // The last boards in sight, with the widest numbers.
     shown.arrp->scrollToBottom();
-    QApplication::processEvents();
-    const QAbstractItemView* view = shown.arrp;  // the table's own override is not public
-    for (int column : {0, 3, kTotal})
-      EXPECT_LE(view->sizeHintForColumn(column), shown.arrp->columnWidth(column))
-          << "column " << column << " in language " << static_cast<int>(language);
-  }
+  });
 }

@@ -13,11 +13,11 @@
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "core/translation.h"
 #include "outputs/lakeside.h"
 #include "results/gui/hortsystem.h"
 #include "results/gui/rankdategroup.h"
 #include "results/gui/rankratedgroup.h"
+#include "support/gui/textswhole.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -133,14 +133,5 @@ TEST_F(StandingDialogsTest, HortPrizesShowLongNamesWholeInEveryLanguage) {
   SetUpField();
   thePlayers[1].name = "Hoffmann-Schwarzenberg, Wilhel";
   thePlayers[2].name = "Hoffmann-Schwarzenberg, Wolfga";
-  for (Language language : {Language::English, Language::German, Language::Russian}) {
-    SetLanguage(language);
-    HortSystem dialog;
-    SetLanguage(Language::English);
-    Open(dialog);
-    const QAbstractItemView* view = dialog.grid;  // the table's own override is not public
-    for (int column = 0; column < HortSystem::kColumns; ++column)
-      EXPECT_LE(view->sizeHintForColumn(column), dialog.grid->columnWidth(column))
-          << "column " << column << " in language " << static_cast<int>(language);
-  }
+  ExpectTextsWholeInEachLanguage<HortSystem>(&HortSystem::grid, {});
 }
