@@ -113,8 +113,10 @@ std::string TournamentLifecycle::LanguageCode(int item) {
 std::string TournamentLifecycle::AlreadyClosedText() {
   const std::string status = theTournament.STATUS_ROUND != 0 ? Tr("waiting result of current round")
                                                              : Tr("waiting new pairing");
+  // The blank after the colour ends the paragraph's codes: without it "The" would
+  // be read as codes, and the sentence would lose its first word.
   return std::string(
-             "[s0;=~~~3424;@(0.0.255)The registration were ALREADY closed!&][s0;=@6+117 [@0 "
+             "[s0;=~~~3424;@(0.0.255) The registration were ALREADY closed!&][s0;=@6+117 [@0 "
              "current tournament status: ]") +
          EscapeQtf(status) + "]";
 }

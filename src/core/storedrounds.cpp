@@ -5,6 +5,7 @@
 
 #include "core/gamecodes.h"
 #include "core/tournamentstate.h"
+#include "core/translation.h"
 
 namespace norv {
 
@@ -13,20 +14,17 @@ namespace {
 // The digit no result of a board is stored by (the board list shows it open).
 constexpr int kUndefinedBoardDigit = 6;
 
-std::string BoardName(int board, int round) {
-  return "board " + std::to_string(board) + " of round " + std::to_string(round);
-}
-
 bool CheckBoards(const Tournament& t, int round, std::string& why) {
   for (int b = 1; b <= t.Boards(round); ++b) {
     int white = 0, black = 0, digit = 0;
     Tournament::DecodePair(t.PairCode(b, round), white, black, digit);
     if (white == 0 && black == 0) {
-      why = BoardName(b, round) + " pairs the BYE with the BYE";
+      why = TrFormat("board %d of round %d pairs the BYE with the BYE", b, round);
       return false;
     }
     if (digit == kUndefinedBoardDigit) {
-      why = BoardName(b, round) + " holds the result digit 6, which no result has";
+      why =
+          TrFormat("board %d of round %d holds the result digit 6, which no result has", b, round);
       return false;
     }
   }
@@ -38,7 +36,7 @@ bool CheckBoards(const Tournament& t, int round, std::string& why) {
 // boards, which the reader checks for every round.
 bool CheckScheduleRound(const Tournament& t, int round, std::string& why) {
   if (t.Boards(round) < 1) {
-    why = "round " + std::to_string(round) + " of the schedule has no boards";
+    why = TrFormat("round %d of the schedule has no boards", round);
     return false;
   }
   std::vector<bool> seated(static_cast<size_t>(t.numplayers) + 1, false);
@@ -50,8 +48,7 @@ bool CheckScheduleRound(const Tournament& t, int round, std::string& why) {
   }
   for (int id = 1; id <= t.numplayers; ++id) {
     if (seated[static_cast<size_t>(id)]) continue;
-    why = "player " + std::to_string(id) + " is missing from round " + std::to_string(round) +
-          " of the schedule";
+    why = TrFormat("player %d is missing from round %d of the schedule", id, round);
     return false;
   }
   return true;

@@ -105,6 +105,7 @@ class LineReader {
   bool atEnd_ = false;
 };
 
+// The reasons a file is refused for are translated where they are given.
 constexpr const char* kCutFile = "the file ends before its last line";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -247,7 +248,7 @@ void WriteBlocks(std::string& out, const Layout& l, int players, int rounds, boo
 bool ReadBlockHeader(LineReader& in, const char* what, std::string& why) {
   const std::string_view line = in.Next();
   if (!line.empty() && line.front() == '#') return true;
-  why = std::string("no header where the ") + what + " block should begin";
+  why = TrFormat("no header where the %s block should begin", Tr(what).c_str());
   return false;
 }
 
@@ -259,8 +260,7 @@ bool CheckBoards(const Codes& codes, int players, std::string& why) {
   for (int c = 1; c < Codes::kCols; ++c) {
     const int boards = codes.cells[0][c];
     if (boards > std::max(players, BoardRowsFor(players))) {
-      why = "round " + std::to_string(c) + " announces " + std::to_string(boards) + " boards for " +
-            std::to_string(players) + " players";
+      why = TrFormat("round %d announces %d boards for %d players", c, boards, players);
       return false;
     }
     for (int b = 1; b <= boards; ++b) {
@@ -269,7 +269,7 @@ bool CheckBoards(const Codes& codes, int players, std::string& why) {
       for (int id : {white, black}) {
         if (id == 0) continue;
         if (roundSeen[id] == c) {
-          why = "player " + std::to_string(id) + " is on two boards of round " + std::to_string(c);
+          why = TrFormat("player %d is on two boards of round %d", id, c);
           return false;
         }
         roundSeen[id] = c;
@@ -299,7 +299,7 @@ bool PlayerLineCut(const std::vector<std::string>& fields) {
 // A row that ends the file must hold all its values: fewer mean the file was cut.
 bool CutShort(const LineReader& in, size_t values, int columns, std::string& why) {
   if (!in.AtEnd() || values >= static_cast<size_t>(columns)) return false;
-  why = kCutFile;
+  why = Tr(kCutFile);
   return true;
 }
 
@@ -320,14 +320,13 @@ bool ReadBlocks(LineReader& in, Layout& l, int players, bool perPlayer, BlockCol
       const int values = nums.empty() ? 0 : static_cast<int>(nums.size()) - 1;
       if (CutShort(in, static_cast<size_t>(values), columns.rounds, why)) return false;
       if (more) {
-        why = std::string(what) + " of player " + std::to_string(i) + " holds more rounds than " +
-              std::to_string(kMaxColumn);
+        why =
+            TrFormat("%s of player %d holds more rounds than %d", Tr(what).c_str(), i, kMaxColumn);
         return false;
       }
       for (int r = 1; r <= values; ++r) {
         if (!valid(nums[r])) {
-          why = std::string(what) + " " + std::to_string(nums[r]) + " of player " +
-                std::to_string(i) + " is out of range";
+          why = TrFormat("%s %d of player %d is out of range", Tr(what).c_str(), nums[r], i);
           return false;
         }
         table.cells[i][r] = nums[r];
@@ -350,8 +349,7 @@ bool ReadBlocks(LineReader& in, Layout& l, int players, bool perPlayer, BlockCol
   int rows = BoardRowsFor(players);
   for (int b = 0; b <= rows; ++b) {
     if (NumbersOf(in.Next(), nums, kMaxColumn)) {
-      why = "pairing row " + std::to_string(b) + " holds more rounds than " +
-            std::to_string(kMaxColumn);
+      why = TrFormat("pairing row %d holds more rounds than %d", b, kMaxColumn);
       return false;
     }
     if (CutShort(in, nums.size(), columns.pairings, why)) return false;
@@ -366,8 +364,8 @@ bool ReadBlocks(LineReader& in, Layout& l, int players, bool perPlayer, BlockCol
         ok = v >= 0 && white <= players && black <= players;
       }
       if (!ok) {
-        why = (b == 0 ? "board count " : "pairing code ") + std::to_string(v) + " in row " +
-              std::to_string(b) + " is out of range";
+        why = b == 0 ? TrFormat("board count %d in row %d is out of range", v, b)
+                     : TrFormat("pairing code %d in row %d is out of range", v, b);
         return false;
       }
       l.PairCodeTable.cells[b][c + 1] = v;
@@ -379,12 +377,12 @@ bool ReadBlocks(LineReader& in, Layout& l, int players, bool perPlayer, BlockCol
 
 bool CheckPairedRound(const Tournament& t, int r, std::string& why) {
   if (t.Boards(r) < 1) {
-    why = "round " + std::to_string(r) + " has no boards";
+    why = TrFormat("round %d has no boards", r);
     return false;
   }
   for (int i = 1; i <= t.numplayers; ++i) {
     if (t.Opponent(i, r) != i) continue;
-    why = "player " + std::to_string(i) + " is his own opponent in round " + std::to_string(r);
+    why = TrFormat("player %d is his own opponent in round %d", i, r);
     return false;
   }
   return true;
@@ -397,12 +395,11 @@ bool CheckPairedRound(const Tournament& t, int r, std::string& why) {
 bool CheckRounds(const Tournament& t, std::string& why) {
   const int last = t.isSwissLayout ? t.rounds : RoundRobinScheduleLength(t.numplayers, t.system);
   if (t.currentRound > last) {
-    why = "current round " + std::to_string(t.currentRound) + " beyond the " +
-          std::to_string(last) + " rounds of the tournament";
+    why = TrFormat("current round %d beyond the %d rounds of the tournament", t.currentRound, last);
     return false;
   }
   if (t.STATUS_ROUND == 1 && t.currentRound < 1) {
-    why = "results awaited before the first round";
+    why = Tr("results awaited before the first round");
     return false;
   }
   for (int r = 1; r <= t.currentRound; ++r)
@@ -522,13 +519,14 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
   t.win = DoubleWord(points, 1);
   // Points no tournament can be given would reach every score and standing.
   if (!TournamentDefinition::PointsWithinScoreSystems(t.win, t.draw))
-    return fail("points " + PointsText(t.draw, 1) + " and " + PointsText(t.win, 1));
+    return fail(
+        TrFormat("points %s and %s", PointsText(t.draw, 1).c_str(), PointsText(t.win, 1).c_str()));
 
   // Slots the line holds no number for keep their values.
   const auto tieBreaks = FirstWords(in.Next(), kTieBreakLast);
   for (size_t k = 0; k < tieBreaks.size(); ++k) {
     const int code = ParseIntLenient(tieBreaks[k]);
-    if (code < 0 || code > kTieBreakLast) return fail("tie-break " + std::to_string(code));
+    if (code < 0 || code > kTieBreakLast) return fail(TrFormat("tie-break %d", code));
     t.tieBreaks[k + 1] = code;
   }
 
@@ -536,17 +534,17 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
   t.rounds = IntWord(run, 0);
   t.currentRound = IntWord(run, 1);
   const int system = IntWord(run, 2);
-  if (!IsPairingSystemCode(system)) return fail("pairing system " + std::to_string(system));
+  if (!IsPairingSystemCode(system)) return fail(TrFormat("pairing system %d", system));
   t.system = static_cast<PairingSystem>(system);
   t.SetPairingSystem(t.system);
   t.isfide = IntWord(run, 3) != 0;
   t.isClosed = IntWord(run, 4) != 0;
   t.STATUS_ROUND = IntWord(run, 5);
   if (t.STATUS_ROUND != 0 && t.STATUS_ROUND != 1)
-    return fail("round status " + std::to_string(t.STATUS_ROUND));
-  if (t.rounds < 0 || t.rounds > t.MaxRound()) return fail("rounds " + std::to_string(t.rounds));
+    return fail(TrFormat("round status %d", t.STATUS_ROUND));
+  if (t.rounds < 0 || t.rounds > t.MaxRound()) return fail(TrFormat("rounds %d", t.rounds));
   if (t.currentRound < 0 || t.currentRound > t.MaxRound())
-    return fail("current round " + std::to_string(t.currentRound));
+    return fail(TrFormat("current round %d", t.currentRound));
 
   const auto acc = FirstWords(in.Next(), 9);
   const bool accelerated = IntWord(acc, 0) != 0;
@@ -564,7 +562,7 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
   t.accpointslow = accPoints(8);
   if (!std::isfinite(t.accpointshigh) || !std::isfinite(t.accpointsmidlle) ||
       !std::isfinite(t.accpointslow))
-    return fail("acceleration points are not numbers");
+    return fail(Tr("acceleration points are not numbers"));
 
   in.Next();  // reserved
   const auto count = FirstWords(in.Next(), 1);
@@ -573,18 +571,18 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
   // round-robin tables: the closure refuses them, not the file.
   const int capacity = t.isClosed ? t.capacity : kMaxPlayerId;
   if (t.numplayers < 0 || t.numplayers > capacity)
-    return fail(std::to_string(t.numplayers) + " players");
+    return fail(TrFormat("%d players", t.numplayers));
   in.Next();  // column header
-  if (in.Missing()) return fail(kCutFile);
+  if (in.Missing()) return fail(Tr(kCutFile));
 
   for (int i = 1; i <= t.numplayers; ++i) {
     const std::string_view line = in.Next();
     // Every player line holds the field separator; a line without one is a
     // missing player (the file was cut, or its count is wrong).
     if (line.find(';') == std::string_view::npos)
-      return fail("player line " + std::to_string(i) + " is missing");
+      return fail(TrFormat("player line %d is missing", i));
     const auto f = FirstFields(line, ';', kPlayerFields);
-    if (in.AtEnd() && PlayerLineCut(f)) return fail(kCutFile);
+    if (in.AtEnd() && PlayerLineCut(f)) return fail(Tr(kCutFile));
     PlayerRecord& p = players[i];
     p.name = WithoutPadding(TextField(Word(f, 0)));
     p.country = Trim(TextField(Word(f, 1)));
@@ -689,7 +687,7 @@ bool ReadTournamentFile(const std::string& path) {
   // A damaged file says what is wrong with it: the arbiter may mend it by hand.
   if (!TournamentFile::Parse(text, *tournament, *players, &reason)) {
     Dialogs().Exclamation(Tr("Error reading the .nrv FILE") + "&" +
-                          EscapeQtf("The file is damaged: " + reason));
+                          EscapeQtf(TrFormat("The file is damaged: %s", reason.c_str())));
     return false;
   }
   tournament->fileName = FileStem(path);

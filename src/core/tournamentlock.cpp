@@ -234,8 +234,10 @@ TournamentLock& HeldTournamentLock() {
 }
 
 std::string OpenElsewhereText(const std::string& holder) {
-  return "This tournament is open in another Norv (" + EscapeQtf(holder) +
-         ").&Close it there first: two programs saving one tournament would lose rounds.";
+  return TrFormat(
+      "This tournament is open in another Norv (%s).&Close it there first: two "
+      "programs saving one tournament would lose rounds.",
+      EscapeQtf(holder).c_str());
 }
 
 bool LockBeforeSaving(const std::string& tournamentFile) {

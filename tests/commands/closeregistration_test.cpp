@@ -10,6 +10,7 @@
 #include "commands/tournamentlifecycle.h"
 #include "core/playeridorder.h"
 #include "core/playerrecord.h"
+#include "core/qtfplain.h"
 #include "core/tournament.h"
 #include "players/playerregistration.h"
 #include "support/norvtest.h"
@@ -166,9 +167,13 @@ TEST_F(CloseTest, RefusalsThatChangeNothing) {
     life.CloseRegistration();
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     EXPECT_EQ(dialogs.Messages()[0].text,
-              std::string("[s0;=~~~3424;@(0.0.255)The registration were ALREADY closed!&][s0;=@6+"
+              std::string("[s0;=~~~3424;@(0.0.255) The registration were ALREADY closed!&][s0;=@6+"
                           "117 [@0 current tournament status: ]") +
                   (status ? "waiting result of current round" : "waiting new pairing") + "]");
+    // The box shows the whole sentence: the paragraph's codes end before "The".
+    EXPECT_EQ(QtfPlainText(dialogs.Messages()[0].text),
+              std::string("The registration were ALREADY closed!\ncurrent tournament status: ") +
+                  (status ? "waiting result of current round" : "waiting new pairing"));
   }
 }
 

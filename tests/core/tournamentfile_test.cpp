@@ -19,6 +19,7 @@
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/tournamentexportfile.h"
+#include "core/translation.h"
 #include "pairing/engines/tournamentdispatch.h"
 #include "support/norvtest.h"
 #include "support/playerrow.h"
@@ -785,6 +786,37 @@ TEST_F(RefusedFileTest, RoundsNoRunCanStoreAreRefusedWithTheirReason) {
     EXPECT_EQ(why, c.reason) << c.file.what;
   }
   ExpectRefused(files);
+}
+
+// What is wrong with a damaged file is told in the arbiter's language, the names
+// of the blocks too: a German arbiter reads no English reason.
+TEST_F(RefusedFileTest, TheReasonIsToldInTheArbitersLanguage) {
+  const std::string good = ReadFileText(FixturePath("swiss7-round2.nrv"));
+  const std::string path = TempFolder() + "bad.nrv";
+  const struct {
+    std::string text;
+    Language language;
+    const char* shown;
+  } cases[] = {
+      {good.substr(0, good.rfind("\r\n", good.size() - 3) + 2), Language::German,
+       "Fehler beim Lesen der .nrv-DATEI\nDie Datei ist beschädigt: die Datei endet vor ihrer "
+       "letzten Zeile"},
+      {Replaced(good, "  1    4   6 ", "  1    4  -1 "), Language::Italian,
+       "Errore nella lettura del FILE .nrv\nIl file è danneggiato: avversario -1 del giocatore 1 "
+       "è fuori dall'intervallo"},
+      {Replaced(good, "  10041   60010 ", "  10046   60010 "), Language::Russian,
+       "Ошибка чтения ФАЙЛА .nrv\nФайл повреждён: доска 1 тура 1 содержит цифру результата 6, "
+       "которой нет ни у одного результата"},
+  };
+  for (const auto& c : cases) {
+    WriteText(path, c.text);
+    dialogs.Clear();
+    SetLanguage(c.language);
+    EXPECT_FALSE(ReadTournamentFile(path));
+    SetLanguage(Language::English);
+    ASSERT_EQ(MessageTexts().size(), 1u);
+    EXPECT_EQ(QtfPlainText(MessageTexts()[0]), c.shown);
+  }
 }
 
 // A file of gigabytes in place of the tournament file is refused at once, unread.

@@ -17,6 +17,7 @@
 #include "core/paths.h"
 #include "core/savetarget.h"
 #include "core/tournament.h"
+#include "core/translation.h"
 #include "support/norvtest.h"
 #include "support/otherprogram.h"
 
@@ -72,6 +73,22 @@ TEST_F(TournamentLockTest, ASecondProgramIsRefusedItsSavesUntilTheFirstHasEnded)
   EXPECT_TRUE(FileExists(file));
   EXPECT_EQ(HeldTournamentLock().File(), file);
   EXPECT_FALSE(TookTheLock(file));
+}
+
+// The refusal reads in the arbiter's language, with the holder its lock names.
+TEST_F(TournamentLockTest, TheRefusalIsToldInTheArbitersLanguage) {
+  const struct {
+    Language language;
+    const char* start;
+  } cases[] = {{Language::German, "Dieses Turnier ist in einem anderen Norv geöffnet (process 42)"},
+               {Language::Italian, "Questo torneo è aperto in un altro Norv (process 42)"},
+               {Language::Russian, "Этот турнир открыт в другом Norv (process 42)"}};
+  for (const auto& c : cases) {
+    SetLanguage(c.language);
+    const std::string text = OpenElsewhereText("process 42");
+    SetLanguage(Language::English);
+    EXPECT_EQ(text.rfind(c.start, 0), 0u) << text;
+  }
 }
 
 TEST_F(TournamentLockTest, TheLockGoesWithTheTournamentLeftBehind) {

@@ -125,7 +125,8 @@ bool PlainItem(DriverContext& ctx, const std::vector<std::string>& args) {
   if (args.size() != 3) return false;
   const std::string& item = args[2];
   if (item == "elo") {
-    GenerateFsiEloFile();
+    const std::string path = GenerateFsiEloFile();
+    if (!path.empty()) PrintWritten(ctx, {path});
   } else if (item == "forecast") {
     const std::string path = FsiEloForecastFile();
     if (!path.empty()) ctx.out << "output tab: " << path << "\n";

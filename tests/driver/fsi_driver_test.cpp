@@ -66,7 +66,7 @@ TEST_F(FsiDriverTest, ListsAndTheRatingFileAlongTheTournament) {
   EXPECT_TRUE(Has(ReadFileText(folder + "prov-CO.txt"), "\n  2: Bianchi Luca "));
   EXPECT_TRUE(Has(ReadFileText(folder + "NuoviIscritti.txt"), "\n  1: Verdi Anna "));
   // Round 1 is paired: the file has no round yet; once its results are in, one.
-  EXPECT_TRUE(Has(out, "message: information: DONE\n")) << out;
+  EXPECT_TRUE(Has(out, "written: " + folder + "lario.elo\nmessage: information: DONE\n")) << out;
   const std::string elo = ReadFileText(folder + "lario.elo");
   EXPECT_TRUE(Has(elo, "\r\n1\r\n6\r\n0011111,       0,Rossi Mario              ,CM ,CO ,")) << elo;
   EXPECT_TRUE(Has(elo, ",1002b1\r\n")) << elo;

@@ -44,6 +44,12 @@ inline void MakeSwiss(Tournament& t, PlayerTable& players, PairingSystem system,
 inline void MakeSwiss(PairingSystem system, int rounds, const std::vector<int>& ratings) {
   MakeSwiss(theTournament, thePlayers, system, rounds, ratings);
 }
+// The ratings of a field of `players` in id order, from 2700 down by one.
+inline std::vector<int> FallingRatings(int players) {
+  std::vector<int> ratings;
+  for (int i = 0; i < players; ++i) ratings.push_back(2700 - i);
+  return ratings;
+}
 
 // MakeSwiss at `round`, files in `folder`, players whose pairing rows (TestFields)
 // hold these scores, sorted by rating, free to take the BYE, flexible and

@@ -39,8 +39,11 @@ void FixedFontDisplay::paint(QPainter* painter, const QStyleOptionViewItem& opti
 }
 
 QSize FixedFontDisplay::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {
-  const QFontMetrics fm(font_);
-  return {fm.horizontalAdvance(index.data(Qt::DisplayRole).toString()) + 4, fm.height() + 2};
+  return {TextWidth(index.data(Qt::DisplayRole).toString()), QFontMetrics(font_).height() + 2};
+}
+
+int FixedFontDisplay::TextWidth(const QString& text) const {
+  return QFontMetrics(font_).horizontalAdvance(text) + 4;
 }
 
 }  // namespace norv

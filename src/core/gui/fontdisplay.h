@@ -14,6 +14,8 @@ class FixedFontDisplay : public QStyledItemDelegate {
              const QModelIndex& index) const override;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   const QFont& Font() const { return font_; }
+  // The width of a cell showing `text` (its margins included).
+  int TextWidth(const QString& text) const;
 
  private:
   QFont font_;

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -10,6 +11,7 @@
 #include <memory>
 
 #include "core/gui/qtfdocument.h"
+#include "core/gui/screenfit.h"
 
 namespace norv {
 
@@ -25,6 +27,27 @@ QString MessageHtml(const std::string& qtf) {
   }
   return document->toHtml();
 }
+
+// The message at the height its text takes at its width, which the box's
+// largest size bounds: a longer message (every duplicate name of 999 players)
+// scrolls, and the box with its buttons stays on the screen.
+class ScrollingMessage : public QScrollArea {
+ public:
+  ScrollingMessage(QLabel* message, QWidget* parent) : QScrollArea(parent) {
+    setObjectName(QStringLiteral("messageArea"));
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidgetResizable(true);
+    setWidget(message);
+  }
+
+  QSize sizeHint() const override {
+    const QWidget* message = widget();
+    const int width = message->sizeHint().width();
+    const int height = message->heightForWidth(width);
+    return {width, height >= 0 ? height : message->sizeHint().height()};
+  }
+};
 }  // namespace
 
 NorvMessageBox::NorvMessageBox(QWidget* parent, const QString& title, const QIcon& picture,
@@ -46,7 +69,8 @@ NorvMessageBox::NorvMessageBox(QWidget* parent, const QString& title, const QIco
   message_->setWordWrap(true);
   message_->setMinimumWidth(280);
   message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  top->addWidget(message_, 1);
+  area_ = new ScrollingMessage(message_, this);
+  top->addWidget(area_, 1);
 
   auto* row = new QHBoxLayout;
   row->addStretch(1);
@@ -64,6 +88,7 @@ NorvMessageBox::NorvMessageBox(QWidget* parent, const QString& title, const QIco
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top, 1);
   layout->addLayout(row);
+  setMaximumSize(RoomOnScreen(*this));
 }
 
 int NorvMessageBox::Run() {

@@ -1,7 +1,8 @@
 #pragma once
 // The program's message box: a picture, the message rendered from QTF, and up
 // to three buttons in the order given. Enter takes the first button; Esc and
-// the close box take the last one.
+// the close box take the last one. The box stays within the screen: a message
+// taller than the screen leaves it scrolls.
 #include <QDialog>
 #include <QIcon>
 #include <string>
@@ -9,6 +10,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace norv {
 
@@ -21,12 +23,15 @@ class NorvMessageBox : public QDialog {
   int Run();
   const std::vector<QPushButton*>& Buttons() const { return buttons_; }
   QLabel* Message() const { return message_; }
+  // Where the message scrolls when the screen cannot show it whole.
+  QScrollArea* MessageArea() const { return area_; }
 
   void reject() override;
 
  private:
   std::vector<QPushButton*> buttons_;
   QLabel* message_ = nullptr;
+  QScrollArea* area_ = nullptr;
 };
 
 }  // namespace norv

@@ -1,6 +1,7 @@
 #include "core/gui/screenfit.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
 #include <QStyle>
@@ -68,6 +69,16 @@ void CascadeFrom(QWidget& window, const QWidget& previous, const QRect& area) {
   if (placed.width() < window.width() / 2 || placed.height() < window.height() / 2)
     placed = QRect(room.topLeft(), window.size()).intersected(room);
   window.setGeometry(placed);
+}
+
+QSize RoomOnScreen(const QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+  const QSize frame = window.frameGeometry().size() - window.size();
+  const QSize room = screen->availableGeometry().size() - frame;
+  // Not framed yet: the title bar the window will get.
+  return frame.isNull() ? room - QSize(0, TitleBarHeight(window)) : room;
 }
 
 int WidthForTitle(const QWidget& window) {

@@ -3,6 +3,7 @@
 // bottom, and with it its status bar and its last lines. Windows placed where
 // the arbiter looks, and wide enough for their titles.
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -24,6 +25,10 @@ void PlaceOverOwner(QWidget& window, const QWidget* owner);
 // area's edge is cut off; where too little would be left, the cascade starts
 // again at the area's corner. Made before the window is shown.
 void CascadeFrom(QWidget& window, const QWidget& previous, const QRect& area);
+// The largest size of the window's client area on the free area of its screen,
+// the frame taken as a title bar above it: a window no larger keeps its bottom
+// (and the buttons there) in sight.
+QSize RoomOnScreen(const QWidget& window);
 // The width at which a window manager shows the window's title whole: the title
 // in bold, and beside it the frame's icon and three buttons.
 int WidthForTitle(const QWidget& window);

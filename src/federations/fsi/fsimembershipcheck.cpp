@@ -48,6 +48,8 @@ std::string FsiMembershipCheck::FailureText(const FsiMemberReply& reply) {
       return message + "Il server rifiuta la connessione o non è raggiungibile";
     case FsiDownloadFailure::TimedOut:
       return message + "Il server non risponde: tempo scaduto";
+    case FsiDownloadFailure::BadAddress:
+      return message + "L'indirizzo del server non è valido";
     case FsiDownloadFailure::BadStatus:
       return message + "Il server ha risposto con un errore: " +
              EscapeQtf(DropControlCharacters(reply.error));

@@ -19,9 +19,11 @@ bool FsiHasPlayersToList(const Tournament& t) {
   return false;
 }
 
-void GenerateFsiEloFile() {
-  if (!FideReportsAvailable()) return;  // the closure's refusal, as in the FIDE submenu
-  if (WriteEloFile(theTournament, thePlayers)) Dialogs().Information(Tr("DONE"));
+std::string GenerateFsiEloFile() {
+  if (!FideReportsAvailable()) return "";  // the closure's refusal, as in the FIDE submenu
+  if (!WriteEloFile(theTournament, thePlayers)) return "";
+  Dialogs().Information(Tr("DONE"));
+  return FsiEloFile::Path(theTournament);
 }
 
 std::string FsiEloForecastFile() {

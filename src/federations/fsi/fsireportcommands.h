@@ -14,8 +14,8 @@ int FsiListedPlayers(const Tournament& t);
 bool FsiHasPlayersToList(const Tournament& t);
 
 // "Genera file ELO": after the closure of the registration, the national rating
-// file, then "DONE" once it is written.
-void GenerateFsiEloFile();
+// file, then "DONE" once it is written; its path, "" when refused or not written.
+std::string GenerateFsiEloFile();
 // "previsioni Elo": after the closure, the path of the rating preview of the
 // round last paired, for the output tab; "" when refused.
 std::string FsiEloForecastFile();

@@ -7,6 +7,7 @@
 #include "core/escape.h"
 #include "core/paths.h"
 #include "core/tournament.h"
+#include "core/translation.h"
 #include "core/userdialogs.h"
 #include "pairing/files/childprocess.h"
 
@@ -32,29 +33,29 @@ std::string UscfConverter::Path(const Tournament& t) {
 std::string UscfConverter::EndMessage(int status) {
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {};
   if (WIFSIGNALED(status))
-    return "The USCF converter was stopped by the signal " + std::to_string(WTERMSIG(status));
-  return "The USCF converter ended with the exit status " + std::to_string(WEXITSTATUS(status));
+    return TrFormat("The USCF converter was stopped by the signal %d", WTERMSIG(status));
+  return TrFormat("The USCF converter ended with the exit status %d", WEXITSTATUS(status));
 }
 
 bool UscfConverter::Run(const Tournament& t, std::chrono::milliseconds limit) {
   const std::string path = Path(t);
   if (!FileExists(path)) {
-    Dialogs().Exclamation("The USCF converter was not found:&" + EscapeQtf(path));
+    Dialogs().Exclamation(Tr("The USCF converter was not found:") + "&" + EscapeQtf(path));
     return false;
   }
   ChildProcess converter;
   std::string error;
   if (!converter.Start(path, {}, error, ProgramFolder(t))) {
-    Dialogs().Exclamation("The USCF converter cannot be started:&" + EscapeQtf(path) + "&" +
-                          EscapeQtf(error));
+    Dialogs().Exclamation(Tr("The USCF converter cannot be started:") + "&" + EscapeQtf(path) +
+                          "&" + EscapeQtf(error));
     return false;
   }
   if (!converter.WaitFor(limit)) {
     converter.Kill();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(limit).count();
     Dialogs().Exclamation(
-        "The USCF converter did not end within " +
-        std::to_string(std::chrono::duration_cast<std::chrono::seconds>(limit).count()) +
-        " seconds and was stopped");
+        TrFormat("The USCF converter did not end within %d seconds and was stopped",
+                 static_cast<int>(seconds)));
     return false;
   }
   const std::string message = EndMessage(converter.Status());

@@ -6,6 +6,7 @@
 #include "core/paths.h"
 #include "core/reportfiles.h"
 #include "core/textutil.h"
+#include "core/translation.h"
 #include "core/userdialogs.h"
 #include "federations/uscf/uscfsectionfile.h"
 
@@ -69,9 +70,8 @@ bool UscfSectionList::Prepare(Event& event) const {
     return false;
   }
   if (Count() > kMaxEventSections) {
-    Dialogs().Exclamation("An event takes at most " + std::to_string(kMaxEventSections) +
-                          " sections:&please remove " +
-                          std::to_string(Count() - kMaxEventSections) + " of them");
+    Dialogs().Exclamation(TrFormat("An event takes at most %d sections:&please remove %d of them",
+                                   kMaxEventSections, Count() - kMaxEventSections));
     return false;
   }
   event = Event();

@@ -100,7 +100,7 @@ GroupsFileState PlayerGroups::LoadGroups(const std::string& folder) {
   std::string text;
   ParsedGroups parsed;
   if (!ReadWholeFile(folder + kFileName, text, FileKind::PlayerList))
-    damage_ = std::string(kFileName) + " cannot be read";
+    damage_ = TrFormat("%s cannot be read", kFileName);
   else
     damage_ = ParseGroupsFile(text, parsed);
   if (!damage_.empty()) return GroupsFileState::Damaged;

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/gui/qtr.h"
+#include "core/gui/relativecolumnwidths.h"
 #include "core/tournament.h"
 #include "core/userdialogs.h"
 #include "results/gui/coloredstatus.h"
@@ -86,12 +87,13 @@ void FIDEFindNorm::MakeGrid(const std::vector<NormFinderRow>& rows) {
     for (int n = 0; n < kNormTypes; ++n)
       grid->setItem(r, ColoredStatus::kFirstNormColumn + n, Cell(QString::number(row.norms[n])));
   }
-  // Every column as wide as its heading and values, the names taking the rest, so
-  // the norm headings show whole whatever the font.
-  QHeaderView* header = grid->horizontalHeader();
-  header->setHighlightSections(false);
-  header->setSectionResizeMode(QHeaderView::ResizeToContents);
-  header->setSectionResizeMode(1, QHeaderView::Stretch);
+  grid->horizontalHeader()->setHighlightSections(false);
+  // Every column as wide as its heading and values, the rest shared by the grid's
+  // relative widths: the norm headings show whole whatever the font, and so do
+  // the names, the dialog growing for them where a language's headings are wide.
+  auto* widths = new RelativeColumnWidths(grid, {2, 14, 3, 3, 4, 5, 5, 5, 5});
+  widths->KeepHeldTextsWhole();
+  grid->setMinimumWidth(widths->NeededWidth());
 }
 
 QWidget* FIDEFindNorm::MakeForm() {

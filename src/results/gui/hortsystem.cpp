@@ -43,6 +43,10 @@ HortSystem::HortSystem(QWidget* parent) : QDialog(parent) {
   layout->addLayout(buttons);
   prizes_.Fill(theTournament, thePlayers);
   FillGrid();
+  // The dialog grows past its usual width for the headers of its language and for
+  // the whole names: two long names alike but for their ends are told apart.
+  columnWidths_->KeepHeldTextsWhole();
+  grid->setMinimumWidth(columnWidths_->NeededWidth());
   connect(btndone, &QPushButton::clicked, this, &HortSystem::AssignPrizes);
   connect(btncanc, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -62,10 +66,7 @@ void HortSystem::BuildGrid() {
   grid->setItemDelegateForColumn(
       kPrize,
       new ColumnEditorDelegate([](QWidget* parent) { return CreateEditIntCtrl(parent); }, grid));
-  auto* widths = new RelativeColumnWidths(grid, {3, 3, 14, 4, 6, 6});
-  // The dialog grows past its usual width where the headers' language needs it.
-  widths->KeepHeadersWhole();
-  grid->setMinimumWidth(widths->NeededWidth());
+  columnWidths_ = new RelativeColumnWidths(grid, {3, 3, 14, 4, 6, 6});
 }
 
 void HortSystem::FillGrid() {

@@ -12,6 +12,8 @@ class QTableWidget;
 
 namespace norv {
 
+class RelativeColumnWidths;
+
 class HortSystem : public QDialog {
   Q_OBJECT
  public:
@@ -33,6 +35,7 @@ class HortSystem : public QDialog {
   void BuildGrid();
   void FillGrid();
 
+  RelativeColumnWidths* columnWidths_ = nullptr;
   HortPrizes prizes_;
   bool writeFailed_ = false;
 };

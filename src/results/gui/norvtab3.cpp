@@ -108,10 +108,13 @@ int WidestResult(const QTableWidget* list) {
 }
 
 // However narrow the list, every header shows whole, and so do the widest texts
-// of the columns: the player cells are fixed-width texts ("%-20.20s  (%4.1f)" is
-// 28 characters), the ids "%3d - %3d", the results those of the result codes.
+// of the columns: the boards up to the last the table holds (a header shorter
+// than three digits, "Br.", would not hold them), the player cells are
+// fixed-width texts ("%-20.20s  (%4.1f)" is 28 characters), the ids
+// "%3d - %3d", the results those of the result codes.
 void KeepCellsWhole(QTableWidget* list, RelativeColumnWidths& widths, const QFont& playerFont) {
   std::vector<int> needed(static_cast<size_t>(list->columnCount()), 0);
+  needed[0] = CellWidth(list, QString::number(SwissLayout::kMaxBoard));
   needed[1] = needed[2] =
       QFontMetrics(playerFont).horizontalAdvance(QString(28, QLatin1Char('M'))) + 6;
   needed[3] = CellWidth(list, QStringLiteral("999 - 999"));

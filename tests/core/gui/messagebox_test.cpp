@@ -4,6 +4,9 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -116,4 +119,36 @@ TEST(MessageBoxTest, ABlankAfterALineBreakDoesNotIndentTheNextLine) {
     EXPECT_EQ(lines, c.lines) << static_cast<int>(c.language);
   }
   SetLanguage(Language::English);
+}
+
+// A message taller than the screen (the duplicate names of 999 players) scrolls in
+// a box that stays on the screen with its button in sight; a short one shows whole.
+TEST(MessageBoxTest, AMessageTallerThanTheScreenScrollsInABoxOnTheScreen) {
+  std::string duplicates = "Found the following duplicates: &";
+  for (int i = 1; i <= 500; ++i)
+    duplicates += "[s0;*2 Hoffmann, Player " + std::to_string(i) + "] &";
+  const struct Case {
+    std::string text;
+    bool scrolls;
+  } cases[] = {{duplicates, true},
+               {"Option available after the closure&of the registration", false}};
+  QtDialogs dialogs;
+  for (const Case& c : cases) {
+    bool checked = false;
+    WhenModalShows([&](QWidget* shown) {
+      auto* box = static_cast<NorvMessageBox*>(shown);
+      const QRect screen = box->screen()->availableGeometry();
+      EXPECT_TRUE(screen.contains(box->frameGeometry())) << box->frameGeometry().height();
+      const QPushButton* ok = box->Buttons().front();
+      EXPECT_TRUE(screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
+      const QScrollBar* bar = box->MessageArea()->verticalScrollBar();
+      EXPECT_EQ(bar->maximum() > 0, c.scrolls) << bar->maximum();
+      // The last line can be scrolled to: nothing of the message is lost.
+      EXPECT_TRUE(box->Message()->text().contains("Player 500") || !c.scrolls);
+      checked = true;
+      QTest::keyClick(box, Qt::Key_Escape);
+    });
+    dialogs.Exclamation(c.text);
+    EXPECT_TRUE(checked);
+  }
 }

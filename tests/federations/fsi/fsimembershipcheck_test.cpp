@@ -181,7 +181,7 @@ TEST_F(FsiMembershipTest, EachFailedDownloadSaysWhatHappenedAndChangesNothing) {
       {{"127.0.0.1", silent.Port()},
        FsiDownloadFailure::TimedOut,
        "Il server non risponde: tempo scaduto"},
-      {{"127.0.0.1/x?", 80}, FsiDownloadFailure::BadAddress, "bad server address"},
+      {{"127.0.0.1/x?", 80}, FsiDownloadFailure::BadAddress, "L'indirizzo del server non è valido"},
   };
   FsiMembershipCheck check;
   FsiMemberDownload download;

@@ -19,6 +19,7 @@
 #include "players/gui/norvtab1.h"
 #include "players/playerregistration.h"
 #include "support/gui/mainwindow.h"
+#include "support/gui/textswhole.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -142,6 +143,16 @@ TEST_F(AcceleratedRoundTest, CancelKeepsTheHeaderAndTheMenuNeedsAcceleration) {
   theTournament.isaccelerated = 0;
   Choose(w, "SetAcceleratedGroups");
   EXPECT_EQ(MessageTexts().back(), "This tournament has not accelerated rounds");
+}
+
+// Two long names alike but for their ends show whole beside the ratings and
+// places of 999 players, in every language's headers: the dialog grows for them.
+TEST_F(AcceleratedRoundTest, LongNamesShowWholeInEveryLanguage) {
+  MakeSwiss(PairingSystem::SwissLim, 9, FallingRatings(999));
+  theTournament.isClosed = 0;
+  thePlayers[2].name = "Hoffmann-Schwarzenberg, Wilhel";
+  thePlayers[5].name = "Hoffmann-Schwarzenberg, Wolfga";
+  ExpectTextsWholeInEachLanguage<AcceleratedRound>(&AcceleratedRound::arr, {});
 }
 
 }  // namespace

@@ -15,8 +15,10 @@
 #include <filesystem>
 
 #include "app/gui/norvmain.h"
+#include "core/gui/fontdisplay.h"
 #include "core/tournament.h"
 #include "core/translation.h"
+#include "pairing/files/manfile.h"
 #include "pairing/pairingtesthelpers.h"
 #include "players/playerregistration.h"
 #include "results/gui/norvtab3.h"
@@ -180,9 +182,7 @@ void ExpectColumnsWhole(const QTableWidget* list, const char* when) {
 // between the pair list and the "Add Pair" box nor the id fields. In English,
 // German and Russian, whose headers are the longest.
 TEST_F(ManualPairingDlgTest, With999PlayersTheIdsShowWholeAndNothingMoves) {
-  std::vector<int> ratings;
-  for (int i = 0; i < 999; ++i) ratings.push_back(2700 - i);
-  MakeSwiss(PairingSystem::SwissLim, 9, ratings);
+  MakeSwiss(PairingSystem::SwissLim, 9, FallingRatings(999));
   thePlayers[777].name = "Hartmann-Lindenberg, Maximilian-Alexander";
   for (const Language language : {Language::English, Language::German, Language::Russian}) {
     SCOPED_TRACE(static_cast<int>(language));
@@ -222,4 +222,50 @@ TEST_F(ManualPairingDlgTest, With999PlayersTheIdsShowWholeAndNothingMoves) {
     ExpectColumnsWhole(dlg.arrPlayer, "scrolled");
   }
   SetLanguage(Language::English);
+}
+
+namespace {
+// What a player cell shows before its score "( 4.0)", as wide as it is drawn.
+int WidthBeforeScore(const QTableWidget* list, int row, int column) {
+  const auto* display = dynamic_cast<const FixedFontDisplay*>(list->itemDelegateForColumn(column));
+  const QString text = list->item(row, column)->text();
+  const QFont font = display ? display->Font() : list->font();
+  return QFontMetrics(font).horizontalAdvance(text.left(text.lastIndexOf('(')));
+}
+}  // namespace
+
+// Modify Pairing of a round of 999 players: the scores of every player cell stand
+// one below the other whatever the names, and a pair taken out and put back, which
+// goes to the end of the list (board 500), is scrolled to.
+TEST_F(ManualPairingDlgTest, ScoresLineUpAndAPairPutBackIsInSight) {
+  MakeSwiss(PairingSystem::SwissLim, 9, FallingRatings(999));
+  thePlayers[1].name = "Illi, Ilja";
+  thePlayers[2].name = "Mommsen-Wawrzyniak, Max";
+  Tournament& t = theTournament;
+  t.currentRound = 1;
+  t.STATUS_ROUND = 1;
+  std::vector<ManPair> pairs;
+  for (int b = 1; b < 500; ++b) pairs.push_back({2 * b - 1, 2 * b});
+  pairs.push_back({999, 0});
+  ASSERT_TRUE(ManFile::Write(TempFolder() + "pairs1.man", pairs, ManFile::Style::Manual));
+  ManualPairingDlg dlg(ManualPairingMode::CurrentRound);
+  dlg.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  ASSERT_EQ(dlg.arrPair->rowCount(), 500);
+  for (int column : {1, 2})
+    EXPECT_EQ(WidthBeforeScore(dlg.arrPair, 0, column), WidthBeforeScore(dlg.arrPair, 1, column))
+        << "scores of column " << column << " line up";
+
+  dlg.arrPair->selectRow(9);
+  QTest::mouseClick(dlg.btnRemove, Qt::LeftButton);
+  ASSERT_EQ(dlg.arrPair->rowCount(), 499);
+  QTest::keyClicks(dlg.edtWhite, "19");
+  QTest::keyClicks(dlg.edtBlack, "20");
+  QTest::mouseClick(dlg.btnAdd, Qt::LeftButton);
+  ASSERT_EQ(dlg.arrPair->rowCount(), 500);
+  ASSERT_EQ(dlg.arrPair->item(499, 0)->text(), "19 - 20");
+  EXPECT_EQ(dlg.arrPair->currentRow(), 499);
+  EXPECT_TRUE(dlg.arrPair->viewport()->rect().contains(
+      dlg.arrPair->visualItemRect(dlg.arrPair->item(499, 0))))
+      << "the pair put back is in sight";
 }

@@ -24,6 +24,7 @@
 #include "results/gui/fidefindnorm.h"
 #include "results/nordicopen.h"
 #include "support/gui/mainwindow.h"
+#include "support/gui/textswhole.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -194,4 +195,13 @@ TEST_F(FideNormsWidgetTest, EveryFideReportWaitsForTheClosureOfTheRegistration) 
             std::vector<std::string>(4, "Option available after the closure&of the registration"));
   EXPECT_EQ(w.tabs->currentIndex(), 0);
   EXPECT_TRUE(fs::is_empty(TempFolder()));
+}
+
+// Two long names alike but for their ends show whole beside the norm columns, in
+// every language's headings: the finder grows for them.
+TEST_F(FideNormsWidgetTest, FindNormShowsLongNamesWholeInEveryLanguage) {
+  const std::vector<NormFinderRow> rows = {
+      {1, "Hoffmann-Schwarzenberg, Wilhel", "IM", "GER", 2480, {2610, 2490, 0, 0}},
+      {2, "Hoffmann-Schwarzenberg, Wolfga", "FM", "AUT", 2390, {2550, 2460, 0, 0}}};
+  ExpectTextsWholeInEachLanguage<FIDEFindNorm>(&FIDEFindNorm::grid, {}, rows);
 }

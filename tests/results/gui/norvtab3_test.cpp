@@ -17,6 +17,7 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
+#include "support/gui/textswhole.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -236,18 +237,24 @@ TEST_F(RoundManagerTest, UpdateResultsRefusesWhileABoardIsOpen) {
   EXPECT_FALSE(fs::exists(TempFolder() + "result1.txt"));
 }
 
-// Ids of three digits on both sides, and every result text, show whole however
-// narrow the window: the columns are at least as wide as the view needs for them.
-TEST_F(RoundManagerTest, IdsAndResultsShowWholeInANarrowWindow) {
+// Boards up to 500, ids of three digits on both sides and every result text show
+// whole however narrow the window, in every language: the columns are at least as
+// wide as the view needs for them, whatever their headers ("Br.", "Д.") need.
+TEST_F(RoundManagerTest, BoardsIdsAndResultsShowWholeInANarrowWindowInEveryLanguage) {
   Tournament& t = theTournament;
-  for (int id : {635, 104, 888, 999}) thePlayers[id].name = "Player" + std::to_string(id);
   t.numplayers = 999;
-  t.SetPairCode(1, 1, t.EncodePair(635, 104, 8));
-  t.SetPairCode(2, 1, t.EncodePair(888, 999, 9));
-  tab->resize(300, 500);
-  tab->ShowRound();
-  QApplication::processEvents();
-  const QAbstractItemView* view = tab->arrp;  // the table's own override is not public
-  for (int column : {3, kTotal})
-    EXPECT_LE(view->sizeHintForColumn(column), tab->arrp->columnWidth(column)) << column;
+  for (int id = 1; id <= t.numplayers; ++id) thePlayers[id].name = "Player" + std::to_string(id);
+  // 999 players: boards 1..499 pair 1-2, 3-4, ...; board 500 is the bye of 999.
+  static constexpr int kBoards = 500;
+  for (int b = 1; b <= kBoards; ++b)
+    t.SetPairCode(b, 1, t.EncodePair(2 * b - 1, b < kBoards ? 2 * b : 0, 8 + b % 2));
+  t.SetPairCode(0, 1, kBoards);
+  ExpectTextsWholeInEachLanguage<NorvTab3>(&NorvTab3::arrp, [](NorvTab3& shown) {
+    shown.resize(300, 500);
+    shown.spinRound->setValue(1);
+    shown.ShowRound();
+    ASSERT_EQ(shown.arrp->rowCount(), kBoards);
+    // The last boards in sight, with the widest numbers.
+    shown.arrp->scrollToBottom();
+  });
 }

@@ -17,6 +17,7 @@
 #include "results/gui/hortsystem.h"
 #include "results/gui/rankdategroup.h"
 #include "results/gui/rankratedgroup.h"
+#include "support/gui/textswhole.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -124,4 +125,13 @@ TEST_F(StandingDialogsTest, CloseWritesNothing) {
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_FALSE(std::filesystem::exists(TempFolder() + "rankgrp.txt"));
   EXPECT_FALSE(std::filesystem::exists(TempFolder() + "ratgrpdata.txt"));
+}
+
+// Two long names alike but for their ends show whole, in every language's headers:
+// the dialog grows for them.
+TEST_F(StandingDialogsTest, HortPrizesShowLongNamesWholeInEveryLanguage) {
+  SetUpField();
+  thePlayers[1].name = "Hoffmann-Schwarzenberg, Wilhel";
+  thePlayers[2].name = "Hoffmann-Schwarzenberg, Wolfga";
+  ExpectTextsWholeInEachLanguage<HortSystem>(&HortSystem::grid, {});
 }

@@ -59,6 +59,10 @@ AcceleratedRound::AcceleratedRound(QWidget* parent) : QDialog(parent) {
   layout->addWidget(BuildPlayersBox(), 1);
   layout->addWidget(BuildGroupsBox());
   FillGrid();
+  // The names whole, the dialog growing for them: two long names alike but for
+  // their ends are told apart when a limit is set on one of them.
+  columnWidths_->KeepHeldTextsWhole();
+  arr->setMinimumWidth(columnWidths_->NeededWidth());
   edit1->setText(QString::number(groups.HighLimit()));
   edit2->setText(QString::number(groups.LowLimit()));
   edtNacc->setText(Text(groups.RoundsText()));
@@ -85,12 +89,12 @@ QWidget* AcceleratedRound::BuildPlayersBox() {
   arr->setSelectionMode(QAbstractItemView::SingleSelection);
   arr->setEditTriggers(QAbstractItemView::NoEditTriggers);
   arr->setContextMenuPolicy(Qt::CustomContextMenu);
-  auto* widths = new RelativeColumnWidths(arr, {3, 12, 2});
+  columnWidths_ = new RelativeColumnWidths(arr, {3, 12, 2});
   // The headers whole in every language ("Место" is wider than its share), the
   // ratings and the places of 999 players too, whichever rows are in sight.
-  widths->SetMinimum(kRatingColumn, CellWidth(arr, QStringLiteral("9999")));
-  widths->SetMinimum(kPlaceColumn, CellWidth(arr, QString::number(kMaxPlayerId)));
-  widths->KeepHeadersWhole();
+  columnWidths_->SetMinimum(kRatingColumn, CellWidth(arr, QStringLiteral("9999")));
+  columnWidths_->SetMinimum(kPlaceColumn, CellWidth(arr, QString::number(kMaxPlayerId)));
+  columnWidths_->KeepHeadersWhole();
   connect(arr, &QTableWidget::customContextMenuRequested, this, &AcceleratedRound::GridMenu);
   // The limits are set through the grid's menu only.
   edit1 = Field(box, false);

@@ -15,6 +15,8 @@ class QTableWidget;
 
 namespace norv {
 
+class RelativeColumnWidths;
+
 class AcceleratedRound : public QDialog {
   Q_OBJECT
  public:
@@ -64,6 +66,7 @@ class AcceleratedRound : public QDialog {
     QLineEdit* points;
   };
   GroupFields fields_[AcceleratedGroups::kGroups + 1] = {};
+  RelativeColumnWidths* columnWidths_ = nullptr;
 };
 
 }  // namespace norv

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/gui/fontdisplay.h"
 #include "core/gui/norv5img.h"
 #include "core/gui/qtr.h"
 #include "core/gui/relativecolumnwidths.h"
@@ -121,13 +122,14 @@ ManualPairingDlg::ManualPairingDlg(ManualPairingMode mode, QWidget* parent)
 // players' names and points show whole: the dialog grows for them.
 void ManualPairingDlg::HoldLayout() {
   const std::vector<ManualPlayerRow> players = EveryPlayerToPair();
-  const auto cell = [this](const std::string& text) {
-    return CellWidth(arrPair, QString::fromStdString(text));
-  };
+  const int grid = arrPair->showGrid() ? 1 : 0;
   int name = 0;
   for (const ManualPlayerRow& row : players)
-    name = std::max(name, cell(pairing.PlayerCellText(row.id)));
-  pairWidths_->SetMinimum(0, cell(ManualPairing::PairIdsText({kMaxPlayerId, kMaxPlayerId})));
+    name = std::max(
+        name,
+        playerDisplay_->TextWidth(QString::fromStdString(pairing.PlayerCellText(row.id))) + grid);
+  pairWidths_->SetMinimum(0, CellWidth(arrPair, QString::fromStdString(ManualPairing::PairIdsText(
+                                                    {kMaxPlayerId, kMaxPlayerId}))));
   for (int column : {1, 2}) pairWidths_->SetMinimum(column, name);
   pairWidths_->KeepHeadersWhole();
   arrPair->setMinimumWidth(pairWidths_->NeededWidth());
@@ -147,6 +149,9 @@ void ManualPairingDlg::BuildLists() {
   arrPair->setAlternatingRowColors(true);
   arrPair->setToolTip(Qtr("use CTRL+'up' and CTRL+'down'\nto move the pair up or down"));
   arrPair->installEventFilter(this);
+  // The names are padded to one length: in a fixed-pitch face their scores line up.
+  playerDisplay_ = new FontListDisplay(arrPair);
+  for (int column : {1, 2}) arrPair->setItemDelegateForColumn(column, playerDisplay_);
   arrPlayer = List({Qtr("ID"), Qtr("Name"), Qtr("Pts"), Qtr("Rtg"), Qtr("Col"), Qtr("C")},
                    {3, 10, 4, 4, 3, 2}, this, &playerWidths_);
   arrPlayer->setObjectName(QStringLiteral("arrPlayer"));
@@ -259,7 +264,12 @@ void ManualPairingDlg::PickPlayer() {
 }
 
 void ManualPairingDlg::AddPair() {
-  if (pairing.AddPair(FieldValue(edtWhite), FieldValue(edtBlack))) Refresh();
+  if (!pairing.AddPair(FieldValue(edtWhite), FieldValue(edtBlack))) return;
+  Refresh();
+  // The new pair ends the list, far below the rows in sight in a long round.
+  const int last = arrPair->rowCount() - 1;
+  arrPair->setCurrentCell(last, 0);
+  arrPair->scrollToItem(arrPair->item(last, 0));
 }
 
 void ManualPairingDlg::RemovePair() {

@@ -14,6 +14,7 @@ class QTableWidget;
 
 namespace norv {
 
+class FixedFontDisplay;
 class RelativeColumnWidths;
 
 class ManualPairingDlg : public QDialog {
@@ -70,6 +71,8 @@ class ManualPairingDlg : public QDialog {
   void ShowVerdict(bool compatible);
   static std::optional<int> FieldValue(const QLineEdit* edit);
   RelativeColumnWidths* pairWidths_ = nullptr;
+  // The pair list's player cells.
+  FixedFontDisplay* playerDisplay_ = nullptr;
   // The player list's columns, each wide enough for its texts.
   RelativeColumnWidths* playerWidths_ = nullptr;
 };
