@@ -100,9 +100,7 @@ bool FsiMembershipCheck::Apply(const Tournament& t, const PlayerTable& players,
 
 std::string FsiMembershipCheck::PlayerLog(int id, const std::string& name,
                                           const FsiMemberList::Found& found) {
-  const auto entry = [&](size_t k) -> const std::string& {
-    return list_.Entries()[found.entries[k]];
-  };
+  const auto entry = [&](size_t k) { return std::string(list_.Entry(found.entries[k])); };
   if (found.count == 0) {
     marks_[id] = FsiCardMark::NotFound;
     return name + ":  non trovato\n\n";
