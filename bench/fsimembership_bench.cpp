@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
@@ -37,8 +38,12 @@ void BM_MembershipCheck(benchmark::State& state) {
   reply.body.reserve(FsiMemberList::kMaxEntries * (entry.size() + 1));
   for (size_t i = 0; i < FsiMemberList::kMaxEntries; ++i) reply.body.append("<").append(entry);
   for (auto _ : state) {
+    // The download hands its reply over; its copy here is not the check's work.
+    state.PauseTiming();
+    FsiMemberReply downloaded = reply;
+    state.ResumeTiming();
     FsiMembershipCheck check;
-    benchmark::DoNotOptimize(check.Apply(theTournament, thePlayers, reply));
+    benchmark::DoNotOptimize(check.Apply(theTournament, thePlayers, std::move(downloaded)));
     state.counters["log"] = static_cast<double>(check.Log().size());
   }
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "core/keywordscanner.h"
 #include "core/playerrecord.h"
@@ -74,20 +75,20 @@ bool FsiMemberList::Fits(const std::string& reply) {
 
 // The reply split at every '<', empty pieces dropped. The server's control
 // bytes (ESC, BEL, NUL...) are no part of an entry: they would reach the log
-// file and the dialog. None of them is a '<', so each piece loses its own, and
-// only the few pieces that may hold one are gone through byte by byte.
-FsiMemberList::FsiMemberList(const std::string& reply) {
-  text_.reserve(reply.size());
-  for (size_t start = 0; start < reply.size();) {
-    const size_t end = std::min(reply.find('<', start), reply.size());
-    const std::string_view piece(reply.data() + start, end - start);
-    const size_t at = text_.size();
-    if (MayHoldControls(piece))
-      text_ += DropControlCharacters(std::string(piece));
-    else
-      text_ += piece;
-    if (text_.size() > at)
-      spans_.emplace_back(static_cast<uint32_t>(at), static_cast<uint32_t>(text_.size() - at));
+// file and the dialog. None of them is a '<', so each piece loses its own where
+// it lies, and only the few pieces that may hold one are gone through byte by
+// byte; the others stay as they came.
+FsiMemberList::FsiMemberList(std::string reply) : text_(std::move(reply)) {
+  for (size_t start = 0; start < text_.size();) {
+    const size_t end = std::min(text_.find('<', start), text_.size());
+    size_t length = end - start;
+    if (MayHoldControls(std::string_view(text_).substr(start, length))) {
+      const std::string kept = DropControlCharacters(text_.substr(start, length));
+      text_.replace(start, kept.size(), kept);
+      length = kept.size();
+    }
+    if (length > 0)
+      spans_.emplace_back(static_cast<uint32_t>(start), static_cast<uint32_t>(length));
     start = end + 1;
   }
 }

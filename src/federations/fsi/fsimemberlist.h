@@ -25,8 +25,9 @@ class FsiMemberList {
   static bool Fits(const std::string& reply);
 
   FsiMemberList() = default;
-  // Empty pieces are dropped; a reply without '<' is one entry.
-  explicit FsiMemberList(const std::string& reply);
+  // Empty pieces are dropped; a reply without '<' is one entry. The list keeps
+  // the reply's text: a reply handed over is not copied.
+  explicit FsiMemberList(std::string reply);
 
   size_t Size() const { return spans_.size(); }
   std::string_view Entry(size_t k) const {
@@ -56,8 +57,8 @@ class FsiMemberList {
   std::vector<Found> MatchAll(const std::vector<const PlayerRecord*>& players, size_t kept) const;
 
  private:
-  // The entries one after the other, without the server's control bytes, and
-  // where each starts and how long it is: one block for a list of 64 MB.
+  // The reply, each entry in its place without the server's control bytes, and
+  // where each starts and how long it is.
   std::string text_;
   std::vector<std::pair<uint32_t, uint32_t>> spans_;
 };
