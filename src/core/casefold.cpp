@@ -151,24 +151,25 @@ std::string FoldCaseKeepingLength(std::string_view text) {
 
 void FoldCaseKeepingLength(std::string_view text, char* out) {
   static const FoldTable table;
+  constexpr uint64_t kOnes = 0x0101010101010101ULL, kHighBits = 0x8080808080808080ULL;
+  const char* in = text.data();
   const size_t n = text.size();
-  // The capitals of ASCII first, in a loop without branches that the compiler
-  // vectorises; bytes from 0x80 pass unchanged.
-  for (size_t i = 0; i < n; ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    out[i] = static_cast<char>(c + (static_cast<unsigned char>(c - 'A') < 26 ? 32 : 0));
-  }
-  // Then the letters of two bytes; eight ASCII bytes at a time are passed over.
-  constexpr uint64_t kHighBits = 0x8080808080808080ULL;
   for (size_t i = 0; i < n;) {
     uint64_t word = 0;
-    if (i + 8 <= n && (std::memcpy(&word, text.data() + i, 8), (word & kHighBits) == 0)) {
+    if (i + 8 <= n && (std::memcpy(&word, in + i, 8), (word & kHighBits) == 0)) {
+      // Eight ASCII bytes at once: the high bit of a byte from 'A' on, and not
+      // past 'Z', becomes the 0x20 that turns it small.
+      const uint64_t fromA = word + kOnes * (0x80 - 'A');
+      const uint64_t pastZ = word + kOnes * (0x80 - 'Z' - 1);
+      word |= (fromA & ~pastZ & kHighBits) >> 2;
+      std::memcpy(out + i, &word, 8);
       i += 8;
       continue;
     }
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const auto next = i + 1 < n ? static_cast<unsigned char>(text[i + 1]) : 0;
-    if (lead < 0xC2 || lead > 0xDF || (next & 0xC0) != 0x80) {
+    const auto lead = static_cast<unsigned char>(in[i]);
+    const auto next = i + 1 < n ? static_cast<unsigned char>(in[i + 1]) : 0;
+    if (lead < 0x80 || lead < 0xC2 || lead > 0xDF || (next & 0xC0) != 0x80) {
+      out[i] = static_cast<char>(lead < 0x80 ? table.folded[lead] : lead);
       ++i;
       continue;
     }

@@ -1,5 +1,6 @@
 #include "players/ratinglistfile.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -75,13 +76,39 @@ size_t SequenceStart(std::string_view text, size_t end) {
 
 }  // namespace
 
+void ListTextBuffer::Allocate(size_t size) {
+  Release();
+  // A huge page of 2 MB more, so that the text can start on one.
+  constexpr size_t kHugePage = size_t{2} << 20;
+  const size_t mapped = size + kHugePage;
+  void* mapping =
+      ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapping == MAP_FAILED) throw std::bad_alloc();
+  mapping_ = mapping;
+  mapped_ = mapped;
+  const auto at = reinterpret_cast<uintptr_t>(mapping);
+  data_ = static_cast<char*>(mapping) + ((kHugePage - at % kHugePage) % kHugePage);
+  size_ = size;
+#ifdef MADV_HUGEPAGE
+  (void)::madvise(data_, size, MADV_HUGEPAGE);  // a hint; small pages serve all the same
+#endif
+}
+
+void ListTextBuffer::Release() {
+  if (mapping_) ::munmap(mapping_, mapped_);
+  mapping_ = nullptr;
+  mapped_ = 0;
+  data_ = nullptr;
+  size_ = 0;
+}
+
 std::string LowerForSearch(std::string_view text) { return FoldCaseKeepingLength(text); }
 
 void RatingListFile::Clear() {
   loaded_ = false;
   notAList_ = false;
   outOfMemory_ = false;
-  std::string().swap(text_);
+  text_.Release();
 }
 
 bool RatingListFile::HeadLooksRight(const std::string& path, uintmax_t size) const {
@@ -95,22 +122,21 @@ bool RatingListFile::HeadLooksRight(const std::string& path, uintmax_t size) con
 
 bool RatingListFile::ReadText(const std::string& path, uintmax_t size) {
   const auto bytes = static_cast<size_t>(size);
-  text_.resize(bytes);
-  if (!ReadExactly(path, text_.data(), bytes)) return false;
+  text_.Allocate(bytes);
+  if (!ReadExactly(path, text_.Data(), bytes)) return false;
   // The whole file this time: a NUL byte anywhere, or lines mostly empty.
-  if (!LooksLikeRatingList(kind_, text_, true)) {
+  if (!LooksLikeRatingList(kind_, text_.View(), true)) {
     notAList_ = true;
     return false;
   }
-  const size_t high = HighBytes(text_);
-  if (high == 0 || IsValidUtf8(text_)) return true;
+  const size_t high = HighBytes(text_.View());
+  if (high == 0 || IsValidUtf8(text_.View())) return true;
   // Latin-1: read again behind room for the second bytes and widened in place,
   // so that the list is never held twice.
-  std::string().swap(text_);
-  text_.resize(bytes + high);
-  return ReadExactly(path, text_.data() + high, bytes) &&
-         HighBytes(std::string_view(text_).substr(high)) == high &&
-         (WidenLatin1(text_.data(), text_.size(), high), true);
+  text_.Allocate(bytes + high);
+  return ReadExactly(path, text_.Data() + high, bytes) &&
+         HighBytes(text_.View().substr(high)) == high &&
+         (WidenLatin1(text_.Data(), bytes + high, high), true);
 }
 
 bool RatingListFile::Load(const std::string& path, RatingListKind kind) {
@@ -130,7 +156,7 @@ bool RatingListFile::Load(const std::string& path, RatingListKind kind) {
   }
   try {
     if (!ReadText(path, size)) {
-      std::string().swap(text_);
+      text_.Release();
       return false;
     }
   } catch (const std::bad_alloc&) {
@@ -145,29 +171,30 @@ bool RatingListFile::Load(const std::string& path, RatingListKind kind) {
 }
 
 size_t RatingListFile::LineEnd(size_t start) const {
-  const size_t n = text_.size();
-  const void* nl = start < n ? std::memchr(text_.data() + start, '\n', n - start) : nullptr;
-  const size_t end = nl ? static_cast<size_t>(static_cast<const char*>(nl) - text_.data()) : n;
-  return end > start && text_[end - 1] == '\r' ? end - 1 : end;
+  const std::string_view text = text_.View();
+  const size_t nl = text.find('\n', start);
+  const size_t end = nl == std::string_view::npos ? text.size() : nl;
+  return end > start && text[end - 1] == '\r' ? end - 1 : end;
 }
 
 std::string_view RatingListFile::LineAt(uint32_t start) const {
-  if (start >= text_.size()) return {};
-  return std::string_view(text_).substr(start, LineEnd(start) - start);
+  if (start >= text_.View().size()) return {};
+  return text_.View().substr(start, LineEnd(start) - start);
 }
 
 std::string_view RatingListFile::Line(size_t index) const {
+  const std::string_view text = text_.View();
   size_t start = 0;
-  for (; index > 0 && start < text_.size(); --index) {
-    const size_t nl = text_.find('\n', start);
-    start = nl == std::string::npos ? text_.size() : nl + 1;
+  for (; index > 0 && start < text.size(); --index) {
+    const size_t nl = text.find('\n', start);
+    start = nl == std::string_view::npos ? text.size() : nl + 1;
   }
-  return start < text_.size() ? LineAt(static_cast<uint32_t>(start)) : std::string_view();
+  return start < text.size() ? LineAt(static_cast<uint32_t>(start)) : std::string_view();
 }
 
 std::vector<uint32_t> RatingListFile::AllLines() const {
-  const char* data = text_.data();
-  const size_t n = text_.size();
+  const char* data = text_.View().data();
+  const size_t n = text_.View().size();
   const auto breaks = static_cast<size_t>(std::count(data, data + n, '\n'));
   std::vector<uint32_t> out;
   out.reserve(breaks + 1);
@@ -181,7 +208,7 @@ std::vector<uint32_t> RatingListFile::AllLines() const {
 
 std::vector<uint32_t> RatingListFile::Find(const std::string& needle) const {
   if (needle.empty()) return AllLines();
-  const std::string_view text(text_);
+  const std::string_view text = text_.View();
   const size_t n = text.size(), m = needle.size();
   const size_t stretch = std::max(kSearchStretch, 4 * m);
   std::vector<uint32_t> out;

@@ -15,6 +15,31 @@
 
 namespace norv {
 
+// The bytes of a list's text, in memory mapped for them alone: in huge pages
+// where the system gives them, so that a list of hundreds of megabytes is not
+// taken a page of 4 KB at a time, and left as they are until the file fills
+// them.
+class ListTextBuffer {
+ public:
+  ListTextBuffer() = default;
+  ListTextBuffer(const ListTextBuffer&) = delete;
+  ListTextBuffer& operator=(const ListTextBuffer&) = delete;
+  ~ListTextBuffer() { Release(); }
+
+  // Room for `size` bytes in place of the ones held; std::bad_alloc when the
+  // system has none.
+  void Allocate(size_t size);
+  void Release();
+  char* Data() { return data_; }
+  std::string_view View() const { return {data_, size_}; }
+
+ private:
+  void* mapping_ = nullptr;
+  size_t mapped_ = 0;
+  char* data_ = nullptr;
+  size_t size_ = 0;
+};
+
 class RatingListFile {
  public:
   // Reads `path` as a list of the kind unless it is the file already held and
@@ -61,7 +86,7 @@ class RatingListFile {
   bool loaded_ = false;
   std::filesystem::file_time_type stamp_{};
   uintmax_t size_ = 0;
-  std::string text_;  // decoded, UTF-8
+  ListTextBuffer text_;  // decoded, UTF-8
 };
 
 // Lower case for the search: the letters of Latin, Greek and Cyrillic folded
