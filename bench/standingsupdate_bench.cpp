@@ -2,9 +2,12 @@
 // open of the tournament, the last result, a cross-table edit, a deleted or a
 // loaded round run it: the standings computed, then every report and page
 // written (player cards, standings, cross table, rating variation), the site's
-// folder there. Target: about 60 ms of CPU on a quiet machine.
+// folder there. Target: a third of the CPU it took (0.18 s for the open on a
+// quiet machine, so under 0.06 s). The counters tell the first update of the
+// process apart, and the pages of memory each update was given anew.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -63,6 +66,14 @@ void BM_StandingsUpdate999PlayersRound9(benchmark::State& state) {
     return;
   }
   theTournament.isNationalGrades = state.range(0) != 0 ? 1 : 0;
+  // The first update of the process, as opening the tournament runs it: its
+  // texts take memory the process has not had yet.
+  const double firstPages = PagesGiven();
+  const auto firstStart = std::clock();
+  UpdateStandings(theTournament);
+  state.counters["first_cpu_ms"] =
+      1000.0 * static_cast<double>(std::clock() - firstStart) / CLOCKS_PER_SEC;
+  state.counters["first_pages_given"] = PagesGiven() - firstPages;
   const double pages = PagesGiven();
   for (auto _ : state) UpdateStandings(theTournament);
   state.counters["pages_given"] =
