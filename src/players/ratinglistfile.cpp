@@ -134,9 +134,11 @@ bool RatingListFile::ReadText(const std::string& path, uintmax_t size) {
   // Latin-1: read again behind room for the second bytes and widened in place,
   // so that the list is never held twice.
   text_.Allocate(bytes + high);
-  return ReadExactly(path, text_.Data() + high, bytes) &&
-         HighBytes(text_.View().substr(high)) == high &&
-         (WidenLatin1(text_.Data(), bytes + high, high), true);
+  if (!ReadExactly(path, text_.Data() + high, bytes) ||
+      HighBytes(text_.View().substr(high)) != high)
+    return false;  // the file changed between the two reads
+  WidenLatin1(text_.Data(), bytes + high, high);
+  return true;
 }
 
 bool RatingListFile::Load(const std::string& path, RatingListKind kind) {
@@ -177,6 +179,17 @@ size_t RatingListFile::LineEnd(size_t start) const {
   return end > start && text[end - 1] == '\r' ? end - 1 : end;
 }
 
+size_t RatingListFile::LineHolding(size_t pos, size_t length) const {
+  const size_t nl = text_.View().rfind('\n', pos);
+  const size_t start = nl == std::string_view::npos ? 0 : nl + 1;
+  return pos + length <= LineEnd(start) ? start : std::string_view::npos;
+}
+
+size_t RatingListFile::NextLine(size_t pos) const {
+  const size_t nl = text_.View().find('\n', pos);
+  return nl == std::string_view::npos ? text_.View().size() : nl + 1;
+}
+
 std::string_view RatingListFile::LineAt(uint32_t start) const {
   if (start >= text_.View().size()) return {};
   return text_.View().substr(start, LineEnd(start) - start);
@@ -185,10 +198,7 @@ std::string_view RatingListFile::LineAt(uint32_t start) const {
 std::string_view RatingListFile::Line(size_t index) const {
   const std::string_view text = text_.View();
   size_t start = 0;
-  for (; index > 0 && start < text.size(); --index) {
-    const size_t nl = text.find('\n', start);
-    start = nl == std::string_view::npos ? text.size() : nl + 1;
-  }
+  for (; index > 0 && start < text.size(); --index) start = NextLine(start);
   return start < text.size() ? LineAt(static_cast<uint32_t>(start)) : std::string_view();
 }
 
@@ -226,16 +236,9 @@ std::vector<uint32_t> RatingListFile::Find(const std::string& needle) const {
       if (!hit) break;
       const size_t pos =
           foldFrom + static_cast<size_t>(static_cast<const char*>(hit) - folded.data());
-      const size_t nl = text.rfind('\n', pos);
-      const size_t lineStart = nl == std::string_view::npos ? 0 : nl + 1;
-      const size_t end = LineEnd(lineStart);
-      if (pos + m > end) {
-        from = pos + 1;
-        continue;
-      }
-      out.push_back(static_cast<uint32_t>(lineStart));
-      const size_t next = text.find('\n', end);
-      from = next == std::string_view::npos ? n : next + 1;
+      const size_t line = LineHolding(pos, m);
+      if (line != std::string_view::npos) out.push_back(static_cast<uint32_t>(line));
+      from = line == std::string_view::npos ? pos + 1 : NextLine(pos);
     }
     if (to == n) break;
     from = std::max(from, to - m + 1);

@@ -77,6 +77,12 @@ class RatingListFile {
   bool ReadText(const std::string& path, uintmax_t size);
   // The end of line `start`, without its CR LF or LF.
   size_t LineEnd(size_t start) const;
+  // The start of the line that holds `length` bytes from `pos`; npos when they
+  // run past its end.
+  size_t LineHolding(size_t pos, size_t length) const;
+  // The start of the line after the one that holds `pos`; the end of the text
+  // after the last.
+  size_t NextLine(size_t pos) const;
 
   std::string path_;
   RatingListKind kind_ = RatingListKind::None;
