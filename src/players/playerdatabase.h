@@ -75,7 +75,7 @@ class PlayerDatabase {
   // The lines of the held file that the search text finds; false when there is
   // no memory for their list.
   [[nodiscard]] bool ListMatches(const std::string& text);
-  // Forgets listed line numbers that no longer point into the text held.
+  // Forgets listed lines that no longer point into the text held.
   void DropStaleResults();
 
   std::string databaseFile_;
