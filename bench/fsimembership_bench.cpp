@@ -1,11 +1,13 @@
 // The FSI membership check on a member list inside every bound (100,000
 // entries of 640 bytes) whose every entry names every player it has room for:
 // each of them is found in each entry, and the check still takes one pass over
-// the list, its log a few entries a player.
+// the list, its log a few entries a player. Target: well under 2 s of CPU for
+// the 64 MB list.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
@@ -33,10 +35,15 @@ void BM_MembershipCheck(benchmark::State& state) {
   entry.resize(640, 'x');
   FsiMemberReply reply;
   reply.ok = true;
-  for (size_t i = 0; i < FsiMemberList::kMaxEntries; ++i) reply.body += "<" + entry;
+  reply.body.reserve(FsiMemberList::kMaxEntries * (entry.size() + 1));
+  for (size_t i = 0; i < FsiMemberList::kMaxEntries; ++i) reply.body.append("<").append(entry);
   for (auto _ : state) {
+    // The download hands its reply over; its copy here is not the check's work.
+    state.PauseTiming();
+    FsiMemberReply downloaded = reply;
+    state.ResumeTiming();
     FsiMembershipCheck check;
-    benchmark::DoNotOptimize(check.Apply(theTournament, thePlayers, reply));
+    benchmark::DoNotOptimize(check.Apply(theTournament, thePlayers, std::move(downloaded)));
     state.counters["log"] = static_cast<double>(check.Log().size());
   }
 }

@@ -1,12 +1,19 @@
-// Opening and searching a FIDE-layout rating list of 1,000,000 lines: the file
-// is read once at the open; each search runs over the text held in memory.
+// Opening and searching a FIDE-layout rating list of 1,000,000 lines, and FIDE's
+// whole list (1.6 million lines of 160 bytes, 256 MB; target: opened in under a
+// second, its peak memory near its size): the file is read once at the open;
+// each search runs over the text held in memory. Files that are no list (zeros,
+// empty lines) are refused without being held. The counter peak_MB is the
+// resident memory the open added at its highest.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "bench/benchmemory.h"
 #include "core/tournament.h"
 #include "players/playerdatabase.h"
 
@@ -32,6 +39,42 @@ std::string MakeLine(int i) {
   return line;
 }
 
+// A line of FIDE's whole list: the columns of the shipped filter, then the
+// list's other ratings, games, K factors and flags, 160 bytes in all.
+std::string MakeWholeListLine(int i) {
+  char line[192];
+  std::snprintf(line, sizeof line, "%s %4d %3d %2d %4d %3d %2d %4d %3d %2d %-4s %-20s %-30s",
+                MakeLine(i).c_str(), 1000 + i % 1500, i % 40, 20, 1000 + i % 1300, i % 30, 20,
+                1000 + i % 1400, i % 20, 20, i % 7 == 0 ? "i" : "", "", "");
+  std::string text(line);
+  text.resize(158, ' ');
+  return text;
+}
+
+std::string TempPath(const char* name) {
+  return (std::filesystem::temp_directory_path() / name).string();
+}
+
+// Opens `path` as a FIDE list again and again; the counters tell the lines the
+// search "****" lists and the memory the open added at its highest.
+void MeasureOpen(benchmark::State& state, const std::string& path) {
+  theTournament.programFolder = std::filesystem::temp_directory_path().string();
+  double peak = 0;
+  size_t lines = 0;
+  for (auto _ : state) {
+    const double before = ResidentMegabytes("VmRSS:");
+    ResetPeakMemory();
+    PlayerDatabase database;
+    database.OpenDatabase(path, RatingListKind::FideList);
+    peak = std::max(peak, ResidentMegabytes("VmHWM:") - before);
+    state.PauseTiming();
+    if (database.Search("****") == SearchOutcome::Listed) lines = database.ResultCount();
+    state.ResumeTiming();
+  }
+  state.counters["peak_MB"] = peak;
+  state.counters["lines"] = static_cast<double>(lines);
+}
+
 const std::string& ListPath() {
   static const std::string path = [] {
     const std::string p =
@@ -53,6 +96,31 @@ void BM_OpenList(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenList)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_OpenWholeFideList(benchmark::State& state) {
+  static const std::string path = [] {
+    const std::string p = TempPath("norv-ratinglist-whole.txt");
+    std::ofstream out(p, std::ios::binary);
+    for (int i = 0; i < 1'600'000; ++i) out << MakeWholeListLine(i) << "\r\n";
+    return p;
+  }();
+  MeasureOpen(state, path);
+  state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / (1 << 20);
+}
+BENCHMARK(BM_OpenWholeFideList)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A file of empty lines, 100 MB and as large as the largest list: no list.
+void BM_OpenEmptyLines(benchmark::State& state) {
+  const std::string path = TempPath("norv-ratinglist-newlines.txt");
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    const std::string block(1 << 20, '\n');
+    for (int64_t mb = 0; mb < state.range(0); ++mb) out << block;
+  }
+  MeasureOpen(state, path);
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_OpenEmptyLines)->Arg(100)->Arg(760)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Search(benchmark::State& state, const char* text) {
   theTournament.programFolder = std::filesystem::temp_directory_path().string();

@@ -1,6 +1,8 @@
 #include "core/casefold.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace norv {
 
@@ -142,23 +144,40 @@ char32_t FoldCase(char32_t c) {
 }
 
 std::string FoldCaseKeepingLength(std::string_view text) {
+  std::string out(text.size(), '\0');
+  FoldCaseKeepingLength(text, out.data());
+  return out;
+}
+
+void FoldCaseKeepingLength(std::string_view text, char* out) {
   static const FoldTable table;
-  std::string out(text);
-  const size_t n = out.size();
-  for (size_t i = 0; i < n; ++i) {
-    const auto lead = static_cast<unsigned char>(out[i]);
-    if (lead < 0x80) {
-      out[i] = static_cast<char>(table.folded[lead]);
+  constexpr uint64_t kOnes = 0x0101010101010101ULL, kHighBits = 0x8080808080808080ULL;
+  const char* in = text.data();
+  const size_t n = text.size();
+  for (size_t i = 0; i < n;) {
+    uint64_t word = 0;
+    if (i + 8 <= n && (std::memcpy(&word, in + i, 8), (word & kHighBits) == 0)) {
+      // Eight ASCII bytes at once: the high bit of a byte from 'A' on, and not
+      // past 'Z', becomes the 0x20 that turns it small.
+      const uint64_t fromA = word + kOnes * (0x80 - 'A');
+      const uint64_t pastZ = word + kOnes * (0x80 - 'Z' - 1);
+      word |= (fromA & ~pastZ & kHighBits) >> 2;
+      std::memcpy(out + i, &word, 8);
+      i += 8;
       continue;
     }
-    if (lead < 0xC2 || lead > 0xDF || i + 1 == n) continue;
-    const auto next = static_cast<unsigned char>(out[i + 1]);
-    if ((next & 0xC0) != 0x80) continue;
+    const auto lead = static_cast<unsigned char>(in[i]);
+    const auto next = i + 1 < n ? static_cast<unsigned char>(in[i + 1]) : 0;
+    if (lead < 0x80 || lead < 0xC2 || lead > 0xDF || (next & 0xC0) != 0x80) {
+      out[i] = static_cast<char>(lead < 0x80 ? table.folded[lead] : lead);
+      ++i;
+      continue;
+    }
     const char16_t f = table.folded[((lead & 0x1Fu) << 6) | (next & 0x3Fu)];
     out[i] = static_cast<char>(0xC0 | (f >> 6));
-    out[++i] = static_cast<char>(0x80 | (f & 0x3F));
+    out[i + 1] = static_cast<char>(0x80 | (f & 0x3F));
+    i += 2;
   }
-  return out;
 }
 
 }  // namespace norv

@@ -13,5 +13,8 @@ char32_t FoldCase(char32_t c);
 // whose small letter is longer or shorter, such as İ, stay), so that an offset
 // into the result is one into the text. Bytes that are not UTF-8 stay as they are.
 std::string FoldCaseKeepingLength(std::string_view text);
+// The same into `out`, which has room for text.size() bytes. A piece of a longer
+// text that begins and ends between two UTF-8 sequences folds as it does there.
+void FoldCaseKeepingLength(std::string_view text, char* out);
 
 }  // namespace norv

@@ -1,6 +1,7 @@
 #include "players/playerdatabase.h"
 
 #include <filesystem>
+#include <new>
 
 #include "core/escape.h"
 #include "core/filekinds.h"
@@ -64,9 +65,12 @@ const char* ImportTitle(RatingListKind kind) {
   }
 }
 
+const char* const kNoMemoryText = "There is not enough memory for the database file";
+
 // Why a rating list could not be read, for its message.
 std::string UnreadableText(const std::string& path, const RatingListFile& file) {
   if (file.NotAList()) return Tr("The database file is not a text list of the kind chosen");
+  if (file.OutOfMemory()) return Tr(kNoMemoryText);
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return Tr("The database file does not exist");
   if (!FileExists(path)) return Tr("The database is not a file");
@@ -128,10 +132,13 @@ SearchOutcome PlayerDatabase::Search(const std::string& fieldText) {
   const std::string text = SearchText(fieldText);
   if (Utf8Length(text) < 4) return SearchOutcome::TooShort;
   results_.clear();
-  if (file_.Load(databaseFile_, kind_)) {
-    results_ = text == "****" ? file_.AllLines() : file_.Find(LowerForSearch(text));
-  }
+  const bool read = file_.Load(databaseFile_, kind_);
+  const bool listed = read && ListMatches(text);
   generation_ = file_.Generation();
+  if (file_.OutOfMemory() || (read && !listed)) {
+    Dialogs().Exclamation(Tr(kNoMemoryText));
+    return SearchOutcome::NotFound;
+  }
   if (results_.empty()) {
     Dialogs().Exclamation(Tr("not found"));
     return SearchOutcome::NotFound;
@@ -139,9 +146,19 @@ SearchOutcome PlayerDatabase::Search(const std::string& fieldText) {
   return SearchOutcome::Listed;
 }
 
+bool PlayerDatabase::ListMatches(const std::string& text) {
+  try {
+    results_ = text == "****" ? file_.AllLines() : file_.Find(LowerForSearch(text));
+    return true;
+  } catch (const std::bad_alloc&) {
+    std::vector<uint32_t>().swap(results_);
+    return false;
+  }
+}
+
 std::string PlayerDatabase::ResultLine(size_t row) const {
   if (row >= results_.size()) return std::string();
-  return std::string(file_.Line(results_[row]));
+  return std::string(file_.LineAt(results_[row]));
 }
 
 std::string PlayerDatabase::FilterSample() {

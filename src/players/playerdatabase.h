@@ -72,13 +72,16 @@ class PlayerDatabase {
 
  private:
   [[nodiscard]] ImportOutcome AddSelected(int row);
-  // Forgets listed line numbers that no longer point into the text held.
+  // The lines of the held file that the search text finds; false when there is
+  // no memory for their list.
+  [[nodiscard]] bool ListMatches(const std::string& text);
+  // Forgets listed lines that no longer point into the text held.
   void DropStaleResults();
 
   std::string databaseFile_;
   RatingListKind kind_ = RatingListKind::None;
   RatingListFile file_;
-  std::vector<uint32_t> results_;  // line numbers of file_ as read at generation_
+  std::vector<uint32_t> results_;  // where the lines start in file_ as read at generation_
   unsigned generation_ = 0;
   WindowHook<void(int id, const PlayerRecord& player)> sink_{"PlayerDatabase::importSink"};
 };

@@ -1,8 +1,14 @@
 #include "players/ratinglistfile.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <new>
 
 #include "core/casefold.h"
 #include "core/filekinds.h"
@@ -13,23 +19,96 @@ namespace norv {
 
 namespace fs = std::filesystem;
 
+// A Latin-1 list may double in size as UTF-8: its offsets still fit.
+static_assert(2 * MaxFileBytes(FileKind::RatingList) <= UINT32_MAX);
+
 namespace {
-bool IsAscii(const std::string& text) {
-  unsigned char any = 0;
-  for (unsigned char c : text) any |= c;
-  return any < 0x80;
+
+// A search folds this much of the text at a time (more for a long needle).
+constexpr size_t kSearchStretch = size_t{1} << 18;
+
+size_t HighBytes(std::string_view text) {
+  size_t high = 0;
+  for (const char c : text) high += static_cast<unsigned char>(c) >> 7;
+  return high;
 }
+
+// Reads exactly `size` bytes of the regular file into `to`; false when it
+// cannot be read or no longer has that size.
+bool ReadExactly(const std::string& path, char* to, size_t size) {
+  size_t now = 0;
+  const int fd = OpenRegularFile(path, &now);
+  if (fd < 0) return false;
+  size_t got = 0;
+  while (now == size && got < size) {
+    const ssize_t n = ::read(fd, to + got, size - got);
+    if (n > 0)
+      got += static_cast<size_t>(n);
+    else if (n == 0 || errno != EINTR)
+      break;
+  }
+  ::close(fd);
+  return now == size && got == size;
+}
+
+// Latin-1 text that lies at the end of `text`, after `high` bytes of room (one
+// for each of its bytes from 0x80), widened to UTF-8 from the start: no byte is
+// written past the one being read.
+void WidenLatin1(char* text, size_t size, size_t high) {
+  size_t out = 0;
+  for (size_t in = high; in < size; ++in) {
+    const auto c = static_cast<unsigned char>(text[in]);
+    if (c < 0x80) {
+      text[out++] = static_cast<char>(c);
+    } else {
+      text[out++] = static_cast<char>(0xC0 | (c >> 6));
+      text[out++] = static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+}
+
+// Where a piece of text that ends at `end` may end without cutting a sequence.
+size_t SequenceStart(std::string_view text, size_t end) {
+  while (end > 0 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+    --end;
+  return end;
+}
+
 }  // namespace
+
+void ListTextBuffer::Allocate(size_t size) {
+  Release();
+  // A huge page of 2 MB more, so that the text can start on one.
+  constexpr size_t kHugePage = size_t{2} << 20;
+  const size_t mapped = size + kHugePage;
+  void* mapping =
+      ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapping == MAP_FAILED) throw std::bad_alloc();
+  mapping_ = mapping;
+  mapped_ = mapped;
+  const auto at = reinterpret_cast<uintptr_t>(mapping);
+  data_ = static_cast<char*>(mapping) + ((kHugePage - at % kHugePage) % kHugePage);
+  size_ = size;
+#ifdef MADV_HUGEPAGE
+  (void)::madvise(data_, size, MADV_HUGEPAGE);  // a hint; small pages serve all the same
+#endif
+}
+
+void ListTextBuffer::Release() {
+  if (mapping_) ::munmap(mapping_, mapped_);
+  mapping_ = nullptr;
+  mapped_ = 0;
+  data_ = nullptr;
+  size_ = 0;
+}
 
 std::string LowerForSearch(std::string_view text) { return FoldCaseKeepingLength(text); }
 
 void RatingListFile::Clear() {
   loaded_ = false;
   notAList_ = false;
-  text_.clear();
-  lower_.clear();
-  starts_.clear();
-  ends_.clear();
+  outOfMemory_ = false;
+  text_.Release();
 }
 
 bool RatingListFile::HeadLooksRight(const std::string& path, uintmax_t size) const {
@@ -39,6 +118,27 @@ bool RatingListFile::HeadLooksRight(const std::string& path, uintmax_t size) con
   std::ifstream in(path, std::ios::binary);
   if (!in.read(head.data(), static_cast<std::streamsize>(head.size()))) return true;  // told later
   return LooksLikeRatingList(kind_, head, head.size() == size);
+}
+
+bool RatingListFile::ReadText(const std::string& path, uintmax_t size) {
+  const auto bytes = static_cast<size_t>(size);
+  text_.Allocate(bytes);
+  if (!ReadExactly(path, text_.Data(), bytes)) return false;
+  // The whole file this time: a NUL byte anywhere, or lines mostly empty.
+  if (!LooksLikeRatingList(kind_, text_.View(), true)) {
+    notAList_ = true;
+    return false;
+  }
+  const size_t high = HighBytes(text_.View());
+  if (high == 0 || IsValidUtf8(text_.View())) return true;
+  // Latin-1: read again behind room for the second bytes and widened in place,
+  // so that the list is never held twice.
+  text_.Allocate(bytes + high);
+  if (!ReadExactly(path, text_.Data() + high, bytes) ||
+      HighBytes(text_.View().substr(high)) != high)
+    return false;  // the file changed between the two reads
+  WidenLatin1(text_.Data(), bytes + high, high);
+  return true;
 }
 
 bool RatingListFile::Load(const std::string& path, RatingListKind kind) {
@@ -51,69 +151,97 @@ bool RatingListFile::Load(const std::string& path, RatingListKind kind) {
   kind_ = kind;
   Clear();
   ++generation_;
-  std::string raw;
-  if (!ec && size <= MaxFileBytes(FileKind::RatingList) && !HeadLooksRight(path, size)) {
+  if (ec || size > MaxFileBytes(FileKind::RatingList)) return false;
+  if (!HeadLooksRight(path, size)) {
     notAList_ = true;
     return false;
   }
-  if (ec || !ReadWholeFile(path, raw, FileKind::RatingList)) return false;
-  // A text holds no NUL byte, wherever in the file it would be.
-  if (std::memchr(raw.data(), '\0', raw.size()) != nullptr) {
-    notAList_ = true;
+  try {
+    if (!ReadText(path, size)) {
+      text_.Release();
+      return false;
+    }
+  } catch (const std::bad_alloc&) {
+    Clear();
+    outOfMemory_ = true;
     return false;
   }
   stamp_ = stamp;
   size_ = size;
   loaded_ = true;
-  text_ = IsAscii(raw) || IsValidUtf8(raw) ? std::move(raw) : Latin1ToUtf8(raw);
-  lower_ = LowerForSearch(text_);
-  const char* data = text_.data();
-  const size_t n = text_.size();
-  starts_.reserve(n / 32 + 1);
-  ends_.reserve(n / 32 + 1);
-  size_t pos = 0;
-  while (pos < n) {
-    const void* nl = std::memchr(data + pos, '\n', n - pos);
-    const size_t end = nl ? static_cast<size_t>(static_cast<const char*>(nl) - data) : n;
-    starts_.push_back(pos);
-    ends_.push_back(end > pos && data[end - 1] == '\r' ? end - 1 : end);
-    pos = end + 1;
-  }
   return true;
 }
 
+size_t RatingListFile::LineEnd(size_t start) const {
+  const std::string_view text = text_.View();
+  const size_t nl = text.find('\n', start);
+  const size_t end = nl == std::string_view::npos ? text.size() : nl;
+  return end > start && text[end - 1] == '\r' ? end - 1 : end;
+}
+
+size_t RatingListFile::LineHolding(size_t pos, size_t length) const {
+  const size_t nl = text_.View().rfind('\n', pos);
+  const size_t start = nl == std::string_view::npos ? 0 : nl + 1;
+  return pos + length <= LineEnd(start) ? start : std::string_view::npos;
+}
+
+size_t RatingListFile::NextLine(size_t pos) const {
+  const size_t nl = text_.View().find('\n', pos);
+  return nl == std::string_view::npos ? text_.View().size() : nl + 1;
+}
+
+std::string_view RatingListFile::LineAt(uint32_t start) const {
+  if (start >= text_.View().size()) return {};
+  return text_.View().substr(start, LineEnd(start) - start);
+}
+
 std::string_view RatingListFile::Line(size_t index) const {
-  if (index >= starts_.size()) return {};
-  return std::string_view(text_).substr(starts_[index], ends_[index] - starts_[index]);
+  const std::string_view text = text_.View();
+  size_t start = 0;
+  for (; index > 0 && start < text.size(); --index) start = NextLine(start);
+  return start < text.size() ? LineAt(static_cast<uint32_t>(start)) : std::string_view();
 }
 
 std::vector<uint32_t> RatingListFile::AllLines() const {
-  std::vector<uint32_t> out(starts_.size());
-  for (size_t i = 0; i < out.size(); ++i) out[i] = static_cast<uint32_t>(i);
+  const char* data = text_.View().data();
+  const size_t n = text_.View().size();
+  const auto breaks = static_cast<size_t>(std::count(data, data + n, '\n'));
+  std::vector<uint32_t> out;
+  out.reserve(breaks + 1);
+  for (size_t pos = 0; pos < n;) {
+    out.push_back(static_cast<uint32_t>(pos));
+    const void* nl = std::memchr(data + pos, '\n', n - pos);
+    pos = nl ? static_cast<size_t>(static_cast<const char*>(nl) - data) + 1 : n;
+  }
   return out;
 }
 
 std::vector<uint32_t> RatingListFile::Find(const std::string& needle) const {
-  std::vector<uint32_t> out;
   if (needle.empty()) return AllLines();
-  const char* data = lower_.data();
-  const size_t n = lower_.size();
-  size_t from = 0;
-  size_t line = 0;
-  // One pass of memmem over the whole text; each hit is mapped to its line and
-  // the scan goes on at the next line, so a line is listed once.
-  while (from < n) {
-    const void* hit = memmem(data + from, n - from, needle.data(), needle.size());
-    if (!hit) break;
-    const size_t pos = static_cast<size_t>(static_cast<const char*>(hit) - data);
-    while (line + 1 < starts_.size() && starts_[line + 1] <= pos) ++line;
-    if (pos + needle.size() <= ends_[line]) {
-      out.push_back(static_cast<uint32_t>(line));
-      if (line + 1 >= starts_.size()) break;
-      from = starts_[line + 1];
-    } else {
-      from = pos + 1;
+  const std::string_view text = text_.View();
+  const size_t n = text.size(), m = needle.size();
+  const size_t stretch = std::max(kSearchStretch, 4 * m);
+  std::vector<uint32_t> out;
+  std::string folded;
+  // A stretch at a time, folded and searched with memmem; a hit is mapped to its
+  // line and the search goes on at the next line, so a line is listed once. The
+  // next stretch starts early enough for a hit that the end of this one cut.
+  for (size_t from = 0; from + m <= n;) {
+    const size_t foldFrom = SequenceStart(text, from);
+    const size_t to = SequenceStart(text, std::min(n, from + stretch));
+    folded.resize(to - foldFrom);
+    FoldCaseKeepingLength(text.substr(foldFrom, to - foldFrom), folded.data());
+    while (from + m <= to) {
+      const void* hit = memmem(folded.data() + (from - foldFrom), to - from, needle.data(), m);
+      if (!hit) break;
+      const size_t pos =
+          foldFrom + static_cast<size_t>(static_cast<const char*>(hit) - folded.data());
+      const size_t line = LineHolding(pos, m);
+      if (line != std::string_view::npos) out.push_back(static_cast<uint32_t>(line));
+      from = line == std::string_view::npos ? pos + 1 : NextLine(pos);
     }
+    if (to == n) break;
+    from = std::max(from, to - m + 1);
   }
   return out;
 }

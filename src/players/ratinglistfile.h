@@ -1,7 +1,10 @@
 #pragma once
 // A rating-list file held in memory for the searches of the database browser.
 // It is read once, decoded as UTF-8 when valid and as Latin-1 otherwise, and
-// read again only when the file on disk changes, never on each keystroke.
+// read again only when the file on disk changes, never on each keystroke. Only
+// the text is held: a search folds the case of a stretch at a time, and a line
+// found is named by the offset where it starts, so a list of hundreds of
+// megabytes takes little more memory than its size.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -12,44 +15,84 @@
 
 namespace norv {
 
+// The bytes of a list's text, in memory mapped for them alone: in huge pages
+// where the system gives them, so that a list of hundreds of megabytes is not
+// taken a page of 4 KB at a time, and left as they are until the file fills
+// them.
+class ListTextBuffer {
+ public:
+  ListTextBuffer() = default;
+  ListTextBuffer(const ListTextBuffer&) = delete;
+  ListTextBuffer& operator=(const ListTextBuffer&) = delete;
+  ~ListTextBuffer() { Release(); }
+
+  // Room for `size` bytes in place of the ones held; std::bad_alloc when the
+  // system has none.
+  void Allocate(size_t size);
+  void Release();
+  char* Data() { return data_; }
+  std::string_view View() const { return {data_, size_}; }
+
+ private:
+  void* mapping_ = nullptr;
+  size_t mapped_ = 0;
+  char* data_ = nullptr;
+  size_t size_ = 0;
+};
+
 class RatingListFile {
  public:
   // Reads `path` as a list of the kind unless it is the file already held and
-  // unchanged on disk. A file that cannot be read, or is no text list of the
-  // kind (its first bytes are looked at before the rest is read), leaves the
-  // list empty and gives false.
+  // unchanged on disk. A file that cannot be read, is no text list of the kind
+  // (its first bytes are looked at before the rest is read) or does not fit in
+  // memory leaves the list empty and gives false.
   [[nodiscard]] bool Load(const std::string& path, RatingListKind kind);
   // Reads the held file again when it changed on disk since it was read.
   [[nodiscard]] bool Refresh() { return Load(path_, kind_); }
   // Whether the last Load refused the file as no text list of its kind.
   bool NotAList() const { return notAList_; }
+  // Whether the last Load found no memory for the file.
+  bool OutOfMemory() const { return outOfMemory_; }
 
   const std::string& Path() const { return path_; }
-  // Grows at every actual read, so holders of line numbers see they are stale.
+  // Grows at every actual read, so holders of line offsets see they are stale.
   unsigned Generation() const { return generation_; }
+  // The line that starts at `start` (an offset given by Find or AllLines),
+  // without its CR LF or LF.
+  std::string_view LineAt(uint32_t start) const;
+  // Line `index`, counted from the first one: for the first lines of the file.
   std::string_view Line(size_t index) const;
-  // Numbers of the lines whose lower-case form contains `needle` (already in
-  // lower case, see LowerForSearch), in file order.
+  // Offsets of the lines whose lower-case form contains `needle` (already in
+  // lower case, see LowerForSearch), in file order. May throw std::bad_alloc.
   std::vector<uint32_t> Find(const std::string& needle) const;
-  // Numbers of every line, in file order.
+  // Offsets of every line, in file order. May throw std::bad_alloc.
   std::vector<uint32_t> AllLines() const;
 
  private:
   void Clear();
   // The kind's check of the file's first bytes; false when the file is refused.
   bool HeadLooksRight(const std::string& path, uintmax_t size) const;
+  // Reads and decodes the file into text_; false when it cannot be read or is
+  // no list of the kind.
+  bool ReadText(const std::string& path, uintmax_t size);
+  // The end of line `start`, without its CR LF or LF.
+  size_t LineEnd(size_t start) const;
+  // The start of the line that holds `length` bytes from `pos`; npos when they
+  // run past its end.
+  size_t LineHolding(size_t pos, size_t length) const;
+  // The start of the line after the one that holds `pos`; the end of the text
+  // after the last.
+  size_t NextLine(size_t pos) const;
 
   std::string path_;
   RatingListKind kind_ = RatingListKind::None;
   bool notAList_ = false;
+  bool outOfMemory_ = false;
   unsigned generation_ = 0;
   bool loaded_ = false;
   std::filesystem::file_time_type stamp_{};
   uintmax_t size_ = 0;
-  std::string text_;   // decoded, UTF-8
-  std::string lower_;  // text_ in lower case, byte for byte the same length
-  std::vector<size_t> starts_;
-  std::vector<size_t> ends_;  // without the line's CR LF or LF
+  ListTextBuffer text_;  // decoded, UTF-8
 };
 
 // Lower case for the search: the letters of Latin, Greek and Cyrillic folded

@@ -218,6 +218,17 @@ bool SeparatedLayout(RatingListKind kind, SeparatedKind& layout) {
   }
 }
 
+// Whether more than half of the lines hold nothing but blanks: a list has a
+// player on each line, with a title or a blank line here and there.
+bool MostlyEmptyLines(std::string_view lines) {
+  size_t all = 0, empty = 0;
+  for (size_t start = 0; start < lines.size(); ++all) {
+    const size_t end = std::min(lines.find('\n', start), lines.size());
+    if (lines.find_first_not_of(" \t\r", start) >= end) ++empty;
+    start = end + 1;
+  }
+  return 2 * empty > all;
+}
 }  // namespace
 
 bool LooksLikeRatingList(RatingListKind kind, std::string_view head, bool whole) {
@@ -226,6 +237,7 @@ bool LooksLikeRatingList(RatingListKind kind, std::string_view head, bool whole)
   // Only the head's complete lines are looked at; the whole file ends its last one.
   const std::string_view lines = whole ? head : head.substr(0, lastEnd + 1);
   if (lastEnd == std::string_view::npos && !whole) return false;
+  if (MostlyEmptyLines(lines)) return false;
   SeparatedKind layout{};
   return !SeparatedLayout(kind, layout) || lines.find(layout.separator) != std::string_view::npos;
 }

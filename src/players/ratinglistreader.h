@@ -39,8 +39,9 @@ constexpr int kRatingListKinds = 8;
 
 // Whether the first bytes of a file (`head`; `whole` when they are the whole
 // file) can begin a list of the kind: text, without a NUL byte, in lines no
-// list has longer than the head, and for a separated kind a line holding its
-// separator. A file of zeros or of another kind is refused before it is read.
+// list has longer than the head, not mostly empty, and for a separated kind a
+// line holding its separator. A file of zeros, of empty lines or of another
+// kind is refused before it is read.
 bool LooksLikeRatingList(RatingListKind kind, std::string_view head, bool whole);
 
 [[nodiscard]] bool ReadFideRecord(const std::string& line);

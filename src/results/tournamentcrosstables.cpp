@@ -72,12 +72,14 @@ std::string SwissTextCell(const RoundEntry& e) {
   return ResultSign(e.result, true) + ColourLetter(e.colour) + StrFormat("%-3d ", e.opponent);
 }
 
-std::string SwissHtmlCell(const RoundEntry& e) {
+void AppendSwissHtmlCell(std::string& html, const RoundEntry& e) {
   const std::string bye = e.opponent == 0 ? ByeCell(e.result) : "";
-  if (!bye.empty()) return "<td>" + bye + "</td>";
-  const std::string id = StrFormat("%-3d ", e.opponent);
-  return "<td align=center>" + ResultSign(e.result, true) + " " +
-         (e.colour == -1 ? "<b>" + id + "</b>" : id) + "</td>";
+  if (!bye.empty()) {
+    html.append("<td>").append(bye).append("</td>");
+    return;
+  }
+  html.append("<td align=center>").append(ResultSign(e.result, true)).append(" ");
+  AppendFormat(html, e.colour == -1 ? "<b>%-3d </b></td>" : "%-3d </td>", e.opponent);
 }
 
 // The header and rows of the round-by-round tables: rows in `order`, numbered
@@ -88,14 +90,14 @@ std::string RoundByRoundText(const Tournament& t, const PlayerTable& players,
   std::string text = ReportHeadText(t) + Tr(" Cross Table at round ") + std::to_string(rounds) +
                      "\n\n ID NAME                 " + RatingLabel(t) + "   T  Fed  " + scoreLabel +
                      " |";
-  for (int r = 1; r <= rounds; ++r) text += StrFormat(" %3d  ", r);
-  text += "\n" + std::string(44 + 6 * rounds, '-') + "\n";
+  for (int r = 1; r <= rounds; ++r) AppendFormat(text, " %3d  ", r);
+  text.append("\n").append(44 + 6 * rounds, '-').append("\n");
+  text.reserve(text.size() + order.size() * (64 + 8 * rounds));
   for (size_t row = 0; row < order.size(); ++row) {
     const int id = order[row];
     const PlayerRecord& p = players[id];
-    text +=
-        StrFormat("%3d %s %4d %3.3s %3.3s %4.1f | ", static_cast<int>(row + 1), ListName(p).c_str(),
-                  p.pairingRating, p.title.c_str(), p.country.c_str(), p.score);
+    AppendFormat(text, "%3d %s %4d %3.3s %3.3s %4.1f | ", static_cast<int>(row + 1),
+                 ListName(p).c_str(), p.pairingRating, p.title.c_str(), p.country.c_str(), p.score);
     for (int r = 1; r <= rounds; ++r) text += cell(EntryOf(t, id, r));
     text += "\n";
   }
@@ -132,13 +134,16 @@ std::string RowOpening(int number) {
 }
 
 // The player's cells of a Swiss page row, up to the score.
-std::string SwissPlayerCells(const Tournament& t, const PlayerTable& players, int id) {
+void AppendSwissPlayerCells(std::string& html, const Tournament& t, const PlayerTable& players,
+                            int id) {
   const PlayerRecord& p = players[id];
-  return StrFormat("<td> %3d </td> <td align=center> ", id) +
-         EscapeHtml(StrFormat("%3s", p.title.c_str())) +
-         StrFormat(" </td> <td> <a href=\"playercard.html#%d\"> ", id) + EscapeHtml(ListName(p)) +
-         StrFormat(" </a> </td> <td>%4d</td>  <td align=center>", p.pairingRating) +
-         FederationCellContent(t, p.country) + StrFormat("</td> <td>%4.1f</td>", p.score);
+  AppendFormat(html, "<td> %3d </td> <td align=center> ", id);
+  html.append(EscapeHtml(StrFormat("%3s", p.title.c_str())));
+  AppendFormat(html, " </td> <td> <a href=\"playercard.html#%d\"> ", id);
+  html.append(EscapeHtml(ListName(p)));
+  AppendFormat(html, " </a> </td> <td>%4d</td>  <td align=center>", p.pairingRating);
+  html.append(FederationCellContent(t, p.country));
+  AppendFormat(html, "</td> <td>%4.1f</td>", p.score);
 }
 
 std::string SwissPage(const Tournament& t, const PlayerTable& players, int count, int rounds) {
@@ -147,12 +152,15 @@ std::string SwissPage(const Tournament& t, const PlayerTable& players, int count
                      RatingLabel(t) + "</th> <th>Fed</th> <th>Pts</th>\n";
   for (int r = 1; r <= rounds; ++r) html += "<th width=40>" + std::to_string(r) + "</th>";
   html += "</tr> \n";
+  html.reserve(html.size() + static_cast<size_t>(std::max(count, 0)) * (300 + 40 * rounds));
   for (int id = 1; id <= count; ++id) {
-    html += RowOpening(id) + SwissPlayerCells(t, players, id);
-    for (int r = 1; r <= rounds; ++r) html += SwissHtmlCell(EntryOf(t, id, r));
+    html += RowOpening(id);
+    AppendSwissPlayerCells(html, t, players, id);
+    for (int r = 1; r <= rounds; ++r) AppendSwissHtmlCell(html, EntryOf(t, id, r));
     html += "\n</tr>\n";
   }
-  return html + PageEnd(false);
+  html += PageEnd(false);
+  return html;
 }
 
 // ---- the round-robin matrix

@@ -176,28 +176,31 @@ struct ListValues {
   double points, gain;
 };
 
-std::string PageRow(const Tournament& t, const PlayerTable& players, int i, const ListValues& v) {
+void AppendPageRow(std::string& html, const Tournament& t, const PlayerTable& players, int i,
+                   const ListValues& v) {
   const PlayerRecord& p = players[i];
-  std::string html = i % 2 == 1 ? "<tr bgcolor=#e2e2f8> " : "<tr bgcolor=#ffffff> ";
-  html += StrFormat("<td>%3d</td> <td>", i) + EscapeHtml(StrFormat("%3s", p.title.c_str())) +
-          "</td> <td>" + EscapeHtml(StrFormat("%-20.20s", p.name.c_str())) +
-          StrFormat("</td> <td>%8d</td> ", p.idfide);
-  html += t.optflag ? "<td> <img src=\"./flag/" + EscapeHtml(ToLower(p.country)) + ".png\" alt=\"" +
-                          EscapeHtml(p.country) + "\"> </td>"
-                    : "<td>" + EscapeHtml(StrFormat("%3s", p.country.c_str())) + "</td>";
-  html += StrFormat(
-      " <td>%4d</td><td>%2d</td> <td align=center>%4.1f</td> <td>%4d</td> <td "
-      "align=center>%5.2f</td> <td>%4d</td>",
-      p.rtgfide, v.games, v.points, v.aro, v.gain, v.performance);
-  return html + "</tr>\n";
+  html += i % 2 == 1 ? "<tr bgcolor=#e2e2f8> " : "<tr bgcolor=#ffffff> ";
+  AppendFormat(html, "<td>%3d</td> <td>", i);
+  html.append(EscapeHtml(StrFormat("%3s", p.title.c_str()))).append("</td> <td>");
+  html.append(EscapeHtml(StrFormat("%-20.20s", p.name.c_str())));
+  AppendFormat(html, "</td> <td>%8d</td> ", p.idfide);
+  if (t.optflag) {
+    html.append("<td> <img src=\"./flag/").append(EscapeHtml(ToLower(p.country)));
+    html.append(".png\" alt=\"").append(EscapeHtml(p.country)).append("\"> </td>");
+  } else {
+    html.append("<td>").append(EscapeHtml(StrFormat("%3s", p.country.c_str()))).append("</td>");
+  }
+  AppendFormat(html,
+               " <td>%4d</td><td>%2d</td> <td align=center>%4.1f</td> <td>%4d</td> <td "
+               "align=center>%5.2f</td> <td>%4d</td></tr>\n",
+               p.rtgfide, v.games, v.points, v.aro, v.gain, v.performance);
 }
 
-std::string ListLine(const PlayerTable& players, int i, const ListValues& v) {
+void AppendListLine(std::string& text, const PlayerTable& players, int i, const ListValues& v) {
   const PlayerRecord& p = players[i];
-  return StrFormat("  %3d  %3s  %-20.20s  %8d  %3s  %4d  ", i, p.title.c_str(), p.name.c_str(),
-                   p.idfide, p.country.c_str(), p.rtgfide) +
-         StrFormat("%2d  %4.1f  %4d  %5.2f  %4d\n", v.games, v.points, v.aro, v.gain,
-                   v.performance);
+  AppendFormat(text, "  %3d  %3s  %-20.20s  %8d  %3s  %4d  %2d  %4.1f  %4d  %5.2f  %4d\n", i,
+               p.title.c_str(), p.name.c_str(), p.idfide, p.country.c_str(), p.rtgfide, v.games,
+               v.points, v.aro, v.gain, v.performance);
 }
 
 }  // namespace
@@ -222,20 +225,25 @@ bool WriteRatingVariation(Tournament& t, const PlayerTable& players) {
   if (t.tournamentFolder.empty()) return true;  // no tournament to write for
   const int applied = AppliedRounds(t);
   std::string text = ListHead(t), html = PageHead(t);
+  text.reserve(text.size() + LayoutPlayers(t) * size_t{96});
+  html.reserve(html.size() + LayoutPlayers(t) * size_t{400});
   for (int i = 1; i <= LayoutPlayers(t); ++i) {
     const FideRecord r = BuildFideRecord(t, players, i, applied);
     if (!IsReported(t, i, r)) continue;
     const ListValues v{r.games, RoundToInt(r.Average()), ListPerformance(t, i, r), r.points,
                        r.rated ? r.points - r.expected : 0.0};
-    text += ListLine(players, i, v);
-    html += PageRow(t, players, i, v);
+    AppendListLine(text, players, i, v);
+    AppendPageRow(html, t, players, i, v);
   }
   // The text and the page are told apart: a page that failed leaves the text shown.
   ReportFiles textFile, page;
-  textFile.Write(t.tournamentFolder + "felovar.txt", text + ReportFooterText(), Durability::Output);
+  textFile.Write(t.tournamentFolder + "felovar.txt", text.append(ReportFooterText()),
+                 Durability::Output);
   if (ReportFiles::FolderReady(t.webFolder))
     page.Write(t.webFolder + "felovar.html",
-               html + "</tbody>\n</table>\n" + ReportFooterHtml(false) + "</DIV></body>\n</html>\n",
+               html.append("</tbody>\n</table>\n")
+                   .append(ReportFooterHtml(false))
+                   .append("</DIV></body>\n</html>\n"),
                Durability::Output);
   const bool written = textFile.Report();
   (void)page.Report();  // told alone: the text stands without the page

@@ -138,52 +138,54 @@ PlayerCard BuildCard(const Tournament& t, const PlayerTable& players, int i, int
   return card;
 }
 
-std::string EventLines(const Tournament& t) {
-  return t.tournamentName + "\n" + t.city + ", " + t.begin + ", " + t.end + "\n";
-}
-
-std::string CardLineText(const Tournament& t, const PlayerTable& players, const PlayerRecord& p,
-                         const CardLine& l) {
+void AppendCardLine(std::string& text, const Tournament& t, const PlayerTable& players,
+                    const PlayerRecord& p, const CardLine& l) {
   const PlayerRecord& o = players[l.opponent];
   if (!l.played)
-    return StrFormat("%2d  -- %3d %-20.20s %4d %4s %5s %4.1f %4.1f %5.1f\n", l.round, l.opponent,
-                     "not played", o.pairingRating, " - ", " - ", l.res, l.cum, 0.0);
-  if (t.isNationalGrades)
-    return StrFormat("%2d  %2s %3d %-20.20s %4d %4d %5d %4.1f %4.1f %5.1f\n", l.round,
-                     ColourText(l.colour), l.opponent, o.name.c_str(), o.rtgnat,
-                     p.rtgnat - o.rtgnat, l.grade, l.res, l.cum, o.score);
-  return StrFormat("%2d  %2s %3d %-20.20s %4d %4d %5.2f %4.1f %4.1f %5.1f\n", l.round,
-                   ColourText(l.colour), l.opponent, o.name.c_str(), o.pairingRating,
-                   static_cast<int>(l.expected.difference), l.expected.expected, l.res, l.cum,
-                   o.score);
+    AppendFormat(text, "%2d  -- %3d %-20.20s %4d %4s %5s %4.1f %4.1f %5.1f\n", l.round, l.opponent,
+                 "not played", o.pairingRating, " - ", " - ", l.res, l.cum, 0.0);
+  else if (t.isNationalGrades)
+    AppendFormat(text, "%2d  %2s %3d %-20.20s %4d %4d %5d %4.1f %4.1f %5.1f\n", l.round,
+                 ColourText(l.colour), l.opponent, o.name.c_str(), o.rtgnat, p.rtgnat - o.rtgnat,
+                 l.grade, l.res, l.cum, o.score);
+  else
+    AppendFormat(text, "%2d  %2s %3d %-20.20s %4d %4d %5.2f %4.1f %4.1f %5.1f\n", l.round,
+                 ColourText(l.colour), l.opponent, o.name.c_str(), o.pairingRating,
+                 static_cast<int>(l.expected.difference), l.expected.expected, l.res, l.cum,
+                 o.score);
 }
 
-std::string CardSummaryText(const Tournament& t, const PlayerRecord& p, const PlayerCard& card) {
+void AppendCardSummary(std::string& text, const Tournament& t, const PlayerRecord& p,
+                       const PlayerCard& card) {
   if (t.isNationalGrades)
-    return StrFormat("  Grading Performance =%4.0f,               %4d %4.1f %4.1f\n",
-                     static_cast<double>(card.GradingPerformance()), card.gradeSum, p.score,
-                     p.cumulative);
-  return StrFormat("  var=%3d, PRtg=%5d,      ARO=%4d,     %5.2f %4.1f %4.1f\n",
-                   static_cast<int>(p.RatingChange), static_cast<int>(p.PerformanceRating),
-                   card.AverageOpponent(), card.expectedSum, p.score, p.cumulative);
+    AppendFormat(text, "  Grading Performance =%4.0f,               %4d %4.1f %4.1f\n",
+                 static_cast<double>(card.GradingPerformance()), card.gradeSum, p.score,
+                 p.cumulative);
+  else
+    AppendFormat(text, "  var=%3d, PRtg=%5d,      ARO=%4d,     %5.2f %4.1f %4.1f\n",
+                 static_cast<int>(p.RatingChange), static_cast<int>(p.PerformanceRating),
+                 card.AverageOpponent(), card.expectedSum, p.score, p.cumulative);
 }
 
-std::string CardText(const Tournament& t, const PlayerTable& players, int i,
-                     const PlayerCard& card) {
+void AppendCardText(std::string& text, const Tournament& t, const PlayerTable& players, int i,
+                    const PlayerCard& card) {
   const PlayerRecord& p = players[i];
   const bool grades = t.isNationalGrades;
-  std::string text = "\n\n" + EventLines(t);
-  text += grades ? StrFormat(" %3d  %s %-20.20s, Grade=%4d, ID=%s\n", i, p.title.c_str(),
-                             p.name.c_str(), p.rtgnat, p.idnat.c_str())
-                 : StrFormat(" %3d  %s %-20.20s, K=%2d, Rtg=%4d, ID=%s\n", i, p.title.c_str(),
-                             p.name.c_str(), p.kcoeff, p.pairingRating, p.idnat.c_str());
-  const std::string rule = std::string(63, '-') + "\n";
-  text += rule;
+  text.append("\n\n").append(t.tournamentName).append("\n").append(t.city).append(", ");
+  text.append(t.begin).append(", ").append(t.end).append("\n");
+  if (grades)
+    AppendFormat(text, " %3d  %s %-20.20s, Grade=%4d, ID=%s\n", i, p.title.c_str(), p.name.c_str(),
+                 p.rtgnat, p.idnat.c_str());
+  else
+    AppendFormat(text, " %3d  %s %-20.20s, K=%2d, Rtg=%4d, ID=%s\n", i, p.title.c_str(),
+                 p.name.c_str(), p.kcoeff, p.pairingRating, p.idnat.c_str());
+  text.append(63, '-').append("\n");
   text += grades ? " R  Col ID Opponent              Grd diff  prtl  res  Cum   Pts\n"
                  : " R  Col ID Opponent             Rtg  diff  exp.  res  Cum   Pts\n";
-  text += rule;
-  for (const CardLine& l : card.lines) text += CardLineText(t, players, p, l);
-  return text + std::string(64, '-') + "\n" + CardSummaryText(t, p, card);
+  text.append(63, '-').append("\n");
+  for (const CardLine& l : card.lines) AppendCardLine(text, t, players, p, l);
+  text.append(64, '-').append("\n");
+  AppendCardSummary(text, t, p, card);
 }
 
 std::string VariationHeader(const Tournament& t) {
@@ -195,14 +197,16 @@ std::string VariationHeader(const Tournament& t) {
          "  ID  NAME                  K   Rtg     var   Per.Rtg\n" + std::string(57, '-') + "\n";
 }
 
-std::string VariationLine(const Tournament& t, const PlayerTable& players, int i) {
+void AppendVariationLine(std::string& text, const Tournament& t, const PlayerTable& players,
+                         int i) {
   const PlayerRecord& p = players[i];
   if (t.isNationalGrades)
-    return StrFormat(" %3d  %-20.20s  %4d   %5d\n", i, p.name.c_str(), p.rtgnat,
-                     static_cast<int>(p.PerformanceRating));
-  return StrFormat(" %3d  %-20.20s  %2d  %4d  %4d    %5d\n", i, p.name.c_str(), p.kcoeff,
-                   p.pairingRating, static_cast<int>(p.RatingChange),
-                   static_cast<int>(p.PerformanceRating));
+    AppendFormat(text, " %3d  %-20.20s  %4d   %5d\n", i, p.name.c_str(), p.rtgnat,
+                 static_cast<int>(p.PerformanceRating));
+  else
+    AppendFormat(text, " %3d  %-20.20s  %2d  %4d  %4d    %5d\n", i, p.name.c_str(), p.kcoeff,
+                 p.pairingRating, static_cast<int>(p.RatingChange),
+                 static_cast<int>(p.PerformanceRating));
 }
 
 // ---- the page
@@ -211,19 +215,28 @@ std::string HtmlName(const PlayerRecord& p) {
   return EscapeHtml(StrFormat("%-20.20s", p.name.c_str()));
 }
 
-std::string CardPageHead(const Tournament& t, const PlayerTable& players, int i) {
+std::string CardPageStart(const Tournament& t) {
+  return t.HtmlHead() + "<h2>" + EscapeHtml(Tr("National Player Cards")) +
+         "</h2>\n<table cellpadding=4 cellspacing=0 border=1> \n<tbody>\n";
+}
+
+void AppendCardPageHead(std::string& html, const Tournament& t, const PlayerTable& players, int i) {
   const PlayerRecord& p = players[i];
   const bool grades = t.isNationalGrades;
-  const std::string title =
-      grades ? StrFormat(" %3d  <b>", i) + HtmlName(p) + StrFormat("</b>, Grade=%4d, ID=", p.rtgnat)
-             : StrFormat(" %3d  ", i) + EscapeHtml(p.title) + " <b>" + HtmlName(p) +
-                   StrFormat("</b>, K=%2d, Elo=%4d, ID=", p.kcoeff, p.pairingRating);
-  const std::string titleLine = title + EscapeHtml(p.idnat) + "\n";
-  std::string html = "\n<tr> <td>\n" + titleLine;
-  html += "\n\n <a name=\"" + std::to_string(i) + (grades ? "\"></a> " : "\"></a>") +
-          EscapeHtml(t.tournamentName) + " <br> " + EscapeHtml(t.city) + ", " +
-          EscapeHtml(t.begin) + ", " + EscapeHtml(t.end) + "<br>\n";
-  html += titleLine + "\n";
+  std::string titleLine = StrFormat(" %3d  ", i);
+  if (grades) {
+    titleLine.append("<b>").append(HtmlName(p));
+    AppendFormat(titleLine, "</b>, Grade=%4d, ID=", p.rtgnat);
+  } else {
+    titleLine.append(EscapeHtml(p.title)).append(" <b>").append(HtmlName(p));
+    AppendFormat(titleLine, "</b>, K=%2d, Elo=%4d, ID=", p.kcoeff, p.pairingRating);
+  }
+  titleLine.append(EscapeHtml(p.idnat)).append("\n");
+  html.append("\n<tr> <td>\n").append(titleLine);
+  AppendFormat(html, "\n\n <a name=\"%d\"></a>%s", i, grades ? " " : "");
+  html.append(EscapeHtml(t.tournamentName)).append(" <br> ").append(EscapeHtml(t.city));
+  html.append(", ").append(EscapeHtml(t.begin)).append(", ").append(EscapeHtml(t.end));
+  html.append("<br>\n").append(titleLine).append("\n");
   html += "<table bgcolor=#e2e2f8 cellpadding=3 cellspacing=0 border=0> \n<tbody>\n<tr> ";
   html += grades ? "<th width=\"30\">R</th>" : "<th width=\"20\">R</th>";
   html +=
@@ -231,51 +244,67 @@ std::string CardPageHead(const Tournament& t, const PlayerTable& players, int i)
       "width=165>OPPONENT</th> ";
   html += grades ? "<th>Grd</th>  <th>diff</th> <th>prtl</th>"
                  : "<th>Rtg</th>  <th>diff</th> <th>exp.</th>";
-  return html + " <th>res</th> <th>Cum</th> <th>Pts</th>\n</tr> \n";
+  html += " <th>res</th> <th>Cum</th> <th>Pts</th>\n</tr> \n";
 }
 
-std::string CardPageRow(const Tournament& t, const PlayerTable& players, int i, const CardLine& l) {
+void AppendCardPageRow(std::string& html, const Tournament& t, const PlayerTable& players, int i,
+                       const CardLine& l) {
   const PlayerRecord& p = players[i];
   const PlayerRecord& o = players[l.opponent];
-  std::string html = l.round % 2 == 1 ? "<tr> " : "<tr bgcolor=#ffffff> ";
-  if (!l.played)
-    return html +
-           StrFormat(
-               "<td>%d</td> <td>--</td> <td>%d</td> <td></td> <td>not played</td> "
-               "<td>%d</td> <td>--</td> <td>--</td> <td>%4.1f</td> <td>%4.1f</td> "
-               "<td>%4.1f</td>\n",
-               l.round, l.opponent, o.pairingRating, l.res, l.cum, 0.0) +
-           "</tr> \n";
+  html += l.round % 2 == 1 ? "<tr> " : "<tr bgcolor=#ffffff> ";
+  if (!l.played) {
+    AppendFormat(html,
+                 "<td>%d</td> <td>--</td> <td>%d</td> <td></td> <td>not played</td> "
+                 "<td>%d</td> <td>--</td> <td>--</td> <td>%4.1f</td> <td>%4.1f</td> "
+                 "<td>%4.1f</td>\n</tr> \n",
+                 l.round, l.opponent, o.pairingRating, l.res, l.cum, 0.0);
+    return;
+  }
   const bool grades = t.isNationalGrades;
-  html += StrFormat("<td>%d</td> <td>%s</td> <td>%d</td> <td>", l.round, ColourText(l.colour),
-                    l.opponent) +
-          EscapeHtml(o.title) +
-          StrFormat("</td> <td> <a href=\"playercard.html#%d\"> ", l.opponent) + HtmlName(o) +
-          StrFormat(" </a>  <td>%d</td> <td>%d</td> \n", grades ? o.rtgnat : o.pairingRating,
-                    grades ? p.rtgnat - o.rtgnat : static_cast<int>(l.expected.difference));
-  html += grades ? StrFormat("<td>%4d</td> <td>%4.1f</td> <td>%4.1f</td> <td>%4.1f</td>\n", l.grade,
-                             l.res, l.cum, o.score)
-                 : StrFormat("<td>%5.2f</td> <td>%4.1f</td> <td>%4.1f</td> <td>%4.1f</td>\n",
-                             l.expected.expected, l.res, l.cum, o.score);
-  return html + "</tr> \n";
+  AppendFormat(html, "<td>%d</td> <td>%s</td> <td>%d</td> <td>", l.round, ColourText(l.colour),
+               l.opponent);
+  html.append(EscapeHtml(o.title));
+  AppendFormat(html, "</td> <td> <a href=\"playercard.html#%d\"> ", l.opponent);
+  html.append(HtmlName(o));
+  AppendFormat(html, " </a>  <td>%d</td> <td>%d</td> \n", grades ? o.rtgnat : o.pairingRating,
+               grades ? p.rtgnat - o.rtgnat : static_cast<int>(l.expected.difference));
+  if (grades)
+    AppendFormat(html, "<td>%4d</td> <td>%4.1f</td> <td>%4.1f</td> <td>%4.1f</td>\n</tr> \n",
+                 l.grade, l.res, l.cum, o.score);
+  else
+    AppendFormat(html, "<td>%5.2f</td> <td>%4.1f</td> <td>%4.1f</td> <td>%4.1f</td>\n</tr> \n",
+                 l.expected.expected, l.res, l.cum, o.score);
 }
 
-std::string CardPageSummary(const Tournament& t, const PlayerTable& players, int i,
-                            const PlayerCard& card) {
-  const PlayerRecord& p = players[i];
-  std::string html = "<tr bgcolor=#f2f2cc> <td></td> <td></td> <td></td> <td></td> ";
+void AppendCardPageSummary(std::string& html, const Tournament& t, const PlayerRecord& p,
+                           const PlayerCard& card) {
+  html += "<tr bgcolor=#f2f2cc> <td></td> <td></td> <td></td> <td></td> ";
   if (t.isNationalGrades)
-    html += StrFormat(
+    AppendFormat(
+        html,
         "<td> <b>Grading Performance=%3d</b></td> <td><b></b></td> <td></td> <td><b>%4d</b></td> "
         "<td><b>%4.1f</b></td> <td></td> <td></td>\n",
         static_cast<int>(p.PerformanceRating), card.gradeSum, p.score);
   else
-    html += StrFormat(
-        "<td> <b>var = %3d, PRtg=%4d </b></td> <td><b>%d</b></td> <td></td> "
-        "<td><b>%5.2f</b></td> <td><b>%4.1f</b></td> <td><b>%4.1f</b></td> <td></td>\n",
-        static_cast<int>(p.RatingChange), static_cast<int>(p.PerformanceRating),
-        card.AverageOpponent(), card.expectedSum, p.score, p.cumulative);
-  return html + "</tr> \n";
+    AppendFormat(html,
+                 "<td> <b>var = %3d, PRtg=%4d </b></td> <td><b>%d</b></td> <td></td> "
+                 "<td><b>%5.2f</b></td> <td><b>%4.1f</b></td> <td><b>%4.1f</b></td> <td></td>\n",
+                 static_cast<int>(p.RatingChange), static_cast<int>(p.PerformanceRating),
+                 card.AverageOpponent(), card.expectedSum, p.score, p.cumulative);
+  html += "</tr> \n</tbody>\n</table>\n\n</tr> </td>\n";
+}
+
+void AppendCardPage(std::string& html, const Tournament& t, const PlayerTable& players, int i,
+                    const PlayerCard& card) {
+  AppendCardPageHead(html, t, players, i);
+  for (const CardLine& l : card.lines) AppendCardPageRow(html, t, players, i, l);
+  AppendCardPageSummary(html, t, players[i], card);
+}
+
+// The cards' texts of `count` players over `rounds` rounds, as estimated from
+// their lines: room reserved at once for the whole text.
+size_t CardsBytes(int count, int rounds, size_t perCard, size_t perLine) {
+  return static_cast<size_t>(std::max(count, 0)) * (perCard + perLine * std::max(rounds, 0));
 }
 
 }  // namespace
@@ -301,39 +330,33 @@ bool WriteEloPreview(const Tournament& t, const PlayerTable& players, int count,
 bool WritePlayerCards(const Tournament& t, PlayerTable& players, int count) {
   count = std::clamp(count, 0, LayoutMaxPlayer(t));
   const int applied = AppliedRounds(t);
-  std::string cards, list = VariationHeader(t);
+  // Each card is built once, for the text and for the page.
+  const bool page = !t.tournamentFolder.empty() && ReportFiles::FolderReady(t.webFolder);
+  std::string cards, list = VariationHeader(t), html;
+  cards.reserve(CardsBytes(count, applied, 400, 80));
+  list.reserve(list.size() + CardsBytes(count, 0, 64, 0));
+  if (page) html.reserve(CardsBytes(count, applied, 1200, 300));
+  if (page) html += CardPageStart(t);
   for (int i = 1; i <= count; ++i) {
     const PlayerCard card = BuildCard(t, players, i, applied);
-    players[i].PerformanceRating = static_cast<float>(t.isNationalGrades ? card.GradingPerformance()
-                                                                         : PerformanceRating(t, players, i));
-    cards += CardText(t, players, i, card);
-    list += VariationLine(t, players, i);
+    players[i].PerformanceRating = static_cast<float>(
+        t.isNationalGrades ? card.GradingPerformance() : PerformanceRating(t, players, i));
+    AppendCardText(cards, t, players, i, card);
+    AppendVariationLine(list, t, players, i);
+    if (page) AppendCardPage(html, t, players, i, card);
   }
   if (t.tournamentFolder.empty()) return true;  // no tournament to write for
   ReportFiles files;
   files.Write(t.tournamentFolder + "playercd.txt", cards, Durability::Output);
-  files.Write(t.tournamentFolder + "elovar.txt", list + ReportFooterTextUnindented(),
+  files.Write(t.tournamentFolder + "elovar.txt", list.append(ReportFooterTextUnindented()),
               Durability::Output);
   const bool written = files.Report();
-  return WritePlayerCardsHtml(t, players, count) && written;
-}
-
-bool WritePlayerCardsHtml(const Tournament& t, const PlayerTable& players, int count) {
-  if (!ReportFiles::FolderReady(t.webFolder)) return true;
-  count = std::clamp(count, 0, LayoutMaxPlayer(t));
-  const int applied = AppliedRounds(t);
-  std::string html = t.HtmlHead() + "<h2>" + EscapeHtml(Tr("National Player Cards")) + "</h2>\n";
-  html += "<table cellpadding=4 cellspacing=0 border=1> \n<tbody>\n";
-  for (int i = 1; i <= count; ++i) {
-    const PlayerCard card = BuildCard(t, players, i, applied);
-    html += CardPageHead(t, players, i);
-    for (const CardLine& l : card.lines) html += CardPageRow(t, players, i, l);
-    html += CardPageSummary(t, players, i, card) + "</tbody>\n</table>\n\n</tr> </td>\n";
-  }
-  html += "</tbody>\n</table>\n" + ReportFooterHtml(false) + "</body>\n</DIV>\n</html>\n";
-  ReportFiles files;
-  files.Write(t.webFolder + "playercard.html", html, Durability::Output);
-  return files.Report();
+  if (!page) return written;
+  html.append("</tbody>\n</table>\n").append(ReportFooterHtml(false));
+  html.append("</body>\n</DIV>\n</html>\n");
+  ReportFiles pageFile;
+  pageFile.Write(t.webFolder + "playercard.html", html, Durability::Output);
+  return pageFile.Report() && written;
 }
 
 }  // namespace norv

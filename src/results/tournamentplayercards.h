@@ -13,9 +13,8 @@ namespace norv {
                                    int round);
 // Stores the PerformanceRating of players 1..count (the grading performance with
 // national grades), writes the cards "playercd.txt" and the list "elovar.txt",
-// then the page.
+// then, while the site's folder is there, its page "playercard.html": one card a
+// player, each with its anchor.
 [[nodiscard]] bool WritePlayerCards(const Tournament& t, PlayerTable& players, int count);
-// The site's "playercard.html", one card a player, each with its anchor.
-[[nodiscard]] bool WritePlayerCardsHtml(const Tournament& t, const PlayerTable& players, int count);
 
 }  // namespace norv

@@ -53,13 +53,14 @@ std::string StandingsText(const Tournament& t, const PlayerTable& players,
           " Fed | ";
   for (int code : TieBreakColumnCodes(slots)) text += " " + TieBreakLabel(t, code) + " ";
   text += "\n" + std::string(59 + 7 * slots.size(), '-') + "\n";
+  text.reserve(text.size() + order.size() * (80 + 8 * slots.size()));
   for (size_t pos = 0; pos < order.size(); ++pos) {
     const int id = order[pos];
     const PlayerRecord& p = players[id];
     // The federation column is three characters wide whatever the text holds.
-    text += StrFormat("%3d %4.1f %3d %3.3s %s | %4d %4d %3.3s | ", static_cast<int>(pos + 1),
-                      p.score, id, p.title.c_str(), FormattedName(p, false).c_str(),
-                      p.pairingRating, static_cast<int>(p.PerformanceRating), p.country.c_str());
+    AppendFormat(text, "%3d %4.1f %3d %3.3s %s | %4d %4d %3.3s | ", static_cast<int>(pos + 1),
+                 p.score, id, p.title.c_str(), FormattedName(p, false).c_str(), p.pairingRating,
+                 static_cast<int>(p.PerformanceRating), p.country.c_str());
     // A later tie-break is shown only while it is still needed to separate the
     // player from a neighbour.
     for (size_t k = 0; k < slots.size(); ++k) {
@@ -73,11 +74,12 @@ std::string StandingsText(const Tournament& t, const PlayerTable& players,
     }
     text += "\n";
   }
-  return text + ReportFooterText();
+  text += ReportFooterText();
+  return text;
 }
 
-std::string QtfCell(const std::string& format, const std::string& text) {
-  return ":: [s0;" + format + " " + text + "]\n";
+void AppendQtfCell(std::string& q, const char* format, const std::string& text) {
+  q.append(":: [s0;").append(format).append(" ").append(text).append("]\n");
 }
 
 // "--" and "---" stand for nothing in a title or federation cell.
@@ -100,48 +102,60 @@ std::string StandingsQtf(const Tournament& t, const PlayerTable& players,
                                               "[ {{585:720:560:730:3850:788:800:920:920h1; \n",
                                               "[ {{585:720:560:730:3850:788:800:900:900:900h1; \n"};
   q += "[s0;=*R+117 " + EscapeQtf(title) + "&]\n[s0; &]\n" + kTableOpening[columns.size()];
-  q += "[s0;>*2 Pos ]\n" + QtfCell("=*2", "Pts") + QtfCell("=*2", "ID") + QtfCell("=*2", "Ctg") +
-       QtfCell("*2", "NAME") + QtfCell("=*2", EscapeQtf(labels.rating)) + QtfCell("=*2", "Fed");
-  for (int code : columns) q += QtfCell(">*2", " " + EscapeQtf(TieBreakLabel(t, code)) + " ");
+  q += "[s0;>*2 Pos ]\n";
+  for (const char* heading : {"Pts", "ID", "Ctg"}) AppendQtfCell(q, "=*2", heading);
+  AppendQtfCell(q, "*2", "NAME");
+  AppendQtfCell(q, "=*2", EscapeQtf(labels.rating));
+  AppendQtfCell(q, "=*2", "Fed");
+  for (int code : columns) AppendQtfCell(q, ">*2", " " + EscapeQtf(TieBreakLabel(t, code)) + " ");
+  q.reserve(q.size() + order.size() * (200 + 24 * columns.size()));
   for (size_t pos = 0; pos < order.size(); ++pos) {
     const int id = order[pos];
     const PlayerRecord& p = players[id];
     const std::string federation = Utf8Left(TrimRight(p.country), 4);
-    q += QtfCell(">2", std::to_string(pos + 1)) + QtfCell(">*2", StrFormat("%4.1f", p.score)) +
-         QtfCell(">2", std::to_string(id)) + QtfCell("=2", QtfBlankIfDashes(p.title)) +
-         QtfCell("*2", EscapeQtf(TrimRight(FormattedName(p, true)))) +
-         QtfCell("=2", std::to_string(p.pairingRating)) +
-         QtfCell("=2", QtfBlankIfDashes(federation) + " ");
+    AppendQtfCell(q, ">2", std::to_string(pos + 1));
+    AppendQtfCell(q, ">*2", StrFormat("%4.1f", p.score));
+    AppendQtfCell(q, ">2", std::to_string(id));
+    AppendQtfCell(q, "=2", QtfBlankIfDashes(p.title));
+    AppendQtfCell(q, "*2", EscapeQtf(TrimRight(FormattedName(p, true))));
+    AppendQtfCell(q, "=2", std::to_string(p.pairingRating));
+    AppendQtfCell(q, "=2", QtfBlankIfDashes(federation) + " ");
     for (int code : columns) {
       const double v = TieBreakValue(p, code);
       const bool sum = FigureOf(code) == TieBreakFigure::SumOfDifferences;
-      q += QtfCell(">2", StrFormat(sum ? "%5.0f" : "%5.1f", v));
+      AppendQtfCell(q, ">2", StrFormat(sum ? "%5.0f" : "%5.1f", v));
     }
   }
-  return q + "}}&]\n[s0; &] " + ReportFooterQtf() + "\n";
+  q.append("}}&]\n[s0; &] ").append(ReportFooterQtf()).append("\n");
+  return q;
 }
 
-std::string HtmlValue(const PlayerRecord& p, int code) {
+void AppendHtmlValue(std::string& html, const PlayerRecord& p, int code) {
   const bool decimals = FigureOf(code) == TieBreakFigure::Decimals;
-  return (decimals ? "<td> " : "<td align=\"center\"> ") + TieBreakValueText(p, code, 5) +
-         " </td> ";
+  html.append(decimals ? "<td> " : "<td align=\"center\"> ");
+  html.append(TieBreakValueText(p, code, 5)).append(" </td> ");
 }
 
 // A row's cells up to the tie-breaks. The site with flags lays them out a little
 // closer, with the rating and the flag centred.
-std::string PageRowCells(const Tournament& t, int position, int id, const PlayerRecord& p) {
+void AppendPageRowCells(std::string& html, const Tournament& t, int position, int id,
+                        const PlayerRecord& p) {
   const bool flag = t.optflag;
   const char* gap = flag ? " " : "  ";
-  std::string html = StrFormat(
+  AppendFormat(
+      html,
       "<td align=right>%3d</td>  <td align=right><b>%4.1f</b></td>%s<td align=right>%2d</td>%s<td "
       "align=center>",
       position, p.score, gap, id, gap);
-  html += EscapeHtml(StrFormat("%3s", p.title.c_str())) + "</td> <td> <a href=\"playercard.html#" +
-          std::to_string(id) + "\"> " + EscapeHtml(FormattedName(p, false)) + " </a></td>";
-  html += StrFormat(" <td align=%s>%4d</td> <td align=right>%4d</td> ", flag ? "center" : "right",
-                    p.pairingRating, static_cast<int>(p.PerformanceRating));
-  if (flag) return html + "<td align=center>" + FlagImageHtml(p.country) + "</td>";
-  return html + "<td>" + EscapeHtml(StrFormat("%3s", p.country.c_str())) + "</td>";
+  html.append(EscapeHtml(StrFormat("%3s", p.title.c_str())));
+  AppendFormat(html, "</td> <td> <a href=\"playercard.html#%d\"> ", id);
+  html.append(EscapeHtml(FormattedName(p, false))).append(" </a></td>");
+  AppendFormat(html, " <td align=%s>%4d</td> <td align=right>%4d</td> ", flag ? "center" : "right",
+               p.pairingRating, static_cast<int>(p.PerformanceRating));
+  if (flag)
+    html.append("<td align=center>").append(FlagImageHtml(p.country)).append("</td>");
+  else
+    html.append("<td>").append(EscapeHtml(StrFormat("%3s", p.country.c_str()))).append("</td>");
 }
 
 std::string StandingsPage(const Tournament& t, const PlayerTable& players,
@@ -160,13 +174,14 @@ std::string StandingsPage(const Tournament& t, const PlayerTable& players,
   const std::vector<int> columns = TieBreakColumnCodes(slots);
   for (int code : columns) html += "<th> " + EscapeHtml(TieBreakLabel(t, code)) + " </th>";
   html += "\n</tr> \n";
+  html.reserve(html.size() + order.size() * (350 + 30 * columns.size()));
   for (size_t pos = 0; pos < order.size(); ++pos) {
     const int id = order[pos];
     const PlayerRecord& p = players[id];
     const int position = static_cast<int>(pos + 1);
     html += position % 2 == 1 ? "<tr bgcolor=#e2e2f8> " : "<tr bgcolor=#ffffff> ";
-    html += PageRowCells(t, position, id, p);
-    for (int code : columns) html += HtmlValue(p, code);
+    AppendPageRowCells(html, t, position, id, p);
+    for (int code : columns) AppendHtmlValue(html, p, code);
     html += "\n</tr> \n";
   }
   html += "</tbody>\n</table>\n" + ReportFooterHtml(false) + "</DIV></body>\n</html>\n";

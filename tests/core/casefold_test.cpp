@@ -40,6 +40,15 @@ TEST(CaseFoldTest, TextsKeepTheirLengthInBytes) {
       // İ's small letter is one byte: it stays; so do bytes that are not UTF-8.
       {"İSTANBUL", "İstanbul"},
       {"AB\xC3\xff\xC4", "ab\xC3\xff\xC4"},
+      // Long runs of ASCII, their edges and letters of two bytes across every
+      // place of a run of eight.
+      {"@ABCDEFGHIJKLMNOPQRSTUVWXYZ[`az{~\x7f"
+       "0123456789",
+       "@abcdefghijklmnopqrstuvwxyz[`az{~\x7f"
+       "0123456789"},
+      {"ABCDEFGÀÉÎÕÜÇÑŁABCDEFGH MÜLLER, JÜRGEN ŽIŽKA",
+       "abcdefgàéîõüçñłabcdefgh müller, jürgen žižka"},
+      {"ABCDEFG\xC3", "abcdefg\xC3"},
   };
   for (const Case& c : cases) EXPECT_EQ(FoldCaseKeepingLength(c.text), c.folded) << c.text;
 }

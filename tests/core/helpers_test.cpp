@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -24,6 +25,37 @@ TEST(FormatTest, AsciiLayoutsMatchPrintf) {
   EXPECT_EQ(StrFormat("100%% %s", "done"), "100% done");
   EXPECT_EQ(StrFormat("%*d|%-*s|", 4, 7, 3, "a"), "   7|a  |");
   EXPECT_EQ(StrFormat("%ld %lld %u %x %c", 7L, 8LL, 9u, 255u, 'z'), "7 8 9 ff z");
+}
+
+// The numbers of the reports, written without snprintf where the layout
+// allows: byte for byte what printf writes, halves rounded to even, a negative
+// number that rounds to nothing keeping its sign, and the flags left to
+// snprintf still honoured. AppendFormat writes the same after a text.
+TEST(FormatTest, NumbersAreWrittenAsPrintfWritesThem) {
+  const char* const realLayouts[] = {"%4.1f", "%5.2f",  "%4.0f",  "%.0f", "%f",   "%-8.3f|",
+                                     "%6.1f", "%+5.1f", "%05.1f", "%e",   "%.3g", "%12.6f"};
+  const double reals[] = {0.0,   -0.0,  0.05,   0.125,      0.25, 2.5,        3.5,    -0.04,
+                          2.675, 1.005, 999.95, 1e11 + 0.5, 2e12, -1234.5678, 1e-300, 1e300};
+  const char* const wholeLayouts[] = {"%d", "%3d", "%-4d|", "%03d", "%+d", "% d", "%.3d", "%x"};
+  const int wholes[] = {0, 7, -7, 42, -1000, 2147483647, -2147483647 - 1};
+  char expected[512];
+  for (const char* layout : realLayouts) {
+    for (const double v : reals) {
+      std::snprintf(expected, sizeof expected, layout, v);
+      EXPECT_EQ(StrFormat(layout, v), expected) << layout << " " << v;
+      std::string appended = "x";
+      AppendFormat(appended, layout, v);
+      EXPECT_EQ(appended, std::string("x") + expected) << layout << " " << v;
+    }
+  }
+  for (const char* layout : wholeLayouts) {
+    for (const int v : wholes) {
+      std::snprintf(expected, sizeof expected, layout, v);
+      EXPECT_EQ(StrFormat(layout, v), expected) << layout << " " << v;
+    }
+  }
+  EXPECT_EQ(StrFormat("%.1f %.0f %.0f %.2f", 0.25, 0.5, 1.5, 0.125), "0.2 0 2 0.12");
+  EXPECT_EQ(StrFormat("%.1f|%*d|%-*d|", -0.04, -4, 7, 3, 5), "-0.0|7   |5  |");
 }
 
 TEST(FormatTest, WidthsCountCharactersAndNeverSplitASequence) {

@@ -1,5 +1,7 @@
 // The scan for many keywords at once: every keyword a text holds is found once,
-// keywords inside others and overlapping ones included, whatever the text.
+// keywords inside others and overlapping ones included, whatever the text; the
+// same with the table of moves and, for keyword sets too large for it, step by
+// step through the trie.
 #include "core/keywordscanner.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +26,6 @@ std::vector<int> Found(KeywordScanner& scanner, const std::string& text) {
 TEST(KeywordScannerTest, FindsEachKeywordOnceInTheOrderItsFirstOccurrenceEnds) {
   const std::vector<std::string> keywords = {"12345;", "2345;", "45;", "ROSSI", "ROSSINI",
                                              "",       "ANNA",  "NNA", "ROSSI"};
-  KeywordScanner scanner(keywords);
   struct Case {
     const char* text;
     std::vector<int> found;
@@ -42,7 +43,10 @@ TEST(KeywordScannerTest, FindsEachKeywordOnceInTheOrderItsFirstOccurrenceEnds) {
       // Found once however often it occurs.
       {"45;45;45;45;", {2}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Found(scanner, c.text), c.found) << c.text;
+  for (const size_t maxMoves : {KeywordScanner::kMaxMoves, size_t{0}}) {
+    KeywordScanner scanner(keywords, maxMoves);
+    for (const Case& c : cases) EXPECT_EQ(Found(scanner, c.text), c.found) << c.text << maxMoves;
+  }
 }
 
 // Against the plain search of each keyword, on random texts of a small
@@ -56,7 +60,7 @@ TEST(KeywordScannerTest, AgreesWithASearchOfEachKeyword) {
   };
   std::vector<std::string> keywords;
   for (int k = 0; k < 40; ++k) keywords.push_back(text(1 + random() % 5));
-  KeywordScanner scanner(keywords);
+  KeywordScanner table(keywords), steps(keywords, 0);
   for (int round = 0; round < 300; ++round) {
     const std::string t = text(random() % 60);
     std::vector<int> expected;
@@ -66,8 +70,10 @@ TEST(KeywordScannerTest, AgreesWithASearchOfEachKeyword) {
       if (first && t.find(keywords[k]) != std::string::npos)
         expected.push_back(static_cast<int>(k));
     }
-    std::vector<int> found = Found(scanner, t);
-    std::sort(found.begin(), found.end());
-    EXPECT_EQ(found, expected) << t;
+    for (KeywordScanner* scanner : {&table, &steps}) {
+      std::vector<int> found = Found(*scanner, t);
+      std::sort(found.begin(), found.end());
+      EXPECT_EQ(found, expected) << t;
+    }
   }
 }

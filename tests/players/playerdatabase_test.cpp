@@ -3,10 +3,15 @@
 #include "players/playerdatabase.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
+#include "core/casefold.h"
+#include "core/format.h"
 #include "core/tournament.h"
 #include "players/playerregistration.h"
 #include "support/norvtest.h"
@@ -16,6 +21,28 @@ using namespace norv;
 namespace fs = std::filesystem;
 
 namespace {
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NORV_TEST_ADDRESS_SANITIZER
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(NORV_TEST_ADDRESS_SANITIZER)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// The bytes of the address space the process has now.
+size_t AddressSpaceBytes() {
+  std::ifstream in("/proc/self/status");
+  std::string key;
+  size_t kilobytes = 0;
+  while (in >> key && key != "VmSize:") {
+  }
+  in >> kilobytes;
+  return kilobytes * 1024;
+}
 
 class PlayerDatabaseTest : public NorvTest {
  protected:
@@ -139,6 +166,116 @@ TEST_F(PlayerDatabaseTest, SearchReadsTheFileAgainOnlyAfterItChanged) {
   fs::remove(path);
   EXPECT_EQ(database.Search("alfa"), SearchOutcome::NotFound) << "a missing file reads as empty";
   EXPECT_EQ(database.FilterSample(), "\n\n\n\n");
+}
+
+// A file whose lines are mostly empty is no list, whether its head shows it or
+// only the whole file does; a list with an empty line after each player is one.
+TEST_F(PlayerDatabaseTest, AFileOfMostlyEmptyLinesIsNoList) {
+  const std::string player = "90000011 Rossi, Marco              g  ITA 2512 1980\r\n";
+  std::string list;
+  for (int i = 0; i < 100; ++i) list += player;
+  struct Case {
+    const char* name;
+    std::string text;
+    bool isList;
+  };
+  const Case cases[] = {
+      {"newlines.txt", std::string(200'000, '\n'), false},
+      {"blanks.txt",
+       [] {
+         std::string text;
+         for (int i = 0; i < 20'000; ++i) text += "   \t  \r\n";
+         return text;
+       }(),
+       false},
+      {"tail.txt", list + std::string(200'000, '\n'), false},
+      {"spaced.txt",
+       [&] {
+         std::string text;
+         for (int i = 0; i < 2'000; ++i) text += player + "\r\n";
+         return text;
+       }(),
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = TempFolder() + c.name;
+    WriteFile(path, c.text);
+    dialogs.Clear();
+    database.OpenDatabase(path, RatingListKind::FideList);
+    if (c.isList) {
+      EXPECT_TRUE(MessageTexts().empty());
+      ASSERT_EQ(database.Search("ROSSI"), SearchOutcome::Listed);
+      EXPECT_EQ(database.ResultCount(), 2'000u);
+      continue;
+    }
+    ASSERT_EQ(MessageTexts().size(), 1u);
+    EXPECT_EQ(
+        MessageTexts()[0].rfind("The database file is not a text list of the kind chosen&", 0), 0u)
+        << MessageTexts()[0];
+    EXPECT_EQ(database.Search("****"), SearchOutcome::NotFound);
+  }
+}
+
+// The search folds a stretch of the text at a time: over a list of many
+// stretches, with lines longer than one, a Latin-1 file and CR LF line ends,
+// it lists each line that holds the text, once, as a search line by line does.
+TEST_F(PlayerDatabaseTest, ASearchOverALongListFindsEachLineThatHoldsTheText) {
+  std::mt19937 random(3);
+  const char* const words[] = {"M\xDCLLER", "m\xFCller", "MUELLER", "Keller", "x", "M\xDC", "ller"};
+  std::string latin1, utf8;
+  std::vector<std::string> lines;
+  for (int i = 0; i < 40'000; ++i) {
+    std::string line = std::to_string(i) + ";";
+    const size_t count = i % 5000 == 2500 ? 60'000 : random() % 12;  // longer than a stretch
+    for (size_t w = 0; w < count; ++w) line += std::string(words[random() % 7]) + " ";
+    lines.push_back(Latin1ToUtf8(line));
+    latin1 += line + "\r\n";
+  }
+  WriteFile(TempFolder() + "latin1.csv", latin1);
+  database.OpenDatabase(TempFolder() + "latin1.csv", RatingListKind::FsiList);
+  for (const char* typed : {"MÜLLER", "müller ", "ller m", "keller;", "xxxx"}) {
+    SCOPED_TRACE(typed);
+    std::vector<std::string> expected;
+    const std::string needle = FoldCaseKeepingLength(typed);
+    for (const std::string& line : lines)
+      if (FoldCaseKeepingLength(line).find(needle) != std::string::npos) expected.push_back(line);
+    dialogs.Clear();
+    const SearchOutcome outcome = database.Search(typed);
+    EXPECT_EQ(outcome, expected.empty() ? SearchOutcome::NotFound : SearchOutcome::Listed);
+    EXPECT_EQ(Listed(), expected);
+  }
+  EXPECT_EQ(database.Search("****"), SearchOutcome::Listed);
+  EXPECT_EQ(Listed(), lines);
+}
+
+// Memory for a list is not to be had: the arbiter is told, nothing is held, and
+// the program goes on. Run in a child whose address space is bounded a little
+// above what it has, so that the list's text does not fit.
+TEST_F(PlayerDatabaseTest, AListThatDoesNotFitInMemoryIsToldAndTheProgramGoesOn) {
+  if (kAddressSanitizer)
+    GTEST_SKIP() << "the sanitizer's own memory does not live with a bounded address space";
+  const std::string path = TempFolder() + "big.txt";
+  {
+    std::ofstream out(path, std::ios::binary);
+    const std::string line = "90000011 Rossi, Marco              g  ITA 2512 1980\r\n";
+    std::string block;
+    while (block.size() < (1 << 20)) block += line;
+    for (int mb = 0; mb < 64; ++mb) out << block;
+  }
+  EXPECT_EXIT(
+      {
+        rlimit limit{};
+        limit.rlim_cur = limit.rlim_max =
+            static_cast<rlim_t>(AddressSpaceBytes() + (size_t{16} << 20));
+        if (setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
+        database.OpenDatabase(path, RatingListKind::FideList);
+        const bool told =
+            MessageTexts().size() == 1 &&
+            MessageTexts()[0].rfind("There is not enough memory for the database file&", 0) == 0;
+        std::_Exit(told && database.Search("****") == SearchOutcome::NotFound ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(PlayerDatabaseTest, OpeningSetsTitleFilterButtonItaOptionAndDefaultFilter) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "core/keywordscanner.h"
 #include "core/playerrecord.h"
@@ -46,6 +48,18 @@ PlayerWords WordsOf(const std::vector<const PlayerRecord*>& players) {
   return w;
 }
 
+// Whether a piece may hold a byte that DropControlCharacters takes out: a
+// control byte, DEL, or the first byte of a bidirectional mark. Counted over
+// the whole piece, in a loop the compiler vectorises.
+bool MayHoldControls(std::string_view piece) {
+  unsigned any = 0;
+  for (const char ch : piece) {
+    const auto c = static_cast<unsigned char>(ch);
+    any |= static_cast<unsigned>((c < 0x20 && c != '\t') | (c == 0x7F) | (c == 0xE2));
+  }
+  return any != 0;
+}
+
 }  // namespace
 
 bool FsiMemberList::Fits(const std::string& reply) {
@@ -59,15 +73,36 @@ bool FsiMemberList::Fits(const std::string& reply) {
   return true;
 }
 
-// The server's control bytes (ESC, BEL, NUL...) are no part of an entry: they
-// would reach the log file and the dialog.
-FsiMemberList::FsiMemberList(const std::string& reply)
-    : entries_(SplitSkipEmpty(DropControlCharacters(reply), '<')) {}
+// The reply split at every '<', empty pieces dropped. The server's control
+// bytes (ESC, BEL, NUL...) are no part of an entry: they would reach the log
+// file and the dialog. None of them is a '<', so each piece loses its own where
+// it lies, and only the few pieces that may hold one are gone through byte by
+// byte; the others stay as they came.
+FsiMemberList::FsiMemberList(std::string reply) : text_(std::move(reply)) {
+  for (size_t start = 0; start < text_.size();) {
+    const size_t end = std::min(text_.find('<', start), text_.size());
+    size_t length = end - start;
+    if (MayHoldControls(std::string_view(text_).substr(start, length))) {
+      const std::string kept = DropControlCharacters(text_.substr(start, length));
+      text_.replace(start, kept.size(), kept);
+      length = kept.size();
+    }
+    if (length > 0)
+      spans_.emplace_back(static_cast<uint32_t>(start), static_cast<uint32_t>(length));
+    start = end + 1;
+  }
+}
+
+std::vector<std::string> FsiMemberList::Entries() const {
+  std::vector<std::string> entries;
+  for (size_t k = 0; k < Size(); ++k) entries.emplace_back(Entry(k));
+  return entries;
+}
 
 int FsiMemberList::MatchKey(const std::string& key, std::vector<std::string>& out) const {
   const size_t before = out.size();
-  for (const std::string& entry : entries_)
-    if (StringContains(entry, key)) out.push_back(entry);
+  for (size_t k = 0; k < Size(); ++k)
+    if (Entry(k).find(key) != std::string_view::npos) out.emplace_back(Entry(k));
   return static_cast<int>(out.size() - before);
 }
 
@@ -75,8 +110,11 @@ int FsiMemberList::MatchName(const std::string& first, const std::string& second
                              std::vector<std::string>& out) const {
   const std::string a = ToUpper(first), b = ToUpper(second);
   const size_t before = out.size();
-  for (const std::string& entry : entries_)
-    if (StringContains(entry, a) && StringContains(entry, b)) out.push_back(entry);
+  for (size_t k = 0; k < Size(); ++k) {
+    const std::string_view entry = Entry(k);
+    if (entry.find(a) != std::string_view::npos && entry.find(b) != std::string_view::npos)
+      out.emplace_back(entry);
+  }
   return static_cast<int>(out.size() - before);
 }
 
@@ -99,8 +137,8 @@ std::vector<FsiMemberList::Found> FsiMemberList::MatchAll(
   std::vector<Found> found(players.size());
   std::vector<size_t> inEntry(w.words.size(), SIZE_MAX);  // the entry a word was last seen in
   std::vector<int> present;
-  for (size_t e = 0; e < entries_.size(); ++e) {
-    scanner.Find(entries_[e], present);
+  for (size_t e = 0; e < Size(); ++e) {
+    scanner.Find(Entry(e), present);
     for (const int word : present) inEntry[static_cast<size_t>(word)] = e;
     for (const int word : present) {
       for (const size_t s : firstOf[static_cast<size_t>(word)]) {

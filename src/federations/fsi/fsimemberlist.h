@@ -3,7 +3,10 @@
 // split at every '<', each piece an entry. Only substring searches are made in
 // an entry; a national id in it is followed by ';'.
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace norv {
@@ -22,10 +25,16 @@ class FsiMemberList {
   static bool Fits(const std::string& reply);
 
   FsiMemberList() = default;
-  // Empty pieces are dropped; a reply without '<' is one entry.
-  explicit FsiMemberList(const std::string& reply);
+  // Empty pieces are dropped; a reply without '<' is one entry. The list keeps
+  // the reply's text: a reply handed over is not copied.
+  explicit FsiMemberList(std::string reply);
 
-  const std::vector<std::string>& Entries() const { return entries_; }
+  size_t Size() const { return spans_.size(); }
+  std::string_view Entry(size_t k) const {
+    return std::string_view(text_).substr(spans_[k].first, spans_[k].second);
+  }
+  // Every entry, in list order.
+  std::vector<std::string> Entries() const;
   // Appends every entry that contains the key; gives how many.
   int MatchKey(const std::string& key, std::vector<std::string>& out) const;
   // Appends every entry that contains both words, upper-cased (the list is in
@@ -48,7 +57,10 @@ class FsiMemberList {
   std::vector<Found> MatchAll(const std::vector<const PlayerRecord*>& players, size_t kept) const;
 
  private:
-  std::vector<std::string> entries_;
+  // The reply, each entry in its place without the server's control bytes, and
+  // where each starts and how long it is.
+  std::string text_;
+  std::vector<std::pair<uint32_t, uint32_t>> spans_;
 };
 
 }  // namespace norv

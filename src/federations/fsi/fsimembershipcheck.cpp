@@ -1,5 +1,7 @@
 #include "federations/fsi/fsimembershipcheck.h"
 
+#include <utility>
+
 #include "core/escape.h"
 #include "core/format.h"
 #include "core/playerrecord.h"
@@ -63,7 +65,7 @@ std::string FsiMembershipCheck::FailureText(const FsiMemberReply& reply) {
 }
 
 bool FsiMembershipCheck::Apply(const Tournament& t, const PlayerTable& players,
-                               const FsiMemberReply& reply) {
+                               FsiMemberReply reply) {
   if (reply.cancelled) {
     marks_.clear();
     log_.clear();
@@ -85,7 +87,7 @@ bool FsiMembershipCheck::Apply(const Tournament& t, const PlayerTable& players,
   // What the server sends reaches the log and the dialog without its control bytes.
   log_ = StrFormat("\n[error] OK (no error)\n[status %ld] %s\n\n", reply.status,
                    DropControlCharacters(reply.statusLine).c_str());
-  list_ = FsiMemberList(reply.body);
+  list_ = FsiMemberList(std::move(reply.body));
   const int count = FsiListedPlayers(t);
   marks_.assign(count + 1, FsiCardMark::Unchecked);
   std::vector<const PlayerRecord*> records;
@@ -102,9 +104,7 @@ bool FsiMembershipCheck::Apply(const Tournament& t, const PlayerTable& players,
 
 std::string FsiMembershipCheck::PlayerLog(int id, const std::string& name,
                                           const FsiMemberList::Found& found) {
-  const auto entry = [&](size_t k) -> const std::string& {
-    return list_.Entries()[found.entries[k]];
-  };
+  const auto entry = [&](size_t k) { return std::string(list_.Entry(found.entries[k])); };
   if (found.count == 0) {
     marks_[id] = FsiCardMark::NotFound;
     return name + ":  non trovato\n\n";

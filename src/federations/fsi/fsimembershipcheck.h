@@ -31,9 +31,9 @@ class FsiMembershipCheck {
   // cancelled one is told too, and the marks and log of the check before are
   // dropped, so that none of them passes for an answer of this one. Otherwise
   // every player 1..N of `players` is looked up in the new list, and the log is
-  // made and written into the tournament folder (a failed write is told).
-  [[nodiscard]] bool Apply(const Tournament& t, const PlayerTable& players,
-                           const FsiMemberReply& reply);
+  // made and written into the tournament folder (a failed write is told). The
+  // list keeps the reply's body: a reply handed over is not copied.
+  [[nodiscard]] bool Apply(const Tournament& t, const PlayerTable& players, FsiMemberReply reply);
   // The message of a failed download: that the site could not be reached, then
   // on a line of its own what happened, in the dialog's Italian.
   static std::string FailureText(const FsiMemberReply& reply);

@@ -128,14 +128,17 @@ TEST_F(FsiMembershipTest, TheCheckMarksEveryPlayerAndKeepsItsLog) {
   EXPECT_TRUE(MessageTexts().empty());
 }
 
-// The server's control bytes (ESC, BEL, NUL) are dropped before anything is
-// looked up or logged: without them the answer is the fixture's list, and the
-// check gives its marks and its log.
+// The server's control bytes (ESC, BEL, NUL) and bidirectional marks are
+// dropped before anything is looked up or logged, and an entry of nothing else
+// is no entry: without them the answer is the fixture's list, and the check
+// gives its marks and its log.
 TEST_F(FsiMembershipTest, TheServersControlBytesReachNeitherTheLogNorTheDialog) {
   std::string body = ReadFileText(FixturePath("fsi/members/str_tess_txt.php"));
   body.insert(body.find("2345;ROSSI MARIO"), std::string(1, '\0'));
   body.insert(body.find("ROSSI MARIO"), "\x1b\x07");
   body.insert(body.find("55501"), std::string("\x1b\0", 2));
+  body.insert(body.find("55501"), "\xE2\x80\xAE");
+  body.insert(body.find("<"), "<\x1b\xE2\x81\xA6\x7f");
   FsiMemberReply reply;
   reply.ok = true;
   reply.status = 200;
