@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include "core/format.h"
 
 namespace norv {
 
@@ -93,12 +96,12 @@ int RoundToInt(double value) {
   if (value < 0) return -RoundToInt(-value);  // symmetric: -2.46 -> -3
   // Beyond the range of the rating tables only the whole part is kept, within int.
   if (value >= 9999.95) return static_cast<int>(std::min(value, double{INT_MAX}));
-  char text[64];
-  std::snprintf(text, sizeof text, "%6.1f", value);
+  // The program's own formatting gives printf's digits without its cost.
+  const std::string text = StrFormat("%6.1f", value);
   // "%6.1f" always leaves exactly one digit after the point.
-  const char* point = std::strchr(text, '.');
+  const char* point = std::strchr(text.c_str(), '.');
   if (!point) return static_cast<int>(value);
-  const int whole = std::atoi(text);
+  const int whole = std::atoi(text.c_str());
   const char decimal = point[1];
   return whole + ((decimal > '4' && decimal <= '9') ? 1 : 0);
 }
