@@ -1300,6 +1300,8 @@ namespace {
 class QtfViewCost {
  public:
   explicit QtfViewCost(const std::string& qtf) : s_(qtf) {}
+  // Unbounded, noting where the text may be cut (QtfPieces).
+  QtfViewCost(const std::string& qtf, std::vector<size_t>& cuts) : s_(qtf), cuts_(&cuts) {}
   bool Fits() {
     for (pos_ = 0; pos_ < s_.size() && s_[pos_] != '\0'; ++pos_)
       if (!Step()) return false;
@@ -1313,8 +1315,8 @@ class QtfViewCost {
     const char c = s_[pos_];
     if (static_cast<unsigned char>(c) < 0x20 && c != '\x01') return true;
     if (c == '[') return SkipBlockCodes();
-    if (c == ']') return true;
-    if (c == '&') return NewParagraph();
+    if (c == ']') return CloseBlock();
+    if (c == '&') return Break();
     if (Pair(c, '^')) {  // a page break
       ++pos_;
       return NewParagraph();
@@ -1342,22 +1344,35 @@ class QtfViewCost {
     // A table too deep reads as paragraphs, with no rows to fill.
     const bool flat = tables_.size() >= static_cast<size_t>(kQtfDeepestTable);
     columns = flat ? 1 : std::clamp<size_t>(columns, 1, kMaxColumns);
-    tables_.push_back({columns, 1});
+    tables_.push_back({columns, 1, blocks_});
     return NewParagraph() && NewParagraph();
   }
+  // A block left open in a cell ends with it, as one left open in a table does.
   bool NewCell() {
     SkipCellCodes(pos_ + 2);
     ++tables_.back().cells;
-    return ++cells_ <= kQtfMostCells && NewParagraph();
+    blocks_ = tables_.back().blocks;
+    return Within(++cells_, kQtfMostCells) && NewParagraph();
   }
   // The last row is filled up: the document holds, and writes, whole rows.
   bool EndTable() {
     const OpenTable t = tables_.back();
     tables_.pop_back();
+    blocks_ = t.blocks;
     for (size_t c = t.cells % t.columns; c > 0 && c < t.columns; ++c)
-      if (++cells_ > kQtfMostCells || !NewParagraph()) return false;
+      if (!Within(++cells_, kQtfMostCells) || !NewParagraph()) return false;
     return true;
   }
+  // A stray ']' closes nothing, nor one in a cell what the table stands in.
+  bool CloseBlock() {
+    if (blocks_ > (tables_.empty() ? 0 : tables_.back().blocks)) --blocks_;
+    return true;
+  }
+  bool Break() {
+    if (cuts_ && blocks_ == 0 && tables_.empty()) cuts_->push_back(pos_);
+    return NewParagraph();
+  }
+  bool Within(size_t count, size_t most) const { return cuts_ || count <= most; }
   // Leaves pos_ on the last byte the codes take: the blank that ends them is theirs.
   void SkipCellCodes(size_t p) {
     while (p < s_.size() && s_[p] != ' ' && s_[p] != '\0' &&
@@ -1371,6 +1386,7 @@ class QtfViewCost {
       pos_ = std::min(s_.find(']', p), s_.size());
       return true;
     }
+    ++blocks_;
     while (p < s_.size() && s_[p] != ' ' && s_[p] != ']' && s_[p] != '\0' &&
            !((s_[p] == '{' || s_[p] == '@') && At(p + 1) == s_[p]))
       ++p;
@@ -1382,11 +1398,11 @@ class QtfViewCost {
   bool Text(size_t n) {
     length_ += n;
     characters_ += n;
-    return length_ <= kQtfLongestParagraph && characters_ <= kQtfMostCharacters;
+    return Within(length_, kQtfLongestParagraph) && Within(characters_, kQtfMostCharacters);
   }
   bool NewParagraph() {
     length_ = 0;
-    return ++paragraphs_ <= kQtfMostParagraphs;
+    return Within(++paragraphs_, kQtfMostParagraphs);
   }
   bool LiteralRun() {
     const size_t end = std::min(s_.find('\x01', pos_ + 1), s_.size());
@@ -1411,14 +1427,17 @@ class QtfViewCost {
   }
 
   const std::string& s_;
+  std::vector<size_t>* cuts_ = nullptr;
   size_t pos_ = 0;
   size_t paragraphs_ = 0;
   size_t cells_ = 0;
   size_t length_ = 0;
   size_t characters_ = 0;
+  size_t blocks_ = 0;  // open
   struct OpenTable {
     size_t columns;
-    size_t cells;  // read so far
+    size_t cells;   // read so far
+    size_t blocks;  // open around the table
   };
   std::vector<OpenTable> tables_;
 };
@@ -1426,6 +1445,20 @@ class QtfViewCost {
 }  // namespace
 
 bool QtfFitsViews(const std::string& qtf) { return QtfViewCost(qtf).Fits(); }
+
+std::vector<std::string_view> QtfPieces(const std::string& qtf) {
+  std::vector<size_t> cuts;
+  QtfViewCost(qtf, cuts).Fits();
+  std::vector<std::string_view> pieces;
+  pieces.reserve(cuts.size() + 1);
+  size_t start = 0;
+  for (size_t cut : cuts) {
+    pieces.push_back(std::string_view(qtf).substr(start, cut - start));
+    start = cut + 1;
+  }
+  pieces.push_back(std::string_view(qtf).substr(start));
+  return pieces;
+}
 
 bool TextFitsViews(const std::string& text) {
   if (text.size() > kQtfMostCharacters) return false;

@@ -13,6 +13,8 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class QTextTable;
 
@@ -105,6 +107,11 @@ inline constexpr size_t kQtfMostCharacters = 4'000'000;
 // Whether the QTF text stays within the bounds above; a picture's data counts
 // for nothing.
 bool QtfFitsViews(const std::string& qtf);
+// The QTF text cut at its paragraph breaks that no block or table holds
+// across (in "[* a&b]&c" the break before "c"), into pieces that read alone as
+// they read within the whole: the lines of a long message, shown a few at a
+// time. No bound applies: the pieces are read one by one.
+std::vector<std::string_view> QtfPieces(const std::string& qtf);
 // Whether a plain text stays within the same bounds, each of its lines a
 // paragraph: the text view lays out a line as a paragraph is laid out.
 bool TextFitsViews(const std::string& text);

@@ -407,6 +407,32 @@ TEST(QtfDocumentTest, TablesDrawOneLineOfTheGridBetweenTwoCells) {
   }
 }
 
+// A long message is cut at the paragraph breaks that no block or table holds
+// across: a break escaped, in a literal run, in a picture's size, inside a
+// block or a table (a block left open in a cell included) is no cut; a stray
+// ']' and a style definition's close nothing.
+TEST(QtfDocumentTest, PiecesEndAtTheBreaksNoBlockOrTableHoldsAcross) {
+  using Pieces = std::vector<std::string_view>;
+  const std::pair<std::string, Pieces> cases[] = {
+      {"a&[* b] &", {"a", "[* b] ", ""}},
+      {"[* a&b]&c", {"[* a&b]", "c"}},
+      {"[* [/ a]&b]&c", {"[* [/ a]&b]", "c"}},
+      {"`&a&\x01"
+       "b&c\x01&d",
+       {"`&a",
+        "\x01"
+        "b&c\x01",
+        "d"}},
+      {"@@PNG:4&3(AA)&b", {"@@PNG:4&3(AA)", "b"}},
+      {"{{1:1 [* a::b&c}}&d", {"{{1:1 [* a::b&c}}", "d"}},
+      {"[ {{1 a&b}}&]&c", {"[ {{1 a&b}}&]", "c"}},
+      {"a]]&b", {"a]]", "b"}},
+      {"[ $$0,0#00000000000000000000000000000000:Default][{_} a&b]&c",
+       {"[ $$0,0#00000000000000000000000000000000:Default][{_} a&b]", "c"}},
+  };
+  for (const auto& [qtf, pieces] : cases) EXPECT_EQ(QtfPieces(qtf), pieces) << qtf;
+}
+
 TEST(QtfDocumentTest, HeaderRowsAreAtMostTheRowsTheTableHas) {
   const std::pair<std::string, int> cases[] = {
       {"{{1:1h2 a::b}}", 1},
