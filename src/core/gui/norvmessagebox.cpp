@@ -39,13 +39,17 @@ constexpr int kMessageWidth = 280;
 
 // A message breaks its lines with "&", often followed by a blank ("keep& the
 // players"): the blank does not indent the line after the break.
-QString MessageHtml(const std::string& qtf) {
-  const std::unique_ptr<QTextDocument> document = QtfDocument(qtf);
-  for (QTextBlock line = document->begin().next(); line.isValid(); line = line.next()) {
+void DropBlanksAfterBreaks(QTextDocument& document) {
+  for (QTextBlock line = document.begin().next(); line.isValid(); line = line.next()) {
     if (!line.text().startsWith(QLatin1Char(' '))) continue;
     QTextCursor cursor(line);
     cursor.deleteChar();
   }
+}
+
+QString MessageHtml(const std::string& qtf) {
+  const std::unique_ptr<QTextDocument> document = QtfDocument(qtf);
+  DropBlanksAfterBreaks(*document);
   return document->toHtml();
 }
 
@@ -76,7 +80,7 @@ class MessageLines : public QAbstractListModel {
  public:
   MessageLines(const std::string& qtf, QObject* parent)
       : QAbstractListModel(parent), qtf_(qtf), pieces_(QtfPieces(qtf_)) {
-    // The blank after a line break does not indent the line (MessageHtml).
+    // Each piece but the first follows a line break (DropBlanksAfterBreaks).
     for (size_t i = 1; i < pieces_.size(); ++i)
       if (pieces_[i].starts_with(' ')) pieces_[i].remove_prefix(1);
   }
@@ -98,6 +102,7 @@ class MessageLines : public QAbstractListModel {
     line->setDefaultFont(font);
     line->setDocumentMargin(0);
     (void)QtfToDocument(Piece(row), *line);  // a line too large for a view shows empty
+    DropBlanksAfterBreaks(*line);
     line->setTextWidth(width);
     return line;
   }
@@ -111,12 +116,12 @@ class MessageLines : public QAbstractListModel {
 // as the tallest of the first lines.
 class MessageLineDelegate : public QStyledItemDelegate {
  public:
-  MessageLineDelegate(const MessageLines& lines, QObject* parent)
-      : QStyledItemDelegate(parent), lines_(lines) {}
+  using QStyledItemDelegate::QStyledItemDelegate;
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
-    const auto line = lines_.Line(index.row(), option.font, option.rect.width());
+    const auto& lines = *static_cast<const MessageLines*>(index.model());
+    const auto line = lines.Line(index.row(), option.font, option.rect.width());
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, option.palette.color(QPalette::WindowText));
     context.clip = QRectF(0, 0, option.rect.width(), option.rect.height());
@@ -132,10 +137,10 @@ class MessageLineDelegate : public QStyledItemDelegate {
   }
 
   // Sets the size of the rows from the first lines.
-  void Measure(const QFont& font) {
+  void Measure(const MessageLines& lines, const QFont& font) {
     qreal widest = 0, tallest = 0;
-    for (int row = 0; row < std::min(lines_.rowCount(), kLinesMeasured); ++row) {
-      const auto line = lines_.Line(row, font);
+    for (int row = 0; row < std::min(lines.rowCount(), kLinesMeasured); ++row) {
+      const auto line = lines.Line(row, font);
       widest = std::max(widest, line->idealWidth());
       tallest = std::max(tallest, line->size().height());
     }
@@ -147,7 +152,6 @@ class MessageLineDelegate : public QStyledItemDelegate {
   int Height() const { return height_; }
 
  private:
-  const MessageLines& lines_;
   int width_ = 0, height_ = 1;
 };
 
@@ -159,12 +163,12 @@ class LongMessageView : public QListView {
  public:
   LongMessageView(std::unique_ptr<MessageLines> lines, QWidget* parent) : QListView(parent) {
     setObjectName(QStringLiteral("longMessage"));
-    lines->setParent(this);
-    setModel(lines.get());
-    auto* delegate = new MessageLineDelegate(*lines.release(), this);
-    delegate->Measure(font());
+    auto* delegate = new MessageLineDelegate(this);
+    delegate->Measure(*lines, font());
     setItemDelegate(delegate);
     delegate_ = delegate;
+    lines->setParent(this);
+    setModel(lines.release());
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::NoSelection);
     setFrameShape(QFrame::NoFrame);
