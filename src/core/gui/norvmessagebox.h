@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
+class QAbstractScrollArea;
 class QLabel;
+class QListView;
 class QPushButton;
-class QScrollArea;
 
 namespace norv {
 
@@ -22,16 +23,25 @@ class NorvMessageBox : public QDialog {
   // Shows the box modally; the 1-based number of the button taken.
   int Run();
   const std::vector<QPushButton*>& Buttons() const { return buttons_; }
+  // The message in a label; null for a message of more lines than any screen
+  // shows (every duplicate name of 999 players), which LongMessage shows.
   QLabel* Message() const { return message_; }
+  // The long message, in a view that reads and draws only the lines in sight;
+  // null for any other.
+  QListView* LongMessage() const { return longMessage_; }
   // Where the message scrolls when the screen cannot show it whole.
-  QScrollArea* MessageArea() const { return area_; }
+  QAbstractScrollArea* MessageArea() const { return area_; }
 
   void reject() override;
 
  private:
+  // The message in its label, or in the long message's view, in its area.
+  QAbstractScrollArea* MakeMessage(const std::string& qtf);
+
   std::vector<QPushButton*> buttons_;
   QLabel* message_ = nullptr;
-  QScrollArea* area_ = nullptr;
+  QListView* longMessage_ = nullptr;
+  QAbstractScrollArea* area_ = nullptr;
 };
 
 }  // namespace norv

@@ -149,17 +149,15 @@ struct OpenTable {
   size_t depth;  // the bracket levels outside the table
   int row = 0, column = 0;
   std::vector<SpanAt> spans;
+  std::vector<QtfCellBox> lastBoxes;  // of the cell read last in each column
 };
 
 QTextTableFormat MakeTableFormat(const std::vector<int>& widths, const TableCodes& t) {
   QTextTableFormat f;
-  // Collapsed borders make the grid: one line between neighbours, the frame drawn
-  // by the outer cells, half of each line in the cell's padding. They cost the
-  // layout about three times a plain table's (every edge looks up its neighbour),
-  // but a table without them sets its cells apart or doubles the lines.
-  f.setBorderCollapse(true);
+  f.setBorderCollapse(false);
   f.setCellSpacing(0);
-  f.setBorder(QtfDotsToPixels(t.frame));
+  f.setBorder(0);  // the cells draw every line (kQtfCellBorders)
+  f.setProperty(kQtfTableFrame, QtfDotsToPixels(t.frame));
   f.setBorderBrush(t.frameColor);
   f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
   f.setLeftMargin(QtfDotsToPixels(t.left));
@@ -182,25 +180,99 @@ QTextTableFormat MakeTableFormat(const std::vector<int>& widths, const TableCode
   return f;
 }
 
+// The borders and margins the codes give a cell: the grid runs between the
+// cells, and a cell's own border comes on top of it.
+QtfCellBox CodedBox(const CellCodes& c, const TableCodes& t) {
+  QtfCellBox box;
+  for (Side side : {kLeft, kRight, kTop, kBottom}) {
+    box.border[side] = QtfDotsToPixels(std::min(t.grid + c.border[side], kQtfLargestMeasure));
+    box.margin[side] = QtfDotsToPixels(c.margin[side]);
+  }
+  box.brush = QBrush(c.borderColor.isValid() ? c.borderColor : t.gridColor);
+  return box;
+}
+
+QVariantList Pixels(const std::array<double, 4>& sides) {
+  return QVariantList(sides.begin(), sides.end());
+}
+
+// The cell's format with what the codes give it kept; its lines and padding
+// depend on its place (SetGridLines).
 QTextTableCellFormat MakeCellFormat(const CellCodes& c, const TableCodes& t) {
   QTextTableCellFormat f;
   f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-  f.setBorderBrush(c.borderColor.isValid() ? c.borderColor : t.gridColor);
-  // The grid runs between the cells; a cell's own border comes on top of it.
-  const auto border = [&](Side side) {
-    return QtfDotsToPixels(std::min(t.grid + c.border[side], kQtfLargestMeasure));
-  };
-  f.setLeftBorder(border(kLeft));
-  f.setRightBorder(border(kRight));
-  f.setTopBorder(border(kTop));
-  f.setBottomBorder(border(kBottom));
-  f.setLeftPadding(QtfDotsToPixels(c.margin[kLeft]));
-  f.setRightPadding(QtfDotsToPixels(c.margin[kRight]));
-  f.setTopPadding(QtfDotsToPixels(c.margin[kTop]));
-  f.setBottomPadding(QtfDotsToPixels(c.margin[kBottom]));
+  const QtfCellBox box = CodedBox(c, t);
+  f.setProperty(kQtfCellBorders, Pixels(box.border));
+  f.setProperty(kQtfCellMargins, Pixels(box.margin));
+  f.setProperty(kQtfCellBorderBrush, box.brush);
   f.setVerticalAlignment(c.align);
   if (c.background.isValid()) f.setBackground(c.background);
   return f;
+}
+
+// Where a cell stands: the boxes of the cell on its left and of the cell above
+// it (none at the table's edge), and whether it reaches the last column and
+// the last row.
+struct Place {
+  const QtfCellBox* left = nullptr;
+  const QtfCellBox* above = nullptr;
+  bool lastColumn = false, lastRow = false;
+};
+
+struct Line {
+  double width;
+  QBrush brush;
+  double padding;  // of the cell beyond the line
+};
+
+// The line collapsed borders draw between a cell and the one before it (on
+// its left or above it): the wider border of the two, the earlier cell's when
+// they are as wide. They draw it in two halves that fill whole pixels, and lay
+// out half of the border's width on either side: the padding beyond the line
+// gives back what the whole pixels take more. At the table's edge the cell's
+// own border.
+Line LineBefore(const QtfCellBox& own, Side side, const QtfCellBox* before, Side facing) {
+  if (!before) return {own.border[side], own.brush, own.margin[side]};
+  const bool mine = own.border[side] > before->border[facing];
+  const double border = mine ? own.border[side] : before->border[facing];
+  const double width = std::ceil(border);
+  return {width, mine ? own.brush : before->brush,
+          std::max(0.0, own.margin[side] - (width - border))};
+}
+
+void SetGridLines(QTextTableCellFormat& f, const QtfCellBox& own, const Place& place) {
+  const Line left = LineBefore(own, kLeft, place.left, kRight);
+  const Line top = LineBefore(own, kTop, place.above, kBottom);
+  f.setLeftBorder(left.width);
+  f.setLeftBorderBrush(left.brush);
+  f.setLeftPadding(left.padding);
+  f.setTopBorder(top.width);
+  f.setTopBorderBrush(top.brush);
+  f.setTopPadding(top.padding);
+  f.setRightBorder(place.lastColumn ? own.border[kRight] : 0);
+  f.setRightBorderBrush(own.brush);
+  f.setRightPadding(own.margin[kRight]);
+  f.setBottomBorder(place.lastRow ? own.border[kBottom] : 0);
+  f.setBottomBorderBrush(own.brush);
+  f.setBottomPadding(own.margin[kBottom]);
+}
+
+QtfCellBox KeptBoxAt(const QTextTable& table, int row, int column) {
+  return QtfCellBoxOf(table.cellAt(row, column).format().toTableCellFormat());
+}
+
+// The cell's lines for its place in the table as it stands, from the boxes its
+// neighbours keep.
+void DrawCellLines(QTextTable& table, QTextTableCell cell) {
+  const int row = cell.row(), column = cell.column();
+  const QtfCellBox left = column > 0 ? KeptBoxAt(table, row, column - 1) : QtfCellBox();
+  const QtfCellBox above = row > 0 ? KeptBoxAt(table, row - 1, column) : QtfCellBox();
+  const Place place{column > 0 ? &left : nullptr, row > 0 ? &above : nullptr,
+                    column + cell.columnSpan() >= table.columns(),
+                    row + cell.rowSpan() >= table.rows()};
+  QTextTableCellFormat f = cell.format().toTableCellFormat();
+  SetGridLines(f, QtfCellBoxOf(f), place);
+  cell.setFormat(f);
 }
 
 // The list a marker stands for: a bullet, or a number and a point.
@@ -865,7 +937,8 @@ class QtfReader {
     pos_ += 2;
     if (tables_.size() >= static_cast<size_t>(kQtfDeepestTable)) return StartFlatTable();
     const std::vector<int> widths = ReadWidths();
-    OpenTable open{nullptr, TableCodes(), CellCodes(), stack_.size(), 0, 0, {}};
+    OpenTable open{nullptr, TableCodes(), CellCodes(), stack_.size(), 0, 0, {}, {}};
+    open.lastBoxes.resize(widths.size());
     Span span;
     ReadCellCodes(&open.codes, open.cell, span);
     open.codes.pageBreak &= tables_.empty();
@@ -878,9 +951,22 @@ class QtfReader {
   void EnterCell(const Span& span) {
     OpenTable& t = tables_.back();
     QTextTableCell cell = t.table->cellAt(t.row, t.column);
-    cell.setFormat(MakeCellFormat(t.cell, t.codes));
+    cell.setFormat(CellFormatAt(t, t.column));
     if (span.rows > 0 || span.columns > 0) t.spans.push_back({t.row, t.column, span});
     cursor_ = cell.firstCursorPosition();
+  }
+
+  // The format of the cell of the row being read in the column, with the lines
+  // of its place: the table's last row is known only at its end (CloseTable).
+  static QTextTableCellFormat CellFormatAt(OpenTable& t, int column) {
+    QTextTableCellFormat f = MakeCellFormat(t.cell, t.codes);
+    const QtfCellBox own = CodedBox(t.cell, t.codes);
+    const size_t at = static_cast<size_t>(column);
+    const QtfCellBox* left = column > 0 ? &t.lastBoxes[at - 1] : nullptr;
+    const QtfCellBox* above = t.row > 0 ? &t.lastBoxes[at] : nullptr;
+    SetGridLines(f, own, {left, above, column + 1 == t.table->columns(), false});
+    t.lastBoxes[at] = own;
+    return f;
   }
 
   void NextCell() {
@@ -962,9 +1048,10 @@ class QtfReader {
     }
     // Cells the text never reached are empty cells of the format in force.
     for (int c = t.column + 1; c < t.table->columns(); ++c)
-      t.table->cellAt(t.row, c).setFormat(MakeCellFormat(t.cell, t.codes));
-    for (const SpanAt& s : FitSpans(t.spans, t.table->rows(), t.table->columns()))
-      Merge(*t.table, s);
+      t.table->cellAt(t.row, c).setFormat(CellFormatAt(t, c));
+    const std::vector<SpanAt> spans = FitSpans(t.spans, t.table->rows(), t.table->columns());
+    for (const SpanAt& s : spans) Merge(*t.table, s);
+    DrawClosingLines(*t.table, spans);
     cursor_ = t.table->lastCursorPosition();
     cursor_.movePosition(QTextCursor::NextBlock);
     tables_.pop_back();
@@ -1028,6 +1115,17 @@ class QtfReader {
     list = c.createList(format);
   }
 
+  // The cells of the last row close the table with the lines below them, and
+  // so does each cell that a span takes to the last row or column.
+  static void DrawClosingLines(QTextTable& table, const std::vector<SpanAt>& spans) {
+    const int last = table.rows() - 1;
+    for (int c = 0; c < table.columns(); ++c) {
+      const QTextTableCell cell = table.cellAt(last, c);
+      if (cell.column() == c) DrawCellLines(table, cell);
+    }
+    for (const SpanAt& s : spans) DrawCellLines(table, table.cellAt(s.row, s.column));
+  }
+
   // The rows doubled beyond the last cell read go; the paragraph before them keeps
   // its format, which their removal would replace by theirs.
   static void DropUnusedRows(const OpenTable& t) {
@@ -1076,6 +1174,41 @@ class QtfReader {
 };
 
 }  // namespace
+
+QtfCellBox QtfCellBoxOf(const QTextTableCellFormat& f) {
+  const QVariantList borders = f.property(kQtfCellBorders).toList();
+  const QVariantList margins = f.property(kQtfCellMargins).toList();
+  if (borders.size() != 4 || margins.size() != 4)
+    return {{f.leftBorder(), f.rightBorder(), f.topBorder(), f.bottomBorder()},
+            {f.leftPadding(), f.rightPadding(), f.topPadding(), f.bottomPadding()},
+            f.leftBorderBrush()};
+  QtfCellBox box;
+  for (Side side : {kLeft, kRight, kTop, kBottom}) {
+    box.border[side] = borders[side].toDouble();
+    box.margin[side] = margins[side].toDouble();
+  }
+  box.brush = f.brushProperty(kQtfCellBorderBrush);
+  return box;
+}
+
+double QtfFrameOf(const QTextTableFormat& f) {
+  return f.hasProperty(kQtfTableFrame) ? f.doubleProperty(kQtfTableFrame) : f.border();
+}
+
+void QtfDrawGrid(QTextTable& table, int firstRow) {
+  if (!table.format().hasProperty(kQtfTableFrame)) return;
+  for (int r = std::max(firstRow - 1, 0); r < table.rows(); ++r) {
+    for (int c = 0; c < table.columns(); ++c) {
+      QTextTableCell cell = table.cellAt(r, c);
+      if (cell.row() != r || cell.column() != c) continue;  // covered by a span
+      if (!cell.format().hasProperty(kQtfCellBorders)) {
+        const QTextTableCell model = r > 0 ? table.cellAt(r - 1, c) : table.cellAt(r, c - 1);
+        if (model.isValid()) cell.setFormat(model.format());
+      }
+      DrawCellLines(table, cell);
+    }
+  }
+}
 
 QByteArray QtfPictureData(const QTextDocument& document, const QString& name) {
   const QVariant data = document.resource(QTextDocument::ImageResource, PictureDataUrl(name));
@@ -1167,6 +1300,8 @@ namespace {
 class QtfViewCost {
  public:
   explicit QtfViewCost(const std::string& qtf) : s_(qtf) {}
+  // Unbounded, noting where the text may be cut (QtfPieces).
+  QtfViewCost(const std::string& qtf, std::vector<size_t>& cuts) : s_(qtf), cuts_(&cuts) {}
   bool Fits() {
     for (pos_ = 0; pos_ < s_.size() && s_[pos_] != '\0'; ++pos_)
       if (!Step()) return false;
@@ -1180,8 +1315,8 @@ class QtfViewCost {
     const char c = s_[pos_];
     if (static_cast<unsigned char>(c) < 0x20 && c != '\x01') return true;
     if (c == '[') return SkipBlockCodes();
-    if (c == ']') return true;
-    if (c == '&') return NewParagraph();
+    if (c == ']') return CloseBlock();
+    if (c == '&') return Break();
     if (Pair(c, '^')) {  // a page break
       ++pos_;
       return NewParagraph();
@@ -1209,22 +1344,35 @@ class QtfViewCost {
     // A table too deep reads as paragraphs, with no rows to fill.
     const bool flat = tables_.size() >= static_cast<size_t>(kQtfDeepestTable);
     columns = flat ? 1 : std::clamp<size_t>(columns, 1, kMaxColumns);
-    tables_.push_back({columns, 1});
+    tables_.push_back({columns, 1, blocks_});
     return NewParagraph() && NewParagraph();
   }
+  // A block left open in a cell ends with it, as one left open in a table does.
   bool NewCell() {
     SkipCellCodes(pos_ + 2);
     ++tables_.back().cells;
-    return ++cells_ <= kQtfMostCells && NewParagraph();
+    blocks_ = tables_.back().blocks;
+    return Within(++cells_, kQtfMostCells) && NewParagraph();
   }
   // The last row is filled up: the document holds, and writes, whole rows.
   bool EndTable() {
     const OpenTable t = tables_.back();
     tables_.pop_back();
+    blocks_ = t.blocks;
     for (size_t c = t.cells % t.columns; c > 0 && c < t.columns; ++c)
-      if (++cells_ > kQtfMostCells || !NewParagraph()) return false;
+      if (!Within(++cells_, kQtfMostCells) || !NewParagraph()) return false;
     return true;
   }
+  // A stray ']' closes nothing, nor one in a cell what the table stands in.
+  bool CloseBlock() {
+    if (blocks_ > (tables_.empty() ? 0 : tables_.back().blocks)) --blocks_;
+    return true;
+  }
+  bool Break() {
+    if (cuts_ && blocks_ == 0 && tables_.empty()) cuts_->push_back(pos_);
+    return NewParagraph();
+  }
+  bool Within(size_t count, size_t most) const { return cuts_ || count <= most; }
   // Leaves pos_ on the last byte the codes take: the blank that ends them is theirs.
   void SkipCellCodes(size_t p) {
     while (p < s_.size() && s_[p] != ' ' && s_[p] != '\0' &&
@@ -1238,6 +1386,7 @@ class QtfViewCost {
       pos_ = std::min(s_.find(']', p), s_.size());
       return true;
     }
+    ++blocks_;
     while (p < s_.size() && s_[p] != ' ' && s_[p] != ']' && s_[p] != '\0' &&
            !((s_[p] == '{' || s_[p] == '@') && At(p + 1) == s_[p]))
       ++p;
@@ -1249,11 +1398,11 @@ class QtfViewCost {
   bool Text(size_t n) {
     length_ += n;
     characters_ += n;
-    return length_ <= kQtfLongestParagraph && characters_ <= kQtfMostCharacters;
+    return Within(length_, kQtfLongestParagraph) && Within(characters_, kQtfMostCharacters);
   }
   bool NewParagraph() {
     length_ = 0;
-    return ++paragraphs_ <= kQtfMostParagraphs;
+    return Within(++paragraphs_, kQtfMostParagraphs);
   }
   bool LiteralRun() {
     const size_t end = std::min(s_.find('\x01', pos_ + 1), s_.size());
@@ -1278,14 +1427,17 @@ class QtfViewCost {
   }
 
   const std::string& s_;
+  std::vector<size_t>* cuts_ = nullptr;
   size_t pos_ = 0;
   size_t paragraphs_ = 0;
   size_t cells_ = 0;
   size_t length_ = 0;
   size_t characters_ = 0;
+  size_t blocks_ = 0;  // open
   struct OpenTable {
     size_t columns;
-    size_t cells;  // read so far
+    size_t cells;   // read so far
+    size_t blocks;  // open around the table
   };
   std::vector<OpenTable> tables_;
 };
@@ -1293,6 +1445,20 @@ class QtfViewCost {
 }  // namespace
 
 bool QtfFitsViews(const std::string& qtf) { return QtfViewCost(qtf).Fits(); }
+
+std::vector<std::string_view> QtfPieces(const std::string& qtf) {
+  std::vector<size_t> cuts;
+  QtfViewCost(qtf, cuts).Fits();
+  std::vector<std::string_view> pieces;
+  pieces.reserve(cuts.size() + 1);
+  size_t start = 0;
+  for (size_t cut : cuts) {
+    pieces.push_back(std::string_view(qtf).substr(start, cut - start));
+    start = cut + 1;
+  }
+  pieces.push_back(std::string_view(qtf).substr(start));
+  return pieces;
+}
 
 bool TextFitsViews(const std::string& text) {
   if (text.size() > kQtfMostCharacters) return false;

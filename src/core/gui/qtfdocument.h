@@ -10,8 +10,13 @@
 #include <QStringList>
 #include <QTextDocument>
 #include <QTextFormat>
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
+
+class QTextTable;
 
 namespace norv {
 
@@ -56,6 +61,39 @@ inline constexpr QtfBullet kQtfBullets[] = {{QTextListFormat::ListDisc, "\u2022"
 // table's format so that a document written back keeps the same proportions.
 constexpr int kQtfColumnWidths = QTextFormat::UserProperty + 1;
 
+// Tables are laid out with the borders of their cells apart, not collapsed:
+// collapsed borders look up the neighbours of each edge of each cell, which
+// triples the cost of a large table's layout. The grid is drawn as collapsed
+// borders draw it, one line between two cells: each cell draws the line on its
+// left and above it, the cells of the last column and row the line on their
+// right and below them too; the edge cells' borders are the table's edges, so
+// the frame draws nothing. What the QTF codes say is kept beside, for the
+// writer: each cell's borders (the grid and the cell's own border) and margins
+// with the borders' colour, and the table's frame.
+constexpr int kQtfCellBorders = QTextFormat::UserProperty + 2;      // QVariantList of pixels
+constexpr int kQtfCellMargins = QTextFormat::UserProperty + 3;      // QVariantList of pixels
+constexpr int kQtfCellBorderBrush = QTextFormat::UserProperty + 4;  // QBrush
+constexpr int kQtfTableFrame = QTextFormat::UserProperty + 5;       // pixels
+
+// A cell's borders and margins as QTF gives them, each side (left, right, top,
+// bottom) in pixels, and the borders' colour: those the reader kept or, for a
+// cell of a table made otherwise, those it is laid out with.
+struct QtfCellBox {
+  std::array<double, 4> border{0, 0, 0, 0};
+  std::array<double, 4> margin{0, 0, 0, 0};
+  QBrush brush;
+};
+QtfCellBox QtfCellBoxOf(const QTextTableCellFormat& format);
+// A table's frame as QTF gives it, in pixels.
+double QtfFrameOf(const QTextTableFormat& format);
+
+// After an edit that added cells to a table read from QTF: each cell from
+// `firstRow` on (and each of the row above, whose cells no longer close the
+// table) gets the lines of the grid its place asks for. A cell without QTF
+// borders of its own, as an edit adds it, takes the format of the cell above
+// it, or else before it. A table made otherwise is left as it is.
+void QtfDrawGrid(QTextTable& table, int firstRow = 0);
+
 // What a view lays out at most. The layout of a paragraph grows with the square
 // of its longest run without a break, that of a document faster than its
 // paragraphs and cells: beyond these bounds a document is refused instead of
@@ -69,6 +107,11 @@ inline constexpr size_t kQtfMostCharacters = 4'000'000;
 // Whether the QTF text stays within the bounds above; a picture's data counts
 // for nothing.
 bool QtfFitsViews(const std::string& qtf);
+// The QTF text cut at its paragraph breaks that no block or table holds
+// across (in "[* a&b]&c" the break before "c"), into pieces that read alone as
+// they read within the whole: the lines of a long message, shown a few at a
+// time. No bound applies: the pieces are read one by one.
+std::vector<std::string_view> QtfPieces(const std::string& qtf);
 // Whether a plain text stays within the same bounds, each of its lines a
 // paragraph: the text view lays out a line as a paragraph is laid out.
 bool TextFitsViews(const std::string& text);

@@ -266,7 +266,8 @@ class QtfWriter {
         }
         // A cell without a format of its own (made by an edit) takes the one in force.
         const QTextTableCellFormat format = cell.format().toTableCellFormat();
-        const bool own = format.hasProperty(QTextFormat::TableCellLeftBorder);
+        const bool own = format.hasProperty(kQtfCellBorders) ||
+                         format.hasProperty(QTextFormat::TableCellLeftBorder);
         const std::string codes = own ? CellCodes(format) : inForce;
         if (codes != inForce) out_ += (first ? "" : "!") + codes;
         inForce = codes;
@@ -296,7 +297,7 @@ class QtfWriter {
 
   static std::string TableCodes(const QTextTableFormat& f) {
     std::string codes =
-        StrFormat("f%d;F%s;g0;", QtfPixelsToDots(f.border()), Colour(f.borderBrush()).c_str());
+        StrFormat("f%d;F%s;g0;", QtfPixelsToDots(QtfFrameOf(f)), Colour(f.borderBrush()).c_str());
     codes += MeasureCodes({{'<', f.leftMargin()},
                            {'>', f.rightMargin()},
                            {'B', f.topMargin()},
@@ -307,12 +308,12 @@ class QtfWriter {
   }
 
   static std::string CellCodes(const QTextTableCellFormat& f) {
-    std::string codes =
-        StrFormat("l%d/%dr%d/%dt%d/%db%d/%dR%s", QtfPixelsToDots(f.leftBorder()),
-                  QtfPixelsToDots(f.leftPadding()), QtfPixelsToDots(f.rightBorder()),
-                  QtfPixelsToDots(f.rightPadding()), QtfPixelsToDots(f.topBorder()),
-                  QtfPixelsToDots(f.topPadding()), QtfPixelsToDots(f.bottomBorder()),
-                  QtfPixelsToDots(f.bottomPadding()), Colour(f.leftBorderBrush()).c_str());
+    const QtfCellBox box = QtfCellBoxOf(f);
+    std::string codes;
+    for (int side = 0; side < 4; ++side)
+      codes += StrFormat("%c%d/%d", "lrtb"[side], QtfPixelsToDots(box.border[side]),
+                         QtfPixelsToDots(box.margin[side]));
+    codes += "R" + Colour(box.brush);
     const auto align = f.verticalAlignment();
     codes += align == QTextCharFormat::AlignTop      ? "^"
              : align == QTextCharFormat::AlignBottom ? "v"

@@ -112,7 +112,10 @@ bool QtfEditor::MoveToCell(bool forward) {
   QTextTableCell next = NeighbourCell(*table, table->cellAt(cursor), forward);
   if (!next.isValid() && !forward) return true;  // the first cell stays
   if (!next.isValid()) {
+    cursor.beginEditBlock();  // one step to undo
     table->appendRows(1);
+    QtfDrawGrid(*table, table->rows() - 1);  // a row like the one above, and the grid's lines
+    cursor.endEditBlock();
     next = table->cellAt(table->rows() - 1, 0);
   }
   // The cell's text selected, ready to be typed over.

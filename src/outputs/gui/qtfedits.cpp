@@ -155,6 +155,7 @@ void InsertTable(QTextCursor& cursor, int rows, int columns) {
   QTextTable* table = cursor.insertTable(rows, columns, made->format());
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c) table->cellAt(r, c).setFormat(cellFormat);
+  QtfDrawGrid(*table);  // each cell the lines of its place
   cursor.endEditBlock();
   cursor = table->cellAt(0, 0).firstCursorPosition();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -149,6 +150,61 @@ TEST(MessageBoxTest, AMessageTallerThanTheScreenScrollsInABoxOnTheScreen) {
       QTest::keyClick(box, Qt::Key_Escape);
     });
     dialogs.Exclamation(c.text);
+    EXPECT_TRUE(checked);
+  }
+}
+
+namespace {
+// The ink of the row's pixels in the view as it is painted.
+double InkOfRow(QListView& view, int row) {
+  const QImage painted = view.viewport()->grab().toImage();
+  const QRect rect = view.visualRect(view.model()->index(row, 0)) & painted.rect();
+  double ink = 0;
+  for (int y = rect.top(); y <= rect.bottom(); ++y)
+    for (int x = rect.left(); x <= rect.right(); ++x) ink += 255 - qGray(painted.pixel(x, y));
+  return ink;
+}
+}  // namespace
+
+// A message of more lines than a label lays out in time (64 players of one name
+// give 2,016 duplicates; 448 players more lines than any document view holds)
+// shows the lines in sight, in a box on the screen: it scrolls to its last
+// line, its lines keep their codes (bold more ink than plain) and drop the
+// blank after a line break, and a click into the lines leaves Enter to the
+// first button.
+TEST(MessageBoxTest, AMessageOfThousandsOfLinesShowsTheLinesInSight) {
+  for (int players : {64, 448}) {
+    const int pairs = players * (players - 1) / 2;
+    SCOPED_TRACE(pairs);
+    std::string duplicates =
+        "Found the following duplicates: & indented&[s0;2 Same] &[s0;*2 Same] &";
+    for (int i = 1; i <= pairs; ++i)
+      duplicates += "[s0;*2 Hoffmann, Player " + std::to_string(i) + "] &";
+    const QString lastLine = QStringLiteral("Hoffmann, Player %1").arg(pairs);
+    QtDialogs dialogs;
+    bool checked = false;
+    WhenModalShows([&](QWidget* shown) {
+      auto* box = static_cast<NorvMessageBox*>(shown);
+      EXPECT_EQ(box->Message(), nullptr);
+      QListView* view = box->LongMessage();
+      ASSERT_NE(view, nullptr);
+      const QRect screen = box->screen()->availableGeometry();
+      EXPECT_TRUE(screen.contains(box->frameGeometry())) << box->frameGeometry().height();
+      const QPushButton* yes = box->Buttons().front();
+      EXPECT_TRUE(screen.contains(QRect(yes->mapToGlobal(QPoint(0, 0)), yes->size())));
+      EXPECT_GT(box->MessageArea()->verticalScrollBar()->maximum(), 0);
+      const QAbstractItemModel& lines = *view->model();
+      EXPECT_EQ(lines.data(lines.index(1, 0)).toString(), "indented");
+      EXPECT_GT(InkOfRow(*view, 3), InkOfRow(*view, 2) * 1.1) << "bold";
+      view->scrollToBottom();
+      const int last = lines.rowCount() - 2;  // the last "&" ends an empty line
+      EXPECT_TRUE(lines.data(lines.index(last, 0)).toString().startsWith(lastLine));
+      EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(lines.index(last, 0))));
+      QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+      QTest::keyClick(view, Qt::Key_Return);
+      checked = true;
+    });
+    EXPECT_TRUE(dialogs.YesNo(duplicates)) << "Enter takes Yes";
     EXPECT_TRUE(checked);
   }
 }

@@ -17,6 +17,7 @@
 #include "core/escape.h"
 #include "core/gui/qtfpages.h"
 #include "support/gui/documentdescription.h"
+#include "support/gui/tablegrid.h"
 
 using namespace norv;
 
@@ -235,7 +236,7 @@ TEST(QtfDocumentTest, TablesAndTheirFormats) {
          EXPECT_EQ(t.columns(), 2);
          EXPECT_EQ(CellText(t, 1, 1), "d");
          EXPECT_EQ(t.format().columnWidthConstraints()[0].rawValue(), 25.0);
-         EXPECT_EQ(t.format().border(), 1.6) << "a frame of 10 dots";
+         EXPECT_EQ(QtfFrameOf(t.format()), 1.6) << "a frame of 10 dots";
          EXPECT_EQ(CellFormat(t, 0, 0).leftBorder(), 0.64) << "a grid of 4 dots";
          EXPECT_EQ(CellFormat(t, 0, 0).verticalAlignment(), QTextCharFormat::AlignMiddle);
        }},
@@ -288,7 +289,7 @@ TEST(QtfDocumentTest, TablesAndTheirFormats) {
          EXPECT_EQ(t.format().borderBrush().color().alpha(), 0) << "no frame colour";
          const QTextTableCellFormat a = CellFormat(t, 0, 0);
          EXPECT_EQ(a.leftBorder(), 2.4) << "grid and the cell's own border";
-         EXPECT_EQ(a.rightBorder(), 1.6);
+         EXPECT_EQ(QtfCellBoxOf(a).border[1], 1.6) << "the right one";
          EXPECT_EQ(a.leftPadding(), 0.0) << "'a' sets every margin after 'l'";
          EXPECT_EQ(a.leftBorderBrush().color(), QColor(255, 0, 0));
        }},
@@ -368,6 +369,70 @@ TEST(QtfDocumentTest, ACellKeepsEachWordWholeOnOneLine) {
   EXPECT_EQ(lines(2), 3) << "broken at its blanks";
 }
 
+// One line of the grid between two cells, as wide as the wider of their two
+// borders and filling whole pixels there; the table's edges have the edge
+// cells' borders; a span crosses no line. A grid of 4 dots: 0.64 pixels at
+// the edges, 1 between two cells; a cell's own left border of 20 dots on it:
+// 3.84 pixels, drawn as 4. On the screen and on paper alike.
+TEST(QtfDocumentTest, TablesDrawOneLineOfTheGridBetweenTwoCells) {
+  using Lines = std::vector<double>;
+  const Lines plain = {0.64, 1, 1, 0.64};
+  const struct Case {
+    const char* qtf;
+    std::vector<Lines> down, across;
+  } cases[] = {
+      {"{{1:1:1 :: :: :: :: :: :: :: :: }}", {plain, plain, plain}, {plain, plain, plain}},
+      {"{{1:1:1 :: ::l20 ::! :: :: :: :: :: }}",
+       {plain, plain, plain},
+       {{0.64, 1, 4, 0.64}, plain, plain}},
+      {"{{1:1:1 :: :: :: :: :: :: ::-1 :: }}",
+       {plain, plain, plain},
+       {plain, plain, {0.64, 1, 0.64}}},
+  };
+  for (const Case& c : cases) {
+    const auto doc = QtfDocument(c.qtf);
+    doc->setTextWidth(300);
+    const QTextTable& t = *ChildTables(doc->rootFrame()).front();
+    for (double scale : {1.0, 4.0}) {
+      SCOPED_TRACE(std::string(c.qtf) + " at scale " + std::to_string(scale));
+      const TableGrid grid = PaintedGrid(*doc, t, scale);
+      for (const auto& [painted, expected] :
+           {std::pair{grid.down, c.down}, {grid.across, c.across}})
+        for (size_t i = 0; i < expected.size(); ++i) {
+          ASSERT_EQ(painted[i].size(), expected[i].size()) << "line " << i;
+          for (size_t k = 0; k < expected[i].size(); ++k)
+            EXPECT_NEAR(painted[i][k], expected[i][k], 0.2) << "line " << i << ", crossing " << k;
+        }
+    }
+  }
+}
+
+// A long message is cut at the paragraph breaks that no block or table holds
+// across: a break escaped, in a literal run, in a picture's size, inside a
+// block or a table (a block left open in a cell included) is no cut; a stray
+// ']' and a style definition's close nothing.
+TEST(QtfDocumentTest, PiecesEndAtTheBreaksNoBlockOrTableHoldsAcross) {
+  using Pieces = std::vector<std::string_view>;
+  const std::pair<std::string, Pieces> cases[] = {
+      {"a&[* b] &", {"a", "[* b] ", ""}},
+      {"[* a&b]&c", {"[* a&b]", "c"}},
+      {"[* [/ a]&b]&c", {"[* [/ a]&b]", "c"}},
+      {"`&a&\x01"
+       "b&c\x01&d",
+       {"`&a",
+        "\x01"
+        "b&c\x01",
+        "d"}},
+      {"@@PNG:4&3(AA)&b", {"@@PNG:4&3(AA)", "b"}},
+      {"{{1:1 [* a::b&c}}&d", {"{{1:1 [* a::b&c}}", "d"}},
+      {"[ {{1 a&b}}&]&c", {"[ {{1 a&b}}&]", "c"}},
+      {"a]]&b", {"a]]", "b"}},
+      {"[ $$0,0#00000000000000000000000000000000:Default][{_} a&b]&c",
+       {"[ $$0,0#00000000000000000000000000000000:Default][{_} a&b]", "c"}},
+  };
+  for (const auto& [qtf, pieces] : cases) EXPECT_EQ(QtfPieces(qtf), pieces) << qtf;
+}
+
 TEST(QtfDocumentTest, HeaderRowsAreAtMostTheRowsTheTableHas) {
   const std::pair<std::string, int> cases[] = {
       {"{{1:1h2 a::b}}", 1},
@@ -403,7 +468,7 @@ TEST(QtfDocumentTest, NoMeasureIsLargerThanAPage) {
   const QTextTable& t = *ChildTables(table->rootFrame()).front();
   const QTextTableFormat f = t.format();
   for (double measure :
-       {f.leftMargin(), f.rightMargin(), f.topMargin(), f.bottomMargin(), f.border()})
+       {f.leftMargin(), f.rightMargin(), f.topMargin(), f.bottomMargin(), QtfFrameOf(f)})
     EXPECT_EQ(measure, most);
   EXPECT_EQ(CellFormat(t, 0, 0).leftBorder(), most) << "the grid and the cell's border together";
   EXPECT_EQ(CellFormat(t, 0, 0).leftPadding(), most);

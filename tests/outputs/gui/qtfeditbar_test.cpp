@@ -30,6 +30,7 @@
 #include "outputs/gui/uword.h"
 #include "support/gui/documentdescription.h"
 #include "support/gui/modal.h"
+#include "support/gui/tablegrid.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -112,8 +113,8 @@ TEST_F(QtfEditBarTest, TheFaceBoxShowsTheNamesOfTheDocumentFacesWhole) {
   QStyleOptionComboBox option;
   option.initFrom(face);
   option.editable = true;
-  const QRect field =
-      face->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, face);
+  const QRect field = face->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                    QStyle::SC_ComboBoxEditField, face);
   for (const auto* faces : {kQtfSansFace, kQtfSerifFace, kQtfMonoFace}) {
     face->setCurrentFont(QFont(QString::fromLatin1(faces[0])));
     EXPECT_GE(field.width(), face->fontMetrics().horizontalAdvance(face->currentText()))
@@ -226,6 +227,31 @@ TEST_F(QtfEditBarTest, IndentsListsAndTablesAreOneStepToUndo) {
   w->editor->undo();  // "after"
   w->editor->undo();  // the list left
   EXPECT_NE(Paragraph(5).textList(), nullptr);
+}
+
+// A table the tool inserts, and the row Tab adds at its end, have the grid of
+// a table read: one line between two cells (1 pixel for the grid of 4 dots)
+// and the lines of the table's edges (0.64 pixels), around the new row too.
+TEST_F(QtfEditBarTest, AnInsertedTableAndTheRowsTabAddsHaveOneGrid) {
+  WhenModalShows([](QWidget* dialog) {
+    dialog->findChild<QSpinBox*>(QStringLiteral("columns"))->setValue(3);
+    dialog->findChild<QSpinBox*>(QStringLiteral("rows"))->setValue(2);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  Tool("insertTable")->trigger();
+  for (int cell = 0; cell < 6; ++cell) Key(Qt::Key_Tab);
+  const QTextTable& table = *ChildTables(Document().rootFrame()).front();
+  ASSERT_EQ(table.rows(), 3) << "Tab in the last cell adds a row";
+  const std::vector<double> plain = {0.64, 1, 1, 0.64};
+  const TableGrid grid = PaintedGrid(Document(), table, 1);
+  for (const auto& lines : {grid.down, grid.across}) {
+    for (const std::vector<double>& crossed : lines) {
+      ASSERT_EQ(crossed.size(), plain.size());
+      for (size_t k = 0; k < plain.size(); ++k) EXPECT_NEAR(crossed[k], plain[k], 0.2) << k;
+    }
+  }
+  w->editor->undo();
+  EXPECT_EQ(table.rows(), 2) << "the row added is one step to undo";
 }
 
 // Everything the tools make is written as QTF and read back the same.

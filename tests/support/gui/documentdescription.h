@@ -1,7 +1,8 @@
 #pragma once
 // A rich-text document as lines of text, for comparing two documents: each
 // paragraph with its format, its list and its runs, each table with its format
-// and its cells, each picture with its size and its data. Two documents with the same
+// and its cells (their frame, borders and margins as QTF gives them), each
+// picture with its size and its data. Two documents with the same
 // lines show the same. With it the parts tests look at: the tables of a frame,
 // the text of a cell, and small pictures to put into documents.
 #include <QBuffer>
@@ -116,22 +117,27 @@ inline void DescribeBlock(const QTextDocument& doc, const QTextBlock& block, con
 inline void DescribeFrame(const QTextDocument& doc, QTextFrame::iterator it, const QString& indent,
                           QStringList& out);
 
+// A cell's borders and margins as its QTF codes give them: the lines it is
+// laid out with follow from them and from its place.
 inline QString DescribeCell(const QTextTableCell& cell) {
   const QTextTableCellFormat f = cell.format().toTableCellFormat();
+  const QtfCellBox box = QtfCellBoxOf(f);
+  const int brush = f.hasProperty(kQtfCellBorderBrush) ? kQtfCellBorderBrush
+                                                       : QTextFormat::TableCellLeftBorderBrush;
   return QStringLiteral("cell %1,%2 span%3x%4 border%5/%6/%7/%8 pad%9/%10/%11/%12 %13 v%14 bg%15")
       .arg(cell.row())
       .arg(cell.column())
       .arg(cell.rowSpan())
       .arg(cell.columnSpan())
-      .arg(f.leftBorder(), 0, 'f', 2)
-      .arg(f.rightBorder(), 0, 'f', 2)
-      .arg(f.topBorder(), 0, 'f', 2)
-      .arg(f.bottomBorder(), 0, 'f', 2)
-      .arg(f.leftPadding(), 0, 'f', 2)
-      .arg(f.rightPadding(), 0, 'f', 2)
-      .arg(f.topPadding(), 0, 'f', 2)
-      .arg(f.bottomPadding(), 0, 'f', 2)
-      .arg(DescribeBrush(f, QTextFormat::TableCellLeftBorderBrush))
+      .arg(box.border[0], 0, 'f', 2)
+      .arg(box.border[1], 0, 'f', 2)
+      .arg(box.border[2], 0, 'f', 2)
+      .arg(box.border[3], 0, 'f', 2)
+      .arg(box.margin[0], 0, 'f', 2)
+      .arg(box.margin[1], 0, 'f', 2)
+      .arg(box.margin[2], 0, 'f', 2)
+      .arg(box.margin[3], 0, 'f', 2)
+      .arg(DescribeBrush(f, brush))
       .arg(static_cast<int>(f.verticalAlignment()))
       .arg(DescribeBrush(f, QTextFormat::BackgroundBrush));
 }
@@ -148,7 +154,7 @@ inline void DescribeTable(const QTextDocument& doc, const QTextTable& table, con
                       .arg(table.rows())
                       .arg(table.columns())
                       .arg(widths.join(QLatin1Char(':')))
-                      .arg(f.border(), 0, 'f', 2)
+                      .arg(QtfFrameOf(f), 0, 'f', 2)
                       .arg(DescribeBrush(f, QTextFormat::FrameBorderBrush))
                       .arg(f.leftMargin(), 0, 'f', 2)
                       .arg(f.rightMargin(), 0, 'f', 2)

@@ -1,0 +1,48 @@
+// The program's message box on the longest message it shows: Find Duplicate
+// Player lists one line for each pair of players of one name, so a name held
+// by k players gives k(k-1)/2 lines: 134 players some 8,900 lines, 999 players
+// some 500,000. The box built, shown and laid out before the clock stops.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QStyle>
+#include <string>
+
+#include "core/gui/norvmessagebox.h"
+
+using namespace norv;
+
+namespace {
+
+// The message as the duplicate search writes it for `players` of one name.
+std::string Duplicates(int players) {
+  std::string lines = "Found the following duplicates: &";
+  const std::string line = "[s0;*2 Hoffmann, Player Name] &";
+  const long pairs = static_cast<long>(players) * (players - 1) / 2;
+  lines.reserve(lines.size() + static_cast<size_t>(pairs) * line.size());
+  for (long i = 0; i < pairs; ++i) lines += line;
+  return lines;
+}
+
+void BM_DuplicateNamesMessage(benchmark::State& state) {
+  const std::string qtf = Duplicates(static_cast<int>(state.range(0)));
+  const QIcon picture = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+  for (auto _ : state) {
+    NorvMessageBox box(nullptr, QStringLiteral("Norv"), picture, qtf, {QStringLiteral("OK")});
+    box.show();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(box.sizeHint());
+    state.PauseTiming();
+    box.hide();
+    state.ResumeTiming();
+  }
+  state.counters["lines"] = static_cast<double>(state.range(0) * (state.range(0) - 1) / 2);
+}
+
+}  // namespace
+
+BENCHMARK(BM_DuplicateNamesMessage)
+    ->Arg(134)
+    ->Arg(999)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
