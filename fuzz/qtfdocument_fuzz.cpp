@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/gui/qtfdocument.h"
+#include "core/gui/qtfpages.h"
 #include "core/gui/qtfwriter.h"
 
 using namespace norv;
@@ -30,8 +31,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string qtf(reinterpret_cast<const char*>(data), size);
   const auto document = QtfDocument(qtf);
-  LayOutOnPages(*document, kPage);
-  if (document->pageCount() < 1 || document->size().height() <= 0) std::abort();
+  const QtfPages pages(*document, kPage);
+  if (pages.Count() < 1 || pages.Document().size().height() <= 0) std::abort();
   const std::string written = DocumentToQtf(*document);
   if (DocumentToQtf(*QtfDocument(written)) != written) std::abort();  // our own output changed
   return 0;
