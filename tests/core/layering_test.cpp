@@ -1,7 +1,8 @@
 // The areas of the program stand in layers: each area includes only itself and
 // the areas below it, logic never includes a widget header or Qt, the main
 // window's commands sit above the areas, and the wiring in app/ on top. A widget
-// may call the commands. A source that includes against the order fails here.
+// may call the commands, but for the widget toolkit of core/gui. A source that
+// includes against the order fails here.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,8 +47,10 @@ std::vector<std::string> Violations(const fs::path& path, const std::string& rel
     const SourceArea to = AreaOf(m[1]);
     const auto a = kLayer.find(from.area), b = kLayer.find(to.area);
     const bool unknown = a == kLayer.end() || b == kLayer.end();
-    // The widgets show the commands and call them, whatever their own area.
-    const bool widgetCallsCommand = from.gui && !to.gui && to.area == "commands";
+    // The widgets show the commands and call them, whatever their own area; the
+    // toolkit of core/gui alone knows nothing above core.
+    const bool widgetCallsCommand =
+        from.gui && from.area != "core" && !to.gui && to.area == "commands";
     if (unknown || (b->second > a->second && !widgetCallsCommand) || (to.gui && !from.gui))
       found.push_back(relative + " -> " + m[1].str());
   }
@@ -143,7 +146,7 @@ TEST(LayeringTest, TheCheckSeesAnIncludeUpwardsAndAWidgetInTheLogic) {
                          "#include \"commands/pairingcommands.h\"\n";
   EXPECT_EQ(Violations(file, "pairing/probe.cpp").size(), 4u);
   EXPECT_EQ(Violations(file, "results/gui/probe.cpp").size(), 0u);
-  EXPECT_EQ(Violations(file, "core/gui/probe.cpp").size(), 2u);
+  EXPECT_EQ(Violations(file, "core/gui/probe.cpp").size(), 3u);  // the toolkit calls no command
   EXPECT_EQ(Violations(file, "federations/probe.cpp").size(), 3u);
   EXPECT_EQ(Violations(file, "commands/probe.cpp").size(), 2u);
   EXPECT_EQ(Violations(file, "app/probe.cpp").size(), 2u);

@@ -5,6 +5,7 @@
 #include <map>
 #include <ostream>
 
+#include "commands/fsireportcommands.h"
 #include "core/networkclient.h"
 #include "core/playerrecord.h"
 #include "core/textutil.h"
@@ -12,10 +13,10 @@
 #include "driver/driver.h"
 #include "federations/fsi/fsiarbiterreport.h"
 #include "federations/fsi/fsichampionshiplists.h"
+#include "federations/fsi/fsilistedplayers.h"
 #include "federations/fsi/fsimembershipcheck.h"
 #include "federations/fsi/fsinormcertificate.h"
 #include "federations/fsi/fsiregions.h"
-#include "federations/fsi/fsireportcommands.h"
 
 namespace norv {
 

@@ -7,7 +7,7 @@
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "driver/driver.h"
-#include "results/fidereportcommands.h"
+#include "commands/fidereportcommands.h"
 #include "results/normcertificate.h"
 
 namespace norv {

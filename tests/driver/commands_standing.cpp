@@ -8,7 +8,7 @@
 #include "driver/driver.h"
 #include "results/groupranking.h"
 #include "results/hortprizes.h"
-#include "results/standingcommands.h"
+#include "commands/standingcommands.h"
 
 namespace norv {
 

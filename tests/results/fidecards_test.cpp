@@ -9,7 +9,7 @@
 #include "core/escape.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "results/fidereportcommands.h"
+#include "commands/fidereportcommands.h"
 #include "results/resultstesthelpers.h"
 #include "results/tournamentfidecards.h"
 #include "support/norvtest.h"

@@ -20,8 +20,8 @@
 #include "core/constants.h"
 #include "core/escape.h"
 #include "core/gui/busycursor.h"
-#include "core/gui/memo.h"
-#include "core/gui/newtournamentdlg.h"
+#include "app/gui/memo.h"
+#include "app/gui/newtournamentdlg.h"
 #include "core/gui/norv5img.h"
 #include "core/gui/qtr.h"
 #include "core/paths.h"
@@ -34,7 +34,7 @@
 #include "federations/ecf/gui/ecftournamentreport.h"
 #include "federations/fide/fidereportfile.h"
 #include "federations/fide/gui/fideratingreport.h"
-#include "federations/fsi/fsireportcommands.h"
+#include "commands/fsireportcommands.h"
 #include "federations/fsi/gui/fsicardcheck.h"
 #include "federations/fsi/gui/fsimastercertificate.h"
 #include "federations/fsi/gui/fsiprovinciale.h"
@@ -63,7 +63,7 @@
 #include "players/playerdatabase.h"
 #include "players/playerexports.h"
 #include "players/playerregistration.h"
-#include "results/fidereportcommands.h"
+#include "commands/fidereportcommands.h"
 #include "results/gui/fidecertificate.h"
 #include "results/gui/fidefindnorm.h"
 #include "results/gui/hortsystem.h"
@@ -71,7 +71,7 @@
 #include "results/gui/norvtab3.h"
 #include "results/gui/rankdategroup.h"
 #include "results/gui/rankratedgroup.h"
-#include "results/standingcommands.h"
+#include "commands/standingcommands.h"
 
 // The menu item's object name is the command's name. A command that failed has
 // told so; the menu has nobody to hand its result to.

@@ -8,7 +8,7 @@
 #include "core/reportfiles.h"
 #include "core/tournament.h"
 #include "core/userdialogs.h"
-#include "federations/fsi/fsireportcommands.h"
+#include "federations/fsi/fsilistedplayers.h"
 
 namespace norv {
 

@@ -11,7 +11,7 @@
 #include "core/tournament.h"
 #include "core/userdialogs.h"
 #include "federations/fsi/fsiregions.h"
-#include "federations/fsi/fsireportcommands.h"
+#include "federations/fsi/fsilistedplayers.h"
 
 namespace norv {
 

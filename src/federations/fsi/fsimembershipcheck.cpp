@@ -9,7 +9,7 @@
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/userdialogs.h"
-#include "federations/fsi/fsireportcommands.h"
+#include "federations/fsi/fsilistedplayers.h"
 
 namespace norv {
 

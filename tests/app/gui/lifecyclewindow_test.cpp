@@ -17,8 +17,8 @@
 
 #include "app/gui/norvmain.h"
 #include "core/dateformat.h"
-#include "core/gui/memo.h"
-#include "core/gui/newtournamentdlg.h"
+#include "app/gui/memo.h"
+#include "app/gui/newtournamentdlg.h"
 #include "core/gui/norv5img.h"
 #include "core/textutil.h"
 #include "core/tournament.h"

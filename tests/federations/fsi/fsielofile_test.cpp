@@ -13,7 +13,7 @@
 #include "core/tournament.h"
 #include "federations/fsi/fsielovariationpage.h"
 #include "federations/fsi/fsimasternorm.h"
-#include "federations/fsi/fsireportcommands.h"
+#include "commands/fsireportcommands.h"
 #include "federations/fsi/fsitournament.h"
 #include "support/norvtest.h"
 

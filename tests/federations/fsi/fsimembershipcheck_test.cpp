@@ -16,7 +16,7 @@
 #include "core/tournament.h"
 #include "federations/fsi/fsimemberdownload.h"
 #include "federations/fsi/fsimemberlist.h"
-#include "federations/fsi/fsireportcommands.h"
+#include "commands/fsireportcommands.h"
 #include "federations/fsi/fsitournament.h"
 #include "support/endlesshttpserver.h"
 #include "support/httptestserver.h"

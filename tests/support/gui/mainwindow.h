@@ -21,7 +21,7 @@
 
 #include "core/gui/dropdate.h"
 #include "core/gui/droplist.h"
-#include "core/gui/newtournamentdlg.h"
+#include "app/gui/newtournamentdlg.h"
 
 namespace norv {
 

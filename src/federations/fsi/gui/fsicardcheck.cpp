@@ -13,7 +13,7 @@
 #include "core/gui/relativecolumnwidths.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "federations/fsi/fsireportcommands.h"
+#include "federations/fsi/fsilistedplayers.h"
 
 namespace norv {
 

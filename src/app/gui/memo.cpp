@@ -1,4 +1,4 @@
-#include "core/gui/memo.h"
+#include "app/gui/memo.h"
 
 #include <QCalendarWidget>
 #include <QGridLayout>

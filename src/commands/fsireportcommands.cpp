@@ -1,23 +1,12 @@
-#include "federations/fsi/fsireportcommands.h"
+#include "commands/fsireportcommands.h"
 
-#include <algorithm>
-
-#include "core/playerrecord.h"
+#include "commands/fidereportcommands.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
 #include "federations/fsi/fsielofile.h"
-#include "results/fidereportcommands.h"
 
 namespace norv {
-
-int FsiListedPlayers(const Tournament& t) { return std::clamp(t.numplayers, 0, kMaxPlayerId); }
-
-bool FsiHasPlayersToList(const Tournament& t) {
-  if (FsiListedPlayers(t) > 0) return true;
-  Dialogs().Exclamation("Non ci sono giocatori da stampare");
-  return false;
-}
 
 std::string GenerateFsiEloFile() {
   if (!FideReportsAvailable()) return "";  // the closure's refusal, as in the FIDE submenu

@@ -6,13 +6,6 @@
 
 namespace norv {
 
-class Tournament;
-
-// The players the lists go through: ids 1..N of the tournament.
-int FsiListedPlayers(const Tournament& t);
-// True with players to list; otherwise "Non ci sono giocatori da stampare".
-bool FsiHasPlayersToList(const Tournament& t);
-
 // "Genera file ELO": after the closure of the registration, the national rating
 // file, then "DONE" once it is written; its path, "" when refused or not written.
 std::string GenerateFsiEloFile();

@@ -1,5 +1,5 @@
 // The tournament and memo dialogs as the arbiter uses them: offscreen, clicks and keys.
-#include "core/gui/newtournamentdlg.h"
+#include "app/gui/newtournamentdlg.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include <QtTest/QTest>
 #include <filesystem>
 
+#include "app/gui/memo.h"
 #include "core/dateformat.h"
 #include "core/gui/dropdate.h"
 #include "core/gui/droplist.h"
-#include "core/gui/memo.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"

@@ -1,6 +1,6 @@
 // The Standing menu's checks and the work of its items without a dialog: the
 // closure first, then each item's own case; nothing stale is offered to show.
-#include "results/standingcommands.h"
+#include "commands/standingcommands.h"
 
 #include <gtest/gtest.h>
 

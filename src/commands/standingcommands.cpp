@@ -1,4 +1,4 @@
-#include "results/standingcommands.h"
+#include "commands/standingcommands.h"
 
 #include "core/escape.h"
 #include "core/paths.h"

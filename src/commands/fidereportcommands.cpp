@@ -1,4 +1,4 @@
-#include "results/fidereportcommands.h"
+#include "commands/fidereportcommands.h"
 
 #include "core/tournament.h"
 #include "core/userdialogs.h"

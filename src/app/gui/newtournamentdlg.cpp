@@ -1,4 +1,4 @@
-#include "core/gui/newtournamentdlg.h"
+#include "app/gui/newtournamentdlg.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
