@@ -108,7 +108,8 @@ void BM_ReadTournamentFile(benchmark::State& state) {
   theTournament.fileName = "bench";
   if (!theTournament.SaveFile(SaveTarget::TournamentFile())) std::abort();
   const std::string path = theTournament.tournamentFolder + "bench.nrv";
-  for (auto _ : state) benchmark::DoNotOptimize(ReadTournamentFile(path));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ReadTournamentFile(path, theTournament, thePlayers));
 }
 BENCHMARK(BM_ReadTournamentFile)->Unit(benchmark::kMillisecond);
 

@@ -122,9 +122,9 @@ std::string TournamentLifecycle::AlreadyClosedText() {
 }
 
 bool TournamentLifecycle::ReadFile(const std::string& path) {
-  if (!ReadTournamentFile(path)) return false;
+  if (!ReadTournamentFile(path, theTournament, thePlayers)) return false;
   // A file read brings its memo round.
-  hooks.setMemoImage(MemoStore::IsDue());
+  hooks.setMemoImage(MemoStore::IsDue(theTournament));
   return true;
 }
 
@@ -257,7 +257,7 @@ void TournamentLifecycle::LoadRound(const std::string& chosenPath) {
       (!SameNames(*playersBefore, t.numplayers) && !Dialogs().YesNo(Tr(kOtherNamesQuestion)))) {
     t = *before;
     thePlayers = *playersBefore;
-    hooks.setMemoImage(MemoStore::IsDue());
+    hooks.setMemoImage(MemoStore::IsDue(theTournament));
     if (!belongs) Dialogs().Exclamation(Tr("The round file does not belong to this tournament"));
     return;
   }
@@ -351,7 +351,7 @@ void TournamentLifecycle::SetMemo() {
     return;
   }
   hooks.runMemoDialog();
-  hooks.setMemoImage(MemoStore::IsDue());
+  hooks.setMemoImage(MemoStore::IsDue(theTournament));
 }
 
 void TournamentLifecycle::CloseRegistration() {

@@ -9,7 +9,7 @@
 
 namespace norv {
 
-void LoadConfig(const std::string& path) {
+void LoadConfig(Tournament& t, const std::string& path) {
   std::string text;
   if (ReadWholeFile(path, text, FileKind::Settings)) {
     for (const std::string& line : SplitLines(text)) {
@@ -18,22 +18,22 @@ void LoadConfig(const std::string& path) {
       const std::string key = Trim(line.substr(0, eq));
       const std::string value = line.substr(eq + 1);
       if (key == "RECENTDIR")
-        theTournament.tournamentFolder = value;
+        t.tournamentFolder = value;
       else if (key == "LANGUAGE")
-        theTournament.language = value;
+        t.language = value;
       else if (key == "PATHDB")
-        theTournament.databasePath = value;
+        t.databasePath = value;
       else if (key == "NAMEPLUGIN")
-        theTournament.pluginName = value;
+        t.pluginName = value;
       else if (key == "EXEPLUGIN")
-        theTournament.pluginPath = value;
+        t.pluginPath = value;
       else if (key == kUscfConverterKey && !Trim(value).empty())
-        theTournament.uscfConverter = value;
+        t.uscfConverter = value;
       else if (key == "ACTIVEPLUGIN" && !Trim(value).empty())
-        theTournament.pluginActive = ParseIntLenient(value) != 0 ? 1 : 0;
+        t.pluginActive = ParseIntLenient(value) != 0 ? 1 : 0;
     }
   }
-  SetLanguage(LanguageFromCode(theTournament.language));
+  SetLanguage(LanguageFromCode(t.language));
 }
 
 namespace {
@@ -52,16 +52,15 @@ std::string UscfConverterLine(const Tournament& t) {
 }
 }  // namespace
 
-std::string ConfigText() {
-  const Tournament& t = theTournament;
+std::string ConfigText(const Tournament& t) {
   return "RECENTDIR=" + OneLine(t.tournamentFolder) + "\nLANGUAGE=" + OneLine(t.language) +
          "\nPATHDB=" + OneLine(t.databasePath) + "\nACTIVEPLUGIN=" + (t.pluginActive ? "1" : "0") +
          "\nNAMEPLUGIN=" + OneLine(t.pluginName) + "\nEXEPLUGIN=" + OneLine(t.pluginPath) + "\n" +
          UscfConverterLine(t);
 }
 
-bool SaveConfig(const std::string& path) {
-  if (WriteFileAtomic(path, ConfigText(), Durability::Data)) return true;
+bool SaveConfig(const Tournament& t, const std::string& path) {
+  if (WriteFileAtomic(path, ConfigText(t), Durability::Data)) return true;
   return Refuse("Error saving configuration file!");
 }
 

@@ -5,16 +5,19 @@
 
 namespace norv {
 
+class Tournament;
+
 constexpr const char* kConfigFileName = "norv.cfg";
 // The key of the USCF converter, written only when it is not the default one.
 constexpr const char* kUscfConverterKey = "USCFCONVERTER";
 
-// Reads the file (missing or unreadable: nothing, no message) into
-// theTournament and selects the user-interface language.
-void LoadConfig(const std::string& path = std::string("./") + kConfigFileName);
+// Reads the file (missing or unreadable: nothing, no message) into the program-wide
+// settings of `t` and selects the user-interface language.
+void LoadConfig(Tournament& t, const std::string& path = std::string("./") + kConfigFileName);
 // Writes the six keys; on failure shows "Error saving configuration file!" and gives false.
-[[nodiscard]] bool SaveConfig(const std::string& path = std::string("./") + kConfigFileName);
+[[nodiscard]] bool SaveConfig(const Tournament& t,
+                              const std::string& path = std::string("./") + kConfigFileName);
 // The text SaveConfig writes.
-std::string ConfigText();
+std::string ConfigText(const Tournament& t);
 
 }  // namespace norv

@@ -29,7 +29,7 @@ bool MemoStore::IsValidRound(const std::string& roundText) {
   return ParseIntLenient(roundText) >= 1;
 }
 
-bool MemoStore::Save(const std::string& folder, const std::string& text,
+bool MemoStore::Save(Tournament& t, const std::string& folder, const std::string& text,
                      const std::string& roundText) {
   if (!IsValidRound(roundText)) return false;
   std::string file;
@@ -41,12 +41,12 @@ bool MemoStore::Save(const std::string& folder, const std::string& text,
       !WriteFileAtomic(folder + kRoundFile, roundText, Durability::Data)) {
     return Refuse("Error writing the memo file");
   }
-  theTournament.memoRound = roundText.empty() ? 0 : ParseIntLenient(roundText);
+  t.memoRound = roundText.empty() ? 0 : ParseIntLenient(roundText);
   return true;
 }
 
-bool MemoStore::IsDue() {
-  return theTournament.memoRound != 0 && theTournament.currentRound + 1 == theTournament.memoRound;
+bool MemoStore::IsDue(const Tournament& t) {
+  return t.memoRound != 0 && t.currentRound + 1 == t.memoRound;
 }
 
 }  // namespace norv

@@ -5,6 +5,8 @@
 
 namespace norv {
 
+class Tournament;
+
 class MemoStore {
  public:
   static constexpr const char* kTextFile = "memo.txt";
@@ -14,13 +16,14 @@ class MemoStore {
   static std::string ReadText(const std::string& folder);
   // A round field is valid when empty or a number 1..99 of at most two digits.
   static bool IsValidRound(const std::string& roundText);
-  // Writes both files and sets memoRound (0, due for no round, when the field is
-  // empty). False when the round is not valid or a file could not be written;
-  // a write failure is reported.
-  [[nodiscard]] static bool Save(const std::string& folder, const std::string& text,
+  // Writes both files into `folder` and sets the tournament's memoRound (0, due
+  // for no round, when the field is empty). False when the round is not valid or
+  // a file could not be written; a write failure is reported.
+  [[nodiscard]] static bool Save(Tournament& t, const std::string& folder, const std::string& text,
                                  const std::string& roundText);
-  // The memo is due before the pairing of its round.
-  static bool IsDue();
+  // The memo is due before the pairing of its round: the memo button then shows
+  // its "note" image rather than "noteblank".
+  static bool IsDue(const Tournament& t);
 };
 
 }  // namespace norv

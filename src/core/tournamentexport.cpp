@@ -26,15 +26,14 @@ bool RatingField(const std::string& text, int& value) {
 
 // The checks before anything is written, in the dialog's order; false after the
 // message of the first that fails.
-bool Checked(const TournamentExportInput& in, std::string& folder, std::string& fileName, int& min,
-             int& max) {
+bool Checked(const TournamentExportInput& in, const std::string& pluginName, std::string& folder,
+             std::string& fileName, int& min, int& max) {
   const TournamentDefinitionInput& d = in.definition;
   if (TournamentDefinition::MissingRequiredField(d)) return false;
   // A file planning more rounds than the tables hold could not be opened.
   int rounds = 0;
   if (!TournamentDefinition::PlannedRounds(
-          d.roundsText, TournamentDefinition::SystemCode(d.systemText, theTournament.pluginName), 0,
-          rounds))
+          d.roundsText, TournamentDefinition::SystemCode(d.systemText, pluginName), 0, rounds))
     return Refuse("Wrong number of rounds");
   if (!TournamentDefinition::UsableFolder(d.folder, folder, fileName)) {
     Dialogs().Information(Tr("Set the tournament directory"));
@@ -96,17 +95,17 @@ TournamentHeader TournamentExport::Settings(const TournamentDefinitionInput& in,
   return h;  // round 0, registration open, no acceleration groups: the defaults
 }
 
-bool TournamentExport::Export(const TournamentExportInput& in) {
+bool TournamentExport::Export(const TournamentExportInput& in, const Tournament& open,
+                              const PlayerTable& players) {
   std::string folder, fileName;
   int min = 0, max = 0;
-  if (!Checked(in, folder, fileName, min, max)) return false;
-  const TournamentHeader settings = Settings(in.definition, theTournament);
+  if (!Checked(in, open.pluginName, folder, fileName, min, max)) return false;
+  const TournamentHeader settings = Settings(in.definition, open);
   const auto kind = static_cast<ExportRatingKind>(std::clamp(in.ratingKind, 0, 2));
-  const std::vector<int> ids = SelectPlayers(thePlayers, theTournament.numplayers, kind, min, max);
+  const std::vector<int> ids = SelectPlayers(players, open.numplayers, kind, min, max);
   TournamentDefinition::CreateWebFolders(folder, fileName);
   const std::string path = TournamentDefinition::FolderTournamentFile(folder, fileName);
-  if (!WriteFileAtomic(path, TournamentExportFile::Text(settings, thePlayers, ids),
-                       Durability::Data))
+  if (!WriteFileAtomic(path, TournamentExportFile::Text(settings, players, ids), Durability::Data))
     return Refuse("Error while writing .nrv file");
   Dialogs().Exclamation(StrFormat("Exported %d players", static_cast<int>(ids.size())));
   return true;

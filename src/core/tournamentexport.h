@@ -11,6 +11,8 @@
 
 namespace norv {
 
+class Tournament;
+
 // Which rating must lie in the interval, by the entry chosen in the list (its
 // position, so the choice holds in every language).
 enum class ExportRatingKind : int { Fide = 0, National = 1, FideOrNational = 2 };
@@ -39,9 +41,10 @@ class TournamentExport {
   static TournamentHeader Settings(const TournamentDefinitionInput& in,
                                    const TournamentHeader& open);
   // The export dialog's Done: the checks in order (the first that fails shows its
-  // message), the web folders, the file, and "Exported N players". Reads
-  // theTournament and thePlayers. True when the file was written.
-  [[nodiscard]] static bool Export(const TournamentExportInput& in);
+  // message), the web folders, the file, and "Exported N players": the players of
+  // the open tournament `open`. True when the file was written.
+  [[nodiscard]] static bool Export(const TournamentExportInput& in, const Tournament& open,
+                                   const PlayerTable& players);
 };
 
 }  // namespace norv

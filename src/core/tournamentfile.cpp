@@ -676,11 +676,11 @@ bool Tournament::SaveFile(SaveTarget target) {
   return false;
 }
 
-bool ReadTournamentFile(const std::string& path) {
+bool ReadTournamentFile(const std::string& path, Tournament& t, PlayerTable& table) {
   // Parsed into copies: the open tournament changes only when the whole file is good.
-  auto tournament = std::make_unique<Tournament>(theTournament);
+  auto tournament = std::make_unique<Tournament>(t);
   auto players = std::make_unique<PlayerTable>();
-  (*players)[0] = thePlayers[0];
+  (*players)[0] = table[0];
   std::string text, reason;
   if (!FileExists(path) || !ReadWholeFile(path, text, FileKind::TournamentFile))
     return Refuse("Error reading the .nrv FILE");
@@ -698,8 +698,8 @@ bool ReadTournamentFile(const std::string& path) {
                     FileKind::Settings)
           ? ParseIntLenient(memo)
           : 0;
-  theTournament = std::move(*tournament);
-  thePlayers = std::move(*players);
+  t = std::move(*tournament);
+  table = std::move(*players);
   return true;
 }
 

@@ -33,17 +33,12 @@ class TournamentFile {
   static std::string PathFor(const Tournament& tournament, SaveTarget target);
 };
 
-// Reads the tournament file at `path` into theTournament and thePlayers, and
-// "memoround.txt" of theTournament.tournamentFolder into memoRound (the caller
-// sets the folder first when it opens a file of another folder). Nothing changes
-// unless the whole file is valid; otherwise shows "Error reading the .nrv FILE"
-// (and on a line of its own what is wrong with a damaged file) and gives false.
-[[nodiscard]] bool ReadTournamentFile(const std::string& path);
-
-// The memo button shows its "note" image (rather than "noteblank") when the next
-// round to pair is the memo's round.
-inline bool MemoIsDueNextRound(const Tournament& tournament) {
-  return tournament.currentRound + 1 == tournament.memoRound;
-}
+// Reads the tournament file at `path` into `t` and `players`, and "memoround.txt"
+// of t.tournamentFolder into memoRound (the caller sets the folder first when it
+// opens a file of another folder); the program-wide settings `t` holds are kept,
+// and so is the BYE of `players`. Nothing changes unless the whole file is valid;
+// otherwise shows "Error reading the .nrv FILE" (and on a line of its own what is
+// wrong with a damaged file) and gives false.
+[[nodiscard]] bool ReadTournamentFile(const std::string& path, Tournament& t, PlayerTable& players);
 
 }  // namespace norv

@@ -118,7 +118,7 @@ TEST_F(TournamentExportTest, EachRatingKindWritesItsPlayersInTheExportLayout) {
     SCOPED_TRACE(c.golden);
     fs::create_directory(c.in.definition.folder);
     dialogs.Clear();
-    EXPECT_TRUE(TournamentExport::Export(c.in));
+    EXPECT_TRUE(TournamentExport::Export(c.in, theTournament, thePlayers));
     EXPECT_EQ(ReadFileText(TempFolder() + c.file), ReadFileText(FixturePath(c.golden)));
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
     const std::string folder = fs::path(TempFolder() + c.file).parent_path().string();
@@ -131,8 +131,8 @@ TEST_F(TournamentExportTest, EachRatingKindWritesItsPlayersInTheExportLayout) {
 
 TEST_F(TournamentExportTest, TheExportedTournamentOpensWithItsRegistrationOpen) {
   fs::create_directory(TempFolder() + "Winter");
-  ASSERT_TRUE(TournamentExport::Export(Winter()));
-  ASSERT_TRUE(ReadTournamentFile(TempFolder() + "Winter/Winter.nrv"));
+  ASSERT_TRUE(TournamentExport::Export(Winter(), theTournament, thePlayers));
+  ASSERT_TRUE(ReadTournamentFile(TempFolder() + "Winter/Winter.nrv", theTournament, thePlayers));
   const Tournament& t = theTournament;
   EXPECT_EQ(t.fileName, "Winter");
   EXPECT_EQ(t.system, PairingSystem::SwissLim);
@@ -173,7 +173,7 @@ TEST_F(TournamentExportTest, NobodyChosenGivesAnEmptyTournament) {
   in.minText = "2400";
   in.maxText = "9999";
   fs::create_directory(in.definition.folder);
-  EXPECT_TRUE(TournamentExport::Export(in));
+  EXPECT_TRUE(TournamentExport::Export(in, theTournament, thePlayers));
   const std::string text = ReadFileText(TempFolder() + "Winter/Winter.nrv");
   const std::string tail =
       "\r\n 1  # not used\r\n0\r\n"
@@ -219,7 +219,7 @@ TEST_F(TournamentExportTest, ARefusedExportWritesNothing) {
     TournamentExportInput in = Winter();
     c.change(in);
     dialogs.Clear();
-    EXPECT_FALSE(TournamentExport::Export(in));
+    EXPECT_FALSE(TournamentExport::Export(in, theTournament, thePlayers));
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
     EXPECT_TRUE(fs::is_empty(folder));
     theTournament.numplayers = 5;
@@ -236,10 +236,10 @@ TEST_F(TournamentExportTest, ARoundRobinTakesMorePlayersThanItsTablesWhileTheReg
   in.minText = "0";
   in.maxText = "9999";
   fs::create_directory(in.definition.folder);
-  EXPECT_TRUE(TournamentExport::Export(in));
+  EXPECT_TRUE(TournamentExport::Export(in, theTournament, thePlayers));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Exported 30 players"});
   dialogs.Clear();
-  ASSERT_TRUE(ReadTournamentFile(TempFolder() + "Winter/Winter.nrv"));
+  ASSERT_TRUE(ReadTournamentFile(TempFolder() + "Winter/Winter.nrv", theTournament, thePlayers));
   EXPECT_EQ(theTournament.numplayers, 30);
   EXPECT_EQ(theTournament.system, PairingSystem::DoubleRoundRobin);
   EXPECT_EQ(theTournament.isClosed, 0);
@@ -250,12 +250,12 @@ TEST_F(TournamentExportTest, AnExistingFileIsKeptAndAFailedWriteIsReported) {
   const std::string path = TempFolder() + "Winter/Winter.nrv";
   fs::create_directory(TempFolder() + "Winter");
   EXPECT_TRUE(WriteFileAtomic(path, "old", Durability::Data));
-  EXPECT_FALSE(TournamentExport::Export(Winter()));
+  EXPECT_FALSE(TournamentExport::Export(Winter(), theTournament, thePlayers));
   EXPECT_EQ(ReadFileText(path), "old");
   fs::remove(path);
   {
     WritesFail full;
-    EXPECT_FALSE(TournamentExport::Export(Winter()));
+    EXPECT_FALSE(TournamentExport::Export(Winter(), theTournament, thePlayers));
   }
   EXPECT_FALSE(fs::exists(path));
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{

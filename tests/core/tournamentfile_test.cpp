@@ -13,6 +13,7 @@
 
 #include "core/atomicfile.h"
 #include "core/format.h"
+#include "core/memostore.h"
 #include "core/playerrecord.h"
 #include "core/playerscsv.h"
 #include "core/qtfplain.h"
@@ -248,7 +249,7 @@ TEST_F(TournamentFileTest, ReadingGivesTheTournamentThatWroteTheFileAndTheSameBy
     const auto builtPlayers = std::make_unique<PlayerTable>(thePlayers);
 
     ResetGlobals();
-    ASSERT_TRUE(ReadTournamentFile(FixturePath(g.file))) << g.file;
+    ASSERT_TRUE(ReadTournamentFile(FixturePath(g.file), theTournament, thePlayers)) << g.file;
     const Tournament& t = theTournament;
     EXPECT_EQ(t.tournamentName, built->tournamentName) << g.file;
     EXPECT_EQ(t.city, built->city);
@@ -292,7 +293,7 @@ TEST_F(TournamentFileTest, ReadingGivesTheTournamentThatWroteTheFileAndTheSameBy
 }
 
 TEST_F(TournamentFileTest, ReaderDerivesFileNameRatingsTitlesAndThePairingTheBonus) {
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round0.nrv")));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round0.nrv"), theTournament, thePlayers));
   // The pairing of round 1 gives the bonus of the groups the file defines.
   PreparePairingData(TestContext(), 0);
   EXPECT_EQ(theTournament.fileName, "swiss7-round0");
@@ -311,7 +312,7 @@ TEST_F(TournamentFileTest, ReaderDerivesFileNameRatingsTitlesAndThePairingTheBon
     EXPECT_EQ(TestFields()[e.id].accelerationBonus, e.bonus) << e.id;
   }
   // Without isfide the national rating leads; no acceleration, no bonus.
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv")));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv"), theTournament, thePlayers));
   EXPECT_EQ(thePlayers[1].pairingRating, 2100);
   EXPECT_EQ(thePlayers[7].pairingRating, 0);
   ResetTestFields();
@@ -320,7 +321,7 @@ TEST_F(TournamentFileTest, ReaderDerivesFileNameRatingsTitlesAndThePairingTheBon
 }
 
 TEST_F(TournamentFileTest, EmptyCountryAndEmptyStatusKeepTheColumns) {
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv")));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv"), theTournament, thePlayers));
   EXPECT_EQ(thePlayers[2].country, "");
   EXPECT_EQ(thePlayers[2].birthday, "01.01.95");
   EXPECT_EQ(thePlayers[2].idnat, "A12345");
@@ -351,7 +352,7 @@ TEST_F(TournamentFileTest, AnAvailabilityTextOtherThanOneOrEmptyIsNotAvailable) 
   for (const auto& c : cases) {
     const std::string path = TempFolder() + "t.nrv";
     WriteText(path, Replaced(open3, line2, line2.substr(0, line2.size() - 2) + c.text));
-    ASSERT_TRUE(ReadTournamentFile(path)) << c.text;
+    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers)) << c.text;
     EXPECT_EQ(thePlayers[2].status, c.status) << "'" << c.text << "'";
   }
 }
@@ -376,7 +377,7 @@ TEST_F(TournamentFileTest, NamesAreCutToThirtyCharactersNeverInsideALetter) {
     EXPECT_EQ(line.substr(0, line.find(';')), c.field) << c.name;
     const std::string path = TempFolder() + "names.nrv";
     WriteText(path, Written());
-    ASSERT_TRUE(ReadTournamentFile(path));
+    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
     EXPECT_EQ(thePlayers[1].name, TrimRight(c.field)) << c.name;
     EXPECT_EQ(thePlayers[1].country, "NOR");
   }
@@ -388,7 +389,7 @@ TEST_F(TournamentFileTest, NamesAreCutToThirtyCharactersNeverInsideALetter) {
 // and two fields are equal exactly when the names are.
 TEST_F(TournamentFileTest, ANameReadBackWritesTheSameBytesAsItsWholeField) {
   const std::string open3 = ReadFileText(FixturePath("open3.nrv"));
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv")));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv"), theTournament, thePlayers));
   EXPECT_EQ(thePlayers[2].name, "Rossi, Mario");
   auto fields = std::make_unique<PlayerTable>(thePlayers);
   for (int i = 1; i <= 3; ++i) {
@@ -404,7 +405,7 @@ TEST_F(TournamentFileTest, ANameReadBackWritesTheSameBytesAsItsWholeField) {
   // "Rossi, Mario" saved with a trailing blank typed after it: one field.
   const std::string path = TempFolder() + "twice.nrv";
   WriteText(path, Replaced(open3, "Verdi, Lucia  ", "Rossi, Mario  "));
-  ASSERT_TRUE(ReadTournamentFile(path));
+  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
   EXPECT_EQ(thePlayers[3].name, thePlayers[2].name);
 }
 
@@ -428,7 +429,7 @@ TEST_F(TournamentFileTest, ATabInANameIsKeptByTheWriterAndTheReader) {
     EXPECT_EQ(line.substr(0, line.find(';')), c.field);
     const std::string path = TempFolder() + "tab.nrv";
     WriteText(path, first);
-    ASSERT_TRUE(ReadTournamentFile(path));
+    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
     EXPECT_EQ(thePlayers[1].name, c.read);
     EXPECT_EQ(Written(), first) << "write, read, write gives the same bytes";
   }
@@ -453,7 +454,7 @@ TEST_F(TournamentFileTest, LineEndsInsideTextsAndSeparatorsInsidePlayerFieldsBec
   EXPECT_EQ(LineOf(text, 14).substr(0, 32), "Rossi  Mario                  ;;");
   const std::string path = TempFolder() + "t.nrv";
   WriteText(path, text);
-  ASSERT_TRUE(ReadTournamentFile(path));
+  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
   EXPECT_EQ(theTournament.numplayers, 3);
   EXPECT_EQ(theTournament.city, "Lecco;Como");
   EXPECT_EQ(theTournament.arbiter, "Bianchi; Anna");
@@ -486,7 +487,7 @@ TEST_F(TournamentFileTest, PointsNotExactAtOneDecimalKeepTwo) {
     const std::string path = TempFolder() + "p.nrv";
     WriteText(path, text);
     ResetGlobals();
-    ASSERT_TRUE(ReadTournamentFile(path));
+    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
     EXPECT_EQ(theTournament.draw, c.draw);
     EXPECT_EQ(theTournament.win, c.win);
     EXPECT_EQ(theTournament.accpointshigh, c.high);
@@ -523,11 +524,11 @@ TEST_F(TournamentFileTest, DamagedButReadableFilesWriteBackCleanlyAndStably) {
   for (const Case& c : cases) {
     ResetGlobals();
     WriteText(path, c.text);
-    ASSERT_TRUE(ReadTournamentFile(path)) << c.what;
+    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers)) << c.what;
     const std::string first = Written();
     EXPECT_EQ(first, c.firstWrite) << c.what;
     WriteText(path, first);
-    ASSERT_TRUE(ReadTournamentFile(path)) << c.what;
+    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers)) << c.what;
     EXPECT_EQ(Written(), first) << c.what;
   }
 }
@@ -537,7 +538,7 @@ TEST_F(TournamentFileTest, ShortTieBreakLineLeavesTheOtherSlots) {
   WriteText(path, Replaced(ReadFileText(FixturePath("open3.nrv")), " 1 2 0 0 0 0 0 0 0 0\r\n",
                            " 4 5\r\n"));
   for (int slot = 1; slot <= 10; ++slot) theTournament.tieBreaks[slot] = slot == 10 ? 0 : 9 - slot;
-  ASSERT_TRUE(ReadTournamentFile(path));
+  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
   const int expected[] = {0, 4, 5, 6, 5, 4, 3, 2, 1, 0, 0};
   for (int slot = 1; slot <= 10; ++slot) EXPECT_EQ(theTournament.tieBreaks[slot], expected[slot]);
 }
@@ -545,7 +546,7 @@ TEST_F(TournamentFileTest, ShortTieBreakLineLeavesTheOtherSlots) {
 TEST_F(TournamentFileTest, NationalGradesFollowTheHostFederation) {
   const std::string path = TempFolder() + "eng.nrv";
   WriteText(path, Replaced(ReadFileText(FixturePath("open3.nrv")), "Lecco\r\nITA", "York\r\nEng"));
-  ASSERT_TRUE(ReadTournamentFile(path));
+  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
   EXPECT_EQ(theTournament.hostfed, "Eng");
   EXPECT_EQ(theTournament.isNationalGrades, 1);
 }
@@ -576,7 +577,7 @@ TEST_F(TournamentFileTest, FullLayoutsComeBackToTheirLastBoardAndRound) {
     const std::string path = TempFolder() + "full.nrv";
     WriteText(path, Written());
     ResetGlobals();
-    ASSERT_TRUE(ReadTournamentFile(path)) << c.players;
+    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers)) << c.players;
     EXPECT_EQ(t.numplayers, c.players);
     EXPECT_EQ(t.Boards(c.lastColumn), c.lastBoard);
     EXPECT_EQ(t.PairCode(c.lastBoard, c.lastColumn), c.players * 10000 + 3);
@@ -587,7 +588,7 @@ TEST_F(TournamentFileTest, FullLayoutsComeBackToTheirLastBoardAndRound) {
 TEST_F(TournamentFileTest, ARoundWithMoreBoardsThanHalfThePlayersKeepsEveryBoard) {
   // Round 3 of the seven (Esposito absent): 1-2 and four BYEs, five boards where
   // half the players would give four rows.
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv")));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv"), theTournament, thePlayers));
   Tournament& t = theTournament;
   t.currentRound = 3;
   const int boards[] = {t.EncodePair(1, 2, 9), t.EncodePair(3, 0, 3), t.EncodePair(4, 0, 3),
@@ -602,7 +603,7 @@ TEST_F(TournamentFileTest, ARoundWithMoreBoardsThanHalfThePlayersKeepsEveryBoard
   const std::string path = TempFolder() + "byes.nrv";
   WriteText(path, text);
   ResetGlobals();
-  ASSERT_TRUE(ReadTournamentFile(path));
+  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
   EXPECT_EQ(t.Boards(3), 5);
   for (int b = 1; b <= 5; ++b) EXPECT_EQ(t.PairCode(b, 3), boards[b - 1]) << b;
   EXPECT_EQ(Written(), text);
@@ -610,7 +611,7 @@ TEST_F(TournamentFileTest, ARoundWithMoreBoardsThanHalfThePlayersKeepsEveryBoard
   // The count still has to find its rows in the file.
   WriteText(path, text.substr(0, text.rfind("      0       0   70003 ")));
   dialogs.Clear();
-  EXPECT_FALSE(ReadTournamentFile(path));
+  EXPECT_FALSE(ReadTournamentFile(path, theTournament, thePlayers));
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_EQ(QtfPlainText(MessageTexts()[0]),
             "Error reading the .nrv FILE\nThe file is damaged: the file ends before its last line");
@@ -629,12 +630,12 @@ class RefusedFileTest : public TournamentFileTest {
     const std::string path = TempFolder() + "bad.nrv";
     for (const RefusedFile& c : cases) {
       ResetGlobals();
-      ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv")));
+      ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv"), theTournament, thePlayers));
       const std::string before = Written();
       const PlayerRecord eighth = thePlayers[8];
       WriteText(path, c.text);
       dialogs.Clear();
-      EXPECT_FALSE(ReadTournamentFile(path)) << c.what;
+      EXPECT_FALSE(ReadTournamentFile(path, theTournament, thePlayers)) << c.what;
       // The reader's message, then what is wrong, for the arbiter to mend.
       ASSERT_EQ(MessageTexts().size(), 1u) << c.what;
       const std::string shown = QtfPlainText(MessageTexts()[0]);
@@ -688,8 +689,8 @@ TEST_F(RefusedFileTest, FilesTheTablesCannotHoldAreRefusedAndChangeNothing) {
       {"an empty file", ""},
   });
   dialogs.Clear();
-  EXPECT_FALSE(ReadTournamentFile(TempFolder() + "missing.nrv"));
-  EXPECT_FALSE(ReadTournamentFile(TempFolder()));
+  EXPECT_FALSE(ReadTournamentFile(TempFolder() + "missing.nrv", theTournament, thePlayers));
+  EXPECT_FALSE(ReadTournamentFile(TempFolder(), theTournament, thePlayers));
   EXPECT_EQ(MessageTexts().size(), 2u);
   EXPECT_EQ(theTournament.fileName, "swiss7-round2");
 }
@@ -737,12 +738,12 @@ TEST_F(RefusedFileTest, FilesNoTournamentCanReachAreRefusedAndChangeNothing) {
   // One side of a game changed by the cross-table editor, which leaves the
   // other side and the board as they were: a file the program writes.
   WriteText(TempFolder() + "edited.nrv", Replaced(good, "  1    4   6 ", "  1    5   6 "));
-  EXPECT_TRUE(ReadTournamentFile(TempFolder() + "edited.nrv"));
+  EXPECT_TRUE(ReadTournamentFile(TempFolder() + "edited.nrv", theTournament, thePlayers));
   EXPECT_EQ(theTournament.Opponent(1, 1), 5);
   // The editor gives one player a result of his own too: both players of board
   // 1 of round 1 winners, until the round is applied again.
   WriteText(TempFolder() + "edited.nrv", Replaced(good, "  4  0 4 ", "  4  1 4 "));
-  EXPECT_TRUE(ReadTournamentFile(TempFolder() + "edited.nrv"));
+  EXPECT_TRUE(ReadTournamentFile(TempFolder() + "edited.nrv", theTournament, thePlayers));
   EXPECT_EQ(theTournament.Result(1, 1), 1);
   EXPECT_EQ(theTournament.Result(4, 1), 1);
 }
@@ -812,7 +813,7 @@ TEST_F(RefusedFileTest, TheReasonIsToldInTheArbitersLanguage) {
     WriteText(path, c.text);
     dialogs.Clear();
     SetLanguage(c.language);
-    EXPECT_FALSE(ReadTournamentFile(path));
+    EXPECT_FALSE(ReadTournamentFile(path, theTournament, thePlayers));
     SetLanguage(Language::English);
     ASSERT_EQ(MessageTexts().size(), 1u);
     EXPECT_EQ(QtfPlainText(MessageTexts()[0]), c.shown);
@@ -824,9 +825,9 @@ TEST_F(RefusedFileTest, AFileLargerThanAnyTournamentIsRefusedUnread) {
   const std::string path = TempFolder() + "huge.nrv";
   WriteText(path, ReadFileText(FixturePath("swiss7-round2.nrv")));
   fs::resize_file(path, size_t{2} << 30);
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv")));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv"), theTournament, thePlayers));
   dialogs.Clear();
-  EXPECT_FALSE(ReadTournamentFile(path));
+  EXPECT_FALSE(ReadTournamentFile(path, theTournament, thePlayers));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error reading the .nrv FILE"});
   EXPECT_EQ(theTournament.fileName, "open3");
 }
@@ -885,7 +886,7 @@ TEST_F(TournamentFileTest, ALastPlayerLineWithoutLineEndReadsAMissingStatusAsEmp
     SCOPED_TRACE(end);
     WriteText(path, before + last.substr(0, last.find(";10;")) + end);
     ResetGlobals();
-    ASSERT_TRUE(ReadTournamentFile(path));
+    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
     EXPECT_EQ(theTournament.numplayers, 3);
     EXPECT_EQ(thePlayers[3].kcoeff, 10);
     EXPECT_EQ(thePlayers[3].rtgnat, 2150);
@@ -896,7 +897,7 @@ TEST_F(TournamentFileTest, ALastPlayerLineWithoutLineEndReadsAMissingStatusAsEmp
   for (const char* end : {";", "; 2150;", "; 2150; "}) {
     SCOPED_TRACE(end);
     WriteText(path, before + last.substr(0, last.find("; 2150;")) + end);
-    EXPECT_FALSE(ReadTournamentFile(path));
+    EXPECT_FALSE(ReadTournamentFile(path, theTournament, thePlayers));
   }
 }
 
@@ -910,7 +911,7 @@ TEST_F(TournamentFileTest, LinesOfMillionsOfFieldsAreReadOnlyAsFarAsTheLayoutGoe
                            "11.11.11;f; --;       0;    0;    1007;    0; 0; 1",
                            "11.11.11;f; --;       0;    0;    1007;    0; 0; 1" +
                                std::string(5'000'000, ';')));
-  ASSERT_TRUE(ReadTournamentFile(path));
+  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
   EXPECT_EQ(theTournament.tieBreaks[2], 1);
   EXPECT_EQ(theTournament.tieBreaks[3], 3);
   EXPECT_EQ(theTournament.tieBreaks[10], 3);
@@ -918,7 +919,7 @@ TEST_F(TournamentFileTest, LinesOfMillionsOfFieldsAreReadOnlyAsFarAsTheLayoutGoe
   EXPECT_EQ(theTournament.Result(7, 2), 2);
   // A round row of millions of numbers is more rounds than the table holds.
   WriteText(path, Replaced(good, "  7  3 2 ", "  7  3 2" + numbers + " "));
-  EXPECT_FALSE(ReadTournamentFile(path));
+  EXPECT_FALSE(ReadTournamentFile(path, theTournament, thePlayers));
 }
 
 TEST_F(TournamentFileTest, ARoundRobinWithTheRegistrationOpenHoldsAnyNumberOfPlayers) {
@@ -934,7 +935,7 @@ TEST_F(TournamentFileTest, ARoundRobinWithTheRegistrationOpenHoldsAnyNumberOfPla
       lines;
   const std::string path = TempFolder() + "rr30.nrv";
   WriteText(path, text);
-  ASSERT_TRUE(ReadTournamentFile(path));
+  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
   EXPECT_EQ(theTournament.isSwissLayout, 0);
   EXPECT_EQ(theTournament.numplayers, 30);
   EXPECT_EQ(thePlayers[30].rtgnat, 1500);
@@ -942,18 +943,18 @@ TEST_F(TournamentFileTest, ARoundRobinWithTheRegistrationOpenHoldsAnyNumberOfPla
 }
 
 TEST_F(TournamentFileTest, NothingOfThePreviousTournamentReachesTheNextOne) {
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv")));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv"), theTournament, thePlayers));
   theTournament.swiss.ResultTable.Set(3, 20, 1);  // a cell beyond the file's rounds
   theTournament.unratedEstimates[2] = 1999;
   thePlayers[6].score = 4.5f;
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round0.nrv")));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round0.nrv"), theTournament, thePlayers));
   const auto fresh = std::make_unique<Tournament>();
   ExpectSameTables(theTournament, *fresh);
   EXPECT_EQ(theTournament.unratedEstimates[2], 0);
   EXPECT_EQ(thePlayers[6].score, 0.0f);
 
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("rr4-round3.nrv")));
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv")));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("rr4-round3.nrv"), theTournament, thePlayers));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv"), theTournament, thePlayers));
   ExpectSameTables(theTournament, *fresh);
   for (int id : {4, 5, 7, 999}) {
     EXPECT_EQ(thePlayers[id].name, "BYE") << id;
@@ -970,7 +971,7 @@ TEST_F(TournamentFileTest, SettingsTheFileDoesNotCarryKeepTheirValues) {
   t.isAvoidSameFederation = 1;
   t.isAcceptThree = 1;
   t.verbose = 0;
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("rr4-round3.nrv")));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("rr4-round3.nrv"), theTournament, thePlayers));
   EXPECT_EQ(t.tournamentFolder, TempFolder());
   EXPECT_EQ(t.webFolder, "web/");
   EXPECT_EQ(t.pluginPath, "engine");
@@ -983,13 +984,13 @@ TEST_F(TournamentFileTest, SettingsTheFileDoesNotCarryKeepTheirValues) {
 TEST_F(TournamentFileTest, MemoRoundComesFromTheTournamentFolder) {
   theTournament.tournamentFolder = TempFolder();
   WriteText(TempFolder() + "memoround.txt", "4\r\n");
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("rr4-round3.nrv")));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("rr4-round3.nrv"), theTournament, thePlayers));
   EXPECT_EQ(theTournament.memoRound, 4);
-  EXPECT_TRUE(MemoIsDueNextRound(theTournament)) << "round 3 played, the memo is for round 4";
+  EXPECT_TRUE(MemoStore::IsDue(theTournament)) << "round 3 played, the memo is for round 4";
   fs::remove(TempFolder() + "memoround.txt");
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("rr4-round3.nrv")));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("rr4-round3.nrv"), theTournament, thePlayers));
   EXPECT_EQ(theTournament.memoRound, 0);
-  EXPECT_FALSE(MemoIsDueNextRound(theTournament));
+  EXPECT_FALSE(MemoStore::IsDue(theTournament));
 }
 
 TEST_F(TournamentFileTest, SaveModesNameTheirFilesAndRoundBackupsReopenUnderTheirOwnName) {
@@ -1011,7 +1012,7 @@ TEST_F(TournamentFileTest, SaveModesNameTheirFilesAndRoundBackupsReopenUnderThei
   EXPECT_TRUE(MessageTexts().empty());
   EXPECT_FALSE(fs::exists(TempFolder() + "x.nrv.tmp"));
 
-  ASSERT_TRUE(ReadTournamentFile(TempFolder() + "x-NRV-3.bak"));
+  ASSERT_TRUE(ReadTournamentFile(TempFolder() + "x-NRV-3.bak", theTournament, thePlayers));
   EXPECT_EQ(theTournament.fileName, "x-NRV-3");
   EXPECT_EQ(Written(), text);
 }
@@ -1020,7 +1021,7 @@ TEST_F(TournamentFileTest, SaveModesNameTheirFilesAndRoundBackupsReopenUnderThei
 // the BYE against the BYE) is not saved, backups neither: the last file that
 // opens stays, and the arbiter is told why.
 TEST_F(TournamentFileTest, ASaveTheReaderWouldRefuseKeepsTheOldFile) {
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv")));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv"), theTournament, thePlayers));
   Tournament& t = theTournament;
   t.fileName = "club";
   t.tournamentFolder = TempFolder();
@@ -1052,7 +1053,7 @@ TEST_F(TournamentFileTest, TheCopiesOfAPrivateTournamentArePrivate) {
   ASSERT_TRUE(theTournament.SaveFile(SaveTarget::TournamentFile()));
   ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
   for (const bool opened : {false, true}) {
-    ASSERT_TRUE(opened ? ReadTournamentFile(file)
+    ASSERT_TRUE(opened ? ReadTournamentFile(file, theTournament, thePlayers)
                        : theTournament.SaveFile(SaveTarget::TournamentFile()));
     for (const SaveTarget copy : {SaveTarget::Backup(), SaveTarget::RoundBackup(1)}) {
       const std::string path = TournamentFile::PathFor(theTournament, copy);

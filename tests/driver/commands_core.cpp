@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "core/config.h"
+#include "core/tournament.h"
 #include "driver/driver.h"
 
 namespace norv {
@@ -19,11 +20,11 @@ NORV_DRIVER_COMMAND("config", "config load|save|show [PATH]",
                       const std::string path =
                           args.size() == 3 ? args[2] : std::string("./") + kConfigFileName;
                       if (args[1] == "load") {
-                        LoadConfig(path);
+                        LoadConfig(theTournament, path);
                       } else if (args[1] == "save") {
-                        (void)SaveConfig(path);  // told already
+                        (void)SaveConfig(theTournament, path);  // told already
                       } else if (args[1] == "show" && args.size() == 2) {
-                        ctx.out << ConfigText();
+                        ctx.out << ConfigText(theTournament);
                       } else {
                         return false;
                       }

@@ -59,7 +59,8 @@ bool ExportTournament(const std::vector<std::string>& args) {
   for (const char* key : {"kind", "min", "max"}) keys.erase(key);
   in.definition = TournamentDefinition::FromHeader(theTournament, TournamentDialogMode::Export);
   if (!FillDefinitionInput(keys, in.definition)) return false;
-  if (PlayerExports::PrepareTournamentExport()) (void)TournamentExport::Export(in);  // told
+  if (PlayerExports::PrepareTournamentExport())
+    (void)TournamentExport::Export(in, theTournament, thePlayers);  // told
   return true;
 }
 

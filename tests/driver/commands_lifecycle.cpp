@@ -211,7 +211,7 @@ NORV_DRIVER_COMMAND("memo", "memo ROUND|\"\" \"TEXT\" (\\n in TEXT breaks the li
                       }
                       auto& life = Lifecycle(ctx);
                       life.hooks.runMemoDialog = [&] {
-                        (void)MemoStore::Save(theTournament.tournamentFolder, text,
+                        (void)MemoStore::Save(theTournament, theTournament.tournamentFolder, text,
                                               args[1]);  // told already
                       };
                       life.SetMemo();

@@ -173,7 +173,7 @@ TEST_F(PlayerExportsTest, SelectedPlayerBecomesTheTenthOfANinePlayerTournament) 
   EXPECT_FALSE(fs::exists(path + "b"));
 
   // The destination opens with the new player last.
-  ASSERT_TRUE(ReadTournamentFile(path));
+  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
   EXPECT_EQ(theTournament.numplayers, 10);
   EXPECT_EQ(thePlayers[9].name, "Player 9");
   EXPECT_EQ(thePlayers[10].name, "Alfa, Anna");

@@ -33,7 +33,7 @@ int RunNorv(QApplication& app) {
   SetDialogs(&dialogs);
   theTournament.programFolder = QDir::currentPath().toStdString();
   InstallProgramWiring();
-  LoadConfig();
+  LoadConfig(theTournament);
   NorvTranslator translator;
   // Without Qt's catalogue our own table is in force all the same.
   (void)translator.Install(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
@@ -46,7 +46,7 @@ int RunNorv(QApplication& app) {
     result = app.exec();
     dialogs.SetParent(nullptr);
   }
-  (void)SaveConfig();  // told already; the program ends all the same
+  (void)SaveConfig(theTournament);  // told already; the program ends all the same
   SetDialogs(nullptr);
   return result;
 }

@@ -51,7 +51,8 @@ void Memo::Done() {
     edt->setFocus();
     return;
   }
-  if (MemoStore::Save(theTournament.tournamentFolder, editline->toPlainText().toStdString(), round))
+  if (MemoStore::Save(theTournament, theTournament.tournamentFolder,
+                      editline->toPlainText().toStdString(), round))
     accept();
 }
 

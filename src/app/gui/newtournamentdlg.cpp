@@ -294,7 +294,7 @@ void NewTournamentDlg::Export() {
   in.ratingKind = dropRatingKind->currentIndex();
   in.minText = editMin->text().toStdString();
   in.maxText = editMax->text().toStdString();
-  (void)TournamentExport::Export(in);  // told already, done or not
+  (void)TournamentExport::Export(in, theTournament, thePlayers);  // told already, done or not
 }
 
 void NewTournamentDlg::Done() {

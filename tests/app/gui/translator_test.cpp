@@ -10,9 +10,9 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListView>
-#include <QLibraryInfo>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -38,13 +38,13 @@
 #include "federations/ecf/gui/ecftournamentreport.h"
 #include "outputs/gui/ftpwebsitedlg.h"
 #include "pairing/commands/gui/acceleratedround.h"
+#include "pairing/commands/gui/groups.h"
 #include "pairing/commands/gui/manualpairingdlg.h"
 #include "pairing/commands/gui/pluginpairing.h"
 #include "players/gui/databasebrowser.h"
 #include "players/gui/norvconsoleframe.h"
-#include "results/gui/hortsystem.h"
-#include "pairing/commands/gui/groups.h"
 #include "players/gui/norvtab1.h"
+#include "results/gui/hortsystem.h"
 #include "results/gui/norvtab3.h"
 #include "support/gui/mainwindow.h"
 #include "support/gui/modal.h"
@@ -74,7 +74,7 @@ class TranslatorTest : public NorvTest {
   std::unique_ptr<NorvMain> OpenInLanguage(const char* code, NorvTranslator& translator) {
     ResetGlobals();
     WriteConfig(TempFolder() + "norv.cfg", code);
-    LoadConfig(TempFolder() + "norv.cfg");
+    LoadConfig(theTournament, TempFolder() + "norv.cfg");
     EXPECT_TRUE(translator.Install(*qApp, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
     const std::string folder = TempFolder() + code + "/";
     fs::create_directories(folder);
@@ -102,7 +102,7 @@ TEST_F(TranslatorTest, WidgetsShowTheLanguageOfTheConfiguration) {
   };
   for (const auto& c : cases) {
     WriteConfig(TempFolder() + "norv.cfg", c.code);
-    LoadConfig(TempFolder() + "norv.cfg");
+    LoadConfig(theTournament, TempFolder() + "norv.cfg");
     NorvTranslator translator;
     ASSERT_TRUE(qApp->installTranslator(&translator));
 
@@ -138,7 +138,7 @@ TEST_F(TranslatorTest, QtsOwnTextsFollowTheLanguageOfTheConfiguration) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
     WriteConfig(TempFolder() + "norv.cfg", c.code);
-    LoadConfig(TempFolder() + "norv.cfg");
+    LoadConfig(theTournament, TempFolder() + "norv.cfg");
     NorvTranslator translator;
     EXPECT_TRUE(translator.Install(*qApp, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
 
@@ -174,7 +174,7 @@ TEST_F(TranslatorTest, QtsOwnTextsFollowTheLanguageOfTheConfiguration) {
 
 TEST_F(TranslatorTest, AmpersandOfAKeyShowsOnLabelsInsteadOfMarkingAShortcut) {
   WriteConfig(TempFolder() + "norv.cfg", "IT-IT");
-  LoadConfig(TempFolder() + "norv.cfg");
+  LoadConfig(theTournament, TempFolder() + "norv.cfg");
   NorvTranslator translator;
   qApp->installTranslator(&translator);
   const QString expected = ItalianLabel("FIDE & Nat");
