@@ -6,6 +6,8 @@
 
 #include "core/format.h"
 #include "core/textutil.h"
+#include "core/playerrecord.h"
+#include "core/tournament.h"
 #include "driver/driver.h"
 #include "driver/driverlifecycle.h"
 #include "pairing/commands/acceleratedgroups.h"
@@ -77,8 +79,8 @@ void ApplyKeys(AcceleratedGroups& groups, const std::map<std::string, std::strin
 }  // namespace
 
 void RunAcceleratedRoundsDialog(DriverContext& ctx) {
-  if (!AcceleratedGroups::TournamentIsAccelerated()) return;
-  AcceleratedGroups groups;
+  if (!AcceleratedGroups::TournamentIsAccelerated(theTournament)) return;
+  AcceleratedGroups groups{theTournament, thePlayers};
   PrintGroups(ctx.out, groups);
   ctx.out << "accelerated rounds dialog: Cancel\n";
 }
@@ -89,8 +91,8 @@ NORV_DRIVER_COMMAND("accelerate",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
                       std::map<std::string, std::string> keys;
                       if (!ParseKeyValues(args, 1, keys) || !WellFormed(keys)) return false;
-                      if (!AcceleratedGroups::TournamentIsAccelerated()) return true;
-                      AcceleratedGroups groups;
+                      if (!AcceleratedGroups::TournamentIsAccelerated(theTournament)) return true;
+                      AcceleratedGroups groups{theTournament, thePlayers};
                       ApplyKeys(groups, keys, ctx.out);
                       PrintGroups(ctx.out, groups);
                       // A refused Done keeps the dialog open: the script cancels it.

@@ -5,6 +5,8 @@
 
 #include "core/format.h"
 #include "core/textutil.h"
+#include "core/playerrecord.h"
+#include "core/tournament.h"
 #include "driver/driver.h"
 #include "pairing/commands/groupassignment.h"
 
@@ -38,11 +40,11 @@ NORV_DRIVER_COMMAND("groups", "groups ID=G ...",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
                       std::map<int, int> groupOf;
                       if (!ParseAssignments(args, groupOf)) return false;
-                      if (!GroupAssignment::MaySetGroups()) return true;
-                      GroupAssignment groups;
+                      if (!GroupAssignment::MaySetGroups(theTournament)) return true;
+                      GroupAssignment groups{theTournament, thePlayers};
                       for (const auto& [id, group] : groupOf) {
                         const int row = groups.RowOf(id);
-                        if (row < 0) return false;  // no such row to select
+                        if (row < 0) return false;            // no such row to select
                         (void)groups.SetGroup({row}, group);  // told already
                       }
                       PrintGroups(ctx.out, groups);

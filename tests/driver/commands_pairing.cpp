@@ -67,7 +67,7 @@ bool RunManualCommand(DriverContext& ctx, const std::vector<std::string>& args, 
   bool keep = false;
   if (!ParsePairWords(args, pairs, keep)) return false;
   const ManualPairingRunner fill = [&](ManualPairingMode mode) {
-    ManualPairing dialog(mode);
+    ManualPairing dialog(theTournament, thePlayers, mode);
     if (!pairs.empty())
       while (dialog.RemovePair(0)) {
       }
@@ -115,7 +115,7 @@ NORV_DRIVER_COMMAND("engine", "engine add NAME PATH | engine enable NAME",
                       } else {
                         return false;
                       }
-                      (void)list.Done();  // a list that cannot be saved is told
+                      (void)list.Done(theTournament);  // a list that cannot be saved is told
                       ctx.out << "active engine: "
                               << (theTournament.pluginActive ? theTournament.pluginName : "none")
                               << "\n";

@@ -40,7 +40,7 @@ TEST_F(AcceleratedGroupsTest, GroupsAndTheirLimitsAsShown) {
   Tournament& t = theTournament;
   t.acclimithigh = 2200;
   t.acclimitlow = 2000;
-  AcceleratedGroups g;
+  AcceleratedGroups g{theTournament, thePlayers};
   EXPECT_EQ(g.Players(), (std::vector<int>{3, 2, 4, 1}));  // by rating
   EXPECT_EQ(GroupsShown(g),
             (std::vector<Shown>{{2, "9999", "2200"}, {1, "2199", "2000"}, {1, "1999", "0000"}}));
@@ -73,14 +73,14 @@ TEST_F(AcceleratedGroupsTest, PlayersOfOneRatingByTitleThenName) {
   thePlayers[2].name = "Alfa";
   thePlayers[3].name = "Mike";
   thePlayers[3].titleCode = 16;  // IM
-  EXPECT_EQ(AcceleratedGroups().Players(), (std::vector<int>{4, 3, 2, 1}));
+  EXPECT_EQ(AcceleratedGroups(theTournament, thePlayers).Players(), (std::vector<int>{4, 3, 2, 1}));
 }
 
 TEST_F(AcceleratedGroupsTest, DecreasingOptionSetsAndLocksThePoints) {
   Tournament& t = theTournament;
   t.accpointshigh = 1.5;
   t.accpointsmidlle = 0.5;
-  AcceleratedGroups g;
+  AcceleratedGroups g{theTournament, thePlayers};
   EXPECT_EQ(g.PointsText(1), "1.5");
   EXPECT_EQ(g.PointsText(2), "0.5");
   EXPECT_EQ(g.PointsText(3), "0");
@@ -98,7 +98,7 @@ TEST_F(AcceleratedGroupsTest, DecreasingOptionSetsAndLocksThePoints) {
   for (int group = 1; group <= 3; ++group) EXPECT_TRUE(g.PointsEditable(group)) << group;
   // A tournament stored with the decreasing variant opens with all three locked.
   t.isDecreasingAcceleration = 1;
-  AcceleratedGroups locked;
+  AcceleratedGroups locked{theTournament, thePlayers};
   EXPECT_TRUE(locked.Decreasing());
   for (int group = 1; group <= 3; ++group) EXPECT_FALSE(locked.PointsEditable(group)) << group;
 }
@@ -116,7 +116,7 @@ TEST_F(AcceleratedGroupsTest, DoneStoresTheValuesWithinThePlannedRounds) {
     t.accrounds = 0;
     t.issetaccelerated = 0;
     dialogs.Clear();
-    AcceleratedGroups g;
+    AcceleratedGroups g{theTournament, thePlayers};
     EXPECT_TRUE(g.SetHigherLimit(2200));
     EXPECT_TRUE(g.SetLowerLimit(2000));
     g.SetPointsText(1, "1");
@@ -139,7 +139,7 @@ TEST_F(AcceleratedGroupsTest, DoneStoresTheValuesWithinThePlannedRounds) {
     t.acclimithigh = t.acclimitlow = 0;
   }
   // The decreasing variant is stored with its points.
-  AcceleratedGroups g;
+  AcceleratedGroups g{theTournament, thePlayers};
   g.SetDecreasing(true);
   g.SetRoundsText("2");
   ASSERT_TRUE(g.Done());
@@ -149,9 +149,9 @@ TEST_F(AcceleratedGroupsTest, DoneStoresTheValuesWithinThePlannedRounds) {
 }
 
 TEST_F(AcceleratedGroupsTest, OnlyAnAcceleratedTournamentOpensTheDialog) {
-  EXPECT_TRUE(AcceleratedGroups::TournamentIsAccelerated());
+  EXPECT_TRUE(AcceleratedGroups::TournamentIsAccelerated(theTournament));
   theTournament.isaccelerated = 0;
-  EXPECT_FALSE(AcceleratedGroups::TournamentIsAccelerated());
+  EXPECT_FALSE(AcceleratedGroups::TournamentIsAccelerated(theTournament));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"This tournament has not accelerated rounds"});
 }
 

@@ -32,7 +32,7 @@ class BoardExchangeTest : public NorvTest {
 };
 
 TEST_F(BoardExchangeTest, BoardsShowThePlayersAndTheirColourMarks) {
-  BoardExchange e;
+  BoardExchange e{theTournament, thePlayers};
   EXPECT_EQ(Pairs(e), (std::vector<std::pair<int, int>>{{4, 1}, {6, 3}, {8, 5}, {2, 7}}));
   const ExchangeSide& black = e.Boards()[0].side[1];
   EXPECT_EQ(black.rating, 2400);
@@ -67,7 +67,7 @@ TEST_F(BoardExchangeTest, CostOfExchangingTwoPickedPlayers) {
   for (const Case& c : cases) {
     const std::string where = std::to_string(c.boardP) + "/" + std::to_string(c.sideP) + " " +
                               std::to_string(c.boardQ) + "/" + std::to_string(c.sideQ);
-    BoardExchange e;
+    BoardExchange e{theTournament, thePlayers};
     e.Pick(c.boardP, c.sideP);
     EXPECT_EQ(e.CostText(), "") << where;
     e.Pick(c.boardQ, c.sideQ);
@@ -88,7 +88,7 @@ TEST_F(BoardExchangeTest, CostOfExchangingTwoPickedPlayers) {
 }
 
 TEST_F(BoardExchangeTest, PicksTakeTheSlotsInTurn) {
-  BoardExchange e;
+  BoardExchange e{theTournament, thePlayers};
   EXPECT_FALSE(e.Exchange());
   e.Verify();
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Choose two players to exchange",
@@ -110,7 +110,7 @@ TEST_F(BoardExchangeTest, PicksTakeTheSlotsInTurn) {
 }
 
 TEST_F(BoardExchangeTest, DoneStoresTheRoundWithColoursAndBoardOrder) {
-  BoardExchange e;
+  BoardExchange e{theTournament, thePlayers};
   e.Pick(1, 0);
   e.Pick(3, 0);
   ASSERT_TRUE(e.Exchange());  // 8-1 and 4-5
@@ -131,7 +131,7 @@ TEST_F(BoardExchangeTest, RoundOneKeepsTheColoursAndTheByeItsPoint) {
   t.currentRound = 1;
   t.numplayers = 5;
   SetRoundBoards(1, {{1, 4}, {5, 2}, {3, 0}});
-  BoardExchange e;
+  BoardExchange e{theTournament, thePlayers};
   e.Pick(2, 0);  // 5
   e.Pick(3, 0);  // 3, who has the BYE
   ASSERT_TRUE(e.Exchange());
@@ -149,7 +149,7 @@ TEST_F(BoardExchangeTest, EveryBoardOfALargeRoundHasItsRow) {
   std::vector<std::pair<int, int>> pairs;
   for (int i = 1; i <= 430; i += 2) pairs.push_back({i, i + 1});
   SetRoundBoards(2, pairs);
-  BoardExchange e;
+  BoardExchange e{theTournament, thePlayers};
   ASSERT_EQ(e.Boards().size(), 215u);
   EXPECT_EQ(e.Boards().back().board, 215);
   EXPECT_EQ(e.Boards().back().side[1].id, 430);
@@ -174,11 +174,11 @@ TEST_F(BoardExchangeTest, OpenerRefusals) {
     const Tournament kept = theTournament;
     c.set(theTournament);
     dialogs.Clear();
-    EXPECT_FALSE(BoardExchange::MayOpen(c.shown)) << c.message;
+    EXPECT_FALSE(BoardExchange::MayOpen(theTournament, c.shown)) << c.message;
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
     theTournament = kept;
   }
-  EXPECT_TRUE(BoardExchange::MayOpen(2));
+  EXPECT_TRUE(BoardExchange::MayOpen(theTournament, 2));
   dialogs.Answer("no");
   EXPECT_FALSE(BoardExchange::ConfirmCancel());
   dialogs.Answer("yes");

@@ -29,7 +29,7 @@ class GroupAssignmentTest : public NorvTest {
 };
 
 TEST_F(GroupAssignmentTest, ButtonsMoveTheChosenRowsAndTheCountsFollow) {
-  GroupAssignment groups;
+  GroupAssignment groups{theTournament, thePlayers};
   ASSERT_EQ(groups.Rows(), 6);
   EXPECT_EQ(groups.CountGroup(1), 6);
   EXPECT_TRUE(groups.SetGroup({0, 2, 5}, 4));
@@ -49,7 +49,7 @@ TEST_F(GroupAssignmentTest, ButtonsMoveTheChosenRowsAndTheCountsFollow) {
 }
 
 TEST_F(GroupAssignmentTest, DoneWritesTheRowsAndTheNamesAsShown) {
-  GroupAssignment groups;
+  GroupAssignment groups{theTournament, thePlayers};
   EXPECT_TRUE(groups.SetGroup({1, 3}, 2));
   EXPECT_TRUE(groups.SetGroup({4}, 10));
   groups.SetGroupName(2, "Open B");
@@ -59,7 +59,7 @@ TEST_F(GroupAssignmentTest, DoneWritesTheRowsAndTheNamesAsShown) {
   EXPECT_EQ(File(), "6\n" + names + "1 1\n2 2\n3 1\n4 2\n5 10\n6 1\n");
   EXPECT_EQ(thePlayers[2].group, 1);  // the players take their groups from the file
 
-  GroupAssignment again;  // loads the file into the players and the rows
+  GroupAssignment again{theTournament, thePlayers};  // loads the file into the players and the rows
   EXPECT_EQ(thePlayers[2].group, 2);
   EXPECT_EQ(again.Row(4).group, 10);
   EXPECT_EQ(again.Groups().GroupName(2), "Open B");
@@ -67,12 +67,12 @@ TEST_F(GroupAssignmentTest, DoneWritesTheRowsAndTheNamesAsShown) {
 }
 
 TEST_F(GroupAssignmentTest, APlayerAddedAfterTheFileKeepsHisGroup) {
-  GroupAssignment groups;
+  GroupAssignment groups{theTournament, thePlayers};
   EXPECT_TRUE(groups.SetGroup({0, 1, 2, 3, 4, 5}, 3));
   ASSERT_TRUE(groups.Done());
   theTournament.numplayers = 7;
   thePlayers[7].group = 5;
-  const GroupAssignment later;
+  const GroupAssignment later{theTournament, thePlayers};
   ASSERT_EQ(later.Rows(), 7);
   EXPECT_EQ(later.Row(5).group, 3);
   EXPECT_EQ(later.Row(6).group, 5);
@@ -81,7 +81,7 @@ TEST_F(GroupAssignmentTest, APlayerAddedAfterTheFileKeepsHisGroup) {
 }
 
 TEST_F(GroupAssignmentTest, AFailedWriteIsToldAndKeepsTheOldFile) {
-  GroupAssignment groups;
+  GroupAssignment groups{theTournament, thePlayers};
   ASSERT_TRUE(groups.Done());
   const std::string old = File();
   EXPECT_TRUE(groups.SetGroup({0}, 2));

@@ -93,7 +93,7 @@ TEST_F(ManualPairingTest, AddPairChecksInTheirOrder) {
   for (const Case& c : cases) {
     const std::string where =
         std::to_string(c.white.value_or(-99)) + " - " + std::to_string(c.black.value_or(-99));
-    ManualPairing m(ManualPairingMode::NextRound);
+    ManualPairing m(theTournament, thePlayers, ManualPairingMode::NextRound);
     ASSERT_TRUE(m.AddPair(1, 2));
     for (const auto& a : c.answers) dialogs.Answer(a);
     dialogs.Clear();
@@ -108,7 +108,7 @@ TEST_F(ManualPairingTest, AddPairChecksInTheirOrder) {
 
 TEST_F(ManualPairingTest, ListsFollowAddRemoveAndMove) {
   thePlayers[8].group = 1;
-  ManualPairing m(ManualPairingMode::NextRound);
+  ManualPairing m(theTournament, thePlayers, ManualPairingMode::NextRound);
   // Sorted by points (all 0 before round 1): the available players in id order.
   EXPECT_EQ(RowIds(m), (std::vector<int>{1, 2, 3, 4, 7, 8}));
   EXPECT_EQ(m.Remaining(), 6);
@@ -144,7 +144,7 @@ TEST_F(ManualPairingTest, RowsAreSortedByPointsWithTheDueColour) {
   play(1, 2, 3, 1, 0);
   play(2, 4, 2, 1, 0);
   play(2, 3, 1, 2, 2);
-  ManualPairing m(ManualPairingMode::NextRound);
+  ManualPairing m(theTournament, thePlayers, ManualPairingMode::NextRound);
   EXPECT_EQ(RowIds(m), (std::vector<int>{4, 2, 1, 3, 7, 8}));
   EXPECT_EQ(m.PlayerCellText(4), "P4" + std::string(13, ' ') + " ( 2.0)");
   EXPECT_EQ(m.DueColourText(1), " W ");  // White, then Black
@@ -164,7 +164,7 @@ TEST_F(ManualPairingTest, RowsAreSortedByPointsWithTheDueColour) {
 }
 
 TEST_F(ManualPairingTest, DoneWithPlayersLeftOrWithoutAPairStoresNothing) {
-  ManualPairing m(ManualPairingMode::NextRound);
+  ManualPairing m(theTournament, thePlayers, ManualPairingMode::NextRound);
   ASSERT_TRUE(m.AddPair(1, 2));
   ASSERT_TRUE(m.AddPair(3, 4));
   ASSERT_TRUE(m.AddPair(7, 0));
@@ -174,7 +174,7 @@ TEST_F(ManualPairingTest, DoneWithPlayersLeftOrWithoutAPairStoresNothing) {
   EXPECT_EQ(theTournament.Boards(1), 0);
   // Nobody available: a round of no board would wait for results for ever.
   for (PlayerRecord& p : thePlayers) p.status = Availability::Absent;
-  ManualPairing empty(ManualPairingMode::NextRound);
+  ManualPairing empty(theTournament, thePlayers, ManualPairingMode::NextRound);
   EXPECT_EQ(empty.Remaining(), 0);
   EXPECT_FALSE(empty.Done(false));
   EXPECT_EQ(MessageTexts().back(), "No player is available: there is no pair to store");
@@ -182,7 +182,7 @@ TEST_F(ManualPairingTest, DoneWithPlayersLeftOrWithoutAPairStoresNothing) {
 }
 
 TEST_F(ManualPairingTest, RoundOneIsStoredAsListed) {
-  ManualPairing m(ManualPairingMode::NextRound);
+  ManualPairing m(theTournament, thePlayers, ManualPairingMode::NextRound);
   ASSERT_TRUE(m.AddPair(4, 1));
   ASSERT_TRUE(m.AddPair(0, 7));
   ASSERT_TRUE(m.AddPair(3, 2));
@@ -208,7 +208,7 @@ TEST_F(ManualPairingTest, LaterRoundsTakeTheColoursUnlessKept) {
   thePlayers[7].status = thePlayers[8].status = Availability::Absent;
   for (bool keep : {false, true}) {
     t.currentRound = 1;
-    ManualPairing m(ManualPairingMode::NextRound);
+    ManualPairing m(theTournament, thePlayers, ManualPairingMode::NextRound);
     ASSERT_TRUE(m.AddPair(1, 3));  // both due Black: one of them gets White
     ASSERT_TRUE(m.AddPair(2, 4));
     ASSERT_TRUE(m.Done(keep));
@@ -226,7 +226,7 @@ TEST_F(ManualPairingTest, LaterRoundsTakeTheColoursUnlessKept) {
 
 TEST_F(ManualPairingTest, PairListsAreSavedAndLoaded) {
   thePlayers[8].group = 1;
-  ManualPairing m(ManualPairingMode::NextRound);
+  ManualPairing m(theTournament, thePlayers, ManualPairingMode::NextRound);
   EXPECT_FALSE(m.SavePairs(TempFolder() + "none.man"));
   EXPECT_EQ(MessageTexts().back(), "No pair to save");
   ASSERT_TRUE(m.AddPair(1, 2));
@@ -234,7 +234,7 @@ TEST_F(ManualPairingTest, PairListsAreSavedAndLoaded) {
   ASSERT_TRUE(m.SavePairs(TempFolder() + "mine.man"));
   EXPECT_EQ(ReadFileText(TempFolder() + "mine.man"), "2\r\n  1    2\r\n  8    0\r\n");
 
-  ManualPairing other(ManualPairingMode::NextRound);
+  ManualPairing other(theTournament, thePlayers, ManualPairingMode::NextRound);
   ASSERT_TRUE(other.AddPair(3, 4));
   ASSERT_TRUE(other.LoadPairs(TempFolder() + "mine.man"));
   EXPECT_EQ(other.Pairs(), (std::vector<ManPair>{{1, 2}, {8, 0}}));
@@ -256,7 +256,7 @@ TEST_F(ManualPairingTest, ALoadedListMarksWhoMayNotChangeColour) {
   SetColours(3, "WW");
   SetColours(4, "WB");
   WriteText(TempFolder() + "one.man", "1\r\n  1    2\r\n");
-  ManualPairing m(ManualPairingMode::NextRound);
+  ManualPairing m(theTournament, thePlayers, ManualPairingMode::NextRound);
   ASSERT_TRUE(m.LoadPairs(TempFolder() + "one.man"));
   ASSERT_EQ(RowIds(m), (std::vector<int>{3, 4, 7, 8}));
   EXPECT_EQ(m.FlexibleMark(m.PlayerRows()[0]), "F");
@@ -281,7 +281,7 @@ TEST_F(ManualPairingTest, BadPairListsAreRefusedAndChangeNothing) {
       {"a half-point bye", "1\n6 1\n", "player 6 is not available"},
   };
   for (const Case& c : cases) {
-    ManualPairing m(ManualPairingMode::NextRound);
+    ManualPairing m(theTournament, thePlayers, ManualPairingMode::NextRound);
     ASSERT_TRUE(m.AddPair(3, 4));
     const std::string path = TempFolder() + "bad.man";
     WriteText(path, c.text);
@@ -295,7 +295,7 @@ TEST_F(ManualPairingTest, BadPairListsAreRefusedAndChangeNothing) {
     EXPECT_EQ(m.Remaining(), 4) << c.name;
   }
   // A missing file is passed over without a word.
-  ManualPairing m(ManualPairingMode::NextRound);
+  ManualPairing m(theTournament, thePlayers, ManualPairingMode::NextRound);
   dialogs.Clear();
   EXPECT_FALSE(m.LoadPairs(TempFolder() + "missing.man"));
   EXPECT_TRUE(MessageTexts().empty());
@@ -320,7 +320,7 @@ TEST_F(ManualPairingTest, AnUnreadableListOfTheRoundIsTold) {
       fs::resize_file(path, fs::file_size(path) + (size_t{2} << 30));
     }
     dialogs.Clear();
-    const ManualPairing m(ManualPairingMode::CurrentRound);
+    const ManualPairing m(theTournament, thePlayers, ManualPairingMode::CurrentRound);
     ASSERT_EQ(MessageTexts().size(), 1u);
     EXPECT_EQ(QtfPlainText(MessageTexts()[0], " | "),
               "The pair list cannot be used: | " + path + " | the file cannot be read");
@@ -354,7 +354,7 @@ class ManualCommandsTest : public ManualPairingTest {
   }
   // A dialog that pairs 1-2, 3-4, 7-8 and presses "Done (assign colors)".
   static bool PairAll(ManualPairingMode mode) {
-    ManualPairing m(mode);
+    ManualPairing m(theTournament, thePlayers, mode);
     for (auto [w, b] : {std::pair{1, 2}, {3, 4}, {7, 8}}) {
       if (!m.AddPair(w, b)) return false;
     }
@@ -471,7 +471,7 @@ TEST_F(ManualCommandsTest, ModifyPairingRoundTrip) {
   // pairing list written and the tournament saved all the same.
   std::vector<ManPair> loaded;
   EXPECT_FALSE(RunModifyPairing(window, 1, [&](ManualPairingMode mode) {
-    ManualPairing m(mode);
+    ManualPairing m(theTournament, thePlayers, mode);
     loaded = m.Pairs();
     return false;
   }));
@@ -486,7 +486,7 @@ TEST_F(ManualCommandsTest, ModifyPairingRoundTrip) {
 
   // Done with the pair list as loaded: the same boards, every one open again.
   EXPECT_TRUE(RunModifyPairing(window, 1, [](ManualPairingMode mode) {
-    ManualPairing m(mode);
+    ManualPairing m(theTournament, thePlayers, mode);
     EXPECT_EQ(m.Remaining(), 0);
     return m.Done(true);
   }));
@@ -499,7 +499,7 @@ TEST_F(ManualCommandsTest, ModifyPairingRoundTrip) {
 
   // Changed by hand: 1-4 and 3-2 on boards 1 and 2.
   EXPECT_TRUE(RunModifyPairing(window, 1, [](ManualPairingMode mode) {
-    ManualPairing m(mode);
+    ManualPairing m(theTournament, thePlayers, mode);
     return m.RemovePair(0) && m.RemovePair(0) && m.AddPair(1, 4) && m.AddPair(3, 2) && m.Done(true);
   }));
   EXPECT_EQ(Boards(1),

@@ -177,13 +177,13 @@ TEST_F(PlayerGroupsTest, GroupsAreSetOnlyForTheGroupSystemAfterTheClosure) {
   t.SetPairingSystem(PairingSystem::SwissDutch);
   t.system = PairingSystem::SwissDutch;
   t.isClosed = 1;
-  EXPECT_FALSE(GroupAssignment::MaySetGroups());
+  EXPECT_FALSE(GroupAssignment::MaySetGroups(theTournament));
   t.SetPairingSystem(PairingSystem::SwissGroup);
   t.system = PairingSystem::SwissGroup;
   t.isClosed = 0;
-  EXPECT_FALSE(GroupAssignment::MaySetGroups());
+  EXPECT_FALSE(GroupAssignment::MaySetGroups(theTournament));
   t.isClosed = 1;
-  EXPECT_TRUE(GroupAssignment::MaySetGroups());
+  EXPECT_TRUE(GroupAssignment::MaySetGroups(theTournament));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>(
                                 {"The groups can be set only with&the play system: swiss GROUP",
                                  "The groups can be set after the closure of registration"}));

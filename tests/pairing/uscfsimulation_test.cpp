@@ -228,7 +228,7 @@ class UscfSimulationTest : public NorvTest {
   // Players 1..n in `sections_` sections in turn, as the groups dialog writes
   // them into "groups.txt".
   void WriteSections(int players) {
-    GroupAssignment groups;
+    GroupAssignment groups{theTournament, thePlayers};
     for (int id = 1; id <= players; ++id)
       EXPECT_TRUE(groups.SetGroup({groups.RowOf(id)}, 1 + (id - 1) % sections_));
     ASSERT_TRUE(groups.Done());
@@ -243,7 +243,7 @@ class UscfSimulationTest : public NorvTest {
   static bool PairByHand(const std::set<int>& available, unsigned seed) {
     std::vector<int> ids(available.begin(), available.end());
     std::shuffle(ids.begin(), ids.end(), std::mt19937(seed));
-    ManualPairing dialog(ManualPairingMode::NextRound);
+    ManualPairing dialog(theTournament, thePlayers, ManualPairingMode::NextRound);
     for (size_t i = 0; i + 1 < ids.size(); i += 2)
       if (!dialog.AddPair(ids[i], ids[i + 1])) return false;
     if (ids.size() % 2 == 1 && !dialog.AddPair(ids.back(), 0)) return false;

@@ -15,13 +15,16 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "app/gui/memo.h"
+#include "app/gui/newtournamentdlg.h"
+#include "commands/fidereportcommands.h"
+#include "commands/fsireportcommands.h"
 #include "commands/manualpairingcommands.h"
+#include "commands/standingcommands.h"
 #include "core/activitylog.h"
 #include "core/constants.h"
 #include "core/escape.h"
 #include "core/gui/busycursor.h"
-#include "app/gui/memo.h"
-#include "app/gui/newtournamentdlg.h"
 #include "core/gui/norv5img.h"
 #include "core/gui/qtr.h"
 #include "core/paths.h"
@@ -34,7 +37,6 @@
 #include "federations/ecf/gui/ecftournamentreport.h"
 #include "federations/fide/fidereportfile.h"
 #include "federations/fide/gui/fideratingreport.h"
-#include "commands/fsireportcommands.h"
 #include "federations/fsi/gui/fsicardcheck.h"
 #include "federations/fsi/gui/fsimastercertificate.h"
 #include "federations/fsi/gui/fsiprovinciale.h"
@@ -63,7 +65,6 @@
 #include "players/playerdatabase.h"
 #include "players/playerexports.h"
 #include "players/playerregistration.h"
-#include "commands/fidereportcommands.h"
 #include "results/gui/fidecertificate.h"
 #include "results/gui/fidefindnorm.h"
 #include "results/gui/hortsystem.h"
@@ -71,7 +72,6 @@
 #include "results/gui/norvtab3.h"
 #include "results/gui/rankdategroup.h"
 #include "results/gui/rankratedgroup.h"
-#include "commands/standingcommands.h"
 
 // The menu item's object name is the command's name. A command that failed has
 // told so; the menu has nobody to hand its result to.
@@ -598,7 +598,7 @@ void NorvMain::ModifyPairing() {
 }
 
 void NorvMain::SetAcceleratedGroups() {
-  if (!AcceleratedGroups::TournamentIsAccelerated()) return;
+  if (!AcceleratedGroups::TournamentIsAccelerated(theTournament)) return;
   AcceleratedRound dialog(this);
   dialog.exec();
 }
@@ -612,7 +612,9 @@ void NorvMain::ShowInOutputTab(const std::string& path) {
   tab4->ShowTextFile(tab4->currentPath);
 }
 
-void NorvMain::RoundRobinCalendar() { ShowInOutputTab(WriteRoundRobinCalendarFile()); }
+void NorvMain::RoundRobinCalendar() {
+  ShowInOutputTab(WriteRoundRobinCalendarFile(theTournament, thePlayers));
+}
 
 // ---- FIDE reports
 
@@ -633,7 +635,7 @@ void NorvMain::FideNormCertificate() {
 }
 
 void NorvMain::SetMultisectionGroups() {
-  if (!GroupAssignment::MaySetGroups()) return;
+  if (!GroupAssignment::MaySetGroups(theTournament)) return;
   Groups dialog(this);
   dialog.exec();
 }

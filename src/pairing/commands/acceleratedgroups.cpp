@@ -26,18 +26,18 @@ int BelowLimit(int limit) { return limit < 2 ? 0 : limit - 1; }
 
 }  // namespace
 
-bool AcceleratedGroups::TournamentIsAccelerated() {
-  if (theTournament.isaccelerated) return true;
+bool AcceleratedGroups::TournamentIsAccelerated(const Tournament& t) {
+  if (t.isaccelerated) return true;
   return Refuse("This tournament has not accelerated rounds");
 }
 
-AcceleratedGroups::AcceleratedGroups() {
-  const Tournament& t = theTournament;
+AcceleratedGroups::AcceleratedGroups(Tournament& t, const PlayerTable& players)
+    : tournament_(t), table_(players) {
   highLimit_ = t.acclimithigh;
   lowLimit_ = t.acclimitlow;
   for (int id = 1; id <= std::min(t.numplayers, kMaxPlayerId); ++id) players_.push_back(id);
   SortIdsBy(players_.begin(), players_.end(),
-            [](int a, int b) { return ComparePlayersByRating(thePlayers, a, b); });
+            [&players](int a, int b) { return ComparePlayersByRating(players, a, b); });
   const std::array<double, kGroups + 1> points = {0, t.accpointshigh, t.accpointsmidlle,
                                                   t.accpointslow};
   for (int g = 1; g <= kGroups; ++g) points_[g] = StrFormat("%g", points[g]);
@@ -50,7 +50,7 @@ AcceleratedGroups::AcceleratedGroups() {
 
 void AcceleratedGroups::UpdateGroups() {
   counts_ = {};
-  for (int id : players_) ++counts_[GroupOfRating(thePlayers[id].pairingRating)];
+  for (int id : players_) ++counts_[GroupOfRating(table_[id].pairingRating)];
 }
 
 // Crossed limits would store groups other than those shown: they are refused.
@@ -107,7 +107,7 @@ void AcceleratedGroups::SetDecreasing(bool on) {
 }
 
 bool AcceleratedGroups::Done() {
-  Tournament& t = theTournament;
+  Tournament& t = tournament_;
   const int rounds = ParseIntLenient(roundsText_);
   // More accelerated rounds than planned ones would keep the bonus in the standings.
   if (rounds < 0 || rounds > t.rounds) {

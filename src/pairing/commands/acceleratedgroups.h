@@ -10,6 +10,9 @@
 
 namespace norv {
 
+class Tournament;
+struct PlayerTable;
+
 class AcceleratedGroups {
  public:
   static constexpr int kGroups = 3;
@@ -17,10 +20,11 @@ class AcceleratedGroups {
   // Extras > Set Groups for accelerated pairing, and the closing of the
   // registration: false, after its message, for a tournament without
   // accelerated rounds.
-  static bool TournamentIsAccelerated();
+  static bool TournamentIsAccelerated(const Tournament& t);
 
-  // The values of the header; the players 1..numplayers by rating, title and name.
-  AcceleratedGroups();
+  // The values of the header of `t`; its players 1..numplayers by rating, title
+  // and name. Done stores into `t`.
+  AcceleratedGroups(Tournament& t, const PlayerTable& players);
 
   const std::vector<int>& Players() const { return players_; }
   // The limits as last chosen ("RtgH" and "RtgL").
@@ -56,6 +60,8 @@ class AcceleratedGroups {
   [[nodiscard]] bool Done();
 
  private:
+  Tournament& tournament_;
+  const PlayerTable& table_;
   void UpdateGroups();
   [[nodiscard]] bool SetLimits(int high, int low);
 

@@ -16,16 +16,15 @@
 
 namespace norv {
 
-PairingContext BoardExchange::Context() const { return {theTournament, thePlayers, *fields_}; }
+PairingContext BoardExchange::Context() const { return {tournament_, table_, *fields_}; }
 
 ExchangeSide BoardExchange::SideOfPlayer(int id) const {
   const int at = std::clamp(id, 0, kMaxPlayerId);
   const PairingRow& row = (*fields_)[at];
-  return {id, thePlayers[at].pairingRating, row.score, MarkOf(row)};
+  return {id, table_[at].pairingRating, row.score, MarkOf(row)};
 }
 
-bool BoardExchange::MayOpen(int shownRound) {
-  const Tournament& t = theTournament;
+bool BoardExchange::MayOpen(const Tournament& t, int shownRound) {
   if (!t.isSwissLayout) return Refuse("Option not available for Round Robin");
   if (!t.isClosed) return Refuse("Option not available.&First close the Registration");
   if (t.STATUS_ROUND != 1) return Refuse("Option not available.&First generate the new pairing");
@@ -41,8 +40,8 @@ ColourMark BoardExchange::MarkOf(const PairingRow& p) {
   return ColourMark::None;
 }
 
-BoardExchange::BoardExchange() {
-  const Tournament& t = theTournament;
+BoardExchange::BoardExchange(Tournament& t, const PlayerTable& players)
+    : tournament_(t), table_(players) {
   PreparePairingData(Context(), t.currentRound - 1);
   // Every board of the round has its row, however many there are.
   for (const ManPair& pair : PairsOfRound(t, t.currentRound)) {
@@ -82,7 +81,7 @@ BoardExchange::Evaluation BoardExchange::Evaluate(bool complain) const {
   // The two boards the exchange would make: the players of p and q swapped.
   std::array<int, 4> after = {a, b, c, d};
   std::swap(after[p.side], after[2 + q.side]);
-  const int round = theTournament.currentRound;
+  const int round = tournament_.currentRound;
   const PairingContext ctx = Context();
   if (!CanPair(ctx, after[0], after[1], round) || !CanPair(ctx, after[2], after[3], round))
     return {false, Tr("FORBID!")};
@@ -102,7 +101,7 @@ void BoardExchange::Verify() const {
     return;
   }
   const bool compatible =
-      CanPair(Context(), slots_[0]->id, slots_[1]->id, theTournament.currentRound) != 0;
+      CanPair(Context(), slots_[0]->id, slots_[1]->id, tournament_.currentRound) != 0;
   Dialogs().Exclamation(Tr(compatible ? "The selected players are compatible"
                                       : "The selected players are NON compatible"));
 }
@@ -117,7 +116,7 @@ bool BoardExchange::Exchange() {
 }
 
 void BoardExchange::Done() {
-  Tournament& t = theTournament;
+  Tournament& t = tournament_;
   const int round = t.currentRound;
   std::vector<ManPair> pairs;
   for (const ExchangeBoard& b : boards_) pairs.push_back({b.side[kWhite].id, b.side[kBlack].id});

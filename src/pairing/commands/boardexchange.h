@@ -13,6 +13,9 @@
 
 namespace norv {
 
+class Tournament;
+struct PlayerTable;
+
 // A player's colour picture: due White or Black, flexible or not, or none.
 enum class ColourMark {
   WhiteFlexible = 0,
@@ -48,13 +51,13 @@ class BoardExchange {
   // The round manager's opener: refusals on the round-robin layout, while no
   // round waits for its results, and for a round other than the current one,
   // each with its message. True when the dialog may open.
-  [[nodiscard]] static bool MayOpen(int shownRound);
+  [[nodiscard]] static bool MayOpen(const Tournament& t, int shownRound);
   // The mark of a player's row of the pairing's table.
   static ColourMark MarkOf(const PairingRow& row);
 
   // The pairing's table of the players for the current round, and every board
   // of it from its pair codes.
-  BoardExchange();
+  BoardExchange(Tournament& t, const PlayerTable& players);
 
   const std::vector<ExchangeBoard>& Boards() const { return boards_; }
   // A row's id button: the player goes into the slot whose turn it is.
@@ -78,6 +81,8 @@ class BoardExchange {
   [[nodiscard]] static bool ConfirmCancel();
 
  private:
+  Tournament& tournament_;
+  const PlayerTable& table_;
   struct Evaluation {
     bool allowed = false;
     std::string text;

@@ -11,23 +11,21 @@
 
 namespace norv {
 
-bool GroupAssignment::MaySetGroups() {
-  if (!RulesOf(theTournament.system).userGroups)
+bool GroupAssignment::MaySetGroups(const Tournament& t) {
+  if (!RulesOf(t.system).userGroups)
     return Refuse("The groups can be set only with&the play system: swiss GROUP");
-  if (!theTournament.isClosed)
-    return Refuse("The groups can be set after the closure of registration");
+  if (!t.isClosed) return Refuse("The groups can be set after the closure of registration");
   return true;
 }
 
-GroupAssignment::GroupAssignment() {
-  const Tournament& t = theTournament;
+GroupAssignment::GroupAssignment(const Tournament& t, PlayerTable& players) : tournament_(t) {
   // A damaged file is told and left aside: the rows show the groups the players
   // hold, and Done writes a sound file over it.
   if (groups_.LoadGroups(t.tournamentFolder) == GroupsFileState::Damaged)
     Dialogs().Exclamation(groups_.Damage());
-  groups_.AssignGroups(thePlayers);
+  groups_.AssignGroups(players);
   for (int id = 1; id <= std::min(t.numplayers, kMaxPlayerId); ++id)
-    rows_.push_back({id, thePlayers[id].group});
+    rows_.push_back({id, players[id].group});
 }
 
 int GroupAssignment::RowOf(int id) const {
@@ -54,7 +52,7 @@ int GroupAssignment::CountGroup(int group) const {
 }
 
 bool GroupAssignment::Done() const {
-  const Tournament& t = theTournament;
+  const Tournament& t = tournament_;
   if (groups_.WriteGroups(t.tournamentFolder, t.numplayers, rows_)) return true;
   Dialogs().Exclamation(Tr("Cannot write the file") + "&" +
                         EscapeQtf(t.tournamentFolder + PlayerGroups::kFileName));

@@ -12,13 +12,16 @@
 
 namespace norv {
 
+class Tournament;
+struct PlayerTable;
+
 class GroupAssignment {
  public:
   // Extras > "Set Groups for multisection tournament": false, after its message,
   // unless the tournament pairs by swiss GROUP and its registration is closed.
-  [[nodiscard]] static bool MaySetGroups();
+  [[nodiscard]] static bool MaySetGroups(const Tournament& t);
 
-  GroupAssignment();
+  GroupAssignment(const Tournament& t, PlayerTable& players);
 
   int Rows() const { return static_cast<int>(rows_.size()); }
   // Row 0.. of the grid: the player's id and his group as shown.
@@ -42,6 +45,7 @@ class GroupAssignment {
   [[nodiscard]] bool Done() const;
 
  private:
+  const Tournament& tournament_;
   PlayerGroups groups_;
   std::vector<PlayerGroups::Member> rows_;
 };

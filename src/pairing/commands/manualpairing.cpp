@@ -16,8 +16,8 @@
 
 namespace norv {
 
-ManualPairing::ManualPairing(ManualPairingMode mode) : mode_(mode) {
-  Tournament& t = theTournament;
+ManualPairing::ManualPairing(Tournament& t, const PlayerTable& players, ManualPairingMode mode)
+    : tournament_(t), table_(players), mode_(mode) {
   round_ = t.currentRound;
   players_ = std::clamp(t.numplayers, 0, kMaxPlayerId);
   PreparePairingData(Context(), mode_ == ManualPairingMode::CurrentRound ? round_ - 1 : round_);
@@ -34,13 +34,13 @@ void ManualPairing::StartLists(bool loadForm) {
   availability_.assign(players_ + 1, kAbsent);
   availability_[0] = kToPair;  // the BYE
   for (int id = 1; id <= players_; ++id) {
-    if (thePlayers[id].status != Availability::Available) continue;
+    if (table_[id].status != Availability::Available) continue;
     availability_[id] = kToPair;
     rows_.push_back({id, loadForm});
   }
 }
 
-PairingContext ManualPairing::Context() const { return {theTournament, thePlayers, *fields_}; }
+PairingContext ManualPairing::Context() const { return {tournament_, table_, *fields_}; }
 
 const PairingRow& ManualPairing::Row(int id) const {
   return (*fields_)[std::clamp(id, 0, kMaxPlayerId)];
@@ -136,7 +136,7 @@ int ManualPairing::MovePair(int row, int step) {
 
 bool ManualPairing::LoadPairs(const std::string& path) {
   std::vector<ManPair> read;
-  switch (ManFile::Read(path, players_, theTournament.MaxBoard(), read)) {
+  switch (ManFile::Read(path, players_, tournament_.MaxBoard(), read)) {
     case ManFile::ReadResult::Missing:
     case ManFile::ReadResult::Invalid:  // refused with its message
       return false;
@@ -147,7 +147,7 @@ bool ManualPairing::LoadPairs(const std::string& path) {
       break;
   }
   // Only the players the dialog may pair: the counts stay true.
-  if (const std::string problem = UnavailablePlayerIn(thePlayers, read); !problem.empty()) {
+  if (const std::string problem = UnavailablePlayerIn(table_, read); !problem.empty()) {
     ManFile::ShowRefusal(path, problem);
     return false;
   }
@@ -168,7 +168,7 @@ bool ManualPairing::Done(bool keepColours) {
   if (Remaining() > 0) return Refuse("You must pair all the available players");
   // A round of no board could never get its results.
   if (pairs_.empty()) return Refuse("No player is available: there is no pair to store");
-  Tournament& t = theTournament;
+  Tournament& t = tournament_;
   int round = round_;
   if (mode_ == ManualPairingMode::NextRound) {
     if (round + 1 > t.MaxRound()) return false;
@@ -178,7 +178,7 @@ bool ManualPairing::Done(bool keepColours) {
     t.currentRound = round;
   }
   StorePairsOfRound(t, round, pairs_);
-  RecordHalfPointByes(t, HalfPointByeIds(thePlayers, t.numplayers), round);
+  RecordHalfPointByes(t, HalfPointByeIds(table_, t.numplayers), round);
   if (round > 1 && !keepColours) StoreRoundCodes(t, round, AllocateColors(Context(), round));
   return true;
 }
@@ -188,7 +188,7 @@ std::string ManualPairing::PairIdsText(const ManPair& pair) {
 }
 
 std::string ManualPairing::PlayerCellText(int id) const {
-  const PlayerRecord& p = thePlayers[std::clamp(id, 0, kMaxPlayerId)];
+  const PlayerRecord& p = table_[std::clamp(id, 0, kMaxPlayerId)];
   return StrFormat("%-15.15s (%4.1f)", p.name.c_str(), Points(id));
 }
 

@@ -12,6 +12,9 @@
 
 namespace norv {
 
+class Tournament;
+struct PlayerTable;
+
 // One row of the players still to pair.
 struct ManualPlayerRow {
   int id = 0;
@@ -30,7 +33,8 @@ class ManualPairing {
   // Prepares the pairing's table of the players for the round being built and
   // lists the available players by its points; in CurrentRound the round's own
   // "pairs<round>.man" is loaded.
-  explicit ManualPairing(ManualPairingMode mode);
+  // Done stores the round into `t`.
+  ManualPairing(Tournament& t, const PlayerTable& players, ManualPairingMode mode);
 
   const std::vector<ManPair>& Pairs() const { return pairs_; }
   // The players still to pair, in the list's order.
@@ -88,6 +92,8 @@ class ManualPairing {
   PairingContext Context() const;
   const PairingRow& Row(int id) const;
 
+  Tournament& tournament_;
+  const PlayerTable& table_;
   ManualPairingMode mode_ = ManualPairingMode::NextRound;
   int round_ = 0;  // currentRound when the dialog opened
   int players_ = 0;

@@ -64,8 +64,7 @@ void PluginList::Remove(int row) {
   rows.erase(rows.begin() + row);
 }
 
-bool PluginList::Done(const std::string& path) const {
-  Tournament& t = theTournament;
+bool PluginList::Done(Tournament& t, const std::string& path) const {
   t.pluginActive = 0;
   for (const PluginRow& r : rows) {
     if (r.status != kActive) continue;

@@ -7,6 +7,8 @@
 
 namespace norv {
 
+class Tournament;
+
 constexpr const char* kPluginListFile = "./plugindata.ini";
 
 struct PluginRow {
@@ -32,10 +34,9 @@ class PluginList {
   void Activate(int row);
   // "Remove engine", after the yes/no question.
   void Remove(int row);
-  // "Done": the first active row becomes the tournament's engine (none: no
-  // engine), then the list is written; false, after the message, when it could
-  // not be.
-  [[nodiscard]] bool Done(const std::string& path = kPluginListFile) const;
+  // "Done": the first active row becomes the engine of `t` (none: no engine),
+  // then the list is written; false, after the message, when it could not be.
+  [[nodiscard]] bool Done(Tournament& t, const std::string& path = kPluginListFile) const;
   // The row of a pairing name, -1 when none.
   int Find(const std::string& name) const;
 };

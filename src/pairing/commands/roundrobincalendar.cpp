@@ -9,17 +9,17 @@
 
 namespace norv {
 
-std::string WriteRoundRobinCalendarFile() {
-  if (!theTournament.isClosed) {
+std::string WriteRoundRobinCalendarFile(const Tournament& t, const PlayerTable& players) {
+  if (!t.isClosed) {
     Dialogs().Exclamation(Tr("Option available after the closure&of the registration"));
     return "";
   }
-  if (theTournament.isSwissLayout) {
+  if (t.isSwissLayout) {
     Dialogs().Exclamation(Tr("Option available only for Round Robin system!"));
     return "";
   }
-  const std::string path = RoundRobinCalendarPath(theTournament);
-  if (!WriteRoundRobinCalendar(theTournament, thePlayers)) {
+  const std::string path = RoundRobinCalendarPath(t);
+  if (!WriteRoundRobinCalendar(t, players)) {
     Dialogs().Exclamation(Tr("Cannot write the file") + "&" + EscapeQtf(path));
     return "";
   }

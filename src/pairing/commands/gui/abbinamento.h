@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <vector>
 
+#include "core/playertable.h"
+#include "core/tournament.h"
 #include "pairing/commands/boardexchange.h"
 
 class QLabel;
@@ -29,7 +31,7 @@ class Abbinamento : public QDialog {
   // "Cancel" and the close box ask before the changes are lost.
   void reject() override;
 
-  BoardExchange exchange;
+  BoardExchange exchange{theTournament, thePlayers};
   std::vector<ColoredRow*> rows;  // board i in rows[i - 1]
 
   QScrollArea* scrollarea = nullptr;

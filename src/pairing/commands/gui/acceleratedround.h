@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QPoint>
 
+#include "core/playertable.h"
+#include "core/tournament.h"
 #include "pairing/commands/acceleratedgroups.h"
 
 class QCheckBox;
@@ -32,7 +34,7 @@ class AcceleratedRound : public QDialog {
   // Stores the values and closes; a refused value keeps the dialog open.
   void Done();
 
-  AcceleratedGroups groups;
+  AcceleratedGroups groups{theTournament, thePlayers};
 
   QTableWidget* arr = nullptr;
   QLineEdit* edit1 = nullptr;  // RtgH

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <array>
 
+#include "core/playertable.h"
+#include "core/tournament.h"
 #include "pairing/commands/groupassignment.h"
 
 class QGroupBox;
@@ -31,7 +33,7 @@ class Groups : public QDialog {
   // Writes "groups.txt" and closes; a file that cannot be written keeps it open.
   void Done();
 
-  GroupAssignment assignment;
+  GroupAssignment assignment{theTournament, thePlayers};
 
   QTableWidget* arr = nullptr;
   QGroupBox* dv___1 = nullptr;

@@ -78,7 +78,7 @@ std::vector<ManualPlayerRow> EveryPlayerToPair() {
 }  // namespace
 
 ManualPairingDlg::ManualPairingDlg(ManualPairingMode mode, QWidget* parent)
-    : QDialog(parent), pairing(mode) {
+    : QDialog(parent), pairing(theTournament, thePlayers, mode) {
   setObjectName(QStringLiteral("ManualPairingDlg"));
   setWindowTitle(Qtr("Manual Pairing"));
   resize(708, 428);

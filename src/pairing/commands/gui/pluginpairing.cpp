@@ -120,7 +120,7 @@ void PluginPairing::RemoveEngine() {
 }
 
 void PluginPairing::Done() {
-  if (list_.Done()) accept();
+  if (list_.Done(theTournament)) accept();
 }
 
 }  // namespace norv
