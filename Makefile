@@ -64,6 +64,7 @@ fuzz: deps
 # own folder; any report fails the test that caused it. Not part of `make test`.
 # -O1 and line tables only: the program's code compiles in half the time, the
 # reports still name their lines; each test gets three times its usual time limit.
+# Without NDEBUG: the assertions of the invariants the code relies on stay on.
 # Only what the tests run is built (not the program nor the link checks).
 # Built by clang with warnings as errors: the one build of the logic, the
 # widgets and the tests by the second compiler, which finds warnings GCC does not.
@@ -74,7 +75,7 @@ sanitize: deps
 	  ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++$$' build-sanitize/CMakeCache.txt; then \
 	  rm -rf build-sanitize; fi
 	cmake -S . -B build-sanitize -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DNORV_SANITIZE=ON -DNORV_TEST_TIMEOUT=360 \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DNORV_SANITIZE=ON -DNORV_TEST_TIMEOUT=360 \
 	  -DNORV_WARNINGS_AS_ERRORS=ON
 	cmake --build build-sanitize -j $(JOBS) --target test_programs
 	cd build-sanitize && QT_QPA_PLATFORM=offscreen \
