@@ -4,7 +4,7 @@ JOBS  ?= $(shell nproc)
 # Extra options of the first configuration of $(BUILD), e.g. -DNORV_WARNINGS_AS_ERRORS=ON.
 CMAKE_FLAGS ?=
 
-.PHONY: all deps deps-run build run test bench fuzz sanitize clean
+.PHONY: all deps deps-run build run test bench fuzz sanitize format-check clean
 
 all: build
 
@@ -59,6 +59,10 @@ fuzz: deps
 	    -artifact_prefix=build-fuzz/findings/$$name- -print_final_stats=1 || failed="$$failed $$name"; \
 	done; \
 	if [ -n "$$failed" ]; then echo "fuzz: findings of$$failed in build-fuzz/findings/"; exit 1; fi
+
+# Every source kept in the repository's .clang-format; `clang-format -i` mends a file.
+format-check: deps
+	git ls-files '*.cpp' '*.h' '*.inc' | xargs clang-format --dry-run --Werror
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer in its
 # own folder; any report fails the test that caused it. Not part of `make test`.

@@ -24,7 +24,7 @@ namespace {
 constexpr int kGm = CodeOf(PlayerTitle::Gm), kWgm = CodeOf(PlayerTitle::Wgm),
               kIm = CodeOf(PlayerTitle::Im), kWim = CodeOf(PlayerTitle::Wim),
               kFm = CodeOf(PlayerTitle::Fm), kWfm = CodeOf(PlayerTitle::Wfm);
-constexpr int kLowestTitled = kWim;         // titled opponents: WIM and above
+constexpr int kLowestTitled = kWim;       // titled opponents: WIM and above
 constexpr int kHighestWithoutTitle = 10;  // shown as "-" in the table of games
 
 // One played game of the applicant.

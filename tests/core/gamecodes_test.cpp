@@ -109,11 +109,25 @@ TEST_F(GameCodesTest, SplitDateNumber) {
 
 TEST_F(GameCodesTest, RoundToIntRoundsTwice) {
   const std::pair<double, int> cases[] = {
-      {2.46, 3},        {2.44, 2},         {1.45, 1},   {2.45, 3},    {1999.96, 2000},
-      {0.0, 0},         {0.5, 1},          {0.49, 1},   {0.44, 0},    {9999.9, 10000},
-      {10000.0, 10000}, {12345.67, 12345}, {-2.46, -3}, {-12.7, -13}, {-2.44, -2},
+      {2.46, 3},
+      {2.44, 2},
+      {1.45, 1},
+      {2.45, 3},
+      {1999.96, 2000},
+      {0.0, 0},
+      {0.5, 1},
+      {0.49, 1},
+      {0.44, 0},
+      {9999.9, 10000},
+      {10000.0, 10000},
+      {12345.67, 12345},
+      {-2.46, -3},
+      {-12.7, -13},
+      {-2.44, -2},
       // Beyond int (an average of ratings a file may hold): held at its ends.
-      {1e12, INT_MAX},  {-1e12, -INT_MAX}, {double{INT_MIN}, -INT_MAX},
+      {1e12, INT_MAX},
+      {-1e12, -INT_MAX},
+      {double{INT_MIN}, -INT_MAX},
   };
   for (const auto& [value, expected] : cases) EXPECT_EQ(RoundToInt(value), expected) << value;
 }

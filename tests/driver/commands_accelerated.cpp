@@ -5,8 +5,8 @@
 #include <ostream>
 
 #include "core/format.h"
-#include "core/textutil.h"
 #include "core/playerrecord.h"
+#include "core/textutil.h"
 #include "core/tournament.h"
 #include "driver/driver.h"
 #include "driver/driverlifecycle.h"

@@ -4,8 +4,8 @@
 #include <ostream>
 
 #include "core/format.h"
-#include "core/textutil.h"
 #include "core/playerrecord.h"
+#include "core/textutil.h"
 #include "core/tournament.h"
 #include "driver/driver.h"
 #include "pairing/commands/groupassignment.h"

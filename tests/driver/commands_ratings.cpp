@@ -2,12 +2,12 @@
 // certificate, as Rating Report > FIDE gives them.
 #include <ostream>
 
+#include "commands/fidereportcommands.h"
 #include "core/format.h"
 #include "core/paths.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "driver/driver.h"
-#include "commands/fidereportcommands.h"
 #include "results/normcertificate.h"
 
 namespace norv {

@@ -3,12 +3,12 @@
 // then shows.
 #include <ostream>
 
+#include "commands/standingcommands.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "driver/driver.h"
 #include "results/groupranking.h"
 #include "results/hortprizes.h"
-#include "commands/standingcommands.h"
 
 namespace norv {
 

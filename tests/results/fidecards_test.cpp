@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
+#include "commands/fidereportcommands.h"
 #include "core/escape.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "commands/fidereportcommands.h"
 #include "results/resultstesthelpers.h"
 #include "results/tournamentfidecards.h"
 #include "support/norvtest.h"

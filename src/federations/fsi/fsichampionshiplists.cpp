@@ -10,8 +10,8 @@
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/userdialogs.h"
-#include "federations/fsi/fsiregions.h"
 #include "federations/fsi/fsilistedplayers.h"
+#include "federations/fsi/fsiregions.h"
 
 namespace norv {
 

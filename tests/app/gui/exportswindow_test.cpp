@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/gui/newtournamentdlg.h"
 #include "app/gui/norvmain.h"
 #include "core/dateformat.h"
 #include "core/gui/droplist.h"
-#include "app/gui/newtournamentdlg.h"
 #include "core/textutil.h"
 #include "players/gui/norvtab1.h"
 #include "players/playerregistration.h"

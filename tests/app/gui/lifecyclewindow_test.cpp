@@ -15,10 +15,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/gui/norvmain.h"
-#include "core/dateformat.h"
 #include "app/gui/memo.h"
 #include "app/gui/newtournamentdlg.h"
+#include "app/gui/norvmain.h"
+#include "core/dateformat.h"
 #include "core/gui/norv5img.h"
 #include "core/textutil.h"
 #include "core/tournament.h"

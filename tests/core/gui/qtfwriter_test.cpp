@@ -109,13 +109,10 @@ TEST(QtfWriterTest, WritesTheHeaderOfTheDefaultStyle) {
 TEST(QtfWriterTest, WhatItWritesWritesTheSameAgain) {
   const std::string inputs[] = {
       "[2 N[** M]]",  // bold set twice over: a format of its own, the same codes
-      std::string("[2 \x01\0", 5),
-      std::string("`\xC3\0", 3),
-      "{{1:1 a::[* b]::[* c]}}",
+      std::string("[2 \x01\0", 5), std::string("`\xC3\0", 3), "{{1:1 a::[* b]::[* c]}}",
       // Paragraph formats in a cell that a span covers, closed or not.
-      "{{7:1-1::[b4",
-      "{{7:1-1 a::[b4 x]}}",
-      "{{1:1:9-1::-1",  // a covered cell with a span of its own
+      "{{7:1-1::[b4", "{{7:1-1 a::[b4 x]}}",
+      "{{1:1:9-1::-1",          // a covered cell with a span of its own
       "{{1:1:1::::|2::-2[3 &",  // a span into a cell that the span above covers
   };
   for (const std::string& qtf : inputs) {

@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "commands/fsireportcommands.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "federations/fsi/fsielovariationpage.h"
 #include "federations/fsi/fsimasternorm.h"
-#include "commands/fsireportcommands.h"
 #include "federations/fsi/fsitournament.h"
 #include "support/norvtest.h"
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <thread>
 
+#include "commands/fsireportcommands.h"
 #include "core/escape.h"
 #include "core/playerrecord.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "federations/fsi/fsimemberdownload.h"
 #include "federations/fsi/fsimemberlist.h"
-#include "commands/fsireportcommands.h"
 #include "federations/fsi/fsitournament.h"
 #include "support/endlesshttpserver.h"
 #include "support/httptestserver.h"

@@ -19,9 +19,9 @@
 #include <functional>
 #include <string>
 
+#include "app/gui/newtournamentdlg.h"
 #include "core/gui/dropdate.h"
 #include "core/gui/droplist.h"
-#include "app/gui/newtournamentdlg.h"
 
 namespace norv {
 
