@@ -138,7 +138,7 @@ bool ExchangeBoardColors(int round, int board) {
 }
 
 bool ApplyCrossTableEdit(CrossTableEdit& edit, const CrossTableFields& fields) {
-  if (!edit.Apply(theTournament, fields)) return false;
+  if (!Show(edit.Apply(theTournament, fields))) return false;
   // Only the rounds whose results are applied count, as in every update.
   UpdateStandings(theTournament);
   return true;

@@ -64,7 +64,7 @@ bool RunItem(Tournament& t, PlayerTable& players, StandingItem item) {
     case StandingItem::SortedCrossTable:
       return WriteSortedCrossTable(t, players, t.numplayers);
     case StandingItem::MissingPointScore:
-      return WriteMissingPointScore(t, players);
+      return Show(WriteMissingPointScore(t, players));
     case StandingItem::Federations:
       return WriteFederationRanking(t, players);
     // Rewritten by every standings update.
@@ -73,7 +73,8 @@ bool RunItem(Tournament& t, PlayerTable& players, StandingItem item) {
     // Without the groups there is nothing to rank by; what stands in their
     // place is told by their reader.
     case StandingItem::Groups:
-      if (PlayerGroups::FileExists(t.tournamentFolder)) return WriteGroupStandings(t, players);
+      if (PlayerGroups::FileExists(t.tournamentFolder))
+        return Show(WriteGroupStandings(t, players));
       return Present(t, PlayerGroups::kFileName);  // nothing there: told as not found
     default:
       return true;  // the dialogs do their own work

@@ -34,4 +34,18 @@ bool Refuse(const std::string& text) {
   return false;
 }
 
+bool Show(const Outcome& outcome) {
+  switch (outcome.box) {
+    case OutcomeBox::None:
+      break;
+    case OutcomeBox::Exclamation:
+      Dialogs().Exclamation(outcome.text);
+      break;
+    case OutcomeBox::Information:
+      Dialogs().Information(outcome.text);
+      break;
+  }
+  return outcome.done;
+}
+
 }  // namespace norv

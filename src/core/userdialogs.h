@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
+
 namespace norv {
 
 class UserDialogs {
@@ -35,5 +37,8 @@ void SetDialogs(UserDialogs* dialogs);
 // Tells a refused command's message, translated, in an exclamation box; always
 // false, for the command to return.
 bool Refuse(const std::string& text);
+// Shows an outcome's message in its box (nothing when it has none); gives
+// whether it was done, for the caller to go on or stop.
+bool Show(const Outcome& outcome);
 
 }  // namespace norv

@@ -11,7 +11,7 @@
 #include "core/playerrecord.h"
 #include "core/reportfiles.h"
 #include "core/textutil.h"
-#include "core/userdialogs.h"
+#include "core/translation.h"
 #include "outputs/countrynametable.h"
 #include "players/federationflag.h"
 
@@ -107,10 +107,7 @@ std::string CountryName(const std::string& code, const std::string& fallbackCode
 }
 
 std::string WriteBadges(const Tournament& t, const char* name, const std::string& qtf) {
-  if (!ReportFiles::FolderReady(t.tournamentFolder)) {
-    (void)Refuse("Option available with a running tournament");
-    return "";
-  }
+  if (!CheckBadges(t).done) return "";
   const std::string path = t.tournamentFolder + name;
   ReportFiles files;
   files.Write(path, qtf, Durability::Output);
@@ -118,6 +115,11 @@ std::string WriteBadges(const Tournament& t, const char* name, const std::string
 }
 
 }  // namespace
+
+Outcome CheckBadges(const Tournament& t) {
+  if (ReportFiles::FolderReady(t.tournamentFolder)) return Outcome::Done();
+  return Outcome::Refused(Tr("Option available with a running tournament"));
+}
 
 std::string SmallBadgesQtf(const Tournament& t, const PlayerTable& players) {
   FlagObjects flags(kSmallFlag, FlagObject(FlagPath(t.hostfed), kSmallFlag));

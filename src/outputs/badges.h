@@ -8,6 +8,7 @@
 // missing one.
 #include <string>
 
+#include "core/outcome.h"
 #include "core/playertable.h"
 #include "core/tournament.h"
 
@@ -16,8 +17,10 @@ namespace norv {
 std::string SmallBadgesQtf(const Tournament& t, const PlayerTable& players);
 std::string LargeBadgesQtf(const Tournament& t, const PlayerTable& players);
 
-// Write the document and give its path. "" after a message when no tournament
-// is open or the file could not be written.
+// Asked before the badges are written: refused when no tournament is open.
+Outcome CheckBadges(const Tournament& t);
+// Write the document and give its path. "" when CheckBadges refused, or after a
+// message when the file could not be written.
 [[nodiscard]] std::string WriteSmallBadges(const Tournament& t, const PlayerTable& players);
 // Recomputes the title code of every player of `players` first.
 [[nodiscard]] std::string WriteLargeBadges(const Tournament& t, PlayerTable& players);

@@ -12,7 +12,6 @@
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/translation.h"
-#include "core/userdialogs.h"
 #include "players/federationflag.h"
 
 namespace norv {
@@ -85,7 +84,7 @@ void FtpWebSite::GenerateLocalSite(Tournament& t, const PlayerTable& players) {
   for (int id = 1; id <= count; ++id) CopyFederationFlag(players[static_cast<size_t>(id)].country);
 }
 
-bool FtpWebSite::PrepareUpload(const Tournament& t, FtpUploadJob& job) const {
+Outcome FtpWebSite::PrepareUpload(const Tournament& t, FtpUploadJob& job) const {
   (void)SaveSettings(t);  // told already; the upload needs no settings file
   job = FtpUploadJob{};
   job.host = host;
@@ -96,32 +95,34 @@ bool FtpWebSite::PrepareUpload(const Tournament& t, FtpUploadJob& job) const {
   job.siteFolder = "www" + t.fileName;
   job.pages = FilesOf(t.webFolder);
   job.flags = FilesOf(t.webFlagFolder);
-  if (!job.pages.empty()) return true;
-  return Refuse("There is nothing to publish!");
+  if (!job.pages.empty()) return Outcome::Done();
+  return Outcome::Refused(Tr("There is nothing to publish!"));
 }
 
-void FtpWebSite::ReportUpload(const FtpUploadResult& result) {
+Outcome FtpWebSite::UploadOutcome(const FtpUploadResult& result) {
   const std::string sent = Tr("Files sent: ") + std::to_string(result.filesSent);
   switch (result.status) {
     case FtpUploadStatus::Done:
-      return;
+      break;
     case FtpUploadStatus::Cancelled:
-      return Dialogs().Information(Tr("Upload cancelled") + "&" + sent);
+      return Outcome::Notice(Tr("Upload cancelled") + "&" + sent);
     case FtpUploadStatus::ConnectFailed:
-      return Dialogs().Exclamation("Unable to connect!&" + EscapeQtf(result.error));
+      return Outcome::Refused("Unable to connect!&" + EscapeQtf(result.error));
     case FtpUploadStatus::RemoteFolderFailed:
-      return Dialogs().Exclamation(Tr("Unable to enter in the specified folder"));
+      return Outcome::Refused(Tr("Unable to enter in the specified folder"));
     case FtpUploadStatus::TournamentFolderFailed:
-      return Dialogs().Exclamation(Tr("Unable to enter in the tournament folder"));
+      return Outcome::Refused(Tr("Unable to enter in the tournament folder"));
     case FtpUploadStatus::FileFailed:
-      return Dialogs().Exclamation(Tr("FTP error (file upload): ") + EscapeQtf(result.error));
+      return Outcome::Refused(Tr("FTP error (file upload): ") + EscapeQtf(result.error));
   }
+  return Outcome::Done();
 }
 
-void FtpWebSite::Publish(const Tournament& t, FtpUploader& uploader,
-                         FtpUploadProgress& progress) const {
+Outcome FtpWebSite::Publish(const Tournament& t, FtpUploader& uploader,
+                            FtpUploadProgress& progress) const {
   FtpUploadJob job;
-  if (PrepareUpload(t, job)) ReportUpload(uploader.Upload(job, progress));
+  if (Outcome ready = PrepareUpload(t, job); !ready.done) return ready;
+  return UploadOutcome(uploader.Upload(job, progress));
 }
 
 }  // namespace norv

@@ -4,6 +4,7 @@
 // its upload. The password is never kept in any file.
 #include <string>
 
+#include "core/outcome.h"
 #include "core/playertable.h"
 #include "outputs/ftpuploader.h"
 
@@ -28,14 +29,14 @@ class FtpWebSite {
   void GenerateLocalSite(Tournament& t, const PlayerTable& players);
 
   // "Publish" up to the transfer: saves the settings and gathers the files of
-  // the site and of its flag folder. False, after "There is nothing to
-  // publish!", when the site holds no file.
-  [[nodiscard]] bool PrepareUpload(const Tournament& t, FtpUploadJob& job) const;
-  // The message that ends an upload short: its failure, or the count of files
-  // sent before a cancel. A complete upload ends without one.
-  static void ReportUpload(const FtpUploadResult& result);
-  // The whole of "Publish", on the calling thread.
-  void Publish(const Tournament& t, FtpUploader& uploader, FtpUploadProgress& progress) const;
+  // the site and of its flag folder. Refused with "There is nothing to publish!"
+  // when the site holds no file.
+  Outcome PrepareUpload(const Tournament& t, FtpUploadJob& job) const;
+  // How an upload ended: refused with its failure, or a notice of the count of
+  // files sent before a cancel. A complete upload is done without a message.
+  static Outcome UploadOutcome(const FtpUploadResult& result);
+  // The whole of "Publish", on the calling thread: what ended it.
+  Outcome Publish(const Tournament& t, FtpUploader& uploader, FtpUploadProgress& progress) const;
 
   std::string host;
   std::string user;

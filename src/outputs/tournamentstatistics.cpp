@@ -13,7 +13,7 @@
 #include "core/reportfooter.h"
 #include "core/systemnames.h"
 #include "core/tournament.h"
-#include "core/userdialogs.h"
+#include "core/translation.h"
 
 namespace norv {
 
@@ -193,11 +193,13 @@ bool WriteStatistics(const Tournament& t, const PlayerTable& players) {
   return written;
 }
 
+Outcome CheckStatistics(const Tournament& t) {
+  if (t.isClosed) return Outcome::Done();
+  return Outcome::Refused(Tr("Option available after the closure&of the registration"));
+}
+
 std::string WriteStatisticsFile(const Tournament& t, const PlayerTable& players) {
-  if (!t.isClosed) {
-    (void)Refuse("Option available after the closure&of the registration");
-    return "";
-  }
+  if (!CheckStatistics(t).done) return "";
   // A text that could not be written is not shown: an earlier one would pass
   // for the figures of now.
   if (!WriteStatistics(t, players)) return "";

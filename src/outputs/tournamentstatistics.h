@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/outcome.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/tournamentheader.h"
@@ -39,10 +40,12 @@ struct TournamentStatistics {
 TournamentStatistics CountTournamentStatistics(const TournamentHeader& header,
                                                const PlayerTable& players);
 
-// The FIDE menu's "Statistics" without its widgets: refuses before the
-// registration is closed; otherwise writes "tourstat.txt" and "tourstat.html"
-// and gives the text file's path for the output tab to show; "" when refused or
-// when the text could not be written.
+// The FIDE menu's "Statistics" without its widgets, asked first: refused before
+// the registration is closed.
+Outcome CheckStatistics(const Tournament& t);
+// Then writes "tourstat.txt" and "tourstat.html" and gives the text file's path
+// for the output tab to show; "" when CheckStatistics refused or when the text
+// could not be written.
 [[nodiscard]] std::string WriteStatisticsFile(const Tournament& t, const PlayerTable& players);
 
 // "tourstat.txt" in the tournament folder, then the site's "tourstat.html" (left

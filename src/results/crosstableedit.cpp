@@ -6,7 +6,7 @@
 #include "core/playerrecord.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
-#include "core/userdialogs.h"
+#include "core/translation.h"
 #include "results/roundaccess.h"
 
 namespace norv {
@@ -83,23 +83,24 @@ std::string CrossTableEdit::PlayerLabel(const PlayerTable& players) const {
   return std::to_string(player_) + " " + (known ? players[player_].name : std::string());
 }
 
-bool CrossTableEdit::RoundInRange(const Tournament& t, const std::string& text, int& round) {
+Outcome CrossTableEdit::RoundInRange(const Tournament& t, const std::string& text, int& round) {
   if (ParseIntStrict(text, round) && round >= 1 && round <= std::min(t.currentRound, t.MaxRound()))
-    return true;
-  return Refuse("Round out of range");
+    return Outcome::Done();
+  return Outcome::Refused(Tr("Round out of range"));
 }
 
-bool CrossTableEdit::ValidOpponent(const Tournament& t, const std::string& text,
-                                   int& opponent) const {
+Outcome CrossTableEdit::ValidOpponent(const Tournament& t, const std::string& text,
+                                      int& opponent) const {
   opponent = 0;
   const bool number = Trim(text).empty() || ParseIntStrict(text, opponent);
-  if (number && opponent >= 0 && opponent <= LayoutPlayers(t) && opponent != player_) return true;
-  return Refuse("Set a valid opponent for the selected player");
+  if (number && opponent >= 0 && opponent <= LayoutPlayers(t) && opponent != player_)
+    return Outcome::Done();
+  return Outcome::Refused(Tr("Set a valid opponent for the selected player"));
 }
 
-bool CrossTableEdit::ShowRound(const Tournament& t, CrossTableFields& fields) {
+Outcome CrossTableEdit::ShowRound(const Tournament& t, CrossTableFields& fields) {
   int round = 0;
-  if (!RoundInRange(t, fields.round, round)) return false;
+  if (Outcome inRange = RoundInRange(t, fields.round, round); !inRange.done) return inRange;
   const int opponent = t.Opponent(player_, round);
   const int colour = t.Color(player_, round);
   const int result = t.Result(player_, round);
@@ -114,7 +115,7 @@ bool CrossTableEdit::ShowRound(const Tournament& t, CrossTableFields& fields) {
   shownRound_ = round;
   shownOpponent_ = opponent;
   shownResult_ = fields.result;
-  return true;
+  return Outcome::Done();
 }
 
 int CrossTableEdit::ResultCode(const Tournament& t, const CrossTableFields& fields, int round,
@@ -126,11 +127,11 @@ int CrossTableEdit::ResultCode(const Tournament& t, const CrossTableFields& fiel
   return asShown ? stored : ChosenCode(fields.result, opponent);
 }
 
-bool CrossTableEdit::Apply(Tournament& t, const CrossTableFields& fields) {
-  if (player_ < 1 || player_ > LayoutPlayers(t)) return false;  // built for no player
+Outcome CrossTableEdit::Apply(Tournament& t, const CrossTableFields& fields) {
+  if (player_ < 1 || player_ > LayoutPlayers(t)) return Outcome::Failed();  // built for no player
   int round = 0, opponent = 0;
-  if (!RoundInRange(t, fields.round, round) || !ValidOpponent(t, fields.opponent, opponent))
-    return false;
+  if (Outcome inRange = RoundInRange(t, fields.round, round); !inRange.done) return inRange;
+  if (Outcome valid = ValidOpponent(t, fields.opponent, opponent); !valid.done) return valid;
   int result = 0, colour = 0;
   if (fields.result == kNull) {
     opponent = 0;  // an unplayed round: no opponent, no colour, no result
@@ -141,7 +142,7 @@ bool CrossTableEdit::Apply(Tournament& t, const CrossTableFields& fields) {
   t.SetOpponent(player_, round, opponent);
   t.SetColor(player_, round, colour);
   t.SetResult(player_, round, result);
-  return true;
+  return Outcome::Done();
 }
 
 }  // namespace norv

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/outcome.h"
 #include "core/playertable.h"
 #include "core/tournament.h"
 
@@ -34,20 +35,19 @@ class CrossTableEdit {
   // The id, a blank and the player's name.
   std::string PlayerLabel(const PlayerTable& players) const;
 
-  // Loads the entries of the round in `fields.round` into the other fields; false
-  // after "Round out of range", the fields left as they were.
-  [[nodiscard]] bool ShowRound(const Tournament& t, CrossTableFields& fields);
+  // Loads the entries of the round in `fields.round` into the other fields; refused
+  // with "Round out of range", the fields left as they were.
+  Outcome ShowRound(const Tournament& t, CrossTableFields& fields);
   // "Ok": checks the round and the opponent and writes the player's entries of
-  // the round. False after its message, nothing changed.
+  // the round. Refused with its message, nothing changed.
   // A result and an opponent left as shown keep the round's stored code, so "Ok"
   // without a change changes nothing; a result picked on purpose, even the one
   // shown (a "0" over a forfeit loss), writes the code of the choice.
-  [[nodiscard]] bool Apply(Tournament& t, const CrossTableFields& fields);
+  Outcome Apply(Tournament& t, const CrossTableFields& fields);
 
  private:
-  [[nodiscard]] static bool RoundInRange(const Tournament& t, const std::string& text, int& round);
-  [[nodiscard]] bool ValidOpponent(const Tournament& t, const std::string& text,
-                                   int& opponent) const;
+  static Outcome RoundInRange(const Tournament& t, const std::string& text, int& round);
+  Outcome ValidOpponent(const Tournament& t, const std::string& text, int& opponent) const;
   int ResultCode(const Tournament& t, const CrossTableFields& fields, int round,
                  int opponent) const;
 

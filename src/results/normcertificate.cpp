@@ -10,7 +10,6 @@
 #include "core/reportfiles.h"
 #include "core/textutil.h"
 #include "core/translation.h"
-#include "core/userdialogs.h"
 #include "results/ratingtables.h"
 #include "results/roundaccess.h"
 #include "results/tournamentratings.h"
@@ -219,10 +218,9 @@ int NormTypeFromText(const std::string& text) {
   return static_cast<int>(NormType::WGM);
 }
 
-bool CheckCertificatePlayer(const Tournament& t, int id) {
-  if (id >= 1 && id <= LayoutPlayers(t)) return true;
-  Dialogs().Exclamation("Enter a valid ID for the Player");
-  return false;
+Outcome CheckCertificatePlayer(const Tournament& t, int id) {
+  if (id >= 1 && id <= LayoutPlayers(t)) return Outcome::Done();
+  return Outcome::Refused("Enter a valid ID for the Player");
 }
 
 std::string NormCertificateFileName(int id, int normType) {
@@ -237,23 +235,27 @@ std::string NormCertificateQtf(const Tournament& t, const PlayerTable& players,
   return Document(t, players, request, ComputeFigures(t, players, request));
 }
 
+Outcome CheckNormCertificate(const Tournament& t, const PlayerTable& players,
+                             const NormCertificateRequest& request) {
+  if (!ReportFiles::FolderReady(t.tournamentFolder))
+    return Outcome::Refused(Tr("Option available with a running tournament"));
+  if (Outcome known = CheckCertificatePlayer(t, request.player); !known.done) return known;
+  if (!IsNormType(request.normType)) return Outcome::Failed();
+  const CertificateFigures f = ComputeFigures(t, players, request);
+  if (f.points >= f.required) return Outcome::Done();
+  return Outcome::Warning(StrFormat("The selected player: ID=%d, ", request.player) +
+                          EscapeQtf(players[request.player].name) + " &has NOT achieved the " +
+                          NormNames[request.normType] +
+                          " norm!&Please try another norm or use 'Find Norm' option");
+}
+
 std::string WriteNormCertificate(const Tournament& t, const PlayerTable& players,
                                  const NormCertificateRequest& request) {
-  if (!ReportFiles::FolderReady(t.tournamentFolder)) {
-    Dialogs().Exclamation(Tr("Option available with a running tournament"));
-    return "";
-  }
-  if (!CheckCertificatePlayer(t, request.player) || !IsNormType(request.normType)) return "";
-  const CertificateFigures f = ComputeFigures(t, players, request);
-  const char* norm = NormNames[request.normType];
-  if (f.points < f.required)
-    Dialogs().Exclamation(StrFormat("The selected player: ID=%d, ", request.player) +
-                          EscapeQtf(players[request.player].name) + " &has NOT achieved the " +
-                          norm + " norm!&Please try another norm or use 'Find Norm' option");
+  if (!CheckNormCertificate(t, players, request).done) return "";
   const std::string path =
       t.tournamentFolder + NormCertificateFileName(request.player, request.normType);
   ReportFiles files;
-  files.Write(path, Document(t, players, request, f), Durability::Data);
+  files.Write(path, NormCertificateQtf(t, players, request), Durability::Data);
   return files.Report() ? path : "";
 }
 

@@ -4,6 +4,7 @@
 // prints and signs. The dialogs that ask for it live in results/gui.
 #include <string>
 
+#include "core/outcome.h"
 #include "core/playertable.h"
 #include "core/tournament.h"
 
@@ -18,15 +19,19 @@ struct NormCertificateRequest {
 
 // The norm type a norm's name stands for: "GM", "IM", "WIM", and WGM for any other text.
 int NormTypeFromText(const std::string& text);
-// True for a registered player 1..N; otherwise "Enter a valid ID for the Player" and false.
-[[nodiscard]] bool CheckCertificatePlayer(const Tournament& t, int id);
+// Done for a registered player 1..N; otherwise refused with "Enter a valid ID for the Player".
+Outcome CheckCertificatePlayer(const Tournament& t, int id);
 // "fidenormID=<id>as<norm>.qtf".
 std::string NormCertificateFileName(int id, int normType);
 std::string NormCertificateQtf(const Tournament& t, const PlayerTable& players,
                                const NormCertificateRequest& request);
-// Checks the player, warns when he is short of the norm (the certificate is
-// written all the same) and writes the certificate. Gives its path, or "" after a
-// message when refused or when it could not be written.
+// Asked before the certificate is written: refused without a running tournament
+// or for an unknown player, failed for an unknown norm; done with a warning when
+// the player is short of the norm, for the certificate is written all the same.
+Outcome CheckNormCertificate(const Tournament& t, const PlayerTable& players,
+                             const NormCertificateRequest& request);
+// Writes the certificate that CheckNormCertificate let pass and gives its path; ""
+// when it did not, or after a message when the file could not be written.
 [[nodiscard]] std::string WriteNormCertificate(const Tournament& t, const PlayerTable& players,
                                                const NormCertificateRequest& request);
 

@@ -12,7 +12,6 @@
 #include "core/standingsorder.h"
 #include "core/tournament.h"
 #include "core/translation.h"
-#include "core/userdialogs.h"
 #include "pairing/files/playergroups.h"
 #include "results/reportcolumns.h"
 #include "results/roundaccess.h"
@@ -89,14 +88,13 @@ bool WriteCategoryStandings(const Tournament& t, const PlayerTable& players, int
   return files.Report();
 }
 
-bool WriteGroupStandings(const Tournament& t, PlayerTable& players) {
-  if (!PlayerGroups::FileExists(t.tournamentFolder)) return true;  // no groups: nothing to write
+Outcome WriteGroupStandings(const Tournament& t, PlayerTable& players) {
+  // No groups: nothing to write.
+  if (!PlayerGroups::FileExists(t.tournamentFolder)) return Outcome::Done();
   PlayerGroups groups;
   // Sections of a damaged file would be wrong: the last ranking stays as it was.
-  if (groups.LoadGroups(t.tournamentFolder) == GroupsFileState::Damaged) {
-    Dialogs().Exclamation(groups.Damage());
-    return false;
-  }
+  if (groups.LoadGroups(t.tournamentFolder) == GroupsFileState::Damaged)
+    return Outcome::Refused(groups.Damage());
   groups.AssignGroups(players);
   const std::vector<int> slots = t.FilledTieBreakSlots();
   const std::vector<int> order =
@@ -115,7 +113,7 @@ bool WriteGroupStandings(const Tournament& t, PlayerTable& players) {
                            ReportFooterText();
   ReportFiles files;
   files.Write(t.tournamentFolder + "rankgroup.txt", text, Durability::Output);
-  return files.Report();
+  return files.Report() ? Outcome::Done() : Outcome::Failed();
 }
 
 }  // namespace norv

@@ -10,7 +10,6 @@
 #include "core/standingsorder.h"
 #include "core/tournament.h"
 #include "core/translation.h"
-#include "core/userdialogs.h"
 #include "results/missingpointscore.h"
 #include "results/tournamentresults.h"
 
@@ -54,10 +53,10 @@ std::string MpsRanking(const Tournament& t, const PlayerTable& players,
 
 }  // namespace
 
-bool WriteMissingPointScore(const Tournament& t, PlayerTable& players) {
-  if (!t.isClosed) return Refuse("The tournament is not yet started!");
+Outcome WriteMissingPointScore(const Tournament& t, PlayerTable& players) {
+  if (!t.isClosed) return Outcome::Refused(Tr("The tournament is not yet started!"));
   if (t.numplayers > MissingPointScore::kMaxPlayers)
-    return Refuse("I'm sorry, but I can't process more than 200 players");
+    return Outcome::Refused(Tr("I'm sorry, but I can't process more than 200 players"));
   MissingPointScore mps(t, players, t.numplayers, AppliedRounds(t));
   mps.Run();
   const std::vector<MpsScore>& scores = mps.Scores();
@@ -66,9 +65,8 @@ bool WriteMissingPointScore(const Tournament& t, PlayerTable& players) {
   files.Write(t.tournamentFolder + "mpscorelog.txt", mps.Log(), Durability::Output);
   files.Write(t.tournamentFolder + "mpscore.txt", MpsRanking(t, players, scores),
               Durability::Output);
-  if (!files.Report()) return false;
-  Dialogs().Exclamation(Tr("Done Missing Point Score System"));
-  return true;
+  if (!files.Report()) return Outcome::Failed();
+  return Outcome::Warning(Tr("Done Missing Point Score System"));
 }
 
 }  // namespace norv

@@ -5,6 +5,7 @@
 
 #include "core/paths.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 #include "driver/driver.h"
 #include "outputs/badges.h"
 #include "outputs/tournamentroundoutputs.h"
@@ -44,6 +45,7 @@ NORV_DRIVER_COMMAND("badges", "badges [large]",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
                       const bool large = args.size() == 2 && args[1] == "large";
                       if (args.size() > 2 || (args.size() == 2 && !large)) return false;
+                      if (!Show(CheckBadges(theTournament))) return true;
                       if (large)
                         PrintWritten(ctx.out, WriteLargeBadges(theTournament, thePlayers),
                                      "[ {{10000>1120;", "badges");

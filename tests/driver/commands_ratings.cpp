@@ -7,6 +7,7 @@
 #include "core/paths.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 #include "driver/driver.h"
 #include "results/normcertificate.h"
 
@@ -36,6 +37,8 @@ NORV_DRIVER_COMMAND("certificate", "certificate ID NORM [\"PLACE OF BIRTH\" [\"R
                       const NormCertificateRequest request{id, NormTypeFromText(args[2]),
                                                            args.size() > 3 ? args[3] : "",
                                                            args.size() > 4 ? args[4] : ""};
+                      if (!Show(CheckNormCertificate(theTournament, thePlayers, request)))
+                        return true;
                       const std::string path =
                           WriteNormCertificate(theTournament, thePlayers, request);
                       if (!path.empty())

@@ -76,10 +76,10 @@ void PrintEditorFields(std::ostream& out, const CrossTableFields& f) {
 CrossTableFields OpenEditorAt(CrossTableEdit& edit, const std::string& round, std::ostream& out) {
   CrossTableFields f;
   f.round = std::to_string(theTournament.currentRound);
-  bool shown = edit.ShowRound(theTournament, f);
+  bool shown = Show(edit.ShowRound(theTournament, f));
   if (round != f.round) {
     f.round = round;
-    shown = !round.empty() && edit.ShowRound(theTournament, f);
+    shown = !round.empty() && Show(edit.ShowRound(theTournament, f));
   }
   if (shown) PrintEditorFields(out, f);
   return f;

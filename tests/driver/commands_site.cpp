@@ -4,6 +4,7 @@
 
 #include "core/networkclient.h"
 #include "core/textutil.h"
+#include "core/userdialogs.h"
 #include "driver/driver.h"
 #include "outputs/ftpwebsite.h"
 #include "outputs/tournamentstatistics.h"
@@ -58,7 +59,7 @@ bool RunWww(DriverContext& ctx, const std::vector<std::string>& args) {
     return false;
   FtpUploader uploader;
   PrintedProgress progress(ctx.out);
-  site.Publish(theTournament, uploader, progress);
+  Show(site.Publish(theTournament, uploader, progress));
   return true;
 }
 
@@ -68,6 +69,7 @@ bool RunWww(DriverContext& ctx, const std::vector<std::string>& args) {
 NORV_DRIVER_COMMAND("statistics", "statistics",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
                       if (args.size() != 1) return false;
+                      if (!Show(CheckStatistics(theTournament))) return true;
                       const std::string path = WriteStatisticsFile(theTournament, thePlayers);
                       if (!path.empty()) ctx.out << "output tab: " << path << "\n";
                       return true;

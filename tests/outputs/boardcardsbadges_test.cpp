@@ -227,10 +227,13 @@ TEST_F(BadgesTest, NamesAreCutAndOutsideTextEscaped) {
 TEST_F(BadgesTest, NoTournamentOpenIsRefused) {
   Players(2);
   theTournament.tournamentFolder.clear();
+  const Outcome checked = CheckBadges(theTournament);
+  EXPECT_FALSE(checked.done);
+  EXPECT_EQ(checked.box, OutcomeBox::Exclamation);
+  EXPECT_EQ(checked.text, "Option available with a running tournament");
   EXPECT_EQ(WriteSmallBadges(theTournament, thePlayers), "");
   EXPECT_EQ(WriteLargeBadges(theTournament, thePlayers), "");
-  EXPECT_EQ(MessageTexts(),
-            std::vector<std::string>(2, "Option available with a running tournament"));
+  EXPECT_TRUE(MessageTexts().empty());
   EXPECT_FALSE(fs::exists("badge.qtf"));
 }
 

@@ -76,7 +76,8 @@ class FtpUploadTest : public NorvTest {
     site.port = server.Port();
   }
 
-  void Publish() { site.Publish(theTournament, uploader, progress); }
+  // "Publish", what ended it kept in `ended` for the test to read.
+  void Publish() { ended = site.Publish(theTournament, uploader, progress); }
 
   // The remote copy holds the same bytes as the local file.
   void ExpectSame(const std::string& remote, const std::string& local) {
@@ -87,6 +88,7 @@ class FtpUploadTest : public NorvTest {
   void ExpectNoPasswordShown() {
     for (const std::string& text : MessageTexts())
       EXPECT_EQ(text.find(kPassword), std::string::npos) << text;
+    EXPECT_EQ(ended.text.find(kPassword), std::string::npos) << ended.text;
     const std::string settings = ReadFileText(theTournament.tournamentFolder + "wwwdata.txt");
     EXPECT_FALSE(settings.empty());
     EXPECT_EQ(settings.find(kPassword), std::string::npos);
@@ -96,6 +98,7 @@ class FtpUploadTest : public NorvTest {
   FtpWebSite site;
   FtpUploader uploader;
   RecordedProgress progress;
+  Outcome ended;
 };
 
 }  // namespace
@@ -109,7 +112,9 @@ TEST_F(FtpUploadTest, AFreshRemoteGetsTheSiteAndItsFlagFolder) {
   fs::create_symlink(TempFolder() + "secret.txt", theTournament.webFolder + "secret.html");
   Serve();
   Publish();
-  EXPECT_TRUE(MessageTexts().empty()) << "a complete upload ends without a message";
+  EXPECT_TRUE(ended.done);
+  EXPECT_EQ(ended.box, OutcomeBox::None) << "a complete upload ends without a message";
+  EXPECT_TRUE(MessageTexts().empty());
   const std::string web = theTournament.webFolder;
   for (const char* page : {"index.html", "logo.jpg", "navbar.js"})
     ExpectSame(RemoteSite() + page, web + page);
@@ -129,6 +134,7 @@ TEST_F(FtpUploadTest, ARemoteSiteWithoutFlagFolderGetsOne) {
   WriteBytes(RemoteSite() + "index.html", "old");
   Serve();
   Publish();
+  EXPECT_EQ(ended.box, OutcomeBox::None);
   EXPECT_TRUE(MessageTexts().empty());
   ExpectSame(RemoteSite() + "index.html", theTournament.webFolder + "index.html");
   ExpectSame(RemoteSite() + "flag/ita.png", theTournament.webFlagFolder + "ita.png");
@@ -171,8 +177,10 @@ TEST_F(FtpUploadTest, FailuresEndWithTheirMessageAndKeepWhatWasSent) {
     c.arrange();
     Publish();
     server.Stop();
-    ASSERT_EQ(MessageTexts().size(), 1u);
-    EXPECT_EQ(MessageTexts()[0].rfind(c.message, 0), 0u) << MessageTexts()[0];
+    EXPECT_TRUE(MessageTexts().empty());
+    EXPECT_FALSE(ended.done);
+    EXPECT_EQ(ended.box, OutcomeBox::Exclamation);
+    EXPECT_EQ(ended.text.rfind(c.message, 0), 0u) << ended.text;
     std::vector<std::string> files;
     if (fs::exists(RemoteSite()))
       for (const auto& e : fs::directory_iterator(RemoteSite()))
@@ -190,7 +198,9 @@ TEST_F(FtpUploadTest, ACancelStopsBeforeTheNextFile) {
     if (index == 1) uploader.Cancel();
   };
   Publish();
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>({"Upload cancelled&Files sent: 1"}));
+  EXPECT_EQ(ended.box, OutcomeBox::Information);
+  EXPECT_EQ(ended.text, "Upload cancelled&Files sent: 1");
+  EXPECT_TRUE(MessageTexts().empty());
   ExpectSame(RemoteSite() + "index.html", theTournament.webFolder + "index.html");
   EXPECT_FALSE(fs::exists(RemoteSite() + "logo.jpg"));
   EXPECT_TRUE(fs::is_empty(RemoteSite() + "flag"));
@@ -201,7 +211,10 @@ TEST_F(FtpUploadTest, NothingToPublishSendsNothingButKeepsTheSettings) {
   fs::create_directories(theTournament.webFlagFolder);
   site.host = " ftp.example.org ";  // as typed; never reached
   Publish();
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>({"There is nothing to publish!"}));
+  EXPECT_FALSE(ended.done);
+  EXPECT_EQ(ended.box, OutcomeBox::Exclamation);
+  EXPECT_EQ(ended.text, "There is nothing to publish!");
+  EXPECT_TRUE(MessageTexts().empty());
   EXPECT_EQ(ReadFileText(theTournament.tournamentFolder + "wwwdata.txt"),
             " ftp.example.org \narbiter\nsite\n0\n0\n0\n1\n\n\n");
   EXPECT_TRUE(progress.lines.empty());
@@ -219,9 +232,9 @@ TEST_F(FtpUploadTest, TlsIsUsedWhenTheServerOffersIt) {
   if (std::system(make.c_str()) != 0) GTEST_SKIP() << "openssl cannot make a certificate";
   Serve({"--tls", cert});
   Publish();
-  ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_EQ(MessageTexts()[0].rfind("Unable to connect!", 0), 0u);
-  EXPECT_NE(MessageTexts()[0].find("certificate"), std::string::npos) << MessageTexts()[0];
+  EXPECT_FALSE(ended.done);
+  EXPECT_EQ(ended.text.rfind("Unable to connect!", 0), 0u);
+  EXPECT_NE(ended.text.find("certificate"), std::string::npos) << ended.text;
   const std::string log = ReadFileText(TempFolder() + "ftp.log");
   EXPECT_EQ(log.find("USER"), std::string::npos) << log;
   EXPECT_FALSE(fs::exists(RemoteSite()));

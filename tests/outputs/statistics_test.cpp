@@ -134,6 +134,19 @@ TEST_F(StatisticsTest, UnnamedSystemsAndTheMissingPointScoreAddNothing) {
   }
 }
 
+TEST_F(StatisticsTest, RefusedWhileTheRegistrationIsOpen) {
+  theTournament.tournamentFolder = TempFolder();
+  theTournament.isClosed = 0;
+  const Outcome checked = CheckStatistics(theTournament);
+  EXPECT_FALSE(checked.done);
+  EXPECT_EQ(checked.box, OutcomeBox::Exclamation);
+  EXPECT_EQ(checked.text, "Option available after the closure&of the registration");
+  EXPECT_EQ(WriteStatisticsFile(theTournament, thePlayers), "");
+  EXPECT_FALSE(fs::exists(TempFolder() + "tourstat.txt"));
+  theTournament.isClosed = 1;
+  EXPECT_TRUE(CheckStatistics(theTournament).done);
+}
+
 TEST_F(StatisticsTest, WithoutASiteTheTextIsWrittenAlone) {
   theTournament.tournamentFolder = TempFolder();
   theTournament.webFolder = TempFolder() + "wwwgone/";

@@ -60,7 +60,7 @@ class CrossTableEditTest : public NorvTest {
     CrossTableEdit edit(player);
     CrossTableFields f;
     f.round = std::to_string(round);
-    if (!edit.ShowRound(theTournament, f)) return false;
+    if (!edit.ShowRound(theTournament, f).done) return false;
     change(f);
     return ApplyCrossTableEdit(edit, f);
   }
@@ -94,7 +94,7 @@ TEST_F(CrossTableEditTest, EachRoundShowsItsRealEntriesAndOkWithoutAChangeKeepsT
     CrossTableEdit edit(1);
     CrossTableFields f;
     f.round = "2";
-    ASSERT_TRUE(edit.ShowRound(theTournament, f));
+    ASSERT_TRUE(edit.ShowRound(theTournament, f).done);
     EXPECT_EQ(f.opponent, std::to_string(c.stored.opponent));
     EXPECT_EQ(f.colour, c.colour);
     EXPECT_EQ(f.result, c.result);
@@ -159,11 +159,11 @@ TEST_F(CrossTableEditTest, TheChoicesWriteTheirCodes) {
   CrossTableEdit edit(2);
   CrossTableFields f;
   f.round = "2";
-  EXPECT_TRUE(edit.ShowRound(theTournament, f));
+  EXPECT_TRUE(edit.ShowRound(theTournament, f).done);
   EXPECT_EQ(f.result, "Null");
   EXPECT_EQ(f.colour, "NOCOL");
   SetEntry(2, 2, {4, 0, 8});
-  EXPECT_TRUE(edit.ShowRound(theTournament, f));
+  EXPECT_TRUE(edit.ShowRound(theTournament, f).done);
   EXPECT_EQ(f.colour, "NO TB");
 }
 
@@ -183,7 +183,10 @@ TEST_F(CrossTableEditTest, BadRoundsAndOpponentsAreRefusedAndChangeNothing) {
   for (const char* round : {"0", "4", "", "x"}) {
     CrossTableEdit edit(2);
     CrossTableFields f{round, "3", "1", "White"};
-    EXPECT_FALSE(edit.ShowRound(theTournament, f)) << round;
+    const Outcome shown = edit.ShowRound(theTournament, f);
+    EXPECT_FALSE(shown.done) << round;
+    EXPECT_EQ(shown.box, OutcomeBox::Exclamation);
+    EXPECT_EQ(shown.text, "Round out of range");
     EXPECT_EQ(f.opponent, "3");
     EXPECT_FALSE(ApplyCrossTableEdit(edit, f)) << round;
   }
@@ -194,10 +197,6 @@ TEST_F(CrossTableEditTest, BadRoundsAndOpponentsAreRefusedAndChangeNothing) {
   }
   EXPECT_EQ(EntryOf(2, 1), before);
   const std::vector<std::string> expected = {"Round out of range",
-                                             "Round out of range",
-                                             "Round out of range",
-                                             "Round out of range",
-                                             "Round out of range",
                                              "Round out of range",
                                              "Round out of range",
                                              "Round out of range",
@@ -215,12 +214,12 @@ TEST_F(CrossTableEditTest, ATournamentOfItsOwnIsShownAndWritten) {
   CrossTableEdit edit(1);
   EXPECT_EQ(edit.PlayerLabel(*own.players), "1 Player 1");
   CrossTableFields f{"1", "", "", ""};
-  ASSERT_TRUE(edit.ShowRound(*own.t, f));
+  ASSERT_TRUE(edit.ShowRound(*own.t, f).done);
   EXPECT_EQ(f.opponent, "2");
   EXPECT_EQ(f.result, "1");
   EXPECT_EQ(f.colour, "White");
   f.result = "\xC2\xBD";
-  ASSERT_TRUE(edit.Apply(*own.t, f));
+  ASSERT_TRUE(edit.Apply(*own.t, f).done);
   EXPECT_EQ(own.t->Result(1, 1), 2);
   EXPECT_EQ(EntryOf(1, 1), (Entry{0, 0, 0}));
   EXPECT_TRUE(MessageTexts().empty());
@@ -230,8 +229,9 @@ TEST_F(CrossTableEditTest, NoRoundPairedYet) {
   theTournament.currentRound = 0;
   CrossTableEdit edit(1);
   CrossTableFields f{"0", "", "", ""};
-  EXPECT_FALSE(edit.ShowRound(theTournament, f));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Round out of range"});
+  const Outcome shown = edit.ShowRound(theTournament, f);
+  EXPECT_FALSE(shown.done);
+  EXPECT_EQ(shown.text, "Round out of range");
 }
 
 TEST_F(CrossTableEditTest, NoTieBreakNullAndByeEditsReachTheStandingsAndTheCrossTable) {

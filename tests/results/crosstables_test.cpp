@@ -157,19 +157,19 @@ TEST_F(CrossTablesTest, DoubleRoundRobinCellsHoldBothMeetings) {
 TEST_F(CrossTablesTest, CategoryAndGroupRankingsAsWrittenByHand) {
   SetUpSwiss();
   theTournament.system = PairingSystem::SwissGroup;
-  EXPECT_TRUE(WriteGroupStandings(theTournament, thePlayers));  // no "groups.txt": nothing
+  EXPECT_TRUE(WriteGroupStandings(theTournament, thePlayers).done);  // no "groups.txt": nothing
   EXPECT_FALSE(fs::exists(TempFolder() + "rankgroup.txt"));
   std::ofstream(TempFolder() + "groups.txt")
       << "6\nOpen\nMasters\nJuniors\ngroup4\ngroup5\ngroup6\ngroup7\ngroup8\ngroup9\ngroup10\n"
          "1 2\n2 1\n3 1\n4 1\n5 3\n6 2\n";
   EXPECT_TRUE(WriteCategoryStandings(theTournament, thePlayers, 6));
-  EXPECT_TRUE(WriteGroupStandings(theTournament, thePlayers));
+  EXPECT_TRUE(WriteGroupStandings(theTournament, thePlayers).done);
   EXPECT_EQ(Text("rankcat.txt"), Golden("crosstables-swiss/rankcat.txt"));
   EXPECT_EQ(Text("rankgroup.txt"), Golden("crosstables-swiss/rankgroup.txt"));
   // Without the file the last ranking stays as it was.
   fs::remove(TempFolder() + "groups.txt");
   thePlayers[1].score = 0;
-  EXPECT_TRUE(WriteGroupStandings(theTournament, thePlayers));
+  EXPECT_TRUE(WriteGroupStandings(theTournament, thePlayers).done);
   EXPECT_EQ(Text("rankgroup.txt"), Golden("crosstables-swiss/rankgroup.txt"));
 }
 

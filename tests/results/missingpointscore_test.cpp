@@ -192,7 +192,7 @@ void SetUpThreePlayers(const std::string& folder) {
 
 TEST_F(MissingPointScoreTest, TheLogAndTheRankingAsWrittenByHand) {
   SetUpThreePlayers(TempFolder());
-  EXPECT_TRUE(WriteMissingPointScore(theTournament, thePlayers));
+  const Outcome done = WriteMissingPointScore(theTournament, thePlayers);
   EXPECT_EQ(ReadFileText(TempFolder() + "mpscorelog.txt"),
             ReadFileText(FixturePath("mps/mpscorelog.txt")));
   EXPECT_EQ(ReadFileText(TempFolder() + "mpscore.txt"),
@@ -204,9 +204,9 @@ TEST_F(MissingPointScoreTest, TheLogAndTheRankingAsWrittenByHand) {
   theTournament.tieBreaks = {0, 10};
   EXPECT_EQ(CompareStandings(theTournament, thePlayers, 2, 3), -1);
   EXPECT_EQ(CompareStandings(theTournament, thePlayers, 3, 2), 1);
-  ASSERT_EQ(dialogs.Messages().size(), 1u);
-  EXPECT_EQ(dialogs.Messages()[0].kind, ScriptedDialogs::Kind::Exclamation);
-  EXPECT_EQ(dialogs.Messages()[0].text, "Done Missing Point Score System");
+  EXPECT_TRUE(done.done);
+  EXPECT_EQ(done.box, OutcomeBox::Exclamation);
+  EXPECT_EQ(done.text, "Done Missing Point Score System");
 }
 
 TEST_F(MissingPointScoreTest, AWithdrawnPlayerKeepsAPositionButHasNoLine) {
@@ -215,7 +215,7 @@ TEST_F(MissingPointScoreTest, AWithdrawnPlayerKeepsAPositionButHasNoLine) {
   thePlayers[4].name = "Dora";
   thePlayers[4].status = Availability::Absent;
   theTournament.numplayers = 4;
-  EXPECT_TRUE(WriteMissingPointScore(theTournament, thePlayers));
+  EXPECT_TRUE(WriteMissingPointScore(theTournament, thePlayers).done);
   EXPECT_FLOAT_EQ(thePlayers[4].pmss, 1.5f);
   const std::string ranking = ReadFileText(TempFolder() + "mpscore.txt");
   EXPECT_NE(ranking.find("  2   2  -- Bert | 2000    0 GER |  1.5  |"), std::string::npos)
@@ -233,13 +233,16 @@ TEST_F(MissingPointScoreTest, RefusalsWriteNothingAndChangeNoScore) {
   SetUpThreePlayers(TempFolder());
   thePlayers[1].pmss = 7.0f;
   theTournament.isClosed = 0;
-  EXPECT_FALSE(WriteMissingPointScore(theTournament, thePlayers));
+  const Outcome open = WriteMissingPointScore(theTournament, thePlayers);
   theTournament.isClosed = 1;
   theTournament.numplayers = 201;
-  EXPECT_FALSE(WriteMissingPointScore(theTournament, thePlayers));
-  EXPECT_EQ(MessageTexts(),
-            (std::vector<std::string>{"The tournament is not yet started!",
-                                      "I'm sorry, but I can't process more than 200 players"}));
+  const Outcome many = WriteMissingPointScore(theTournament, thePlayers);
+  EXPECT_FALSE(open.done);
+  EXPECT_EQ(open.box, OutcomeBox::Exclamation);
+  EXPECT_EQ(open.text, "The tournament is not yet started!");
+  EXPECT_FALSE(many.done);
+  EXPECT_EQ(many.box, OutcomeBox::Exclamation);
+  EXPECT_EQ(many.text, "I'm sorry, but I can't process more than 200 players");
   EXPECT_FALSE(std::filesystem::exists(TempFolder() + "mpscore.txt"));
   EXPECT_FALSE(std::filesystem::exists(TempFolder() + "mpscorelog.txt"));
   EXPECT_FLOAT_EQ(thePlayers[1].pmss, 7.0f);
@@ -248,7 +251,9 @@ TEST_F(MissingPointScoreTest, RefusalsWriteNothingAndChangeNoScore) {
 TEST_F(MissingPointScoreTest, AFailedWriteIsToldInsteadOfDone) {
   SetUpThreePlayers(TempFolder());
   std::filesystem::create_directory(TempFolder() + "mpscore.txt");
-  EXPECT_FALSE(WriteMissingPointScore(theTournament, thePlayers));
+  const Outcome failed = WriteMissingPointScore(theTournament, thePlayers);
+  EXPECT_FALSE(failed.done);
+  EXPECT_EQ(failed.box, OutcomeBox::None) << "told by the writer, not done";
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_NE(MessageTexts()[0].find("mpscore.txt"), std::string::npos);
   EXPECT_NE(MessageTexts()[0].find("Error while writing"), std::string::npos);

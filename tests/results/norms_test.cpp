@@ -113,10 +113,13 @@ TEST_F(NormsTest, NormsOpenBySexAndTitleCode) {
 
 TEST_F(NormsTest, CertificateAsWrittenByHand) {
   const NormCertificateRequest request{5, 0, "Riga", "90 min + 30 s"};
+  const Outcome checked = CheckNormCertificate(theTournament, thePlayers, request);
+  EXPECT_TRUE(checked.done);
+  EXPECT_EQ(checked.box, OutcomeBox::None) << "the norm is made: no warning";
   const std::string path = WriteNormCertificate(theTournament, thePlayers, request);
   EXPECT_EQ(path, TempFolder() + "fidenormID=5asGM.qtf");
   EXPECT_EQ(ReadFileText(path), ReadFileText(FixturePath("norms/fidenormID=5asGM.qtf")));
-  EXPECT_TRUE(MessageTexts().empty()) << "the norm is made: no warning";
+  EXPECT_TRUE(MessageTexts().empty());
 }
 
 TEST_F(NormsTest, ShortOfTheNormWarnsAndStillWrites) {
@@ -128,11 +131,14 @@ TEST_F(NormsTest, ShortOfTheNormWarnsAndStillWrites) {
   const int results[] = {1, 1, 1, 1, 1, 2, 0, 0, 0};
   for (int k = 1; k <= 9; ++k) SetGame(k, 1, k + 1, results[k - 1]);
   theTournament.currentRound = 9;
-  const std::string path = WriteNormCertificate(theTournament, thePlayers, {1, 0, "", ""});
-  ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_EQ(MessageTexts()[0],
+  const Outcome checked = CheckNormCertificate(theTournament, thePlayers, {1, 0, "", ""});
+  EXPECT_TRUE(checked.done);
+  EXPECT_EQ(checked.box, OutcomeBox::Exclamation);
+  EXPECT_EQ(checked.text,
             "The selected player: ID=1, Player 1 &has NOT achieved the GM norm!&Please try "
             "another norm or use 'Find Norm' option");
+  const std::string path = WriteNormCertificate(theTournament, thePlayers, {1, 0, "", ""});
+  EXPECT_TRUE(MessageTexts().empty());
   const std::string qtf = ReadFileText(path);
   EXPECT_TRUE(
       Has(qtf, "(1.46c): ]2515[* ,\n     Score required: ]6[* ,      Score Achieved ]5.5&]"));
@@ -159,11 +165,22 @@ TEST_F(NormsTest, CertificateWithoutGamesAndInARoundRobin) {
 }
 
 TEST_F(NormsTest, CertificateRefusalsAndAFailedWrite) {
-  EXPECT_EQ(WriteNormCertificate(theTournament, thePlayers, {8, 0, "", ""}), "");
-  EXPECT_EQ(WriteNormCertificate(theTournament, thePlayers, {0, 0, "", ""}), "");
-  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Enter a valid ID for the Player",
-                                                      "Enter a valid ID for the Player"}));
-  dialogs.Clear();
+  for (int id : {8, 0}) {
+    const Outcome checked = CheckNormCertificate(theTournament, thePlayers, {id, 0, "", ""});
+    EXPECT_FALSE(checked.done) << id;
+    EXPECT_EQ(checked.box, OutcomeBox::Exclamation) << id;
+    EXPECT_EQ(checked.text, "Enter a valid ID for the Player") << id;
+    EXPECT_EQ(WriteNormCertificate(theTournament, thePlayers, {id, 0, "", ""}), "") << id;
+  }
+  // Without a running tournament nothing is written, even where the program was started.
+  const std::string folder = theTournament.tournamentFolder;
+  theTournament.tournamentFolder.clear();
+  EXPECT_EQ(CheckNormCertificate(theTournament, thePlayers, {1, 1, "", ""}).text,
+            "Option available with a running tournament");
+  EXPECT_EQ(WriteNormCertificate(theTournament, thePlayers, {1, 1, "", ""}), "");
+  EXPECT_FALSE(fs::exists("fidenormID=1asIM.qtf"));
+  EXPECT_TRUE(MessageTexts().empty());
+  theTournament.tournamentFolder = folder;
   fs::create_directories(TempFolder() + "fidenormID=1asIM.qtf");
   EXPECT_EQ(WriteNormCertificate(theTournament, thePlayers, {1, 1, "", ""}), "");
   ASSERT_EQ(MessageTexts().size(), 1u);

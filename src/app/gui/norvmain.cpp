@@ -707,7 +707,10 @@ void NorvMain::WwwSiteManager() {
   dialog.exec();
 }
 
-void NorvMain::Statistics() { ShowInOutputTab(WriteStatisticsFile(theTournament, thePlayers)); }
+void NorvMain::Statistics() {
+  if (Show(CheckStatistics(theTournament)))
+    ShowInOutputTab(WriteStatisticsFile(theTournament, thePlayers));
+}
 
 void NorvMain::GenerateEloFile() { GenerateFsiEloFile(); }
 void NorvMain::EloForecast() { ShowInOutputTab(FsiEloForecastFile()); }

@@ -126,7 +126,7 @@ std::string FsiNormCertificate::Qtf(const Tournament& t, const PlayerTable& play
 
 std::string FsiNormCertificate::Write(const Tournament& t, const PlayerTable& players,
                                       const FsiCertificateRequest& request) {
-  if (!CheckCertificatePlayer(t, request.player)) return "";
+  if (!Show(CheckCertificatePlayer(t, request.player))) return "";
   const FsiCertificateFigures f = Figures(t, players, request.player);
   const PlayerRecord& p = players[request.player];
   if (!FsiMasterNorm::Made(p, f.rounds, f.games))

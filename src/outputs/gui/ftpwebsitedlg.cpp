@@ -17,6 +17,7 @@
 #include "core/gui/screenfit.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 
 namespace norv {
 
@@ -189,7 +190,7 @@ void FtpWebSiteDlg::GenerateLocalSite() { site.GenerateLocalSite(theTournament, 
 void FtpWebSiteDlg::Publish() {
   StoreFields();
   FtpUploadJob job;
-  if (site.PrepareUpload(theTournament, job)) FtpWebSite::ReportUpload(RunUpload(job));
+  if (Show(site.PrepareUpload(theTournament, job))) Show(FtpWebSite::UploadOutcome(RunUpload(job)));
 }
 
 FtpUploadResult FtpWebSiteDlg::RunUpload(const FtpUploadJob& job) {

@@ -332,8 +332,12 @@ void NorvTab4::OpenBadges(const std::string& path) {
   if (!path.empty()) UWord::OpenNew(QString::fromStdString(path));
 }
 
-void NorvTab4::MakeBadge() { OpenBadges(WriteSmallBadges(theTournament, thePlayers)); }
+void NorvTab4::MakeBadge() {
+  if (Show(CheckBadges(theTournament))) OpenBadges(WriteSmallBadges(theTournament, thePlayers));
+}
 
-void NorvTab4::MakeLargeBadge() { OpenBadges(WriteLargeBadges(theTournament, thePlayers)); }
+void NorvTab4::MakeLargeBadge() {
+  if (Show(CheckBadges(theTournament))) OpenBadges(WriteLargeBadges(theTournament, thePlayers));
+}
 
 }  // namespace norv

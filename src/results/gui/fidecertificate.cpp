@@ -10,6 +10,7 @@
 #include "core/gui/formlayout.h"
 #include "core/gui/qtr.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 #include "results/normcertificate.h"
 
 namespace norv {
@@ -49,6 +50,7 @@ FIDECertificate::FIDECertificate(QWidget* parent)
 void FIDECertificate::Done() { WriteCertificate(fields_.Request()); }
 
 void FIDECertificate::WriteCertificate(const NormCertificateRequest& request) {
+  if (!Show(CheckNormCertificate(theTournament, thePlayers, request))) return;
   const std::string path = WriteNormCertificate(theTournament, thePlayers, request);
   if (!path.empty() && DocumentOpener()) DocumentOpener()(QString::fromStdString(path));
 }

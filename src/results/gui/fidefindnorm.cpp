@@ -115,7 +115,7 @@ void FIDEFindNorm::SelectPlayer() {
 }
 
 void FIDEFindNorm::GenerateCertificate() {
-  if (!CheckCertificatePlayer(theTournament, editPlayer->text().toInt())) return;
+  if (!Show(CheckCertificatePlayer(theTournament, editPlayer->text().toInt()))) return;
   // Blanks alone count as nothing typed.
   const auto given = [](const QString& text) { return !text.trimmed().isEmpty(); };
   if (!given(editNorm->currentText())) {

@@ -16,6 +16,7 @@
 #include "core/qtfplain.h"
 #include "core/tournament.h"
 #include "core/translation.h"
+#include "core/userdialogs.h"
 
 namespace norv {
 
@@ -124,7 +125,7 @@ void ModifyCrossTableDlg::ShowFields(const CrossTableFields& f) {
 
 void ModifyCrossTableDlg::ShowRound() {
   CrossTableFields f = Fields();
-  if (!edit_.ShowRound(theTournament, f)) return;
+  if (!Show(edit_.ShowRound(theTournament, f))) return;
   ShowFields(f);
   resultChosen_ = false;
 }

@@ -336,3 +336,12 @@ TEST_F(NorvTab4Test, BadgesOpenInADocumentWindowWithTheirFlags) {
         << w->windowTitle().toStdString();
   }
 }
+
+TEST_F(NorvTab4Test, BadgesWithoutATournamentAreRefusedAndOpenNothing) {
+  theTournament.tournamentFolder.clear();
+  tab.MakeBadge();
+  tab.MakeLargeBadge();
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>(2, "Option available with a running tournament"));
+  EXPECT_TRUE(UWord::Windows().isEmpty());
+}
