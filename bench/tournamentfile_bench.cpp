@@ -98,7 +98,7 @@ void BM_SaveFile(benchmark::State& state) {
   theTournament.tournamentFolder = BenchFolder();
   theTournament.fileName = "bench";
   for (auto _ : state)
-    benchmark::DoNotOptimize(theTournament.SaveFile(SaveTarget::TournamentFile()));
+    benchmark::DoNotOptimize(theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers));
 }
 BENCHMARK(BM_SaveFile)->Unit(benchmark::kMillisecond);
 
@@ -106,7 +106,7 @@ void BM_ReadTournamentFile(benchmark::State& state) {
   BuildFullTournament();
   theTournament.tournamentFolder = BenchFolder();
   theTournament.fileName = "bench";
-  if (!theTournament.SaveFile(SaveTarget::TournamentFile())) std::abort();
+  if (!theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers)) std::abort();
   const std::string path = theTournament.tournamentFolder + "bench.nrv";
   for (auto _ : state)
     benchmark::DoNotOptimize(ReadTournamentFile(path, theTournament, thePlayers));

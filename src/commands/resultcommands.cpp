@@ -85,8 +85,8 @@ bool UpdateRoundResults(int round) {
   ApplyRoundResults(t, thePlayers, round);
   t.STATUS_ROUND = 0;
   // A missing round backup is told by the save; the results are in the file all the same.
-  (void)t.SaveFile(SaveTarget::RoundBackup(t.currentRound));
-  const bool saved = t.SaveFile(SaveTarget::TournamentFile());
+  (void)t.SaveFile(SaveTarget::RoundBackup(t.currentRound), thePlayers);
+  const bool saved = t.SaveFile(SaveTarget::TournamentFile(), thePlayers);
   // A results file that could not be written has told so; the results stand.
   (void)WriteRoundResults(t, thePlayers, round);
   UpdateStandings(t);
@@ -126,7 +126,7 @@ bool ExchangeBoardColors(int round, int board) {
     ApplyRoundResults(t, thePlayers, round);
   }
   // Each failed write has told so; the exchange stands and the next save writes it.
-  (void)t.SaveFile(SaveTarget::TournamentFile());
+  (void)t.SaveFile(SaveTarget::TournamentFile(), thePlayers);
   if (pending) {
     // A pairing list that cannot be written is told by its writer; the exchange stands.
     (void)WritePairingList(t, thePlayers, t.currentRound);

@@ -148,7 +148,8 @@ void TournamentLifecycle::BackupFile() {
   }
   theRegistration.SortByColumn(PlayerRegistration::kColId);
   hooks.showPlayerList();
-  if (theTournament.SaveFile(SaveTarget::Backup())) Dialogs().Exclamation("Saved .BAK nrv file");
+  if (theTournament.SaveFile(SaveTarget::Backup(), thePlayers))
+    Dialogs().Exclamation("Saved .BAK nrv file");
 }
 
 void TournamentLifecycle::NewTournament() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/playertable.h"
 #include "core/roundtable.h"
 #include "core/savetarget.h"
 #include "core/tournamentheader.h"
@@ -58,10 +59,10 @@ class Tournament : public TournamentHeader {
   static void ParseDate(const std::string& date, int& day, int& month, int& year);
 
   // ---- tournament file
-  // Writes the tournament and thePlayers to the .nrv file, the .bak backup or a
-  // round's backup. The old file stays intact when the write fails; then shows
+  // Writes the tournament and its `players` to the .nrv file, the .bak backup or
+  // a round's backup. The old file stays intact when the write fails; then shows
   // "Error while writing .nrv file" and gives false.
-  [[nodiscard]] bool SaveFile(SaveTarget target);
+  [[nodiscard]] bool SaveFile(SaveTarget target, const PlayerTable& players);
 
   // ---- web site
   // The head every page of the web site begins with; it ends inside an open centred

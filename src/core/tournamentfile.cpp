@@ -649,13 +649,13 @@ bool WriteTournamentFile(const std::string& lockedAs, const std::string& path,
 
 }  // namespace
 
-bool Tournament::SaveFile(SaveTarget target) {
+bool Tournament::SaveFile(SaveTarget target, const PlayerTable& players) {
   const std::string tournamentFile = TournamentFile::PathFor(*this, SaveTarget::TournamentFile());
   std::string path = TournamentFile::PathFor(*this, target);
   if (path.empty()) return Refuse("Error while writing .nrv file");
   // Backups too: another program's save of the same tournament would make them stale.
   if (!LockBeforeSaving(tournamentFile)) return false;
-  const std::string text = TournamentFile::Write(*this, thePlayers);
+  const std::string text = TournamentFile::Write(*this, players);
   // What is about to be written is read back first: a tournament in memory that
   // the reader refuses never replaces the last file that opens.
   std::string why;

@@ -206,7 +206,8 @@ ImportOutcome PlayerDatabase::AddSelected(int row) {
   outcome.handled = true;
   // Like adding by hand: before a tournament is defined there is no file to save
   // and no web folder to copy a flag into.
-  if (t.isDefined) (void)t.SaveFile(SaveTarget::TournamentFile());  // told; the player stays
+  if (t.isDefined)
+    (void)t.SaveFile(SaveTarget::TournamentFile(), thePlayers);  // told; the player stays
   results_.erase(results_.begin() + row);
   if (t.isDefined && t.numplayers >= 1 && t.numplayers <= kMaxPlayerId)
     CopyFederationFlag(thePlayers[static_cast<size_t>(t.numplayers)].country);

@@ -310,7 +310,8 @@ void PlayerRegistration::PlayerStatusChanged(int row) {
   StorePlayerList();
   // Before a tournament is defined there is no file to write (and no folder for it).
   // A failed save is told; the status stays changed in the list.
-  if (theTournament.isDefined) (void)theTournament.SaveFile(SaveTarget::TournamentFile());
+  if (theTournament.isDefined)
+    (void)theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers);
 }
 
 void PlayerRegistration::StorePlayerList() {
@@ -363,7 +364,7 @@ bool PlayerRegistration::SaveTournament() {
   if (!theTournament.isDefined) return true;
   SortByColumn(kColId);
   StorePlayerList();
-  if (!theTournament.SaveFile(SaveTarget::TournamentFile())) return false;
+  if (!theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers)) return false;
   UpdateStatus(Tr("Saved tournament data"));
   return true;
 }

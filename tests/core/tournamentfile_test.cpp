@@ -1006,7 +1006,7 @@ TEST_F(TournamentFileTest, SaveModesNameTheirFilesAndRoundBackupsReopenUnderThei
                {SaveTarget::RoundBackup(3), "x-NRV-3.bak"},
                {SaveTarget::RoundBackup(49), "x-NRV-49.bak"}};
   for (const Case& c : cases) {
-    EXPECT_TRUE(theTournament.SaveFile(c.target)) << c.file;
+    EXPECT_TRUE(theTournament.SaveFile(c.target, thePlayers)) << c.file;
     EXPECT_EQ(ReadFileText(TempFolder() + c.file), text) << c.file;
   }
   EXPECT_TRUE(MessageTexts().empty());
@@ -1015,6 +1015,26 @@ TEST_F(TournamentFileTest, SaveModesNameTheirFilesAndRoundBackupsReopenUnderThei
   ASSERT_TRUE(ReadTournamentFile(TempFolder() + "x-NRV-3.bak", theTournament, thePlayers));
   EXPECT_EQ(theTournament.fileName, "x-NRV-3");
   EXPECT_EQ(Written(), text);
+}
+
+// A tournament and players other than the open ones are saved and read as they
+// are handed: the open tournament and its players stay untouched.
+TEST_F(TournamentFileTest, SavesAndReadsTheTournamentAndPlayersItIsHanded) {
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv"), theTournament, thePlayers));
+  auto other = std::make_unique<Tournament>(theTournament);
+  auto players = std::make_unique<PlayerTable>(thePlayers);
+  other->fileName = "other";
+  other->tournamentFolder = TempFolder();
+  (*players)[1].name = "Handed, Player";
+  ASSERT_TRUE(other->SaveFile(SaveTarget::TournamentFile(), *players));
+  EXPECT_NE(thePlayers[1].name, "Handed, Player");
+
+  auto read = std::make_unique<Tournament>(*other);
+  auto readPlayers = std::make_unique<PlayerTable>();
+  ASSERT_TRUE(ReadTournamentFile(TempFolder() + "other.nrv", *read, *readPlayers));
+  EXPECT_EQ((*readPlayers)[1].name, "Handed, Player");
+  EXPECT_EQ(read->numplayers, theTournament.numplayers);
+  EXPECT_NE(thePlayers[1].name, "Handed, Player");
 }
 
 // A tournament in memory whose file the reader would refuse (here a board of
@@ -1028,8 +1048,8 @@ TEST_F(TournamentFileTest, ASaveTheReaderWouldRefuseKeepsTheOldFile) {
   WriteText(TempFolder() + "club.nrv", "old bytes");
   t.SetPairCode(4, 1, 0);
   dialogs.Clear();
-  EXPECT_FALSE(t.SaveFile(SaveTarget::TournamentFile()));
-  EXPECT_FALSE(t.SaveFile(SaveTarget::Backup()));
+  EXPECT_FALSE(t.SaveFile(SaveTarget::TournamentFile(), thePlayers));
+  EXPECT_FALSE(t.SaveFile(SaveTarget::Backup(), thePlayers));
   EXPECT_EQ(ReadFileText(TempFolder() + "club.nrv"), "old bytes");
   EXPECT_FALSE(fs::exists(TempFolder() + "club.bak"));
   const std::string said =
@@ -1038,7 +1058,7 @@ TEST_F(TournamentFileTest, ASaveTheReaderWouldRefuseKeepsTheOldFile) {
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{said, said}));
 
   t.SetPairCode(4, 1, t.EncodePair(7, 0, 3));
-  EXPECT_TRUE(t.SaveFile(SaveTarget::TournamentFile()));
+  EXPECT_TRUE(t.SaveFile(SaveTarget::TournamentFile(), thePlayers));
   EXPECT_EQ(ReadFileText(TempFolder() + "club.nrv"),
             ReadFileText(FixturePath("swiss7-round2.nrv")));
 }
@@ -1050,15 +1070,15 @@ TEST_F(TournamentFileTest, TheCopiesOfAPrivateTournamentArePrivate) {
   theTournament.tournamentFolder = TempFolder();
   const mode_t mask = ::umask(022);
   const std::string file = TempFolder() + "club.nrv";
-  ASSERT_TRUE(theTournament.SaveFile(SaveTarget::TournamentFile()));
+  ASSERT_TRUE(theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers));
   ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
   for (const bool opened : {false, true}) {
     ASSERT_TRUE(opened ? ReadTournamentFile(file, theTournament, thePlayers)
-                       : theTournament.SaveFile(SaveTarget::TournamentFile()));
+                       : theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers));
     for (const SaveTarget copy : {SaveTarget::Backup(), SaveTarget::RoundBackup(1)}) {
       const std::string path = TournamentFile::PathFor(theTournament, copy);
       std::filesystem::remove(path);
-      ASSERT_TRUE(theTournament.SaveFile(copy));
+      ASSERT_TRUE(theTournament.SaveFile(copy, thePlayers));
       struct stat st {};
       ASSERT_EQ(::stat(path.c_str(), &st), 0);
       EXPECT_EQ(st.st_mode & 0777, 0600u) << path << (opened ? " after the open" : " after a save");
@@ -1075,7 +1095,7 @@ TEST_F(TournamentFileTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
   WriteText(TempFolder() + "club.nrv", "old bytes");
   {
     WritesFail full;
-    EXPECT_FALSE(theTournament.SaveFile(SaveTarget::TournamentFile()));
+    EXPECT_FALSE(theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers));
   }
   EXPECT_EQ(ReadFileText(TempFolder() + "club.nrv"), "old bytes");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{SaveError(TempFolder() + "club.nrv",
@@ -1083,10 +1103,11 @@ TEST_F(TournamentFileTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
 
   dialogs.Clear();
   theTournament.fileName = "../elsewhere";
-  EXPECT_FALSE(theTournament.SaveFile(SaveTarget::TournamentFile()))
+  EXPECT_FALSE(theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers))
       << "a file name is never a path";
   theTournament.fileName = "club";
-  EXPECT_FALSE(theTournament.SaveFile(SaveTarget::RoundBackup(0))) << "no backup of round 0";
+  EXPECT_FALSE(theTournament.SaveFile(SaveTarget::RoundBackup(0), thePlayers))
+      << "no backup of round 0";
   EXPECT_EQ(MessageTexts().size(), 2u);
 }
 

@@ -183,7 +183,7 @@ TEST_F(PlayerExportsTest, SelectedPlayerBecomesTheTenthOfANinePlayerTournament) 
 
 TEST_F(PlayerExportsTest, SelectedPlayerLeavesARefusedDestinationAsItWas) {
   // The open tournament's own file, saved.
-  ASSERT_TRUE(theTournament.SaveFile(SaveTarget::TournamentFile()));
+  ASSERT_TRUE(theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers));
   const std::string own = TempFolder() + "Spring.nrv";
   struct Case {
     const char* what;
