@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "core/activitylog.h"
@@ -32,7 +33,10 @@ void ResetGlobals() {
   theTournament = Tournament();
   for (auto& p : thePlayers) p = PlayerRecord();
   ResetTestFields();
-  theRegistration = PlayerRegistration();
+  // The list is bound to the program's tournament and players for good: a fresh
+  // one takes its place.
+  std::destroy_at(&theRegistration);
+  std::construct_at(&theRegistration, theTournament, thePlayers);
   SetLanguage(Language::English);
   TheActivityLog().Clear();
   HeldTournamentLock() = TournamentLock();
