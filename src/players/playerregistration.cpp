@@ -133,7 +133,7 @@ bool PlayerRegistration::StorePlayer(StoreMode mode, RegistrationForm& form) {
   } else {
     rows_[shown_] = row;
   }
-  CopyFederationFlag(row.country);
+  CopyFederationFlag(tournament_, row.country);
   if (form.male && (row.title == "WGM" || row.title == "WIM" || row.title == "WFM"))
     Dialogs().Exclamation(Tr("Category and gender does not coincide&Please check"));
   RememberCountry(row.country);

@@ -23,7 +23,7 @@ bool ExportPlayersCsv(DriverContext& ctx, const std::vector<std::string>& args) 
   const std::string path =
       WithTrailingSeparator(theTournament.tournamentFolder) + theTournament.fileName + ".csv";
   ctx.dialogs.SetNextFileChoice(path);
-  if (PlayerExports::ExportPlayersCsv()) ctx.out << "written: " << path << "\n";
+  if (PlayerExports::ExportPlayersCsv(theRegistration)) ctx.out << "written: " << path << "\n";
   ctx.dialogs.SetNextFileChoice({});
   return true;
 }
@@ -37,7 +37,7 @@ bool ExportPlayer(DriverContext& ctx, const std::vector<std::string>& args) {
     return false;
   theRegistration.SetCursor(id - 1);
   ctx.dialogs.SetNextFileChoice(args[3]);
-  (void)PlayerExports::ExportSelectedPlayer();  // told already
+  (void)PlayerExports::ExportSelectedPlayer(theRegistration);  // told already
   ctx.dialogs.SetNextFileChoice({});
   return true;
 }
@@ -59,7 +59,8 @@ bool ExportTournament(const std::vector<std::string>& args) {
   for (const char* key : {"kind", "min", "max"}) keys.erase(key);
   in.definition = TournamentDefinition::FromHeader(theTournament, TournamentDialogMode::Export);
   if (!FillDefinitionInput(keys, in.definition)) return false;
-  if (PlayerExports::PrepareTournamentExport()) (void)TournamentExport::Export(in);  // told
+  if (PlayerExports::PrepareTournamentExport(theRegistration))
+    (void)TournamentExport::Export(in);  // told
   return true;
 }
 

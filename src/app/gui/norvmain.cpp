@@ -15,13 +15,16 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "app/gui/memo.h"
+#include "app/gui/newtournamentdlg.h"
+#include "commands/fidereportcommands.h"
+#include "commands/fsireportcommands.h"
 #include "commands/manualpairingcommands.h"
+#include "commands/standingcommands.h"
 #include "core/activitylog.h"
 #include "core/constants.h"
 #include "core/escape.h"
 #include "core/gui/busycursor.h"
-#include "app/gui/memo.h"
-#include "app/gui/newtournamentdlg.h"
 #include "core/gui/norv5img.h"
 #include "core/gui/qtr.h"
 #include "core/paths.h"
@@ -34,7 +37,6 @@
 #include "federations/ecf/gui/ecftournamentreport.h"
 #include "federations/fide/fidereportfile.h"
 #include "federations/fide/gui/fideratingreport.h"
-#include "commands/fsireportcommands.h"
 #include "federations/fsi/gui/fsicardcheck.h"
 #include "federations/fsi/gui/fsimastercertificate.h"
 #include "federations/fsi/gui/fsiprovinciale.h"
@@ -63,7 +65,6 @@
 #include "players/playerdatabase.h"
 #include "players/playerexports.h"
 #include "players/playerregistration.h"
-#include "commands/fidereportcommands.h"
 #include "results/gui/fidecertificate.h"
 #include "results/gui/fidefindnorm.h"
 #include "results/gui/hortsystem.h"
@@ -71,7 +72,6 @@
 #include "results/gui/norvtab3.h"
 #include "results/gui/rankdategroup.h"
 #include "results/gui/rankratedgroup.h"
-#include "commands/standingcommands.h"
 
 // The menu item's object name is the command's name. A command that failed has
 // told so; the menu has nobody to hand its result to.
@@ -550,12 +550,13 @@ void NorvMain::AddDatabasePlayers() { console->browser->HandleEnter(); }
 // ---- exports: the list is stored (in id order) first, so the tab shows it again.
 
 void NorvMain::ExportPlayersCsv() {
-  (void)PlayerExports::ExportPlayersCsv();  // told already; the list is shown again all the same
+  // Told already; the list is shown again all the same.
+  (void)PlayerExports::ExportPlayersCsv(theRegistration);
   tab1->Refresh();
 }
 
 void NorvMain::ExportTournament() {
-  const bool anyone = PlayerExports::PrepareTournamentExport();
+  const bool anyone = PlayerExports::PrepareTournamentExport(theRegistration);
   tab1->Refresh();
   if (!anyone) return;
   NewTournamentDlg dialog(TournamentDialogMode::Export, this);
@@ -563,13 +564,14 @@ void NorvMain::ExportTournament() {
 }
 
 void NorvMain::ExportSelectedPlayer() {
-  (void)
-      PlayerExports::ExportSelectedPlayer();  // told already; the list is shown again all the same
+  // Told already; the list is shown again all the same.
+  (void)PlayerExports::ExportSelectedPlayer(theRegistration);
   tab1->Refresh();
 }
 
 void NorvMain::ExportExchangeXml() {
-  (void)PlayerExports::ExportExchangeXml();  // told already; the list is shown again all the same
+  // Told already; the list is shown again all the same.
+  (void)PlayerExports::ExportExchangeXml(theRegistration);
   tab1->Refresh();
 }
 
