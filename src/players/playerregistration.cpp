@@ -14,8 +14,6 @@
 
 namespace norv {
 
-PlayerRegistration theRegistration(theTournament, thePlayers);
-
 const std::vector<std::string>& PlayerRegistration::TitleChoices() {
   static const std::vector<std::string> titles = {"GM", "WGM", "IM", "WIM", "FM", "WFM", "M",
                                                   "CM", "1N",  "2N", "3N",  "A",  "B",   "C",

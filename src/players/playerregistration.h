@@ -132,7 +132,4 @@ class PlayerRegistration {
   bool rowMoving_ = true;
 };
 
-// The registration list of the running program, on its tournament and players.
-extern PlayerRegistration theRegistration;
-
 }  // namespace norv

@@ -2,6 +2,7 @@
 // a listed line.
 #include <ostream>
 
+#include "commands/programregistration.h"
 #include "core/paths.h"
 #include "core/playerrecord.h"
 #include "core/qtfplain.h"

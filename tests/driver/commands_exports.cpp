@@ -4,6 +4,7 @@
 #include <map>
 #include <ostream>
 
+#include "commands/programregistration.h"
 #include "core/paths.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
@@ -11,7 +12,6 @@
 #include "driver/driver.h"
 #include "driver/driverlifecycle.h"
 #include "players/playerexports.h"
-#include "players/playerregistration.h"
 
 namespace norv {
 

@@ -11,10 +11,10 @@
 #include <memory>
 #include <random>
 
+#include "commands/programregistration.h"
 #include "core/casefold.h"
 #include "core/format.h"
 #include "core/tournament.h"
-#include "players/playerregistration.h"
 #include "support/norvtest.h"
 
 using namespace norv;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "commands/programregistration.h"
 #include "core/escape.h"
 #include "core/playerrecord.h"
 #include "core/textutil.h"
@@ -16,7 +17,6 @@
 #include "core/tournamentfile.h"
 #include "core/tournamentlock.h"
 #include "players/columnfilter.h"
-#include "players/playerregistration.h"
 #include "players/ratinglistreader.h"
 #include "support/norvtest.h"
 #include "support/otherprogram.h"

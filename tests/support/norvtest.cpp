@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 
+#include "commands/programregistration.h"
 #include "core/activitylog.h"
 #include "core/atomicfile.h"
 #include "core/clock.h"
@@ -22,7 +23,6 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 #include "core/windowhook.h"
-#include "players/playerregistration.h"
 #include "support/testpairingfields.h"
 
 namespace norv {

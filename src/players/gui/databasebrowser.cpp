@@ -11,10 +11,10 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "commands/programregistration.h"
 #include "core/gui/qtr.h"
 #include "core/tournament.h"
 #include "players/gui/setfilterdlg.h"
-#include "players/playerregistration.h"
 
 namespace norv {
 
