@@ -65,7 +65,7 @@ void MeasureOpen(benchmark::State& state, const std::string& path) {
     const double before = ResidentMegabytes("VmRSS:");
     ResetPeakMemory();
     PlayerDatabase database;
-    database.OpenDatabase(path, RatingListKind::FideList);
+    database.OpenDatabase(path, RatingListKind::FideList, theTournament);
     peak = std::max(peak, ResidentMegabytes("VmHWM:") - before);
     state.PauseTiming();
     if (database.Search("****") == SearchOutcome::Listed) lines = database.ResultCount();
@@ -91,7 +91,7 @@ void BM_OpenList(benchmark::State& state) {
   theTournament.programFolder = std::filesystem::temp_directory_path().string();
   for (auto _ : state) {
     PlayerDatabase database;
-    database.OpenDatabase(path, RatingListKind::FideList);
+    database.OpenDatabase(path, RatingListKind::FideList, theTournament);
     benchmark::DoNotOptimize(database.FilterSample());
   }
 }
@@ -125,7 +125,7 @@ BENCHMARK(BM_OpenEmptyLines)->Arg(100)->Arg(760)->Unit(benchmark::kMillisecond)-
 void BM_Search(benchmark::State& state, const char* text) {
   theTournament.programFolder = std::filesystem::temp_directory_path().string();
   PlayerDatabase database;
-  database.OpenDatabase(ListPath(), RatingListKind::FideList);
+  database.OpenDatabase(ListPath(), RatingListKind::FideList, theTournament);
   size_t found = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(database.Search(text));
@@ -148,7 +148,7 @@ void BM_OpenZeros(benchmark::State& state) {
   theTournament.programFolder = std::filesystem::temp_directory_path().string();
   for (auto _ : state) {
     PlayerDatabase database;
-    database.OpenDatabase(path, RatingListKind::FideList);
+    database.OpenDatabase(path, RatingListKind::FideList, theTournament);
   }
   std::filesystem::remove(path);
 }

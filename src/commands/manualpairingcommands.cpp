@@ -1,9 +1,9 @@
 #include "commands/manualpairingcommands.h"
 
+#include "commands/programregistration.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
-#include "players/playerregistration.h"
 
 namespace norv {
 

@@ -1,5 +1,6 @@
 #include "commands/pairingcommands.h"
 
+#include "commands/programregistration.h"
 #include "core/gamecodes.h"
 #include "core/tournament.h"
 #include "core/tournamentstate.h"
@@ -9,7 +10,6 @@
 #include "pairing/commands/boardexchange.h"
 #include "pairing/commands/dialognotices.h"
 #include "pairing/commands/whitequestion.h"
-#include "players/playerregistration.h"
 #include "results/tournamentplayercards.h"
 
 namespace norv {

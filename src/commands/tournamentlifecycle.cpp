@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "commands/programregistration.h"
 #include "commands/standingsupdate.h"
 #include "core/atomicfile.h"
 #include "core/clock.h"
@@ -22,7 +23,6 @@
 #include "core/userdialogs.h"
 #include "outputs/ftpwebsite.h"
 #include "pairing/engines/tournamentpairing.h"
-#include "players/playerregistration.h"
 
 namespace norv {
 

@@ -37,9 +37,9 @@ constexpr FlagSize kLargeFlag{964, 652};
 
 // The program's flag "big_" + the code in lower case + ".png", found where the
 // site finds its flags; "" when there is none or the code cannot be a file name.
-std::string FlagPath(const std::string& code) {
+std::string FlagPath(const Tournament& t, const std::string& code) {
   const auto part = PlainFileNamePart(ToLower(code));
-  return part ? ProgramFlagFile("big_" + *part + ".png") : "";
+  return part ? ProgramFlagFile(t, "big_" + *part + ".png") : "";
 }
 
 // The picture as a QTF object; "" (an empty picture) when it cannot be read.
@@ -122,19 +122,19 @@ Outcome CheckBadges(const Tournament& t) {
 }
 
 std::string SmallBadgesQtf(const Tournament& t, const PlayerTable& players) {
-  FlagObjects flags(kSmallFlag, FlagObject(FlagPath(t.hostfed), kSmallFlag));
+  FlagObjects flags(kSmallFlag, FlagObject(FlagPath(t, t.hostfed), kSmallFlag));
   return Badges(t, kSmallPerPage, [&](int id) {
     const PlayerRecord& p = players[id];
-    return SmallBadge(p, flags.Of(FlagPath(p.country)));
+    return SmallBadge(p, flags.Of(FlagPath(t, p.country)));
   });
 }
 
 std::string LargeBadgesQtf(const Tournament& t, const PlayerTable& players) {
-  const std::string fallbackPath = FlagPath(t.hostfed);
+  const std::string fallbackPath = FlagPath(t, t.hostfed);
   FlagObjects flags(kLargeFlag, FlagObject(fallbackPath, kLargeFlag));
   return Badges(t, kLargePerPage, [&](int id) {
     const PlayerRecord& p = players[id];
-    const std::string path = p.country.size() == 3 ? FlagPath(p.country) : fallbackPath;
+    const std::string path = p.country.size() == 3 ? FlagPath(t, p.country) : fallbackPath;
     return LargeBadge(p, flags.Of(path), CountryName(p.country, t.hostfed));
   });
 }

@@ -81,7 +81,8 @@ void FtpWebSite::GenerateLocalSite(Tournament& t, const PlayerTable& players) {
   MakeMissingFolder(t.tournamentFolder + *site, t.webFolder);
   if (!t.webFolder.empty()) MakeMissingFolder(t.webFolder + "flag", t.webFlagFolder);
   const int count = std::clamp(t.numplayers, 0, kMaxPlayerId);
-  for (int id = 1; id <= count; ++id) CopyFederationFlag(players[static_cast<size_t>(id)].country);
+  for (int id = 1; id <= count; ++id)
+    CopyFederationFlag(t, players[static_cast<size_t>(id)].country);
 }
 
 Outcome FtpWebSite::PrepareUpload(const Tournament& t, FtpUploadJob& job) const {

@@ -33,9 +33,8 @@ std::optional<std::string> FlagCodeOf(const std::string& federation) {
   return ToLower(code);
 }
 
-std::string ProgramFlagFile(const std::string& fileName) {
-  for (const std::string& folder :
-       {WithTrailingSeparator(theTournament.programFolder), ExecutableFolder()}) {
+std::string ProgramFlagFile(const Tournament& t, const std::string& fileName) {
+  for (const std::string& folder : {WithTrailingSeparator(t.programFolder), ExecutableFolder()}) {
     if (folder.empty()) continue;
     const std::string path = folder + "flag" + kPathSeparator + fileName;
     if (FileExists(path)) return path;
@@ -49,8 +48,8 @@ std::string FlagImageHtml(const std::string& federation) {
   return "<img src=\"./flag/" + *code + ".png\" alt=\"" + EscapeHtml(federation) + "\">";
 }
 
-void CopyFederationFlag(const std::string& federation) {
-  const std::string& flagFolder = theTournament.webFlagFolder;
+void CopyFederationFlag(const Tournament& t, const std::string& federation) {
+  const std::string& flagFolder = t.webFlagFolder;
   // A site that does not exist yet gets no flags: never into a relative path.
   if (flagFolder.empty() || !fs::path(flagFolder).is_absolute() || !FolderExists(flagFolder))
     return;
@@ -60,11 +59,11 @@ void CopyFederationFlag(const std::string& federation) {
   // Whatever stands there stays, a link planted in the site included: a copy
   // never writes through it.
   if (PathExists(target)) return;
-  std::string source = ProgramFlagFile(*code + ".png");
+  std::string source = ProgramFlagFile(t, *code + ".png");
   if (source.empty()) {
-    const auto host = FlagCodeOf(theTournament.hostfed);
+    const auto host = FlagCodeOf(t.hostfed);
     if (!host) return;
-    source = ProgramFlagFile(*host + ".png");
+    source = ProgramFlagFile(t, *host + ".png");
     if (source.empty()) return;
   }
   std::string png;

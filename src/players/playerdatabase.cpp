@@ -87,7 +87,8 @@ std::string SearchText(const std::string& fieldText) {
 }
 }  // namespace
 
-void PlayerDatabase::OpenDatabase(const std::string& path, RatingListKind kind) {
+void PlayerDatabase::OpenDatabase(const std::string& path, RatingListKind kind,
+                                  const Tournament& t) {
   databaseFile_ = path;
   kind_ = kind;
   // Read once here; searches read it again only when it changes. A file that
@@ -97,11 +98,11 @@ void PlayerDatabase::OpenDatabase(const std::string& path, RatingListKind kind) 
   // Lines listed from an earlier file would be read by the wrong reader.
   DropStaleResults();
   if (kind == RatingListKind::FideList) {
-    EnsureDefaultFideFilter(theTournament.programFolder);
+    EnsureDefaultFideFilter(t.programFolder);
     // Told already; the filter in force stays.
-    (void)LoadColumnFilterFile(DefaultFideFilterPath(theTournament.programFolder));
+    (void)LoadColumnFilterFile(DefaultFideFilterPath(t.programFolder));
   }
-  if (theTournament.isClosed)
+  if (t.isClosed)
     Dialogs().Information(
         Tr("Because the registration are closed & you cannot import players & but only browse "
            "the DB"));
@@ -124,8 +125,8 @@ bool PlayerDatabase::FilterEnabled() const {
          kind_ == RatingListKind::FixedLengthList;
 }
 
-std::string PlayerDatabase::CountQtf() {
-  return StrFormat("[s0;*@6;2 %d]", theTournament.numplayers);
+std::string PlayerDatabase::CountQtf(const Tournament& t) {
+  return StrFormat("[s0;*@6;2 %d]", t.numplayers);
 }
 
 SearchOutcome PlayerDatabase::Search(const std::string& fieldText) {
@@ -177,23 +178,24 @@ void PlayerDatabase::DropStaleResults() {
   generation_ = file_.Generation();
 }
 
-ImportOutcome PlayerDatabase::AddDatabasePlayer(int row) {
-  if (theTournament.numplayers >= theTournament.capacity) {
+ImportOutcome PlayerDatabase::AddDatabasePlayer(int row, PlayerRegistration& registration) {
+  Tournament& t = registration.RegisteredTournament();
+  PlayerTable& players = registration.RegisteredPlayers();
+  if (t.numplayers >= t.capacity) {
     Dialogs().Exclamation(Tr("exceeded maximum number of players"));
     return {};
   }
-  const ImportOutcome outcome = AddSelected(row);
+  const ImportOutcome outcome = AddSelected(row, t, players);
   if (!outcome.added) return outcome;
-  const int id = theTournament.numplayers;
-  theRegistration.AppendPlayerRows(id, id);
-  sink_(id, thePlayers[static_cast<size_t>(id)]);
+  const int id = t.numplayers;
+  registration.AppendPlayerRows(id, id);
+  sink_(id, players[static_cast<size_t>(id)]);
   return outcome;
 }
 
-ImportOutcome PlayerDatabase::AddSelected(int row) {
+ImportOutcome PlayerDatabase::AddSelected(int row, Tournament& t, PlayerTable& players) {
   ImportOutcome outcome;
   if (row < 0 || static_cast<size_t>(row) >= results_.size()) return outcome;
-  Tournament& t = theTournament;
   if (t.isClosed) {
     if (!t.isSwissLayout)
       Dialogs().Exclamation(Tr("Option not available for Round Robin tournament"));
@@ -202,23 +204,23 @@ ImportOutcome PlayerDatabase::AddSelected(int row) {
     return outcome;
   }
   // A refused line is told there.
-  outcome.added = ReadRatingListRecord(kind_, ResultLine(static_cast<size_t>(row)));
+  outcome.added = ReadRatingListRecord(kind_, ResultLine(static_cast<size_t>(row)), t, players);
   outcome.handled = true;
   // Like adding by hand: before a tournament is defined there is no file to save
   // and no web folder to copy a flag into.
   if (t.isDefined)
-    (void)t.SaveFile(SaveTarget::TournamentFile(), thePlayers);  // told; the player stays
+    (void)t.SaveFile(SaveTarget::TournamentFile(), players);  // told; the player stays
   results_.erase(results_.begin() + row);
   if (t.isDefined && t.numplayers >= 1 && t.numplayers <= kMaxPlayerId)
-    CopyFederationFlag(thePlayers[static_cast<size_t>(t.numplayers)].country);
+    CopyFederationFlag(t, players[static_cast<size_t>(t.numplayers)].country);
   return outcome;
 }
 
-void ConnectChosenDatabase(PlayerDatabase& database, RatingListKind kind, const std::string& path,
-                           const std::string& folder, bool itaOption) {
-  theTournament.databasePath = folder;
-  theTournament.useItaFederation = kind == RatingListKind::FsiList && itaOption ? 1 : 0;
-  database.OpenDatabase(path, kind);
+void ConnectChosenDatabase(Tournament& t, PlayerDatabase& database, RatingListKind kind,
+                           const std::string& path, const std::string& folder, bool itaOption) {
+  t.databasePath = folder;
+  t.useItaFederation = kind == RatingListKind::FsiList && itaOption ? 1 : 0;
+  database.OpenDatabase(path, kind, t);
 }
 
 }  // namespace norv

@@ -14,6 +14,9 @@
 
 namespace norv {
 
+class PlayerRegistration;
+class Tournament;
+
 // One entry of File > Connect Database, in menu order.
 struct DatabaseKindEntry {
   RatingListKind kind;
@@ -34,15 +37,16 @@ struct ImportOutcome {
 
 class PlayerDatabase {
  public:
-  // The window shown each player imported into thePlayers[id] (numplayers == id),
-  // once he joined the registration list.
+  // The window shown each player imported into the registration's players[id]
+  // (numplayers == id), once he joined the registration list.
   using ImportSink = std::function<void(int id, const PlayerRecord& player)>;
 
   void SetImportSink(ImportSink sink) { sink_ = std::move(sink); }
 
-  // Makes the browser show this file: loads the default FIDE filter for a FIDE
-  // list, and tells that a closed registration only allows browsing.
-  void OpenDatabase(const std::string& path, RatingListKind kind);
+  // Makes the browser show this file: loads the default FIDE filter of the
+  // tournament's program folder for a FIDE list, and tells that a closed
+  // registration only allows browsing.
+  void OpenDatabase(const std::string& path, RatingListKind kind, const Tournament& t);
   bool IsOpen() const { return kind_ != RatingListKind::None; }
   // The title line: "[s0;*@6;2 [*@0 <import title> ]<file name>]".
   std::string TitleQtf() const;
@@ -51,7 +55,7 @@ class PlayerDatabase {
   // "Set Filter" serves the fixed-width kinds only (and before any open).
   bool FilterEnabled() const;
   // The count line: "[s0;*@6;2 <numplayers>]".
-  static std::string CountQtf();
+  static std::string CountQtf(const Tournament& t);
 
   // The search of the text typed into the search field: at least four characters
   // after its leading blanks, case ignored, "****" lists every line. Lists
@@ -65,13 +69,13 @@ class PlayerDatabase {
   std::string FilterSample();
 
   // Double click or Enter on result row `row` (-1: no cursor line): adds the
-  // line's player as the reader of the kind reads it, saves the tournament file,
-  // copies his flag and appends him to the registration list; nothing is written
-  // while no tournament is defined.
-  [[nodiscard]] ImportOutcome AddDatabasePlayer(int row);
+  // line's player to the registration's tournament and players as the reader of
+  // the kind reads it, saves the tournament file, copies his flag and appends him
+  // to the registration list; nothing is written while no tournament is defined.
+  [[nodiscard]] ImportOutcome AddDatabasePlayer(int row, PlayerRegistration& registration);
 
  private:
-  [[nodiscard]] ImportOutcome AddSelected(int row);
+  [[nodiscard]] ImportOutcome AddSelected(int row, Tournament& t, PlayerTable& players);
   // The lines of the held file that the search text finds; false when there is
   // no memory for their list.
   [[nodiscard]] bool ListMatches(const std::string& text);
@@ -87,9 +91,9 @@ class PlayerDatabase {
 };
 
 // Steps of File > Connect Database once the file is chosen: remembers the folder
-// as the database path, sets the "usa ITA come FED" choice (FSI lists only) and
-// opens the file in the browser.
-void ConnectChosenDatabase(PlayerDatabase& database, RatingListKind kind, const std::string& path,
-                           const std::string& folder, bool itaOption);
+// as the tournament's database path, sets its "usa ITA come FED" choice (FSI
+// lists only) and opens the file in the browser.
+void ConnectChosenDatabase(Tournament& t, PlayerDatabase& database, RatingListKind kind,
+                           const std::string& path, const std::string& folder, bool itaOption);
 
 }  // namespace norv

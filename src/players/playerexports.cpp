@@ -30,15 +30,15 @@ constexpr const char* kOwnFile =
 constexpr size_t kLinesBeforeCount = 11;
 constexpr size_t kColumnHeaderLine = 13;
 
-void StoreRegistrationList() {
-  theRegistration.SortByColumn(PlayerRegistration::kColId);
-  theRegistration.StorePlayerList();
+void StoreRegistrationList(PlayerRegistration& registration) {
+  registration.SortByColumn(PlayerRegistration::kColId);
+  registration.StorePlayerList();
 }
 
 // The list stored; false after the message when nobody is registered.
-[[nodiscard]] bool StoreListWithPlayers() {
-  StoreRegistrationList();
-  if (theTournament.numplayers >= 1) return true;
+[[nodiscard]] bool StoreListWithPlayers(PlayerRegistration& registration) {
+  StoreRegistrationList(registration);
+  if (registration.RegisteredTournament().numplayers >= 1) return true;
   return Refuse(kNoPlayers);
 }
 
@@ -53,22 +53,23 @@ bool WriteFile(const std::string& path, const std::string& text) {
 std::string FilePatterns(const char* pattern) { return Tr("File norv") + " (" + pattern + ")"; }
 
 // Appending to the open tournament's own file would be undone by its next save.
-bool IsOpenTournamentFile(const std::string& path) {
-  if (!theTournament.isDefined) return false;
+bool IsOpenTournamentFile(const Tournament& t, const std::string& path) {
+  if (!t.isDefined) return false;
   std::error_code ec;
-  const std::string own = TournamentFile::PathFor(theTournament, SaveTarget::TournamentFile());
+  const std::string own = TournamentFile::PathFor(t, SaveTarget::TournamentFile());
   return !own.empty() && std::filesystem::equivalent(path, own, ec) && !ec;
 }
 
 }  // namespace
 
-bool PlayerExports::ExportPlayersCsv() {
-  if (!StoreListWithPlayers()) return false;
-  const std::string path = Dialogs().ChooseSaveFile(
-      Tr("All Players"), theTournament.tournamentFolder, FilePatterns("*.csv"));
+bool PlayerExports::ExportPlayersCsv(PlayerRegistration& registration) {
+  if (!StoreListWithPlayers(registration)) return false;
+  const Tournament& t = registration.RegisteredTournament();
+  const std::string path =
+      Dialogs().ChooseSaveFile(Tr("All Players"), t.tournamentFolder, FilePatterns("*.csv"));
   if (path.empty()) return false;
   return WriteFile(WithDefaultExtension(path, "csv"),
-                   PlayersCsv::Text(thePlayers, theTournament.numplayers));
+                   PlayersCsv::Text(registration.RegisteredPlayers(), t.numplayers));
 }
 
 std::string PlayerExports::SelectedPlayerLine(const RegistrationRow& row) {
@@ -118,15 +119,16 @@ bool PlayerExports::AppendPlayerLine(const std::string& destination, const std::
   return true;
 }
 
-bool PlayerExports::ExportSelectedPlayer() {
-  StoreRegistrationList();
-  const int row = theRegistration.Cursor();
-  if (row < 0 || row >= theRegistration.RowCount()) return Refuse(kNoPlayers);
-  std::string path = Dialogs().ChooseOpenFile(
-      Tr("Set destination .NRV file"), theTournament.tournamentFolder, FilePatterns("*.nrv"));
+bool PlayerExports::ExportSelectedPlayer(PlayerRegistration& registration) {
+  StoreRegistrationList(registration);
+  const int row = registration.Cursor();
+  if (row < 0 || row >= registration.RowCount()) return Refuse(kNoPlayers);
+  const Tournament& t = registration.RegisteredTournament();
+  std::string path = Dialogs().ChooseOpenFile(Tr("Set destination .NRV file"), t.tournamentFolder,
+                                              FilePatterns("*.nrv"));
   if (path.empty()) return false;
   path = WithDefaultExtension(path, "nrv");
-  if (IsOpenTournamentFile(path)) return Refuse(kOwnFile);
+  if (IsOpenTournamentFile(t, path)) return Refuse(kOwnFile);
   // Another program with that tournament open would drop the player at its next save.
   const TournamentLock lock = TournamentLock::Take(TournamentFileOf(path));
   if (lock.Refused()) {
@@ -137,7 +139,7 @@ bool PlayerExports::ExportSelectedPlayer() {
   std::string destination, result, refusal;
   if (!FileExists(path) || !ReadWholeFile(path, destination, FileKind::TournamentFile))
     return Refuse("Error reading the .nrv FILE");
-  if (!AppendPlayerLine(destination, SelectedPlayerLine(theRegistration.Rows()[row]), result,
+  if (!AppendPlayerLine(destination, SelectedPlayerLine(registration.Rows()[row]), result,
                         refusal)) {
     return Refuse(refusal);
   }
@@ -151,13 +153,15 @@ bool PlayerExports::ExportSelectedPlayer() {
   return true;
 }
 
-bool PlayerExports::PrepareTournamentExport() { return StoreListWithPlayers(); }
+bool PlayerExports::PrepareTournamentExport(PlayerRegistration& registration) {
+  return StoreListWithPlayers(registration);
+}
 
-bool PlayerExports::ExportExchangeXml() {
-  StoreRegistrationList();
-  const std::string path =
-      WithTrailingSeparator(theTournament.tournamentFolder) + ExchangeXml::kFileName;
-  return WriteFile(path, ExchangeXml::Text(theTournament, thePlayers));
+bool PlayerExports::ExportExchangeXml(PlayerRegistration& registration) {
+  StoreRegistrationList(registration);
+  const Tournament& t = registration.RegisteredTournament();
+  const std::string path = WithTrailingSeparator(t.tournamentFolder) + ExchangeXml::kFileName;
+  return WriteFile(path, ExchangeXml::Text(t, registration.RegisteredPlayers()));
 }
 
 }  // namespace norv

@@ -51,7 +51,7 @@ std::string PlayerListPrint::RowLine(const RegistrationRow& row, int position) c
 }
 
 std::string PlayerListPrint::RecordLine(int id) const {
-  const PlayerRecord& p = thePlayers[id];
+  const PlayerRecord& p = list_.RegisteredPlayers()[id];
   std::string line;
   if (ticks_[kId]) line += StrFormat("%3d ", id);
   if (ticks_[kName]) line += StrFormat("%-25.25s ", p.name.c_str());
@@ -69,18 +69,20 @@ std::string PlayerListPrint::RecordLine(int id) const {
 }
 
 std::string PlayerListPrint::PlayerListText() const {
-  std::string text = theTournament.tournamentName + " : " + Tr("Registered Players ") + "\n\n";
+  const Tournament& t = list_.RegisteredTournament();
+  const PlayerTable& players = list_.RegisteredPlayers();
+  std::string text = t.tournamentName + " : " + Tr("Registered Players ") + "\n\n";
   if (!ticks_[kRemoveAvailable]) {
     int position = 0;
     for (const RegistrationRow& row : list_.Rows()) text += RowLine(row, ++position) + "\r\n";
     return text;
   }
   // The players who will not play: byes first, then withdrawals, in id order.
-  const int n = std::clamp(theTournament.numplayers, 0, kMaxPlayerId);
+  const int n = std::clamp(t.numplayers, 0, kMaxPlayerId);
   auto section = [&](const char* heading, Availability status) {
     std::string lines;
     for (int id = 1; id <= n; ++id)
-      if (thePlayers[id].status == status) lines += RecordLine(id) + "\n";
+      if (players[id].status == status) lines += RecordLine(id) + "\n";
     if (!lines.empty()) text += Tr(heading) + lines + "\r\n";
   };
   section("\n The following player(s) got a BYE:\n", Availability::HalfPointBye);
@@ -89,12 +91,12 @@ std::string PlayerListPrint::PlayerListText() const {
 }
 
 std::string PlayerListPrint::PlayerListPath() const {
-  return theTournament.tournamentFolder + "playerlist.txt";
+  return list_.RegisteredTournament().tournamentFolder + "playerlist.txt";
 }
 
 bool PlayerListPrint::WritePlayerList() const {
   std::string error;
-  const bool ok = !theTournament.tournamentFolder.empty() &&
+  const bool ok = !list_.RegisteredTournament().tournamentFolder.empty() &&
                   WriteFileAtomic(PlayerListPath(), PlayerListText(), Durability::Output, &error);
   if (!ok) Dialogs().Exclamation(Tr("Error while writing the file&") + EscapeQtf(PlayerListPath()));
   return ok;
@@ -114,7 +116,7 @@ std::string PlayerListPrint::HtmlRow(const RegistrationRow& row, int k) const {
     }
   }
   if (ticks_[kFederation]) {
-    if (theTournament.optflag) {
+    if (list_.RegisteredTournament().optflag) {
       html += "<td align=center>" + FlagImageHtml(row.country) + "</td>";
     } else {
       html += cell(row.country);
@@ -132,7 +134,7 @@ std::string PlayerListPrint::HtmlRow(const RegistrationRow& row, int k) const {
 }
 
 std::string PlayerListPrint::PlayersHtmlText() const {
-  const Tournament& t = theTournament;
+  const Tournament& t = list_.RegisteredTournament();
   std::string html = t.HtmlHead();
   html += "<h2>" + EscapeHtml(t.tournamentName) + "</h2>\n";
   html += "<h2>" + EscapeHtml(t.city) + " - " + EscapeHtml(t.begin) + ", " + EscapeHtml(t.end) +
@@ -157,7 +159,7 @@ std::string PlayerListPrint::PlayersHtmlText() const {
 }
 
 bool PlayerListPrint::SavePlayersHtml() const {
-  const std::string& web = theTournament.webFolder;
+  const std::string& web = list_.RegisteredTournament().webFolder;
   // No site yet: nothing to write into (never a relative path).
   if (!ReportFiles::FolderReady(web)) return false;
   ReportFiles files;

@@ -1,7 +1,8 @@
 #pragma once
 // The print of the registered players: the text list "playerlist.txt" in the
 // tournament folder and the participants page "players.html" of the web site,
-// with the columns the arbiter ticked.
+// with the columns the arbiter ticked. It prints the registration list handed to
+// it, with that list's tournament and players.
 #include <array>
 #include <string>
 #include <vector>

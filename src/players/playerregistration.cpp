@@ -14,8 +14,6 @@
 
 namespace norv {
 
-PlayerRegistration theRegistration;
-
 const std::vector<std::string>& PlayerRegistration::TitleChoices() {
   static const std::vector<std::string> titles = {"GM", "WGM", "IM", "WIM", "FM", "WFM", "M",
                                                   "CM", "1N",  "2N", "3N",  "A",  "B",   "C",
@@ -69,8 +67,8 @@ void PlayerRegistration::ClearMask(RegistrationForm& form) {
 
 bool PlayerRegistration::StorePlayer(StoreMode mode, RegistrationForm& form) {
   const bool adding = mode == StoreMode::Add;
-  const bool closed = theTournament.isClosed != 0;
-  const bool swiss = theTournament.isSwissLayout != 0;
+  const bool closed = tournament_.isClosed != 0;
+  const bool swiss = tournament_.isSwissLayout != 0;
   DropControlCharactersOf(form);
   if (TrimLeft(form.name).empty()) {
     Dialogs().Exclamation(Tr("The Name field cannot be empty!"));
@@ -83,7 +81,7 @@ bool PlayerRegistration::StorePlayer(StoreMode mode, RegistrationForm& form) {
     ClearMask(form);
     return false;
   }
-  if (adding && RowCount() >= std::min(theTournament.capacity, kMaxPlayerId))
+  if (adding && RowCount() >= std::min(tournament_.capacity, kMaxPlayerId))
     return Refuse("Too much players! Stop with the registration");
   if (!IsKCoefficient(ParseIntLenient(form.kcoeff))) {
     Dialogs().Exclamation(
@@ -125,7 +123,7 @@ bool PlayerRegistration::StorePlayer(StoreMode mode, RegistrationForm& form) {
     if (closed) {
       // A late-comer takes the next id at once; his row is the next position.
       row.id = RowCount() + 1;
-      theTournament.numplayers = row.id;
+      tournament_.numplayers = row.id;
     }
     row.status = Availability::Available;
     rows_.push_back(row);
@@ -133,7 +131,7 @@ bool PlayerRegistration::StorePlayer(StoreMode mode, RegistrationForm& form) {
   } else {
     rows_[shown_] = row;
   }
-  CopyFederationFlag(row.country);
+  CopyFederationFlag(tournament_, row.country);
   if (form.male && (row.title == "WGM" || row.title == "WIM" || row.title == "WFM"))
     Dialogs().Exclamation(Tr("Category and gender does not coincide&Please check"));
   RememberCountry(row.country);
@@ -150,7 +148,7 @@ void PlayerRegistration::RememberCountry(const std::string& country) {
 
 bool PlayerRegistration::DeletePlayer(RegistrationForm& form) {
   if (cursor_ < 0) return false;
-  if (theTournament.isClosed)
+  if (tournament_.isClosed)
     return Refuse("Now you can't remove the player.&Instead make him not available");
   if (!Dialogs().YesNo(Tr("Do you want to remove the player&") + EscapeQtf(rows_[cursor_].name)))
     return false;
@@ -248,7 +246,7 @@ int PlayerRegistration::CountStatus() const {
 
 bool PlayerRegistration::MoveRow(int row, int delta) {
   const int to = row + delta;
-  if (!rowMoving_ || theTournament.isClosed) return false;
+  if (!rowMoving_ || tournament_.isClosed) return false;
   if (row < 0 || row >= RowCount() || to < 0 || to >= RowCount()) return false;
   std::swap(rows_[row], rows_[to]);
   // The cursor and the form's player move with their rows.
@@ -269,7 +267,7 @@ void PlayerRegistration::SetStatus(int row, Availability status) {
 
 int PlayerRegistration::CrossTablePlayer(int row) const {
   if (row < 0 || row >= RowCount()) return 0;
-  if (!theTournament.isClosed) {
+  if (!tournament_.isClosed) {
     Dialogs().Exclamation(Tr("Option available after the closure&of the registration"));
     return 0;
   }
@@ -306,28 +304,27 @@ void PlayerRegistration::PlayerStatusChanged(int row) {
   if (row < 0 || row >= RowCount()) return;
   cursor_ = row;
   UpdateStatus(TrimRight(rows_[row].name) + StatusPhrase(rows_[row].status));
-  if (theTournament.isClosed) SortByColumn(kColId);
+  if (tournament_.isClosed) SortByColumn(kColId);
   StorePlayerList();
   // Before a tournament is defined there is no file to write (and no folder for it).
   // A failed save is told; the status stays changed in the list.
-  if (theTournament.isDefined)
-    (void)theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers);
+  if (tournament_.isDefined) (void)tournament_.SaveFile(SaveTarget::TournamentFile(), players_);
 }
 
 void PlayerRegistration::StorePlayerList() {
   const int n = std::min(RowCount(), kMaxPlayerId);
-  theTournament.numplayers = n;
+  tournament_.numplayers = n;
   for (int r = 1; r <= n; ++r) {
     const RegistrationRow& row = rows_[r - 1];
-    PlayerRecord& p = thePlayers[r];
+    PlayerRecord& p = players_[r];
     CopyRegistrationData(row, p);
     p.titleCode = PlayerRecord::TitleCode(row.title);
-    p.pairingRating = PairingRatingOf(p, theTournament.isfide != 0);
+    p.pairingRating = PairingRatingOf(p, tournament_.isfide != 0);
   }
 }
 
-RegistrationRow PlayerRegistration::RowOfPlayer(int id, int idCell) {
-  const PlayerRecord& p = thePlayers[id];
+RegistrationRow PlayerRegistration::RowOfPlayer(int id, int idCell) const {
+  const PlayerRecord& p = players_[id];
   RegistrationRow row;
   row.id = idCell;
   CopyRegistrationData(p, row);
@@ -336,13 +333,13 @@ RegistrationRow PlayerRegistration::RowOfPlayer(int id, int idCell) {
 
 void PlayerRegistration::FillPlayerList() {
   Clear();
-  const int n = std::clamp(theTournament.numplayers, 0, kMaxPlayerId);
-  const bool closed = theTournament.isClosed != 0;
+  const int n = std::clamp(tournament_.numplayers, 0, kMaxPlayerId);
+  const bool closed = tournament_.isClosed != 0;
   for (int i = 1; i <= n; ++i) rows_.push_back(RowOfPlayer(i, closed ? i : 1));
 }
 
 void PlayerRegistration::AppendPlayerRows(int first, int last) {
-  if (theTournament.isClosed) return;
+  if (tournament_.isClosed) return;
   first = std::max(first, 1);
   last = std::min(last, kMaxPlayerId);
   for (int i = first; i <= last && RowCount() < kMaxPlayerId; ++i)
@@ -351,20 +348,20 @@ void PlayerRegistration::AppendPlayerRows(int first, int last) {
 }
 
 void PlayerRegistration::FindDuplicatePlayers() const {
-  const int n = std::clamp(theTournament.numplayers, 0, kMaxPlayerId);
+  const int n = std::clamp(tournament_.numplayers, 0, kMaxPlayerId);
   std::string lines;
   for (int b = 1; b <= n; ++b)
     for (int i = b + 1; i <= n; ++i)
-      if (thePlayers[b].name == thePlayers[i].name)
-        lines += "[s0;*2 " + EscapeQtf(thePlayers[b].name) + "] &";
+      if (players_[b].name == players_[i].name)
+        lines += "[s0;*2 " + EscapeQtf(players_[b].name) + "] &";
   if (!lines.empty()) Dialogs().Exclamation(Tr("Found the following duplicates: &") + lines);
 }
 
 bool PlayerRegistration::SaveTournament() {
-  if (!theTournament.isDefined) return true;
+  if (!tournament_.isDefined) return true;
   SortByColumn(kColId);
   StorePlayerList();
-  if (!theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers)) return false;
+  if (!tournament_.SaveFile(SaveTarget::TournamentFile(), players_)) return false;
   UpdateStatus(Tr("Saved tournament data"));
   return true;
 }

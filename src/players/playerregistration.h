@@ -1,17 +1,21 @@
 #pragma once
 // The registration list: the working copy of the players' registration data and
 // availability that the registration tab shows, with the commands that change it.
-// thePlayers is brought up to date from it by StorePlayerList, and it is rebuilt
-// from thePlayers by FillPlayerList. The tab widget only shows it and forwards
-// the person's actions here; the test driver calls the same operations.
+// It works on the tournament and player table handed to it: the table is brought
+// up to date from the list by StorePlayerList, and the list rebuilt from the table
+// by FillPlayerList. The tab widget only shows it and forwards the person's
+// actions here; the test driver calls the same operations.
 #include <deque>
 #include <string>
 #include <vector>
 
+#include "core/playertable.h"
 #include "players/registrationform.h"
 #include "players/registrationrow.h"
 
 namespace norv {
+
+class Tournament;
 
 class PlayerRegistration {
  public:
@@ -42,6 +46,12 @@ class PlayerRegistration {
   static std::string StatusPhrase(Availability status);
   // The status a click on the Status cell steps to: "1" -> "0" -> "" -> "1".
   static Availability NextStatus(Availability status);
+
+  // The list of `tournament`'s players, stored into `players`; both outlive it.
+  PlayerRegistration(Tournament& tournament, PlayerTable& players)
+      : tournament_(tournament), players_(players) {}
+  Tournament& RegisteredTournament() const { return tournament_; }
+  PlayerTable& RegisteredPlayers() const { return players_; }
 
   // ---- the list
   const std::vector<RegistrationRow>& Rows() const { return rows_; }
@@ -90,11 +100,12 @@ class PlayerRegistration {
   void RemovePlayer(RegistrationForm& form);
   // After a click on the Status cell of `row` (its new value already set).
   void PlayerStatusChanged(int row);
-  // Copies the list into thePlayers (row r goes to player r; the ID cell is not read).
+  // Copies the list into the player table (row r goes to player r; the ID cell is
+  // not read) and sets the tournament's numplayers.
   void StorePlayerList();
-  // Rebuilds the list from thePlayers 1..numplayers.
+  // Rebuilds the list from the player table's 1..numplayers.
   void FillPlayerList();
-  // Adds the players first..last of thePlayers while the registration is open.
+  // Adds the players first..last of the table while the registration is open.
   void AppendPlayerRows(int first, int last);
   // Reports names held by more than one stored player; changes nothing.
   void FindDuplicatePlayers() const;
@@ -110,16 +121,15 @@ class PlayerRegistration {
 
  private:
   void RememberCountry(const std::string& country);
-  static RegistrationRow RowOfPlayer(int id, int idCell);
+  RegistrationRow RowOfPlayer(int id, int idCell) const;
 
+  Tournament& tournament_;
+  PlayerTable& players_;
   std::vector<RegistrationRow> rows_;
   int cursor_ = -1;
   int shown_ = -1;
   std::deque<std::string> history_;
   bool rowMoving_ = true;
 };
-
-// The registration list of the running program.
-extern PlayerRegistration theRegistration;
 
 }  // namespace norv

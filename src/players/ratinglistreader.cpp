@@ -282,8 +282,8 @@ bool ParseRatingListLine(RatingListKind kind, const std::string& line, const Col
   return true;
 }
 
-bool ReadRatingListRecord(RatingListKind kind, const std::string& line) {
-  Tournament& t = theTournament;
+bool ReadRatingListRecord(RatingListKind kind, const std::string& line, Tournament& t,
+                          PlayerTable& players) {
   if (t.numplayers >= t.capacity || t.numplayers >= kMaxPlayerId || t.numplayers < 0)
     return Refuse("exceeded maximum number of players");
   PlayerRecord record;
@@ -292,16 +292,16 @@ bool ReadRatingListRecord(RatingListKind kind, const std::string& line) {
                           Tr("& in the wrong format!&check the DB"));
     return false;
   }
-  thePlayers[static_cast<size_t>(t.numplayers + 1)] = record;
+  players[static_cast<size_t>(t.numplayers + 1)] = record;
   t.numplayers += 1;
   return true;
 }
 
-bool ReadFideRecord(const std::string& line) {
-  return ReadRatingListRecord(RatingListKind::FideList, line);
+bool ReadFideRecord(const std::string& line, Tournament& t, PlayerTable& players) {
+  return ReadRatingListRecord(RatingListKind::FideList, line, t, players);
 }
-bool ReadFsiRecord(const std::string& line) {
-  return ReadRatingListRecord(RatingListKind::FsiList, line);
+bool ReadFsiRecord(const std::string& line, Tournament& t, PlayerTable& players) {
+  return ReadRatingListRecord(RatingListKind::FsiList, line, t, players);
 }
 
 }  // namespace norv

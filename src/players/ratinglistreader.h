@@ -1,6 +1,6 @@
 #pragma once
 // The readers of the eight kinds of rating list: each turns one line of its kind
-// into the next PlayerRecord of thePlayers. Nothing else parses these lines.
+// into the next PlayerRecord of a tournament's players. Nothing else parses these lines.
 #include <string>
 #include <string_view>
 
@@ -8,6 +8,8 @@
 #include "players/columnfilter.h"
 
 namespace norv {
+
+class Tournament;
 
 enum class RatingListKind : int {
   None = 0,
@@ -30,12 +32,13 @@ constexpr int kRatingListKinds = 8;
                                        const ColumnFilter& filter, bool useItaFederation,
                                        PlayerRecord& out);
 
-// Reads a line into thePlayers[numplayers + 1] and counts the player, after the
-// capacity test ("exceeded maximum number of players") and, for separated kinds,
-// the field count ("record ... in the wrong format!"). The slot starts from the
-// defaults, so nothing of an earlier player is inherited. Uses theColumnFilter and
-// theTournament.useItaFederation. True when the player was added.
-[[nodiscard]] bool ReadRatingListRecord(RatingListKind kind, const std::string& line);
+// Reads a line into players[t.numplayers + 1] and counts the player in t, after
+// the capacity test ("exceeded maximum number of players") and, for separated
+// kinds, the field count ("record ... in the wrong format!"). The slot starts from
+// the defaults, so nothing of an earlier player is inherited. Uses theColumnFilter
+// and t.useItaFederation. True when the player was added.
+[[nodiscard]] bool ReadRatingListRecord(RatingListKind kind, const std::string& line, Tournament& t,
+                                        PlayerTable& players);
 
 // Whether the first bytes of a file (`head`; `whole` when they are the whole
 // file) can begin a list of the kind: text, without a NUL byte, in lines no
@@ -44,7 +47,7 @@ constexpr int kRatingListKinds = 8;
 // kind is refused before it is read.
 bool LooksLikeRatingList(RatingListKind kind, std::string_view head, bool whole);
 
-[[nodiscard]] bool ReadFideRecord(const std::string& line);
-[[nodiscard]] bool ReadFsiRecord(const std::string& line);
+[[nodiscard]] bool ReadFideRecord(const std::string& line, Tournament& t, PlayerTable& players);
+[[nodiscard]] bool ReadFsiRecord(const std::string& line, Tournament& t, PlayerTable& players);
 
 }  // namespace norv

@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "commands/pairingcommands.h"
+#include "commands/programregistration.h"
 #include "pairing/engines/tournamentpairing.h"
 #include "pairing/pairingtesthelpers.h"
-#include "players/playerregistration.h"
 #include "support/norvtest.h"
 
 using namespace norv;

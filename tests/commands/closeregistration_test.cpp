@@ -7,12 +7,12 @@
 #include <numeric>
 #include <set>
 
+#include "commands/programregistration.h"
 #include "commands/tournamentlifecycle.h"
 #include "core/playeridorder.h"
 #include "core/playerrecord.h"
 #include "core/qtfplain.h"
 #include "core/tournament.h"
-#include "players/playerregistration.h"
 #include "support/norvtest.h"
 
 using namespace norv;

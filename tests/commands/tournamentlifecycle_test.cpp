@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 
+#include "commands/programregistration.h"
 #include "commands/tournamentdefinitiondone.h"
 #include "core/memostore.h"
 #include "core/playeridorder.h"
@@ -16,7 +17,6 @@
 #include "core/tournament.h"
 #include "core/tournamentdefinition.h"
 #include "core/tournamentlock.h"
-#include "players/playerregistration.h"
 #include "support/norvtest.h"
 #include "support/otherprogram.h"
 

@@ -2,6 +2,7 @@
 // a listed line.
 #include <ostream>
 
+#include "commands/programregistration.h"
 #include "core/paths.h"
 #include "core/playerrecord.h"
 #include "core/qtfplain.h"
@@ -60,7 +61,8 @@ NORV_DRIVER_COMMAND(
       // An import, which joins the registration list, is printed.
       Database().SetImportSink(
           [&out = ctx.out](int id, const PlayerRecord& player) { PrintRecord(out, id, player); });
-      ConnectChosenDatabase(Database(), kind, args[2], FolderOf(args[2]), args.size() == 4);
+      ConnectChosenDatabase(theTournament, Database(), kind, args[2], FolderOf(args[2]),
+                            args.size() == 4);
       ctx.out << QtfPlainText(Database().TitleQtf()) << "\n";
       return true;
     });
@@ -85,7 +87,8 @@ NORV_DRIVER_COMMAND("import", "import LINE_NUMBER",
                       if (args.size() != 2 || !Database().IsOpen() ||
                           !ParseIntStrict(args[1], number) || number < 1)
                         return false;
-                      const ImportOutcome out = Database().AddDatabasePlayer(number - 1);
+                      const ImportOutcome out =
+                          Database().AddDatabasePlayer(number - 1, theRegistration);
                       if (!out.handled) ctx.out << "import: nothing imported\n";
                       ctx.out << "players " << theTournament.numplayers << "\n";
                       return true;

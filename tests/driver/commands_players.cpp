@@ -2,10 +2,10 @@
 #include <map>
 #include <ostream>
 
+#include "commands/programregistration.h"
 #include "core/textutil.h"
 #include "driver/driver.h"
 #include "players/playerlistprint.h"
-#include "players/playerregistration.h"
 
 namespace norv {
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <ostream>
 
+#include "commands/programregistration.h"
 #include "commands/resultcommands.h"
 #include "core/format.h"
 #include "core/playerrecord.h"
@@ -13,7 +14,6 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 #include "driver/driver.h"
-#include "players/playerregistration.h"
 #include "results/crosstableedit.h"
 #include "results/resultentry.h"
 #include "results/tournamentresults.h"

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "commands/pairingcommands.h"
+#include "commands/programregistration.h"
 #include "core/escape.h"
 #include "core/paths.h"
 #include "core/qtfplain.h"
 #include "pairing/files/tournamentexternal.h"
 #include "pairing/pairingtesthelpers.h"
-#include "players/playerregistration.h"
 #include "support/norvtest.h"
 
 using namespace norv;

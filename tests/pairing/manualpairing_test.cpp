@@ -10,10 +10,10 @@
 #include <optional>
 
 #include "commands/manualpairingcommands.h"
+#include "commands/programregistration.h"
 #include "core/qtfplain.h"
 #include "core/tournament.h"
 #include "pairing/pairingtesthelpers.h"
-#include "players/playerregistration.h"
 #include "support/norvtest.h"
 
 using namespace norv;

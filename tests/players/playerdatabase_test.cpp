@@ -8,12 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 
+#include "commands/programregistration.h"
 #include "core/casefold.h"
 #include "core/format.h"
 #include "core/tournament.h"
-#include "players/playerregistration.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -88,7 +89,8 @@ class PlayerDatabaseTest : public NorvTest {
 };
 
 TEST_F(PlayerDatabaseTest, SearchRules) {
-  database.OpenDatabase(FixturePath("ratinglist-fide.txt"), RatingListKind::FideList);
+  database.OpenDatabase(FixturePath("ratinglist-fide.txt"), RatingListKind::FideList,
+                        theTournament);
   dialogs.Clear();
   const std::string rossi = "90000011 Rossi, Marco              g  ITA 2512 1980";
   const std::string tanaka = "90000099 Tanaka                       JPN";
@@ -130,7 +132,7 @@ TEST_F(PlayerDatabaseTest, SearchFoldsTheCapitalsOfEveryAlphabet) {
   WriteFile(path,
             "Ковалёв Иван;1;;;;;;;m\nDvořák Tomáš;2;;;;;;;m\nŁukasiewicz Ștefan;3;;;;;;;m\n"
             "Παπαδοπουλος Νίκος;4;;;;;;;m\n");
-  database.OpenDatabase(path, RatingListKind::FsiList);
+  database.OpenDatabase(path, RatingListKind::FsiList, theTournament);
   struct Case {
     const char* typed;
     const char* line;
@@ -150,7 +152,7 @@ TEST_F(PlayerDatabaseTest, SearchFoldsTheCapitalsOfEveryAlphabet) {
 TEST_F(PlayerDatabaseTest, SearchReadsTheFileAgainOnlyAfterItChanged) {
   const std::string path = TempFolder() + "list.csv";
   WriteFile(path, "ALFA BETA;1;;;;;;;m\n");
-  database.OpenDatabase(path, RatingListKind::FsiList);
+  database.OpenDatabase(path, RatingListKind::FsiList, theTournament);
   EXPECT_EQ(database.Search("alfa"), SearchOutcome::Listed);
   WriteFile(path, "GAMMA DELTA;1;;;;;;;m\nALFA OMEGA;2;;;;;;;m\n");
   EXPECT_EQ(database.Search("alfa"), SearchOutcome::Listed);
@@ -160,9 +162,9 @@ TEST_F(PlayerDatabaseTest, SearchReadsTheFileAgainOnlyAfterItChanged) {
   EXPECT_EQ(database.FilterSample(), "\nALFA OMEGA;2;;;;;;;m\nZETA;3;;;;;;;m\n\n");
   EXPECT_EQ(database.ResultCount(), 0u);
   ASSERT_EQ(database.Search("alfa"), SearchOutcome::Listed);
-  database.OpenDatabase(FixturePath("ratinglist-fsi.csv"), RatingListKind::FsiList);
+  database.OpenDatabase(FixturePath("ratinglist-fsi.csv"), RatingListKind::FsiList, theTournament);
   EXPECT_EQ(database.ResultCount(), 0u);
-  database.OpenDatabase(path, RatingListKind::FsiList);
+  database.OpenDatabase(path, RatingListKind::FsiList, theTournament);
   fs::remove(path);
   EXPECT_EQ(database.Search("alfa"), SearchOutcome::NotFound) << "a missing file reads as empty";
   EXPECT_EQ(database.FilterSample(), "\n\n\n\n");
@@ -202,7 +204,7 @@ TEST_F(PlayerDatabaseTest, AFileOfMostlyEmptyLinesIsNoList) {
     const std::string path = TempFolder() + c.name;
     WriteFile(path, c.text);
     dialogs.Clear();
-    database.OpenDatabase(path, RatingListKind::FideList);
+    database.OpenDatabase(path, RatingListKind::FideList, theTournament);
     if (c.isList) {
       EXPECT_TRUE(MessageTexts().empty());
       ASSERT_EQ(database.Search("ROSSI"), SearchOutcome::Listed);
@@ -233,7 +235,7 @@ TEST_F(PlayerDatabaseTest, ASearchOverALongListFindsEachLineThatHoldsTheText) {
     latin1 += line + "\r\n";
   }
   WriteFile(TempFolder() + "latin1.csv", latin1);
-  database.OpenDatabase(TempFolder() + "latin1.csv", RatingListKind::FsiList);
+  database.OpenDatabase(TempFolder() + "latin1.csv", RatingListKind::FsiList, theTournament);
   for (const char* typed : {"MÜLLER", "müller ", "ller m", "keller;", "xxxx"}) {
     SCOPED_TRACE(typed);
     std::vector<std::string> expected;
@@ -269,7 +271,7 @@ TEST_F(PlayerDatabaseTest, AListThatDoesNotFitInMemoryIsToldAndTheProgramGoesOn)
         limit.rlim_cur = limit.rlim_max =
             static_cast<rlim_t>(AddressSpaceBytes() + (size_t{16} << 20));
         if (setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
-        database.OpenDatabase(path, RatingListKind::FideList);
+        database.OpenDatabase(path, RatingListKind::FideList, theTournament);
         const bool told =
             MessageTexts().size() == 1 &&
             MessageTexts()[0].rfind("There is not enough memory for the database file&", 0) == 0;
@@ -279,8 +281,8 @@ TEST_F(PlayerDatabaseTest, AListThatDoesNotFitInMemoryIsToldAndTheProgramGoesOn)
 }
 
 TEST_F(PlayerDatabaseTest, OpeningSetsTitleFilterButtonItaOptionAndDefaultFilter) {
-  ConnectChosenDatabase(database, RatingListKind::FsiList, FixturePath("ratinglist-fsi.csv"),
-                        "/lists/", true);
+  ConnectChosenDatabase(theTournament, database, RatingListKind::FsiList,
+                        FixturePath("ratinglist-fsi.csv"), "/lists/", true);
   EXPECT_EQ(theTournament.useItaFederation, 1);
   EXPECT_EQ(theTournament.databasePath, "/lists/");
   EXPECT_FALSE(database.FilterEnabled());
@@ -292,8 +294,8 @@ TEST_F(PlayerDatabaseTest, OpeningSetsTitleFilterButtonItaOptionAndDefaultFilter
 
   // A FIDE list after it: the option is cleared, Set Filter is back, and the
   // default filter of the program folder (created when missing) is in force.
-  ConnectChosenDatabase(database, RatingListKind::FideList, FixturePath("ratinglist-fide.txt"),
-                        "/lists/", true);
+  ConnectChosenDatabase(theTournament, database, RatingListKind::FideList,
+                        FixturePath("ratinglist-fide.txt"), "/lists/", true);
   EXPECT_EQ(theTournament.useItaFederation, 0);
   EXPECT_TRUE(database.FilterEnabled());
   EXPECT_EQ(theColumnFilter[kColumnFederation].startColumn, 38);
@@ -301,7 +303,8 @@ TEST_F(PlayerDatabaseTest, OpeningSetsTitleFilterButtonItaOptionAndDefaultFilter
   EXPECT_TRUE(dialogs.Messages().empty());
 
   theTournament.isClosed = 1;
-  database.OpenDatabase(FixturePath("ratinglist-fixed.txt"), RatingListKind::FixedLengthList);
+  database.OpenDatabase(FixturePath("ratinglist-fixed.txt"), RatingListKind::FixedLengthList,
+                        theTournament);
   EXPECT_TRUE(database.FilterEnabled());
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>{"Because the registration are closed & you "
@@ -312,11 +315,11 @@ TEST_F(PlayerDatabaseTest, ImportAddsSavesAndCopiesTheFlag) {
   DefineTournament();
   WriteFile(theTournament.programFolder + "/flag/ita.png", "ita flag");
   WriteFile(theTournament.webFlagFolder + "---.png", "already there");
-  database.OpenDatabase(FixturePath("ratinglist-fsi.csv"), RatingListKind::FsiList);
+  database.OpenDatabase(FixturePath("ratinglist-fsi.csv"), RatingListKind::FsiList, theTournament);
   ASSERT_EQ(database.Search("****"), SearchOutcome::Listed);
 
   // SMR has no flag: the host federation's flag is copied under its name.
-  ImportOutcome out = database.AddDatabasePlayer(1);
+  ImportOutcome out = database.AddDatabasePlayer(1, theRegistration);
   EXPECT_TRUE(out.handled && out.added);
   EXPECT_EQ(imported, std::vector<int>{1});
   EXPECT_EQ(thePlayers[1].name, "BIANCHI ANNA");
@@ -326,35 +329,57 @@ TEST_F(PlayerDatabaseTest, ImportAddsSavesAndCopiesTheFlag) {
   EXPECT_EQ(database.ResultCount(), 3u) << "the imported line leaves the list";
 
   // An existing flag is not copied over; "---" from an empty federation.
-  out = database.AddDatabasePlayer(1);  // VERDI LUCA moved up to row 1
+  out = database.AddDatabasePlayer(1, theRegistration);  // VERDI LUCA moved up to row 1
   EXPECT_EQ(thePlayers[2].name, "VERDI LUCA");
   EXPECT_TRUE(SavedAgain());
   EXPECT_EQ(ReadFileText(theTournament.webFlagFolder + "---.png"), "already there");
 
   // A refused line still leaves the list and the file is saved; nobody joins.
-  out = database.AddDatabasePlayer(1);  // NERI PAOLA: ten fields
+  out = database.AddDatabasePlayer(1, theRegistration);  // NERI PAOLA: ten fields
   EXPECT_TRUE(out.handled);
   EXPECT_FALSE(out.added);
   EXPECT_EQ(imported, (std::vector<int>{1, 2}));
   EXPECT_EQ(theTournament.numplayers, 2);
   EXPECT_TRUE(SavedAgain());
   EXPECT_EQ(database.ResultCount(), 1u);
-  EXPECT_EQ(PlayerDatabase::CountQtf(), "[s0;*@6;2 2]");
+  EXPECT_EQ(PlayerDatabase::CountQtf(theTournament), "[s0;*@6;2 2]");
 
   // No cursor line: nothing.
-  out = database.AddDatabasePlayer(-1);
+  out = database.AddDatabasePlayer(-1, theRegistration);
   EXPECT_FALSE(out.handled);
   EXPECT_FALSE(SavedAgain());
 }
 
 TEST_F(PlayerDatabaseTest, ImportBeforeATournamentIsDefinedWritesNothing) {
   WriteFile(theTournament.programFolder + "/flag/ita.png", "ita flag");
-  database.OpenDatabase(FixturePath("ratinglist-fsi.csv"), RatingListKind::FsiList);
+  database.OpenDatabase(FixturePath("ratinglist-fsi.csv"), RatingListKind::FsiList, theTournament);
   ASSERT_EQ(database.Search("capp"), SearchOutcome::Listed);
   const auto before = std::distance(fs::recursive_directory_iterator(TempFolder()), {});
-  EXPECT_TRUE(database.AddDatabasePlayer(0).added);
+  EXPECT_TRUE(database.AddDatabasePlayer(0, theRegistration).added);
   EXPECT_EQ(imported, std::vector<int>{1});
   EXPECT_EQ(std::distance(fs::recursive_directory_iterator(TempFolder()), {}), before);
+}
+
+TEST_F(PlayerDatabaseTest, ImportJoinsTheRegistrationHandedWithItsTournamentAndPlayers) {
+  auto t = std::make_unique<Tournament>();
+  auto players = std::make_unique<PlayerTable>();
+  t->numplayers = 1;
+  PlayerRegistration own(*t, *players);
+  database.SetImportSink([&](int id, const PlayerRecord& player) {
+    imported.push_back(id);
+    EXPECT_EQ(&player, &(*players)[static_cast<size_t>(id)]);
+    ASSERT_EQ(own.RowCount(), 1);
+    EXPECT_EQ(own.Rows()[0].name, player.name);
+  });
+  database.OpenDatabase(FixturePath("ratinglist-fsi.csv"), RatingListKind::FsiList, *t);
+  ASSERT_EQ(database.Search("capp"), SearchOutcome::Listed);
+  EXPECT_TRUE(database.AddDatabasePlayer(0, own).added);
+  EXPECT_EQ(imported, std::vector<int>{2});
+  EXPECT_EQ(t->numplayers, 2);
+  EXPECT_EQ((*players)[2].name, "CAPPELLO NICCOLÒ");
+  EXPECT_EQ(theTournament.numplayers, 0);
+  EXPECT_EQ(thePlayers[2].name, "BYE");
+  EXPECT_EQ(theRegistration.RowCount(), 0);
 }
 
 TEST_F(PlayerDatabaseTest, ClosedRegistrationAndFullTableRefuseTheImport) {
@@ -375,11 +400,12 @@ TEST_F(PlayerDatabaseTest, ClosedRegistrationAndFullTableRefuseTheImport) {
     DefineTournament();
     theTournament.SetPairingSystem(static_cast<PairingSystem>(c.system));
     theTournament.numplayers = c.players;
-    database.OpenDatabase(FixturePath("ratinglist-fsi.csv"), RatingListKind::FsiList);
+    database.OpenDatabase(FixturePath("ratinglist-fsi.csv"), RatingListKind::FsiList,
+                          theTournament);
     theTournament.isClosed = c.closed ? 1 : 0;
     ASSERT_EQ(database.Search("verdi"), SearchOutcome::Listed);
     dialogs.Clear();
-    const ImportOutcome out = database.AddDatabasePlayer(0);
+    const ImportOutcome out = database.AddDatabasePlayer(0, theRegistration);
     EXPECT_FALSE(out.handled || out.added);
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
     EXPECT_EQ(theTournament.numplayers, c.players);

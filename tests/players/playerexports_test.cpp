@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "commands/programregistration.h"
 #include "core/escape.h"
 #include "core/playerrecord.h"
 #include "core/textutil.h"
@@ -16,7 +17,6 @@
 #include "core/tournamentfile.h"
 #include "core/tournamentlock.h"
 #include "players/columnfilter.h"
-#include "players/playerregistration.h"
 #include "players/ratinglistreader.h"
 #include "support/norvtest.h"
 #include "support/otherprogram.h"
@@ -86,7 +86,7 @@ TEST_F(PlayerExportsTest, PlayersCsvIsTheListInTheNarrowLayoutAndReadsBackFieldF
   // Records older than the list must not reach the file.
   thePlayers[1].name = "Stale, Record";
   dialogs.SetNextFileChoice(TempFolder() + "all");
-  ASSERT_TRUE(PlayerExports::ExportPlayersCsv());
+  ASSERT_TRUE(PlayerExports::ExportPlayersCsv(theRegistration));
   const std::string text = ReadFileText(TempFolder() + "all.csv");
   EXPECT_EQ(text, ReadFileText(FixturePath("players-export.csv")));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"All Players"});
@@ -114,7 +114,7 @@ TEST_F(PlayerExportsTest, PlayersCsvIsTheListInTheNarrowLayoutAndReadsBackFieldF
 
 TEST_F(PlayerExportsTest, PlayersCsvRefusesAnEmptyListAndReportsAFailedWrite) {
   theRegistration.Clear();
-  EXPECT_FALSE(PlayerExports::ExportPlayersCsv());
+  EXPECT_FALSE(PlayerExports::ExportPlayersCsv(theRegistration));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"There are no players to export"});
 
   Register();
@@ -122,7 +122,7 @@ TEST_F(PlayerExportsTest, PlayersCsvRefusesAnEmptyListAndReportsAFailedWrite) {
   dialogs.SetNextFileChoice(TempFolder() + "all.csv");
   {
     WritesFail full;
-    EXPECT_FALSE(PlayerExports::ExportPlayersCsv());
+    EXPECT_FALSE(PlayerExports::ExportPlayersCsv(theRegistration));
   }
   EXPECT_FALSE(fs::exists(TempFolder() + "all.csv"));
   EXPECT_EQ(
@@ -150,7 +150,7 @@ TEST_F(PlayerExportsTest, ExchangeXmlHoldsTheSettingsAndTheListEscaped) {
   t.accpointshigh = 1;
   t.accpointsmidlle = 0.5;
   thePlayers[3].status = Availability::Available;  // stale: the list says "0"
-  ASSERT_TRUE(PlayerExports::ExportExchangeXml());
+  ASSERT_TRUE(PlayerExports::ExportExchangeXml(theRegistration));
   EXPECT_EQ(ReadFileText(TempFolder() + "exchangedata.xml"),
             ReadFileText(FixturePath("exchangedata.xml")));
   EXPECT_TRUE(MessageTexts().empty());
@@ -162,7 +162,7 @@ TEST_F(PlayerExportsTest, SelectedPlayerBecomesTheTenthOfANinePlayerTournament) 
   WriteText(path, before);
   theRegistration.SetCursor(0);
   dialogs.SetNextFileChoice(TempFolder() + "autumn");  // the selector's default extension
-  ASSERT_TRUE(PlayerExports::ExportSelectedPlayer());
+  ASSERT_TRUE(PlayerExports::ExportSelectedPlayer(theRegistration));
   EXPECT_EQ(MessageTexts(),
             (std::vector<std::string>{"Set destination .NRV file", "The player has been copied"}));
 
@@ -213,7 +213,7 @@ TEST_F(PlayerExportsTest, SelectedPlayerLeavesARefusedDestinationAsItWas) {
     {
       std::optional<WritesFail> full;
       if (c.blockWrite) full.emplace();
-      EXPECT_FALSE(PlayerExports::ExportSelectedPlayer());
+      EXPECT_FALSE(PlayerExports::ExportSelectedPlayer(theRegistration));
     }
     // A failed write says which file and why.
     const std::string message =
@@ -236,7 +236,7 @@ TEST_F(PlayerExportsTest, SelectedPlayerIsNotCopiedIntoATournamentOpenElsewhere)
   });
   theRegistration.SetCursor(0);
   dialogs.SetNextFileChoice(path);
-  EXPECT_FALSE(PlayerExports::ExportSelectedPlayer());
+  EXPECT_FALSE(PlayerExports::ExportSelectedPlayer(theRegistration));
   ASSERT_EQ(MessageTexts().size(), 2u);
   EXPECT_EQ(
       MessageTexts()[1].rfind(
@@ -248,7 +248,7 @@ TEST_F(PlayerExportsTest, SelectedPlayerIsNotCopiedIntoATournamentOpenElsewhere)
 
 TEST_F(PlayerExportsTest, SelectedPlayerWithoutASelectedRowAsksForNoFile) {
   theRegistration.SetCursor(-1);
-  EXPECT_FALSE(PlayerExports::ExportSelectedPlayer());
+  EXPECT_FALSE(PlayerExports::ExportSelectedPlayer(theRegistration));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"There are no players to export"});
 }
 

@@ -47,7 +47,7 @@ class PlayerListPrintTest : public NorvTest {
     for (int b : boxes) t[b] = true;
     return t;
   }
-  PlayerRegistration reg;
+  PlayerRegistration reg{theTournament, thePlayers};
   int count = 0;
 };
 

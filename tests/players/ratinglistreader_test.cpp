@@ -61,7 +61,7 @@ class RatingListReaderTest : public NorvTest {
     for (const auto& [index, expected] : cases) {
       const std::string line = FixtureLine(fixture, index, kind);
       const int before = theTournament.numplayers;
-      ASSERT_TRUE(ReadRatingListRecord(kind, line)) << line;
+      ASSERT_TRUE(ReadRatingListRecord(kind, line, theTournament, thePlayers)) << line;
       ASSERT_EQ(theTournament.numplayers, before + 1);
       ExpectRecord(thePlayers[before + 1], expected, fixture + " line " + std::to_string(index));
     }
@@ -97,7 +97,8 @@ TEST_F(RatingListReaderTest, FideListWithOnlyTheNameReadsTheRestAsDefaults) {
       ParseFilterFileText("1  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n");
   thePlayers[1].country = "XYZ";
   thePlayers[1].birthday = "1.1.1";
-  ASSERT_TRUE(ReadFideRecord(FixtureLine("ratinglist-fide.txt", 1, RatingListKind::FideList)));
+  ASSERT_TRUE(ReadFideRecord(FixtureLine("ratinglist-fide.txt", 1, RatingListKind::FideList),
+                             theTournament, thePlayers));
   ExpectRecord(thePlayers[1],
                {"90000011 Rossi Marco", "---", "00.00.00", "m", 0, 0, "0", 0, 0, "--", 0},
                "name only");
@@ -177,7 +178,7 @@ TEST_F(RatingListReaderTest, RatingsAreKeptToFourDigitsAndControlCharactersLeave
   };
   for (const Case& c : cases) {
     ResetGlobals();
-    ASSERT_TRUE(ReadRatingListRecord(c.kind, c.line)) << c.line;
+    ASSERT_TRUE(ReadRatingListRecord(c.kind, c.line, theTournament, thePlayers)) << c.line;
     const PlayerRecord& p = thePlayers[1];
     EXPECT_EQ(p.name, c.name);
     EXPECT_EQ(p.country, c.country);
@@ -205,7 +206,7 @@ TEST_F(RatingListReaderTest, KIsKeptToWhatTheFormTakes) {
   };
   for (const Case& c : cases) {
     ResetGlobals();
-    ASSERT_TRUE(ReadRatingListRecord(c.kind, c.line)) << c.line;
+    ASSERT_TRUE(ReadRatingListRecord(c.kind, c.line, theTournament, thePlayers)) << c.line;
     EXPECT_EQ(thePlayers[1].kcoeff, c.kcoeff) << c.line;
     EXPECT_EQ(thePlayers[1].rtgfide, c.rtgfide) << c.line;
   }
@@ -250,7 +251,7 @@ TEST_F(RatingListReaderTest, WrongFieldCountsAreRefused) {
   for (const auto& [kind, fixture, index] : cases) {
     const std::string line = FixtureLine(fixture, index, kind);
     dialogs.Clear();
-    EXPECT_FALSE(ReadRatingListRecord(kind, line)) << line;
+    EXPECT_FALSE(ReadRatingListRecord(kind, line, theTournament, thePlayers)) << line;
     EXPECT_EQ(theTournament.numplayers, 0);
     EXPECT_EQ(thePlayers[1].name, "BYE");
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"record" + EscapeQtf(line) +
@@ -263,7 +264,7 @@ TEST_F(RatingListReaderTest, TheWrongFormatMessageShowsTheLineCutAndAsWritten) {
   // as written, on one line, and the text of the box stays small.
   const std::string start = "Rossi & Co [* bold] {x} `q`\\";
   const std::string line = start + std::string(10'000'000, 'x');
-  EXPECT_FALSE(ReadFsiRecord(line));
+  EXPECT_FALSE(ReadFsiRecord(line, theTournament, thePlayers));
   ASSERT_EQ(MessageTexts().size(), 1u);
   const std::string message = MessageTexts()[0];
   EXPECT_LT(message.size(), 400u);
@@ -281,10 +282,10 @@ TEST_F(RatingListReaderTest, CapacityMinusOneTakesOneMoreAndCapacityNone) {
     ASSERT_EQ(capacity, system == 7 ? 999 : 23);
     theTournament.numplayers = capacity - 1;
     dialogs.Clear();
-    EXPECT_TRUE(ReadFsiRecord(line));
+    EXPECT_TRUE(ReadFsiRecord(line, theTournament, thePlayers));
     EXPECT_EQ(theTournament.numplayers, capacity);
     EXPECT_EQ(thePlayers[capacity].name, "CAPPELLO NICCOLÒ");
-    EXPECT_FALSE(ReadFsiRecord(line));
+    EXPECT_FALSE(ReadFsiRecord(line, theTournament, thePlayers));
     EXPECT_EQ(theTournament.numplayers, capacity);
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"exceeded maximum number of players"});
   }

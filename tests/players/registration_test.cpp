@@ -2,6 +2,7 @@
 // duplicates and the copy to and from thePlayers.
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "core/activitylog.h"
 #include "core/playerrecord.h"
@@ -55,7 +56,7 @@ class RegistrationTest : public NorvTest {
     reg.FillPlayerList();  // the closure rebuilds the list with the ids
   }
 
-  PlayerRegistration reg;
+  PlayerRegistration reg{theTournament, thePlayers};
 };
 
 TEST_F(RegistrationTest, AddWithBlankFieldsStoresTheDefaultsAndClearsTheForm) {
@@ -200,13 +201,45 @@ TEST_F(RegistrationTest, StoreAndFillRoundTrip) {
   EXPECT_EQ(thePlayers[2].country, "ITA");
 
   const std::vector<RegistrationRow> before = reg.Rows();
-  PlayerRegistration reopened;
+  PlayerRegistration reopened{theTournament, thePlayers};
   reopened.FillPlayerList();
   EXPECT_EQ(reopened.Rows(), before);  // every ID cell 1 while the registration is open
 
   theTournament.isClosed = 1;
   reopened.FillPlayerList();
   for (int i = 0; i < 3; ++i) EXPECT_EQ(reopened.Rows()[i].id, i + 1);
+}
+
+// A list on a tournament and players of its own reads and writes those alone:
+// its tournament is closed while the program's is open.
+TEST_F(RegistrationTest, AListWorksOnTheTournamentAndPlayersHandedToIt) {
+  auto t = std::make_unique<Tournament>();
+  auto players = std::make_unique<PlayerTable>();
+  t->SetPairingSystem(PairingSystem::SwissLim);
+  t->isClosed = 1;
+  t->numplayers = 2;
+  (*players)[1].name = "Anna";
+  (*players)[2].name = "Anna";
+  PlayerRegistration own(*t, *players);
+  own.FillPlayerList();
+  EXPECT_EQ(Names(own), (std::vector<std::string>{"Anna", "Anna"}));
+  EXPECT_EQ(own.Rows()[1].id, 2);  // the ids of a closed registration
+  EXPECT_EQ(own.CrossTablePlayer(1), 2);
+  EXPECT_FALSE(own.MoveRow(0, 1));
+  own.FindDuplicatePlayers();
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"Found the following duplicates: &[s0;*2 Anna] &"});
+
+  dialogs.Answer("yes");  // a late-comer
+  RegistrationForm form = Form("Bruno");
+  ASSERT_TRUE(own.StorePlayer(PlayerRegistration::StoreMode::Add, form));
+  EXPECT_EQ(t->numplayers, 3);
+  own.StorePlayerList();
+  EXPECT_EQ((*players)[3].name, "Bruno");
+
+  EXPECT_EQ(theTournament.numplayers, 0);
+  EXPECT_EQ(theTournament.isClosed, 0);
+  for (int id = 1; id <= 3; ++id) EXPECT_EQ(thePlayers[id].name, "BYE");
 }
 
 TEST_F(RegistrationTest, CountStatusAndStatusCycle) {

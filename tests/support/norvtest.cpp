@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
+#include "commands/programregistration.h"
 #include "core/activitylog.h"
 #include "core/atomicfile.h"
 #include "core/clock.h"
@@ -21,7 +23,6 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 #include "core/windowhook.h"
-#include "players/playerregistration.h"
 #include "support/testpairingfields.h"
 
 namespace norv {
@@ -32,7 +33,10 @@ void ResetGlobals() {
   theTournament = Tournament();
   for (auto& p : thePlayers) p = PlayerRecord();
   ResetTestFields();
-  theRegistration = PlayerRegistration();
+  // The list is bound to the program's tournament and players for good: a fresh
+  // one takes its place.
+  std::destroy_at(&theRegistration);
+  std::construct_at(&theRegistration, theTournament, thePlayers);
   SetLanguage(Language::English);
   TheActivityLog().Clear();
   HeldTournamentLock() = TournamentLock();

@@ -20,6 +20,7 @@
 #include "commands/fidereportcommands.h"
 #include "commands/fsireportcommands.h"
 #include "commands/manualpairingcommands.h"
+#include "commands/programregistration.h"
 #include "commands/standingcommands.h"
 #include "core/activitylog.h"
 #include "core/constants.h"
@@ -550,12 +551,13 @@ void NorvMain::AddDatabasePlayers() { console->browser->HandleEnter(); }
 // ---- exports: the list is stored (in id order) first, so the tab shows it again.
 
 void NorvMain::ExportPlayersCsv() {
-  (void)PlayerExports::ExportPlayersCsv();  // told already; the list is shown again all the same
+  // Told already; the list is shown again all the same.
+  (void)PlayerExports::ExportPlayersCsv(theRegistration);
   tab1->Refresh();
 }
 
 void NorvMain::ExportTournament() {
-  const bool anyone = PlayerExports::PrepareTournamentExport();
+  const bool anyone = PlayerExports::PrepareTournamentExport(theRegistration);
   tab1->Refresh();
   if (!anyone) return;
   NewTournamentDlg dialog(TournamentDialogMode::Export, this);
@@ -563,13 +565,14 @@ void NorvMain::ExportTournament() {
 }
 
 void NorvMain::ExportSelectedPlayer() {
-  (void)
-      PlayerExports::ExportSelectedPlayer();  // told already; the list is shown again all the same
+  // Told already; the list is shown again all the same.
+  (void)PlayerExports::ExportSelectedPlayer(theRegistration);
   tab1->Refresh();
 }
 
 void NorvMain::ExportExchangeXml() {
-  (void)PlayerExports::ExportExchangeXml();  // told already; the list is shown again all the same
+  // Told already; the list is shown again all the same.
+  (void)PlayerExports::ExportExchangeXml(theRegistration);
   tab1->Refresh();
 }
 

@@ -24,7 +24,7 @@ void ChooseAndOpenRatingList(QWidget* parent, DatabaseBrowser& browser, RatingLi
   const QString path = selector.selectedFiles().first();
   // The next selector starts in the folder of this list, also when its path was
   // typed whole into the name field.
-  ConnectChosenDatabase(browser.Database(), kind, path.toStdString(),
+  ConnectChosenDatabase(theTournament, browser.Database(), kind, path.toStdString(),
                         QFileInfo(path).absolutePath().toStdString(), selector.ItaChosen());
   browser.ShowOpenedDatabase();
 }

@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "commands/programregistration.h"
 #include "core/gui/qtr.h"
 #include "core/tournament.h"
 #include "players/gui/setfilterdlg.h"
@@ -98,7 +99,7 @@ DatabaseBrowser::DatabaseBrowser(QWidget* parent) : QWidget(parent) {
 DatabaseBrowser::~DatabaseBrowser() = default;
 
 void DatabaseBrowser::OpenDatabase(const QString& path, RatingListKind kind) {
-  database_.OpenDatabase(path.toStdString(), kind);
+  database_.OpenDatabase(path.toStdString(), kind, theTournament);
   ShowOpenedDatabase();
 }
 
@@ -124,7 +125,7 @@ bool DatabaseBrowser::AddDatabasePlayers() {
   const QModelIndex current = slist->currentIndex();
   const int row = current.isValid() ? current.row() : -1;
   const size_t before = database_.ResultCount();
-  const ImportOutcome outcome = database_.AddDatabasePlayer(row);
+  const ImportOutcome outcome = database_.AddDatabasePlayer(row, theRegistration);
   // The imported line left the list; no line is current afterwards, so a second
   // Enter cannot import its neighbour by accident.
   if (database_.ResultCount() != before) model_->Reset();

@@ -11,13 +11,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "commands/programregistration.h"
 #include "core/format.h"
 #include "core/gui/fontdisplay.h"
 #include "core/gui/qtfdocument.h"
 #include "core/gui/qtr.h"
 #include "core/gui/relativecolumnwidths.h"
 #include "players/gui/databasebrowser.h"
-#include "players/playerregistration.h"
 
 namespace norv {
 

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "commands/programregistration.h"
 #include "core/windowhook.h"
-#include "players/playerregistration.h"
 
 class QComboBox;
 class QLineEdit;

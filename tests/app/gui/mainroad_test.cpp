@@ -13,13 +13,13 @@
 #include <set>
 
 #include "app/gui/norvmain.h"
+#include "commands/programregistration.h"
 #include "core/activitylog.h"
 #include "core/dateformat.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "players/gui/norvconsoleframe.h"
 #include "players/gui/norvtab1.h"
-#include "players/playerregistration.h"
 #include "results/gui/norvtab3.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"

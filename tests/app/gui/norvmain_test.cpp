@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "commands/programregistration.h"
 #include "core/activitylog.h"
 #include "core/escape.h"
 #include "core/gui/droplist.h"
@@ -39,7 +40,6 @@
 #include "players/gui/databasebrowser.h"
 #include "players/gui/norvconsoleframe.h"
 #include "players/gui/norvtab1.h"
-#include "players/playerregistration.h"
 #include "results/gui/hortsystem.h"
 #include "results/gui/modifycrosstabledlg.h"
 #include "results/gui/norvtab3.h"

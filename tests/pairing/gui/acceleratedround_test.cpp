@@ -14,10 +14,10 @@
 #include <QTest>
 
 #include "app/gui/norvmain.h"
+#include "commands/programregistration.h"
 #include "core/tournament.h"
 #include "pairing/pairingtesthelpers.h"
 #include "players/gui/norvtab1.h"
-#include "players/playerregistration.h"
 #include "support/gui/mainwindow.h"
 #include "support/gui/textswhole.h"
 #include "support/norvtest.h"

@@ -15,12 +15,12 @@
 #include <filesystem>
 
 #include "app/gui/norvmain.h"
+#include "commands/programregistration.h"
 #include "core/gui/fontdisplay.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "pairing/files/manfile.h"
 #include "pairing/pairingtesthelpers.h"
-#include "players/playerregistration.h"
 #include "results/gui/norvtab3.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"

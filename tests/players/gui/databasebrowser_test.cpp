@@ -10,8 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "commands/programregistration.h"
 #include "core/tournament.h"
-#include "players/playerregistration.h"
 #include "support/norvtest.h"
 
 using namespace norv;

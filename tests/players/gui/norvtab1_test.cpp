@@ -79,7 +79,7 @@ class NorvTab1Test : public NorvTest {
     if (tab.tsex->isChecked() != male) QTest::mouseClick(tab.tsex, Qt::LeftButton);
     QTest::mouseClick(tab.btnAdd, Qt::LeftButton);
   }
-  PlayerRegistration registration;
+  PlayerRegistration registration{theTournament, thePlayers};
 };
 
 TEST_F(NorvTab1Test, AddThreePlayersToggleOneStatusAndReopen) {
@@ -110,7 +110,7 @@ TEST_F(NorvTab1Test, AddThreePlayersToggleOneStatusAndReopen) {
   EXPECT_EQ(tab.CountStatus(), 1000);
 
   // Opening the tournament again rebuilds the same list from the players.
-  PlayerRegistration reopened;
+  PlayerRegistration reopened{theTournament, thePlayers};
   NorvTab1 again(reopened);
   again.FillPlayerList();
   EXPECT_EQ(Shown(again.arr), Shown(tab.arr));
