@@ -37,15 +37,15 @@ ActivityLogRow GreetingRow() {
           Tr("Open or Create a tournament!")};
 }
 
-ActivityLogRow RecordStatus(const std::string& action, const RegistrationCounts& counts) {
-  theTournament.numplayers = counts.rows;
+ActivityLogRow RecordStatus(const Tournament& t, const std::string& action,
+                            const RegistrationCounts& counts) {
   ActivityLogRow row{ActivityTimeText(NowLocal()),
-                     theTournament.fileName,
-                     PairingSystemLabel(theTournament),
-                     std::to_string(theTournament.currentRound),
+                     t.fileName,
+                     PairingSystemLabel(t),
+                     std::to_string(t.currentRound),
                      CountsText(counts),
                      action,
-                     StatusText(theTournament)};
+                     StatusText(t)};
   TheActivityLog().Append(row);
   return row;
 }

@@ -11,6 +11,8 @@
 
 namespace norv {
 
+class Tournament;
+
 struct ActivityLogRow {
   std::string time;
   std::string tournament;
@@ -45,10 +47,10 @@ ActivityLog& TheActivityLog();
 std::string ActivityTimeText(const std::tm& when);
 // The row the log starts with.
 ActivityLogRow GreetingRow();
-// The status update: numplayers = the list's rows, then one row appended with
-// the clock's time, the file name, the system label, the round, the counts,
-// the action text as given (callers translate their fixed texts) and the state
-// text. Gives the row.
-ActivityLogRow RecordStatus(const std::string& action, const RegistrationCounts& counts);
+// The status update of tournament `t`: one row appended with the clock's time,
+// the file name, the system label, the round, the counts, the action text as
+// given (callers translate their fixed texts) and the state text. Gives the row.
+ActivityLogRow RecordStatus(const Tournament& t, const std::string& action,
+                            const RegistrationCounts& counts);
 
 }  // namespace norv

@@ -275,7 +275,9 @@ int PlayerRegistration::CrossTablePlayer(int row) const {
 }
 
 void PlayerRegistration::UpdateStatus(const std::string& action) {
-  RecordStatus(action, RegistrationCounts{RowCount(), CountStatus()});
+  // The status follows the list: the tournament counts the rows it shows.
+  tournament_.numplayers = RowCount();
+  RecordStatus(tournament_, action, RegistrationCounts{RowCount(), CountStatus()});
 }
 
 std::string PlayerRegistration::SelectedPlayerText() const {

@@ -150,11 +150,10 @@ TEST_F(TournamentStateTest, UpdateStatusAppendsOneRowAndSetsThePlayerCount) {
 
   std::vector<ActivityLogRow> heard;
   const int id = TheActivityLog().Subscribe([&](const ActivityLogRow& r) { heard.push_back(r); });
-  RecordStatus("Saved tournament data", {10, 3002});
+  RecordStatus(theTournament, "Saved tournament data", {10, 3002});
   TheActivityLog().Unsubscribe(id);
-  RecordStatus("Reset tournament", {10, 0});
+  RecordStatus(theTournament, "Reset tournament", {10, 0});
 
-  EXPECT_EQ(theTournament.numplayers, 10);
   ASSERT_EQ(TheActivityLog().Rows().size(), 2u);
   const ActivityLogRow& r = TheActivityLog().Rows()[0];
   EXPECT_EQ(r.time, "05/03/2024 14:07:09");
@@ -167,7 +166,7 @@ TEST_F(TournamentStateTest, UpdateStatusAppendsOneRowAndSetsThePlayerCount) {
   EXPECT_EQ(heard.size(), 1u) << "an unsubscribed listener hears nothing more";
   // Before any tournament exists the update says so.
   ResetGlobals();
-  RecordStatus("Anna is available", {1, 0});
+  RecordStatus(theTournament, "Anna is available", {1, 0});
   EXPECT_EQ(TheActivityLog().Rows().back().status, "Open or Create a tournament!");
   EXPECT_EQ(TheActivityLog().Rows().back().system, "swiss Lim");
 }

@@ -36,7 +36,7 @@ void PrintStatus(DriverContext& ctx) {
 
 NORV_DRIVER_COMMAND("log", "log ACTION", [](DriverContext&, const std::vector<std::string>& args) {
   if (args.size() != 2) return false;
-  RecordStatus(args[1], CountsOfPlayers(thePlayers, theTournament.numplayers));
+  RecordStatus(theTournament, args[1], CountsOfPlayers(thePlayers, theTournament.numplayers));
   return true;
 });
 
