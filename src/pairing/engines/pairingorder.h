@@ -10,8 +10,8 @@
 
 namespace norv {
 
-// Whether the player's federation code names one: "---", an empty code and
-// blanks name none.
+// Whether the player's federation code names one: an empty code and one of
+// dashes and blanks alone ("---", as the registration leaves it) name none.
 bool HasFederation(const PlayerRecord& p);
 // Whether "Avoid same Federation" keeps the two apart: both of one federation.
 // Players without a federation are of none, not of one together.
