@@ -12,6 +12,7 @@
 #include "core/escape.h"
 #include "core/paths.h"
 #include "core/qtfplain.h"
+#include "core/translation.h"
 #include "pairing/files/tournamentexternal.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
@@ -261,6 +262,27 @@ TEST_F(ExternalEngineTest, WithFederationsKeptApartAPairedRoundSaysItsPairsAreNo
     ASSERT_EQ(shown.size(), c.messages.size()) << c.answer;
     for (size_t k = 0; k < shown.size(); ++k)
       EXPECT_EQ(shown[k].rfind(c.messages[k], 0), 0u) << shown[k];
+  }
+}
+
+// The notice speaks the arbiter's language.
+TEST_F(ExternalEngineTest, TheNoticeOfUncheckedFederationsIsTranslated) {
+  const std::pair<Language, const char*> cases[] = {
+      {Language::German, "Die Paarungen der externen Engine werden nicht"},
+      {Language::Italian, "Gli abbinamenti del motore esterno non sono controllati"},
+      {Language::Russian, "Пары внешней программы не проверяются"},
+  };
+  for (const auto& [language, begins] : cases) {
+    ResetGlobals();
+    dialogs.Clear();
+    SetLanguage(language);
+    FourRoundsPlayed();
+    for (int id = 1; id <= 6; ++id) thePlayers[id].country = id <= 2 ? "ITA" : "GER";
+    theTournament.isAvoidSameFederation = 1;
+    WriteEngine("3\n2 1\n4 3\n6 5\n", 5);
+    ASSERT_TRUE(Pair()) << begins;
+    ASSERT_EQ(MessageTexts().size(), 1u) << begins;
+    EXPECT_EQ(MessageTexts()[0].rfind(begins, 0), 0u) << MessageTexts()[0];
   }
 }
 

@@ -219,6 +219,24 @@ TEST_F(FirstRoundTest, AvoidSameFederationAndStaleFields) {
   EXPECT_EQ(theTournament.Boards(1), 0);
 }
 
+// Players without a federation ("---") are of none: the option keeps only the
+// two Italians apart, whatever the method.
+TEST_F(FirstRoundTest, PlayersWithoutAFederationAreNotKeptApart) {
+  for (int system : {1, 6, 10}) {
+    ResetGlobals();
+    MakeSwiss(static_cast<PairingSystem>(system), 5, {2400, 2300, 2200, 2100, 2000, 1900});
+    theTournament.tournamentFolder = TempFolder();
+    theTournament.isAvoidSameFederation = 1;
+    const char* const countries[] = {"ITA", "---", "---", "ITA", "---", "---"};
+    for (int i = 1; i <= 6; ++i) thePlayers[i].country = countries[i - 1];
+    ASSERT_EQ(Pair("yes"), 1) << system << ": " << testing::PrintToString(MessageTexts());
+    const Boards boards = RoundBoards(1);
+    ASSERT_EQ(boards.size(), 3u) << system;
+    for (const auto& [white, black] : boards)
+      EXPECT_FALSE(white * black == 4 && white + black == 5) << system << ": 1 - 4";
+  }
+}
+
 // With the federations kept apart, every method keeps its pairs and its BYE
 // where the federations allow them; otherwise a complete pairing keeps as many
 // of its pairs as it can (then the pairs nearest its own distance), and its BYE

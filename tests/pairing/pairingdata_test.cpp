@@ -4,6 +4,7 @@
 #include "core/gamecodes.h"
 #include "core/playerrecord.h"
 #include "outputs/tournamentroundoutputs.h"
+#include "pairing/engines/pairingorder.h"
 #include "pairing/engines/tournamentdispatch.h"
 #include "pairing/pairingtesthelpers.h"
 #include "results/tournamentresults.h"
@@ -25,10 +26,15 @@ TEST_F(PairingDataTest, DueColourDifferenceAndFlexibility) {
   const Case cases[] = {
       {"--", false, 0, -1, 1},   // byes and absences only
       {"WW", false, 2, 0, 0},    // the difference reaches e
-      {"WWW", false, 3, 0, 1},   // neither count equals e = 2
+      {"BB", false, -2, 1, 0},   // the same on the other side
+      {"WB", false, 0, 1, 1},    // well under e
+      {"WBW", false, 1, 0, 1},   // a Black would bring it back
+      {"WWB", true, 1, 0, 1},    // under e = 3
+      {"WWW", false, 3, 0, 0},   // past e = 2 (a round allowed 3): still a must
+      {"BBB", false, -3, 1, 0},  // the same on the other side
       {"WWW", true, 3, 0, 0},    // e = 3
       {"WBB", false, -1, 1, 0},  // two Blacks since the last White
-      {"WBB", true, -1, 1, 1},
+      {"WBB", true, -1, 1, 1},    {"BBWWW", false, 1, 0, 0},  // three Whites in a row, past e = 2
       {"WB-", false, 0, 1, 1},     // equal: the opposite of the latest colour
       {"W-B-BB", true, -2, 1, 0},  // rounds without a colour do not break the run
   };
@@ -44,6 +50,18 @@ TEST_F(PairingDataTest, DueColourDifferenceAndFlexibility) {
     EXPECT_EQ(p.listColour, c.due) << c.colours;
     EXPECT_EQ(p.colourFlexible, c.flexible) << c.colours << " e=" << (c.acceptThree ? 3 : 2);
   }
+}
+
+// W, W, W (a round allowed three) with e = 2: he must have Black, so he may not
+// meet another who must, and so get a fourth White; one due White suits him.
+TEST_F(PairingDataTest, APlayerPastTheColourLimitMeetsNobodyWhoMustHaveHisColour) {
+  MakeSwiss(PairingSystem::SwissDubov, 9, {2000, 1900, 1800});
+  SetColours(1, "WWW");
+  SetColours(2, "BWW");
+  SetColours(3, "WBB");
+  PreparePairingData(TestContext(), 3);
+  EXPECT_EQ(CanPair(TestContext(), 1, 2, 4), 0);
+  EXPECT_EQ(CanPair(TestContext(), 1, 3, 4), 1);
 }
 
 TEST_F(PairingDataTest, LastPlannedRoundAllowsThreeInSomeSystems) {

@@ -91,11 +91,12 @@ TEST_F(PairingMatchersTest, TheFederationsAllowAllButTheSurplusOfTheLargest) {
     bool apart;
     int pairs;
   };
-  // 1, 2, 3 of ITA; 4, 5 of GER; 6 of FRA.
+  // 1, 2, 3 of ITA; 4, 5 of GER; 6 of FRA; 7, 8, 9 of none ("---").
   const Case cases[] = {
       {{0, 1, 2, 3, 4}, true, 1},  {{0, 1, 2, 3, 4, 5, 6}, true, 3},
       {{0, 1, 2, 3, -1}, true, 1}, {{0, 1, 2, 3, 4, -1, 6}, true, 3},
       {{0, 1, 2, 3, 4}, false, 2}, {{0, 1, 2}, true, 0},
+      {{0, 7, 8, 9, 1}, true, 2},  {{0, 1, 2, 3, 7}, true, 1},
   };
   for (int id = 1; id <= 6; ++id)
     thePlayers[id].country = id <= 3 ? "ITA" : id <= 5 ? "GER" : "FRA";

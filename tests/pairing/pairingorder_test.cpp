@@ -50,6 +50,10 @@ TEST_F(PairingOrderTest, CanPairFollowsItsSevenSteps) {
   theTournament.swiss.OpponentTable.Set(6, 1, 4);
   p[11].byeState = ByeState::Eligible;
   theTournament.swiss.OpponentTable.Set(11, 1, 0);
+  // 12..17 have no federation: 12 and 15 keep the registration's "---".
+  thePlayers[13].country = thePlayers[16].country = "";
+  thePlayers[14].country = thePlayers[17].country = "   ";
+  p[12].byeState = ByeState::Eligible;
   struct Case {
     int x, y, round, avoid, want;
     const char* why;
@@ -71,6 +75,10 @@ TEST_F(PairingOrderTest, CanPairFollowsItsSevenSteps) {
       {10, 0, 3, 0, 1, "same the other way round"},
       {0, 6, 3, 0, 0, "BYE for one who already sat out"},
       {0, 11, 3, 0, 1, "an eligible BYE decides before the opponents"},
+      {12, 15, 3, 1, 1, "both \"---\", option on"},
+      {13, 16, 3, 1, 1, "both an empty code, option on"},
+      {14, 17, 3, 1, 1, "both blanks, option on"},
+      {0, 12, 3, 1, 1, "the BYE for a player without a federation, option on"},
   };
   for (const auto& c : cases) {
     theTournament.isAvoidSameFederation = c.avoid;

@@ -9,7 +9,10 @@
 #include <set>
 
 #include "core/tournament.h"
+#include "pairing/engines/swissdutchengine.h"
+#include "pairing/engines/swissgroupengine.h"
 #include "pairing/engines/tournamentdispatch.h"
+#include "pairing/files/playergroups.h"
 #include "pairing/pairingtesthelpers.h"
 #include "results/tournamentresults.h"
 #include "support/norvtest.h"
@@ -413,6 +416,55 @@ TEST_F(SwissUscfEngineTest, TheIterationLimitIsToldOncePerPairing) {
   WiredEngine<SwissUSCFEngine> next;
   EXPECT_EQ(next.PairAndStore(60, 3), 0);
   EXPECT_EQ(MessageTexts(), told);
+}
+
+}  // namespace
+
+namespace {
+
+template <class Engine>
+int PairRoundTwoOf(int players) {
+  WiredEngine<Engine> engine;
+  return engine.PairAndStore(players, 2);
+}
+
+// Round 2 of 502 players: 1 alone on a point floats into the 501 on none. His
+// candidates and he stand in one list of the search, which holds at most 999
+// entries: he meets the first of them, never the BYE, and nobody is told of a
+// player missing from a list. The same frame pairs the Dutch and GROUP rounds.
+TEST_F(SwissUscfEngineTest, APlayerCarriedIntoAHugeGroupMeetsOneOfItsPlayersNeverTheBye) {
+  struct Case {
+    PairingSystem system;
+    int (*pair)(int);
+  };
+  const Case cases[] = {{kUscf, PairRoundTwoOf<SwissUSCFEngine>},
+                        {PairingSystem::SwissDutch, PairRoundTwoOf<SwissDutchEngine>},
+                        {PairingSystem::SwissGroup, PairRoundTwoOf<SwissGroupEngine>}};
+  constexpr int kPlayers = 502;
+  for (const Case& c : cases) {
+    const int system = static_cast<int>(c.system);
+    ResetGlobals();
+    dialogs.Clear();
+    std::vector<float> scores(kPlayers, 0);
+    scores[0] = 1;
+    MakeSwissField(c.system, FallingRatings(kPlayers), scores, 2, TempFolder());
+    std::vector<PlayerGroups::Member> members;
+    for (int id = 1; id <= kPlayers; ++id) members.push_back({id, 1});
+    ASSERT_TRUE(PlayerGroups().WriteGroups(TempFolder(), kPlayers, members));
+    ASSERT_EQ(c.pair(kPlayers), 1) << system;
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{}) << system;
+    ASSERT_EQ(theTournament.Boards(2), kPlayers / 2) << system;
+    std::set<int> seen;
+    for (int b = 1; b <= kPlayers / 2; ++b) {
+      const auto [white, black] = BoardPlayers(b, 2);
+      seen.insert({white, black});
+      if (white == 1 || black == 1) {
+        EXPECT_EQ(white + black, 3) << system << " board " << b;
+      }
+    }
+    EXPECT_EQ(seen.size(), static_cast<size_t>(kPlayers)) << system;
+    EXPECT_EQ(seen.count(0), 0u) << system;
+  }
 }
 
 }  // namespace

@@ -219,7 +219,7 @@ int PairsFederationsAllow(const PairingContext& ctx, int n, const std::vector<in
   std::vector<std::pair<const std::string*, int>> counts;
   int largest = 0;
   for (int i = 1; i <= n; ++i) {
-    if (ids[i] < 0 || ids[i] >= kPlayerRecords) continue;
+    if (ids[i] < 0 || ids[i] >= kPlayerRecords || !HasFederation(ctx.players[ids[i]])) continue;
     const std::string& country = ctx.players[ids[i]].country;
     auto it = std::find_if(counts.begin(), counts.end(),
                            [&](const auto& c) { return *c.first == country; });

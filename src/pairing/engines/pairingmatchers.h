@@ -37,8 +37,8 @@ int MatchRoommatesFallback(const PairingContext& ctx, int n, const std::vector<i
 
 // The most pairs ids[1..n] can form by their federations alone while players of
 // one federation are kept apart: all but the surplus of the largest federation
-// over the others (the placeholder -1 meets anybody); n / 2 when federations
-// may meet.
+// over the others (the placeholder -1 and players without a federation meet
+// anybody); n / 2 when federations may meet.
 int PairsFederationsAllow(const PairingContext& ctx, int n, const std::vector<int>& ids);
 // The most pairs the players can form at all, every pair allowed by CanPair.
 int LargestPairing(const PairingContext& ctx, int n, const std::vector<int>& ids, int round);

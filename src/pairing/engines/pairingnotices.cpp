@@ -38,9 +38,9 @@ std::string PairingNoticeText(PairingNotice notice, int group) {
       return Tr("The pairing engine cannot be started:");
     case PairingNotice::EngineStopped:
       return Tr("The pairing engine was stopped");
-    // Shown as written, like the engines' own English messages.
     case PairingNotice::FederationsUnchecked:
-      return "The pairs of the external engine are not checked&for players of the same federation";
+      return Tr(
+          "The pairs of the external engine are not checked&for players of the same federation");
     case PairingNotice::PlayerNotInList:
       return StrFormat("Player %d to remove not found!&Report this problem to ", group) +
              kSupportMailAddress + "& Thancks!";

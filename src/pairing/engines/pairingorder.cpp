@@ -107,6 +107,15 @@ bool Met(const PairingContext& ctx, int x, int y, int last) {
 
 }  // namespace
 
+bool HasFederation(const PlayerRecord& p) {
+  return std::any_of(p.country.begin(), p.country.end(),
+                     [](char c) { return c != '-' && c != ' '; });
+}
+
+bool SameFederation(const PlayerRecord& a, const PlayerRecord& b) {
+  return a.country == b.country && HasFederation(a);
+}
+
 int CanPair(const PairingContext& ctx, int x, int y, int r) {
   if (x == y) return 0;
   if (x == -1 || y == -1) return 1;
@@ -114,7 +123,7 @@ int CanPair(const PairingContext& ctx, int x, int y, int r) {
   const PairingRow& px = ctx.fields[x];
   const PairingRow& py = ctx.fields[y];
   if (px.group != py.group) return 0;
-  if (ctx.t.isAvoidSameFederation && ctx.players[x].country == ctx.players[y].country) return 0;
+  if (ctx.t.isAvoidSameFederation && SameFederation(ctx.players[x], ctx.players[y])) return 0;
   if ((x == 0 && py.byeState == ByeState::Eligible) ||
       (y == 0 && px.byeState == ByeState::Eligible))
     return 1;
@@ -134,7 +143,7 @@ int CanPairWithAll(const PairingContext& ctx, int x, const std::vector<int>& lis
     const PairingRow& py = Row(ctx, y);
     // A player of another user group is no partner, and no reason to stop.
     if (px.group != py.group) continue;
-    if (ctx.t.isAvoidSameFederation && Player(ctx, x).country == Player(ctx, y).country) return 0;
+    if (ctx.t.isAvoidSameFederation && SameFederation(Player(ctx, x), Player(ctx, y))) return 0;
     if (px.dueColour != py.dueColour || px.colourFlexible || py.colourFlexible) return 1;
   }
   return 0;

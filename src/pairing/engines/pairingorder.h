@@ -5,9 +5,17 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/playerrecord.h"
 #include "pairing/engines/pairingcontext.h"
 
 namespace norv {
+
+// Whether the player's federation code names one: an empty code and one of
+// dashes and blanks alone ("---", as the registration leaves it) name none.
+bool HasFederation(const PlayerRecord& p);
+// Whether "Avoid same Federation" keeps the two apart: both of one federation.
+// Players without a federation are of none, not of one together.
+bool SameFederation(const PlayerRecord& a, const PlayerRecord& b);
 
 // May x and y meet in round r (the round being paired)? 1 yes, 0 no. -1 stands
 // for "anybody"; 0 is the BYE.

@@ -172,12 +172,17 @@ int64_t LeastGapSum(const PairingContext& ctx, const std::vector<int>& players, 
   std::stable_sort(byPoints.begin(), byPoints.end(),
                    [&](int a, int b) { return f.points[a] > f.points[b]; });
   std::map<std::string, int> total, above;
-  for (int i : byPoints) ++total[ctx.players[players[i]].country];
+  // Players without a federation meet anybody: they count in none.
+  const auto count = [&](std::map<std::string, int>& counts, int i) {
+    const PlayerRecord& p = ctx.players[players[i]];
+    if (HasFederation(p)) ++counts[p.country];
+  };
+  for (int i : byPoints) count(total, i);
   const std::map<std::string, int>* apart = ctx.t.isAvoidSameFederation ? &total : nullptr;
   const int all = static_cast<int>(byPoints.size());
   int64_t sum = 0;
   for (int k = 0; k + 1 < all; ++k) {
-    ++above[ctx.players[players[byPoints[k]]].country];
+    count(above, byPoints[k]);
     const int64_t step = f.Gap(byPoints[k], byPoints[k + 1]);
     if (step > 0) sum += step * Crossings(k + 1, all - k - 1, above, apart);
   }

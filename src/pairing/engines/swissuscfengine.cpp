@@ -18,6 +18,9 @@ constexpr int kUnratedForBye = 10000;
 constexpr int kForbidden = 100000;
 // Above this many players the pairs a group can make are not searched.
 constexpr int kCountPairsLimit = 50;
+// The carried players' candidates fill the second half of the search's list, so
+// it takes no more than half of its entries of them: the closest in score.
+constexpr int kMaxCandidates = BacktrackSearch::kMaxEntries / 2;
 
 int DueSign(const PairingContext& ctx, int id) {
   const DueColour due = ctx.fields[id].dueColour;
@@ -200,7 +203,7 @@ bool SwissUSCFEngine::PairCarried(int g, int round, int groups, const std::vecto
     std::vector<int> more;
     const int added = GroupArray(h, more);
     for (int k = 1; k <= added; ++k) candidates.Insert(ctx_, more[k], 1);
-    const int m = candidates.Count();
+    const int m = std::min(candidates.Count(), kMaxCandidates);
     if (added == 0 || m < c) continue;
     std::vector<int> ids(2 * m + 1, 0), sorted;
     for (int k = 1; k <= c; ++k) ids[k] = carried[k];
@@ -210,6 +213,8 @@ bool SwissUSCFEngine::PairCarried(int g, int round, int groups, const std::vecto
     std::vector<PlayerPair> found;
     const bool paired = pairer.PairFirst(2 * m, c, ids, found, round) == c;
     NoteSearchLimit(pairer);
+    // More groups would add nobody the search can take.
+    if (!paired && m == kMaxCandidates) return false;
     if (!paired) continue;
     Log("\n The ODD player(s) have been paired\n");
     for (int k = 1; k <= c; ++k) {

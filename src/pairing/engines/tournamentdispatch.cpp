@@ -1,6 +1,7 @@
 #include "pairing/engines/tournamentdispatch.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -101,9 +102,11 @@ void SetColourFields(const Tournament& t, int id, int r, int e, PairingRow& p) {
   p.listColour = static_cast<int>(due);
   const int blacksSinceWhite = RunOf(t, id, r, kBlack);
   const int whitesSinceBlack = RunOf(t, id, r, kWhite);
-  p.colourFlexible = (difference == e || difference == -e) ? 0 : 1;
-  if (due == DueColour::White && blacksSinceWhite == e) p.colourFlexible = 0;
-  if (due == DueColour::Black && whitesSinceBlack == e) p.colourFlexible = 0;
+  // At the limit or past it (the limit of an earlier round may have been higher)
+  // the due colour is a must.
+  p.colourFlexible = std::abs(difference) >= e ? 0 : 1;
+  if (due == DueColour::White && blacksSinceWhite >= e) p.colourFlexible = 0;
+  if (due == DueColour::Black && whitesSinceBlack >= e) p.colourFlexible = 0;
 }
 
 // The mean pairing rating of the opponents of the games played.
