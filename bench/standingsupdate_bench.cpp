@@ -70,12 +70,12 @@ void BM_StandingsUpdate999PlayersRound9(benchmark::State& state) {
   // texts take memory the process has not had yet.
   const double firstPages = PagesGiven();
   const auto firstStart = std::clock();
-  UpdateStandings(theTournament);
+  UpdateStandings(theTournament, thePlayers);
   state.counters["first_cpu_ms"] =
       1000.0 * static_cast<double>(std::clock() - firstStart) / CLOCKS_PER_SEC;
   state.counters["first_pages_given"] = PagesGiven() - firstPages;
   const double pages = PagesGiven();
-  for (auto _ : state) UpdateStandings(theTournament);
+  for (auto _ : state) UpdateStandings(theTournament, thePlayers);
   state.counters["pages_given"] =
       benchmark::Counter(PagesGiven() - pages, benchmark::Counter::kAvgIterations);
   std::error_code ec;

@@ -1,6 +1,6 @@
 #include "commands/manualpairingcommands.h"
 
-#include "commands/programregistration.h"
+#include "commands/programsession.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"

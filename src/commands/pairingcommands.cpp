@@ -1,6 +1,6 @@
 #include "commands/pairingcommands.h"
 
-#include "commands/programregistration.h"
+#include "commands/programsession.h"
 #include "core/gamecodes.h"
 #include "core/tournament.h"
 #include "core/tournamentstate.h"

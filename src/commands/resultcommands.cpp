@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commands/session.h"
 #include "commands/standingsupdate.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
@@ -24,8 +25,8 @@ const char* const kPreviousRound =
 
 // The results of `round` may change unless the current round waits for its
 // results and another round is shown: false after the refusal then.
-bool MayChangeResultsOf(int round) {
-  if (round == theTournament.currentRound || theTournament.STATUS_ROUND != 1) return true;
+bool MayChangeResultsOf(const Tournament& t, int round) {
+  if (round == t.currentRound || t.STATUS_ROUND != 1) return true;
   return Refuse(kPreviousRound);
 }
 
@@ -40,13 +41,13 @@ void RefuseByeBoardResult(bool byeIsWhite) {
 
 }  // namespace
 
-EnterOutcome EnterBoardResult(int round, int board, const std::string& cell) {
+EnterOutcome EnterBoardResult(Session& s, int round, int board, const std::string& cell) {
   EnterOutcome outcome;
-  Tournament& t = theTournament;
+  Tournament& t = s.tournament;
   if (board < 1 || board > ListedBoards(t, round)) return outcome;
   const PartialResult parsed = ParsePartialResult(cell);
   if (parsed.kind == PartialResult::Kind::Empty) return outcome;
-  if (!MayChangeResultsOf(round)) return outcome;
+  if (!MayChangeResultsOf(t, round)) return outcome;
   if (parsed.kind == PartialResult::Kind::Invalid) {
     Dialogs().Exclamation(Tr("Invalid result!"));
     return outcome;
@@ -67,14 +68,14 @@ EnterOutcome EnterBoardResult(int round, int board, const std::string& cell) {
   t.SetPairCode(board, round, code);
   outcome.entered = true;
   outcome.nextOpenBoard = NextOpenBoard(t, round, board + 1);
-  if (outcome.nextOpenBoard == 0) outcome.updated = UpdateRoundResults(round);
+  if (outcome.nextOpenBoard == 0) outcome.updated = UpdateRoundResults(s, round);
   return outcome;
 }
 
-bool UpdateRoundResults(int round) {
-  Tournament& t = theTournament;
+bool UpdateRoundResults(Session& s, int round) {
+  Tournament& t = s.tournament;
   if (!t.isClosed) return Refuse("Option not available.&First close the Registration");
-  if (!MayChangeResultsOf(round)) return false;
+  if (!MayChangeResultsOf(t, round)) return false;
   // Only a paired round has boards to apply (never a list of empty boards).
   if (round < 1 || round > std::min(t.currentRound, t.MaxRound()) || t.Boards(round) < 1)
     return Refuse("Round not valid");
@@ -82,14 +83,14 @@ bool UpdateRoundResults(int round) {
     return Refuse(
         "[s0;= There are still pairs without result. &] [s0;= Please insert all results or "
         "you will be not able to continue]");
-  ApplyRoundResults(t, thePlayers, round);
+  ApplyRoundResults(t, s.players, round);
   t.STATUS_ROUND = 0;
   // A missing round backup is told by the save; the results are in the file all the same.
-  (void)t.SaveFile(SaveTarget::RoundBackup(t.currentRound), thePlayers);
-  const bool saved = t.SaveFile(SaveTarget::TournamentFile(), thePlayers);
+  (void)t.SaveFile(SaveTarget::RoundBackup(t.currentRound), s.players);
+  const bool saved = t.SaveFile(SaveTarget::TournamentFile(), s.players);
   // A results file that could not be written has told so; the results stand.
-  (void)WriteRoundResults(t, thePlayers, round);
-  UpdateStandings(t);
+  (void)WriteRoundResults(t, s.players, round);
+  UpdateStandings(t, s.players);
   // Unsaved results stay applied in memory, so that the next save writes them.
   Dialogs().Exclamation(saved ? Tr("[s0;= All results have been inserted")
                               : Tr("The results are applied but the tournament file could not be "
@@ -98,9 +99,9 @@ bool UpdateRoundResults(int round) {
   return true;
 }
 
-bool ExchangeBoardColors(int round, int board) {
-  Tournament& t = theTournament;
-  if (!MayChangeResultsOf(round)) return false;
+bool ExchangeBoardColors(Session& s, int round, int board) {
+  Tournament& t = s.tournament;
+  if (!MayChangeResultsOf(t, round)) return false;
   if (!t.isSwissLayout) return Refuse("Option not available for Round Robin");
   if (round < 1 || round > std::min(t.currentRound, t.MaxRound())) return false;
   if (board < 1 || board > ListedBoards(t, round)) return false;
@@ -108,7 +109,7 @@ bool ExchangeBoardColors(int round, int board) {
   Tournament::DecodePair(t.PairCode(board, round), white, black, digit);
   if (!IsLayoutPlayer(t, white) || !IsLayoutPlayer(t, black)) return false;
   // The flexibility the pairing of the current round gave both players.
-  const bool permitted = round == 1 || ColoursFlexible(t, thePlayers, white, black);
+  const bool permitted = round == 1 || ColoursFlexible(t, s.players, white, black);
   const char* question =
       permitted ? "Do you want to exchange the colors&of the selected players?"
                 : "The exchange is not permitted!&Do you want to continue in any case?";
@@ -123,24 +124,25 @@ bool ExchangeBoardColors(int round, int board) {
     const int whiteColour = t.Color(white, round);
     t.SetColor(white, round, t.Color(black, round));
     t.SetColor(black, round, whiteColour);
-    ApplyRoundResults(t, thePlayers, round);
+    ApplyRoundResults(t, s.players, round);
   }
   // Each failed write has told so; the exchange stands and the next save writes it.
-  (void)t.SaveFile(SaveTarget::TournamentFile(), thePlayers);
+  (void)t.SaveFile(SaveTarget::TournamentFile(), s.players);
   if (pending) {
     // A pairing list that cannot be written is told by its writer; the exchange stands.
-    (void)WritePairingList(t, thePlayers, t.currentRound);
+    (void)WritePairingList(t, s.players, t.currentRound);
   } else {
-    (void)WriteRoundResults(t, thePlayers, round);
-    UpdateStandings(t);
+    (void)WriteRoundResults(t, s.players, round);
+    UpdateStandings(t, s.players);
   }
   return true;
 }
 
-bool ApplyCrossTableEdit(CrossTableEdit& edit, const CrossTableFields& fields) {
-  if (!Show(edit.Apply(theTournament, fields))) return false;
+bool ApplyCrossTableEdit(Session& s, CrossTableEdit& edit, const CrossTableFields& fields) {
+  Tournament& t = s.tournament;
+  if (!Show(edit.Apply(t, fields))) return false;
   // Only the rounds whose results are applied count, as in every update.
-  UpdateStandings(theTournament);
+  UpdateStandings(t, s.players);
   return true;
 }
 

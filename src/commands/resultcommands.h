@@ -7,6 +7,7 @@
 namespace norv {
 
 class CrossTableEdit;
+struct Session;
 struct CrossTableFields;
 
 struct EnterOutcome {
@@ -18,25 +19,27 @@ struct EnterOutcome {
 // partial scores, then moves on to the next open board or, when none is left, runs
 // UpdateRoundResults. A bye board takes only the bye or its player's forfeit loss
 // (anything else refused with what to type) and keeps no points for the BYE.
-[[nodiscard]] EnterOutcome EnterBoardResult(int round, int board, const std::string& cell);
+[[nodiscard]] EnterOutcome EnterBoardResult(Session& s, int round, int board,
+                                            const std::string& cell);
 
 // The double click on `board` of `round`: after the arbiter's yes (the question
 // warns when the pairing does not permit it) the board's colours change places
 // and the tournament file is saved. While the round waits for results its
 // pairing lists are rewritten; a round already applied is applied again, its
 // results rewritten and the standings recomputed. False when nothing changed.
-[[nodiscard]] bool ExchangeBoardColors(int round, int board);
+[[nodiscard]] bool ExchangeBoardColors(Session& s, int round, int board);
 
 // "Update results" of `round`: applies it, clears the round status, saves the round
 // backup and the tournament file, writes the round's results and recomputes the
 // standings. False, after its message, when refused: the registration is open, the
 // current round waits for results, the round is not a paired round 1..current
 // round, or a board is still open.
-[[nodiscard]] bool UpdateRoundResults(int round);
+[[nodiscard]] bool UpdateRoundResults(Session& s, int round);
 
 // "Ok" of the cross-table editor: the player's entries of the round written
 // (CrossTableEdit::Apply), then the standings recomputed over the rounds whose
 // results are applied. False after its message, nothing changed.
-[[nodiscard]] bool ApplyCrossTableEdit(CrossTableEdit& edit, const CrossTableFields& fields);
+[[nodiscard]] bool ApplyCrossTableEdit(Session& s, CrossTableEdit& edit,
+                                       const CrossTableFields& fields);
 
 }  // namespace norv

@@ -6,12 +6,12 @@
 
 namespace norv {
 
-// Over the rounds whose results are applied.
-void UpdateStandings(Tournament& t);
+// Over the rounds whose results are applied; the values go into `players`.
+void UpdateStandings(Tournament& t, PlayerTable& players);
 // Over `roundCount` rounds of the layout in use; during the accelerated rounds
 // of a Swiss tournament the acceleration bonus comes first.
-void UpdateStandings(Tournament& t, int roundCount);
+void UpdateStandings(Tournament& t, PlayerTable& players, int roundCount);
 // Takes rounds from..to away, then recomputes the standings over the rounds left.
-void CancelRoundsAndUpdateStandings(Tournament& t, int from, int to);
+void CancelRoundsAndUpdateStandings(Tournament& t, PlayerTable& players, int from, int to);
 
 }  // namespace norv

@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "commands/programregistration.h"
+#include "commands/programsession.h"
 #include "commands/standingsupdate.h"
 #include "core/atomicfile.h"
 #include "core/clock.h"
@@ -213,7 +213,7 @@ void TournamentLifecycle::OpenTournament() {
   hooks.showPlayerList();
   if (t.isClosed) {
     theRegistration.SetRowMoving(false);
-    UpdateStandings(t, t.STATUS_ROUND == 1 ? t.currentRound - 1 : t.currentRound);
+    UpdateStandings(t, thePlayers, t.STATUS_ROUND == 1 ? t.currentRound - 1 : t.currentRound);
     if (t.STATUS_ROUND == 1) Dialogs().Exclamation(Tr("Insert missing result"));
   } else {
     theRegistration.SetRowMoving(true);
@@ -266,7 +266,7 @@ void TournamentLifecycle::LoadRound(const std::string& chosenPath) {
   // The reader names the tournament after the file it read; later saves must
   // still go to the tournament's own file.
   t.fileName = before->fileName;
-  UpdateStandings(t, t.currentRound);
+  UpdateStandings(t, thePlayers, t.currentRound);
   hooks.showRound(t.currentRound);
   theRegistration.UpdateStatus(Tr("Read round file: ") + path);
 }
@@ -279,7 +279,7 @@ void TournamentLifecycle::DeleteRound() {
   }
   if (!Dialogs().YesNo(Tr("Do you want to delete the current round?"))) return;
   const int deleted = t.currentRound;
-  CancelRoundsAndUpdateStandings(t, deleted, deleted);
+  CancelRoundsAndUpdateStandings(t, thePlayers, deleted, deleted);
   t.currentRound = deleted - 1;
   t.STATUS_ROUND = 0;
   if (t.currentRound < 1) {
@@ -303,7 +303,7 @@ void TournamentLifecycle::ResetTournament() {
                     "Tournament at round 0?&][s0;=* The current data will be lost]"))
     return;
   t.STATUS_ROUND = 0;
-  CancelRoundsAndUpdateStandings(t, 1, t.currentRound);
+  CancelRoundsAndUpdateStandings(t, thePlayers, 1, t.currentRound);
   t.currentRound = 0;
   hooks.clearBoardList();
   hooks.setRound(0);
@@ -324,7 +324,7 @@ void TournamentLifecycle::ReopenRegistration() {
   t.isDefined = 1;
   t.isClosed = 0;
   t.STATUS_ROUND = 0;
-  if (t.currentRound >= 1) CancelRoundsAndUpdateStandings(t, 1, t.currentRound);
+  if (t.currentRound >= 1) CancelRoundsAndUpdateStandings(t, thePlayers, 1, t.currentRound);
   t.currentRound = 0;
   hooks.setRound(1);
   hooks.clearBoardList();

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "commands/pairingcommands.h"
-#include "commands/programregistration.h"
+#include "commands/programsession.h"
 #include "pairing/engines/tournamentpairing.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"

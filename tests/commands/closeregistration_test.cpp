@@ -7,7 +7,7 @@
 #include <numeric>
 #include <set>
 
-#include "commands/programregistration.h"
+#include "commands/programsession.h"
 #include "commands/tournamentlifecycle.h"
 #include "core/playeridorder.h"
 #include "core/playerrecord.h"

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 
+#include "commands/programsession.h"
 #include "commands/standingsupdate.h"
 #include "core/tournament.h"
 #include "results/resultentry.h"
@@ -73,7 +74,7 @@ class ResultEntryTest : public NorvTest {
 
 TEST_F(ResultEntryTest, TheLastResultOfTheRoundRunsTheWholeUpdateInOrder) {
   TwoRoundSwiss();
-  EnterOutcome first = EnterBoardResult(2, 2, "0 2");
+  EnterOutcome first = EnterBoardResult(ProgramSession(), 2, 2, "0 2");
   EXPECT_TRUE(first.entered);
   EXPECT_EQ(first.nextOpenBoard, 1);
   EXPECT_FALSE(first.updated);
@@ -82,7 +83,7 @@ TEST_F(ResultEntryTest, TheLastResultOfTheRoundRunsTheWholeUpdateInOrder) {
   EXPECT_EQ(theTournament.Floater(4, 2), 0);
   EXPECT_EQ(theTournament.Floater(3, 2), 2);
 
-  EnterOutcome last = EnterBoardResult(2, 1, "2 0");
+  EnterOutcome last = EnterBoardResult(ProgramSession(), 2, 1, "2 0");
   EXPECT_TRUE(last.entered);
   EXPECT_TRUE(last.updated);
   EXPECT_EQ(last.nextOpenBoard, 0);
@@ -103,8 +104,8 @@ TEST_F(ResultEntryTest, TheLastResultOfTheRoundRunsTheWholeUpdateInOrder) {
 TEST_F(ResultEntryTest, ResultsAppliedButNotSavedAreToldAndStayApplied) {
   TwoRoundSwiss();
   fs::create_directory(TempFolder() + "club.nrv");  // the tournament file cannot be written
-  EXPECT_TRUE(EnterBoardResult(2, 2, "0 2").entered);
-  EXPECT_TRUE(EnterBoardResult(2, 1, "2 0").updated);
+  EXPECT_TRUE(EnterBoardResult(ProgramSession(), 2, 2, "0 2").entered);
+  EXPECT_TRUE(EnterBoardResult(ProgramSession(), 2, 1, "2 0").updated);
   // Every other step as after a save: the next save of the tournament writes them.
   EXPECT_EQ(TakeWritten(), With(kStandingsFiles, {"club-NRV-2.bak", "result2.txt"}));
   EXPECT_EQ(theTournament.STATUS_ROUND, 0);
@@ -119,7 +120,7 @@ TEST_F(ResultEntryTest, ResultsAppliedButNotSavedAreToldAndStayApplied) {
   dialogs.Clear();
   fs::remove(TempFolder() + "club.nrv");
   fs::create_directory(TempFolder() + "club-NRV-2.bak");
-  EXPECT_TRUE(UpdateRoundResults(2));
+  EXPECT_TRUE(UpdateRoundResults(ProgramSession(), 2));
   EXPECT_EQ(MessageTexts(),
             (std::vector<std::string>{SaveError(TempFolder() + "club-NRV-2.bak"), kAllInserted}));
   EXPECT_EQ(TakeWritten(), With(kStandingsFiles, {"club.nrv", "result2.txt"}));
@@ -127,10 +128,10 @@ TEST_F(ResultEntryTest, ResultsAppliedButNotSavedAreToldAndStayApplied) {
 
 TEST_F(ResultEntryTest, RetypingReplacesTheResultAndUpdatesAgain) {
   TwoRoundSwiss();
-  EXPECT_TRUE(EnterBoardResult(2, 1, "2 0").entered);
-  EXPECT_TRUE(EnterBoardResult(2, 2, "1 1").entered);
+  EXPECT_TRUE(EnterBoardResult(ProgramSession(), 2, 1, "2 0").entered);
+  EXPECT_TRUE(EnterBoardResult(ProgramSession(), 2, 2, "1 1").entered);
   (void)TakeWritten();
-  EnterOutcome again = EnterBoardResult(2, 1, "1 3");
+  EnterOutcome again = EnterBoardResult(ProgramSession(), 2, 1, "1 3");
   EXPECT_TRUE(again.updated);
   EXPECT_EQ(theTournament.PairCode(1, 2), 10020);
   EXPECT_EQ(theTournament.Floater(1, 2), 1);
@@ -150,12 +151,12 @@ TEST_F(ResultEntryTest, AByeBoardTakesOnlyTheByeOrAForfeitLoss) {
   StoreRound(1, {{1, 2, 9}, {3, 0, 3}});
   theTournament.currentRound = 1;
   theTournament.STATUS_ROUND = 1;
-  EnterOutcome out = EnterBoardResult(1, 1, "1 1");
+  EnterOutcome out = EnterBoardResult(ProgramSession(), 1, 1, "1 1");
   EXPECT_EQ(out.nextOpenBoard, 0) << "a bye board is never open";
   EXPECT_TRUE(out.updated);
   EXPECT_FLOAT_EQ(thePlayers[3].score, 1.0f);
 
-  out = EnterBoardResult(1, 2, "0 1");
+  out = EnterBoardResult(ProgramSession(), 1, 2, "0 1");
   EXPECT_TRUE(out.entered);
   EXPECT_TRUE(out.updated) << "no board open: the round is applied again";
   EXPECT_EQ(theTournament.PairCode(2, 1), 30004);
@@ -167,7 +168,7 @@ TEST_F(ResultEntryTest, AByeBoardTakesOnlyTheByeOrAForfeitLoss) {
   EXPECT_FLOAT_EQ(thePlayers[3].score, 0.0f);
   EXPECT_FLOAT_EQ(thePlayers[3].sumDiffPartial, 0.0f);
 
-  EXPECT_TRUE(EnterBoardResult(1, 2, "1 0").entered);
+  EXPECT_TRUE(EnterBoardResult(ProgramSession(), 1, 2, "1 0").entered);
   EXPECT_EQ(theTournament.PairCode(2, 1), 30003);
   EXPECT_EQ(theTournament.Floater(3, 1), 1);
   EXPECT_EQ(theTournament.Floater(0, 1), 0);
@@ -186,7 +187,7 @@ TEST_F(ResultEntryTest, AByeBoardTakesOnlyTheByeOrAForfeitLoss) {
     theTournament.SetPairCode(2, 1, code);
     for (const char* cell : {"2 0", "0 0", "0 3", "3 0", "1 1", "5 2"}) {
       dialogs.Clear();
-      EXPECT_FALSE(EnterBoardResult(1, 2, cell).entered) << cell;
+      EXPECT_FALSE(EnterBoardResult(ProgramSession(), 1, 2, cell).entered) << cell;
       EXPECT_EQ(MessageTexts(), std::vector<std::string>{code == 34 ? asWhite : asBlack}) << cell;
       EXPECT_EQ(theTournament.PairCode(2, 1), code) << cell;
       EXPECT_EQ(theTournament.Floater(3, 1), 1) << cell;
@@ -197,7 +198,7 @@ TEST_F(ResultEntryTest, AByeBoardTakesOnlyTheByeOrAForfeitLoss) {
   }
   // With the BYE as white, "1 0" is the forfeit loss.
   dialogs.Clear();
-  EXPECT_TRUE(EnterBoardResult(1, 2, "1 0").entered);
+  EXPECT_TRUE(EnterBoardResult(ProgramSession(), 1, 2, "1 0").entered);
   EXPECT_EQ(theTournament.PairCode(2, 1), 33);
   EXPECT_EQ(theTournament.Result(3, 1), 4);
   EXPECT_EQ(theTournament.Floater(3, 1), 0);
@@ -225,7 +226,7 @@ TEST_F(ResultEntryTest, RefusalsChangeNothing) {
   };
   for (const auto& c : cases) {
     dialogs.Clear();
-    EnterOutcome out = EnterBoardResult(c.round, c.board, c.cell);
+    EnterOutcome out = EnterBoardResult(ProgramSession(), c.round, c.board, c.cell);
     EXPECT_FALSE(out.entered) << c.cell;
     EXPECT_EQ(MessageTexts(),
               c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
@@ -236,10 +237,10 @@ TEST_F(ResultEntryTest, RefusalsChangeNothing) {
   EXPECT_EQ(theTournament.Floater(1, 2), 0);
 
   dialogs.Clear();
-  EXPECT_FALSE(UpdateRoundResults(2));
-  EXPECT_FALSE(UpdateRoundResults(1));
+  EXPECT_FALSE(UpdateRoundResults(ProgramSession(), 2));
+  EXPECT_FALSE(UpdateRoundResults(ProgramSession(), 1));
   theTournament.isClosed = 0;
-  EXPECT_FALSE(UpdateRoundResults(2));
+  EXPECT_FALSE(UpdateRoundResults(ProgramSession(), 2));
   const std::vector<std::string> messages = {
       "[s0;= There are still pairs without result. &] [s0;= Please insert all results or you "
       "will be not able to continue]",
@@ -252,11 +253,11 @@ TEST_F(ResultEntryTest, RefusalsChangeNothing) {
 
 TEST_F(ResultEntryTest, AnEarlierRoundIsReappliedOnceTheCurrentOneIsDone) {
   TwoRoundSwiss();
-  EXPECT_TRUE(EnterBoardResult(2, 1, "2 0").entered);
-  EXPECT_TRUE(EnterBoardResult(2, 2, "2 0").entered);
+  EXPECT_TRUE(EnterBoardResult(ProgramSession(), 2, 1, "2 0").entered);
+  EXPECT_TRUE(EnterBoardResult(ProgramSession(), 2, 2, "2 0").entered);
   (void)TakeWritten();
   dialogs.Clear();
-  EnterOutcome out = EnterBoardResult(1, 1, "0 2");
+  EnterOutcome out = EnterBoardResult(ProgramSession(), 1, 1, "0 2");
   EXPECT_TRUE(out.updated);
   EXPECT_EQ(theTournament.Result(3, 1), 1);
   // The backup is named after the current round; the results are round 1's.
@@ -277,7 +278,7 @@ TEST_F(ResultEntryTest, TheDummyBoardOfAnOddRoundRobinNeverBlocks) {
   theTournament.currentRound = 1;
   theTournament.STATUS_ROUND = 1;
   EXPECT_EQ(ListedBoards(theTournament, 1), 1);
-  EnterOutcome out = EnterBoardResult(1, 1, "2 0");
+  EnterOutcome out = EnterBoardResult(ProgramSession(), 1, 1, "2 0");
   EXPECT_TRUE(out.updated);
   EXPECT_EQ(theTournament.Result(3, 1), 5);
   // The cross table is the round robin's: a column for each of the three players.
@@ -288,12 +289,12 @@ TEST_F(ResultEntryTest, TheDummyBoardOfAnOddRoundRobinNeverBlocks) {
 
 TEST_F(ResultEntryTest, UpdateRefusesARoundThatWasNeverPaired) {
   TwoRoundSwiss();
-  EXPECT_TRUE(EnterBoardResult(2, 1, "2 0").entered);
-  EXPECT_TRUE(EnterBoardResult(2, 2, "2 0").entered);
+  EXPECT_TRUE(EnterBoardResult(ProgramSession(), 2, 1, "2 0").entered);
+  EXPECT_TRUE(EnterBoardResult(ProgramSession(), 2, 2, "2 0").entered);
   theTournament.currentRound = 3;  // counted, but no board stored
   (void)TakeWritten();
   dialogs.Clear();
-  for (int round : {0, 3, 4}) EXPECT_FALSE(UpdateRoundResults(round)) << round;
+  for (int round : {0, 3, 4}) EXPECT_FALSE(UpdateRoundResults(ProgramSession(), round)) << round;
   EXPECT_EQ(MessageTexts(), std::vector<std::string>(3, "Round not valid"));
   EXPECT_TRUE(TakeWritten().empty());
 }
@@ -328,7 +329,8 @@ TEST_F(ResultEntryTest, ExchangingColorsOfThePendingRound) {
   for (const Case& c : cases) {
     dialogs.Clear();
     dialogs.Answer(c.answer);
-    EXPECT_EQ(ExchangeBoardColors(3, c.board), std::string(c.answer) == "yes") << c.board;
+    EXPECT_EQ(ExchangeBoardColors(ProgramSession(), 3, c.board), std::string(c.answer) == "yes")
+        << c.board;
     EXPECT_EQ(theTournament.PairCode(c.board, 3), c.code) << c.board;
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.question}) << c.board;
     // Saved each time, and the pairing lists follow; the tables wait.
@@ -355,20 +357,20 @@ TEST_F(ResultEntryTest, AnExchangeInRoundOneIsAlwaysPermitted) {
   for (const auto& [round, question] : {std::pair{1, permitted}, std::pair{2, notPermitted}}) {
     dialogs.Clear();
     dialogs.Answer("no");
-    EXPECT_FALSE(ExchangeBoardColors(round, 1)) << round;
+    EXPECT_FALSE(ExchangeBoardColors(ProgramSession(), round, 1)) << round;
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{question}) << round;
   }
 }
 
 TEST_F(ResultEntryTest, ExchangingColorsOfAnAppliedRoundAppliesItAgain) {
   TwoRoundSwiss();
-  EXPECT_TRUE(EnterBoardResult(2, 1, "2 0").entered);
-  EXPECT_TRUE(EnterBoardResult(2, 2, "0 2").entered);
+  EXPECT_TRUE(EnterBoardResult(ProgramSession(), 2, 1, "2 0").entered);
+  EXPECT_TRUE(EnterBoardResult(ProgramSession(), 2, 2, "0 2").entered);
   // Round 1 is always permitted, whatever the colours since.
   (void)TakeWritten();
   dialogs.Clear();
   dialogs.Answer("yes");
-  EXPECT_TRUE(ExchangeBoardColors(1, 1));
+  EXPECT_TRUE(ExchangeBoardColors(ProgramSession(), 1, 1));
   EXPECT_EQ(theTournament.PairCode(1, 1), 30010);  // 3 white, 1 black, black won
   EXPECT_EQ(theTournament.Color(3, 1), 1);
   EXPECT_EQ(theTournament.Color(1, 1), -1);
@@ -387,11 +389,11 @@ TEST_F(ResultEntryTest, ExchangingColorsOfAnAppliedRoundAppliesItAgain) {
 
 TEST_F(ResultEntryTest, ExchangeRefusals) {
   TwoRoundSwiss();
-  EXPECT_FALSE(ExchangeBoardColors(1, 1));  // the current round waits for results
-  EXPECT_FALSE(ExchangeBoardColors(2, 3));  // no such board
-  EXPECT_FALSE(ExchangeBoardColors(2, 0));
+  EXPECT_FALSE(ExchangeBoardColors(ProgramSession(), 1, 1));  // the current round waits for results
+  EXPECT_FALSE(ExchangeBoardColors(ProgramSession(), 2, 3));  // no such board
+  EXPECT_FALSE(ExchangeBoardColors(ProgramSession(), 2, 0));
   theTournament.SetPairingSystem(PairingSystem::SingleRoundRobin);
-  EXPECT_FALSE(ExchangeBoardColors(2, 1));
+  EXPECT_FALSE(ExchangeBoardColors(ProgramSession(), 2, 1));
   EXPECT_EQ(MessageTexts(),
             (std::vector<std::string>{kPreviousRound, "Option not available for Round Robin"}));
   EXPECT_TRUE(TakeWritten().empty());

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <functional>
 
-#include "commands/programregistration.h"
+#include "commands/programsession.h"
 #include "commands/tournamentdefinitiondone.h"
 #include "core/memostore.h"
 #include "core/playeridorder.h"

@@ -2,7 +2,7 @@
 // a listed line.
 #include <ostream>
 
-#include "commands/programregistration.h"
+#include "commands/programsession.h"
 #include "core/paths.h"
 #include "core/playerrecord.h"
 #include "core/qtfplain.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <ostream>
 
-#include "commands/programregistration.h"
+#include "commands/programsession.h"
 #include "core/paths.h"
 #include "core/textutil.h"
 #include "core/tournament.h"

@@ -2,7 +2,7 @@
 #include <map>
 #include <ostream>
 
-#include "commands/programregistration.h"
+#include "commands/programsession.h"
 #include "core/textutil.h"
 #include "driver/driver.h"
 #include "players/playerlistprint.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <ostream>
 
-#include "commands/programregistration.h"
+#include "commands/programsession.h"
 #include "commands/resultcommands.h"
 #include "core/format.h"
 #include "core/playerrecord.h"
@@ -114,7 +114,8 @@ NORV_DRIVER_COMMAND("result", "result BOARD \"PARTIAL\"",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
                       int board = 0;
                       if (args.size() != 3 || !ParseIntStrict(args[1], board)) return false;
-                      const EnterOutcome out = EnterBoardResult(shownRound, board, args[2]);
+                      const EnterOutcome out =
+                          EnterBoardResult(ProgramSession(), shownRound, board, args[2]);
                       if (out.entered && out.nextOpenBoard != 0)
                         ctx.out << "next open board " << out.nextOpenBoard << "\n";
                       return true;
@@ -122,7 +123,7 @@ NORV_DRIVER_COMMAND("result", "result BOARD \"PARTIAL\"",
 
 NORV_DRIVER_COMMAND("update", "update", [](DriverContext&, const std::vector<std::string>& args) {
   if (args.size() != 1) return false;
-  (void)UpdateRoundResults(shownRound);  // told already
+  (void)UpdateRoundResults(ProgramSession(), shownRound);  // told already
   return true;
 });
 
@@ -130,7 +131,7 @@ NORV_DRIVER_COMMAND("exchange", "exchange BOARD",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
                       int board = 0;
                       if (args.size() != 2 || !ParseIntStrict(args[1], board)) return false;
-                      if (ExchangeBoardColors(shownRound, board))
+                      if (ExchangeBoardColors(ProgramSession(), shownRound, board))
                         ctx.out << "exchanged board " << board << "\n";
                       return true;
                     });
@@ -152,7 +153,7 @@ NORV_DRIVER_COMMAND(
       CrossTableEdit edit(player);
       CrossTableFields f = OpenEditorAt(edit, args[2], ctx.out);
       SetEditorFields(values, f);
-      if (ApplyCrossTableEdit(edit, f)) PrintEntries(ctx.out, player, f.round);
+      if (ApplyCrossTableEdit(ProgramSession(), edit, f)) PrintEntries(ctx.out, player, f.round);
       return true;
     });
 

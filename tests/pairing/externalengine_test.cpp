@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "commands/pairingcommands.h"
-#include "commands/programregistration.h"
+#include "commands/programsession.h"
 #include "core/escape.h"
 #include "core/paths.h"
 #include "core/qtfplain.h"

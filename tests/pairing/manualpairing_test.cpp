@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "commands/manualpairingcommands.h"
-#include "commands/programregistration.h"
+#include "commands/programsession.h"
 #include "core/qtfplain.h"
 #include "core/tournament.h"
 #include "pairing/pairingtesthelpers.h"

@@ -8,6 +8,7 @@
 
 #include <set>
 
+#include "commands/programsession.h"
 #include "commands/resultcommands.h"
 #include "core/tournament.h"
 #include "pairing/engines/svizzeroamalficolor.h"
@@ -300,7 +301,7 @@ TEST_F(SvizzeroAmalfiTest, TenPlayersOverFiveRoundsNeverMeetTwice) {
       for (int b = 1; b <= 5; ++b) {
         const auto [w, k] = BoardPlayers(b, round);
         EXPECT_TRUE(games.insert({w, k}).second) << "rematch " << w << "-" << k;
-        EXPECT_TRUE(EnterBoardResult(round, b, results[(b + round) % 5]).entered);
+        EXPECT_TRUE(EnterBoardResult(ProgramSession(), round, b, results[(b + round) % 5]).entered);
       }
     }
     EXPECT_EQ(games.size(), 25u);

@@ -26,6 +26,7 @@
 #include <random>
 #include <set>
 
+#include "commands/programsession.h"
 #include "commands/resultcommands.h"
 #include "commands/standingsupdate.h"
 #include "core/tournament.h"
@@ -380,11 +381,11 @@ class UscfSimulationTest : public NorvTest {
                            : roll < 94 ? "1 1"
                            : roll < 97 ? "1 0"
                                        : "0 1";
-        EXPECT_TRUE(EnterBoardResult(round, b, cell).entered);
+        EXPECT_TRUE(EnterBoardResult(ProgramSession(), round, b, cell).entered);
       }
       if (!typedResults) {
         ApplyRoundResults(t, thePlayers, round);
-        UpdateStandings(t);  // as "Update results" runs it
+        UpdateStandings(t, thePlayers);  // as "Update results" runs it
         t.STATUS_ROUND = 0;
       }
       EXPECT_EQ(t.STATUS_ROUND, 0) << where << "results not applied";

@@ -11,7 +11,7 @@
 #include <memory>
 #include <random>
 
-#include "commands/programregistration.h"
+#include "commands/programsession.h"
 #include "core/casefold.h"
 #include "core/format.h"
 #include "core/tournament.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "commands/programregistration.h"
+#include "commands/programsession.h"
 #include "core/escape.h"
 #include "core/playerrecord.h"
 #include "core/textutil.h"

@@ -209,7 +209,7 @@ TEST_F(ApplyResultsTest, CancelSwissRounds) {
   }
   theTournament.currentRound = 3;
   theTournament.STATUS_ROUND = 1;
-  CancelRoundsAndUpdateStandings(theTournament, 2, 3);
+  CancelRoundsAndUpdateStandings(theTournament, thePlayers, 2, 3);
 
   EXPECT_EQ(theTournament.currentRound, 1);
   EXPECT_EQ(theTournament.STATUS_ROUND, 0);
@@ -243,7 +243,7 @@ TEST_F(ApplyResultsTest, CancelRoundRobinRounds) {
     for (int id = 0; id <= 3; ++id) theTournament.SetFloater(id, r, 2);
   }
   theTournament.currentRound = 3;
-  CancelRoundsAndUpdateStandings(theTournament, 2, 3);
+  CancelRoundsAndUpdateStandings(theTournament, thePlayers, 2, 3);
 
   EXPECT_EQ(theTournament.currentRound, 1);
   EXPECT_EQ(theTournament.PairCode(1, 2), 20039);
@@ -266,9 +266,9 @@ TEST_F(ApplyResultsTest, ResetCancelsEveryRound) {
   StoreRound(1, {{1, 2, 1}});
   ApplyRoundResults(theTournament, thePlayers, 1);
   theTournament.currentRound = 1;
-  UpdateStandings(theTournament);
+  UpdateStandings(theTournament, thePlayers);
   ASSERT_FLOAT_EQ(thePlayers[1].score, 1.0f);
-  CancelRoundsAndUpdateStandings(theTournament, 1, 1);
+  CancelRoundsAndUpdateStandings(theTournament, thePlayers, 1, 1);
   EXPECT_EQ(theTournament.currentRound, 0);
   EXPECT_FLOAT_EQ(thePlayers[1].score, 0.0f);
   EXPECT_FLOAT_EQ(thePlayers[1].buchholzTotal, 0.0f);
@@ -282,7 +282,7 @@ TEST_F(ApplyResultsTest, ResetCancelsEveryRound) {
   thePlayers[1].score = 7.0f;
   EXPECT_FALSE(CancelRounds(theTournament, 2, 1));
   EXPECT_FALSE(CancelRounds(theTournament, theTournament.MaxRound() + 1, 99));
-  CancelRoundsAndUpdateStandings(theTournament, 2, 1);
+  CancelRoundsAndUpdateStandings(theTournament, thePlayers, 2, 1);
   EXPECT_EQ(theTournament.currentRound, 1);
   EXPECT_EQ(theTournament.PairCode(1, 1), 10021);
   EXPECT_FLOAT_EQ(thePlayers[1].score, 7.0f);

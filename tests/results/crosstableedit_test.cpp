@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/programsession.h"
 #include "commands/resultcommands.h"
 #include "commands/standingsupdate.h"
 #include "core/format.h"
@@ -53,7 +54,7 @@ class CrossTableEditTest : public NorvTest {
     theTournament.STATUS_ROUND = 1;
     theTournament.SetFloater(2, 2, 1);
     theTournament.tournamentFolder = TempFolder();
-    UpdateStandings(theTournament);  // the cross table follows the standings update
+    UpdateStandings(theTournament, thePlayers);  // the cross table follows the standings update
   }
   // The editor for `player` showing `round`, its fields changed by `change`, then "Ok".
   bool Edit(int player, int round, const std::function<void(CrossTableFields&)>& change) {
@@ -62,7 +63,7 @@ class CrossTableEditTest : public NorvTest {
     f.round = std::to_string(round);
     if (!edit.ShowRound(theTournament, f).done) return false;
     change(f);
-    return ApplyCrossTableEdit(edit, f);
+    return ApplyCrossTableEdit(ProgramSession(), edit, f);
   }
   std::string CrossTableLine(int id) const {
     const std::string text = ReadFileText(TempFolder() + "crosstbl.txt");
@@ -98,7 +99,7 @@ TEST_F(CrossTableEditTest, EachRoundShowsItsRealEntriesAndOkWithoutAChangeKeepsT
     EXPECT_EQ(f.opponent, std::to_string(c.stored.opponent));
     EXPECT_EQ(f.colour, c.colour);
     EXPECT_EQ(f.result, c.result);
-    ASSERT_TRUE(ApplyCrossTableEdit(edit, f));
+    ASSERT_TRUE(ApplyCrossTableEdit(ProgramSession(), edit, f));
     EXPECT_EQ(EntryOf(1, 2), c.stored);
   }
   EXPECT_TRUE(MessageTexts().empty());
@@ -188,12 +189,12 @@ TEST_F(CrossTableEditTest, BadRoundsAndOpponentsAreRefusedAndChangeNothing) {
     EXPECT_EQ(shown.box, OutcomeBox::Exclamation);
     EXPECT_EQ(shown.text, "Round out of range");
     EXPECT_EQ(f.opponent, "3");
-    EXPECT_FALSE(ApplyCrossTableEdit(edit, f)) << round;
+    EXPECT_FALSE(ApplyCrossTableEdit(ProgramSession(), edit, f)) << round;
   }
   for (const char* opponent : {"2", "5", "-1", "x"}) {
     CrossTableEdit edit(2);
     CrossTableFields f{"1", opponent, "1", "White"};
-    EXPECT_FALSE(ApplyCrossTableEdit(edit, f)) << opponent;
+    EXPECT_FALSE(ApplyCrossTableEdit(ProgramSession(), edit, f)) << opponent;
   }
   EXPECT_EQ(EntryOf(2, 1), before);
   const std::vector<std::string> expected = {"Round out of range",

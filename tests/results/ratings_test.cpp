@@ -250,7 +250,7 @@ TEST_F(RatingsTest, AFileWithRatingsBeyondFourDigitsOpensAndItsStandingsAreCompu
   EXPECT_EQ(thePlayers[1].rtgfide, 0);
   EXPECT_EQ(thePlayers[1].rtgnat, 9999);
   EXPECT_EQ(thePlayers[1].pairingRating, 9999);
-  UpdateStandings(theTournament);
+  UpdateStandings(theTournament, thePlayers);
   // Wins against 1800 and 1620, both 350 below at most: We = 0.89 + 0.89 = 1.78,
   // counted 1.8; (2 - 1.8) x K 20 = 4.
   EXPECT_FLOAT_EQ(thePlayers[1].RatingChange, 4.0f);
@@ -276,7 +276,7 @@ TEST_F(RatingsTest, AKBeyondZeroToHundredInAFileIsReadAsItsBound) {
     std::ofstream(path, std::ios::binary) << text;
     ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers)) << c.k;
     EXPECT_EQ(thePlayers[1].kcoeff, c.read) << c.k;
-    UpdateStandings(theTournament);
+    UpdateStandings(theTournament, thePlayers);
     // Wins against 1800 (300 below: 0.85) and 1620 (480, counted 350: 0.89):
     // We = 1.74, counted 1.7; (2 - 1.7) x K.
     EXPECT_FLOAT_EQ(thePlayers[1].RatingChange, static_cast<float>(c.read * 3 / 10)) << c.k;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <vector>
 
+#include "commands/programsession.h"
 #include "commands/resultcommands.h"
 #include "commands/standingsupdate.h"
 #include "core/playerrecord.h"
@@ -72,7 +73,9 @@ TEST_F(StandingsTest, SwissWithEveryGamePlayed) {
     theTournament.currentRound = r;
     theTournament.STATUS_ROUND = 1;
     for (size_t b = 0; b < boards.size(); ++b)
-      EXPECT_TRUE(EnterBoardResult(r, static_cast<int>(b) + 1, rounds[r - 1][b].partial).entered);
+      EXPECT_TRUE(
+          EnterBoardResult(ProgramSession(), r, static_cast<int>(b) + 1, rounds[r - 1][b].partial)
+              .entered);
     ASSERT_EQ(theTournament.STATUS_ROUND, 0) << "round " << r << " applied";
   }
   EXPECT_EQ(MessageTexts().size(), 4u);
@@ -126,7 +129,7 @@ TEST_F(StandingsTest, SwissWithUnplayedRounds) {
   SetGame(4, 1, 4, 8);
   ApplyRoundResults(t, thePlayers, 4);
   t.currentRound = 4;
-  UpdateStandings(t);
+  UpdateStandings(t, thePlayers);
 
   EXPECT_EQ(t.Color(6, 1), 0);
   EXPECT_EQ(t.Result(0, 1), 4);
@@ -151,7 +154,7 @@ TEST_F(StandingsTest, OddSingleRoundRobin) {
   theTournament.currentRound = 3;
   // Values left from elsewhere must not survive the update.
   for (int id = 1; id <= 3; ++id) thePlayers[id].mostWins = thePlayers[id].cumulative = 99;
-  UpdateStandings(theTournament);
+  UpdateStandings(theTournament, thePlayers);
   ExpectStandings({
       {1, 1.5f, 2.5f, 1, 1, 1.5f, 1.0f, 0.0f, 1.0f, 1850, 1900},
       {2, 1.0f, 1.0f, 0, 1, 2.0f, 1.5f, 0.0f, 0.25f, 2000, 1933.33f},
@@ -171,7 +174,7 @@ TEST_F(StandingsTest, DoubleRoundRobin) {
   StoreRound(6, {{1, 3, 1}, {0, 2, 8}});
   for (int r = 1; r <= 6; ++r) ApplyRoundResults(theTournament, thePlayers, r);
   theTournament.currentRound = 6;
-  UpdateStandings(theTournament);
+  UpdateStandings(theTournament, thePlayers);
   EXPECT_EQ(theTournament.Result(3, 4), 5);
   EXPECT_EQ(theTournament.Result(1, 5), 5);
   EXPECT_EQ(theTournament.Result(2, 6), 5);
@@ -199,7 +202,7 @@ TEST_F(StandingsTest, OnlyAppliedRoundsCount) {
   theTournament.currentRound = 2;
   theTournament.STATUS_ROUND = 1;
   EXPECT_EQ(AppliedRounds(theTournament), 1);
-  UpdateStandings(theTournament);
+  UpdateStandings(theTournament, thePlayers);
   EXPECT_FLOAT_EQ(thePlayers[1].cumulative, 1.0f);
   EXPECT_FLOAT_EQ(thePlayers[1].mostBlacks, 0.0f);
   // Expected 0.76 (difference 200), counted 0.8: (1 - 0.8) x 20.
@@ -231,7 +234,7 @@ TEST_F(StandingsTest, UpdateStoresThePerformanceTheStandingsPrint) {
   };
   for (const Case& c : cases) {
     theTournament.isNationalGrades = c.grades;
-    UpdateStandings(theTournament);
+    UpdateStandings(theTournament, thePlayers);
     EXPECT_FLOAT_EQ(thePlayers[1].PerformanceRating, c.winner);
     EXPECT_FLOAT_EQ(thePlayers[2].PerformanceRating, c.loser);
     const std::string text = ReadFileText(TempFolder() + "tblscore.txt");
@@ -242,7 +245,7 @@ TEST_F(StandingsTest, UpdateStoresThePerformanceTheStandingsPrint) {
 TEST_F(StandingsTest, NoRoundsGivesZeroEverywhere) {
   RegisterPlayers({2000, 1800});
   for (int id = 1; id <= 2; ++id) thePlayers[id].buchholzTotal = thePlayers[id].score = 7;
-  UpdateStandings(theTournament);
+  UpdateStandings(theTournament, thePlayers);
   for (int id = 1; id <= 2; ++id) {
     EXPECT_FLOAT_EQ(thePlayers[id].score, 0);
     EXPECT_FLOAT_EQ(thePlayers[id].buchholzTotal, 0);
@@ -258,7 +261,7 @@ TEST_F(StandingsTest, OneBuchholzContributionLeavesNothingAfterTheCuts) {
   // Player 1 plays once: one contribution, nothing to cut.
   SetGame(1, 1, 2, 1);
   theTournament.currentRound = 1;
-  UpdateStandings(theTournament);
+  UpdateStandings(theTournament, thePlayers);
   EXPECT_FLOAT_EQ(thePlayers[1].buchholzTotal, 0.0f);
   EXPECT_FLOAT_EQ(thePlayers[2].buchholzTotal, 1.0f);
   EXPECT_FLOAT_EQ(thePlayers[2].buchholzCut1, 0.0f);

@@ -191,7 +191,7 @@ TEST_F(StandingsReportTest, TheStandingsUpdateWritesTheReportAndTheRatingPagesWh
   const std::string nationalPage = theTournament.webFolder + "nelovar.html";
   for (const int options : {0, 1}) {
     theTournament.optelo = theTournament.optelonat = options;
-    UpdateStandings(theTournament);
+    UpdateStandings(theTournament, thePlayers);
     EXPECT_NE(Text().find("Standing at round 3"), std::string::npos);
     EXPECT_TRUE(fs::exists(theTournament.webFolder + "index.html"));
     EXPECT_TRUE(fs::exists(theTournament.webFolder + "navbar.js"));

@@ -12,7 +12,7 @@
 #include <memory>
 #include <sstream>
 
-#include "commands/programregistration.h"
+#include "commands/programsession.h"
 #include "core/activitylog.h"
 #include "core/atomicfile.h"
 #include "core/clock.h"

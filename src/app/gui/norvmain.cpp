@@ -20,7 +20,7 @@
 #include "commands/fidereportcommands.h"
 #include "commands/fsireportcommands.h"
 #include "commands/manualpairingcommands.h"
-#include "commands/programregistration.h"
+#include "commands/programsession.h"
 #include "commands/standingcommands.h"
 #include "core/activitylog.h"
 #include "core/constants.h"

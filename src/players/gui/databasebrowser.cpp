@@ -11,7 +11,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "commands/programregistration.h"
+#include "commands/programsession.h"
 #include "core/gui/qtr.h"
 #include "core/tournament.h"
 #include "players/gui/setfilterdlg.h"

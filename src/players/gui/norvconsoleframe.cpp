@@ -11,7 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "commands/programregistration.h"
+#include "commands/programsession.h"
 #include "core/format.h"
 #include "core/gui/fontdisplay.h"
 #include "core/gui/qtfdocument.h"

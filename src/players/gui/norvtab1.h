@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "commands/programregistration.h"
+#include "commands/programsession.h"
 #include "core/windowhook.h"
 
 class QComboBox;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "commands/programsession.h"
 #include "commands/resultcommands.h"
 #include "core/gui/droplist.h"
 #include "core/gui/formlayout.h"
@@ -131,7 +132,7 @@ void ModifyCrossTableDlg::ShowRound() {
 }
 
 void ModifyCrossTableDlg::Apply() {
-  if (ApplyCrossTableEdit(edit_, Fields())) accept();
+  if (ApplyCrossTableEdit(ProgramSession(), edit_, Fields())) accept();
 }
 
 }  // namespace norv

@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 
+#include "commands/programsession.h"
 #include "commands/resultcommands.h"
 #include "core/gamecodes.h"
 #include "core/gui/busycursor.h"
@@ -356,7 +357,7 @@ void NorvTab3::EnterResult() {
   if (next == 0 || next == row + 1) busy.emplace();
   const QTableWidgetItem* cell = arrp->item(row, kPartialColumn);
   const std::string text = cell ? cell->text().toStdString() : std::string();
-  const EnterOutcome outcome = EnterBoardResult(shownRound_, row + 1, text);
+  const EnterOutcome outcome = EnterBoardResult(ProgramSession(), shownRound_, row + 1, text);
   if (!outcome.entered) return;
   RefreshRow(row, false);
   if (outcome.nextOpenBoard != 0) arrp->setCurrentCell(outcome.nextOpenBoard - 1, kPartialColumn);
@@ -366,13 +367,13 @@ void NorvTab3::EnterResult() {
 void NorvTab3::ExchangeColors() {
   const BusyCursor busy;
   const int row = arrp->currentRow();
-  if (ExchangeBoardColors(shownRound_, row + 1)) RefreshRow(row, true);
+  if (ExchangeBoardColors(ProgramSession(), shownRound_, row + 1)) RefreshRow(row, true);
 }
 
 void NorvTab3::UpdateResults() {
   const BusyCursor busy;
   shownRound_ = spinRound->value();
-  if (UpdateRoundResults(shownRound_)) ResultsUpdated();
+  if (UpdateRoundResults(ProgramSession(), shownRound_)) ResultsUpdated();
 }
 
 void NorvTab3::ResultsUpdated() {

@@ -13,7 +13,7 @@
 #include <set>
 
 #include "app/gui/norvmain.h"
-#include "commands/programregistration.h"
+#include "commands/programsession.h"
 #include "core/activitylog.h"
 #include "core/dateformat.h"
 #include "core/textutil.h"

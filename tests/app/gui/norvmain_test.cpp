@@ -24,7 +24,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "commands/programregistration.h"
+#include "commands/programsession.h"
 #include "core/activitylog.h"
 #include "core/escape.h"
 #include "core/gui/droplist.h"

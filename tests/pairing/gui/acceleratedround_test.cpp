@@ -14,7 +14,7 @@
 #include <QTest>
 
 #include "app/gui/norvmain.h"
-#include "commands/programregistration.h"
+#include "commands/programsession.h"
 #include "core/tournament.h"
 #include "pairing/pairingtesthelpers.h"
 #include "players/gui/norvtab1.h"

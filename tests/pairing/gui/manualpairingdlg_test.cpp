@@ -15,7 +15,7 @@
 #include <filesystem>
 
 #include "app/gui/norvmain.h"
-#include "commands/programregistration.h"
+#include "commands/programsession.h"
 #include "core/gui/fontdisplay.h"
 #include "core/tournament.h"
 #include "core/translation.h"

@@ -10,7 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "commands/programregistration.h"
+#include "commands/programsession.h"
 #include "core/tournament.h"
 #include "support/norvtest.h"
 

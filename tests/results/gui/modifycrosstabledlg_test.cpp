@@ -42,7 +42,7 @@ class ModifyCrossTableDlgTest : public NorvTest {
     SetGame(2, 2, 3, 2);
     theTournament.SetResult(1, 2, 5);
     theTournament.currentRound = 2;
-    UpdateStandings(theTournament);
+    UpdateStandings(theTournament, thePlayers);
   }
   // Opens the dialog as a person sees it.
   static void Open(ModifyCrossTableDlg& dlg) {
