@@ -1,5 +1,6 @@
 #include "commands/standingcommands.h"
 
+#include "commands/session.h"
 #include "core/escape.h"
 #include "core/paths.h"
 #include "core/tournament.h"
@@ -83,13 +84,15 @@ bool RunItem(Tournament& t, PlayerTable& players, StandingItem item) {
 
 }  // namespace
 
-bool StandingItemAllowed(StandingItem item) { return ItemAllowed(theTournament, item); }
+bool StandingItemAllowed(Session& s, StandingItem item) { return ItemAllowed(s.tournament, item); }
 
-bool RunStandingItem(StandingItem item) { return RunItem(theTournament, thePlayers, item); }
+bool RunStandingItem(Session& s, StandingItem item) {
+  return RunItem(s.tournament, s.players, item);
+}
 
-std::string StandingFileToShow(StandingItem item) {
+std::string StandingFileToShow(Session& s, StandingItem item) {
   const std::string name = FileName(item);
-  const std::string path = theTournament.tournamentFolder + name;
+  const std::string path = s.tournament.tournamentFolder + name;
   return !name.empty() && FileExists(path) ? path : "";
 }
 

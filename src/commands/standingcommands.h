@@ -5,6 +5,8 @@
 
 namespace norv {
 
+struct Session;
+
 enum class StandingItem {
   SortedCrossTable,
   RatingGroups,
@@ -19,12 +21,12 @@ enum class StandingItem {
 // Refuses, after its message, before the closure of the registration, then
 // outside the item's own case (the Missing Point Score on the Swiss layout only,
 // the group standings with the swiss GROUP system only).
-[[nodiscard]] bool StandingItemAllowed(StandingItem item);
+[[nodiscard]] bool StandingItemAllowed(Session& s, StandingItem item);
 // The work of an item without a dialog. False, after saying why, when it left
 // no fresh file to show.
-[[nodiscard]] bool RunStandingItem(StandingItem item);
+[[nodiscard]] bool RunStandingItem(Session& s, StandingItem item);
 // The item's file in the tournament folder when it exists, else "" (the Missing
 // Point Score shows nothing).
-std::string StandingFileToShow(StandingItem item);
+std::string StandingFileToShow(Session& s, StandingItem item);
 
 }  // namespace norv

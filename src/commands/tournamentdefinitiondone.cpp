@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "commands/session.h"
 #include "core/paths.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
@@ -39,9 +40,9 @@ TournamentDefinitionInput WithoutControlCharacters(const TournamentDefinitionInp
 }
 
 // The checks of the fields, in the dialog's order; the first that fails gives the refusal.
-std::optional<DefinitionOutcome> RefusedField(const TournamentDefinitionInput& in,
+std::optional<DefinitionOutcome> RefusedField(const Tournament& t,
+                                              const TournamentDefinitionInput& in,
                                               DefinitionValues& v) {
-  const Tournament& t = theTournament;
   const bool modify = in.mode == TournamentDialogMode::Modify;
   const bool closedModify = modify && t.isClosed;
   if (const auto missing = D::MissingRequiredField(in)) return DefinitionOutcome{false, *missing};
@@ -64,9 +65,9 @@ std::optional<DefinitionOutcome> RefusedField(const TournamentDefinitionInput& i
 }
 
 // The checks after the fields: what a closed tournament keeps, the folder, the tie-breaks.
-std::optional<DefinitionOutcome> RefusedChange(const TournamentDefinitionInput& in,
+std::optional<DefinitionOutcome> RefusedChange(const Tournament& t,
+                                               const TournamentDefinitionInput& in,
                                                DefinitionValues& v) {
-  const Tournament& t = theTournament;
   const bool modify = in.mode == TournamentDialogMode::Modify;
   const bool closedModify = modify && t.isClosed;
   for (const auto& row : in.tieBreakRows) v.tieBreaks.push_back(ParseIntLenient(row));
@@ -82,8 +83,7 @@ std::optional<DefinitionOutcome> RefusedChange(const TournamentDefinitionInput& 
   return std::nullopt;
 }
 
-void WriteHeader(const TournamentDefinitionInput& in, const DefinitionValues& v) {
-  Tournament& t = theTournament;
+void WriteHeader(Tournament& t, const TournamentDefinitionInput& in, const DefinitionValues& v) {
   t.system = v.system;
   t.win = v.win;
   t.draw = v.draw;
@@ -106,13 +106,13 @@ void WriteHeader(const TournamentDefinitionInput& in, const DefinitionValues& v)
 
 }  // namespace
 
-DefinitionOutcome TournamentDefinitionDone(const TournamentDefinitionInput& typed) {
+DefinitionOutcome TournamentDefinitionDone(Session& s, const TournamentDefinitionInput& typed) {
   const TournamentDefinitionInput in = WithoutControlCharacters(typed);
+  Tournament& t = s.tournament;
   DefinitionValues values;
-  if (const auto refused = RefusedField(in, values)) return *refused;
-  if (const auto refused = RefusedChange(in, values)) return *refused;
-  WriteHeader(in, values);
-  Tournament& t = theTournament;
+  if (const auto refused = RefusedField(t, in, values)) return *refused;
+  if (const auto refused = RefusedChange(t, in, values)) return *refused;
+  WriteHeader(t, in, values);
   const bool modify = in.mode == TournamentDialogMode::Modify;
   if (modify && t.fileName != values.folderName)
     Dialogs().Information(

@@ -35,7 +35,7 @@ constexpr size_t kSavedNameLength = 30;  // the tournament file cuts names to th
 const char* const kLoseDataText =
     "[s0;=*@6 All data not saved will be lost.&][s0;=*@6 Do you want to continue?]";
 
-bool NoTournament() { return !theTournament.isDefined && !theTournament.isClosed; }
+bool NoTournament(const Tournament& t) { return !t.isDefined && !t.isClosed; }
 
 // A step that loses the data is asked twice, the second time as the last warning.
 bool ConfirmTwice(const char* question, const char* lastWarning) {
@@ -53,9 +53,9 @@ std::string SavedName(const std::string& name) {
 }
 
 // The names of players 1..count read from a file against those held before.
-bool SameNames(const PlayerTable& before, int count) {
+bool SameNames(const PlayerTable& read, const PlayerTable& before, int count) {
   for (int i = 1; i <= count && i <= kMaxPlayerId; ++i)
-    if (SavedName(thePlayers[i].name) != SavedName(before[i].name)) return false;
+    if (SavedName(read[i].name) != SavedName(before[i].name)) return false;
   return true;
 }
 
@@ -70,17 +70,18 @@ bool BelongsToTournament(const Tournament& loaded, const Tournament& before) {
 
 // The late-comers registered after the backup keep their records: they played
 // none of its rounds, and their rows of the loaded tables are empty.
-void KeepLateComers(const Tournament& before, const PlayerTable& playersBefore) {
-  for (int i = theTournament.numplayers + 1; i <= before.numplayers && i <= kMaxPlayerId; ++i)
-    thePlayers[i] = playersBefore[i];
-  theTournament.numplayers = before.numplayers;
+void KeepLateComers(Tournament& t, PlayerTable& players, const Tournament& before,
+                    const PlayerTable& playersBefore) {
+  for (int i = t.numplayers + 1; i <= before.numplayers && i <= kMaxPlayerId; ++i)
+    players[i] = playersBefore[i];
+  t.numplayers = before.numplayers;
 }
 
 // The lock of the tournament about to be opened, unless this program holds
 // it already (the tournament opened again).
-TournamentLock LockToOpen(const std::string& path) {
+TournamentLock LockToOpen(const TournamentLock& held, const std::string& path) {
   const std::string file = TournamentFileOf(path);
-  if (HeldTournamentLock().IsFor(file)) return {};
+  if (held.IsFor(file)) return {};
   return TournamentLock::Take(file);
 }
 
@@ -93,8 +94,8 @@ void RemoveAbandonedTemporariesOf(const Tournament& t) {
 
 }  // namespace
 
-std::string TournamentLifecycle::WindowTitle() {
-  return theTournament.fileName + " - " + kVersionText;
+std::string TournamentLifecycle::WindowTitle(const Tournament& t) {
+  return t.fileName + " - " + kVersionText;
 }
 
 std::string TournamentLifecycle::WorkingDirectory(const std::string& tournamentFolder) {
@@ -110,9 +111,9 @@ std::string TournamentLifecycle::LanguageCode(int item) {
   return (item >= 1 && item <= 8) ? codes[item - 1] : "";
 }
 
-std::string TournamentLifecycle::AlreadyClosedText() {
-  const std::string status = theTournament.STATUS_ROUND != 0 ? Tr("waiting result of current round")
-                                                             : Tr("waiting new pairing");
+std::string TournamentLifecycle::AlreadyClosedText(const Tournament& t) {
+  const std::string status =
+      t.STATUS_ROUND != 0 ? Tr("waiting result of current round") : Tr("waiting new pairing");
   // The blank after the colour ends the paragraph's codes: without it "The" would
   // be read as codes, and the sentence would lose its first word.
   return std::string(
@@ -122,38 +123,38 @@ std::string TournamentLifecycle::AlreadyClosedText() {
 }
 
 bool TournamentLifecycle::ReadFile(const std::string& path) {
-  if (!ReadTournamentFile(path, theTournament, thePlayers)) return false;
+  if (!ReadTournamentFile(path, session_.tournament, session_.players)) return false;
   // A file read brings its memo round.
-  hooks.setMemoImage(MemoStore::IsDue(theTournament));
+  hooks.setMemoImage(MemoStore::IsDue(session_.tournament));
   return true;
 }
 
 void TournamentLifecycle::ClearPlayerList() {
-  theRegistration.Clear();
+  session_.registration.Clear();
   hooks.showPlayerList();
 }
 
 bool TournamentLifecycle::SaveTournament() {
-  if (!theTournament.isDefined) return true;
+  if (!session_.tournament.isDefined) return true;
   // The list sorted by id and stored first; a written file gets its status row.
-  const bool saved = theRegistration.SaveTournament();
+  const bool saved = session_.registration.SaveTournament();
   hooks.showPlayerList();
   return saved;
 }
 
 void TournamentLifecycle::BackupFile() {
-  if (!theTournament.isClosed) {
+  if (!session_.tournament.isClosed) {
     Dialogs().Exclamation(Tr("Option available after the closure&of the registration"));
     return;
   }
-  theRegistration.SortByColumn(PlayerRegistration::kColId);
+  session_.registration.SortByColumn(PlayerRegistration::kColId);
   hooks.showPlayerList();
-  if (theTournament.SaveFile(SaveTarget::Backup(), thePlayers))
+  if (session_.tournament.SaveFile(SaveTarget::Backup(), session_.players))
     Dialogs().Exclamation("Saved .BAK nrv file");
 }
 
 void TournamentLifecycle::NewTournament() {
-  Tournament& t = theTournament;
+  Tournament& t = session_.tournament;
   if (t.isDefined &&
       !Dialogs().YesNo(Tr("[s0;=*@6 All data not saved will be lost &(but you can keep the "
                           "players).&][s0;=*@6 Do you want to continue?]")))
@@ -162,7 +163,7 @@ void TournamentLifecycle::NewTournament() {
   hooks.runTournamentDialog(TournamentDialogMode::New);
   if (!t.isConfirmed) return;
   hooks.clearOutputTab();
-  if (theRegistration.RowCount() > 0 &&
+  if (session_.registration.RowCount() > 0 &&
       !Dialogs().YesNo(Tr("Do you want to keep& the players currently registered?")))
     ClearPlayerList();
   hooks.clearBoardList();
@@ -172,13 +173,13 @@ void TournamentLifecycle::NewTournament() {
   t.memoRound = 0;
   hooks.setMemoImage(false);
   // A file that could not be written has told so; the log then claims no creation.
-  if (SaveTournament()) theRegistration.UpdateStatus(Tr("Created new tournament"));
-  hooks.setWindowTitle(WindowTitle());
-  theRegistration.SetRowMoving(true);
+  if (SaveTournament()) session_.registration.UpdateStatus(Tr("Created new tournament"));
+  hooks.setWindowTitle(WindowTitle(session_.tournament));
+  session_.registration.SetRowMoving(true);
 }
 
 void TournamentLifecycle::OpenTournament() {
-  Tournament& t = theTournament;
+  Tournament& t = session_.tournament;
   std::string startFolder = t.tournamentFolder;
   if (!startFolder.empty() && (startFolder.back() == '/' || startFolder.back() == '\\'))
     startFolder.pop_back();
@@ -191,7 +192,7 @@ void TournamentLifecycle::OpenTournament() {
   const std::string path = Dialogs().ChooseOpenFile(
       Tr("Open Tournament"), startFolder, Tr("File norv") + " (*.nrv);;Backup norv (*.bak)");
   if (path.empty()) return;
-  TournamentLock lock = LockToOpen(path);
+  TournamentLock lock = LockToOpen(session_.lock, path);
   if (lock.Refused()) {
     Dialogs().Exclamation(lock.RefusalText());
     return;
@@ -203,39 +204,39 @@ void TournamentLifecycle::OpenTournament() {
     t.tournamentFolder = oldFolder;
     return;
   }
-  if (lock.Held()) HeldTournamentLock() = std::move(lock);
+  if (lock.Held()) session_.lock = std::move(lock);
   hooks.clearOutputTab();
   FtpWebSite().LoadSettings(t);
   t.webFolder = t.tournamentFolder + "www" + t.fileName + kPathSeparator;
   t.webFlagFolder = t.webFolder + "flag" + kPathSeparator;
   RemoveAbandonedTemporariesOf(t);
-  theRegistration.FillPlayerList();
+  session_.registration.FillPlayerList();
   hooks.showPlayerList();
   if (t.isClosed) {
-    theRegistration.SetRowMoving(false);
-    UpdateStandings(t, thePlayers, t.STATUS_ROUND == 1 ? t.currentRound - 1 : t.currentRound);
+    session_.registration.SetRowMoving(false);
+    UpdateStandings(t, session_.players, t.STATUS_ROUND == 1 ? t.currentRound - 1 : t.currentRound);
     if (t.STATUS_ROUND == 1) Dialogs().Exclamation(Tr("Insert missing result"));
   } else {
-    theRegistration.SetRowMoving(true);
+    session_.registration.SetRowMoving(true);
     t.currentRound = 0;
     t.isClosed = 0;
     t.STATUS_ROUND = 0;
   }
   t.isDefined = 1;
   hooks.showRound(t.currentRound);
-  theRegistration.UpdateStatus(Tr("Opened tournament ") + t.fileName);
-  hooks.setWindowTitle(WindowTitle());
+  session_.registration.UpdateStatus(Tr("Opened tournament ") + t.fileName);
+  hooks.setWindowTitle(WindowTitle(session_.tournament));
 }
 
 void TournamentLifecycle::ModifyTournament() {
-  if (theTournament.isDefined)
+  if (session_.tournament.isDefined)
     hooks.runTournamentDialog(TournamentDialogMode::Modify);
   else
     Dialogs().Exclamation(Tr("Open or Create a tournament!"));
 }
 
 void TournamentLifecycle::LoadRound(const std::string& chosenPath) {
-  Tournament& t = theTournament;
+  Tournament& t = session_.tournament;
   if (!t.isClosed) {
     Dialogs().Exclamation(Tr("Nothing to load"));
     return;
@@ -250,36 +251,36 @@ void TournamentLifecycle::LoadRound(const std::string& chosenPath) {
   // A round file of another tournament would mix its pairings with these players:
   // keep a copy to go back to.
   auto before = std::make_unique<Tournament>(t);
-  auto playersBefore = std::make_unique<PlayerTable>(thePlayers);
+  auto playersBefore = std::make_unique<PlayerTable>(session_.players);
   if (!ReadFile(path)) return;
   // Other names may be the ones corrected since the backup, so the arbiter decides.
   const bool belongs = BelongsToTournament(t, *before);
-  if (!belongs ||
-      (!SameNames(*playersBefore, t.numplayers) && !Dialogs().YesNo(Tr(kOtherNamesQuestion)))) {
+  if (!belongs || (!SameNames(session_.players, *playersBefore, t.numplayers) &&
+                   !Dialogs().YesNo(Tr(kOtherNamesQuestion)))) {
     t = *before;
-    thePlayers = *playersBefore;
-    hooks.setMemoImage(MemoStore::IsDue(theTournament));
+    session_.players = *playersBefore;
+    hooks.setMemoImage(MemoStore::IsDue(session_.tournament));
     if (!belongs) Dialogs().Exclamation(Tr("The round file does not belong to this tournament"));
     return;
   }
-  KeepLateComers(*before, *playersBefore);
+  KeepLateComers(t, session_.players, *before, *playersBefore);
   // The reader names the tournament after the file it read; later saves must
   // still go to the tournament's own file.
   t.fileName = before->fileName;
-  UpdateStandings(t, thePlayers, t.currentRound);
+  UpdateStandings(t, session_.players, t.currentRound);
   hooks.showRound(t.currentRound);
-  theRegistration.UpdateStatus(Tr("Read round file: ") + path);
+  session_.registration.UpdateStatus(Tr("Read round file: ") + path);
 }
 
 void TournamentLifecycle::DeleteRound() {
-  Tournament& t = theTournament;
+  Tournament& t = session_.tournament;
   if (t.currentRound < 1) {
     Dialogs().Exclamation(Tr("Nothing to delete"));
     return;
   }
   if (!Dialogs().YesNo(Tr("Do you want to delete the current round?"))) return;
   const int deleted = t.currentRound;
-  CancelRoundsAndUpdateStandings(t, thePlayers, deleted, deleted);
+  CancelRoundsAndUpdateStandings(t, session_.players, deleted, deleted);
   t.currentRound = deleted - 1;
   t.STATUS_ROUND = 0;
   if (t.currentRound < 1) {
@@ -288,11 +289,11 @@ void TournamentLifecycle::DeleteRound() {
   } else {
     hooks.showRound(t.currentRound);
   }
-  theRegistration.UpdateStatus(Tr("Deleted Round ") + std::to_string(deleted));
+  session_.registration.UpdateStatus(Tr("Deleted Round ") + std::to_string(deleted));
 }
 
 void TournamentLifecycle::ResetTournament() {
-  Tournament& t = theTournament;
+  Tournament& t = session_.tournament;
   if (t.currentRound < 1) {
     Dialogs().Exclamation(Tr("Nothing to reset"));
     return;
@@ -303,15 +304,15 @@ void TournamentLifecycle::ResetTournament() {
                     "Tournament at round 0?&][s0;=* The current data will be lost]"))
     return;
   t.STATUS_ROUND = 0;
-  CancelRoundsAndUpdateStandings(t, thePlayers, 1, t.currentRound);
+  CancelRoundsAndUpdateStandings(t, session_.players, 1, t.currentRound);
   t.currentRound = 0;
   hooks.clearBoardList();
   hooks.setRound(0);
-  theRegistration.UpdateStatus(Tr("Reset tournament"));
+  session_.registration.UpdateStatus(Tr("Reset tournament"));
 }
 
 void TournamentLifecycle::ReopenRegistration() {
-  Tournament& t = theTournament;
+  Tournament& t = session_.tournament;
   if (!t.isClosed) {
     Dialogs().Exclamation(Tr("The tournament is not closed!"));
     return;
@@ -324,12 +325,12 @@ void TournamentLifecycle::ReopenRegistration() {
   t.isDefined = 1;
   t.isClosed = 0;
   t.STATUS_ROUND = 0;
-  if (t.currentRound >= 1) CancelRoundsAndUpdateStandings(t, thePlayers, 1, t.currentRound);
+  if (t.currentRound >= 1) CancelRoundsAndUpdateStandings(t, session_.players, 1, t.currentRound);
   t.currentRound = 0;
   hooks.setRound(1);
   hooks.clearBoardList();
-  theRegistration.SetRowMoving(true);
-  theRegistration.UpdateStatus(Tr("Reopened registration"));
+  session_.registration.SetRowMoving(true);
+  session_.registration.UpdateStatus(Tr("Reopened registration"));
 }
 
 bool TournamentLifecycle::Exit() {
@@ -342,33 +343,33 @@ bool TournamentLifecycle::Exit() {
 void TournamentLifecycle::SetLanguage(int item) {
   const std::string code = LanguageCode(item);
   if (code.empty()) return;
-  theTournament.language = code;
+  session_.tournament.language = code;
   Dialogs().Information(Tr("Please close and restart the program&to make active the change"));
 }
 
 void TournamentLifecycle::SetMemo() {
-  if (NoTournament()) {
+  if (NoTournament(session_.tournament)) {
     Dialogs().Exclamation(Tr("Open or Create a tournament!"));
     return;
   }
   hooks.runMemoDialog();
-  hooks.setMemoImage(MemoStore::IsDue(theTournament));
+  hooks.setMemoImage(MemoStore::IsDue(session_.tournament));
 }
 
 void TournamentLifecycle::CloseRegistration() {
-  Tournament& t = theTournament;
-  if (NoTournament()) {
+  Tournament& t = session_.tournament;
+  if (NoTournament(session_.tournament)) {
     Dialogs().Exclamation(Tr("Open or Create a tournament!"));
     return;
   }
   if (t.isClosed) {
-    Dialogs().Exclamation(AlreadyClosedText());
+    Dialogs().Exclamation(AlreadyClosedText(session_.tournament));
     return;
   }
   if (t.isaccelerated && !t.issetaccelerated) {
     Dialogs().Exclamation(
         Tr("You have to define the groups&of the accelerated rounds to continue"));
-    theRegistration.StorePlayerList();
+    session_.registration.StorePlayerList();
     hooks.showPlayerList();
     hooks.setAcceleratedGroups();
     return;
@@ -390,22 +391,23 @@ void TournamentLifecycle::CloseRegistration() {
   // More players than rounds can separate: only a warning.
   if (t.isSwissLayout && n >= std::ldexp(1.0, r + 1))
     Dialogs().Exclamation(Tr("you could not get a clear winner... increase Rounds"));
-  theRegistration.FindDuplicatePlayers();
+  session_.registration.FindDuplicatePlayers();
   if (!Dialogs().YesNo(Tr("Do you want to close the registration?"))) return;
-  theRegistration.SetRowMoving(false);
-  theRegistration.StorePlayerList();
+  session_.registration.SetRowMoving(false);
+  session_.registration.StorePlayerList();
   hooks.showPlayerList();
   // Closed before the ids are given, so the rebuilt list shows them in its ID column.
   t.isClosed = 1;
   AssignPlayerIds(t.numplayers);
   // Nothing is played yet: no record keeps the points of a tournament before.
-  for (int i = 1; i <= std::min(t.numplayers, kMaxPlayerId); ++i) thePlayers[i].ClearStandings();
+  for (int i = 1; i <= std::min(t.numplayers, kMaxPlayerId); ++i)
+    session_.players[i].ClearStandings();
   hooks.clearMask();
   if (!t.isSwissLayout) BuildRoundRobinSchedule(t, t.numplayers);
   // A failed write has shown its message; the registration stays closed in memory.
   if (!SaveTournament()) return;
   hooks.selectRoundManagerTab();
-  theRegistration.UpdateStatus("Registration closed!");
+  session_.registration.UpdateStatus("Registration closed!");
   Dialogs().Information(Tr("Please generate pairing for round 1"));
 }
 
@@ -415,14 +417,14 @@ void TournamentLifecycle::AssignPlayerIds(int count) {
                                       {Tr("FIDE rule"), Tr("Random"), Tr("no sort")});
   std::vector<int> order;
   if (choice == PlayerIdOrder::kFideRule)
-    order = PlayerIdOrder::FideRule(thePlayers, count);
+    order = PlayerIdOrder::FideRule(session_.players, count);
   else if (choice == PlayerIdOrder::kRandom)
     order = PlayerIdOrder::Random(count, static_cast<unsigned>(NowLocal().tm_sec));
   else
     order = PlayerIdOrder::Identity(count);
-  std::vector<PlayerRecord> stored(thePlayers.begin(), thePlayers.begin() + count + 1);
-  for (int i = 1; i <= count; ++i) thePlayers[i] = stored[order[i]];
-  theRegistration.FillPlayerList();
+  std::vector<PlayerRecord> stored(session_.players.begin(), session_.players.begin() + count + 1);
+  for (int i = 1; i <= count; ++i) session_.players[i] = stored[order[i]];
+  session_.registration.FillPlayerList();
   hooks.showPlayerList();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands/commandwindowhooks.h"
+#include "commands/session.h"
 #include "core/tournamentdefinition.h"
 #include "core/windowhook.h"
 
@@ -40,6 +41,9 @@ struct LifecycleHooks : CommandWindowHooks {
 
 class TournamentLifecycle {
  public:
+  // The commands work on `session`, which outlives them.
+  explicit TournamentLifecycle(Session& session) : session_(session) {}
+
   LifecycleHooks hooks;
 
   // File > Save: false only when the file could not be written.
@@ -58,19 +62,20 @@ class TournamentLifecycle {
   void SetLanguage(int item);
   void SetMemo();
   void CloseRegistration();
-  // Asks for the id order and renumbers thePlayers 1..count in it.
+  // Asks for the id order and renumbers the players 1..count in it.
   void AssignPlayerIds(int count);
 
   // "fileName - Pellimora 0.01".
-  static std::string WindowTitle();
+  static std::string WindowTitle(const Tournament& t);
   // The folder "Open working directory" hands to the file browser.
   static std::string WorkingDirectory(const std::string& tournamentFolder);
   // The code of Select Language's item 1..8 ("" outside).
   static std::string LanguageCode(int item);
   // The exclamation of a second Close Registration, with the round status.
-  static std::string AlreadyClosedText();
+  static std::string AlreadyClosedText(const Tournament& t);
 
  private:
+  Session& session_;
   // The tournament file at `path` read, the memo button following it; false when not read.
   [[nodiscard]] bool ReadFile(const std::string& path);
   void ClearPlayerList();

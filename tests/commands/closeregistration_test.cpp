@@ -45,7 +45,7 @@ class CloseTest : public NorvTest {
     }
     theRegistration.FillPlayerList();
   }
-  TournamentLifecycle life;
+  TournamentLifecycle life{ProgramSession()};
   Calls calls;
 };
 

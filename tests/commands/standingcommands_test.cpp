@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "commands/programsession.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "outputs/lakeside.h"
@@ -38,7 +39,7 @@ TEST_F(StandingCommandsTest, BeforeTheClosureEveryItemOnlySaysSo) {
   SetUpField();
   theTournament.isClosed = 0;
   theTournament.SetPairingSystem(PairingSystem::SingleRoundRobin);
-  for (StandingItem item : kItems) EXPECT_FALSE(StandingItemAllowed(item));
+  for (StandingItem item : kItems) EXPECT_FALSE(StandingItemAllowed(ProgramSession(), item));
   ASSERT_EQ(dialogs.Messages().size(), 8u);
   for (const auto& m : dialogs.Messages()) {
     EXPECT_EQ(m.kind, ScriptedDialogs::Kind::Exclamation);
@@ -49,13 +50,13 @@ TEST_F(StandingCommandsTest, BeforeTheClosureEveryItemOnlySaysSo) {
 TEST_F(StandingCommandsTest, TheItemsOwnCases) {
   SetUpField();
   theTournament.SetPairingSystem(PairingSystem::SingleRoundRobin);
-  EXPECT_FALSE(StandingItemAllowed(StandingItem::MissingPointScore));
-  EXPECT_FALSE(StandingItemAllowed(StandingItem::Groups));
-  EXPECT_TRUE(StandingItemAllowed(StandingItem::Federations));
+  EXPECT_FALSE(StandingItemAllowed(ProgramSession(), StandingItem::MissingPointScore));
+  EXPECT_FALSE(StandingItemAllowed(ProgramSession(), StandingItem::Groups));
+  EXPECT_TRUE(StandingItemAllowed(ProgramSession(), StandingItem::Federations));
   theTournament.SetPairingSystem(PairingSystem::SwissGroup);
   theTournament.system = PairingSystem::SwissGroup;
-  EXPECT_TRUE(StandingItemAllowed(StandingItem::MissingPointScore));
-  EXPECT_TRUE(StandingItemAllowed(StandingItem::Groups));
+  EXPECT_TRUE(StandingItemAllowed(ProgramSession(), StandingItem::MissingPointScore));
+  EXPECT_TRUE(StandingItemAllowed(ProgramSession(), StandingItem::Groups));
   const auto& m = dialogs.Messages();
   ASSERT_EQ(m.size(), 2u);
   EXPECT_EQ(m[0].kind, ScriptedDialogs::Kind::Information);
@@ -68,19 +69,20 @@ TEST_F(StandingCommandsTest, WhatEachItemLeavesToShow) {
   SetUpField();
   // The categories are shown as the last standings update wrote them.
   std::ofstream(Path("rankcat.txt")) << "as written by the update";
-  EXPECT_TRUE(RunStandingItem(StandingItem::Categories));
-  EXPECT_EQ(StandingFileToShow(StandingItem::Categories), Path("rankcat.txt"));
+  EXPECT_TRUE(RunStandingItem(ProgramSession(), StandingItem::Categories));
+  EXPECT_EQ(StandingFileToShow(ProgramSession(), StandingItem::Categories), Path("rankcat.txt"));
   EXPECT_EQ(ReadFileText(Path("rankcat.txt")), "as written by the update");
-  EXPECT_TRUE(RunStandingItem(StandingItem::SortedCrossTable));
-  EXPECT_EQ(StandingFileToShow(StandingItem::SortedCrossTable), Path("sortcros.txt"));
-  EXPECT_TRUE(RunStandingItem(StandingItem::Federations));
-  EXPECT_EQ(StandingFileToShow(StandingItem::Federations), Path("rankFed.txt"));
+  EXPECT_TRUE(RunStandingItem(ProgramSession(), StandingItem::SortedCrossTable));
+  EXPECT_EQ(StandingFileToShow(ProgramSession(), StandingItem::SortedCrossTable),
+            Path("sortcros.txt"));
+  EXPECT_TRUE(RunStandingItem(ProgramSession(), StandingItem::Federations));
+  EXPECT_EQ(StandingFileToShow(ProgramSession(), StandingItem::Federations), Path("rankFed.txt"));
   // A dialog closed without writing leaves nothing to show.
-  EXPECT_EQ(StandingFileToShow(StandingItem::HortPrizes), "");
+  EXPECT_EQ(StandingFileToShow(ProgramSession(), StandingItem::HortPrizes), "");
   EXPECT_TRUE(MessageTexts().empty());
   // The Missing Point Score shows nothing, whatever it wrote.
-  EXPECT_TRUE(RunStandingItem(StandingItem::MissingPointScore));
-  EXPECT_EQ(StandingFileToShow(StandingItem::MissingPointScore), "");
+  EXPECT_TRUE(RunStandingItem(ProgramSession(), StandingItem::MissingPointScore));
+  EXPECT_EQ(StandingFileToShow(ProgramSession(), StandingItem::MissingPointScore), "");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Done Missing Point Score System"});
 }
 
@@ -89,17 +91,17 @@ TEST_F(StandingCommandsTest, WhatIsMissingIsSaidAndTheOldGroupRankingNotShown) {
   theTournament.SetPairingSystem(PairingSystem::SwissGroup);
   theTournament.system = PairingSystem::SwissGroup;
   std::ofstream(Path("rankgroup.txt")) << "an old ranking";
-  EXPECT_FALSE(RunStandingItem(StandingItem::Groups));
-  EXPECT_FALSE(RunStandingItem(StandingItem::Categories));
+  EXPECT_FALSE(RunStandingItem(ProgramSession(), StandingItem::Groups));
+  EXPECT_FALSE(RunStandingItem(ProgramSession(), StandingItem::Categories));
   EXPECT_EQ(MessageTexts(),
             (std::vector<std::string>{"groups.txt not found", "rankcat.txt not found"}));
   std::ofstream(Path("groups.txt"))
       << "2\nFirst\nSecond\ng3\ng4\ng5\ng6\ng7\ng8\ng9\ng10\n1 2\n2 1\n";
-  EXPECT_TRUE(RunStandingItem(StandingItem::Groups));
+  EXPECT_TRUE(RunStandingItem(ProgramSession(), StandingItem::Groups));
   EXPECT_NE(ReadFileText(Path("rankgroup.txt")).find("Ranking for group: Second\n"),
             std::string::npos);
   // A report that cannot be written is told, and its item has nothing fresh to show.
   std::filesystem::create_directory(Path("rankFed.txt"));
-  EXPECT_FALSE(RunStandingItem(StandingItem::Federations));
+  EXPECT_FALSE(RunStandingItem(ProgramSession(), StandingItem::Federations));
   EXPECT_NE(MessageTexts().back().find("rankFed.txt"), std::string::npos);
 }

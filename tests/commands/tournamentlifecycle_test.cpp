@@ -89,7 +89,7 @@ class LifecycleTest : public NorvTest {
     theTournament.fileName = own;
   }
 
-  TournamentLifecycle life;
+  TournamentLifecycle life{ProgramSession()};
   Calls calls;
   std::function<void(TournamentDialogMode)> dialogDone;
 };
@@ -145,8 +145,9 @@ TEST_F(LifecycleTest, NewCreatesTheTournamentThroughTheDialog) {
   fs::create_directory(folder);
   theTournament.tournamentFolder = folder + "/";
   dialogDone = [](TournamentDialogMode mode) {
-    EXPECT_TRUE(
-        TournamentDefinitionDone(TournamentDefinition::FromHeader(theTournament, mode)).done);
+    EXPECT_TRUE(TournamentDefinitionDone(ProgramSession(),
+                                         TournamentDefinition::FromHeader(theTournament, mode))
+                    .done);
   };
   // A defined tournament asks first; No leaves everything.
   Defined();
@@ -185,8 +186,9 @@ TEST_F(LifecycleTest, NewCreatesTheTournamentThroughTheDialog) {
   calls.clear();
   fs::remove(folder + "/Open.nrv");
   dialogDone = [&folder](TournamentDialogMode mode) {
-    EXPECT_TRUE(
-        TournamentDefinitionDone(TournamentDefinition::FromHeader(theTournament, mode)).done);
+    EXPECT_TRUE(TournamentDefinitionDone(ProgramSession(),
+                                         TournamentDefinition::FromHeader(theTournament, mode))
+                    .done);
     fs::create_directory(folder + "/Open.nrv");
   };
   dialogs.Answer("yes");

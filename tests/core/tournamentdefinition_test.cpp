@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "commands/programsession.h"
 #include "commands/tournamentdefinitiondone.h"
 #include "core/dateformat.h"
 #include "core/tournament.h"
@@ -162,7 +163,7 @@ TEST_F(DefinitionTest, AFreshTournamentOpensWithTheDefaults) {
   theTournament.tournamentFolder = TempFolder() + "gone/";
   EXPECT_EQ(Valid(TournamentDialogMode::Modify).folder, "");
 
-  EXPECT_TRUE(TournamentDefinitionDone(in).done);
+  EXPECT_TRUE(TournamentDefinitionDone(ProgramSession(), in).done);
   EXPECT_EQ(theTournament.win, 1.0);
   EXPECT_EQ(theTournament.draw, 0.5);
 }
@@ -273,7 +274,7 @@ TEST_F(DefinitionTest, DoneRefusesInOrder) {
     c.change(in);
     const Tournament before = theTournament;
     dialogs.Clear();
-    const auto outcome = TournamentDefinitionDone(in);
+    const auto outcome = TournamentDefinitionDone(ProgramSession(), in);
     EXPECT_FALSE(outcome.done) << c.what;
     EXPECT_EQ(outcome.focus, c.focus) << c.what;
     ASSERT_EQ(dialogs.Messages().size(), 1u) << c.what;
@@ -304,7 +305,7 @@ TEST_F(DefinitionTest, NewWritesTheHeaderAndTheWebFolders) {
   in.fide = true;
   in.accelerated = true;
   in.tieBreakRows = {"4: Sonneborn-Berger", "1: Buccholz Cut 1", "6: Average Rat. Opp."};
-  ASSERT_TRUE(TournamentDefinitionDone(in).done);
+  ASSERT_TRUE(TournamentDefinitionDone(ProgramSession(), in).done);
   const Tournament& t = theTournament;
   EXPECT_EQ(t.tournamentName, "  Spring Open");
   EXPECT_EQ(t.city, "Bergen");
@@ -344,7 +345,7 @@ TEST_F(DefinitionTest, ControlAndBidiCharactersLeaveTheTypedTexts) {
       "\xE2\x81\xA6"
       "A. Arbiter\r\n";
   in.beginDate = "01/04/2024\x07";
-  ASSERT_TRUE(TournamentDefinitionDone(in).done);
+  ASSERT_TRUE(TournamentDefinitionDone(ProgramSession(), in).done);
   const Tournament& t = theTournament;
   EXPECT_EQ(t.tournamentName, "Spring Open");
   EXPECT_EQ(t.city, "Bergen");
@@ -353,7 +354,7 @@ TEST_F(DefinitionTest, ControlAndBidiCharactersLeaveTheTypedTexts) {
   EXPECT_EQ(t.begin, "01/04/2024");
   // A text of control characters only is as blank as an empty one.
   in.name = "\x01\x02";
-  EXPECT_FALSE(TournamentDefinitionDone(in).done);
+  EXPECT_FALSE(TournamentDefinitionDone(ProgramSession(), in).done);
 }
 
 TEST_F(DefinitionTest, ModifyKeepsWhatItMayNotChange) {
@@ -369,7 +370,7 @@ TEST_F(DefinitionTest, ModifyKeepsWhatItMayNotChange) {
   EXPECT_EQ(in.scoreText, "0 - 0.45 - 1");
   in.systemText = "Round Robin Single";
   in.roundsText = "";  // the disabled field of a round robin is not read
-  ASSERT_TRUE(TournamentDefinitionDone(in).done);
+  ASSERT_TRUE(TournamentDefinitionDone(ProgramSession(), in).done);
   EXPECT_EQ(theTournament.system, PairingSystem::SingleRoundRobin);
   EXPECT_EQ(theTournament.isSwissLayout, 0);
   EXPECT_EQ(theTournament.capacity, 23);
@@ -394,7 +395,7 @@ TEST_F(DefinitionTest, ModifyKeepsWhatItMayNotChange) {
     theTournament.currentRound = 4;
     auto keep = Valid(TournamentDialogMode::Modify);
     keep.roundsText = "4";
-    ASSERT_TRUE(TournamentDefinitionDone(keep).done) << code;
+    ASSERT_TRUE(TournamentDefinitionDone(ProgramSession(), keep).done) << code;
     EXPECT_EQ(CodeOf(theTournament.system), code);
     EXPECT_EQ(theTournament.isClosed, 1);
     EXPECT_EQ(theTournament.currentRound, 4);

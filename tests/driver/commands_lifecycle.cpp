@@ -7,6 +7,7 @@
 #include <map>
 #include <ostream>
 
+#include "commands/programsession.h"
 #include "commands/tournamentdefinitiondone.h"
 #include "commands/tournamentlifecycle.h"
 #include "core/memostore.h"
@@ -19,7 +20,7 @@
 namespace norv {
 
 TournamentLifecycle& DriverLifecycle(DriverContext& ctx) {
-  static TournamentLifecycle life;
+  static TournamentLifecycle life(ProgramSession());
   life.hooks.setWindowTitle = [&ctx](const std::string& title) {
     ctx.out << "title: " << title << "\n";
   };
@@ -123,7 +124,7 @@ bool ApplyDefinitionKeys(TournamentDialogMode mode,
                          const std::map<std::string, std::string>& given) {
   TournamentDefinitionInput in = TournamentDefinition::FromHeader(theTournament, mode);
   if (!FillDefinitionInput(given, in)) return false;
-  (void)TournamentDefinitionDone(in);  // told already
+  (void)TournamentDefinitionDone(ProgramSession(), in);  // told already
   return true;
 }
 

@@ -3,6 +3,7 @@
 // then shows.
 #include <ostream>
 
+#include "commands/programsession.h"
 #include "commands/standingcommands.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
@@ -99,15 +100,15 @@ bool Work(const StandingRequest& r) {
     case StandingItem::DateGroups:
       return RankGroups(GroupRankingKind::BirthDate, r.limits);
     default:
-      return RunStandingItem(r.item);
+      return RunStandingItem(ProgramSession(), r.item);
   }
 }
 
 bool RunStanding(DriverContext& ctx, const std::vector<std::string>& args) {
   StandingRequest request;
   if (!ParseRequest(args, request)) return false;
-  if (!StandingItemAllowed(request.item) || !Work(request)) return true;
-  const std::string path = StandingFileToShow(request.item);
+  if (!StandingItemAllowed(ProgramSession(), request.item) || !Work(request)) return true;
+  const std::string path = StandingFileToShow(ProgramSession(), request.item);
   if (!path.empty()) ctx.out << "output tab: " << path << "\n";
   return true;
 }

@@ -7,6 +7,7 @@
 
 #include "app/gui/norvmain.h"
 #include "app/programwiring.h"
+#include "commands/programsession.h"
 #include "core/config.h"
 #include "core/constants.h"
 #include "core/gui/norvtranslator.h"
@@ -40,7 +41,7 @@ int RunNorv(QApplication& app) {
   ApplyNorvStyle(app);
   int result = 0;
   {
-    NorvMain window;
+    NorvMain window(ProgramSession());
     dialogs.SetParent(&window);
     window.show();
     result = app.exec();

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "commands/programsession.h"
 #include "commands/tournamentdefinitiondone.h"
 #include "core/dateformat.h"
 #include "core/gui/dropdate.h"
@@ -298,7 +299,7 @@ void NewTournamentDlg::Export() {
 }
 
 void NewTournamentDlg::Done() {
-  const DefinitionOutcome outcome = TournamentDefinitionDone(Input());
+  const DefinitionOutcome outcome = TournamentDefinitionDone(ProgramSession(), Input());
   if (outcome.done) {
     accept();
     return;

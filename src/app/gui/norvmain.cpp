@@ -110,7 +110,8 @@ template <class Dialog>
 
 }  // namespace
 
-NorvMain::NorvMain(QWidget* parent) : QMainWindow(parent) {
+NorvMain::NorvMain(Session& session, QWidget* parent)
+    : QMainWindow(parent), session_(session), life_(session) {
   setWindowTitle(QString::fromUtf8(kVersionText));
   resize(1000, 700);
   spls = new QSplitter(Qt::Vertical, this);
@@ -681,9 +682,9 @@ void NorvMain::UscfAllSectionsReport() {
 // ---- Standing
 
 void NorvMain::RunStanding(StandingItem item, const std::function<bool()>& dialog) {
-  if (!StandingItemAllowed(item)) return;
-  if (!(dialog ? dialog() : RunStandingItem(item))) return;
-  const std::string path = StandingFileToShow(item);
+  if (!StandingItemAllowed(session_, item)) return;
+  if (!(dialog ? dialog() : RunStandingItem(session_, item))) return;
+  const std::string path = StandingFileToShow(session_, item);
   if (!path.empty()) ShowInOutputTab(path);
 }
 

@@ -29,7 +29,8 @@ enum class StandingItem;
 class NorvMain : public QMainWindow {
   Q_OBJECT
  public:
-  explicit NorvMain(QWidget* parent = nullptr);
+  // The window of `session`, which outlives it.
+  explicit NorvMain(Session& session, QWidget* parent = nullptr);
   ~NorvMain() override;
 
   // One activity-log row with the action text (translated by the caller where
@@ -133,6 +134,7 @@ class NorvMain : public QMainWindow {
 
  private:
   // The bodies of the life-cycle commands; its hooks reach this window.
+  Session& session_;
   TournamentLifecycle life_;
   void WireLifecycle();
   QAction* Item(QMenu* menu, const QString& label, const char* name, std::function<void()> command,

@@ -13,6 +13,7 @@
 
 #include "app/gui/newtournamentdlg.h"
 #include "app/gui/norvmain.h"
+#include "commands/programsession.h"
 #include "core/dateformat.h"
 #include "core/gui/droplist.h"
 #include "core/textutil.h"
@@ -32,7 +33,7 @@ class ExportsWindowTest : public NorvTest {
   void SetUp() override {
     NorvTest::SetUp();
     DateFormat::ResetForTesting();
-    window = std::make_unique<NorvMain>();
+    window = std::make_unique<NorvMain>(ProgramSession());
     window->show();
     QApplication::setActiveWindow(window.get());
     // The open tournament: the three players of open3.nrv, registration open.

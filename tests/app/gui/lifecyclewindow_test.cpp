@@ -18,6 +18,7 @@
 #include "app/gui/memo.h"
 #include "app/gui/newtournamentdlg.h"
 #include "app/gui/norvmain.h"
+#include "commands/programsession.h"
 #include "core/dateformat.h"
 #include "core/gui/norv5img.h"
 #include "core/textutil.h"
@@ -67,7 +68,7 @@ class LifecycleWindowTest : public NorvTest {
     NorvTest::TearDown();
   }
   void NewWindow() {
-    window = std::make_unique<NorvMain>();
+    window = std::make_unique<NorvMain>(ProgramSession());
     window->show();
     QApplication::setActiveWindow(window.get());
   }

@@ -46,7 +46,7 @@ class MainRoadTest : public NorvTest {
   void SetUp() override {
     NorvTest::SetUp();
     DateFormat::ResetForTesting();
-    window = std::make_unique<NorvMain>();
+    window = std::make_unique<NorvMain>(ProgramSession());
     window->show();
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

@@ -135,7 +135,7 @@ void ForEachItem(QMenu* menu, const std::function<void(QAction*)>& f) {
 }  // namespace
 
 TEST_F(NorvMainTest, WindowLayoutTabsAndTitle) {
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   EXPECT_EQ(w.windowTitle(), "Pellimora 0.01");
   ASSERT_EQ(w.tabs->count(), 3);
   EXPECT_EQ(w.tabs->tabText(0), "  Players Archive  ");
@@ -162,7 +162,7 @@ TEST_F(NorvMainTest, WindowLayoutTabsAndTitle) {
 
 TEST_F(NorvMainTest, InItalianTheTabsAndMenusAreItalian) {
   SetLanguage(Language::Italian);
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   EXPECT_EQ(w.tabs->tabText(0), "  Giocatori  ");
   EXPECT_EQ(w.tabs->tabText(2), "  Stampe  ");
   QStringList bar;
@@ -173,7 +173,7 @@ TEST_F(NorvMainTest, InItalianTheTabsAndMenusAreItalian) {
 }
 
 TEST_F(NorvMainTest, MenuTreeWithLabelsKeysPicturesAndSeparators) {
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   QStringList file, standing, extras, rating, help;
   Describe(TopMenu(w, "FileMenu"), "", file);
   Describe(TopMenu(w, "StandingMenu"), "", standing);
@@ -265,7 +265,7 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
   std::filesystem::create_directory(TempFolder() + "wwwmine");
   theTournament.tournamentFolder = TempFolder();
   theTournament.webFolder = TempFolder() + "wwwmine/";
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   w.show();
   // A modal dialog an item opens is counted and closed, as a person would.
   int dialogsShown = 0;
@@ -364,7 +364,7 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
 }
 
 TEST_F(NorvMainTest, ExtrasItemsFollowTheFoldersEachTimeTheMenuOpens) {
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   QMenu* extras = TopMenu(w, "ExtrasMenu");
   auto item = [&](const char* name) { return extras->findChild<QAction*>(name); };
   emit extras->aboutToShow();
@@ -407,7 +407,7 @@ TEST_F(NorvMainTest, AFolderNoFileManagerShowsIsReportedWithItsPath) {
   const std::string shown = TempFolder() + "shown";
   const std::string launchers[] = {"#!/bin/sh\necho \"$1\" > " + shown + "\n",
                                    "#!/bin/sh\necho 'no method available' >&2\nexit 3\n"};
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   for (const std::string& launcher : launchers) {
     std::ofstream(bin + "/xdg-open") << launcher;
     std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
@@ -431,7 +431,7 @@ TEST_F(NorvMainTest, ExitPromptsAndItsThreeAnswers) {
   } cases[] = {{"1", true}, {"2", true}, {"3", false}};
   for (const auto& c : cases) {
     for (bool useMenu : {false, true}) {
-      NorvMain w;
+      NorvMain w{ProgramSession()};
       w.show();
       dialogs.Clear();
       dialogs.Answer(c.answer);
@@ -451,7 +451,7 @@ TEST_F(NorvMainTest, ExitPromptsAndItsThreeAnswers) {
 }
 
 TEST_F(NorvMainTest, UpdateStatusShowsTheCountAndAppendsALogRow) {
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   const int rowsBefore = w.console->console->rowCount();
   EXPECT_EQ(w.console->console->item(0, 5)->text(), "Hello!");
   EXPECT_EQ(w.console->console->item(0, 4)->text(), "  0,  0,  0");
@@ -474,7 +474,7 @@ TEST_F(NorvMainTest, UpdateStatusShowsTheCountAndAppendsALogRow) {
 }
 
 TEST_F(NorvMainTest, RoundManagerShowsAnyRoundAndSetRoundDoesNotRefill) {
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   NorvTab3& tab = *w.tab3;
   EXPECT_EQ(tab.spinRound->value(), 1) << "no tournament: the selector shows 1";
   AnnaAgainstBert(2);
@@ -509,7 +509,7 @@ TEST_F(NorvMainTest, RoundManagerShowsAnyRoundAndSetRoundDoesNotRefill) {
 
 TEST_F(NorvMainTest, RoundManagerColumnsFitAtTheDefaultSize) {
   AnnaAgainstBert(1);
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   w.tabs->setCurrentIndex(1);
@@ -528,7 +528,7 @@ TEST_F(NorvMainTest, RoundManagerColumnsFitAtTheDefaultSize) {
 }
 
 TEST_F(NorvMainTest, ADoubleClickInTheRegistrationListOpensTheCrossTableEditor) {
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   w.resize(1000, 700);
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -565,7 +565,7 @@ TEST_F(NorvMainTest, ADoubleClickInTheRegistrationListOpensTheCrossTableEditor) 
 }
 
 TEST_F(NorvMainTest, RoundManagerOptionsSetTheTournamentFlags) {
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   NorvTab3& tab = *w.tab3;
   EXPECT_TRUE(tab.optVerbose->isChecked());
   QTest::mouseClick(tab.optVerbose, Qt::LeftButton, {}, QPoint(4, tab.optVerbose->height() / 2));
@@ -580,7 +580,7 @@ TEST_F(NorvMainTest, RoundManagerOptionsSetTheTournamentFlags) {
 
 TEST_F(NorvMainTest, TheOutputTabShowsTheCalendarPrintsThePairingAndKeepsItsOwnNew) {
   SetUpLakeside(TempFolder());
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   w.show();
   QStringList printed;
   DocumentPrint::PreviewHook() = [&](const QtfPages& paged, const QString&) {
@@ -619,7 +619,7 @@ TEST_F(NorvMainTest, TheOutputTabShowsTheCalendarPrintsThePairingAndKeepsItsOwnN
 
 TEST_F(NorvMainTest, StandingItemsShowTheirReportsInTheOutputTab) {
   SetUpLakeside(TempFolder());
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   w.show();
   const auto shows = [&](const char* file) {
     EXPECT_EQ(w.tabs->currentIndex(), 2) << file;
@@ -666,7 +666,7 @@ TEST_F(NorvMainTest, StandingItemsShowTheirReportsInTheOutputTab) {
 // round that its last result sets off.
 TEST_F(NorvMainTest, LongCommandsShowTheWaitCursorWhileTheyWork) {
   SetUpLakeside(TempFolder());
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   for (const char* badges : {"MakeBadge", "MakeLargeBadge"}) {

@@ -27,6 +27,7 @@
 
 #include "app/gui/application.h"
 #include "app/gui/norvmain.h"
+#include "commands/programsession.h"
 #include "core/config.h"
 #include "core/gui/norvmessagebox.h"
 #include "core/gui/norvtranslator.h"
@@ -79,7 +80,7 @@ class TranslatorTest : public NorvTest {
     const std::string folder = TempFolder() + code + "/";
     fs::create_directories(folder);
     fs::copy_file(FixturePath("swiss7-round2.nrv"), folder + "swiss7.nrv");
-    auto window = std::make_unique<NorvMain>();
+    auto window = std::make_unique<NorvMain>(ProgramSession());
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     dialogs.SetNextFileChoice(folder + "swiss7.nrv");

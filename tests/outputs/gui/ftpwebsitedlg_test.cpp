@@ -18,6 +18,7 @@
 #include <fstream>
 
 #include "app/gui/norvmain.h"
+#include "commands/programsession.h"
 #include "core/tournament.h"
 #include "support/ftptestserver.h"
 #include "support/gui/mainwindow.h"
@@ -160,7 +161,7 @@ TEST_F(FtpWebSiteDlgTest, PublishSendsTheWholeSite) {
 }
 
 TEST_F(FtpWebSiteDlgTest, StatisticsWritesItsFileAndTurnsToTheOutputTab) {
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   Choose(w, "Statistics");
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>({"Option available after the closure&of the registration"}));

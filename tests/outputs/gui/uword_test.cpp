@@ -19,6 +19,7 @@
 #include <fstream>
 
 #include "app/gui/norvmain.h"
+#include "commands/programsession.h"
 #include "core/escape.h"
 #include "core/gui/qtdialogs.h"
 #include "core/gui/qtfdocument.h"
@@ -267,7 +268,7 @@ TEST_F(UWordTest, PrintAndAbout) {
 }
 
 TEST_F(UWordTest, TheMainWindowClosesOnlyWhenEveryDocumentAgrees) {
-  NorvMain main;
+  NorvMain main{ProgramSession()};
   main.show();
   auto* w = new UWord;
   Edit(w, "unsaved");
@@ -288,7 +289,7 @@ TEST_F(UWordTest, TheMainWindowClosesOnlyWhenEveryDocumentAgrees) {
 // before, every title in sight, all on the screen.
 TEST_F(UWordTest, DocumentWindowsCascadeOverTheirOwner) {
   SetUpLakeside(TempFolder());
-  NorvMain main;
+  NorvMain main{ProgramSession()};
   main.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
   Choose(main, "MakeBadge");

@@ -64,7 +64,7 @@ class AcceleratedRoundTest : public NorvTest {
 };
 
 TEST_F(AcceleratedRoundTest, CloseRegistrationGoesThroughTheGroups) {
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   w.show();
   bool seen = false;
   WhenShown<AcceleratedRound>([&](AcceleratedRound* dlg) {
@@ -130,7 +130,7 @@ TEST_F(AcceleratedRoundTest, CloseRegistrationGoesThroughTheGroups) {
 }
 
 TEST_F(AcceleratedRoundTest, CancelKeepsTheHeaderAndTheMenuNeedsAcceleration) {
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   WhenShown<AcceleratedRound>([](AcceleratedRound* dlg) {
     ChooseFromGridMenu(dlg, 0, "Set higher limit");
     Retype(dlg->edtNacc, "3");

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "app/gui/norvmain.h"
+#include "commands/programsession.h"
 #include "core/tournament.h"
 #include "pairing/files/playergroups.h"
 #include "pairing/pairingtesthelpers.h"
@@ -34,7 +35,7 @@ class GroupsDialogTest : public NorvTest {
   }
   // Opens the dialog from the menu and runs `act` on it.
   void OpenGroups(const std::function<void(Groups*)>& act) {
-    NorvMain w;
+    NorvMain w{ProgramSession()};
     w.show();
     bool seen = false;
     WhenShown<Groups>([&](Groups* dlg) {
@@ -155,7 +156,7 @@ TEST_F(GroupsDialogTest, TheTextOfEveryGroupReadsOnItsColour) {
 
 TEST_F(GroupsDialogTest, OnlyTheGroupSystemAfterTheClosureOpensTheDialog) {
   theTournament.isClosed = 0;
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   Choose(w, "SetMultisectionGroups");
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>({"The groups can be set after the closure of registration"}));

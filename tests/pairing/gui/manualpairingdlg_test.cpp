@@ -52,7 +52,7 @@ class ManualPairingDlgTest : public NorvTest {
 };
 
 TEST_F(ManualPairingDlgTest, ManualPairsTheFirstRoundByClicks) {
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   w.show();
   ASSERT_TRUE(w.tab3->btnManual->isEnabled());
   bool seen = false;
@@ -139,7 +139,7 @@ TEST_F(ManualPairingDlgTest, RefusalsRemoveAndPairListsInTheDialog) {
 // list and saves the tournament, as "Done" does.
 TEST_F(ManualPairingDlgTest, ModifyPairingCancelLeavesTheRoundAndStillWritesAndSaves) {
   theTournament.fileName = "club";
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   dialogs.Answer("yes");  // WHITE to the higher rated
   QTest::mouseClick(w.tab3->btnAuto, Qt::LeftButton);
   ASSERT_EQ(theTournament.currentRound, 1);

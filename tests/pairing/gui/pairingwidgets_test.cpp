@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include "app/gui/norvmain.h"
+#include "commands/programsession.h"
 #include "core/tournament.h"
 #include "pairing/commands/gui/enginewaitdialog.h"
 #include "pairing/commands/gui/pluginpairing.h"
@@ -38,7 +39,7 @@ void WriteText(const std::string& path, const std::string& text) {
 TEST_F(PairingWidgetsTest, AutomaticPairsRoundOneAndShowsIt) {
   MakeSwiss(PairingSystem::SwissDubov, 5, {2400, 2300, 2200, 2100, 2000, 1900, 1800});
   theTournament.tournamentFolder = TempFolder();
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   dialogs.Answer("yes");  // WHITE to the higher rated
   QTest::mouseClick(w.tab3->btnAuto, Qt::LeftButton);
   EXPECT_EQ(theTournament.currentRound, 1);
@@ -53,7 +54,7 @@ TEST_F(PairingWidgetsTest, VerboseShowsTheLogsWithoutBlockingAndOnlyOnce) {
   theTournament.tournamentFolder = TempFolder();
   theTournament.currentRound = 3;
   WriteText(TempFolder() + "scgr3-0.txt", "groups of round 3");
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   w.show();
   QTest::mouseClick(w.tab3->btnVerbose, Qt::LeftButton);  // returns: not modal
   ShowVerboseDlg* dlg = w.tab3->verboseDlg;

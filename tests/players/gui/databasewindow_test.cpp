@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "app/gui/norvmain.h"
+#include "commands/programsession.h"
 #include "core/dateformat.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
@@ -36,7 +37,7 @@ class DatabaseWindowTest : public NorvTest {
   void SetUp() override {
     NorvTest::SetUp();
     DateFormat::ResetForTesting();
-    window = std::make_unique<NorvMain>();
+    window = std::make_unique<NorvMain>(ProgramSession());
     window->show();
     QApplication::setActiveWindow(window.get());
   }

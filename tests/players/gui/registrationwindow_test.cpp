@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "app/gui/norvmain.h"
+#include "commands/programsession.h"
 #include "core/dateformat.h"
 #include "core/gui/norv5img.h"
 #include "core/textutil.h"
@@ -72,7 +73,7 @@ class RegistrationWindowTest : public NorvTest {
   void SetUp() override {
     NorvTest::SetUp();
     DateFormat::ResetForTesting();
-    window = std::make_unique<NorvMain>();
+    window = std::make_unique<NorvMain>(ProgramSession());
     window->resize(1000, 700);
     window->show();
     QApplication::setActiveWindow(window.get());

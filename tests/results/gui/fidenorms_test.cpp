@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "app/gui/norvmain.h"
+#include "commands/programsession.h"
 #include "core/tournament.h"
 #include "outputs/gui/norvtab4.h"
 #include "outputs/gui/qtfeditor.h"
@@ -69,7 +70,7 @@ TEST(ColoredStatusPaper, NormColumnsReachingTheirNorm) {
 }
 
 TEST_F(FideNormsWidgetTest, FindNormListsThePlayersAndMakesCertificates) {
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   bool shown = false;
   WhenShown<FIDEFindNorm>([&](FIDEFindNorm* finder) {
     shown = true;
@@ -113,7 +114,7 @@ TEST_F(FideNormsWidgetTest, FindNormListsThePlayersAndMakesCertificates) {
 // The finder stays open for the next certificate, and the one it made can be
 // read, scrolled and typed in meanwhile: only the main window waits for it.
 TEST_F(FideNormsWidgetTest, ACertificateIsUsableBesideTheFinder) {
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   w.show();
   bool typed = false;
   WhenShown<FIDEFindNorm>([&](FIDEFindNorm* finder) {
@@ -138,14 +139,14 @@ TEST_F(FideNormsWidgetTest, ACertificateIsUsableBesideTheFinder) {
 
 TEST_F(FideNormsWidgetTest, FindNormBeforeRoundThreeDoesNothing) {
   theTournament.currentRound = 2;
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   Choose(w, "FindNorm");
   EXPECT_TRUE(MessageTexts().empty());
   EXPECT_FALSE(fs::exists(TempFolder() + "fidenorm.txt"));
 }
 
 TEST_F(FideNormsWidgetTest, CertificateDialogAcceptsEmptyTextsAndRefusesABadId) {
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   WhenShown<FIDECertificate>([&](FIDECertificate* dlg) {
     EXPECT_EQ(dlg->windowTitle(), "Enter Player Data");
     EXPECT_EQ(dlg->editNorm->currentText(), "GM");
@@ -176,7 +177,7 @@ TEST_F(FideNormsWidgetTest, CertificateDialogAcceptsEmptyTextsAndRefusesABadId) 
 }
 
 TEST_F(FideNormsWidgetTest, ReportsShowTheirFileInTheOutputTab) {
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   Choose(w, "RatingVariation");
   EXPECT_EQ(w.tabs->currentIndex(), 2);
   EXPECT_EQ(w.tab4->currentPath.toStdString(), TempFolder() + "felovar.txt");
@@ -188,7 +189,7 @@ TEST_F(FideNormsWidgetTest, ReportsShowTheirFileInTheOutputTab) {
 
 TEST_F(FideNormsWidgetTest, EveryFideReportWaitsForTheClosureOfTheRegistration) {
   theTournament.isClosed = 0;
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   for (const char* command : {"RatingVariation", "HistoryCard", "FindNorm", "FideNormCertificate"})
     Choose(w, command);
   EXPECT_EQ(MessageTexts(),

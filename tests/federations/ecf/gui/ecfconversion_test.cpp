@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "app/gui/norvmain.h"
+#include "commands/programsession.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
 
@@ -31,7 +32,7 @@ QStringList TypeAndWatch(QLineEdit* input, QLineEdit* result, const QString& key
 }
 
 TEST_F(EcfConversionTest, EachKeystrokeConvertsInItsOwnRow) {
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   w.show();
   bool seen = false;
   WhenShown<ECFConversion>([&](ECFConversion* dlg) {

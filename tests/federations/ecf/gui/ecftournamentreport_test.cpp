@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "app/gui/norvmain.h"
+#include "commands/programsession.h"
 #include "core/gui/droplist.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
@@ -52,7 +53,7 @@ QStringList Texts(ECFTournamentReport* dlg) {
 }
 
 TEST_F(EcfTournamentReportTest, DoneWritesTheFieldsAsTypedAndRemembersThem) {
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   w.show();
   bool seen = false;
   WhenShown<ECFTournamentReport>([&](ECFTournamentReport* dlg) {
@@ -88,7 +89,7 @@ TEST_F(EcfTournamentReportTest, DoneWritesTheFieldsAsTypedAndRemembersThem) {
 
 TEST_F(EcfTournamentReportTest, CloseWritesNothing) {
   std::filesystem::remove(TempFolder() + "ecfdefault.txt");
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   w.show();
   bool seen = false;
   WhenShown<ECFTournamentReport>([&](ECFTournamentReport* dlg) {
@@ -107,7 +108,7 @@ TEST_F(EcfTournamentReportTest, CloseWritesNothing) {
 
 TEST_F(EcfTournamentReportTest, AnOpenRegistrationRefusesTheReport) {
   theTournament.isClosed = 0;
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   w.show();
   Choose(w, "EcfProcessSection");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Option available with a running tournament"});

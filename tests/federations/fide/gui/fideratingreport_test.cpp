@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "app/gui/norvmain.h"
+#include "commands/programsession.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "federations/fide/reportedtournament.h"
@@ -45,7 +46,7 @@ class FideRatingReportTest : public NorvTest {
     t.SetPairCode(2, 1, 30003);
     ApplyRoundResults(t, thePlayers, 1);
     t.currentRound = 1;
-    window = std::make_unique<NorvMain>();
+    window = std::make_unique<NorvMain>(ProgramSession());
     window->show();
     QApplication::setActiveWindow(window.get());
   }

@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "app/gui/norvmain.h"
+#include "commands/programsession.h"
 #include "core/tournament.h"
 #include "federations/fsi/fsitournament.h"
 #include "support/gui/mainwindow.h"
@@ -47,7 +48,7 @@ QStringList Statuses(const QTableWidget* grid) { return Column(grid, FSICardChec
 
 TEST_F(FsiCardCheckTest, ControllaMarksEachPlayerAndShowsTheLog) {
   if (!Serve(FixturePath("fsi/members"))) return;
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   bool shown = false;
   WhenShown<FSICardCheck>([&](FSICardCheck* dlg) {
     shown = true;

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "app/gui/norvmain.h"
+#include "commands/programsession.h"
 #include "core/gui/droplist.h"
 #include "core/tournament.h"
 #include "federations/fsi/fsitournament.h"
@@ -39,7 +40,7 @@ class FsiListsWidgetTest : public NorvTest {
 }  // namespace
 
 TEST_F(FsiListsWidgetTest, TheRegionalDialogWritesTheCandidatesOfTheRegionChosen) {
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   bool shown = false;
   WhenShown<FSIRegionale>([&](FSIRegionale* dlg) {
     shown = true;
@@ -64,14 +65,14 @@ TEST_F(FsiListsWidgetTest, TheRegionalDialogWritesTheCandidatesOfTheRegionChosen
 
 TEST_F(FsiListsWidgetTest, TheRegionalListsWaitForTheClosure) {
   theTournament.isClosed = 0;
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   Choose(w, "RegionalLists");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Opzione disponibile a torneo iniziato"});
 }
 
 TEST_F(FsiListsWidgetTest, TheProvincialDialogWritesOneFilePerProvince) {
   theTournament.currentRound = 5;
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   WhenShown<FSIProvinciale>([&](FSIProvinciale* dlg) {
     EXPECT_EQ(dlg->windowTitle(), "Verbale Campionato Provinciale");
     EXPECT_EQ(dlg->edtper->text(), "30");
@@ -95,7 +96,7 @@ TEST_F(FsiListsWidgetTest, TheProvincialDialogWritesOneFilePerProvince) {
 
 TEST_F(FsiListsWidgetTest, TheArbiterReportAndTheNewMembersNeedNoDialog) {
   theTournament.isClosed = 0;  // no guard of their own
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   Choose(w, "FsiArbiterReport");
   EXPECT_TRUE(Written("Verbale_lecco.txt"));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Fatto!"});
@@ -106,7 +107,7 @@ TEST_F(FsiListsWidgetTest, TheArbiterReportAndTheNewMembersNeedNoDialog) {
 }
 
 TEST_F(FsiListsWidgetTest, TheRatingFileIsDoneAndTheForecastShowsInTheOutputTab) {
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   Choose(w, "GenerateEloFile");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"DONE"});
   EXPECT_TRUE(Written("lecco.elo"));

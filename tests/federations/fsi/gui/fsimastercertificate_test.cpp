@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "app/gui/norvmain.h"
+#include "commands/programsession.h"
 #include "core/tournament.h"
 #include "federations/fsi/fsitournament.h"
 #include "outputs/gui/uword.h"
@@ -37,7 +38,7 @@ class FsiCertificateWidgetTest : public NorvTest {
 }  // namespace
 
 TEST_F(FsiCertificateWidgetTest, TheCertificateOpensInADocumentWindow) {
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   bool closed = false;
   WhenShown<FSIMasterCertificate>([&](FSIMasterCertificate* dlg) {
     EXPECT_EQ(dlg->windowTitle(), "Inserisci i dati mancanti");
@@ -65,7 +66,7 @@ TEST_F(FsiCertificateWidgetTest, TheCertificateOpensInADocumentWindow) {
 
 TEST_F(FsiCertificateWidgetTest, TheCertificateWaitsForTheClosure) {
   theTournament.isClosed = 0;
-  NorvMain w;
+  NorvMain w{ProgramSession()};
   Choose(w, "MasterNormCertificate");
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>{"Option available after the closure&of the registration"});

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "app/gui/norvmain.h"
+#include "commands/programsession.h"
 #include "core/constants.h"
 #include "core/gui/droplist.h"
 #include "core/playerrecord.h"
@@ -54,7 +55,7 @@ class UscfDialogsTest : public NorvTest {
     t.SetResult(1, 1, static_cast<int>(PlayerResult::Win));
     t.currentRound = 2;
     t.STATUS_ROUND = 1;
-    window = std::make_unique<NorvMain>();
+    window = std::make_unique<NorvMain>(ProgramSession());
     window->show();
     QApplication::setActiveWindow(window.get());
   }
