@@ -10,19 +10,21 @@
 
 namespace norv {
 
+struct Session;
+
 using ManualPairingRunner = std::function<bool(ManualPairingMode mode)>;
 
 // "Manual": the refusals of a pairing, the dialog for the next round, and after a
 // stored round the state "waiting for results", the round shown, its pairing
 // list, the save, the rating preview and the status row. True when stored.
-[[nodiscard]] bool RunManualPairing(const PairingWindow& window,
+[[nodiscard]] bool RunManualPairing(Session& s, const PairingWindow& window,
                                     const ManualPairingRunner& runDialog);
 
 // "Modify Pairing" of `shownRound`, which must be the current round waiting for
 // its results: the dialog on the round's own pair list; then, whether it was
 // closed by "Done" or by "Cancel", the round shown, its pairing list, the save
 // and the rating preview. True when "Done" stored the round.
-[[nodiscard]] bool RunModifyPairing(const PairingWindow& window, int shownRound,
+[[nodiscard]] bool RunModifyPairing(Session& s, const PairingWindow& window, int shownRound,
                                     const ManualPairingRunner& runDialog);
 
 }  // namespace norv

@@ -1,6 +1,6 @@
 #include "commands/pairingcommands.h"
 
-#include "commands/programsession.h"
+#include "commands/session.h"
 #include "core/gamecodes.h"
 #include "core/tournament.h"
 #include "core/tournamentstate.h"
@@ -10,26 +10,25 @@
 #include "pairing/commands/boardexchange.h"
 #include "pairing/commands/dialognotices.h"
 #include "pairing/commands/whitequestion.h"
+#include "players/playerregistration.h"
 #include "results/tournamentplayercards.h"
 
 namespace norv {
 
-bool IsTournamentFinished() {
-  return theTournament.currentRound >= TournamentRounds(theTournament);
-}
+bool IsTournamentFinished(const Tournament& t) { return t.currentRound >= TournamentRounds(t); }
 
-bool RunAutomaticPairing(const PairingWindow& window) {
-  Tournament& t = theTournament;
+bool RunAutomaticPairing(Session& s, const PairingWindow& window) {
+  Tournament& t = s.tournament;
   if (t.STATUS_ROUND == 1) return Refuse("Please insert the result of the current round");
   if (!t.isClosed) return Refuse("You cannot generate a new pairing. First close the Registration");
-  if (IsTournamentFinished()) return Refuse("The Tournament is finished");
+  if (IsTournamentFinished(t)) return Refuse("The Tournament is finished");
   if (t.currentRound + 1 == t.memoRound) window.runMemoDialog();
 
   if (t.isSwissLayout) {
     // Round 1's WHITE question comes first; a failure has shown its message and
     // left every table as it was; the notices of the pairing are shown as they come.
     DialogNotices notices;
-    if (!PairNextRoundAsking(t, thePlayers, notices)) return false;
+    if (!PairNextRoundAsking(t, s.players, notices)) return false;
   } else {
     // The whole schedule was stored when the registration closed; a round of it
     // without boards could never get its results.
@@ -37,30 +36,30 @@ bool RunAutomaticPairing(const PairingWindow& window) {
     ++t.currentRound;
   }
   t.STATUS_ROUND = 1;
-  theRegistration.UpdateStatus("Done Pairing");  // as written in every language
+  s.registration.UpdateStatus("Done Pairing");  // as written in every language
 
-  ShowAndWritePairedRound(window);
+  ShowAndWritePairedRound(s, window);
   window.clearOutput();
   return true;
 }
 
-void ShowAndWritePairedRound(const PairingWindow& window) {
-  const Tournament& t = theTournament;
+void ShowAndWritePairedRound(Session& s, const PairingWindow& window) {
+  const Tournament& t = s.tournament;
   window.showRound(t.currentRound);
   // Each writer tells its own failure, and the next goes on: the round stays
   // paired in memory and the next save writes it.
-  (void)WritePairingList(t, thePlayers, t.currentRound);
+  (void)WritePairingList(t, s.players, t.currentRound);
   if (t.isSwissLayout) {
-    (void)theRegistration.SaveTournament();
+    (void)s.registration.SaveTournament();
     window.showPlayerList();
   }
-  if (!t.isNationalGrades) (void)WriteEloPreview(t, thePlayers, t.numplayers, t.currentRound);
+  if (!t.isNationalGrades) (void)WriteEloPreview(t, s.players, t.numplayers, t.currentRound);
 }
 
-void StoreBoardExchange(BoardExchange& exchange) {
+void StoreBoardExchange(Session& s, BoardExchange& exchange) {
   exchange.Done();
   // A pairing list that cannot be written is told by its writer; the round stands.
-  (void)WritePairingList(theTournament, thePlayers, theTournament.currentRound);
+  (void)WritePairingList(s.tournament, s.players, s.tournament.currentRound);
 }
 
 }  // namespace norv

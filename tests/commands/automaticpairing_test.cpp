@@ -83,7 +83,7 @@ TEST_F(AutomaticPairingTest, Refusals) {
     t.memoRound = c.memoRound;
     InFolder();
     Recorder r;
-    EXPECT_FALSE(RunAutomaticPairing(r.Window())) << c.message;
+    EXPECT_FALSE(RunAutomaticPairing(ProgramSession(), r.Window())) << c.message;
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
     EXPECT_EQ(t.currentRound, c.current);
     EXPECT_EQ(r.memos + r.listsShown + r.cleared + static_cast<int>(r.shown.size()), 0);
@@ -106,9 +106,9 @@ TEST_F(AutomaticPairingTest, RoundRobinFinishes) {
     t.isClosed = 1;
     t.numplayers = c.players;
     t.currentRound = c.lastRound - 1;
-    EXPECT_FALSE(IsTournamentFinished()) << c.system << "/" << c.players;
+    EXPECT_FALSE(IsTournamentFinished(theTournament)) << c.system << "/" << c.players;
     t.currentRound = c.lastRound;
-    EXPECT_TRUE(IsTournamentFinished()) << c.system << "/" << c.players;
+    EXPECT_TRUE(IsTournamentFinished(theTournament)) << c.system << "/" << c.players;
   }
 }
 
@@ -117,7 +117,7 @@ TEST_F(AutomaticPairingTest, RoundRobinAdvancesWithMemoAndNoSave) {
   t.currentRound = 2;
   t.memoRound = 3;
   InFolder();
-  ASSERT_TRUE(RunAutomaticPairing(rec.Window()));
+  ASSERT_TRUE(RunAutomaticPairing(ProgramSession(), rec.Window()));
   EXPECT_EQ(t.currentRound, 3);
   EXPECT_EQ(t.STATUS_ROUND, 1);
   EXPECT_EQ(rec.memos, 1);
@@ -138,7 +138,7 @@ TEST_F(AutomaticPairingTest, ARoundRobinRoundWithoutBoardsIsRefused) {
   t.SetPairCode(0, 3, 0);
   t.currentRound = 2;
   InFolder();
-  EXPECT_FALSE(RunAutomaticPairing(rec.Window()));
+  EXPECT_FALSE(RunAutomaticPairing(ProgramSession(), rec.Window()));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"The round has no boards in the schedule"});
   EXPECT_EQ(t.currentRound, 2);
   EXPECT_EQ(t.STATUS_ROUND, 0);
@@ -151,7 +151,7 @@ TEST_F(AutomaticPairingTest, FirstRoundSuccessFollowsWithOutputs) {
   InFolder();
   theTournament.isNationalGrades = 1;
   dialogs.Answer("yes");
-  ASSERT_TRUE(RunAutomaticPairing(rec.Window()));
+  ASSERT_TRUE(RunAutomaticPairing(ProgramSession(), rec.Window()));
   EXPECT_EQ(theTournament.STATUS_ROUND, 1);
   EXPECT_EQ(rec.shown, std::vector<int>{1});
   // National grades: no rating preview. The save stored the list and logged it.
@@ -180,7 +180,7 @@ TEST_F(AutomaticPairingTest, SwissSystemWithoutEngineFailsAndChangesNothing) {
     t.SetPairCode(0, 2, 1);
     t.SetPairCode(1, 2, 10029);  // a stale board of a failed attempt
     const SwissLayout before = t.swiss;
-    EXPECT_FALSE(RunAutomaticPairing(rec.Window())) << code;
+    EXPECT_FALSE(RunAutomaticPairing(ProgramSession(), rec.Window())) << code;
     EXPECT_EQ(MessageTexts(),
               std::vector<std::string>{"The pairing is impossible.&Try a manual pairing"})
         << code;

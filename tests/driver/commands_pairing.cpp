@@ -5,6 +5,7 @@
 
 #include "commands/manualpairingcommands.h"
 #include "commands/pairingcommands.h"
+#include "commands/programsession.h"
 #include "core/format.h"
 #include "core/memostore.h"
 #include "core/playerrecord.h"
@@ -75,9 +76,10 @@ bool RunManualCommand(DriverContext& ctx, const std::vector<std::string>& args, 
     return dialog.Done(keep);
   };
   if (modify)
-    (void)RunModifyPairing(DriverPairingWindow(ctx), DriverShownRound(), fill);  // told already
+    (void)RunModifyPairing(ProgramSession(), DriverPairingWindow(ctx), DriverShownRound(),
+                           fill);  // told already
   else
-    (void)RunManualPairing(DriverPairingWindow(ctx), fill);  // told already
+    (void)RunManualPairing(ProgramSession(), DriverPairingWindow(ctx), fill);  // told already
   return true;
 }
 
@@ -85,7 +87,7 @@ bool RunManualCommand(DriverContext& ctx, const std::vector<std::string>& args, 
 
 NORV_DRIVER_COMMAND("pair", "pair", [](DriverContext& ctx, const std::vector<std::string>& args) {
   if (args.size() != 1) return false;
-  (void)RunAutomaticPairing(DriverPairingWindow(ctx));  // told already
+  (void)RunAutomaticPairing(ProgramSession(), DriverPairingWindow(ctx));  // told already
   return true;
 });
 

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "commands/pairingcommands.h"
+#include "commands/programsession.h"
 #include "core/tournament.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
@@ -114,7 +115,7 @@ TEST_F(BoardExchangeTest, DoneStoresTheRoundWithColoursAndBoardOrder) {
   e.Pick(1, 0);
   e.Pick(3, 0);
   ASSERT_TRUE(e.Exchange());  // 8-1 and 4-5
-  StoreBoardExchange(e);
+  StoreBoardExchange(ProgramSession(), e);
   // Colours by due colour (1 and 5 due Black), boards by their better player.
   std::vector<std::pair<int, int>> boards;
   for (int b = 1; b <= theTournament.Boards(2); ++b) boards.push_back(BoardPlayers(b, 2));

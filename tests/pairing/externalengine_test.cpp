@@ -40,7 +40,7 @@ class ExternalEngineTest : public NorvTest {
     window.showRound = [](int) {};
     window.showPlayerList = [] {};
     window.clearOutput = [] {};
-    return RunAutomaticPairing(window);
+    return RunAutomaticPairing(ProgramSession(), window);
   }
 
   // A script engine that records its arguments and answers with `answer`

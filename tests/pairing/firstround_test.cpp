@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commands/pairingcommands.h"
+#include "commands/programsession.h"
 #include "pairing/engines/tournamentdispatch.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
@@ -131,7 +132,7 @@ TEST_F(FirstRoundTest, AFailedRoundOneShowsNothingButTheCommandsMessages) {
   EXPECT_EQ(theTournament.currentRound, 0);
 
   dialogs.Answer("yes");
-  EXPECT_FALSE(RunAutomaticPairing(PairingWindow()));
+  EXPECT_FALSE(RunAutomaticPairing(ProgramSession(), PairingWindow()));
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{
                                 "Do you want to assign the WHITE&to the higher rated players?",
                                 "The pairing is impossible.&Try a manual pairing"}));
@@ -212,7 +213,7 @@ TEST_F(FirstRoundTest, AvoidSameFederationAndStaleFields) {
   theTournament.isAvoidSameFederation = 1;
   for (int i = 1; i <= 4; ++i) thePlayers[i].country = "ITA";
   dialogs.Answer("yes");
-  EXPECT_FALSE(RunAutomaticPairing(PairingWindow()));
+  EXPECT_FALSE(RunAutomaticPairing(ProgramSession(), PairingWindow()));
   EXPECT_EQ(MessageTexts().back(), "The pairing is impossible.&Try a manual pairing");
   EXPECT_EQ(theTournament.currentRound, 0);
   EXPECT_EQ(theTournament.STATUS_ROUND, 0);

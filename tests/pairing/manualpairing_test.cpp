@@ -382,7 +382,8 @@ TEST_F(ManualCommandsTest, ManualRefusesAsAutomaticDoes) {
     c.set(theTournament);
     dialogs.Clear();
     bool opened = false;
-    EXPECT_FALSE(RunManualPairing(window, [&](ManualPairingMode) { return opened = true; }));
+    EXPECT_FALSE(RunManualPairing(ProgramSession(), window,
+                                  [&](ManualPairingMode) { return opened = true; }));
     EXPECT_FALSE(opened) << c.message;
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
     theTournament = kept;
@@ -394,14 +395,15 @@ TEST_F(ManualCommandsTest, ManualRefusesAsAutomaticDoes) {
 
 TEST_F(ManualCommandsTest, ManualStoresTheRoundThenShowsWritesAndSaves) {
   // Closing the dialog without "Done" does nothing more.
-  EXPECT_FALSE(RunManualPairing(window, [](ManualPairingMode) { return false; }));
+  EXPECT_FALSE(RunManualPairing(ProgramSession(), window, [](ManualPairingMode) { return false; }));
   EXPECT_TRUE(steps.empty());
   EXPECT_TRUE(TakeWritten(1).empty());
   EXPECT_TRUE(TakeLoggedActions().empty());
   EXPECT_EQ(theTournament.currentRound, 0);
 
   ManualPairingMode mode = ManualPairingMode::CurrentRound;
-  EXPECT_TRUE(RunManualPairing(window, [&](ManualPairingMode m) { return PairAll(mode = m); }));
+  EXPECT_TRUE(RunManualPairing(ProgramSession(), window,
+                               [&](ManualPairingMode m) { return PairAll(mode = m); }));
   EXPECT_EQ(mode, ManualPairingMode::NextRound);
   EXPECT_EQ(theTournament.STATUS_ROUND, 1);
   EXPECT_EQ(steps, (std::vector<std::string>{"show 1", "list shown"}));
@@ -412,7 +414,7 @@ TEST_F(ManualCommandsTest, ManualStoresTheRoundThenShowsWritesAndSaves) {
   theTournament.isNationalGrades = 1;
   theTournament.STATUS_ROUND = 0;
   steps.clear();
-  EXPECT_TRUE(RunManualPairing(window, PairAll));
+  EXPECT_TRUE(RunManualPairing(ProgramSession(), window, PairAll));
   EXPECT_EQ(steps, (std::vector<std::string>{"show 2", "list shown"}));
   EXPECT_EQ(TakeWritten(2), (std::vector<std::string>{"pairs2.txt", "lim.nrv"}));
   EXPECT_EQ(TakeLoggedActions(),
@@ -444,8 +446,8 @@ TEST_F(ManualCommandsTest, ModifyPairingRefusals) {
     c.set(theTournament);
     dialogs.Clear();
     bool opened = false;
-    EXPECT_FALSE(
-        RunModifyPairing(window, c.shown, [&](ManualPairingMode) { return opened = true; }));
+    EXPECT_FALSE(RunModifyPairing(ProgramSession(), window, c.shown,
+                                  [&](ManualPairingMode) { return opened = true; }));
     EXPECT_FALSE(opened) << c.message;
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
     theTournament = kept;
@@ -457,7 +459,7 @@ TEST_F(ManualCommandsTest, ModifyPairingRefusals) {
 
 TEST_F(ManualCommandsTest, ModifyPairingRoundTrip) {
   // Round 1 paired and its pair list written as the pairing list writes it.
-  ASSERT_TRUE(RunManualPairing(window, PairAll));
+  ASSERT_TRUE(RunManualPairing(ProgramSession(), window, PairAll));
   Tournament& t = theTournament;
   ASSERT_TRUE(ManFile::Write(TempFolder() + "pairs1.man", PairsOfRound(theTournament, 1),
                              ManFile::Style::Plain));
@@ -470,7 +472,7 @@ TEST_F(ManualCommandsTest, ModifyPairingRoundTrip) {
   // Cancel: the round and the state stay as they were; the round is shown, its
   // pairing list written and the tournament saved all the same.
   std::vector<ManPair> loaded;
-  EXPECT_FALSE(RunModifyPairing(window, 1, [&](ManualPairingMode mode) {
+  EXPECT_FALSE(RunModifyPairing(ProgramSession(), window, 1, [&](ManualPairingMode mode) {
     ManualPairing m(theTournament, thePlayers, mode);
     loaded = m.Pairs();
     return false;
@@ -485,7 +487,7 @@ TEST_F(ManualCommandsTest, ModifyPairingRoundTrip) {
   steps.clear();
 
   // Done with the pair list as loaded: the same boards, every one open again.
-  EXPECT_TRUE(RunModifyPairing(window, 1, [](ManualPairingMode mode) {
+  EXPECT_TRUE(RunModifyPairing(ProgramSession(), window, 1, [](ManualPairingMode mode) {
     ManualPairing m(theTournament, thePlayers, mode);
     EXPECT_EQ(m.Remaining(), 0);
     return m.Done(true);
@@ -498,7 +500,7 @@ TEST_F(ManualCommandsTest, ModifyPairingRoundTrip) {
   EXPECT_EQ(TakeWritten(1), (std::vector<std::string>{"pairs1.txt", "lim.nrv", "eloprev.txt"}));
 
   // Changed by hand: 1-4 and 3-2 on boards 1 and 2.
-  EXPECT_TRUE(RunModifyPairing(window, 1, [](ManualPairingMode mode) {
+  EXPECT_TRUE(RunModifyPairing(ProgramSession(), window, 1, [](ManualPairingMode mode) {
     ManualPairing m(theTournament, thePlayers, mode);
     return m.RemovePair(0) && m.RemovePair(0) && m.AddPair(1, 4) && m.AddPair(3, 2) && m.Done(true);
   }));

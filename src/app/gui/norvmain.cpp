@@ -588,16 +588,16 @@ PairingWindow NorvMain::PairingWindowOfThis() {
 void NorvMain::AutomaticPairing() {
   EngineWaitDialog waiter(this);
   SetProcessWaiter(&waiter);
-  (void)RunAutomaticPairing(PairingWindowOfThis());  // a refusal has told why
+  (void)RunAutomaticPairing(session_, PairingWindowOfThis());  // a refusal has told why
   SetProcessWaiter(nullptr);
 }
 
 void NorvMain::ManualPairing() {
-  (void)RunManualPairing(PairingWindowOfThis(), ManualPairingDialogRunner(this));  // told
+  (void)RunManualPairing(session_, PairingWindowOfThis(), ManualPairingDialogRunner(this));  // told
 }
 
 void NorvMain::ModifyPairing() {
-  (void)RunModifyPairing(PairingWindowOfThis(), tab3->ShownRound(),
+  (void)RunModifyPairing(session_, PairingWindowOfThis(), tab3->ShownRound(),
                          ManualPairingDialogRunner(this));  // a refusal has told why
 }
 

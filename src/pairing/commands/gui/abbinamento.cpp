@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "commands/pairingcommands.h"
+#include "commands/programsession.h"
 #include "core/gui/qtr.h"
 #include "pairing/commands/gui/coloredrow.h"
 
@@ -115,7 +116,7 @@ void Abbinamento::ExchangePlayers() {
 }
 
 void Abbinamento::Done() {
-  StoreBoardExchange(exchange);
+  StoreBoardExchange(ProgramSession(), exchange);
   accept();
 }
 
