@@ -1,5 +1,6 @@
 #include "commands/fidereportcommands.h"
 
+#include "commands/session.h"
 #include "core/tournament.h"
 #include "core/userdialogs.h"
 #include "results/tournamentfidecards.h"
@@ -28,20 +29,20 @@ std::string ReportFile(Tournament& t, const PlayerTable& players, ReportWriter w
 
 }  // namespace
 
-bool FideReportsAvailable() { return ReportsAvailable(theTournament); }
+bool FideReportsAvailable(Session& s) { return ReportsAvailable(s.tournament); }
 
-std::string RatingVariationFile() {
-  return ReportFile(theTournament, thePlayers, WriteRatingVariation, "felovar.txt");
+std::string RatingVariationFile(Session& s) {
+  return ReportFile(s.tournament, s.players, WriteRatingVariation, "felovar.txt");
 }
 
-std::string HistoryCardFile() {
-  return ReportFile(theTournament, thePlayers, WriteFideCards, "fidecard.txt");
+std::string HistoryCardFile(Session& s) {
+  return ReportFile(s.tournament, s.players, WriteFideCards, "fidecard.txt");
 }
 
-std::optional<std::vector<NormFinderRow>> FindNorms() {
-  Tournament& t = theTournament;
+std::optional<std::vector<NormFinderRow>> FindNorms(Session& s) {
+  Tournament& t = s.tournament;
   if (!ReportsAvailable(t)) return std::nullopt;
-  return WriteFideNorms(t, thePlayers);
+  return WriteFideNorms(t, s.players);
 }
 
 }  // namespace norv

@@ -1,6 +1,7 @@
 #include "commands/fsireportcommands.h"
 
 #include "commands/fidereportcommands.h"
+#include "commands/programsession.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
@@ -9,14 +10,15 @@
 namespace norv {
 
 std::string GenerateFsiEloFile() {
-  if (!FideReportsAvailable()) return "";  // the closure's refusal, as in the FIDE submenu
+  if (!FideReportsAvailable(ProgramSession()))
+    return "";  // the closure's refusal, as in the FIDE submenu
   if (!WriteEloFile(theTournament, thePlayers)) return "";
   Dialogs().Information(Tr("DONE"));
   return FsiEloFile::Path(theTournament);
 }
 
 std::string FsiEloForecastFile() {
-  if (!FideReportsAvailable()) return "";
+  if (!FideReportsAvailable(ProgramSession())) return "";
   return theTournament.tournamentFolder + "eloprev.txt";
 }
 
@@ -26,7 +28,7 @@ bool FsiRegionalListsAvailable() {
   return false;
 }
 
-bool FsiMasterCertificateAvailable() { return FideReportsAvailable(); }
+bool FsiMasterCertificateAvailable() { return FideReportsAvailable(ProgramSession()); }
 
 bool FsiMembershipCheckAvailable() {
   if (theTournament.numplayers >= 1) return true;

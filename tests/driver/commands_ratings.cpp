@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "commands/fidereportcommands.h"
+#include "commands/programsession.h"
 #include "core/format.h"
 #include "core/paths.h"
 #include "core/textutil.h"
@@ -17,7 +18,7 @@ NORV_DRIVER_COMMAND("find-norm", "find-norm",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
                       if (args.size() != 1) return false;
                       // Before round 3 the finder neither writes nor shows anything.
-                      const auto rows = FindNorms();
+                      const auto rows = FindNorms(ProgramSession());
                       if (!rows) return true;
                       ctx.out << "norm rows: " << rows->size() << "\n";
                       for (const NormFinderRow& r : *rows)
@@ -33,7 +34,7 @@ NORV_DRIVER_COMMAND("certificate", "certificate ID NORM [\"PLACE OF BIRTH\" [\"R
                       int id = 0;
                       if (args.size() < 3 || args.size() > 5 || !ParseIntStrict(args[1], id))
                         return false;
-                      if (!FideReportsAvailable()) return true;
+                      if (!FideReportsAvailable(ProgramSession())) return true;
                       const NormCertificateRequest request{id, NormTypeFromText(args[2]),
                                                            args.size() > 3 ? args[3] : "",
                                                            args.size() > 4 ? args[4] : ""};

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "commands/fidereportcommands.h"
+#include "commands/programsession.h"
 #include "core/escape.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
@@ -136,15 +137,15 @@ TEST_F(FideCardsTest, WithoutAWebFolderOnlyTheTextIsWritten) {
 // and not shown, since an earlier file there would pass for the present one.
 TEST_F(FideCardsTest, AFileThatCannotBeWrittenIsNotShown) {
   const std::string folder = theTournament.tournamentFolder;
-  EXPECT_EQ(RatingVariationFile(), folder + "felovar.txt");
-  EXPECT_EQ(HistoryCardFile(), folder + "fidecard.txt");
+  EXPECT_EQ(RatingVariationFile(ProgramSession()), folder + "felovar.txt");
+  EXPECT_EQ(HistoryCardFile(ProgramSession()), folder + "fidecard.txt");
   EXPECT_TRUE(dialogs.Messages().empty());
   for (const char* name : {"felovar.txt", "fidecard.txt"}) {
     fs::remove(folder + name);
     fs::create_directories(folder + name);  // a folder where the file goes
   }
-  EXPECT_EQ(RatingVariationFile(), "");
-  EXPECT_EQ(HistoryCardFile(), "");
+  EXPECT_EQ(RatingVariationFile(ProgramSession()), "");
+  EXPECT_EQ(HistoryCardFile(ProgramSession()), "");
   EXPECT_EQ(MessageTexts(),
             (std::vector<std::string>{
                 "Error while writing the file&" + EscapeQtf(folder + "felovar.txt"),
@@ -155,7 +156,7 @@ TEST_F(FideCardsTest, AFileThatCannotBeWrittenIsNotShown) {
 TEST_F(FideCardsTest, APageThatCannotBeWrittenLeavesTheTextShown) {
   const std::string page = theTournament.webFolder + "felovar.html";
   fs::create_directories(page);  // a folder where the page goes
-  EXPECT_EQ(RatingVariationFile(), theTournament.tournamentFolder + "felovar.txt");
+  EXPECT_EQ(RatingVariationFile(ProgramSession()), theTournament.tournamentFolder + "felovar.txt");
   EXPECT_EQ(File("felovar.txt"), Golden("felovar.txt"));
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>{"Error while writing the file&" + EscapeQtf(page)});

@@ -622,18 +622,18 @@ void NorvMain::RoundRobinCalendar() {
 
 // ---- FIDE reports
 
-void NorvMain::RatingVariation() { ShowInOutputTab(RatingVariationFile()); }
-void NorvMain::HistoryCard() { ShowInOutputTab(HistoryCardFile()); }
+void NorvMain::RatingVariation() { ShowInOutputTab(RatingVariationFile(session_)); }
+void NorvMain::HistoryCard() { ShowInOutputTab(HistoryCardFile(session_)); }
 
 void NorvMain::FindNorm() {
-  const auto rows = FindNorms();
+  const auto rows = FindNorms(session_);
   if (!rows) return;
   FIDEFindNorm finder(*rows, this);
   finder.exec();
 }
 
 void NorvMain::FideNormCertificate() {
-  if (!FideReportsAvailable()) return;
+  if (!FideReportsAvailable(session_)) return;
   FIDECertificate dialog(this);
   dialog.exec();
 }
