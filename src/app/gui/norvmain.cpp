@@ -656,13 +656,13 @@ void NorvMain::AddExternalEngine() {
 // ---- federation reports
 
 void NorvMain::RatingReportToFide() {
-  if (!FideReportFile::CanReport(theTournament)) return;
+  if (!Show(FideReportFile::CanReport(theTournament))) return;
   FIDERatingReport dialog(this);
   dialog.exec();
 }
 
 void NorvMain::UscfProcessSection() {
-  if (!UscfSectionFile::CanReport(theTournament)) return;
+  if (!Show(UscfSectionFile::CanReport(theTournament))) return;
   USCFSectionReport dialog(this);
   dialog.exec();
 }
@@ -741,7 +741,7 @@ void NorvMain::ProvincialLists() {
 }
 
 void NorvMain::EcfProcessSection() {
-  if (!EcfReportForm::TournamentIsRunning(theTournament)) return;
+  if (!Show(EcfReportForm::TournamentIsRunning(theTournament))) return;
   ECFTournamentReport dialog(this);
   dialog.exec();
 }

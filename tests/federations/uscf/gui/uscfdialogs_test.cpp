@@ -148,6 +148,11 @@ TEST_F(UscfDialogsTest, SectionsAreListedSavedAndReopened) {
               (QStringList{"", QString::fromStdString(open), QString::fromStdString(open)}));
     ASSERT_EQ(dlg->list->count(), 2);
     QTest::mouseClick(dlg->btnSave, Qt::LeftButton);
+    // Removed only once the question is answered yes.
+    dlg->list->setCurrentRow(0);
+    dialogs.Answer("no");
+    QTest::mouseClick(dlg->btnRemove, Qt::LeftButton);
+    ASSERT_EQ(dlg->list->count(), 2);
     dlg->list->setCurrentRow(0);
     dialogs.Answer("yes");
     QTest::mouseClick(dlg->btnRemove, Qt::LeftButton);
@@ -162,6 +167,7 @@ TEST_F(UscfDialogsTest, SectionsAreListedSavedAndReopened) {
   EXPECT_EQ(ReadFileText(Program() + "savedpath.txt"), "2\n" + open + "\n" + u1600 + "\n");
   EXPECT_EQ(MessageTexts(),
             (std::vector<std::string>{"You have not selected a directory",
+                                      "Do you want to remove the selected section?",
                                       "Do you want to remove the selected section?"}));
 }
 
