@@ -10,7 +10,7 @@ namespace norv {
 
 std::string GenerateFsiEloFile() {
   if (!FideReportsAvailable()) return "";  // the closure's refusal, as in the FIDE submenu
-  if (!WriteEloFile(theTournament, thePlayers)) return "";
+  if (!Show(WriteEloFile(theTournament, thePlayers))) return "";
   Dialogs().Information(Tr("DONE"));
   return FsiEloFile::Path(theTournament);
 }

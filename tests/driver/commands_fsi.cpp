@@ -10,6 +10,7 @@
 #include "core/playerrecord.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 #include "driver/driver.h"
 #include "federations/fsi/fsiarbiterreport.h"
 #include "federations/fsi/fsichampionshiplists.h"
@@ -60,10 +61,12 @@ bool RegionalLists(DriverContext& ctx, const std::vector<std::string>& args) {
   const std::string region = KeyOr(keys, "region", FsiRegions::Names().front());
   if (!FsiRegions::IsRegion(region)) return false;
   if (!FsiRegionalListsAvailable()) return true;
-  PrintWritten(ctx, args[3] == "candidates" ? FsiChampionshipLists::WriteRegionalCandidates(
-                                                  theTournament, thePlayers, region)
-                                            : FsiChampionshipLists::WriteRegionalQualified(
-                                                  theTournament, thePlayers, region, percentage));
+  const bool qualified = args[3] == "qualified";
+  if (!Show(FsiChampionshipLists::CheckRegional(theTournament, region, qualified))) return true;
+  PrintWritten(ctx, qualified ? FsiChampionshipLists::WriteRegionalQualified(
+                                    theTournament, thePlayers, region, percentage)
+                              : FsiChampionshipLists::WriteRegionalCandidates(theTournament,
+                                                                              thePlayers, region));
   return true;
 }
 
@@ -75,11 +78,13 @@ bool ProvincialLists(DriverContext& ctx, const std::vector<std::string>& args) {
       !ReadPercentage(keys, FsiChampionshipLists::kProvincialPercentage, percentage))
     return false;
   const std::string first = KeyOr(keys, "p1", ""), second = KeyOr(keys, "p2", "");
-  PrintWritten(ctx, args[3] == "candidates"
-                        ? FsiChampionshipLists::WriteProvincialCandidates(theTournament, thePlayers,
-                                                                          first, second)
-                        : FsiChampionshipLists::WriteProvincialQualified(
-                              theTournament, thePlayers, first, second, percentage));
+  const bool qualified = args[3] == "qualified";
+  if (!Show(FsiChampionshipLists::CheckProvincial(theTournament, first, second, qualified)))
+    return true;
+  PrintWritten(ctx, qualified ? FsiChampionshipLists::WriteProvincialQualified(
+                                    theTournament, thePlayers, first, second, percentage)
+                              : FsiChampionshipLists::WriteProvincialCandidates(
+                                    theTournament, thePlayers, first, second));
   return true;
 }
 
@@ -94,6 +99,7 @@ bool MasterCertificate(DriverContext& ctx, const std::vector<std::string>& args)
   request.placeOfBirth = KeyOr(keys, "birth", "");
   request.rateOfPlay = KeyOr(keys, "rate", "");
   request.organiser = KeyOr(keys, "org", "");
+  if (!Show(FsiNormCertificate::Check(theTournament, thePlayers, request))) return true;
   if (!FsiNormCertificate::Write(theTournament, thePlayers, request).empty())
     ctx.out << "wrote " << FsiNormCertificate::FileName(request.player) << "\n";
   return true;
@@ -112,7 +118,7 @@ bool MembershipCheck(DriverContext& ctx, const std::vector<std::string>& args) {
   if (!FsiMembershipCheckAvailable()) return true;
   FsiMemberDownload download;
   FsiMembershipCheck check;
-  if (!check.Apply(theTournament, thePlayers, download.Get(server))) return true;
+  if (!Show(check.Apply(theTournament, thePlayers, download.Get(server)))) return true;
   for (int id = 1; id <= FsiListedPlayers(theTournament); ++id)
     ctx.out << "member " << id << ": " << Trim(FsiMembershipCheck::MarkText(check.Mark(id))) << " "
             << thePlayers[id].name << "\n";
@@ -132,9 +138,9 @@ bool PlainItem(DriverContext& ctx, const std::vector<std::string>& args) {
     const std::string path = FsiEloForecastFile();
     if (!path.empty()) ctx.out << "output tab: " << path << "\n";
   } else if (item == "arbiter-report") {
-    if (FsiArbiterReport::WriteReport(theTournament, thePlayers))
+    if (Show(FsiArbiterReport::WriteReport(theTournament, thePlayers)))
       PrintWritten(ctx, {FsiArbiterReport::ReportPath(theTournament)});
-  } else {
+  } else if (Show(FsiArbiterReport::CheckNewMembers(theTournament))) {
     const std::string path = FsiArbiterReport::WriteNewMembers(theTournament, thePlayers);
     if (!path.empty()) PrintWritten(ctx, {path});
   }
