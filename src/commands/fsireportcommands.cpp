@@ -1,7 +1,7 @@
 #include "commands/fsireportcommands.h"
 
 #include "commands/fidereportcommands.h"
-#include "commands/programsession.h"
+#include "commands/session.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
@@ -9,29 +9,28 @@
 
 namespace norv {
 
-std::string GenerateFsiEloFile() {
-  if (!FideReportsAvailable(ProgramSession()))
-    return "";  // the closure's refusal, as in the FIDE submenu
-  if (!WriteEloFile(theTournament, thePlayers)) return "";
+std::string GenerateFsiEloFile(Session& s) {
+  if (!FideReportsAvailable(s)) return "";  // the closure's refusal, as in the FIDE submenu
+  if (!Show(WriteEloFile(s.tournament, s.players))) return "";
   Dialogs().Information(Tr("DONE"));
-  return FsiEloFile::Path(theTournament);
+  return FsiEloFile::Path(s.tournament);
 }
 
-std::string FsiEloForecastFile() {
-  if (!FideReportsAvailable(ProgramSession())) return "";
-  return theTournament.tournamentFolder + "eloprev.txt";
+std::string FsiEloForecastFile(Session& s) {
+  if (!FideReportsAvailable(s)) return "";
+  return s.tournament.tournamentFolder + "eloprev.txt";
 }
 
-bool FsiRegionalListsAvailable() {
-  if (theTournament.isClosed) return true;
+bool FsiRegionalListsAvailable(Session& s) {
+  if (s.tournament.isClosed) return true;
   Dialogs().Exclamation("Opzione disponibile a torneo iniziato");
   return false;
 }
 
-bool FsiMasterCertificateAvailable() { return FideReportsAvailable(ProgramSession()); }
+bool FsiMasterCertificateAvailable(Session& s) { return FideReportsAvailable(s); }
 
-bool FsiMembershipCheckAvailable() {
-  if (theTournament.numplayers >= 1) return true;
+bool FsiMembershipCheckAvailable(Session& s) {
+  if (s.tournament.numplayers >= 1) return true;
   Dialogs().Exclamation("Al momento non ci sono giocatori registrati");
   return false;
 }

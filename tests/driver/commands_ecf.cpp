@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 #include "driver/driver.h"
 #include "federations/ecf/ecfgrades.h"
 #include "federations/ecf/ecfreportform.h"
@@ -42,12 +43,13 @@ NORV_DRIVER_REPORT("ecf",
                    [](DriverContext& ctx, const std::vector<std::string>& args) {
                      std::map<std::string, std::string> keys;
                      if (!ParseKeyValues(args, 2, keys) || !AreFieldKeys(keys)) return false;
-                     if (!EcfReportForm::TournamentIsRunning(theTournament)) return true;
+                     if (!Show(EcfReportForm::TournamentIsRunning(theTournament))) return true;
                      EcfReportForm form(theTournament);
                      TypeFields(form, keys);
                      // A refused Done keeps the dialog open: the script closes it.
                      ctx.out << "ECF report dialog: "
-                             << (form.WriteResults(theTournament, thePlayers) ? "Done" : "Close")
+                             << (Show(form.WriteResults(theTournament, thePlayers)) ? "Done"
+                                                                                    : "Close")
                              << "\n";
                      return true;
                    });

@@ -5,6 +5,7 @@
 
 #include "core/textutil.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 #include "driver/commands_uscf.h"
 #include "driver/driver.h"
 #include "federations/fide/fidereportfields.h"
@@ -63,7 +64,7 @@ bool ReportFide(DriverContext& ctx, const std::vector<std::string>& args) {
   if (!ParseKeyValues(args, 2, keys)) return false;
   FideReportFields fields = FideReportFields::FromTournament(theTournament, thePlayers);
   if (!TypeFields(keys, fields)) return false;
-  if (!FideReportFile::CanReport(theTournament)) return true;
+  if (!Show(FideReportFile::CanReport(theTournament))) return true;
   if (FideReportFile::Write(fields, theTournament, thePlayers))
     ctx.out << "written: " << FideReportFile::Path(theTournament) << "\n";
   return true;

@@ -6,10 +6,12 @@
 #include <ostream>
 
 #include "commands/fsireportcommands.h"
+#include "commands/programsession.h"
 #include "core/networkclient.h"
 #include "core/playerrecord.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 #include "driver/driver.h"
 #include "federations/fsi/fsiarbiterreport.h"
 #include "federations/fsi/fsichampionshiplists.h"
@@ -59,11 +61,13 @@ bool RegionalLists(DriverContext& ctx, const std::vector<std::string>& args) {
     return false;
   const std::string region = KeyOr(keys, "region", FsiRegions::Names().front());
   if (!FsiRegions::IsRegion(region)) return false;
-  if (!FsiRegionalListsAvailable()) return true;
-  PrintWritten(ctx, args[3] == "candidates" ? FsiChampionshipLists::WriteRegionalCandidates(
-                                                  theTournament, thePlayers, region)
-                                            : FsiChampionshipLists::WriteRegionalQualified(
-                                                  theTournament, thePlayers, region, percentage));
+  if (!FsiRegionalListsAvailable(ProgramSession())) return true;
+  const bool qualified = args[3] == "qualified";
+  if (!Show(FsiChampionshipLists::CheckRegional(theTournament, region, qualified))) return true;
+  PrintWritten(ctx, qualified ? FsiChampionshipLists::WriteRegionalQualified(
+                                    theTournament, thePlayers, region, percentage)
+                              : FsiChampionshipLists::WriteRegionalCandidates(theTournament,
+                                                                              thePlayers, region));
   return true;
 }
 
@@ -75,11 +79,13 @@ bool ProvincialLists(DriverContext& ctx, const std::vector<std::string>& args) {
       !ReadPercentage(keys, FsiChampionshipLists::kProvincialPercentage, percentage))
     return false;
   const std::string first = KeyOr(keys, "p1", ""), second = KeyOr(keys, "p2", "");
-  PrintWritten(ctx, args[3] == "candidates"
-                        ? FsiChampionshipLists::WriteProvincialCandidates(theTournament, thePlayers,
-                                                                          first, second)
-                        : FsiChampionshipLists::WriteProvincialQualified(
-                              theTournament, thePlayers, first, second, percentage));
+  const bool qualified = args[3] == "qualified";
+  if (!Show(FsiChampionshipLists::CheckProvincial(theTournament, first, second, qualified)))
+    return true;
+  PrintWritten(ctx, qualified ? FsiChampionshipLists::WriteProvincialQualified(
+                                    theTournament, thePlayers, first, second, percentage)
+                              : FsiChampionshipLists::WriteProvincialCandidates(
+                                    theTournament, thePlayers, first, second));
   return true;
 }
 
@@ -90,10 +96,11 @@ bool MasterCertificate(DriverContext& ctx, const std::vector<std::string>& args)
   if (!ReadKeys(args, 3, {"id", "birth", "rate", "org"}, keys) ||
       !ParseIntStrict(KeyOr(keys, "id", ""), request.player))
     return false;
-  if (!FsiMasterCertificateAvailable()) return true;
+  if (!FsiMasterCertificateAvailable(ProgramSession())) return true;
   request.placeOfBirth = KeyOr(keys, "birth", "");
   request.rateOfPlay = KeyOr(keys, "rate", "");
   request.organiser = KeyOr(keys, "org", "");
+  if (!Show(FsiNormCertificate::Check(theTournament, thePlayers, request))) return true;
   if (!FsiNormCertificate::Write(theTournament, thePlayers, request).empty())
     ctx.out << "wrote " << FsiNormCertificate::FileName(request.player) << "\n";
   return true;
@@ -109,10 +116,10 @@ bool MembershipCheck(DriverContext& ctx, const std::vector<std::string>& args) {
       server.port < 1 || server.port > kHighestPort)
     return false;
   server.host = KeyOr(keys, "host", server.host);
-  if (!FsiMembershipCheckAvailable()) return true;
+  if (!FsiMembershipCheckAvailable(ProgramSession())) return true;
   FsiMemberDownload download;
   FsiMembershipCheck check;
-  if (!check.Apply(theTournament, thePlayers, download.Get(server))) return true;
+  if (!Show(check.Apply(theTournament, thePlayers, download.Get(server)))) return true;
   for (int id = 1; id <= FsiListedPlayers(theTournament); ++id)
     ctx.out << "member " << id << ": " << Trim(FsiMembershipCheck::MarkText(check.Mark(id))) << " "
             << thePlayers[id].name << "\n";
@@ -126,15 +133,15 @@ bool PlainItem(DriverContext& ctx, const std::vector<std::string>& args) {
   if (args.size() != 3) return false;
   const std::string& item = args[2];
   if (item == "elo") {
-    const std::string path = GenerateFsiEloFile();
+    const std::string path = GenerateFsiEloFile(ProgramSession());
     if (!path.empty()) PrintWritten(ctx, {path});
   } else if (item == "forecast") {
-    const std::string path = FsiEloForecastFile();
+    const std::string path = FsiEloForecastFile(ProgramSession());
     if (!path.empty()) ctx.out << "output tab: " << path << "\n";
   } else if (item == "arbiter-report") {
-    if (FsiArbiterReport::WriteReport(theTournament, thePlayers))
+    if (Show(FsiArbiterReport::WriteReport(theTournament, thePlayers)))
       PrintWritten(ctx, {FsiArbiterReport::ReportPath(theTournament)});
-  } else {
+  } else if (Show(FsiArbiterReport::CheckNewMembers(theTournament))) {
     const std::string path = FsiArbiterReport::WriteNewMembers(theTournament, thePlayers);
     if (!path.empty()) PrintWritten(ctx, {path});
   }

@@ -9,6 +9,7 @@
 
 #include "core/format.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 #include "federations/uscf/uscfeventfields.h"
 #include "federations/uscf/uscfexportfiles.h"
 #include "federations/uscf/uscfsectionfields.h"
@@ -98,7 +99,7 @@ bool ReportUscfSection(DriverContext& ctx, const std::vector<std::string>& args)
   if (!ParseKeyValues(args, 2, keys)) return false;
   UscfSectionFields fields = UscfSectionFields::FromTournament(theTournament);
   if (!TypeFields(keys, kSectionFields, fields)) return false;
-  if (!UscfSectionFile::CanReport(theTournament)) return true;
+  if (!Show(UscfSectionFile::CanReport(theTournament))) return true;
   if (UscfSectionFile::Write(fields, theTournament, thePlayers))
     ctx.out << "written: " << UscfSectionFile::Path(theTournament) << "\n";
   return true;
@@ -109,9 +110,9 @@ bool ReportUscf(DriverContext& ctx, const std::vector<std::string>& args) {
   std::vector<std::string> typed(args.begin(), args.begin() + 2);
   for (size_t i = 2; i < args.size(); ++i) {
     if (args[i] == kOpenListWord)
-      (void)sections.Open(theTournament.programFolder);  // told already
+      Show(sections.Open(theTournament.programFolder));
     else if (args[i].rfind(kSectionKey, 0) == 0)
-      sections.Add(args[i].substr(std::string(kSectionKey).size()));
+      Show(sections.Add(args[i].substr(std::string(kSectionKey).size())));
     else
       typed.push_back(args[i]);
   }
@@ -121,8 +122,9 @@ bool ReportUscf(DriverContext& ctx, const std::vector<std::string>& args) {
   UscfEventFields fields = UscfEventFields::FromTournament(sections.Count(), theTournament);
   if (!TypeFields(keys, kEventFields, fields)) return false;
   UscfSectionList::Event event;
-  if (!sections.Prepare(event)) return true;
-  if (!UscfExportFiles::Export(theTournament, fields, event)) return true;
+  if (!Show(sections.Prepare(event))) return true;
+  for (const Outcome& unreadable : event.unreadable) Show(unreadable);
+  if (!Show(UscfExportFiles::Export(theTournament, fields, event))) return true;
   for (const char* name :
        {UscfExportFiles::kHeaderFile, UscfExportFiles::kSectionFile, UscfExportFiles::kDetailFile})
     ctx.out << "written: " << UscfExportFiles::Path(theTournament.programFolder, name) << "\n";

@@ -660,13 +660,13 @@ void NorvMain::AddExternalEngine() {
 // ---- federation reports
 
 void NorvMain::RatingReportToFide() {
-  if (!FideReportFile::CanReport(theTournament)) return;
+  if (!Show(FideReportFile::CanReport(theTournament))) return;
   FIDERatingReport dialog(this);
   dialog.exec();
 }
 
 void NorvMain::UscfProcessSection() {
-  if (!UscfSectionFile::CanReport(theTournament)) return;
+  if (!Show(UscfSectionFile::CanReport(theTournament))) return;
   USCFSectionReport dialog(this);
   dialog.exec();
 }
@@ -716,25 +716,25 @@ void NorvMain::Statistics() {
     ShowInOutputTab(WriteStatisticsFile(theTournament, thePlayers));
 }
 
-void NorvMain::GenerateEloFile() { GenerateFsiEloFile(); }
-void NorvMain::EloForecast() { ShowInOutputTab(FsiEloForecastFile()); }
+void NorvMain::GenerateEloFile() { GenerateFsiEloFile(session_); }
+void NorvMain::EloForecast() { ShowInOutputTab(FsiEloForecastFile(session_)); }
 void NorvMain::FsiArbiterReport() { FSIRegionale::WriteArbiterReport(); }
 void NorvMain::NewMembersList() { FSIRegionale::WriteNewMembers(); }
 
 void NorvMain::RegionalLists() {
-  if (!FsiRegionalListsAvailable()) return;
+  if (!FsiRegionalListsAvailable(session_)) return;
   FSIRegionale dialog(this);
   dialog.exec();
 }
 
 void NorvMain::MasterNormCertificate() {
-  if (!FsiMasterCertificateAvailable()) return;
+  if (!FsiMasterCertificateAvailable(session_)) return;
   FSIMasterCertificate dialog(this);
   dialog.exec();
 }
 
 void NorvMain::MembershipCheck() {
-  if (!FsiMembershipCheckAvailable()) return;
+  if (!FsiMembershipCheckAvailable(session_)) return;
   FSICardCheck dialog(this);
   dialog.exec();
 }
@@ -745,7 +745,7 @@ void NorvMain::ProvincialLists() {
 }
 
 void NorvMain::EcfProcessSection() {
-  if (!EcfReportForm::TournamentIsRunning(theTournament)) return;
+  if (!Show(EcfReportForm::TournamentIsRunning(theTournament))) return;
   ECFTournamentReport dialog(this);
   dialog.exec();
 }

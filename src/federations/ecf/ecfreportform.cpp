@@ -11,7 +11,6 @@
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/translation.h"
-#include "core/userdialogs.h"
 #include "federations/ecf/ecfdefaultsfile.h"
 #include "federations/ecf/ecfresultsfile.h"
 
@@ -51,9 +50,9 @@ std::string LabelOf(int field) { return EscapeQtf(Tr(EcfReportFieldAt(field).lab
 
 }  // namespace
 
-bool EcfReportForm::TournamentIsRunning(const Tournament& t) {
-  if (t.isClosed && !t.tournamentFolder.empty()) return true;
-  return Refuse("Option available with a running tournament");
+Outcome EcfReportForm::TournamentIsRunning(const Tournament& t) {
+  if (t.isClosed && !t.tournamentFolder.empty()) return Outcome::Done();
+  return Outcome::Refused(Tr("Option available with a running tournament"));
 }
 
 EcfReportValues EcfReportForm::Defaults(const Tournament& t) {
@@ -75,27 +74,23 @@ void EcfReportForm::SetValue(int field, const std::string& text) {
   values_.at(field) = DropControlCharacters(text);
 }
 
-bool EcfReportForm::Refused() const {
-  if (Utf8Length(values_[IndexOf(EcfReportField::EventCode)]) < kShortestEventCode) {
-    Dialogs().Exclamation("The event code should be at least 3 characters long");
-    return true;
-  }
+Outcome EcfReportForm::Refusal() const {
+  if (Utf8Length(values_[IndexOf(EcfReportField::EventCode)]) < kShortestEventCode)
+    return Outcome::Refused("The event code should be at least 3 characters long");
   for (int field = 0; field < kEcfReportFields; ++field) {
     const std::string why = FieldRefusal(values_[field], EcfReportFieldAt(field).isNumber);
-    if (why.empty()) continue;
-    Dialogs().Exclamation(why + "&" + LabelOf(field));
-    return true;
+    if (!why.empty()) return Outcome::Refused(why + "&" + LabelOf(field));
   }
-  return false;
+  return Outcome::Done();
 }
 
-bool EcfReportForm::WriteResults(const Tournament& t, const PlayerTable& players) {
-  if (Refused()) return false;
+Outcome EcfReportForm::WriteResults(const Tournament& t, const PlayerTable& players) {
+  if (Outcome refusal = Refusal(); !refusal.done) return refusal;
   ReportFiles files;
   files.Write(t.tournamentFolder + EcfResultsFile::kFileName,
               EcfResultsFile::Text(values_, t, players), Durability::Data);
   SaveDefaults(t.tournamentFolder, files);
-  return files.Report();
+  return files.Report() ? Outcome::Done() : Outcome::Failed();
 }
 
 void EcfReportForm::SaveDefaults(const std::string& folder, ReportFiles& files) const {

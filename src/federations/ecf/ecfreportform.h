@@ -5,6 +5,7 @@
 // them; the driver uses them alone.
 #include <string>
 
+#include "core/outcome.h"
 #include "core/playertable.h"
 #include "federations/ecf/ecfreportfield.h"
 
@@ -15,9 +16,9 @@ class Tournament;
 
 class EcfReportForm {
  public:
-  // Rating Report > ECF > Process current section: false, after its message,
-  // while the registration is open.
-  static bool TournamentIsRunning(const Tournament& t);
+  // Rating Report > ECF > Process current section: refused while the
+  // registration is open.
+  static Outcome TournamentIsRunning(const Tournament& t);
   // What the fields show without a remembered value.
   static EcfReportValues Defaults(const Tournament& t);
 
@@ -34,12 +35,13 @@ class EcfReportForm {
   void SetValue(int field, const std::string& text);
 
   // "Done": writes "ECFResults.txt" and remembers the fields in "ecfdefault.txt",
-  // both in the tournament folder. False, after its message, when a field is
-  // refused (nothing is written then) or a file could not be written.
-  [[nodiscard]] bool WriteResults(const Tournament& t, const PlayerTable& players);
+  // both in the tournament folder. Refused when a field is (nothing is written
+  // then); failed, after its message, when a file could not be written.
+  Outcome WriteResults(const Tournament& t, const PlayerTable& players);
 
  private:
-  bool Refused() const;
+  // Why the fields cannot be written: the first field refused; done when none is.
+  Outcome Refusal() const;
   void SaveDefaults(const std::string& folder, ReportFiles& files) const;
 
   EcfReportValues values_;

@@ -3,16 +3,16 @@
 #include "core/playertable.h"
 #include "core/reportfiles.h"
 #include "core/tournament.h"
+#include "core/translation.h"
 #include "core/trfrecords.h"
-#include "core/userdialogs.h"
 #include "federations/fide/fidereportfields.h"
 #include "results/tournamentresults.h"
 
 namespace norv {
 
-bool FideReportFile::CanReport(const Tournament& t) {
-  if (t.isClosed) return true;
-  return Refuse("Option available after the closure&of the registration");
+Outcome FideReportFile::CanReport(const Tournament& t) {
+  if (t.isClosed) return Outcome::Done();
+  return Outcome::Refused(Tr("Option available after the closure&of the registration"));
 }
 
 int FideReportFile::ReportedRounds(const Tournament& t) { return AppliedRounds(t); }

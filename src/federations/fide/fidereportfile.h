@@ -3,6 +3,7 @@
 // opens it, the text of "fideelo.txt" and its write.
 #include <string>
 
+#include "core/outcome.h"
 #include "core/playertable.h"
 
 namespace norv {
@@ -14,8 +15,8 @@ class FideReportFile {
  public:
   static constexpr const char* kFileName = "fideelo.txt";
 
-  // The FIDE commands need a closed registration; otherwise the message and false.
-  static bool CanReport(const Tournament& t);
+  // The FIDE commands need a closed registration; refused before it.
+  static Outcome CanReport(const Tournament& t);
   // The rounds the report covers: those whose results are applied. A round that
   // waits for results would otherwise read as lost games on both sides.
   static int ReportedRounds(const Tournament& t);

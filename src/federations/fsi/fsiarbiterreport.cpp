@@ -7,7 +7,6 @@
 #include "core/playerrecord.h"
 #include "core/reportfiles.h"
 #include "core/tournament.h"
-#include "core/userdialogs.h"
 #include "federations/fsi/fsilistedplayers.h"
 
 namespace norv {
@@ -129,16 +128,17 @@ std::string FsiArbiterReport::NewMembersText(const Tournament& t, const PlayerTa
   return text;
 }
 
-bool FsiArbiterReport::WriteReport(const Tournament& t, const PlayerTable& players) {
+Outcome FsiArbiterReport::WriteReport(const Tournament& t, const PlayerTable& players) {
   ReportFiles files;
   files.Write(ReportPath(t), ReportText(t, players), Durability::Data);
-  if (!files.Report()) return false;
-  Dialogs().Information("Fatto!");
-  return true;
+  if (!files.Report()) return Outcome::Failed();
+  return Outcome::Notice("Fatto!");
 }
 
+Outcome FsiArbiterReport::CheckNewMembers(const Tournament& t) { return FsiHasPlayersToList(t); }
+
 std::string FsiArbiterReport::WriteNewMembers(const Tournament& t, const PlayerTable& players) {
-  if (!FsiHasPlayersToList(t)) return "";
+  if (!CheckNewMembers(t).done) return "";
   const std::string path = t.tournamentFolder + kNewMembersFileName;
   ReportFiles files;
   files.Write(path, NewMembersText(t, players), Durability::Data);

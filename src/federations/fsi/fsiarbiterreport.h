@@ -4,6 +4,7 @@
 // of the players who joined the federation at the tournament, "NuoviIscritti.txt".
 #include <string>
 
+#include "core/outcome.h"
 #include "core/playertable.h"
 
 namespace norv {
@@ -20,11 +21,13 @@ class FsiArbiterReport {
   static std::string ReportPath(const Tournament& t);
   static std::string NewMembersText(const Tournament& t, const PlayerTable& players);
 
-  // "Verbale FSI": writes the report, even without players, then "Fatto!".
-  // False, after one message, when it could not be written.
-  [[nodiscard]] static bool WriteReport(const Tournament& t, const PlayerTable& players);
-  // "Elenco nuovi iscritti": refuses a tournament without players, after its
-  // message. The path written; "" when refused or not written.
+  // "Verbale FSI": writes the report, even without players; done with the
+  // notice "Fatto!". Failed, after one message, when it could not be written.
+  static Outcome WriteReport(const Tournament& t, const PlayerTable& players);
+  // "Elenco nuovi iscritti", asked first: refused for a tournament without players.
+  static Outcome CheckNewMembers(const Tournament& t);
+  // Then writes the list. The path written; "" when CheckNewMembers refused or
+  // after a message when it could not be written.
   [[nodiscard]] static std::string WriteNewMembers(const Tournament& t, const PlayerTable& players);
 };
 

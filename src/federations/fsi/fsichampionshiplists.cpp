@@ -9,7 +9,6 @@
 #include "core/standingsorder.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
-#include "core/userdialogs.h"
 #include "federations/fsi/fsilistedplayers.h"
 #include "federations/fsi/fsiregions.h"
 
@@ -69,10 +68,11 @@ std::string NumberedRegionalLines(const PlayerTable& players, const std::vector<
   return text;
 }
 
-bool AtLastRound(const Tournament& t) {
-  if (t.currentRound >= t.rounds) return true;
-  Dialogs().Exclamation("Opzione disponibile solo all'ultimo turno");
-  return false;
+// Without players nothing is listed; a qualified list waits for the last round.
+Outcome CheckLists(const Tournament& t, bool qualified) {
+  if (Outcome players = FsiHasPlayersToList(t); !players.done) return players;
+  if (!qualified || t.currentRound >= t.rounds) return Outcome::Done();
+  return Outcome::Refused("Opzione disponibile solo all'ultimo turno");
 }
 
 // Letters and digits only: a code, and a safe part of a file name.
@@ -114,12 +114,22 @@ std::optional<std::vector<std::string>> FsiChampionshipLists::Provinces(const st
   // A second province only for an interprovincial championship; the same one
   // twice is one list.
   if (!other.empty() && other != codes.front()) codes.push_back(other);
-  for (const std::string& code : codes) {
-    if (IsPlainCode(code) && PlainFileNamePart(code)) continue;
-    Dialogs().Exclamation("Sigla di provincia non valida");
-    return std::nullopt;
-  }
+  for (const std::string& code : codes)
+    if (!IsPlainCode(code) || !PlainFileNamePart(code)) return std::nullopt;
   return codes;
+}
+
+Outcome FsiChampionshipLists::CheckRegional(const Tournament& t, const std::string& region,
+                                            bool qualified) {
+  if (!FsiRegions::IsRegion(region)) return Outcome::Failed();
+  return CheckLists(t, qualified);
+}
+
+Outcome FsiChampionshipLists::CheckProvincial(const Tournament& t, const std::string& first,
+                                              const std::string& second, bool qualified) {
+  if (Outcome lists = CheckLists(t, qualified); !lists.done) return lists;
+  if (Provinces(first, second)) return Outcome::Done();
+  return Outcome::Refused("Sigla di provincia non valida");
 }
 
 std::string FsiChampionshipLists::RegionalCandidates(const Tournament& t,
@@ -207,7 +217,7 @@ std::string FsiChampionshipLists::ProvincialQualified(const Tournament& t,
 
 FsiChampionshipLists::Paths FsiChampionshipLists::WriteRegionalCandidates(
     const Tournament& t, const PlayerTable& players, const std::string& region) {
-  if (!FsiRegions::IsRegion(region) || !FsiHasPlayersToList(t)) return {};
+  if (!CheckRegional(t, region, false).done) return {};
   return WriteLists(
       {{t.tournamentFolder + "reg-" + region + ".txt", RegionalCandidates(t, players, region)}});
 }
@@ -216,7 +226,7 @@ FsiChampionshipLists::Paths FsiChampionshipLists::WriteRegionalQualified(const T
                                                                          const PlayerTable& players,
                                                                          const std::string& region,
                                                                          int percentage) {
-  if (!FsiRegions::IsRegion(region) || !FsiHasPlayersToList(t) || !AtLastRound(t)) return {};
+  if (!CheckRegional(t, region, true).done) return {};
   return WriteLists({{t.tournamentFolder + "regQual-" + region + ".txt",
                       RegionalQualified(t, players, region, percentage)}});
 }
@@ -224,27 +234,27 @@ FsiChampionshipLists::Paths FsiChampionshipLists::WriteRegionalQualified(const T
 FsiChampionshipLists::Paths FsiChampionshipLists::WriteProvincialCandidates(
     const Tournament& t, const PlayerTable& players, const std::string& first,
     const std::string& second) {
-  if (!FsiHasPlayersToList(t)) return {};
-  const auto provinces = Provinces(first, second);
-  if (!provinces) return {};
+  if (!CheckProvincial(t, first, second, false).done) return {};
+  const std::vector<std::string> provinces =
+      Provinces(first, second).value_or(std::vector<std::string>{});
   std::vector<ListFile> lists;
-  for (size_t i = 0; i < provinces->size(); ++i)
-    lists.push_back({t.tournamentFolder + "prov-" + (*provinces)[i] + ".txt",
-                     ProvincialCandidates(t, players, (*provinces)[i], DateOfList(t, i))});
+  for (size_t i = 0; i < provinces.size(); ++i)
+    lists.push_back({t.tournamentFolder + "prov-" + provinces[i] + ".txt",
+                     ProvincialCandidates(t, players, provinces[i], DateOfList(t, i))});
   return WriteLists(lists);
 }
 
 FsiChampionshipLists::Paths FsiChampionshipLists::WriteProvincialQualified(
     const Tournament& t, const PlayerTable& players, const std::string& first,
     const std::string& second, int percentage) {
-  if (!FsiHasPlayersToList(t) || !AtLastRound(t)) return {};
-  const auto provinces = Provinces(first, second);
-  if (!provinces) return {};
+  if (!CheckProvincial(t, first, second, true).done) return {};
+  const std::vector<std::string> provinces =
+      Provinces(first, second).value_or(std::vector<std::string>{});
   std::vector<ListFile> lists;
-  for (size_t i = 0; i < provinces->size(); ++i)
+  for (size_t i = 0; i < provinces.size(); ++i)
     lists.push_back(
-        {t.tournamentFolder + "provQual-" + (*provinces)[i] + ".txt",
-         ProvincialQualified(t, players, (*provinces)[i], DateOfList(t, i), percentage, i == 1)});
+        {t.tournamentFolder + "provQual-" + provinces[i] + ".txt",
+         ProvincialQualified(t, players, provinces[i], DateOfList(t, i), percentage, i == 1)});
   return WriteLists(lists);
 }
 

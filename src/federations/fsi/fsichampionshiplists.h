@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
 #include "core/playertable.h"
 
 namespace norv {
@@ -23,8 +24,7 @@ class FsiChampionshipLists {
   static int Quota(int count, int percentage);
   // The provinces typed into the provincial dialog as the lists take them:
   // upper-cased, the second left out when empty or the same as the first.
-  // Nothing, after its message, when one is not a plain code of letters and
-  // digits (it names a file).
+  // Nothing when one is not a plain code of letters and digits (it names a file).
   static std::optional<std::vector<std::string>> Provinces(const std::string& first,
                                                            const std::string& second);
 
@@ -41,9 +41,17 @@ class FsiChampionshipLists {
                                          const std::string& province, const std::string& date,
                                          int percentage, bool numbered);
 
-  // The dialogs' buttons: each refuses, after its message, a tournament without
-  // players and, for the qualified lists, one before its last round; then writes
-  // its file(s). The paths written; none after a refusal or a failed write.
+  // Asked before the dialogs' buttons write: each refuses a tournament without
+  // players and, for the qualified lists, one before its last round. A region
+  // not of the list fails untold; provinces that are not plain codes are
+  // refused with "Sigla di provincia non valida".
+  static Outcome CheckRegional(const Tournament& t, const std::string& region, bool qualified);
+  // The provinces as typed (see Provinces).
+  static Outcome CheckProvincial(const Tournament& t, const std::string& first,
+                                 const std::string& second, bool qualified);
+
+  // The dialogs' buttons, once checked: each writes its file(s). The paths
+  // written; none when the check did not pass, or after a failed write's message.
   using Paths = std::vector<std::string>;
   static Paths WriteRegionalCandidates(const Tournament& t, const PlayerTable& players,
                                        const std::string& region);

@@ -9,7 +9,6 @@
 #include "core/standingsorder.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
-#include "core/userdialogs.h"
 #include "federations/fsi/fsimasternorm.h"
 #include "results/roundaccess.h"
 #include "results/tournamentresults.h"
@@ -142,21 +141,20 @@ std::string FsiEloFile::NormMessage(const PlayerTable& players,
   return message;
 }
 
-bool FsiEloFile::Write(const Tournament& t, PlayerTable& players) {
+Outcome FsiEloFile::Write(const Tournament& t, PlayerTable& players) {
   const int count = LayoutPlayers(t);
-  if (count < 1) return true;  // nothing to report
+  if (count < 1) return Outcome::Done();  // nothing to report
   const std::vector<int> order = SortByStandings(t, players, count);
   KeepLeadersRating(players, order);
   std::vector<int> normPlayers;
   ReportFiles files;
   files.Write(Path(t), Text(t, players, order, normPlayers), Durability::Data);
-  if (!files.Report()) return false;
+  if (!files.Report()) return Outcome::Failed();
   const std::string message = NormMessage(players, normPlayers);
-  if (!message.empty()) Dialogs().Exclamation(message);
-  return true;
+  return message.empty() ? Outcome::Done() : Outcome::Warning(message);
 }
 
-bool WriteEloFile(const Tournament& t, PlayerTable& players) {
+Outcome WriteEloFile(const Tournament& t, PlayerTable& players) {
   return FsiEloFile::Write(t, players);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
 #include "core/playertable.h"
 
 namespace norv {
@@ -28,9 +29,10 @@ class FsiEloFile {
   static std::string Path(const Tournament& t);
   // The message naming the players of the norm; "" when there is none.
   static std::string NormMessage(const PlayerTable& players, const std::vector<int>& normPlayers);
-  // Keeps the leaders' rating, replaces the file and names the norms. Nothing
-  // without players. False, after one message, when it could not be written.
-  [[nodiscard]] static bool Write(const Tournament& t, PlayerTable& players);
+  // Keeps the leaders' rating, replaces the file and names the norms in a
+  // warning. Nothing without players. Failed, after one message, when it could
+  // not be written.
+  static Outcome Write(const Tournament& t, PlayerTable& players);
 };
 
 // One round of a player in the FSI national rating file: 1 when a game was
@@ -42,8 +44,8 @@ struct FsiResultPair {
 // The pair of a PlayerResult; no opponent means no game played.
 FsiResultPair FsiResultCode(int result, int opponent);
 // "<file name>.elo" in the tournament folder over the rounds whose results are
-// applied, then the message naming the national master norms; the leaders keep
-// their rating in `players`. False, after one message, when it could not be written.
-[[nodiscard]] bool WriteEloFile(const Tournament& t, PlayerTable& players);
+// applied, done with a warning naming the national master norms; the leaders keep
+// their rating in `players`. Failed, after one message, when it could not be written.
+Outcome WriteEloFile(const Tournament& t, PlayerTable& players);
 
 }  // namespace norv

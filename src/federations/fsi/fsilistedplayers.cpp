@@ -4,16 +4,14 @@
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "core/userdialogs.h"
 
 namespace norv {
 
 int FsiListedPlayers(const Tournament& t) { return std::clamp(t.numplayers, 0, kMaxPlayerId); }
 
-bool FsiHasPlayersToList(const Tournament& t) {
-  if (FsiListedPlayers(t) > 0) return true;
-  Dialogs().Exclamation("Non ci sono giocatori da stampare");
-  return false;
+Outcome FsiHasPlayersToList(const Tournament& t) {
+  if (FsiListedPlayers(t) > 0) return Outcome::Done();
+  return Outcome::Refused("Non ci sono giocatori da stampare");
 }
 
 }  // namespace norv

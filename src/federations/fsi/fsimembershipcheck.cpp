@@ -8,7 +8,6 @@
 #include "core/reportfiles.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
-#include "core/userdialogs.h"
 #include "federations/fsi/fsilistedplayers.h"
 
 namespace norv {
@@ -64,26 +63,21 @@ std::string FsiMembershipCheck::FailureText(const FsiMemberReply& reply) {
   }
 }
 
-bool FsiMembershipCheck::Apply(const Tournament& t, const PlayerTable& players,
-                               FsiMemberReply reply) {
+Outcome FsiMembershipCheck::Apply(const Tournament& t, const PlayerTable& players,
+                                  FsiMemberReply reply) {
   if (reply.cancelled) {
     marks_.clear();
     log_.clear();
     logWritten_ = false;
-    Dialogs().Information("Controllo annullato: nessun giocatore è stato controllato");
-    return false;
+    return {false, OutcomeBox::Information,
+            "Controllo annullato: nessun giocatore è stato controllato"};
   }
-  if (!reply.ok) {
-    Dialogs().Exclamation(FailureText(reply));
-    return false;
-  }
-  if (!FsiMemberList::Fits(reply.body)) {
-    Dialogs().Exclamation(StrFormat(
+  if (!reply.ok) return Outcome::Refused(FailureText(reply));
+  if (!FsiMemberList::Fits(reply.body))
+    return Outcome::Refused(StrFormat(
         "La risposta del sito FSI ha più di %zu voci, o una voce di più di %zu byte: non è un "
         "elenco dei tesserati.&Il controllo non è stato fatto",
         FsiMemberList::kMaxEntries, FsiMemberList::kMaxEntryBytes));
-    return false;
-  }
   // What the server sends reaches the log and the dialog without its control bytes.
   log_ = StrFormat("\n[error] OK (no error)\n[status %ld] %s\n\n", reply.status,
                    DropControlCharacters(reply.statusLine).c_str());
@@ -99,7 +93,7 @@ bool FsiMembershipCheck::Apply(const Tournament& t, const PlayerTable& players,
   files.Write(t.tournamentFolder + kLogFileName, log_, Durability::Output);
   // A failed write is told there; the check itself stands.
   logWritten_ = files.Report();
-  return true;
+  return Outcome::Done();
 }
 
 std::string FsiMembershipCheck::PlayerLog(int id, const std::string& name,

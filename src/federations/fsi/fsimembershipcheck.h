@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
 #include "core/playertable.h"
 #include "federations/fsi/fsimemberdownload.h"
 #include "federations/fsi/fsimemberlist.h"
@@ -27,13 +28,14 @@ class FsiMembershipCheck {
   static const char* MarkText(FsiCardMark mark);
 
   // A reply that did not come whole with a success status is a failed
-  // connection: the message of its failure, false, and nothing changes. A
-  // cancelled one is told too, and the marks and log of the check before are
-  // dropped, so that none of them passes for an answer of this one. Otherwise
-  // every player 1..N of `players` is looked up in the new list, and the log is
-  // made and written into the tournament folder (a failed write is told). The
-  // list keeps the reply's body: a reply handed over is not copied.
-  [[nodiscard]] bool Apply(const Tournament& t, const PlayerTable& players, FsiMemberReply reply);
+  // connection: refused with the message of its failure, and nothing changes. A
+  // cancelled one is not done either, with a notice, and the marks and log of
+  // the check before are dropped, so that none of them passes for an answer of
+  // this one. Otherwise every player 1..N of `players` is looked up in the new
+  // list, and the log is made and written into the tournament folder (a failed
+  // write is told there). The list keeps the reply's body: a reply handed over
+  // is not copied.
+  Outcome Apply(const Tournament& t, const PlayerTable& players, FsiMemberReply reply);
   // The message of a failed download: that the site could not be reached, then
   // on a line of its own what happened, in the dialog's Italian.
   static std::string FailureText(const FsiMemberReply& reply);

@@ -8,7 +8,6 @@
 #include "core/reportfiles.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
-#include "core/userdialogs.h"
 #include "federations/fsi/fsimasternorm.h"
 #include "results/normcertificate.h"
 #include "results/ratingtables.h"
@@ -124,14 +123,19 @@ std::string FsiNormCertificate::Qtf(const Tournament& t, const PlayerTable& play
          GamesTable(t, players, request.player, f) + NormPart(f);
 }
 
-std::string FsiNormCertificate::Write(const Tournament& t, const PlayerTable& players,
-                                      const FsiCertificateRequest& request) {
-  if (!Show(CheckCertificatePlayer(t, request.player))) return "";
+Outcome FsiNormCertificate::Check(const Tournament& t, const PlayerTable& players,
+                                  const FsiCertificateRequest& request) {
+  if (Outcome known = CheckCertificatePlayer(t, request.player); !known.done) return known;
   const FsiCertificateFigures f = Figures(t, players, request.player);
   const PlayerRecord& p = players[request.player];
-  if (!FsiMasterNorm::Made(p, f.rounds, f.games))
-    Dialogs().Exclamation(StrFormat("Il giocatore selezionato: ID=%d, ", request.player) +
+  if (FsiMasterNorm::Made(p, f.rounds, f.games)) return Outcome::Done();
+  return Outcome::Warning(StrFormat("Il giocatore selezionato: ID=%d, ", request.player) +
                           EscapeQtf(p.name) + " &non sembra aver ottenuto la norma di Maestro");
+}
+
+std::string FsiNormCertificate::Write(const Tournament& t, const PlayerTable& players,
+                                      const FsiCertificateRequest& request) {
+  if (!Check(t, players, request).done) return "";
   const std::string path = t.tournamentFolder + FileName(request.player);
   ReportFiles files;
   files.Write(path, Qtf(t, players, request), Durability::Data);

@@ -5,6 +5,7 @@
 // that the arbiter completes, prints and signs.
 #include <string>
 
+#include "core/outcome.h"
 #include "core/playertable.h"
 
 namespace norv {
@@ -35,9 +36,13 @@ class FsiNormCertificate {
   static FsiCertificateFigures Figures(const Tournament& t, const PlayerTable& players, int player);
   static std::string Qtf(const Tournament& t, const PlayerTable& players,
                          const FsiCertificateRequest& request);
-  // Checks the player, warns when he seems short of the norm (the certificate
-  // is written all the same) and writes it. Its path, or "" after a message
-  // when the player is refused or the file could not be written.
+  // Asked before the certificate is written: refused for an unknown player;
+  // done with a warning when he seems short of the norm, for the certificate is
+  // written all the same.
+  static Outcome Check(const Tournament& t, const PlayerTable& players,
+                       const FsiCertificateRequest& request);
+  // Writes the certificate that Check let pass. Its path, or "" when Check did
+  // not, or after a message when the file could not be written.
   [[nodiscard]] static std::string Write(const Tournament& t, const PlayerTable& players,
                                          const FsiCertificateRequest& request);
 };

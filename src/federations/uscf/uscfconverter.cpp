@@ -8,7 +8,6 @@
 #include "core/paths.h"
 #include "core/tournament.h"
 #include "core/translation.h"
-#include "core/userdialogs.h"
 #include "pairing/files/childprocess.h"
 
 namespace norv {
@@ -37,30 +36,24 @@ std::string UscfConverter::EndMessage(int status) {
   return TrFormat("The USCF converter ended with the exit status %d", WEXITSTATUS(status));
 }
 
-bool UscfConverter::Run(const Tournament& t, std::chrono::milliseconds limit) {
+Outcome UscfConverter::Run(const Tournament& t, std::chrono::milliseconds limit) {
   const std::string path = Path(t);
-  if (!FileExists(path)) {
-    Dialogs().Exclamation(Tr("The USCF converter was not found:") + "&" + EscapeQtf(path));
-    return false;
-  }
+  if (!FileExists(path))
+    return Outcome::Refused(Tr("The USCF converter was not found:") + "&" + EscapeQtf(path));
   ChildProcess converter;
   std::string error;
-  if (!converter.Start(path, {}, error, ProgramFolder(t))) {
-    Dialogs().Exclamation(Tr("The USCF converter cannot be started:") + "&" + EscapeQtf(path) +
-                          "&" + EscapeQtf(error));
-    return false;
-  }
+  if (!converter.Start(path, {}, error, ProgramFolder(t)))
+    return Outcome::Refused(Tr("The USCF converter cannot be started:") + "&" + EscapeQtf(path) +
+                            "&" + EscapeQtf(error));
   if (!converter.WaitFor(limit)) {
     converter.Kill();
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(limit).count();
-    Dialogs().Exclamation(
+    return Outcome::Refused(
         TrFormat("The USCF converter did not end within %d seconds and was stopped",
                  static_cast<int>(seconds)));
-    return false;
   }
   const std::string message = EndMessage(converter.Status());
-  if (!message.empty()) Dialogs().Exclamation(message);
-  return message.empty();
+  return message.empty() ? Outcome::Done() : Outcome::Refused(message);
 }
 
 }  // namespace norv

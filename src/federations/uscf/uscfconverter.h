@@ -4,6 +4,8 @@
 #include <chrono>
 #include <string>
 
+#include "core/outcome.h"
+
 namespace norv {
 
 class Tournament;
@@ -17,8 +19,8 @@ class UscfConverter {
   static std::string Path(const Tournament& t);
   // Runs it in the program folder with no arguments, never through a shell, and
   // waits at most `limit`. A converter that is missing, cannot start, fails or
-  // overruns (it is then stopped) is told in a message; false then.
-  [[nodiscard]] static bool Run(const Tournament& t, std::chrono::milliseconds limit = kTimeLimit);
+  // overruns (it is then stopped) is refused with the message that tells it.
+  static Outcome Run(const Tournament& t, std::chrono::milliseconds limit = kTimeLimit);
 
  private:
   // The message for a converter that ended with `status` (as waitpid gives it);

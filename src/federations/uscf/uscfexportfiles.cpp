@@ -7,7 +7,6 @@
 #include "core/format.h"
 #include "core/paths.h"
 #include "core/tournament.h"
-#include "core/userdialogs.h"
 #include "federations/uscf/uscfconverter.h"
 #include "federations/uscf/uscfeventfields.h"
 #include "federations/uscf/uscfsectionfields.h"
@@ -106,24 +105,23 @@ std::string UscfExportFiles::Path(const std::string& programFolder, const char* 
   return WithTrailingSeparator(programFolder) + fileName;
 }
 
-bool UscfExportFiles::ReadSections(const UscfSectionList::Event& event, Sections& sections) {
+Outcome UscfExportFiles::ReadSections(const UscfSectionList::Event& event, Sections& sections) {
   for (const std::string& path : event.sectionFiles) {
     std::string damage;
     const auto section = UscfSectionFile::Read(path, &damage);
     if (!section) {
       // A missing file gets the bare message; a damaged one is named with what is wrong.
       const std::string file = damage.empty() || path.empty() ? "" : "&" + EscapeQtf(path);
-      Dialogs().Exclamation("I can't read the uscfsctn.txt file" + file +
-                            UscfSectionList::Damage(sections.size() + 1, damage));
-      return false;
+      return Outcome::Refused("I can't read the uscfsctn.txt file" + file +
+                              UscfSectionList::Damage(sections.size() + 1, damage));
     }
     sections.push_back(*section);
   }
-  return true;
+  return Outcome::Done();
 }
 
-bool UscfExportFiles::WriteFiles(const std::string& folder, const UscfEventFields& fields,
-                                 const Sections& sections, int largestRounds) {
+Outcome UscfExportFiles::WriteFiles(const std::string& folder, const UscfEventFields& fields,
+                                    const Sections& sections, int largestRounds) {
   const std::string id = fields.EventId();
   const struct {
     const char* name;
@@ -135,30 +133,26 @@ bool UscfExportFiles::WriteFiles(const std::string& folder, const UscfEventField
       {kDetailFile, DetailText(id, sections, largestRounds),
        "Cannot save the Tournament Detail File"},
   };
-  for (const auto& file : files) {
-    if (WriteFileAtomic(Path(folder, file.name), file.text, Durability::Data)) continue;
-    Dialogs().Exclamation(file.failure);
-    return false;
-  }
-  return true;
+  for (const auto& file : files)
+    if (!WriteFileAtomic(Path(folder, file.name), file.text, Durability::Data))
+      return Outcome::Refused(file.failure);
+  return Outcome::Done();
 }
 
-bool UscfExportFiles::Export(const Tournament& t, const UscfEventFields& fields,
-                             const UscfSectionList::Event& event) {
+Outcome UscfExportFiles::Export(const Tournament& t, const UscfEventFields& fields,
+                                const UscfSectionList::Event& event) {
   const std::string refusal = fields.Check();
-  if (!refusal.empty()) {
-    Dialogs().Exclamation(refusal);
-    return false;
-  }
+  if (!refusal.empty()) return Outcome::Refused(refusal);
   Sections sections;
-  if (!ReadSections(event, sections)) return false;
+  if (Outcome read = ReadSections(event, sections); !read.done) return read;
   int largestRounds = event.largestRounds;
   for (const UscfSectionFile::Contents& s : sections)
     largestRounds = std::max(largestRounds, s.rounds);
-  if (!WriteFiles(t.programFolder, fields, sections, largestRounds)) return false;
+  if (Outcome written = WriteFiles(t.programFolder, fields, sections, largestRounds); !written.done)
+    return written;
   // The files are in place whatever the converter makes of them.
-  (void)UscfConverter::Run(t);  // told already
-  return true;
+  const Outcome converted = UscfConverter::Run(t);
+  return converted.done ? converted : Outcome::Warning(converted.text);
 }
 
 }  // namespace norv

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
 #include "federations/uscf/uscfsectionfile.h"
 #include "federations/uscf/uscfsectionlist.h"
 
@@ -29,16 +30,17 @@ class UscfExportFiles {
 
   // The event dialog's "Done": checks the fields, reads every section file, and
   // only then writes the three files into the program folder of `t` and runs the
-  // converter. False, after the message, when a field is refused, a section
-  // cannot be read or a file cannot be written; the files stay as they were
-  // unless all sections were read.
-  [[nodiscard]] static bool Export(const Tournament& t, const UscfEventFields& fields,
-                                   const UscfSectionList::Event& event);
+  // converter. Refused when a field is refused, a section cannot be read or a
+  // file cannot be written; the files stay as they were unless all sections were
+  // read. Once they are written it is done, with a warning when the converter
+  // failed.
+  static Outcome Export(const Tournament& t, const UscfEventFields& fields,
+                        const UscfSectionList::Event& event);
 
  private:
-  [[nodiscard]] static bool ReadSections(const UscfSectionList::Event& event, Sections& sections);
-  [[nodiscard]] static bool WriteFiles(const std::string& folder, const UscfEventFields& fields,
-                                       const Sections& sections, int largestRounds);
+  static Outcome ReadSections(const UscfSectionList::Event& event, Sections& sections);
+  static Outcome WriteFiles(const std::string& folder, const UscfEventFields& fields,
+                            const Sections& sections, int largestRounds);
 };
 
 }  // namespace norv

@@ -9,15 +9,15 @@
 #include "core/reportfiles.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
-#include "core/userdialogs.h"
+#include "core/translation.h"
 #include "federations/uscf/uscfsectionfields.h"
 #include "results/tournamentresults.h"
 
 namespace norv {
 
-bool UscfSectionFile::CanReport(const Tournament& t) {
-  if (t.isClosed) return true;
-  return Refuse("Option available with a running tournament");
+Outcome UscfSectionFile::CanReport(const Tournament& t) {
+  if (t.isClosed) return Outcome::Done();
+  return Outcome::Refused(Tr("Option available with a running tournament"));
 }
 
 int UscfSectionFile::ReportedRounds(const Tournament& t) { return AppliedRounds(t); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
 #include "core/playertable.h"
 
 namespace norv {
@@ -31,8 +32,8 @@ class UscfSectionFile {
     std::vector<std::string> playerLines;  // `players` lines, missing ones empty
   };
 
-  // The section report needs a closed registration; otherwise the message and false.
-  static bool CanReport(const Tournament& t);
+  // The section report needs a closed registration; refused before it.
+  static Outcome CanReport(const Tournament& t);
   // The rounds the file covers: those whose results are applied.
   static int ReportedRounds(const Tournament& t);
   // The whole file: the counts, the section values, a line per registered player.

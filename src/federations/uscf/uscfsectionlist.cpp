@@ -7,7 +7,6 @@
 #include "core/reportfiles.h"
 #include "core/textutil.h"
 #include "core/translation.h"
-#include "core/userdialogs.h"
 #include "federations/uscf/uscfsectionfile.h"
 
 namespace norv {
@@ -16,18 +15,14 @@ std::string UscfSectionList::LastFolder() const {
   return folders_.empty() ? std::string() : folders_.back();
 }
 
-void UscfSectionList::Add(const std::string& folder) {
-  if (folder.empty()) {
-    (void)Refuse("You have not selected a directory");
-    return;
-  }
+Outcome UscfSectionList::Add(const std::string& folder) {
+  if (folder.empty()) return Outcome::Refused(Tr("You have not selected a directory"));
   folders_.push_back(folder);
+  return Outcome::Done();
 }
 
 void UscfSectionList::Remove(int row) {
-  if (row < 0 || row >= Count()) return;
-  if (!Dialogs().YesNo("Do you want to remove the selected section?")) return;
-  folders_.erase(folders_.begin() + row);
+  if (HasRow(row)) folders_.erase(folders_.begin() + row);
 }
 
 std::string UscfSectionList::Path(const std::string& programFolder) {
@@ -40,40 +35,30 @@ std::string UscfSectionList::Text(const std::vector<std::string>& folders) {
   return text;
 }
 
-bool UscfSectionList::Open(const std::string& programFolder) {
+Outcome UscfSectionList::Open(const std::string& programFolder) {
   std::string text;
-  if (!ReadWholeFile(Path(programFolder), text, FileKind::Settings)) {
-    Dialogs().Exclamation("I can't read the file");
-    return false;
-  }
+  if (!ReadWholeFile(Path(programFolder), text, FileKind::Settings))
+    return Outcome::Refused("I can't read the file");
   const std::vector<std::string> lines = SplitLines(text);
   const int count = std::clamp(lines.empty() ? 0 : ParseIntLenient(lines[0]), 0, kMaxSavedRows);
   folders_.clear();
   for (int row = 1; row <= count; ++row)
     folders_.push_back(static_cast<size_t>(row) < lines.size() ? lines[row] : "");
-  return true;
+  return Outcome::Done();
 }
 
-bool UscfSectionList::Save(const std::string& programFolder) const {
-  if (folders_.empty()) {
-    Dialogs().Exclamation("There aren't Sections to save");
-    return false;
-  }
+Outcome UscfSectionList::Save(const std::string& programFolder) const {
+  if (folders_.empty()) return Outcome::Refused("There aren't Sections to save");
   ReportFiles files;
   files.Write(Path(programFolder), Text(folders_), Durability::Data);
-  return files.Report();
+  return files.Report() ? Outcome::Done() : Outcome::Failed();
 }
 
-bool UscfSectionList::Prepare(Event& event) const {
-  if (folders_.empty()) {
-    Dialogs().Exclamation("Please select at least one section!");
-    return false;
-  }
-  if (Count() > kMaxEventSections) {
-    Dialogs().Exclamation(TrFormat("An event takes at most %d sections:&please remove %d of them",
-                                   kMaxEventSections, Count() - kMaxEventSections));
-    return false;
-  }
+Outcome UscfSectionList::Prepare(Event& event) const {
+  if (folders_.empty()) return Outcome::Refused("Please select at least one section!");
+  if (Count() > kMaxEventSections)
+    return Outcome::Refused(TrFormat("An event takes at most %d sections:&please remove %d of them",
+                                     kMaxEventSections, Count() - kMaxEventSections));
   event = Event();
   for (const std::string& folder : folders_) {
     const std::string path = UscfSectionFile::PathIn(folder);
@@ -82,10 +67,11 @@ bool UscfSectionList::Prepare(Event& event) const {
     if (const auto section = UscfSectionFile::Read(path, &damage))
       event.largestRounds = std::max(event.largestRounds, section->rounds);
     else
-      Dialogs().Exclamation("I can't read the &" + EscapeQtf(path) + " &Please generate it" +
-                            Damage(event.sectionFiles.size(), damage));
+      event.unreadable.push_back(Outcome::Warning("I can't read the &" + EscapeQtf(path) +
+                                                  " &Please generate it" +
+                                                  Damage(event.sectionFiles.size(), damage)));
   }
-  return true;
+  return Outcome::Done();
 }
 
 std::string UscfSectionList::Damage(size_t section, const std::string& damage) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
+
 namespace norv {
 
 class UscfSectionList {
@@ -15,11 +17,17 @@ class UscfSectionList {
   // A saved list longer than this is a damaged file, not a list kept by hand.
   static constexpr int kMaxSavedRows = 999;
 
+  // Asked before a row is removed.
+  static constexpr const char* kRemoveQuestion = "Do you want to remove the selected section?";
+
   // What the event dialog gets: each section's file, and the most rounds of a
   // section that could be read.
   struct Event {
     std::vector<std::string> sectionFiles;
     int largestRounds = 0;
+    // A warning for each section whose file cannot be read or is damaged, in
+    // the order of the list, for the caller to tell one by one.
+    std::vector<Outcome> unreadable;
   };
 
   const std::vector<std::string>& Folders() const { return folders_; }
@@ -27,20 +35,23 @@ class UscfSectionList {
   // The folder of the last row, where the folder selector starts ("" when none).
   std::string LastFolder() const;
 
-  // Appends the folder chosen; none chosen ("") gives the message instead.
-  void Add(const std::string& folder);
-  // Removes the row after the person agrees; no row, or a row out of range, does nothing.
+  // Appends the folder chosen; none chosen ("") is refused.
+  Outcome Add(const std::string& folder);
+  // Whether `row` is a row of the list: only such a row is asked about and removed.
+  bool HasRow(int row) const { return row >= 0 && row < Count(); }
+  // Removes the row the person agreed to remove (kRemoveQuestion); no row, or a
+  // row out of range, does nothing.
   void Remove(int row);
-  // "Open section list": replaces the list by the saved one; false, after the
-  // message, when there is no saved list to read.
-  [[nodiscard]] bool Open(const std::string& programFolder);
-  // "Save section list": false, after the message, when the list is empty or
-  // could not be written.
-  [[nodiscard]] bool Save(const std::string& programFolder) const;
+  // "Open section list": replaces the list by the saved one; refused when there
+  // is no saved list to read.
+  Outcome Open(const std::string& programFolder);
+  // "Save section list": refused when the list is empty; failed, after its
+  // message, when it could not be written.
+  Outcome Save(const std::string& programFolder) const;
   // "Do USCF Report": refuses an empty list and one longer than an event takes;
-  // names each section whose file cannot be read or is damaged, and why, and
-  // then still gives the event (its export stops at them).
-  [[nodiscard]] bool Prepare(Event& event) const;
+  // otherwise gives the event, with a warning naming each section whose file
+  // cannot be read or is damaged, and why (its export stops at them).
+  Outcome Prepare(Event& event) const;
 
   static std::string Path(const std::string& programFolder);
   // The line that tells what is wrong with a section's file, for its message

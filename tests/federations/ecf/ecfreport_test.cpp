@@ -83,7 +83,7 @@ TEST_F(EcfReportTest, EveryGameOnceFromItsLowerIdWithTheEventAndThePlayers) {
   Type(form, EcfReportField::GraderAddress, "jane@example.org");
   Type(form, EcfReportField::RateOfPlay, "90 min");
   Type(form, EcfReportField::GrandPrix, "Y");
-  ASSERT_TRUE(form.WriteResults(theTournament, thePlayers));
+  ASSERT_TRUE(form.WriteResults(theTournament, thePlayers).done);
   EXPECT_TRUE(dialogs.Messages().empty());
   EXPECT_EQ(ReadFileText(TempFolder() + "ECFResults.txt"),
             ReadFileText(FixturePath("ecf/ECFResults-lakeside.txt")));
@@ -122,14 +122,14 @@ TEST_F(EcfReportTest, TheEventCodeNeedsThreeCharacters) {
     dialogs.Clear();
     EcfReportForm form(theTournament);
     Type(form, EcfReportField::EventCode, c.code);
-    EXPECT_EQ(form.WriteResults(theTournament, thePlayers), c.written) << c.code;
+    const Outcome written = form.WriteResults(theTournament, thePlayers);
+    EXPECT_EQ(written.done, c.written) << c.code;
     EXPECT_EQ(Written("ECFResults.txt"), c.written) << c.code;
     EXPECT_EQ(Written("ecfdefault.txt"), c.written) << c.code;
-    EXPECT_EQ(MessageTexts(),
-              c.written
-                  ? std::vector<std::string>{}
-                  : std::vector<std::string>{"The event code should be at least 3 characters long"})
+    EXPECT_EQ(written.box, c.written ? OutcomeBox::None : OutcomeBox::Exclamation) << c.code;
+    EXPECT_EQ(written.text, c.written ? "" : "The event code should be at least 3 characters long")
         << c.code;
+    EXPECT_TRUE(MessageTexts().empty()) << c.code;
   }
 }
 
@@ -154,15 +154,17 @@ TEST_F(EcfReportTest, AHashOrANumberFieldWithoutANumberIsRefused) {
        "Please type a smaller number in the field&Rate of play (minutes/game)"},
   };
   for (const auto& c : cases) {
-    dialogs.Clear();
     EcfReportForm form(theTournament);
     Type(form, EcfReportField::EventCode, "AB1234");
     Type(form, c.field, c.text);
-    EXPECT_FALSE(form.WriteResults(theTournament, thePlayers)) << c.text;
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
+    const Outcome refused = form.WriteResults(theTournament, thePlayers);
+    EXPECT_FALSE(refused.done) << c.text;
+    EXPECT_EQ(refused.box, OutcomeBox::Exclamation) << c.text;
+    EXPECT_EQ(refused.text, c.message);
   }
   EXPECT_FALSE(Written("ECFResults.txt"));
   EXPECT_FALSE(Written("ecfdefault.txt"));
+  EXPECT_TRUE(MessageTexts().empty());
 }
 
 TEST_F(EcfReportTest, RememberedValuesComeBackAndMissingOnesAreTheDefaults) {
@@ -173,7 +175,7 @@ TEST_F(EcfReportTest, RememberedValuesComeBackAndMissingOnesAreTheDefaults) {
   EcfReportForm form(theTournament);
   Type(form, EcfReportField::EventCode, "XY9999");
   Type(form, EcfReportField::TreasurerName, "");
-  ASSERT_TRUE(form.WriteResults(theTournament, thePlayers));
+  ASSERT_TRUE(form.WriteResults(theTournament, thePlayers).done);
   EXPECT_EQ(EcfReportForm(theTournament).Values(), form.Values());
   // A file cut short keeps what it holds; the fields after it show their defaults.
   std::ofstream(TempFolder() + "ecfdefault.txt") << "XY1##3#cut\r\nsecond#line#";
@@ -194,7 +196,7 @@ TEST_F(EcfReportTest, ControlCharactersOfTheRememberedValuesNeverReachTheResults
   EXPECT_EQ(form.Value(IndexOf(EcfReportField::EventCode)), "AB12");
   EXPECT_EQ(form.Value(IndexOf(EcfReportField::EventName)), "Spring[2J Open");
   Type(form, EcfReportField::GraderName, "Ann\rEVENT CODE=XX");
-  ASSERT_TRUE(form.WriteResults(theTournament, thePlayers));
+  ASSERT_TRUE(form.WriteResults(theTournament, thePlayers).done);
   const std::string results = ReadFileText(TempFolder() + "ECFResults.txt");
   EXPECT_NE(results.find("EVENT CODE=AB12#\nSUBMISSION INDEX=1#\nEVENT NAME=Spring[2J Open#\n"),
             std::string::npos)
@@ -208,7 +210,9 @@ TEST_F(EcfReportTest, AFailedWriteIsReported) {
   std::filesystem::create_directory(TempFolder() + "ECFResults.txt");
   EcfReportForm form(theTournament);
   Type(form, EcfReportField::EventCode, "AB1234");
-  EXPECT_FALSE(form.WriteResults(theTournament, thePlayers));
+  const Outcome failed = form.WriteResults(theTournament, thePlayers);
+  EXPECT_FALSE(failed.done);
+  EXPECT_EQ(failed.box, OutcomeBox::None) << "told by the write";
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_EQ(MessageTexts()[0],
             "Error while writing the file&" + EscapeQtf(TempFolder() + "ECFResults.txt"));
@@ -217,10 +221,12 @@ TEST_F(EcfReportTest, AFailedWriteIsReported) {
 
 TEST_F(EcfReportTest, TheReportWaitsForTheClosedRegistration) {
   theTournament.isClosed = 0;
-  EXPECT_FALSE(EcfReportForm::TournamentIsRunning(theTournament));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Option available with a running tournament"});
+  const Outcome open = EcfReportForm::TournamentIsRunning(theTournament);
+  EXPECT_FALSE(open.done);
+  EXPECT_EQ(open.box, OutcomeBox::Exclamation);
+  EXPECT_EQ(open.text, "Option available with a running tournament");
   theTournament.isClosed = 1;
-  EXPECT_TRUE(EcfReportForm::TournamentIsRunning(theTournament));
+  EXPECT_TRUE(EcfReportForm::TournamentIsRunning(theTournament).done);
 }
 
 }  // namespace

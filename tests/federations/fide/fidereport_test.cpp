@@ -185,12 +185,14 @@ TEST_F(FideReportTest, EmptyFieldsAndZeroCountsAreWrittenAsTyped) {
 
 TEST_F(FideReportTest, RefusedBeforeTheClosureOfTheRegistration) {
   theTournament.isClosed = 0;
-  EXPECT_FALSE(FideReportFile::CanReport(theTournament));
-  EXPECT_EQ(MessageTexts(),
-            std::vector<std::string>{"Option available after the closure&of the registration"});
+  const Outcome open = FideReportFile::CanReport(theTournament);
+  EXPECT_FALSE(open.done);
+  EXPECT_EQ(open.box, OutcomeBox::Exclamation);
+  EXPECT_EQ(open.text, "Option available after the closure&of the registration");
   theTournament.isClosed = 1;
-  EXPECT_TRUE(FideReportFile::CanReport(theTournament));
-  EXPECT_EQ(MessageTexts().size(), 1u);
+  const Outcome closed = FideReportFile::CanReport(theTournament);
+  EXPECT_TRUE(closed.done);
+  EXPECT_EQ(closed.box, OutcomeBox::None);
 }
 
 TEST_F(FideReportTest, AFailedWriteIsToldAndGivesFalse) {

@@ -20,6 +20,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// An outcome refused with `text` in an exclamation box.
+void ExpectRefused(const Outcome& outcome, const std::string& text) {
+  EXPECT_FALSE(outcome.done) << text;
+  EXPECT_EQ(outcome.box, OutcomeBox::Exclamation) << text;
+  EXPECT_EQ(outcome.text, text);
+}
+
 // The Lecco tournament with five players more, from Lombardy: Galli (FIDE 2150,
 // national 2050), Sala (a '*' after his id), Neri (a '*' before it, absent),
 // Conti (national 2150) and Ferri, new to the federation. The standings read
@@ -139,44 +146,58 @@ TEST_F(FsiListsTest, ProvinceCodesNameFilesOnlyWhenPlain) {
   EXPECT_EQ(codes("mi", ""), std::vector<std::string>{"MI"});
   EXPECT_EQ(codes("mi", "MI"), std::vector<std::string>{"MI"}) << "the same province twice";
   EXPECT_EQ(codes("co", "lc"), (std::vector<std::string>{"CO", "LC"}));
-  for (auto [first, second] :
-       {std::pair{"", "MI"}, {"..", ""}, {"MI", "../x"}, {"M/I", ""}, {"MI", "a\nb"}, {"M I", ""}})
+  for (auto [first, second] : {std::pair{"", "MI"},
+                               {"..", ""},
+                               {"MI", "../x"},
+                               {"M/I", ""},
+                               {"MI", "a\nb"},
+                               {"M I", ""}}) {
     EXPECT_EQ(codes(first, second), std::vector<std::string>{"-"}) << first << "|" << second;
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>(6, "Sigla di provincia non valida"));
+    ExpectRefused(FsiChampionshipLists::CheckProvincial(theTournament, first, second, false),
+                  "Sigla di provincia non valida");
+  }
+  EXPECT_TRUE(FsiChampionshipLists::CheckProvincial(theTournament, "co", "lc", false).done);
   theTournament.currentRound = 5;
-  dialogs.Clear();
+  ExpectRefused(FsiChampionshipLists::CheckProvincial(theTournament, "..", "", true),
+                "Sigla di provincia non valida");
   EXPECT_TRUE(
       FsiChampionshipLists::WriteProvincialQualified(theTournament, thePlayers, "..", "", 30)
           .empty());
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Sigla di provincia non valida"});
+  EXPECT_TRUE(MessageTexts().empty());
   EXPECT_EQ(std::distance(fs::directory_iterator(TempFolder()), fs::directory_iterator()), 0);
 }
 
 TEST_F(FsiListsTest, QualifiedListsWaitForTheLastRoundAndListsForPlayers) {
-  EXPECT_TRUE(
-      FsiChampionshipLists::WriteRegionalQualified(theTournament, thePlayers, "LOMBARDIA", 20)
-          .empty());
-  EXPECT_TRUE(
-      FsiChampionshipLists::WriteProvincialQualified(theTournament, thePlayers, "MI", "", 30)
-          .empty());
+  const Tournament& t = theTournament;
+  const char* const lastRound = "Opzione disponibile solo all'ultimo turno";
+  ExpectRefused(FsiChampionshipLists::CheckRegional(t, "LOMBARDIA", true), lastRound);
+  EXPECT_TRUE(FsiChampionshipLists::WriteRegionalQualified(t, thePlayers, "LOMBARDIA", 20).empty());
+  // Before the provinces are looked at.
+  ExpectRefused(FsiChampionshipLists::CheckProvincial(t, "..", "", true), lastRound);
+  EXPECT_TRUE(FsiChampionshipLists::WriteProvincialQualified(t, thePlayers, "MI", "", 30).empty());
+  EXPECT_TRUE(FsiChampionshipLists::CheckRegional(t, "LOMBARDIA", false).done);
+  const Outcome noRegion = FsiChampionshipLists::CheckRegional(t, "LOMBARDY", false);
+  EXPECT_FALSE(noRegion.done);
+  EXPECT_EQ(noRegion.box, OutcomeBox::None);
   theTournament.numplayers = 0;
-  EXPECT_TRUE(FsiChampionshipLists::WriteRegionalCandidates(theTournament, thePlayers, "LOMBARDIA")
-                  .empty());
-  EXPECT_TRUE(
-      FsiChampionshipLists::WriteProvincialCandidates(theTournament, thePlayers, "MI", "").empty());
-  EXPECT_EQ(FsiArbiterReport::WriteNewMembers(theTournament, thePlayers), "");
-  EXPECT_EQ(MessageTexts(),
-            (std::vector<std::string>{
-                "Opzione disponibile solo all'ultimo turno",
-                "Opzione disponibile solo all'ultimo turno", "Non ci sono giocatori da stampare",
-                "Non ci sono giocatori da stampare", "Non ci sono giocatori da stampare"}));
+  const char* const noPlayers = "Non ci sono giocatori da stampare";
+  ExpectRefused(FsiChampionshipLists::CheckRegional(t, "LOMBARDIA", true), noPlayers);
+  EXPECT_TRUE(FsiChampionshipLists::WriteRegionalCandidates(t, thePlayers, "LOMBARDIA").empty());
+  ExpectRefused(FsiChampionshipLists::CheckProvincial(t, "..", "", false), noPlayers);
+  EXPECT_TRUE(FsiChampionshipLists::WriteProvincialCandidates(t, thePlayers, "MI", "").empty());
+  ExpectRefused(FsiArbiterReport::CheckNewMembers(t), noPlayers);
+  EXPECT_EQ(FsiArbiterReport::WriteNewMembers(t, thePlayers), "");
+  EXPECT_TRUE(MessageTexts().empty());
   EXPECT_EQ(std::distance(fs::directory_iterator(TempFolder()), fs::directory_iterator()), 0);
 }
 
 TEST_F(FsiListsTest, ArbiterReportAndNewMembersAsWrittenByHand) {
-  EXPECT_TRUE(FsiArbiterReport::WriteReport(theTournament, thePlayers));
+  const Outcome written = FsiArbiterReport::WriteReport(theTournament, thePlayers);
   ExpectFile("Verbale_lecco.txt");
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Fatto!"});
+  EXPECT_TRUE(written.done);
+  EXPECT_EQ(written.box, OutcomeBox::Information);
+  EXPECT_EQ(written.text, "Fatto!");
+  EXPECT_TRUE(FsiArbiterReport::CheckNewMembers(theTournament).done);
   EXPECT_EQ(FsiArbiterReport::WriteNewMembers(theTournament, thePlayers),
             TempFolder() + "NuoviIscritti.txt");
   ExpectFile("NuoviIscritti.txt");
@@ -198,7 +219,9 @@ TEST_F(FsiListsTest, TheFeeOfTwentyFivePlayersAndTheExternalEngine) {
 TEST_F(FsiListsTest, AnArbiterReportThatCannotBeWrittenIsNotDone) {
   theTournament.numplayers = 0;
   fs::create_directory(TempFolder() + "Verbale_lecco.txt");
-  EXPECT_FALSE(FsiArbiterReport::WriteReport(theTournament, thePlayers));
+  const Outcome failed = FsiArbiterReport::WriteReport(theTournament, thePlayers);
+  EXPECT_FALSE(failed.done);
+  EXPECT_EQ(failed.box, OutcomeBox::None) << "told by the write";
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_EQ(MessageTexts()[0].rfind("Error while writing the file&", 0), 0u);
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "commands/fsireportcommands.h"
+#include "commands/programsession.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "federations/fsi/fsielovariationpage.h"
@@ -93,7 +94,7 @@ TEST(FsiMasterNorm, RoundsGamesFederationTitlePerformanceAndAverage) {
 }
 
 TEST_F(FsiEloFileTest, FileOfTheAppliedRoundsAsWrittenByHand) {
-  GenerateFsiEloFile();
+  GenerateFsiEloFile(ProgramSession());
   EXPECT_EQ(EloFile(), ReadFileText(FixturePath("fsi/lecco.elo")));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"DONE"}) << "no norm in three rounds";
   // The leaders keep their rating until the next standings update.
@@ -125,7 +126,7 @@ TEST(FsiEloFileLeaders, OnlyThePlayersTiedForFirstKeepTheirRating) {
 
 TEST_F(FsiEloFileTest, TheNormMessageNamesTheItaliansWithoutTheTitle) {
   PlayNineRounds();
-  GenerateFsiEloFile();
+  GenerateFsiEloFile(ProgramSession());
   // Verdi is a master already, Müller not Italian.
   EXPECT_EQ(MessageTexts(),
             (std::vector<std::string>{"Norma Maestro FSI: &   1 Rossi Mario & ", "DONE"}));
@@ -138,22 +139,22 @@ TEST_F(FsiEloFileTest, TheNormMessageNamesTheItaliansWithoutTheTitle) {
 
 TEST_F(FsiEloFileTest, NoPlayersNoFileAndTheRegistrationOpenNothing) {
   theTournament.numplayers = 0;
-  GenerateFsiEloFile();
+  GenerateFsiEloFile(ProgramSession());
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"DONE"});
   EXPECT_FALSE(fs::exists(TempFolder() + "lecco.elo"));
   dialogs.Clear();
   theTournament.numplayers = 5;
   theTournament.isClosed = 0;
-  GenerateFsiEloFile();
+  GenerateFsiEloFile(ProgramSession());
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>{"Option available after the closure&of the registration"});
   EXPECT_FALSE(fs::exists(TempFolder() + "lecco.elo"));
-  EXPECT_EQ(FsiEloForecastFile(), "");
+  EXPECT_EQ(FsiEloForecastFile(ProgramSession()), "");
 }
 
 TEST_F(FsiEloFileTest, AFileThatCannotBeWrittenIsNotDone) {
   fs::create_directory(TempFolder() + "lecco.elo");
-  GenerateFsiEloFile();
+  GenerateFsiEloFile(ProgramSession());
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_EQ(MessageTexts()[0].rfind("Error while writing the file&", 0), 0u) << MessageTexts()[0];
 }
@@ -186,6 +187,6 @@ TEST_F(FsiEloFileTest, ThePageListsThePlayersWithAK) {
 }
 
 TEST_F(FsiEloFileTest, TheForecastIsTheRatingPreviewOfTheTournamentFolder) {
-  EXPECT_EQ(FsiEloForecastFile(), TempFolder() + "eloprev.txt");
+  EXPECT_EQ(FsiEloForecastFile(ProgramSession()), TempFolder() + "eloprev.txt");
   EXPECT_TRUE(MessageTexts().empty());
 }

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "commands/fsireportcommands.h"
+#include "commands/programsession.h"
 #include "core/escape.h"
 #include "core/playerrecord.h"
 #include "core/textutil.h"
@@ -28,6 +29,13 @@ using namespace norv;
 namespace fs = std::filesystem;
 
 namespace {
+
+// An outcome refused with `text` in an exclamation box.
+void ExpectRefused(const Outcome& outcome, const std::string& text) {
+  EXPECT_FALSE(outcome.done) << text;
+  EXPECT_EQ(outcome.box, OutcomeBox::Exclamation) << text;
+  EXPECT_EQ(outcome.text, text);
+}
 
 // Every failed download begins so; what happened follows on a line of its own.
 const char* const kCannotConnect =
@@ -123,7 +131,7 @@ TEST_F(FsiMembershipTest, TheCheckMarksEveryPlayerAndKeepsItsLog) {
   ASSERT_TRUE(reply.ok) << reply.error;
   EXPECT_EQ(reply.statusLine, "HTTP/1.0 200 OK");
   FsiMembershipCheck check;
-  ASSERT_TRUE(check.Apply(theTournament, thePlayers, reply));
+  ASSERT_TRUE(check.Apply(theTournament, thePlayers, reply).done);
   ExpectTheFixturesCheck(check);
   EXPECT_TRUE(MessageTexts().empty());
 }
@@ -145,7 +153,7 @@ TEST_F(FsiMembershipTest, TheServersControlBytesReachNeitherTheLogNorTheDialog) 
   reply.statusLine = "HTTP/1.0 200 \x1bOK\x07";
   reply.body = body;
   FsiMembershipCheck check;
-  ASSERT_TRUE(check.Apply(theTournament, thePlayers, reply));
+  ASSERT_TRUE(check.Apply(theTournament, thePlayers, reply).done);
   ExpectTheFixturesCheck(check);
   EXPECT_TRUE(check.LogWritten());
   // An error status shows its line without them too.
@@ -189,15 +197,15 @@ TEST_F(FsiMembershipTest, EachFailedDownloadSaysWhatHappenedAndChangesNothing) {
   FsiMembershipCheck check;
   FsiMemberDownload download;
   download.stallSeconds = 1;  // the silent server keeps the connection without a byte
-  ASSERT_TRUE(check.Apply(theTournament, thePlayers, download.Get(Loopback())));
+  ASSERT_TRUE(check.Apply(theTournament, thePlayers, download.Get(Loopback())).done);
   const std::string log = check.Log();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     const FsiMemberReply reply = download.Get(c.server);
     EXPECT_EQ(reply.failure, c.failure) << reply.error;
-    EXPECT_FALSE(check.Apply(theTournament, thePlayers, reply));
     // The check's own message, then what happened on a line of its own.
-    EXPECT_EQ(MessageTexts().back(), std::string(kCannotConnect) + c.message);
+    ExpectRefused(check.Apply(theTournament, thePlayers, reply),
+                  std::string(kCannotConnect) + c.message);
     EXPECT_EQ(check.Mark(2), FsiCardMark::Found);
     EXPECT_EQ(check.Log(), log);
   }
@@ -216,11 +224,10 @@ TEST_F(FsiMembershipTest, AListLargerThanTheCapIsRefusedWhole) {
   EXPECT_EQ(reply.body, "");
   EXPECT_EQ(reply.error, "the member list is larger than " + std::to_string(size - 1) + " bytes");
   FsiMembershipCheck check;
-  EXPECT_FALSE(check.Apply(theTournament, thePlayers, reply));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{
-                                "La risposta del sito FSI supera i " + std::to_string(size - 1) +
-                                " byte: non \u00e8 un elenco dei tesserati.&Il controllo non "
-                                "\u00e8 stato fatto"});
+  ExpectRefused(check.Apply(theTournament, thePlayers, reply),
+                "La risposta del sito FSI supera i " + std::to_string(size - 1) +
+                    " byte: non \u00e8 un elenco dei tesserati.&Il controllo non \u00e8 stato "
+                    "fatto");
   EXPECT_EQ(check.Mark(1), FsiCardMark::Unchecked);
   EXPECT_FALSE(fs::exists(TempFolder() + "tessereonline.txt"));
 }
@@ -242,13 +249,10 @@ TEST_F(FsiMembershipTest, AListOfTooManyOrTooLongEntriesIsRefusedUnsearched) {
     reply.ok = true;
     reply.body = body;
     FsiMembershipCheck check;
-    dialogs.Clear();
-    EXPECT_FALSE(check.Apply(theTournament, thePlayers, reply));
-    EXPECT_EQ(MessageTexts(),
-              std::vector<std::string>{
-                  "La risposta del sito FSI ha pi\u00f9 di 100000 voci, o una voce di pi\u00f9 di "
-                  "1024 byte: non \u00e8 un elenco dei tesserati.&Il controllo non \u00e8 stato "
-                  "fatto"});
+    ExpectRefused(
+        check.Apply(theTournament, thePlayers, reply),
+        "La risposta del sito FSI ha pi\u00f9 di 100000 voci, o una voce di pi\u00f9 di 1024 "
+        "byte: non \u00e8 un elenco dei tesserati.&Il controllo non \u00e8 stato fatto");
     EXPECT_EQ(check.Mark(1), FsiCardMark::Unchecked);
     EXPECT_FALSE(fs::exists(TempFolder() + "tessereonline.txt"));
   }
@@ -270,7 +274,7 @@ TEST_F(FsiMembershipTest, AListNamingEveryPlayerInEachEntryKeepsTheLogSmall) {
   reply.body.reserve(entries * (entry.size() + 1));
   for (size_t i = 0; i < entries; ++i) reply.body += "<" + entry;
   FsiMembershipCheck check;
-  ASSERT_TRUE(check.Apply(theTournament, thePlayers, reply));
+  ASSERT_TRUE(check.Apply(theTournament, thePlayers, reply).done);
   const size_t kept = FsiMembershipCheck::kLoggedMatches;
   std::string expected = "\n[error] OK (no error)\n[status 0] \n\n";
   for (int id = 1; id <= theTournament.numplayers; ++id) {
@@ -300,16 +304,17 @@ TEST_F(FsiMembershipTest, AnAnswerWithoutEndStopsAtSixtyFourMegabytes) {
 TEST_F(FsiMembershipTest, ACancelledCheckSaysSoAndDropsTheMarksBefore) {
   if (!Serve(FixturePath("fsi/members"))) return;
   FsiMembershipCheck check;
-  ASSERT_TRUE(check.Apply(theTournament, thePlayers, FsiMemberDownload().Get(Loopback())));
+  ASSERT_TRUE(check.Apply(theTournament, thePlayers, FsiMemberDownload().Get(Loopback())).done);
   const std::string written = ReadFileText(TempFolder() + "tessereonline.txt");
   FsiMemberDownload download;
   download.Cancel();
   const FsiMemberReply reply = download.Get(Loopback());
   EXPECT_TRUE(reply.cancelled);
   EXPECT_FALSE(reply.ok);
-  EXPECT_FALSE(check.Apply(theTournament, thePlayers, reply));
-  EXPECT_EQ(MessageTexts(),
-            std::vector<std::string>{"Controllo annullato: nessun giocatore è stato controllato"});
+  const Outcome cancelled = check.Apply(theTournament, thePlayers, reply);
+  EXPECT_FALSE(cancelled.done);
+  EXPECT_EQ(cancelled.box, OutcomeBox::Information);
+  EXPECT_EQ(cancelled.text, "Controllo annullato: nessun giocatore è stato controllato");
   for (int id = 1; id <= theTournament.numplayers; ++id)
     EXPECT_EQ(check.Mark(id), FsiCardMark::Unchecked) << id;
   EXPECT_TRUE(check.Log().empty());
@@ -332,9 +337,9 @@ TEST_F(FsiMembershipTest, AServerThatNeverAnswersTimesOut) {
 }
 
 TEST_F(FsiMembershipTest, TheCheckNeedsARegisteredPlayer) {
-  EXPECT_TRUE(FsiMembershipCheckAvailable());
+  EXPECT_TRUE(FsiMembershipCheckAvailable(ProgramSession()));
   theTournament.numplayers = 0;
-  EXPECT_FALSE(FsiMembershipCheckAvailable());
+  EXPECT_FALSE(FsiMembershipCheckAvailable(ProgramSession()));
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>{"Al momento non ci sono giocatori registrati"});
 }

@@ -35,13 +35,17 @@ bool Has(const std::string& text, const std::string& part) {
 
 TEST_F(FsiCertificateTest, ByeForfeitAndGameAsWrittenByHand) {
   const FsiCertificateRequest request{5, "Torino", "90' + 30\"", "Circolo Scacchistico Lecco  "};
+  // Three rounds are too few for a norm: the warning, and the certificate all the same.
+  const Outcome checked = FsiNormCertificate::Check(theTournament, thePlayers, request);
+  EXPECT_TRUE(checked.done);
+  EXPECT_EQ(checked.box, OutcomeBox::Exclamation);
+  EXPECT_EQ(checked.text,
+            "Il giocatore selezionato: ID=5, Verdi Giuseppe &non sembra aver ottenuto la norma di "
+            "Maestro");
   const std::string path = FsiNormCertificate::Write(theTournament, thePlayers, request);
   EXPECT_EQ(path, TempFolder() + "FSINormaMaestroID=5.qtf");
   EXPECT_EQ(ReadFileText(path), ReadFileText(FixturePath("fsi/FSINormaMaestroID=5.qtf")));
-  // Three rounds are too few for a norm: the warning, and the certificate all the same.
-  EXPECT_EQ(MessageTexts(),
-            std::vector<std::string>{"Il giocatore selezionato: ID=5, Verdi Giuseppe &non sembra "
-                                     "aver ottenuto la norma di Maestro"});
+  EXPECT_TRUE(MessageTexts().empty());
 }
 
 TEST_F(FsiCertificateTest, PointsRequiredFromTheOpponentsAverage) {
@@ -61,8 +65,11 @@ TEST_F(FsiCertificateTest, PointsRequiredFromTheOpponentsAverage) {
     EXPECT_EQ(f.required, c.required) << c.opponentsRating;
     EXPECT_EQ(f.points, 8);
   }
+  const Outcome checked = FsiNormCertificate::Check(theTournament, thePlayers, {1, "", "", ""});
+  EXPECT_TRUE(checked.done);
+  EXPECT_EQ(checked.box, OutcomeBox::None) << "Rossi made the norm";
   ASSERT_FALSE(FsiNormCertificate::Write(theTournament, thePlayers, {1, "", "", ""}).empty());
-  EXPECT_TRUE(MessageTexts().empty()) << "Rossi made the norm";
+  EXPECT_TRUE(MessageTexts().empty());
   const std::string qtf = ReadFileText(TempFolder() + "FSINormaMaestroID=1.qtf");
   EXPECT_TRUE(Has(qtf,
                   "[* Media Avversari ]2400[* ,\n     Punti richiesti ]2.5[* ,   Punti "
@@ -98,8 +105,13 @@ TEST_F(FsiCertificateTest, TextsAreEscapedAndABadIdIsRefused) {
   EXPECT_TRUE(Has(qtf, "R2  Bianchi `[Luca`] ]\n")) << qtf;
   EXPECT_TRUE(Has(qtf, "luogo di nascita: \n]Lecco ```*&]\n")) << qtf;
   EXPECT_TRUE(Has(qtf, "[* Organizzatore: ]A `& B&]\n")) << qtf;
-  for (int id : {0, 6, -1})
+  for (int id : {0, 6, -1}) {
+    const Outcome checked = FsiNormCertificate::Check(theTournament, thePlayers, {id, "", "", ""});
+    EXPECT_FALSE(checked.done) << id;
+    EXPECT_EQ(checked.box, OutcomeBox::Exclamation) << id;
+    EXPECT_EQ(checked.text, "Enter a valid ID for the Player") << id;
     EXPECT_EQ(FsiNormCertificate::Write(theTournament, thePlayers, {id, "", "", ""}), "");
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>(3, "Enter a valid ID for the Player"));
+  }
+  EXPECT_TRUE(MessageTexts().empty());
   EXPECT_FALSE(fs::exists(TempFolder() + "FSINormaMaestroID=6.qtf"));
 }

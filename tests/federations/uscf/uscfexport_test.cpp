@@ -28,6 +28,13 @@ namespace {
 
 constexpr const char* kExportFiles[] = {"thexport.txt", "tsexport.txt", "tdexport.txt"};
 
+// An outcome that tells `text` in an exclamation box, done or not.
+void ExpectTold(const Outcome& outcome, bool done, const std::string& text) {
+  EXPECT_EQ(outcome.done, done) << text;
+  EXPECT_EQ(outcome.box, OutcomeBox::Exclamation) << text;
+  EXPECT_EQ(outcome.text, text);
+}
+
 // Two sections: "open" of 12 players over 7 rounds, "u1600" of 8 over 9.
 class UscfExportTest : public NorvTest {
  protected:
@@ -38,8 +45,9 @@ class UscfExportTest : public NorvTest {
     fs::create_directory(t.programFolder);
     t.begin = "12/04/2024";
     t.end = "14/04/2024";
-    for (const char* name : {"open", "u1600"}) sections.Add(MakeSectionFolder(TempFolder(), name));
-    ASSERT_TRUE(sections.Prepare(event));
+    for (const char* name : {"open", "u1600"})
+      ASSERT_TRUE(sections.Add(MakeSectionFolder(TempFolder(), name)).done);
+    ASSERT_TRUE(sections.Prepare(event).done);
     fields = UscfEventFields::FromTournament(sections.Count(), t);
     fields.eventId = "81231";
     fields.name = "Lakeside Spring Open";
@@ -76,12 +84,14 @@ TEST_F(UscfExportTest, TheThreeFilesAsWrittenByHand) {
   EXPECT_EQ(opened.sendCrossTable, "T");
   EXPECT_EQ(opened.scholastic, "N");
 
-  ASSERT_TRUE(UscfExportFiles::Export(theTournament, fields, event));
+  const Outcome exported = UscfExportFiles::Export(theTournament, fields, event);
   for (const char* name : kExportFiles)
     EXPECT_EQ(Exported(name), ReadFileText(FixturePath(std::string("uscfreport/") + name))) << name;
   // Without a converter beside them the files stay, and the missing converter is told.
-  ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_EQ(MessageTexts()[0].find("The USCF converter was not found:&"), 0u) << MessageTexts()[0];
+  EXPECT_TRUE(exported.done);
+  EXPECT_EQ(exported.box, OutcomeBox::Exclamation);
+  EXPECT_EQ(exported.text.find("The USCF converter was not found:&"), 0u) << exported.text;
+  EXPECT_TRUE(MessageTexts().empty());
 }
 
 TEST_F(UscfExportTest, ADateThatIsNoDateOpensEmpty) {
@@ -112,9 +122,7 @@ TEST_F(UscfExportTest, EachFieldIsCheckedBeforeAnyFileIsWritten) {
   for (const Case& c : cases) {
     UscfEventFields f = fields;
     f.*c.field = c.value;
-    dialogs.Clear();
-    EXPECT_FALSE(UscfExportFiles::Export(theTournament, f, event));
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message}) << c.value;
+    ExpectTold(UscfExportFiles::Export(theTournament, f, event), false, c.message);
   }
   for (const char* name : kExportFiles) EXPECT_FALSE(fs::exists(Program() + name)) << name;
 }
@@ -123,8 +131,8 @@ TEST_F(UscfExportTest, AMissingSectionLeavesEveryFileAsItWas) {
   for (const char* name : kExportFiles) std::ofstream(Program() + name) << "earlier";
   fs::remove(TempFolder() + "u1600/uscfsctn.txt");
   Converter("touch ran\n");
-  EXPECT_FALSE(UscfExportFiles::Export(theTournament, fields, event));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"I can't read the uscfsctn.txt file"});
+  ExpectTold(UscfExportFiles::Export(theTournament, fields, event), false,
+             "I can't read the uscfsctn.txt file");
   for (const char* name : kExportFiles) EXPECT_EQ(Exported(name), "earlier") << name;
   EXPECT_FALSE(fs::exists(Program() + "ran")) << "no converter without the files";
 }
@@ -132,8 +140,8 @@ TEST_F(UscfExportTest, AMissingSectionLeavesEveryFileAsItWas) {
 TEST_F(UscfExportTest, AFileThatCannotBeWrittenStopsBeforeTheConverter) {
   fs::create_directory(Program() + "tsexport.txt");
   Converter("touch ran\n");
-  EXPECT_FALSE(UscfExportFiles::Export(theTournament, fields, event));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Cannot save the Tournament Section File"});
+  ExpectTold(UscfExportFiles::Export(theTournament, fields, event), false,
+             "Cannot save the Tournament Section File");
   EXPECT_FALSE(fs::exists(Program() + "ran"));
 }
 
@@ -147,8 +155,9 @@ TEST_F(UscfExportTest, TheConverterRunsInTheProgramFolderWithoutAShell) {
       "printf '%s\\n' \"$#\" \"$@\" > args.txt\n"
       "pwd > folder.txt\n"
       "head -n 1 thexport.txt > seen.txt\n");
-  ASSERT_TRUE(UscfExportFiles::Export(theTournament, fields, event));
-  EXPECT_TRUE(MessageTexts().empty()) << MessageTexts()[0];
+  const Outcome exported = UscfExportFiles::Export(theTournament, fields, event);
+  ASSERT_TRUE(exported.done);
+  EXPECT_EQ(exported.box, OutcomeBox::None) << exported.text;
   EXPECT_EQ(Exported("args.txt"), "0\n") << "no arguments";
   EXPECT_EQ(Exported("folder.txt"), fs::canonical(t.programFolder).string() + "\n");
   EXPECT_EQ(Exported("seen.txt"), "15\n") << "the files are written before it runs";
@@ -165,42 +174,37 @@ TEST_F(UscfExportTest, TheConverterTheSettingsName) {
   for (const std::string& named : {std::string("tools/uscf conv"), script}) {
     t.uscfConverter = named;
     EXPECT_EQ(UscfConverter::Path(t), script);
-    EXPECT_TRUE(UscfConverter::Run(t)) << named;
+    EXPECT_TRUE(UscfConverter::Run(t).done) << named;
     EXPECT_TRUE(fs::exists(Program() + "ran")) << "run in the program folder";
     fs::remove(Program() + "ran");
   }
   // Only the program folder is looked in: a converter on PATH is not one.
   t.uscfConverter = "sh";
-  EXPECT_FALSE(UscfConverter::Run(t));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"The USCF converter was not found:&" +
-                                                     EscapeQtf(Program() + "sh")});
+  ExpectTold(UscfConverter::Run(t), false,
+             "The USCF converter was not found:&" + EscapeQtf(Program() + "sh"));
 }
 
 TEST_F(UscfExportTest, AConverterThatFailsOrHangsIsTold) {
   Converter("exit 3\n");
-  EXPECT_TRUE(UscfExportFiles::Export(theTournament, fields, event))
-      << "the files are written all the same";
-  EXPECT_EQ(MessageTexts(),
-            std::vector<std::string>{"The USCF converter ended with the exit status 3"});
-  dialogs.Clear();
+  // The files are written all the same.
+  ExpectTold(UscfExportFiles::Export(theTournament, fields, event), true,
+             "The USCF converter ended with the exit status 3");
   Converter("kill -TERM $$\n");
-  EXPECT_FALSE(UscfConverter::Run(theTournament));
-  EXPECT_EQ(MessageTexts(),
-            std::vector<std::string>{"The USCF converter was stopped by the signal 15"});
-  dialogs.Clear();
+  ExpectTold(UscfConverter::Run(theTournament), false,
+             "The USCF converter was stopped by the signal 15");
 
   Converter("exec sleep 30\n");
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(UscfConverter::Run(theTournament, std::chrono::seconds(1)));
+  const Outcome stopped = UscfConverter::Run(theTournament, std::chrono::seconds(1));
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{
-                                "The USCF converter did not end within 1 seconds and was stopped"});
+  ExpectTold(stopped, false, "The USCF converter did not end within 1 seconds and was stopped");
+  EXPECT_TRUE(MessageTexts().empty());
 }
 
 TEST_F(UscfExportTest, WhatTheConverterStartedEndsWithItAtTheTimeLimit) {
   // A converter that leaves a child of its own running and waits for it.
   Converter("sleep 30 &\necho $! > child.pid\nwait\n");
-  EXPECT_FALSE(UscfConverter::Run(theTournament, std::chrono::seconds(1)));
+  EXPECT_FALSE(UscfConverter::Run(theTournament, std::chrono::seconds(1)).done);
   const pid_t child = std::stoi(ReadFileText(Program() + "child.pid"));
   // Ended: gone, or a zombie left for whoever inherits it to reap.
   auto ended = [child] {

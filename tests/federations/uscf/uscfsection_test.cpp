@@ -143,8 +143,10 @@ TEST_F(UscfSectionTest, TabsAndLineEndsNeverShiftTheValues) {
 
 TEST_F(UscfSectionTest, RefusedWhileTheRegistrationIsOpen) {
   theTournament.isClosed = 0;
-  EXPECT_FALSE(UscfSectionFile::CanReport(theTournament));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Option available with a running tournament"});
+  const Outcome open = UscfSectionFile::CanReport(theTournament);
+  EXPECT_FALSE(open.done);
+  EXPECT_EQ(open.box, OutcomeBox::Exclamation);
+  EXPECT_EQ(open.text, "Option available with a running tournament");
 }
 
 TEST_F(UscfSectionTest, AFailedWriteIsToldAndKeepsNothingHalfWritten) {

@@ -29,51 +29,56 @@ class UscfSectionListTest : public NorvTest {
     std::ofstream(Program() + "/savedpath.txt", std::ios::binary) << text;
   }
   std::string Section(const char* name) const { return MakeSectionFolder(TempFolder(), name); }
+  static void Add(UscfSectionList& list, const std::string& folder) {
+    ASSERT_TRUE(list.Add(folder).done) << folder;
+  }
 };
+
+// An outcome refused with `text` in an exclamation box.
+void ExpectRefused(const Outcome& outcome, const std::string& text) {
+  EXPECT_FALSE(outcome.done) << text;
+  EXPECT_EQ(outcome.box, OutcomeBox::Exclamation) << text;
+  EXPECT_EQ(outcome.text, text);
+}
 
 }  // namespace
 
-TEST_F(UscfSectionListTest, RowsAreAddedAndRemovedAfterTheQuestion) {
+TEST_F(UscfSectionListTest, RowsAreAddedAndRemoved) {
   UscfSectionList list;
-  list.Add("");
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"You have not selected a directory"});
-  for (const char* folder : {"/t/open", "/t/u 1600", "/t/open"}) list.Add(folder);
+  ExpectRefused(list.Add(""), "You have not selected a directory");
+  EXPECT_EQ(list.Count(), 0);
+  for (const char* folder : {"/t/open", "/t/u 1600", "/t/open"}) Add(list, folder);
   EXPECT_EQ(list.Count(), 3) << "a folder may stand twice";
   EXPECT_EQ(list.LastFolder(), "/t/open");
 
-  dialogs.Answer("no");
-  list.Remove(1);
-  EXPECT_EQ(list.Folders(), (std::vector<std::string>{"/t/open", "/t/u 1600", "/t/open"}));
-  dialogs.Answer("yes");
+  EXPECT_TRUE(list.HasRow(1));
   list.Remove(1);
   EXPECT_EQ(list.Folders(), (std::vector<std::string>{"/t/open", "/t/open"}));
-  ASSERT_EQ(dialogs.Messages().size(), 3u);
-  EXPECT_EQ(dialogs.Messages()[2].kind, ScriptedDialogs::Kind::Question);
-  EXPECT_EQ(dialogs.Messages()[2].text, "Do you want to remove the selected section?");
 
-  // No row selected, or none left: no question.
-  list.Remove(-1);
-  list.Remove(2);
-  EXPECT_EQ(dialogs.Messages().size(), 3u);
+  // No row selected, or none left: nothing to ask about, nothing removed.
+  for (int row : {-1, 2}) {
+    EXPECT_FALSE(list.HasRow(row)) << row;
+    list.Remove(row);
+  }
   EXPECT_EQ(list.Count(), 2);
+  EXPECT_TRUE(MessageTexts().empty());
 }
 
 TEST_F(UscfSectionListTest, SavedAndReopened) {
   UscfSectionList list;
-  EXPECT_FALSE(list.Save(Program()));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"There aren't Sections to save"});
+  ExpectRefused(list.Save(Program()), "There aren't Sections to save");
   EXPECT_FALSE(fs::exists(Program() + "/savedpath.txt"));
 
-  list.Add("/t/open");
-  list.Add("/t/u 1600 'x'");
-  ASSERT_TRUE(list.Save(Program()));
+  Add(list, "/t/open");
+  Add(list, "/t/u 1600 'x'");
+  ASSERT_TRUE(list.Save(Program()).done);
   EXPECT_EQ(SavedList(), "2\n/t/open\n/t/u 1600 'x'\n");
 
   UscfSectionList reopened;
-  reopened.Add("/t/other");
-  ASSERT_TRUE(reopened.Open(Program()));
+  Add(reopened, "/t/other");
+  ASSERT_TRUE(reopened.Open(Program()).done);
   EXPECT_EQ(reopened.Folders(), list.Folders());
-  EXPECT_EQ(MessageTexts().size(), 1u);
+  EXPECT_TRUE(MessageTexts().empty());
 }
 
 TEST_F(UscfSectionListTest, SavedListsAsTheFileHoldsThem) {
@@ -92,7 +97,7 @@ TEST_F(UscfSectionListTest, SavedListsAsTheFileHoldsThem) {
   for (const Case& c : cases) {
     WriteSavedList(c.file);
     UscfSectionList list;
-    ASSERT_TRUE(list.Open(Program())) << c.file;
+    ASSERT_TRUE(list.Open(Program()).done) << c.file;
     if (c.rows.size() == UscfSectionList::kMaxSavedRows)
       EXPECT_EQ(list.Count(), UscfSectionList::kMaxSavedRows);
     else
@@ -103,43 +108,45 @@ TEST_F(UscfSectionListTest, SavedListsAsTheFileHoldsThem) {
 
 TEST_F(UscfSectionListTest, AMissingSavedListChangesNothing) {
   UscfSectionList list;
-  list.Add("/t/open");
-  EXPECT_FALSE(list.Open(Program()));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"I can't read the file"});
+  Add(list, "/t/open");
+  ExpectRefused(list.Open(Program()), "I can't read the file");
   EXPECT_EQ(list.Folders(), std::vector<std::string>{"/t/open"});
 }
 
 TEST_F(UscfSectionListTest, DoReportNamesMissingSectionsAndTakesTheLongestSection) {
   UscfSectionList list;
   UscfSectionList::Event event;
-  EXPECT_FALSE(list.Prepare(event));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Please select at least one section!"});
-  dialogs.Clear();
+  ExpectRefused(list.Prepare(event), "Please select at least one section!");
 
-  list.Add(Section("open"));
-  list.Add(TempFolder() + "nothing here");
-  list.Add(Section("u1600"));
-  ASSERT_TRUE(list.Prepare(event));
+  Add(list, Section("open"));
+  Add(list, TempFolder() + "nothing here");
+  Add(list, Section("u1600"));
+  const Outcome prepared = list.Prepare(event);
+  ASSERT_TRUE(prepared.done);
+  EXPECT_EQ(prepared.box, OutcomeBox::None);
   const std::string missing = TempFolder() + "nothing here/uscfsctn.txt";
   EXPECT_EQ(event.sectionFiles,
             (std::vector<std::string>{TempFolder() + "open/uscfsctn.txt", missing,
                                       TempFolder() + "u1600/uscfsctn.txt"}));
   EXPECT_EQ(event.largestRounds, 9);
-  ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_EQ(MessageTexts()[0].find("I can't read the &"), 0u) << MessageTexts()[0];
-  EXPECT_NE(MessageTexts()[0].find("uscfsctn.txt &Please generate it"), std::string::npos)
-      << MessageTexts()[0];
+  ASSERT_EQ(event.unreadable.size(), 1u);
+  const Outcome& unreadable = event.unreadable[0];
+  EXPECT_TRUE(unreadable.done);
+  EXPECT_EQ(unreadable.box, OutcomeBox::Exclamation);
+  EXPECT_EQ(unreadable.text.find("I can't read the &"), 0u) << unreadable.text;
+  EXPECT_NE(unreadable.text.find("uscfsctn.txt &Please generate it"), std::string::npos)
+      << unreadable.text;
+  EXPECT_TRUE(MessageTexts().empty());
 }
 
 TEST_F(UscfSectionListTest, MoreSectionsThanAnEventTakesAreRefused) {
   UscfSectionList list;
   const std::string open = Section("open");
-  for (int k = 0; k < UscfSectionList::kMaxEventSections; ++k) list.Add(open);
+  for (int k = 0; k < UscfSectionList::kMaxEventSections; ++k) Add(list, open);
   UscfSectionList::Event event;
-  ASSERT_TRUE(list.Prepare(event));
+  ASSERT_TRUE(list.Prepare(event).done);
   EXPECT_EQ(event.sectionFiles.size(), 20u);
-  list.Add(open);
-  EXPECT_FALSE(list.Prepare(event));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{
-                                "An event takes at most 20 sections:&please remove 1 of them"});
+  EXPECT_TRUE(event.unreadable.empty());
+  Add(list, open);
+  ExpectRefused(list.Prepare(event), "An event takes at most 20 sections:&please remove 1 of them");
 }

@@ -13,6 +13,7 @@
 #include "core/gui/formlayout.h"
 #include "core/gui/qtr.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 
 namespace norv {
 
@@ -89,7 +90,7 @@ QString ECFTournamentReport::FieldText(int field) const {
 void ECFTournamentReport::WriteResults() {
   for (int field = 0; field < kEcfReportFields; ++field)
     form.SetValue(field, FieldText(field).toStdString());
-  if (form.WriteResults(theTournament, thePlayers)) accept();
+  if (Show(form.WriteResults(theTournament, thePlayers))) accept();
 }
 
 }  // namespace norv

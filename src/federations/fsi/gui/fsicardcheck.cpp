@@ -13,6 +13,7 @@
 #include "core/gui/relativecolumnwidths.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 #include "federations/fsi/fsilistedplayers.h"
 
 namespace norv {
@@ -94,7 +95,7 @@ void FSICardCheck::FillGrid() {
 
 void FSICardCheck::Check() {
   // A failure leaves the marks and the log as they were; a cancel clears them.
-  (void)check_.Apply(theTournament, thePlayers, Download());  // told already
+  Show(check_.Apply(theTournament, thePlayers, Download()));
   ShowMarks();
   editor->setPlainText(Text(check_.Log()));
 }

@@ -10,6 +10,7 @@
 #include "core/gui/qtr.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 #include "federations/fsi/fsinormcertificate.h"
 #include "federations/fsi/gui/fsichampionshipdialog.h"
 #include "outputs/gui/uword.h"
@@ -60,8 +61,9 @@ void FSIMasterCertificate::Done() {
 void FSIMasterCertificate::MakeCertificate(int id, const std::string& placeOfBirth,
                                            const std::string& rateOfPlay,
                                            const std::string& organiser) {
-  const std::string path = FsiNormCertificate::Write(theTournament, thePlayers,
-                                                     {id, placeOfBirth, rateOfPlay, organiser});
+  const FsiCertificateRequest request{id, placeOfBirth, rateOfPlay, organiser};
+  if (!Show(FsiNormCertificate::Check(theTournament, thePlayers, request))) return;
+  const std::string path = FsiNormCertificate::Write(theTournament, thePlayers, request);
   if (path.empty()) return;
   UWord::OpenNew(QString::fromStdString(path));
   accept();

@@ -7,6 +7,7 @@
 
 #include "core/gui/formlayout.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 #include "federations/fsi/fsichampionshiplists.h"
 
 namespace norv {
@@ -37,14 +38,17 @@ FSIProvinciale::FSIProvinciale(QWidget* parent)
 }
 
 void FSIProvinciale::WriteQualified() {
-  CloseWhenWritten(FsiChampionshipLists::WriteProvincialQualified(
-      theTournament, thePlayers, edtp1->text().toStdString(), edtp2->text().toStdString(),
-      Percentage()));
+  const std::string first = edtp1->text().toStdString(), second = edtp2->text().toStdString();
+  if (!Show(FsiChampionshipLists::CheckProvincial(theTournament, first, second, true))) return;
+  CloseWhenWritten(FsiChampionshipLists::WriteProvincialQualified(theTournament, thePlayers, first,
+                                                                  second, Percentage()));
 }
 
 void FSIProvinciale::WriteCandidates() {
-  CloseWhenWritten(FsiChampionshipLists::WriteProvincialCandidates(
-      theTournament, thePlayers, edtp1->text().toStdString(), edtp2->text().toStdString()));
+  const std::string first = edtp1->text().toStdString(), second = edtp2->text().toStdString();
+  if (!Show(FsiChampionshipLists::CheckProvincial(theTournament, first, second, false))) return;
+  CloseWhenWritten(
+      FsiChampionshipLists::WriteProvincialCandidates(theTournament, thePlayers, first, second));
 }
 
 }  // namespace norv

@@ -6,6 +6,7 @@
 
 #include "core/gui/droplist.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 #include "federations/fsi/fsiarbiterreport.h"
 #include "federations/fsi/fsichampionshiplists.h"
 #include "federations/fsi/fsiregions.h"
@@ -30,21 +31,26 @@ FSIRegionale::FSIRegionale(QWidget* parent)
 }
 
 void FSIRegionale::WriteQualified() {
-  CloseWhenWritten(FsiChampionshipLists::WriteRegionalQualified(
-      theTournament, thePlayers, dl->Value().toStdString(), Percentage()));
+  const std::string region = dl->Value().toStdString();
+  if (!Show(FsiChampionshipLists::CheckRegional(theTournament, region, true))) return;
+  CloseWhenWritten(FsiChampionshipLists::WriteRegionalQualified(theTournament, thePlayers, region,
+                                                                Percentage()));
 }
 
 void FSIRegionale::WriteCandidates() {
-  CloseWhenWritten(FsiChampionshipLists::WriteRegionalCandidates(theTournament, thePlayers,
-                                                                 dl->Value().toStdString()));
+  const std::string region = dl->Value().toStdString();
+  if (!Show(FsiChampionshipLists::CheckRegional(theTournament, region, false))) return;
+  CloseWhenWritten(
+      FsiChampionshipLists::WriteRegionalCandidates(theTournament, thePlayers, region));
 }
 
-// Each is told by the writer, done or not; the window stays open for the next.
+// Each is told, done or not; the window stays open for the next.
 void FSIRegionale::WriteArbiterReport() {
-  (void)FsiArbiterReport::WriteReport(theTournament, thePlayers);
+  Show(FsiArbiterReport::WriteReport(theTournament, thePlayers));
 }
 void FSIRegionale::WriteNewMembers() {
-  (void)FsiArbiterReport::WriteNewMembers(theTournament, thePlayers);
+  if (Show(FsiArbiterReport::CheckNewMembers(theTournament)))
+    (void)FsiArbiterReport::WriteNewMembers(theTournament, thePlayers);  // a failed write is told
 }
 
 }  // namespace norv

@@ -10,6 +10,7 @@
 #include "core/gui/qtdialogs.h"
 #include "core/gui/qtr.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 #include "federations/uscf/gui/uscfdialogparts.h"
 
 namespace norv {
@@ -62,27 +63,29 @@ void USCFReport::ShowSections() {
 void USCFReport::AddSection() {
   const QString folder =
       folderChooser(QStringLiteral("Select directory"), UscfText(sections_.LastFolder()));
-  sections_.Add(folder.toStdString());
+  Show(sections_.Add(folder.toStdString()));
   ShowSections();
   list->setCurrentRow(list->count() - 1);
 }
 
 void USCFReport::RemoveSection() {
   if (list->selectedItems().isEmpty()) return;
-  sections_.Remove(list->currentRow());
+  const int row = list->currentRow();
+  if (sections_.HasRow(row) && Dialogs().YesNo(UscfSectionList::kRemoveQuestion))
+    sections_.Remove(row);
   ShowSections();
 }
 
 void USCFReport::OpenSectionList() {
-  if (sections_.Open(theTournament.programFolder)) ShowSections();
+  if (Show(sections_.Open(theTournament.programFolder))) ShowSections();
 }
 
-void USCFReport::SaveSectionList() {
-  (void)sections_.Save(theTournament.programFolder);  // told already
-}
+void USCFReport::SaveSectionList() { Show(sections_.Save(theTournament.programFolder)); }
 
 void USCFReport::Done() {
-  if (sections_.Prepare(event_)) accept();
+  if (!Show(sections_.Prepare(event_))) return;
+  for (const Outcome& unreadable : event_.unreadable) Show(unreadable);
+  accept();
 }
 
 }  // namespace norv

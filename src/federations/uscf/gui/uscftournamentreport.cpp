@@ -10,6 +10,7 @@
 #include "core/gui/formlayout.h"
 #include "core/gui/qtr.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 #include "federations/uscf/gui/uscfdialogparts.h"
 #include "federations/uscf/uscfexportfiles.h"
 
@@ -97,7 +98,7 @@ UscfEventFields USCFTournamentReport::Fields() const {
 }
 
 void USCFTournamentReport::Export() {
-  if (UscfExportFiles::Export(theTournament, Fields(), event_)) accept();
+  if (Show(UscfExportFiles::Export(theTournament, Fields(), event_))) accept();
 }
 
 }  // namespace norv

@@ -104,6 +104,13 @@ TEST_F(FsiListsWidgetTest, TheArbiterReportAndTheNewMembersNeedNoDialog) {
   EXPECT_NE(ReadFileText(TempFolder() + "NuoviIscritti.txt").find("  2: Müller Jürgen "),
             std::string::npos);
   EXPECT_EQ(MessageTexts().size(), 1u) << "no message follows the list";
+  // Without players there is no list to write.
+  fs::remove(TempFolder() + "NuoviIscritti.txt");
+  theTournament.numplayers = 0;
+  Choose(w, "NewMembersList");
+  EXPECT_EQ(MessageTexts(),
+            (std::vector<std::string>{"Fatto!", "Non ci sono giocatori da stampare"}));
+  EXPECT_FALSE(Written("NuoviIscritti.txt"));
 }
 
 TEST_F(FsiListsWidgetTest, TheRatingFileIsDoneAndTheForecastShowsInTheOutputTab) {

@@ -16,6 +16,7 @@
 #include "app/gui/norvmain.h"
 #include "commands/programsession.h"
 #include "core/constants.h"
+#include "core/escape.h"
 #include "core/gui/droplist.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
@@ -72,6 +73,16 @@ class UscfDialogsTest : public NorvTest {
 
 void Pick(DropList* list, const char* letter) {
   list->setCurrentIndex(list->findText(QString::fromLatin1(letter)));
+}
+
+// The event's fields that open empty, typed so that none is refused.
+void TypeTheEvent(USCFTournamentReport* dlg) {
+  Retype(dlg->edit0, "81231");
+  Retype(dlg->edit1, "Lakeside Spring Open");
+  Retype(dlg->edit5, "6012345");
+  Retype(dlg->edit6, "Lakeside");
+  Retype(dlg->edit7, "MI");
+  Retype(dlg->edit8, "49001");
 }
 
 }  // namespace
@@ -149,6 +160,11 @@ TEST_F(UscfDialogsTest, SectionsAreListedSavedAndReopened) {
               (QStringList{"", QString::fromStdString(open), QString::fromStdString(open)}));
     ASSERT_EQ(dlg->list->count(), 2);
     QTest::mouseClick(dlg->btnSave, Qt::LeftButton);
+    // Removed only once the question is answered yes.
+    dlg->list->setCurrentRow(0);
+    dialogs.Answer("no");
+    QTest::mouseClick(dlg->btnRemove, Qt::LeftButton);
+    ASSERT_EQ(dlg->list->count(), 2);
     dlg->list->setCurrentRow(0);
     dialogs.Answer("yes");
     QTest::mouseClick(dlg->btnRemove, Qt::LeftButton);
@@ -163,6 +179,7 @@ TEST_F(UscfDialogsTest, SectionsAreListedSavedAndReopened) {
   EXPECT_EQ(ReadFileText(Program() + "savedpath.txt"), "2\n" + open + "\n" + u1600 + "\n");
   EXPECT_EQ(MessageTexts(),
             (std::vector<std::string>{"You have not selected a directory",
+                                      "Do you want to remove the selected section?",
                                       "Do you want to remove the selected section?"}));
 }
 
@@ -220,4 +237,69 @@ TEST_F(UscfDialogsTest, TheEventIsExportedAndTheConverterRun) {
               ReadFileText(FixturePath(std::string("uscfreport/") + name)))
         << name;
   EXPECT_NE(ReadFileText(Program() + "ran.txt").find("tdexport.txt"), std::string::npos);
+}
+
+// The list's refusals keep its dialog open; a section that cannot be read is
+// named, and the event dialog opens all the same, where its export is refused.
+TEST_F(UscfDialogsTest, AnEmptyListIsRefusedAndAMissingSectionIsNamed) {
+  const std::string open = Section("open");
+  const std::string missing = TempFolder() + "nothing here/uscfsctn.txt";
+  bool stayedOpen = false;
+  WhenShown<USCFReport>([&](USCFReport* dlg) {
+    QTest::mouseClick(dlg->btnSave, Qt::LeftButton);
+    QTest::mouseClick(dlg->btnDone, Qt::LeftButton);
+    stayedOpen = dlg->isVisible();
+    QStringList answers = {QString::fromStdString(open),
+                           QString::fromStdString(TempFolder() + "nothing here")};
+    dlg->folderChooser = [&](const QString&, const QString&) { return answers.takeFirst(); };
+    QTest::mouseClick(dlg->btnAdd, Qt::LeftButton);
+    QTest::mouseClick(dlg->btnAdd, Qt::LeftButton);
+    QTest::mouseClick(dlg->btnDone, Qt::LeftButton);
+    if (dlg->isVisible()) {
+      ADD_FAILURE() << "a section that cannot be read kept the dialog open";
+      dlg->reject();
+    }
+  });
+  bool refused = false;
+  WhenShown<USCFTournamentReport>([&](USCFTournamentReport* dlg) {
+    TypeTheEvent(dlg);
+    QTest::mouseClick(dlg->btnDone, Qt::LeftButton);
+    refused = dlg->isVisible();
+    dlg->reject();
+  });
+  Choose(*window, "UscfAllSectionsReport");
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(MessageTexts(),
+            (std::vector<std::string>{
+                "There aren't Sections to save", "Please select at least one section!",
+                "I can't read the &" + EscapeQtf(missing) + " &Please generate it",
+                "I can't read the uscfsctn.txt file"}));
+  EXPECT_FALSE(fs::exists(Program() + "savedpath.txt"));
+  EXPECT_FALSE(fs::exists(Program() + "thexport.txt"));
+}
+
+// The files written, a converter that is missing is told and the dialog closes.
+TEST_F(UscfDialogsTest, AMissingConverterIsToldOnceTheFilesAreWritten) {
+  const std::string open = Section("open");
+  WhenShown<USCFReport>([&](USCFReport* dlg) {
+    dlg->folderChooser = [&](const QString&, const QString&) {
+      return QString::fromStdString(open);
+    };
+    QTest::mouseClick(dlg->btnAdd, Qt::LeftButton);
+    QTest::mouseClick(dlg->btnDone, Qt::LeftButton);
+    if (dlg->isVisible()) dlg->reject();
+  });
+  bool closed = false;
+  WhenShown<USCFTournamentReport>([&](USCFTournamentReport* dlg) {
+    TypeTheEvent(dlg);
+    QTest::mouseClick(dlg->btnDone, Qt::LeftButton);
+    closed = !dlg->isVisible();
+    if (!closed) dlg->reject();
+  });
+  Choose(*window, "UscfAllSectionsReport");
+  EXPECT_TRUE(closed);
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_EQ(MessageTexts()[0].find("The USCF converter was not found:&"), 0u) << MessageTexts()[0];
+  EXPECT_TRUE(fs::exists(Program() + "tdexport.txt"));
 }
