@@ -10,6 +10,7 @@
 #include "core/playerrecord.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 #include "driver/driver.h"
 #include "pairing/commands/manualpairing.h"
 #include "pairing/commands/pluginlist.h"
@@ -104,7 +105,7 @@ NORV_DRIVER_COMMAND("engine", "engine add NAME PATH | engine enable NAME",
                       PluginList list;
                       list.LoadList();
                       if (args.size() == 4 && args[1] == "add") {
-                        if (!list.Add(args[2], args[3])) return true;
+                        if (!Show(list.Add(args[2], args[3]))) return true;
                       } else if (args.size() == 3 && args[1] == "enable") {
                         const int row = list.Find(args[2]);
                         if (row < 0) {

@@ -231,7 +231,7 @@ class UscfSimulationTest : public NorvTest {
     GroupAssignment groups{theTournament, thePlayers};
     for (int id = 1; id <= players; ++id)
       EXPECT_TRUE(groups.SetGroup({groups.RowOf(id)}, 1 + (id - 1) % sections_));
-    ASSERT_TRUE(groups.Done());
+    ASSERT_TRUE(groups.Done().done);
     // The players' records take the groups, as the group standings load them.
     PlayerGroups written;
     ASSERT_EQ(written.LoadGroups(theTournament.tournamentFolder), GroupsFileState::Loaded);

@@ -598,7 +598,7 @@ void NorvMain::ModifyPairing() {
 }
 
 void NorvMain::SetAcceleratedGroups() {
-  if (!AcceleratedGroups::TournamentIsAccelerated(theTournament)) return;
+  if (!Show(AcceleratedGroups::TournamentIsAccelerated(theTournament))) return;
   AcceleratedRound dialog(this);
   dialog.exec();
 }
@@ -613,7 +613,8 @@ void NorvMain::ShowInOutputTab(const std::string& path) {
 }
 
 void NorvMain::RoundRobinCalendar() {
-  ShowInOutputTab(WriteRoundRobinCalendarFile(theTournament, thePlayers));
+  std::string path;
+  if (Show(WriteRoundRobinCalendarFile(theTournament, thePlayers, path))) ShowInOutputTab(path);
 }
 
 // ---- FIDE reports
@@ -635,7 +636,7 @@ void NorvMain::FideNormCertificate() {
 }
 
 void NorvMain::SetMultisectionGroups() {
-  if (!GroupAssignment::MaySetGroups(theTournament)) return;
+  if (!Show(GroupAssignment::MaySetGroups(theTournament))) return;
   Groups dialog(this);
   dialog.exec();
 }
