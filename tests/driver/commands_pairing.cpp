@@ -72,8 +72,9 @@ bool RunManualCommand(DriverContext& ctx, const std::vector<std::string>& args, 
     if (!pairs.empty())
       while (dialog.RemovePair(0)) {
       }
-    for (const ManPair& p : pairs) (void)dialog.AddPair(p.white, p.black);  // a refusal is told
-    return dialog.Done(keep);
+    for (const ManPair& p : pairs)
+      (void)AddManualPair(dialog, p.white, p.black);  // a refusal is told
+    return Show(dialog.Done(keep));
   };
   if (modify)
     (void)RunModifyPairing(DriverPairingWindow(ctx), DriverShownRound(), fill);  // told already
