@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "commands/dialognotices.h"
+#include "commands/pairnextround.h"
 #include "core/outcome.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "pairing/commands/dialognotices.h"
-#include "pairing/commands/whitequestion.h"
 #include "pairing/engines/pairingengines.h"
 #include "pairing/engines/tournamentdispatch.h"
 #include "pairing/files/roundlogfiles.h"
