@@ -8,6 +8,14 @@
 
 namespace norv {
 
+bool AddManualPair(ManualPairing& pairing, std::optional<int> white, std::optional<int> black) {
+  if (!Show(pairing.CheckPair(white, black))) return false;
+  for (const std::string& warning : pairing.PairWarnings(*white, *black))
+    if (!Dialogs().YesNo(warning)) return false;
+  pairing.AddCheckedPair(*white, *black);
+  return true;
+}
+
 bool RunManualPairing(Session& s, const PairingWindow& window,
                       const ManualPairingRunner& runDialog) {
   Tournament& t = s.tournament;

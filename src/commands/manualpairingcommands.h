@@ -4,6 +4,7 @@
 // CurrentRound); it answers true when "Done" stored the round and false when
 // the dialog was cancelled or closed.
 #include <functional>
+#include <optional>
 
 #include "commands/pairingcommands.h"
 #include "pairing/commands/manualpairing.h"
@@ -13,6 +14,12 @@ namespace norv {
 struct Session;
 
 using ManualPairingRunner = std::function<bool(ManualPairingMode mode)>;
+
+// "Add Pair" as the dialog runs it: the checks, a refusal told; the warnings
+// before an incompatible pair asked in turn; then the pair joins the list. True
+// when it joined.
+[[nodiscard]] bool AddManualPair(ManualPairing& pairing, std::optional<int> white,
+                                 std::optional<int> black);
 
 // "Manual": the refusals of a pairing, the dialog for the next round, and after a
 // stored round the state "waiting for results", the round shown, its pairing

@@ -1,5 +1,7 @@
 #include "commands/pairingcommands.h"
 
+#include "commands/dialognotices.h"
+#include "commands/pairnextround.h"
 #include "commands/session.h"
 #include "core/gamecodes.h"
 #include "core/tournament.h"
@@ -8,8 +10,6 @@
 #include "core/userdialogs.h"
 #include "outputs/tournamentroundoutputs.h"
 #include "pairing/commands/boardexchange.h"
-#include "pairing/commands/dialognotices.h"
-#include "pairing/commands/whitequestion.h"
 #include "players/playerregistration.h"
 #include "results/tournamentplayercards.h"
 

@@ -8,6 +8,7 @@
 #include "core/playerrecord.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 #include "driver/driver.h"
 #include "driver/driverlifecycle.h"
 #include "pairing/commands/acceleratedgroups.h"
@@ -55,9 +56,9 @@ void ApplyKeys(AcceleratedGroups& groups, const std::map<std::string, std::strin
   const int high = IntKey(keys, "high", groups.HighLimit());
   const int low = IntKey(keys, "low", groups.LowLimit());
   const bool lowFirst = keys.count("low") && high < groups.LowLimit();
-  if (lowFirst) (void)groups.SetLowerLimit(low);  // a refusal is told
-  if (keys.count("high")) (void)groups.SetHigherLimit(high);
-  if (keys.count("low") && !lowFirst) (void)groups.SetLowerLimit(low);
+  if (lowFirst) Show(groups.SetLowerLimit(low));  // a refusal is told
+  if (keys.count("high")) Show(groups.SetHigherLimit(high));
+  if (keys.count("low") && !lowFirst) Show(groups.SetLowerLimit(low));
   if (keys.count("decreasing") && (keys.at("decreasing") == "1") != groups.Decreasing())
     groups.SetDecreasing(keys.at("decreasing") == "1");
   // The low group's points take typing only once the option has been toggled.
@@ -79,7 +80,7 @@ void ApplyKeys(AcceleratedGroups& groups, const std::map<std::string, std::strin
 }  // namespace
 
 void RunAcceleratedRoundsDialog(DriverContext& ctx) {
-  if (!AcceleratedGroups::TournamentIsAccelerated(theTournament)) return;
+  if (!Show(AcceleratedGroups::TournamentIsAccelerated(theTournament))) return;
   AcceleratedGroups groups{theTournament, thePlayers};
   PrintGroups(ctx.out, groups);
   ctx.out << "accelerated rounds dialog: Cancel\n";
@@ -91,13 +92,14 @@ NORV_DRIVER_COMMAND("accelerate",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
                       std::map<std::string, std::string> keys;
                       if (!ParseKeyValues(args, 1, keys) || !WellFormed(keys)) return false;
-                      if (!AcceleratedGroups::TournamentIsAccelerated(theTournament)) return true;
+                      if (!Show(AcceleratedGroups::TournamentIsAccelerated(theTournament)))
+                        return true;
                       AcceleratedGroups groups{theTournament, thePlayers};
                       ApplyKeys(groups, keys, ctx.out);
                       PrintGroups(ctx.out, groups);
                       // A refused Done keeps the dialog open: the script cancels it.
                       ctx.out << "accelerated rounds dialog: "
-                              << (groups.Done() ? "Done" : "Cancel") << "\n";
+                              << (Show(groups.Done()) ? "Done" : "Cancel") << "\n";
                       return true;
                     });
 

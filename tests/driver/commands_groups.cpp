@@ -7,6 +7,7 @@
 #include "core/playerrecord.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 #include "driver/driver.h"
 #include "pairing/commands/groupassignment.h"
 
@@ -40,8 +41,9 @@ NORV_DRIVER_COMMAND("groups", "groups ID=G ...",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
                       std::map<int, int> groupOf;
                       if (!ParseAssignments(args, groupOf)) return false;
-                      if (!GroupAssignment::MaySetGroups(theTournament)) return true;
+                      if (!Show(GroupAssignment::MaySetGroups(theTournament))) return true;
                       GroupAssignment groups{theTournament, thePlayers};
+                      Show(groups.Loaded());
                       for (const auto& [id, group] : groupOf) {
                         const int row = groups.RowOf(id);
                         if (row < 0) return false;            // no such row to select
@@ -50,7 +52,8 @@ NORV_DRIVER_COMMAND("groups", "groups ID=G ...",
                       PrintGroups(ctx.out, groups);
                       // A file that cannot be written keeps the dialog open: the script
                       // cancels it.
-                      ctx.out << "groups dialog: " << (groups.Done() ? "Done" : "Cancel") << "\n";
+                      ctx.out << "groups dialog: " << (Show(groups.Done()) ? "Done" : "Cancel")
+                              << "\n";
                       return true;
                     });
 

@@ -11,6 +11,7 @@
 #include "core/playerrecord.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 #include "driver/driver.h"
 #include "pairing/commands/manualpairing.h"
 #include "pairing/commands/pluginlist.h"
@@ -72,8 +73,9 @@ bool RunManualCommand(DriverContext& ctx, const std::vector<std::string>& args, 
     if (!pairs.empty())
       while (dialog.RemovePair(0)) {
       }
-    for (const ManPair& p : pairs) (void)dialog.AddPair(p.white, p.black);  // a refusal is told
-    return dialog.Done(keep);
+    for (const ManPair& p : pairs)
+      (void)AddManualPair(dialog, p.white, p.black);  // a refusal is told
+    return Show(dialog.Done(keep));
   };
   if (modify)
     (void)RunModifyPairing(ProgramSession(), DriverPairingWindow(ctx), DriverShownRound(),
@@ -106,7 +108,7 @@ NORV_DRIVER_COMMAND("engine", "engine add NAME PATH | engine enable NAME",
                       PluginList list;
                       list.LoadList();
                       if (args.size() == 4 && args[1] == "add") {
-                        if (!list.Add(args[2], args[3])) return true;
+                        if (!Show(list.Add(args[2], args[3]))) return true;
                       } else if (args.size() == 3 && args[1] == "enable") {
                         const int row = list.Find(args[2]);
                         if (row < 0) {

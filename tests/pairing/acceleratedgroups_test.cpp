@@ -45,24 +45,24 @@ TEST_F(AcceleratedGroupsTest, GroupsAndTheirLimitsAsShown) {
   EXPECT_EQ(GroupsShown(g),
             (std::vector<Shown>{{2, "9999", "2200"}, {1, "2199", "2000"}, {1, "1999", "0000"}}));
   // RtgL on the row of the 2200 player while RtgH is 2200: an empty middle group.
-  EXPECT_TRUE(g.SetLowerLimit(2200));
+  EXPECT_EQ(Told(g.SetLowerLimit(2200)), "done");
   EXPECT_EQ(GroupsShown(g),
             (std::vector<Shown>{{2, "9999", "2200"}, {0, "2199", "2200"}, {2, "2199", "0000"}}));
   // RtgH below RtgL: the error, and the limit refused: limits and groups as they were.
-  EXPECT_FALSE(g.SetHigherLimit(1800));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"ERROR&RgtH should be not less than RtgL"});
+  EXPECT_EQ(Told(g.SetHigherLimit(1800)), "refused: ERROR&RgtH should be not less than RtgL");
+  EXPECT_TRUE(MessageTexts().empty());
   EXPECT_EQ(g.HighLimit(), 2200);
   EXPECT_EQ(g.GroupOfRating(2000), 3);
   EXPECT_EQ(GroupsShown(g)[0], (Shown{2, "9999", "2200"}));
   // So is RtgL above RtgH; Done stores the limits the groups show.
-  EXPECT_FALSE(g.SetLowerLimit(2400));
+  EXPECT_EQ(Told(g.SetLowerLimit(2400)), "refused: ERROR&RgtH should be not less than RtgL");
   EXPECT_EQ(g.LowLimit(), 2200);
-  ASSERT_TRUE(g.Done());
+  ASSERT_EQ(Told(g.Done()), "done");
   EXPECT_EQ(t.acclimithigh, 2200);
   EXPECT_EQ(t.acclimitlow, 2200);
   // Limits of 0 and 1 give the groups below them nothing to start from.
-  EXPECT_TRUE(g.SetLowerLimit(0));
-  EXPECT_TRUE(g.SetHigherLimit(1));
+  EXPECT_EQ(Told(g.SetLowerLimit(0)), "done");
+  EXPECT_EQ(Told(g.SetHigherLimit(1)), "done");
   EXPECT_EQ(GroupsShown(g),
             (std::vector<Shown>{{4, "9999", "   1"}, {0, "   0", "   0"}, {0, "   0", "0000"}}));
 }
@@ -115,19 +115,18 @@ TEST_F(AcceleratedGroupsTest, DoneStoresTheValuesWithinThePlannedRounds) {
   for (const Case& c : cases) {
     t.accrounds = 0;
     t.issetaccelerated = 0;
-    dialogs.Clear();
     AcceleratedGroups g{theTournament, thePlayers};
-    EXPECT_TRUE(g.SetHigherLimit(2200));
-    EXPECT_TRUE(g.SetLowerLimit(2000));
+    EXPECT_EQ(Told(g.SetHigherLimit(2200)), "done");
+    EXPECT_EQ(Told(g.SetLowerLimit(2000)), "done");
     g.SetPointsText(1, "1");
     g.SetPointsText(2, "x");
     g.SetRoundsText(c.rounds);
-    EXPECT_EQ(g.Done(), c.stored) << c.rounds;
+    EXPECT_EQ(Told(g.Done()),
+              c.stored ? "done" : "refused: The number of accelerated rounds must be from 0 to 7")
+        << c.rounds;
     EXPECT_EQ(t.accrounds, c.accrounds) << c.rounds;
     EXPECT_EQ(t.issetaccelerated, c.stored ? 1 : 0) << c.rounds;
     if (!c.stored) {
-      EXPECT_EQ(MessageTexts(),
-                std::vector<std::string>{"The number of accelerated rounds must be from 0 to 7"});
       EXPECT_EQ(t.acclimithigh, 0);
       continue;
     }
@@ -142,17 +141,17 @@ TEST_F(AcceleratedGroupsTest, DoneStoresTheValuesWithinThePlannedRounds) {
   AcceleratedGroups g{theTournament, thePlayers};
   g.SetDecreasing(true);
   g.SetRoundsText("2");
-  ASSERT_TRUE(g.Done());
+  ASSERT_EQ(Told(g.Done()), "done");
   EXPECT_EQ(t.isDecreasingAcceleration, 1);
   EXPECT_EQ(t.accpointshigh, 2.0);
   EXPECT_EQ(t.accpointsmidlle, 1.0);
 }
 
 TEST_F(AcceleratedGroupsTest, OnlyAnAcceleratedTournamentOpensTheDialog) {
-  EXPECT_TRUE(AcceleratedGroups::TournamentIsAccelerated(theTournament));
+  EXPECT_EQ(Told(AcceleratedGroups::TournamentIsAccelerated(theTournament)), "done");
   theTournament.isaccelerated = 0;
-  EXPECT_FALSE(AcceleratedGroups::TournamentIsAccelerated(theTournament));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"This tournament has not accelerated rounds"});
+  EXPECT_EQ(Told(AcceleratedGroups::TournamentIsAccelerated(theTournament)),
+            "refused: This tournament has not accelerated rounds");
 }
 
 }  // namespace

@@ -74,12 +74,9 @@ TEST_F(BoardExchangeTest, CostOfExchangingTwoPickedPlayers) {
     e.Pick(c.boardQ, c.sideQ);
     EXPECT_EQ(e.CostText(), c.cost) << where;
     const int p = e.Slot(0)->id, q = e.Slot(1)->id;
-    dialogs.Clear();
-    EXPECT_EQ(e.Exchange(), c.exchanged) << where;
-    if (!c.exchanged) {
-      EXPECT_EQ(MessageTexts(), std::vector<std::string>{"This exchange is ILLEGAL"}) << where;
-      continue;
-    }
+    EXPECT_EQ(Told(e.Exchange()), c.exchanged ? "done" : "refused: This exchange is ILLEGAL")
+        << where;
+    if (!c.exchanged) continue;
     // Each took the other's board and side; the picks are over.
     EXPECT_EQ(e.Boards()[c.boardP - 1].side[c.sideP].id, q) << where;
     EXPECT_EQ(e.Boards()[c.boardQ - 1].side[c.sideQ].id, p) << where;
@@ -90,22 +87,20 @@ TEST_F(BoardExchangeTest, CostOfExchangingTwoPickedPlayers) {
 
 TEST_F(BoardExchangeTest, PicksTakeTheSlotsInTurn) {
   BoardExchange e{theTournament, thePlayers};
-  EXPECT_FALSE(e.Exchange());
-  e.Verify();
-  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Choose two players to exchange",
-                                                      "Please select two players"}));
+  EXPECT_EQ(Told(e.Exchange()), "refused: Choose two players to exchange");
+  EXPECT_EQ(Told(e.Verify()), "refused: Please select two players");
   e.Pick(1, 0);  // 4
+  EXPECT_EQ(Told(e.Verify()), "refused: Please select two players");
   e.Pick(2, 1);  // 3
   EXPECT_TRUE(e.IsPicked(1));
-  e.Verify();
-  EXPECT_EQ(MessageTexts().back(), "The selected players are NON compatible");
+  EXPECT_EQ(Told(e.Verify()), "warning: The selected players are NON compatible");
   e.Pick(3, 0);  // 8 replaces 4 in the first slot
   EXPECT_EQ(e.Slot(0)->id, 8);
   EXPECT_EQ(e.Slot(1)->id, 3);
   EXPECT_FALSE(e.IsPicked(1));
   EXPECT_TRUE(e.IsPicked(3));
-  e.Verify();
-  EXPECT_EQ(MessageTexts().back(), "The selected players are compatible");
+  EXPECT_EQ(Told(e.Verify()), "warning: The selected players are compatible");
+  EXPECT_TRUE(MessageTexts().empty());
   e.Pick(9, 0);  // no such board
   EXPECT_EQ(e.Slot(1)->id, 3);
 }
@@ -114,7 +109,7 @@ TEST_F(BoardExchangeTest, DoneStoresTheRoundWithColoursAndBoardOrder) {
   BoardExchange e{theTournament, thePlayers};
   e.Pick(1, 0);
   e.Pick(3, 0);
-  ASSERT_TRUE(e.Exchange());  // 8-1 and 4-5
+  ASSERT_TRUE(e.Exchange().done);  // 8-1 and 4-5
   StoreBoardExchange(ProgramSession(), e);
   // Colours by due colour (1 and 5 due Black), boards by their better player.
   std::vector<std::pair<int, int>> boards;
@@ -135,7 +130,7 @@ TEST_F(BoardExchangeTest, RoundOneKeepsTheColoursAndTheByeItsPoint) {
   BoardExchange e{theTournament, thePlayers};
   e.Pick(2, 0);  // 5
   e.Pick(3, 0);  // 3, who has the BYE
-  ASSERT_TRUE(e.Exchange());
+  ASSERT_TRUE(e.Exchange().done);
   e.Done();
   std::vector<std::pair<int, int>> boards;
   for (int b = 1; b <= t.Boards(1); ++b) boards.push_back(BoardPlayers(b, 1));
@@ -174,16 +169,13 @@ TEST_F(BoardExchangeTest, OpenerRefusals) {
   for (const Case& c : cases) {
     const Tournament kept = theTournament;
     c.set(theTournament);
-    dialogs.Clear();
-    EXPECT_FALSE(BoardExchange::MayOpen(theTournament, c.shown)) << c.message;
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(Told(BoardExchange::MayOpen(theTournament, c.shown)),
+              std::string("refused: ") + c.message);
     theTournament = kept;
   }
-  EXPECT_TRUE(BoardExchange::MayOpen(theTournament, 2));
-  dialogs.Answer("no");
-  EXPECT_FALSE(BoardExchange::ConfirmCancel());
-  dialogs.Answer("yes");
-  EXPECT_TRUE(BoardExchange::ConfirmCancel());
+  EXPECT_EQ(Told(BoardExchange::MayOpen(theTournament, 2)), "done");
+  EXPECT_EQ(BoardExchange::CancelQuestion(),
+            "The current data will be lost.&Do you want to continue?");
 }
 
 }  // namespace

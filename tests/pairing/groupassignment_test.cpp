@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/escape.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "pairing/pairingtesthelpers.h"
@@ -53,7 +54,8 @@ TEST_F(GroupAssignmentTest, DoneWritesTheRowsAndTheNamesAsShown) {
   EXPECT_TRUE(groups.SetGroup({1, 3}, 2));
   EXPECT_TRUE(groups.SetGroup({4}, 10));
   groups.SetGroupName(2, "Open B");
-  ASSERT_TRUE(groups.Done());
+  EXPECT_EQ(Told(groups.Loaded()), "done");  // no file yet
+  ASSERT_EQ(Told(groups.Done()), "done");
   std::string names;
   for (int g = 1; g <= 10; ++g) names += (g == 2 ? "Open B" : "group" + std::to_string(g)) + "\n";
   EXPECT_EQ(File(), "6\n" + names + "1 1\n2 2\n3 1\n4 2\n5 10\n6 1\n");
@@ -69,7 +71,7 @@ TEST_F(GroupAssignmentTest, DoneWritesTheRowsAndTheNamesAsShown) {
 TEST_F(GroupAssignmentTest, APlayerAddedAfterTheFileKeepsHisGroup) {
   GroupAssignment groups{theTournament, thePlayers};
   EXPECT_TRUE(groups.SetGroup({0, 1, 2, 3, 4, 5}, 3));
-  ASSERT_TRUE(groups.Done());
+  ASSERT_TRUE(groups.Done().done);
   theTournament.numplayers = 7;
   thePlayers[7].group = 5;
   const GroupAssignment later{theTournament, thePlayers};
@@ -80,18 +82,32 @@ TEST_F(GroupAssignmentTest, APlayerAddedAfterTheFileKeepsHisGroup) {
   EXPECT_EQ(later.RowOf(8), -1);
 }
 
+// A damaged file is left aside: the dialog is to tell its line, and the rows
+// show the groups the players hold.
+TEST_F(GroupAssignmentTest, ADamagedFileIsToldAndTheRowsKeepThePlayersGroups) {
+  thePlayers[2].group = 3;
+  std::string names;
+  for (int g = 1; g <= 10; ++g) names += "group" + std::to_string(g) + "\n";
+  std::ofstream(TempFolder() + "groups.txt") << "6\n" + names + "1 1\n2 0\n3 1\n4 1\n5 1\n6 1\n";
+  const GroupAssignment groups{theTournament, thePlayers};
+  EXPECT_EQ(Told(groups.Loaded()),
+            "warning: groups.txt, line 13: the group must be a number from 1 to 10");
+  EXPECT_EQ(groups.Row(1).group, 3);
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
 TEST_F(GroupAssignmentTest, AFailedWriteIsToldAndKeepsTheOldFile) {
   GroupAssignment groups{theTournament, thePlayers};
-  ASSERT_TRUE(groups.Done());
+  ASSERT_TRUE(groups.Done().done);
   const std::string old = File();
   EXPECT_TRUE(groups.SetGroup({0}, 2));
   {
     WritesFail full;
-    EXPECT_FALSE(groups.Done());
+    EXPECT_EQ(Told(groups.Done()),
+              "refused: Cannot write the file&" + EscapeQtf(TempFolder() + "groups.txt"));
   }
   EXPECT_EQ(File(), old);
-  ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_EQ(MessageTexts()[0].rfind("Cannot write the file&", 0), 0u);
+  EXPECT_TRUE(MessageTexts().empty());
 }
 
 }  // namespace

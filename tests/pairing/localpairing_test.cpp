@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "commands/dialognotices.h"
+#include "commands/pairnextround.h"
 #include "core/gamecodes.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/tournamentfile.h"
-#include "pairing/commands/dialognotices.h"
-#include "pairing/commands/whitequestion.h"
 #include "pairing/engines/tournamentdispatch.h"
 #include "pairing/files/playergroups.h"
 #include "pairing/pairingtesthelpers.h"

@@ -13,6 +13,7 @@
 #include "commands/programsession.h"
 #include "core/qtfplain.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
 
@@ -94,10 +95,10 @@ TEST_F(ManualPairingTest, AddPairChecksInTheirOrder) {
     const std::string where =
         std::to_string(c.white.value_or(-99)) + " - " + std::to_string(c.black.value_or(-99));
     ManualPairing m(theTournament, thePlayers, ManualPairingMode::NextRound);
-    ASSERT_TRUE(m.AddPair(1, 2));
+    ASSERT_TRUE(AddManualPair(m, 1, 2));
     for (const auto& a : c.answers) dialogs.Answer(a);
     dialogs.Clear();
-    EXPECT_EQ(m.AddPair(c.white, c.black), c.added) << where;
+    EXPECT_EQ(AddManualPair(m, c.white, c.black), c.added) << where;
     EXPECT_EQ(MessageTexts(), c.messages) << where;
     EXPECT_EQ(m.PairsAdded(), c.added ? 2 : 1) << where;
     EXPECT_EQ(m.Remaining(), c.added ? 2 : 4) << where;  // 1, 2, 3, 4, 7, 8 available
@@ -113,11 +114,11 @@ TEST_F(ManualPairingTest, ListsFollowAddRemoveAndMove) {
   EXPECT_EQ(RowIds(m), (std::vector<int>{1, 2, 3, 4, 7, 8}));
   EXPECT_EQ(m.Remaining(), 6);
   // The BYE counts one player, and may stand on more than one board.
-  ASSERT_TRUE(m.AddPair(0, 7));
+  ASSERT_TRUE(AddManualPair(m, 0, 7));
   EXPECT_EQ(m.Remaining(), 5);
-  ASSERT_TRUE(m.AddPair(8, 0));
+  ASSERT_TRUE(AddManualPair(m, 8, 0));
   EXPECT_EQ(m.Remaining(), 4);
-  ASSERT_TRUE(m.AddPair(3, 1));
+  ASSERT_TRUE(AddManualPair(m, 3, 1));
   EXPECT_EQ(RowIds(m), (std::vector<int>{2, 4}));
   EXPECT_EQ(m.MovePair(2, -1), 1);
   EXPECT_EQ(m.MovePair(0, -1), -1);
@@ -155,40 +156,38 @@ TEST_F(ManualPairingTest, RowsAreSortedByPointsWithTheDueColour) {
   EXPECT_FALSE(m.Compatible(4, 1));
   EXPECT_TRUE(m.Compatible(4, 3));
   EXPECT_FALSE(m.Compatible(4, 40));
-  EXPECT_EQ(m.Verify(4, 1), std::optional<bool>(false));
-  EXPECT_EQ(m.Verify(4, 3), std::optional<bool>(true));
-  EXPECT_EQ(m.Verify(std::nullopt, 3), std::nullopt);
-  EXPECT_EQ(m.Verify(5, 3), std::nullopt);
-  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Please fill each ID field",
-                                                      "The White player is NOT available"}));
+  // "Verify Pair" checks the fields alone: two BYEs are refused by "Add Pair".
+  EXPECT_EQ(Told(m.CheckFields(4, 1)), "done");
+  EXPECT_EQ(Told(m.CheckFields(0, 0)), "done");
+  EXPECT_EQ(Told(m.CheckFields(std::nullopt, 3)), "refused: Please fill each ID field");
+  EXPECT_EQ(Told(m.CheckFields(5, 3)), "refused: The White player is NOT available");
+  EXPECT_TRUE(MessageTexts().empty());
 }
 
 TEST_F(ManualPairingTest, DoneWithPlayersLeftOrWithoutAPairStoresNothing) {
   ManualPairing m(theTournament, thePlayers, ManualPairingMode::NextRound);
-  ASSERT_TRUE(m.AddPair(1, 2));
-  ASSERT_TRUE(m.AddPair(3, 4));
-  ASSERT_TRUE(m.AddPair(7, 0));
-  EXPECT_FALSE(m.Done(false));
-  EXPECT_EQ(MessageTexts().back(), "You must pair all the available players");
+  ASSERT_TRUE(AddManualPair(m, 1, 2));
+  ASSERT_TRUE(AddManualPair(m, 3, 4));
+  ASSERT_TRUE(AddManualPair(m, 7, 0));
+  EXPECT_EQ(Told(m.Done(false)), "refused: You must pair all the available players");
   EXPECT_EQ(theTournament.currentRound, 0);
   EXPECT_EQ(theTournament.Boards(1), 0);
   // Nobody available: a round of no board would wait for results for ever.
   for (PlayerRecord& p : thePlayers) p.status = Availability::Absent;
   ManualPairing empty(theTournament, thePlayers, ManualPairingMode::NextRound);
   EXPECT_EQ(empty.Remaining(), 0);
-  EXPECT_FALSE(empty.Done(false));
-  EXPECT_EQ(MessageTexts().back(), "No player is available: there is no pair to store");
+  EXPECT_EQ(Told(empty.Done(false)), "refused: No player is available: there is no pair to store");
   EXPECT_EQ(theTournament.currentRound, 0);
 }
 
 TEST_F(ManualPairingTest, RoundOneIsStoredAsListed) {
   ManualPairing m(theTournament, thePlayers, ManualPairingMode::NextRound);
-  ASSERT_TRUE(m.AddPair(4, 1));
-  ASSERT_TRUE(m.AddPair(0, 7));
-  ASSERT_TRUE(m.AddPair(3, 2));
+  ASSERT_TRUE(AddManualPair(m, 4, 1));
+  ASSERT_TRUE(AddManualPair(m, 0, 7));
+  ASSERT_TRUE(AddManualPair(m, 3, 2));
   dialogs.Answer("yes"), dialogs.Answer("yes");
-  ASSERT_TRUE(m.AddPair(8, 0));
-  ASSERT_TRUE(m.Done(false));  // "assign colors" gives none in round 1
+  ASSERT_TRUE(AddManualPair(m, 8, 0));
+  ASSERT_EQ(Told(m.Done(false)), "done");  // "assign colors" gives none in round 1
   EXPECT_EQ(theTournament.currentRound, 1);
   // A BYE board is the player's full point, as every engine stores it.
   EXPECT_EQ(Boards(1), (std::vector<std::array<int, 3>>{
@@ -209,9 +208,9 @@ TEST_F(ManualPairingTest, LaterRoundsTakeTheColoursUnlessKept) {
   for (bool keep : {false, true}) {
     t.currentRound = 1;
     ManualPairing m(theTournament, thePlayers, ManualPairingMode::NextRound);
-    ASSERT_TRUE(m.AddPair(1, 3));  // both due Black: one of them gets White
-    ASSERT_TRUE(m.AddPair(2, 4));
-    ASSERT_TRUE(m.Done(keep));
+    ASSERT_TRUE(AddManualPair(m, 1, 3));  // both due Black: one of them gets White
+    ASSERT_TRUE(AddManualPair(m, 2, 4));
+    ASSERT_EQ(Told(m.Done(keep)), "done");
     ASSERT_EQ(t.currentRound, 2);
     const auto boards = Boards(2);
     ASSERT_EQ(boards.size(), 2u);
@@ -227,15 +226,14 @@ TEST_F(ManualPairingTest, LaterRoundsTakeTheColoursUnlessKept) {
 TEST_F(ManualPairingTest, PairListsAreSavedAndLoaded) {
   thePlayers[8].group = 1;
   ManualPairing m(theTournament, thePlayers, ManualPairingMode::NextRound);
-  EXPECT_FALSE(m.SavePairs(TempFolder() + "none.man"));
-  EXPECT_EQ(MessageTexts().back(), "No pair to save");
-  ASSERT_TRUE(m.AddPair(1, 2));
-  ASSERT_TRUE(m.AddPair(8, 0));
-  ASSERT_TRUE(m.SavePairs(TempFolder() + "mine.man"));
+  EXPECT_EQ(Told(m.SavePairs(TempFolder() + "none.man")), "refused: No pair to save");
+  ASSERT_TRUE(AddManualPair(m, 1, 2));
+  ASSERT_TRUE(AddManualPair(m, 8, 0));
+  ASSERT_EQ(Told(m.SavePairs(TempFolder() + "mine.man")), "done");
   EXPECT_EQ(ReadFileText(TempFolder() + "mine.man"), "2\r\n  1    2\r\n  8    0\r\n");
 
   ManualPairing other(theTournament, thePlayers, ManualPairingMode::NextRound);
-  ASSERT_TRUE(other.AddPair(3, 4));
+  ASSERT_TRUE(AddManualPair(other, 3, 4));
   ASSERT_TRUE(other.LoadPairs(TempFolder() + "mine.man"));
   EXPECT_EQ(other.Pairs(), (std::vector<ManPair>{{1, 2}, {8, 0}}));
   // Rows of a load: id order, the "C" mark for a player who may not change colour.
@@ -282,7 +280,7 @@ TEST_F(ManualPairingTest, BadPairListsAreRefusedAndChangeNothing) {
   };
   for (const Case& c : cases) {
     ManualPairing m(theTournament, thePlayers, ManualPairingMode::NextRound);
-    ASSERT_TRUE(m.AddPair(3, 4));
+    ASSERT_TRUE(AddManualPair(m, 3, 4));
     const std::string path = TempFolder() + "bad.man";
     WriteText(path, c.text);
     dialogs.Clear();
@@ -356,9 +354,9 @@ class ManualCommandsTest : public ManualPairingTest {
   static bool PairAll(ManualPairingMode mode) {
     ManualPairing m(theTournament, thePlayers, mode);
     for (auto [w, b] : {std::pair{1, 2}, {3, 4}, {7, 8}}) {
-      if (!m.AddPair(w, b)) return false;
+      if (!AddManualPair(m, w, b)) return false;
     }
-    return m.Done(false);
+    return Show(m.Done(false));
   }
   PairingWindow window;
   std::vector<std::string> steps;
@@ -490,7 +488,7 @@ TEST_F(ManualCommandsTest, ModifyPairingRoundTrip) {
   EXPECT_TRUE(RunModifyPairing(ProgramSession(), window, 1, [](ManualPairingMode mode) {
     ManualPairing m(theTournament, thePlayers, mode);
     EXPECT_EQ(m.Remaining(), 0);
-    return m.Done(true);
+    return Show(m.Done(true));
   }));
   EXPECT_EQ(Boards(1),
             (std::vector<std::array<int, 3>>{{1, 2, kOpen}, {3, 4, kOpen}, {7, 8, kOpen}}));
@@ -502,7 +500,8 @@ TEST_F(ManualCommandsTest, ModifyPairingRoundTrip) {
   // Changed by hand: 1-4 and 3-2 on boards 1 and 2.
   EXPECT_TRUE(RunModifyPairing(ProgramSession(), window, 1, [](ManualPairingMode mode) {
     ManualPairing m(theTournament, thePlayers, mode);
-    return m.RemovePair(0) && m.RemovePair(0) && m.AddPair(1, 4) && m.AddPair(3, 2) && m.Done(true);
+    return m.RemovePair(0) && m.RemovePair(0) && AddManualPair(m, 1, 4) && AddManualPair(m, 3, 2) &&
+           Show(m.Done(true));
   }));
   EXPECT_EQ(Boards(1),
             (std::vector<std::array<int, 3>>{{7, 8, kOpen}, {1, 4, kOpen}, {3, 2, kOpen}}));

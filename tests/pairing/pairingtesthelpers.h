@@ -4,10 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "commands/dialognotices.h"
+#include "commands/pairnextround.h"
+#include "core/outcome.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "pairing/commands/dialognotices.h"
-#include "pairing/commands/whitequestion.h"
 #include "pairing/engines/pairingengines.h"
 #include "pairing/engines/tournamentdispatch.h"
 #include "pairing/files/roundlogfiles.h"
@@ -147,5 +148,20 @@ class WiredEngine : private EngineSeams, public Engine {
     return paired;
   }
 };
+
+// What an outcome tells, as a test writes it: "done", "failed" (not done, nothing
+// told), or the box and its text: "refused: ...", "warning: ..." (done, in an
+// exclamation box), "notice: ...".
+inline std::string Told(const Outcome& o) {
+  switch (o.box) {
+    case OutcomeBox::None:
+      return o.done ? "done" : "failed";
+    case OutcomeBox::Exclamation:
+      return (o.done ? "warning: " : "refused: ") + o.text;
+    case OutcomeBox::Information:
+      return (o.done ? "notice: " : "refused notice: ") + o.text;
+  }
+  return "?";
+}
 
 }  // namespace norv

@@ -12,6 +12,7 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "pairing/commands/groupassignment.h"
+#include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
 #include "support/writesfail.h"
 
@@ -177,16 +178,15 @@ TEST_F(PlayerGroupsTest, GroupsAreSetOnlyForTheGroupSystemAfterTheClosure) {
   t.SetPairingSystem(PairingSystem::SwissDutch);
   t.system = PairingSystem::SwissDutch;
   t.isClosed = 1;
-  EXPECT_FALSE(GroupAssignment::MaySetGroups(theTournament));
+  EXPECT_EQ(Told(GroupAssignment::MaySetGroups(theTournament)),
+            "refused: The groups can be set only with&the play system: swiss GROUP");
   t.SetPairingSystem(PairingSystem::SwissGroup);
   t.system = PairingSystem::SwissGroup;
   t.isClosed = 0;
-  EXPECT_FALSE(GroupAssignment::MaySetGroups(theTournament));
+  EXPECT_EQ(Told(GroupAssignment::MaySetGroups(theTournament)),
+            "refused: The groups can be set after the closure of registration");
   t.isClosed = 1;
-  EXPECT_TRUE(GroupAssignment::MaySetGroups(theTournament));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>(
-                                {"The groups can be set only with&the play system: swiss GROUP",
-                                 "The groups can be set after the closure of registration"}));
+  EXPECT_EQ(Told(GroupAssignment::MaySetGroups(theTournament)), "done");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/tournament.h"
 #include "pairing/commands/roundrobincalendar.h"
 #include "pairing/engines/tournamentpairing.h"
+#include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
 
 using namespace norv;
@@ -156,7 +157,8 @@ TEST_F(RoundRobinTest, CalendarOfThreePlayersMatchesTheHandWrittenFile) {
   thePlayers[2].name = "Bruno Conti";
   thePlayers[3].name = "Carla Del Monte Stradivari";
   Build(2, 3);
-  const std::string path = WriteRoundRobinCalendarFile(theTournament, thePlayers);
+  std::string path;
+  EXPECT_EQ(Told(WriteRoundRobinCalendarFile(theTournament, thePlayers, path)), "done");
   EXPECT_EQ(path, TempFolder() + "pairsRR.txt");
   EXPECT_EQ(ReadFileText(path), ReadFileText(FixturePath("pairsRR-3players.txt")));
   EXPECT_TRUE(dialogs.Messages().empty());
@@ -166,7 +168,9 @@ TEST_F(RoundRobinTest, CalendarOfFivePlayersHoldsFiveRoundsOfThreeBoards) {
   theTournament.tournamentFolder = TempFolder();
   theTournament.isClosed = 1;
   Build(2, 5);
-  const std::string text = ReadFileText(WriteRoundRobinCalendarFile(theTournament, thePlayers));
+  std::string path;
+  ASSERT_TRUE(WriteRoundRobinCalendarFile(theTournament, thePlayers, path).done);
+  const std::string text = ReadFileText(path);
   size_t rounds = 0, boards = 0;
   for (size_t at = 0; (at = text.find(" : Round ", at)) != std::string::npos; ++at) ++rounds;
   for (size_t at = 0; (at = text.find("  = ...-...\n", at)) != std::string::npos; ++at) ++boards;
@@ -177,13 +181,15 @@ TEST_F(RoundRobinTest, CalendarOfFivePlayersHoldsFiveRoundsOfThreeBoards) {
 TEST_F(RoundRobinTest, CalendarIsRefusedBeforeClosureAndInSwissTournaments) {
   theTournament.tournamentFolder = TempFolder();
   Build(2, 4);
-  EXPECT_EQ(WriteRoundRobinCalendarFile(theTournament, thePlayers), "");
+  std::string path;
+  EXPECT_EQ(Told(WriteRoundRobinCalendarFile(theTournament, thePlayers, path)),
+            "refused: Option available after the closure&of the registration");
   theTournament.isClosed = 1;
   theTournament.SetPairingSystem(PairingSystem::SwissLim);
-  EXPECT_EQ(WriteRoundRobinCalendarFile(theTournament, thePlayers), "");
-  EXPECT_EQ(MessageTexts(),
-            (std::vector<std::string>{"Option available after the closure&of the registration",
-                                      "Option available only for Round Robin system!"}));
+  EXPECT_EQ(Told(WriteRoundRobinCalendarFile(theTournament, thePlayers, path)),
+            "refused: Option available only for Round Robin system!");
+  EXPECT_EQ(path, "");
+  EXPECT_TRUE(MessageTexts().empty());
   EXPECT_FALSE(FileExists(TempFolder() + "pairsRR.txt"));
 }
 

@@ -26,10 +26,12 @@
 #include <random>
 #include <set>
 
+#include "commands/manualpairingcommands.h"
 #include "commands/programsession.h"
 #include "commands/resultcommands.h"
 #include "commands/standingsupdate.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 #include "pairing/commands/groupassignment.h"
 #include "pairing/commands/manualpairing.h"
 #include "pairing/engines/pairingorder.h"
@@ -232,7 +234,7 @@ class UscfSimulationTest : public NorvTest {
     GroupAssignment groups{theTournament, thePlayers};
     for (int id = 1; id <= players; ++id)
       EXPECT_TRUE(groups.SetGroup({groups.RowOf(id)}, 1 + (id - 1) % sections_));
-    ASSERT_TRUE(groups.Done());
+    ASSERT_TRUE(groups.Done().done);
     // The players' records take the groups, as the group standings load them.
     PlayerGroups written;
     ASSERT_EQ(written.LoadGroups(theTournament.tournamentFolder), GroupsFileState::Loaded);
@@ -246,9 +248,9 @@ class UscfSimulationTest : public NorvTest {
     std::shuffle(ids.begin(), ids.end(), std::mt19937(seed));
     ManualPairing dialog(theTournament, thePlayers, ManualPairingMode::NextRound);
     for (size_t i = 0; i + 1 < ids.size(); i += 2)
-      if (!dialog.AddPair(ids[i], ids[i + 1])) return false;
-    if (ids.size() % 2 == 1 && !dialog.AddPair(ids.back(), 0)) return false;
-    return dialog.Done(false);
+      if (!AddManualPair(dialog, ids[i], ids[i + 1])) return false;
+    if (ids.size() % 2 == 1 && !AddManualPair(dialog, ids.back(), 0)) return false;
+    return Show(dialog.Done(false));
   }
 
   // Plays one tournament; gives the number of rounds paired.

@@ -602,7 +602,7 @@ void NorvMain::ModifyPairing() {
 }
 
 void NorvMain::SetAcceleratedGroups() {
-  if (!AcceleratedGroups::TournamentIsAccelerated(theTournament)) return;
+  if (!Show(AcceleratedGroups::TournamentIsAccelerated(theTournament))) return;
   AcceleratedRound dialog(this);
   dialog.exec();
 }
@@ -617,7 +617,8 @@ void NorvMain::ShowInOutputTab(const std::string& path) {
 }
 
 void NorvMain::RoundRobinCalendar() {
-  ShowInOutputTab(WriteRoundRobinCalendarFile(theTournament, thePlayers));
+  std::string path;
+  if (Show(WriteRoundRobinCalendarFile(theTournament, thePlayers, path))) ShowInOutputTab(path);
 }
 
 // ---- FIDE reports
@@ -639,7 +640,7 @@ void NorvMain::FideNormCertificate() {
 }
 
 void NorvMain::SetMultisectionGroups() {
-  if (!GroupAssignment::MaySetGroups(theTournament)) return;
+  if (!Show(GroupAssignment::MaySetGroups(theTournament))) return;
   Groups dialog(this);
   dialog.exec();
 }

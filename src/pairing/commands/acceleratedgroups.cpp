@@ -8,7 +8,6 @@
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/translation.h"
-#include "core/userdialogs.h"
 #include "pairing/engines/pairingorder.h"
 
 namespace norv {
@@ -26,9 +25,9 @@ int BelowLimit(int limit) { return limit < 2 ? 0 : limit - 1; }
 
 }  // namespace
 
-bool AcceleratedGroups::TournamentIsAccelerated(const Tournament& t) {
-  if (t.isaccelerated) return true;
-  return Refuse("This tournament has not accelerated rounds");
+Outcome AcceleratedGroups::TournamentIsAccelerated(const Tournament& t) {
+  if (t.isaccelerated) return Outcome::Done();
+  return Outcome::Refused(Tr("This tournament has not accelerated rounds"));
 }
 
 AcceleratedGroups::AcceleratedGroups(Tournament& t, const PlayerTable& players)
@@ -53,21 +52,19 @@ void AcceleratedGroups::UpdateGroups() {
   for (int id : players_) ++counts_[GroupOfRating(table_[id].pairingRating)];
 }
 
-// Crossed limits would store groups other than those shown: they are refused.
-bool AcceleratedGroups::SetLimits(int high, int low) {
-  if (high < low) {
-    Dialogs().Exclamation("ERROR&RgtH should be not less than RtgL");
-    return false;
-  }
+// Crossed limits would store groups other than those shown: they are refused
+// (the error's text is not translated).
+Outcome AcceleratedGroups::SetLimits(int high, int low) {
+  if (high < low) return Outcome::Refused("ERROR&RgtH should be not less than RtgL");
   highLimit_ = high;
   lowLimit_ = low;
   UpdateGroups();
-  return true;
+  return Outcome::Done();
 }
 
-bool AcceleratedGroups::SetHigherLimit(int rating) { return SetLimits(rating, lowLimit_); }
+Outcome AcceleratedGroups::SetHigherLimit(int rating) { return SetLimits(rating, lowLimit_); }
 
-bool AcceleratedGroups::SetLowerLimit(int rating) { return SetLimits(highLimit_, rating); }
+Outcome AcceleratedGroups::SetLowerLimit(int rating) { return SetLimits(highLimit_, rating); }
 
 int AcceleratedGroups::GroupOfRating(int rating) const {
   if (rating >= highLimit_) return 1;
@@ -106,15 +103,13 @@ void AcceleratedGroups::SetDecreasing(bool on) {
   }
 }
 
-bool AcceleratedGroups::Done() {
+Outcome AcceleratedGroups::Done() {
   Tournament& t = tournament_;
   const int rounds = ParseIntLenient(roundsText_);
   // More accelerated rounds than planned ones would keep the bonus in the standings.
-  if (rounds < 0 || rounds > t.rounds) {
-    Dialogs().Exclamation(Tr("The number of accelerated rounds must be from 0 to") + " " +
-                          std::to_string(t.rounds));
-    return false;
-  }
+  if (rounds < 0 || rounds > t.rounds)
+    return Outcome::Refused(Tr("The number of accelerated rounds must be from 0 to") + " " +
+                            std::to_string(t.rounds));
   const auto points = [this](int g) {
     const double v = ParseDoubleLenient(points_[g]);
     return std::isfinite(v) ? v : 0.0;
@@ -127,7 +122,7 @@ bool AcceleratedGroups::Done() {
   t.accpointslow = points(3);
   t.isDecreasingAcceleration = decreasing_ ? 1 : 0;
   t.issetaccelerated = 1;
-  return true;
+  return Outcome::Done();
 }
 
 }  // namespace norv

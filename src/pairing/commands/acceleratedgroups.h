@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
+
 namespace norv {
 
 class Tournament;
@@ -18,9 +20,8 @@ class AcceleratedGroups {
   static constexpr int kGroups = 3;
 
   // Extras > Set Groups for accelerated pairing, and the closing of the
-  // registration: false, after its message, for a tournament without
-  // accelerated rounds.
-  static bool TournamentIsAccelerated(const Tournament& t);
+  // registration: refused for a tournament without accelerated rounds.
+  static Outcome TournamentIsAccelerated(const Tournament& t);
 
   // The values of the header of `t`; its players 1..numplayers by rating, title
   // and name. Done stores into `t`.
@@ -31,10 +32,10 @@ class AcceleratedGroups {
   int HighLimit() const { return highLimit_; }
   int LowLimit() const { return lowLimit_; }
   // "Set higher limit" and "Set lower limit" on a row of this rating. A higher
-  // limit below the lower one shows the error and is refused: the limits and
-  // the groups stay as they were, and Done stores those. False after the error.
-  [[nodiscard]] bool SetHigherLimit(int rating);
-  [[nodiscard]] bool SetLowerLimit(int rating);
+  // limit below the lower one is refused with the error: the limits and the
+  // groups stay as they were, and Done stores those.
+  Outcome SetHigherLimit(int rating);
+  Outcome SetLowerLimit(int rating);
 
   // The groups as shown (1 at or above RtgH, 2 at or above RtgL, 3 below).
   int GroupOfRating(int rating) const;
@@ -55,15 +56,15 @@ class AcceleratedGroups {
   void SetDecreasing(bool on);
 
   // "Done": the values into the header (a text without a number stores 0) and
-  // the groups marked as set. False, after a message, when the number of
-  // accelerated rounds is outside 0..the planned rounds; nothing is stored then.
-  [[nodiscard]] bool Done();
+  // the groups marked as set. Refused when the number of accelerated rounds is
+  // outside 0..the planned rounds; nothing is stored then.
+  Outcome Done();
 
  private:
   Tournament& tournament_;
   const PlayerTable& table_;
   void UpdateGroups();
-  [[nodiscard]] bool SetLimits(int high, int low);
+  Outcome SetLimits(int high, int low);
 
   std::vector<int> players_;
   int highLimit_ = 0;

@@ -6,7 +6,6 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
-#include "core/userdialogs.h"
 #include "pairing/engines/pairingengines.h"
 #include "pairing/engines/pairingorder.h"
 #include "pairing/engines/swissuscfengine.h"
@@ -24,12 +23,15 @@ ExchangeSide BoardExchange::SideOfPlayer(int id) const {
   return {id, table_[at].pairingRating, row.score, MarkOf(row)};
 }
 
-bool BoardExchange::MayOpen(const Tournament& t, int shownRound) {
-  if (!t.isSwissLayout) return Refuse("Option not available for Round Robin");
-  if (!t.isClosed) return Refuse("Option not available.&First close the Registration");
-  if (t.STATUS_ROUND != 1) return Refuse("Option not available.&First generate the new pairing");
-  if (shownRound != t.currentRound) return Refuse("Option available only for the current round");
-  return true;
+Outcome BoardExchange::MayOpen(const Tournament& t, int shownRound) {
+  if (!t.isSwissLayout) return Outcome::Refused(Tr("Option not available for Round Robin"));
+  if (!t.isClosed)
+    return Outcome::Refused(Tr("Option not available.&First close the Registration"));
+  if (t.STATUS_ROUND != 1)
+    return Outcome::Refused(Tr("Option not available.&First generate the new pairing"));
+  if (shownRound != t.currentRound)
+    return Outcome::Refused(Tr("Option available only for the current round"));
+  return Outcome::Done();
 }
 
 ColourMark BoardExchange::MarkOf(const PairingRow& p) {
@@ -66,11 +68,8 @@ bool BoardExchange::IsPicked(int board) const {
                      [board](const auto& s) { return s && s->board == board; });
 }
 
-BoardExchange::Evaluation BoardExchange::Evaluate(bool complain) const {
-  if (!slots_[0] || !slots_[1]) {
-    if (complain) Dialogs().Exclamation(Tr("Please select two players"));
-    return {};
-  }
+BoardExchange::Evaluation BoardExchange::Evaluate() const {
+  if (!slots_[0] || !slots_[1]) return {};
   const PickedPlayer& p = *slots_[0];
   const PickedPlayer& q = *slots_[1];
   if (p.board == q.board) return {false, "0"};
@@ -93,26 +92,23 @@ BoardExchange::Evaluation BoardExchange::Evaluate(bool complain) const {
           StrFormat("%d inter.", SwissUSCFEngine::InterchangeCost(ctx, round, a, b, c, d, kind))};
 }
 
-std::string BoardExchange::CostText() const { return Evaluate(false).text; }
+std::string BoardExchange::CostText() const { return Evaluate().text; }
 
-void BoardExchange::Verify() const {
-  if (!slots_[0] || !slots_[1]) {
-    Dialogs().Exclamation(Tr("Please select two players"));
-    return;
-  }
+Outcome BoardExchange::Verify() const {
+  if (!slots_[0] || !slots_[1]) return Outcome::Refused(Tr("Please select two players"));
   const bool compatible =
       CanPair(Context(), slots_[0]->id, slots_[1]->id, tournament_.currentRound) != 0;
-  Dialogs().Exclamation(Tr(compatible ? "The selected players are compatible"
-                                      : "The selected players are NON compatible"));
+  return Outcome::Warning(Tr(compatible ? "The selected players are compatible"
+                                        : "The selected players are NON compatible"));
 }
 
-bool BoardExchange::Exchange() {
-  if (!slots_[0] || !slots_[1]) return Refuse("Choose two players to exchange");
-  if (!Evaluate(true).allowed) return Refuse("This exchange is ILLEGAL");
+Outcome BoardExchange::Exchange() {
+  if (!slots_[0] || !slots_[1]) return Outcome::Refused(Tr("Choose two players to exchange"));
+  if (!Evaluate().allowed) return Outcome::Refused(Tr("This exchange is ILLEGAL"));
   std::swap(SideOf(*slots_[0]), SideOf(*slots_[1]));
   slots_ = {};
   nextSlot_ = 0;
-  return true;
+  return Outcome::Done();
 }
 
 void BoardExchange::Done() {
@@ -126,8 +122,8 @@ void BoardExchange::Done() {
   StoreRoundCodes(t, round, SortBoards(ctx, RoundCodes(t, round)));
 }
 
-bool BoardExchange::ConfirmCancel() {
-  return Dialogs().YesNo(Tr("The current data will be lost.&Do you want to continue?"));
+std::string BoardExchange::CancelQuestion() {
+  return Tr("The current data will be lost.&Do you want to continue?");
 }
 
 }  // namespace norv

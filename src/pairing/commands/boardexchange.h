@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
 #include "pairing/engines/pairingcontext.h"
 
 namespace norv {
@@ -48,10 +49,9 @@ class BoardExchange {
   static constexpr int kWhite = 0;
   static constexpr int kBlack = 1;
 
-  // The round manager's opener: refusals on the round-robin layout, while no
-  // round waits for its results, and for a round other than the current one,
-  // each with its message. True when the dialog may open.
-  [[nodiscard]] static bool MayOpen(const Tournament& t, int shownRound);
+  // The round manager's opener: refused on the round-robin layout, while no
+  // round waits for its results, and for a round other than the current one.
+  static Outcome MayOpen(const Tournament& t, int shownRound);
   // The mark of a player's row of the pairing's table.
   static ColourMark MarkOf(const PairingRow& row);
 
@@ -68,17 +68,18 @@ class BoardExchange {
   // The cost of exchanging the two picked players as the dialog shows it ("0",
   // "%d trans.", "%d inter." or "FORBID!"); empty while a slot is empty.
   std::string CostText() const;
-  // "Verify Pair": whether the two picked may meet, as a message.
-  void Verify() const;
-  // "Exchange Players": false, after its message, when a slot is empty or the
-  // exchange is not allowed; otherwise the two change places and the picks end.
-  [[nodiscard]] bool Exchange();
+  // "Verify Pair": whether the two picked may meet, told in an exclamation box;
+  // refused while a slot is empty.
+  Outcome Verify() const;
+  // "Exchange Players": refused when a slot is empty or the exchange is not
+  // allowed; otherwise the two change places and the picks end.
+  Outcome Exchange();
   // "Done": the boards as they stand become the round (open), the colours are
   // given again from round 2 on and the boards sorted (StoreBoardExchange then
   // writes the pairing list).
   void Done();
-  // "Cancel": true when the arbiter agrees to lose the changes.
-  [[nodiscard]] static bool ConfirmCancel();
+  // "Cancel": the yes/no question the dialog asks; yes loses the changes.
+  static std::string CancelQuestion();
 
  private:
   Tournament& tournament_;
@@ -87,9 +88,9 @@ class BoardExchange {
     bool allowed = false;
     std::string text;
   };
-  // The exchange of the two picked players; `complain` shows "Please select two
-  // players" for an empty slot.
-  Evaluation Evaluate(bool complain) const;
+  // The exchange of the two picked players; not allowed, with no text, while a
+  // slot is empty.
+  Evaluation Evaluate() const;
   ExchangeSide& SideOf(const PickedPlayer& pick);
   ExchangeSide SideOfPlayer(int id) const;
   // The pairing's context of the current round.

@@ -6,23 +6,23 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
-#include "core/userdialogs.h"
 #include "pairing/engines/pairingsystems.h"
 
 namespace norv {
 
-bool GroupAssignment::MaySetGroups(const Tournament& t) {
+Outcome GroupAssignment::MaySetGroups(const Tournament& t) {
   if (!RulesOf(t.system).userGroups)
-    return Refuse("The groups can be set only with&the play system: swiss GROUP");
-  if (!t.isClosed) return Refuse("The groups can be set after the closure of registration");
-  return true;
+    return Outcome::Refused(Tr("The groups can be set only with&the play system: swiss GROUP"));
+  if (!t.isClosed)
+    return Outcome::Refused(Tr("The groups can be set after the closure of registration"));
+  return Outcome::Done();
 }
 
 GroupAssignment::GroupAssignment(const Tournament& t, PlayerTable& players) : tournament_(t) {
-  // A damaged file is told and left aside: the rows show the groups the players
-  // hold, and Done writes a sound file over it.
+  // A damaged file is left aside: the rows show the groups the players hold, and
+  // Done writes a sound file over it.
   if (groups_.LoadGroups(t.tournamentFolder) == GroupsFileState::Damaged)
-    Dialogs().Exclamation(groups_.Damage());
+    loaded_ = Outcome::Warning(groups_.Damage());
   groups_.AssignGroups(players);
   for (int id = 1; id <= std::min(t.numplayers, kMaxPlayerId); ++id)
     rows_.push_back({id, players[id].group});
@@ -51,12 +51,11 @@ int GroupAssignment::CountGroup(int group) const {
                                         [group](const auto& m) { return m.group == group; }));
 }
 
-bool GroupAssignment::Done() const {
+Outcome GroupAssignment::Done() const {
   const Tournament& t = tournament_;
-  if (groups_.WriteGroups(t.tournamentFolder, t.numplayers, rows_)) return true;
-  Dialogs().Exclamation(Tr("Cannot write the file") + "&" +
-                        EscapeQtf(t.tournamentFolder + PlayerGroups::kFileName));
-  return false;
+  if (groups_.WriteGroups(t.tournamentFolder, t.numplayers, rows_)) return Outcome::Done();
+  return Outcome::Refused(Tr("Cannot write the file") + "&" +
+                          EscapeQtf(t.tournamentFolder + PlayerGroups::kFileName));
 }
 
 }  // namespace norv

@@ -2,12 +2,13 @@
 // The working data of the "Set player groups" dialog: the players 1..numplayers
 // in id order with the group each one is shown in, and the ten group names.
 // Building it loads "groups.txt" into the players' records, as the group
-// standings do (a damaged file is told, and the rows show the groups the players hold);
-// the buttons change only the rows shown, and "Done" writes the file. The
-// dialog shows it and calls it; the driver uses it alone.
+// standings do (a damaged file is left aside, and the rows show the groups the
+// players hold); the buttons change only the rows shown, and "Done" writes the
+// file. The dialog shows it and calls it; the driver uses it alone.
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
 #include "pairing/files/playergroups.h"
 
 namespace norv {
@@ -17,11 +18,14 @@ struct PlayerTable;
 
 class GroupAssignment {
  public:
-  // Extras > "Set Groups for multisection tournament": false, after its message,
-  // unless the tournament pairs by swiss GROUP and its registration is closed.
-  [[nodiscard]] static bool MaySetGroups(const Tournament& t);
+  // Extras > "Set Groups for multisection tournament": refused unless the
+  // tournament pairs by swiss GROUP and its registration is closed.
+  static Outcome MaySetGroups(const Tournament& t);
 
   GroupAssignment(const Tournament& t, PlayerTable& players);
+  // What the load of the file found, for the dialog to tell as it opens: a
+  // damaged file's line as a warning (Done writes a sound file over it).
+  const Outcome& Loaded() const { return loaded_; }
 
   int Rows() const { return static_cast<int>(rows_.size()); }
   // Row 0.. of the grid: the player's id and his group as shown.
@@ -41,11 +45,12 @@ class GroupAssignment {
   void SetGroupName(int group, const std::string& name) { groups_.SetGroupName(group, name); }
 
   // "Done": writes "groups.txt" in the tournament folder from the rows and the
-  // names. False, after the message, when it cannot be written.
-  [[nodiscard]] bool Done() const;
+  // names. Refused when it cannot be written.
+  Outcome Done() const;
 
  private:
   const Tournament& tournament_;
+  Outcome loaded_;
   PlayerGroups groups_;
   std::vector<PlayerGroups::Member> rows_;
 };

@@ -7,7 +7,6 @@
 #include "core/reportfiles.h"
 #include "core/tournament.h"
 #include "core/translation.h"
-#include "core/userdialogs.h"
 #include "pairing/engines/pairingengines.h"
 #include "pairing/engines/pairingorder.h"
 #include "pairing/engines/roundplayers.h"
@@ -63,47 +62,49 @@ bool ManualPairing::Compatible(int white, int black) const {
   return CanPair(Context(), white, black, round_ + 1) != 0;
 }
 
-bool ManualPairing::FieldsPass(std::optional<int> white, std::optional<int> black,
-                               bool adding) const {
-  if (!white || !black) return Refuse("Please fill each ID field");
+Outcome ManualPairing::FieldsPass(std::optional<int> white, std::optional<int> black,
+                                  bool adding) const {
+  const auto refused = [](const char* text) { return Outcome::Refused(Tr(text)); };
+  if (!white || !black) return refused("Please fill each ID field");
   if (adding && *white == 0 && *black == 0)
-    return Refuse("Only 1 player of the pair can be the BYE");
+    return refused("Only 1 player of the pair can be the BYE");
   // A negative id is as far outside the tournament as one too high.
-  if (!InTournament(*white)) return Refuse("The White ID is out of range");
-  if (!InTournament(*black)) return Refuse("The Black ID is out of range");
+  if (!InTournament(*white)) return refused("The White ID is out of range");
+  if (!InTournament(*black)) return refused("The Black ID is out of range");
   if (*white != 0 && availability_[*white] == kAbsent)
-    return Refuse("The White player is NOT available");
+    return refused("The White player is NOT available");
   if (*black != 0 && availability_[*black] == kAbsent)
-    return Refuse("The Black player is NOT available");
-  return true;
+    return refused("The Black player is NOT available");
+  return Outcome::Done();
 }
 
-std::optional<bool> ManualPairing::Verify(std::optional<int> white,
-                                          std::optional<int> black) const {
-  if (!FieldsPass(white, black, false)) return std::nullopt;
-  return Compatible(*white, *black);
+Outcome ManualPairing::CheckFields(std::optional<int> white, std::optional<int> black) const {
+  return FieldsPass(white, black, false);
 }
 
-bool ManualPairing::AddPair(std::optional<int> white, std::optional<int> black) {
-  if (!FieldsPass(white, black, true)) return false;
+Outcome ManualPairing::CheckPair(std::optional<int> white, std::optional<int> black) const {
+  if (Outcome fields = FieldsPass(white, black, true); !fields.done) return fields;
   const int w = *white, b = *black;
   if (w != 0 && availability_[w] == kPaired)
-    return Refuse("The White player has already been paired");
+    return Outcome::Refused(Tr("The White player has already been paired"));
   if (b != 0 && availability_[b] == kPaired)
-    return Refuse("The Black player has already been paired");
+    return Outcome::Refused(Tr("The Black player has already been paired"));
   // A player facing himself would fill two places of the round with one man.
-  if (w == b) return Refuse("A player cannot be paired with himself");
-  if (!Compatible(w, b)) {
-    if (!Dialogs().YesNo(Tr("WARNING!!!&The selected players are NOT compatible!!!&Do you want "
-                            "to pair them anyway?")))
-      return false;
-    if (!Dialogs().YesNo(Tr("Last warning!&You are going to pair two players that CANNOT play "
-                            "together.&Are you sure?")))
-      return false;
-  }
-  pairs_.push_back({w, b});
+  if (w == b) return Outcome::Refused(Tr("A player cannot be paired with himself"));
+  return Outcome::Done();
+}
+
+std::vector<std::string> ManualPairing::PairWarnings(int white, int black) const {
+  if (Compatible(white, black)) return {};
+  return {Tr("WARNING!!!&The selected players are NOT compatible!!!&Do you want to pair them "
+             "anyway?"),
+          Tr("Last warning!&You are going to pair two players that CANNOT play together.&Are "
+             "you sure?")};
+}
+
+void ManualPairing::AddCheckedPair(int white, int black) {
+  pairs_.push_back({white, black});
   TakePlayers(pairs_.back());
-  return true;
 }
 
 void ManualPairing::TakePlayers(const ManPair& pair) {
@@ -157,21 +158,22 @@ bool ManualPairing::LoadPairs(const std::string& path) {
   return true;
 }
 
-bool ManualPairing::SavePairs(const std::string& path) const {
-  if (pairs_.empty()) return Refuse("No pair to save");
+Outcome ManualPairing::SavePairs(const std::string& path) const {
+  if (pairs_.empty()) return Outcome::Refused(Tr("No pair to save"));
   ReportFiles files;
   files.Write(path, ManFile::Text(pairs_, ManFile::Style::Manual), Durability::Data);
-  return files.Report();
+  return files.Report() ? Outcome::Done() : Outcome::Failed();
 }
 
-bool ManualPairing::Done(bool keepColours) {
-  if (Remaining() > 0) return Refuse("You must pair all the available players");
+Outcome ManualPairing::Done(bool keepColours) {
+  if (Remaining() > 0) return Outcome::Refused(Tr("You must pair all the available players"));
   // A round of no board could never get its results.
-  if (pairs_.empty()) return Refuse("No player is available: there is no pair to store");
+  if (pairs_.empty())
+    return Outcome::Refused(Tr("No player is available: there is no pair to store"));
   Tournament& t = tournament_;
   int round = round_;
   if (mode_ == ManualPairingMode::NextRound) {
-    if (round + 1 > t.MaxRound()) return false;
+    if (round + 1 > t.MaxRound()) return Outcome::Failed();
     ++round;
     // Nothing of an earlier attempt at this round may stay beside the new pairs.
     t.swiss.ClearRound(round);
@@ -180,7 +182,7 @@ bool ManualPairing::Done(bool keepColours) {
   StorePairsOfRound(t, round, pairs_);
   RecordHalfPointByes(t, HalfPointByeIds(table_, t.numplayers), round);
   if (round > 1 && !keepColours) StoreRoundCodes(t, round, AllocateColors(Context(), round));
-  return true;
+  return Outcome::Done();
 }
 
 std::string ManualPairing::PairIdsText(const ManPair& pair) {

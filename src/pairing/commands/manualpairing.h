@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
 #include "pairing/engines/pairingcontext.h"
 #include "pairing/files/manfile.h"
 
@@ -47,12 +48,15 @@ class ManualPairing {
   // round)? False for an id outside the tournament.
   bool Compatible(int white, int black) const;
   // "Verify Pair": the field checks of "Add Pair" (filled, in range, available),
-  // each with its message; then the verdict of Compatible. Empty after a message.
-  [[nodiscard]] std::optional<bool> Verify(std::optional<int> white,
-                                           std::optional<int> black) const;
-  // "Add Pair": the checks in order, each refusal with its message, and the two
-  // warnings before an incompatible pair. True when the pair joined the list.
-  [[nodiscard]] bool AddPair(std::optional<int> white, std::optional<int> black);
+  // refused with the first that fails; then Compatible gives the verdict.
+  Outcome CheckFields(std::optional<int> white, std::optional<int> black) const;
+  // "Add Pair", in three steps. The checks in order, refused with the first
+  // that fails; then the questions the arbiter must answer yes, in order (the
+  // two warnings before an incompatible pair, none for a compatible one); then
+  // the pair joins the list.
+  Outcome CheckPair(std::optional<int> white, std::optional<int> black) const;
+  std::vector<std::string> PairWarnings(int white, int black) const;
+  void AddCheckedPair(int white, int black);
   // "Remove Pair" of a board-list row: its players go back to the list.
   [[nodiscard]] bool RemovePair(int row);
   // Ctrl+Up (-1) and Ctrl+Down (+1): the pair changes board with its neighbour.
@@ -62,13 +66,14 @@ class ManualPairing {
   // is passed over silently; a list that cannot be a round (bad numbers, a player
   // twice, outside the tournament or not available) is refused with a message.
   [[nodiscard]] bool LoadPairs(const std::string& path);
-  // "Save Pairing": "%3d  %3d" lines ended by CR LF; false after a message.
-  [[nodiscard]] bool SavePairs(const std::string& path) const;
+  // "Save Pairing": "%3d  %3d" lines ended by CR LF. Refused without a pair;
+  // failed when the file could not be written (told by the writer).
+  Outcome SavePairs(const std::string& path) const;
   // "Done": with every available player paired, the pairs become the boards of
   // the round (the next one in NextRound), in list order; the colours are given
-  // again from round 2 on unless `keepColours`. False, after its message, while a
-  // player is left.
-  [[nodiscard]] bool Done(bool keepColours);
+  // again from round 2 on unless `keepColours`. Refused while a player is left
+  // or without a pair.
+  Outcome Done(bool keepColours);
 
   // Texts of the lists, and the points the lists show (the pairing's).
   static std::string PairIdsText(const ManPair& pair);
@@ -85,9 +90,8 @@ class ManualPairing {
   void SortRowsByPoints();
   void TakePlayers(const ManPair& pair);
   bool InTournament(int id) const;
-  // The field checks in their order ("Add Pair" alone refuses two BYEs); false
-  // after the message of the first that fails.
-  bool FieldsPass(std::optional<int> white, std::optional<int> black, bool adding) const;
+  // The field checks in their order ("Add Pair" alone refuses two BYEs).
+  Outcome FieldsPass(std::optional<int> white, std::optional<int> black, bool adding) const;
   // The pairing's context of the round being built.
   PairingContext Context() const;
   const PairingRow& Row(int id) const;

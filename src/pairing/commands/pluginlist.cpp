@@ -6,7 +6,6 @@
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/translation.h"
-#include "core/userdialogs.h"
 
 namespace norv {
 
@@ -46,10 +45,10 @@ bool PluginList::SaveList(const std::string& path) const {
   return files.Report();
 }
 
-bool PluginList::Add(const std::string& name, const std::string& path) {
-  if (name.empty() || path.empty()) return Refuse("Please fills both fields!");
+Outcome PluginList::Add(const std::string& name, const std::string& path) {
+  if (name.empty() || path.empty()) return Outcome::Refused(Tr("Please fills both fields!"));
   rows.push_back({kInactive, TrimRight(Utf8Left(name, kNameLength)), path});
-  return true;
+  return Outcome::Done();
 }
 
 void PluginList::Activate(int row) {
@@ -58,9 +57,13 @@ void PluginList::Activate(int row) {
   rows[row].status = kActive;
 }
 
+std::string PluginList::RemoveQuestion(int row) const {
+  if (row < 0 || row >= static_cast<int>(rows.size())) return {};
+  return Tr("Do you want to remove the selected engine?");
+}
+
 void PluginList::Remove(int row) {
   if (row < 0 || row >= static_cast<int>(rows.size())) return;
-  if (!Dialogs().YesNo(Tr("Do you want to remove the selected engine?"))) return;
   rows.erase(rows.begin() + row);
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
+
 namespace norv {
 
 class Tournament;
@@ -28,11 +30,13 @@ class PluginList {
   void LoadList(const std::string& path = kPluginListFile);
   // Writes every row; false, after the message, when the file cannot be written.
   [[nodiscard]] bool SaveList(const std::string& path = kPluginListFile) const;
-  // "Add engine": both texts needed ("Please fills both fields!").
-  [[nodiscard]] bool Add(const std::string& name, const std::string& path);
+  // "Add engine": refused unless both texts are given.
+  Outcome Add(const std::string& name, const std::string& path);
   // "Enable engine": the row (0-based) becomes the only active one.
   void Activate(int row);
-  // "Remove engine", after the yes/no question.
+  // "Remove engine": the yes/no question the caller asks first; "" for no row.
+  std::string RemoveQuestion(int row) const;
+  // Then, answered yes, the row goes.
   void Remove(int row);
   // "Done": the first active row becomes the engine of `t` (none: no engine),
   // then the list is written; false, after the message, when it could not be.

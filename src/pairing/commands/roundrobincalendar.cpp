@@ -4,26 +4,21 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
-#include "core/userdialogs.h"
 #include "pairing/engines/tournamentpairing.h"
 
 namespace norv {
 
-std::string WriteRoundRobinCalendarFile(const Tournament& t, const PlayerTable& players) {
-  if (!t.isClosed) {
-    Dialogs().Exclamation(Tr("Option available after the closure&of the registration"));
-    return "";
-  }
-  if (t.isSwissLayout) {
-    Dialogs().Exclamation(Tr("Option available only for Round Robin system!"));
-    return "";
-  }
-  const std::string path = RoundRobinCalendarPath(t);
-  if (!WriteRoundRobinCalendar(t, players)) {
-    Dialogs().Exclamation(Tr("Cannot write the file") + "&" + EscapeQtf(path));
-    return "";
-  }
-  return path;
+Outcome WriteRoundRobinCalendarFile(const Tournament& t, const PlayerTable& players,
+                                    std::string& path) {
+  path.clear();
+  if (!t.isClosed)
+    return Outcome::Refused(Tr("Option available after the closure&of the registration"));
+  if (t.isSwissLayout) return Outcome::Refused(Tr("Option available only for Round Robin system!"));
+  const std::string written = RoundRobinCalendarPath(t);
+  if (!WriteRoundRobinCalendar(t, players))
+    return Outcome::Refused(Tr("Cannot write the file") + "&" + EscapeQtf(written));
+  path = written;
+  return Outcome::Done();
 }
 
 }  // namespace norv

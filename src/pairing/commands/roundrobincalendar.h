@@ -2,15 +2,17 @@
 // Extras > Round Robin Calendar, without its widgets: the checks and the file.
 #include <string>
 
+#include "core/outcome.h"
+
 namespace norv {
 
 class Tournament;
 struct PlayerTable;
 
-// Refuses with a message before the registration is closed and on the Swiss
-// layout; otherwise writes "pairsRR.txt" and gives its path for the output tab
-// to show. "" when refused or when the file cannot be written (also told).
-[[nodiscard]] std::string WriteRoundRobinCalendarFile(const Tournament& t,
-                                                      const PlayerTable& players);
+// Refused before the registration is closed and on the Swiss layout; otherwise
+// writes "pairsRR.txt" and puts its path into `path` for the output tab to show.
+// Refused too when the file cannot be written; `path` stays empty unless written.
+Outcome WriteRoundRobinCalendarFile(const Tournament& t, const PlayerTable& players,
+                                    std::string& path);
 
 }  // namespace norv

@@ -272,7 +272,7 @@ void NorvTab3::ShowVerbose() {
 }
 
 void NorvTab3::ModifyColors() {
-  if (!BoardExchange::MayOpen(theTournament, shownRound_)) return;
+  if (!Show(BoardExchange::MayOpen(theTournament, shownRound_))) return;
   Abbinamento dialog(this);
   dialog.exec();
   ShowRound();

@@ -595,7 +595,10 @@ TEST_F(NorvMainTest, TheOutputTabShowsTheCalendarPrintsThePairingAndKeepsItsOwnN
   EXPECT_NE(w.tabs->currentIndex(), 2) << "printed without selecting the tab";
   DocumentPrint::PreviewHook() = nullptr;
 
-  // The round-robin calendar shows in the output tab.
+  // The round-robin calendar: refused in a Swiss tournament, shown in the output
+  // tab in a round robin.
+  Choose(w, "RoundRobinCalendar");
+  EXPECT_EQ(MessageTexts().back(), "Option available only for Round Robin system!");
   theTournament.SetPairingSystem(PairingSystem::SingleRoundRobin);
   theTournament.numplayers = 3;
   BuildRoundRobinSchedule(theTournament, 3);

@@ -47,6 +47,9 @@ TEST_F(AbbinamentoTest, PickExchangeAndDone) {
     EXPECT_EQ(Background(dlg->rows[0]), QColor(175, 255, 84));
     QTest::mouseClick(dlg->rows[1]->btnwid, Qt::LeftButton);
     EXPECT_EQ(dlg->lbl->text(), "FORBID!");  // 4 and 3 have met
+    // 4 and 6 may meet; the boards the exchange would make may not.
+    QTest::mouseClick(dlg->btnVerify, Qt::LeftButton);
+    EXPECT_EQ(MessageTexts().back(), "The selected players are compatible");
     QTest::mouseClick(dlg->btnExchange, Qt::LeftButton);
     EXPECT_EQ(MessageTexts().back(), "This exchange is ILLEGAL");
     // A third pick takes the first slot: the row of 4 turns white again.

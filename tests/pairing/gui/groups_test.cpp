@@ -11,6 +11,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include "app/gui/norvmain.h"
 #include "commands/programsession.h"
@@ -151,6 +152,19 @@ TEST_F(GroupsDialogTest, TheTextOfEveryGroupReadsOnItsColour) {
       }
     }
     EXPECT_EQ(Background(dlg->arr, 0), QColor(255, 255, 255)) << "group 10 as the table says";
+  });
+}
+
+TEST_F(GroupsDialogTest, ADamagedFileIsToldAsTheDialogOpens) {
+  std::string names;
+  for (int g = 1; g <= 10; ++g) names += "group" + std::to_string(g) + "\n";
+  std::ofstream(TempFolder() + "groups.txt") << "6\n" + names + "1 1\n2 0\n3 1\n4 1\n5 1\n6 1\n";
+  thePlayers[2].group = 3;
+  OpenGroups([&](Groups* dlg) {
+    EXPECT_EQ(
+        MessageTexts(),
+        std::vector<std::string>({"groups.txt, line 13: the group must be a number from 1 to 10"}));
+    EXPECT_EQ(Column(dlg->arr, kGroupColumn), QStringList({"1", "3", "1", "1", "1", "1"}));
   });
 }
 

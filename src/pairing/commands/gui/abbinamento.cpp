@@ -9,6 +9,7 @@
 #include "commands/pairingcommands.h"
 #include "commands/programsession.h"
 #include "core/gui/qtr.h"
+#include "core/userdialogs.h"
 #include "pairing/commands/gui/coloredrow.h"
 
 namespace norv {
@@ -109,10 +110,10 @@ void Abbinamento::Pick(int code) {
   ShowPicks();
 }
 
-void Abbinamento::Verify() { exchange.Verify(); }
+void Abbinamento::Verify() { Show(exchange.Verify()); }
 
 void Abbinamento::ExchangePlayers() {
-  if (exchange.Exchange()) ShowPicks();
+  if (Show(exchange.Exchange())) ShowPicks();
 }
 
 void Abbinamento::Done() {
@@ -121,7 +122,7 @@ void Abbinamento::Done() {
 }
 
 void Abbinamento::reject() {
-  if (BoardExchange::ConfirmCancel()) QDialog::reject();
+  if (Dialogs().YesNo(BoardExchange::CancelQuestion())) QDialog::reject();
 }
 
 }  // namespace norv

@@ -20,6 +20,7 @@
 #include "core/playerrecord.h"
 #include "core/playertable.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 
 namespace norv {
 
@@ -195,7 +196,7 @@ void AcceleratedRound::SetLowerLimit() { SetLimit(false); }
 void AcceleratedRound::SetLimit(bool higher) {
   int rating = 0;
   if (!CursorRating(rating)) return;
-  const bool ok = higher ? groups.SetHigherLimit(rating) : groups.SetLowerLimit(rating);
+  const bool ok = Show(higher ? groups.SetHigherLimit(rating) : groups.SetLowerLimit(rating));
   edit1->setText(QString::number(groups.HighLimit()));
   edit2->setText(QString::number(groups.LowLimit()));
   if (ok) UpdateGroups();
@@ -227,7 +228,7 @@ void AcceleratedRound::DecreasingToggled() {
 }
 
 void AcceleratedRound::Done() {
-  if (groups.Done()) accept();
+  if (Show(groups.Done())) accept();
 }
 
 }  // namespace norv

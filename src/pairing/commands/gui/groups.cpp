@@ -14,6 +14,7 @@
 #include "core/gui/qtr.h"
 #include "core/gui/relativecolumnwidths.h"
 #include "core/playerrecord.h"
+#include "core/userdialogs.h"
 
 namespace norv {
 
@@ -56,6 +57,7 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 Groups::Groups(QWidget* parent) : QDialog(parent) {
+  Show(assignment.Loaded());  // a damaged file, told before the dialog is built
   setObjectName(QStringLiteral("Groups"));
   setWindowTitle(Qtr("Set player groups"));
   resize(710, 475);
@@ -211,7 +213,7 @@ void Groups::CountGroups() {
 void Groups::Done() {
   for (int g = 1; g <= PlayerGroups::kGroupCount; ++g)
     assignment.SetGroupName(g, array->item(g - 1, kGroupName)->text().toStdString());
-  if (assignment.Done()) accept();
+  if (Show(assignment.Done())) accept();
 }
 
 }  // namespace norv

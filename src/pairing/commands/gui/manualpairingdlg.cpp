@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "commands/manualpairingcommands.h"
 #include "core/gui/fontdisplay.h"
 #include "core/gui/norv5img.h"
 #include "core/gui/qtr.h"
@@ -264,7 +265,7 @@ void ManualPairingDlg::PickPlayer() {
 }
 
 void ManualPairingDlg::AddPair() {
-  if (!pairing.AddPair(FieldValue(edtWhite), FieldValue(edtBlack))) return;
+  if (!AddManualPair(pairing, FieldValue(edtWhite), FieldValue(edtBlack))) return;
   Refresh();
   // The new pair ends the list, far below the rows in sight in a long round.
   const int last = arrPair->rowCount() - 1;
@@ -277,8 +278,8 @@ void ManualPairingDlg::RemovePair() {
 }
 
 void ManualPairingDlg::VerifyPair() {
-  const std::optional<bool> verdict = pairing.Verify(FieldValue(edtWhite), FieldValue(edtBlack));
-  if (verdict) ShowVerdict(*verdict);
+  const std::optional<int> white = FieldValue(edtWhite), black = FieldValue(edtBlack);
+  if (Show(pairing.CheckFields(white, black))) ShowVerdict(pairing.Compatible(*white, *black));
 }
 
 void ManualPairingDlg::LoadPairs() {
@@ -293,11 +294,11 @@ void ManualPairingDlg::SavePairs() {
                                               theTournament.tournamentFolder, Tr(kPairListFilter));
   if (path.empty()) return;
   if (!std::filesystem::path(path).has_extension()) path += ".man";
-  (void)pairing.SavePairs(path);  // told already
+  Show(pairing.SavePairs(path));
 }
 
 void ManualPairingDlg::Done(int keep) {
-  if (pairing.Done(keep != 0)) accept();
+  if (Show(pairing.Done(keep != 0))) accept();
 }
 
 bool ManualPairingDlg::eventFilter(QObject* watched, QEvent* event) {

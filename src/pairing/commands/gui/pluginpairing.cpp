@@ -99,7 +99,7 @@ void PluginPairing::ChooseEngine() {
 }
 
 void PluginPairing::AddEngine() {
-  if (!list_.Add(editName->text().toStdString(), editPlugin->text().toStdString())) return;
+  if (!Show(list_.Add(editName->text().toStdString(), editPlugin->text().toStdString()))) return;
   FillRows();
   arr->selectRow(arr->rowCount() - 1);
 }
@@ -115,7 +115,8 @@ void PluginPairing::EnableEngine() {
 void PluginPairing::RemoveEngine() {
   const int row = arr->currentRow();
   if (row < 0) return;
-  list_.Remove(row);
+  const std::string question = list_.RemoveQuestion(row);
+  if (!question.empty() && Dialogs().YesNo(question)) list_.Remove(row);
   FillRows();
 }
 

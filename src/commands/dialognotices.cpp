@@ -1,4 +1,4 @@
-#include "pairing/commands/dialognotices.h"
+#include "commands/dialognotices.h"
 
 #include "core/userdialogs.h"
 
