@@ -3,6 +3,7 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/tournamentlock.h"
+#include "players/playerregistration.h"
 
 namespace norv {
 

@@ -15,6 +15,7 @@
 #include "core/memostore.h"
 #include "core/paths.h"
 #include "core/playeridorder.h"
+#include "core/playerrecord.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/tournamentfile.h"
@@ -23,6 +24,7 @@
 #include "core/userdialogs.h"
 #include "outputs/ftpwebsite.h"
 #include "pairing/engines/tournamentpairing.h"
+#include "players/playerregistration.h"
 
 namespace norv {
 

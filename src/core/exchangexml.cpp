@@ -8,6 +8,7 @@
 #include "core/escape.h"
 #include "core/format.h"
 #include "core/gamecodes.h"
+#include "core/playerrecord.h"
 #include "core/textutil.h"
 
 namespace norv {

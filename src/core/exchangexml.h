@@ -3,7 +3,7 @@
 // players for other programs. No command of the program writes it yet.
 #include <string>
 
-#include "core/playerrecord.h"
+#include "core/playertable.h"
 #include "core/tournamentheader.h"
 
 namespace norv {

@@ -5,6 +5,8 @@
 #include <numeric>
 #include <utility>
 
+#include "core/playerrecord.h"
+
 namespace norv {
 
 std::vector<int> PlayerIdOrder::Identity(int count) {

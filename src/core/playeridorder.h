@@ -4,7 +4,7 @@
 // id i (order[0] is unused).
 #include <vector>
 
-#include "core/playerrecord.h"
+#include "core/playertable.h"
 
 namespace norv {
 

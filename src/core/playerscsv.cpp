@@ -4,6 +4,7 @@
 
 #include "core/escape.h"
 #include "core/format.h"
+#include "core/playerrecord.h"
 
 namespace norv {
 

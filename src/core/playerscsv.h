@@ -4,9 +4,11 @@
 // also those of the exported tournament file.
 #include <string>
 
-#include "core/playerrecord.h"
+#include "core/playertable.h"
 
 namespace norv {
+
+class PlayerRecord;
 
 class PlayersCsv {
  public:

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "core/gamecodes.h"
-#include "core/playerrecord.h"
+#include "core/playertable.h"
 #include "core/tournamentheader.h"
 
 namespace norv {
+
+class PlayerRecord;
 
 // Comparators over player ids of `players`: -1 when a ranks before b. The three
 // standings comparators never answer 0; the tie-break comparators answer 0 on

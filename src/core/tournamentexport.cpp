@@ -5,6 +5,7 @@
 #include "core/atomicfile.h"
 #include "core/format.h"
 #include "core/paths.h"
+#include "core/playerrecord.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/tournamentexportfile.h"

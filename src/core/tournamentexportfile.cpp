@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/gamecodes.h"
+#include "core/playerrecord.h"
 #include "core/playerscsv.h"
 #include "core/tournamentfile.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/playerrecord.h"
+#include "core/playertable.h"
 #include "core/tournamentheader.h"
 
 namespace norv {

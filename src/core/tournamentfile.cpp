@@ -17,6 +17,7 @@
 #include "core/format.h"
 #include "core/gamecodes.h"
 #include "core/paths.h"
+#include "core/playerrecord.h"
 #include "core/storedrounds.h"
 #include "core/textutil.h"
 #include "core/tournamentdefinition.h"

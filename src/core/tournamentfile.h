@@ -4,7 +4,7 @@
 // round backups. Writing and reading sit here, apart from the commands that use them.
 #include <string>
 
-#include "core/playerrecord.h"
+#include "core/playertable.h"
 #include "core/tournament.h"
 
 namespace norv {

@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/gamecodes.h"
+#include "core/playerrecord.h"
 #include "core/systemnames.h"
 #include "core/translation.h"
 

@@ -3,7 +3,7 @@
 // is needed, and the texts the status panel and the activity log show for it.
 #include <string>
 
-#include "core/playerrecord.h"
+#include "core/playertable.h"
 #include "core/tournamentheader.h"
 
 namespace norv {

@@ -9,6 +9,7 @@
 #include "core/format.h"
 #include "core/gamecodes.h"
 #include "core/paths.h"
+#include "core/playerrecord.h"
 #include "core/reportfiles.h"
 #include "core/reportfooter.h"
 #include "core/systemnames.h"

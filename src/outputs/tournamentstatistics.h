@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/outcome.h"
-#include "core/playerrecord.h"
+#include "core/playercodes.h"
 #include "core/tournament.h"
 #include "core/tournamentheader.h"
 

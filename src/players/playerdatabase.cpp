@@ -7,6 +7,7 @@
 #include "core/filekinds.h"
 #include "core/format.h"
 #include "core/paths.h"
+#include "core/playerrecord.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/translation.h"

@@ -9,6 +9,7 @@
 #include "core/exchangexml.h"
 #include "core/format.h"
 #include "core/paths.h"
+#include "core/playerrecord.h"
 #include "core/playerscsv.h"
 #include "core/textutil.h"
 #include "core/tournament.h"

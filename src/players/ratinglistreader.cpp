@@ -5,6 +5,7 @@
 
 #include "core/escape.h"
 #include "core/format.h"
+#include "core/playerrecord.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/translation.h"

@@ -4,10 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "core/playerrecord.h"
+#include "core/playertable.h"
 #include "players/columnfilter.h"
 
 namespace norv {
+
+class PlayerRecord;
 
 class Tournament;
 

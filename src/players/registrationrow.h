@@ -3,7 +3,7 @@
 // registration data and availability, in the list's column order.
 #include <string>
 
-#include "core/playerrecord.h"
+#include "core/playercodes.h"
 #include "core/textutil.h"
 
 namespace norv {

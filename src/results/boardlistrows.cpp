@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/gamecodes.h"
+#include "core/playerrecord.h"
 #include "results/resultentry.h"
 
 namespace norv {

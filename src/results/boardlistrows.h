@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/playerrecord.h"
+#include "core/playertable.h"
 #include "core/tournament.h"
 
 namespace norv {

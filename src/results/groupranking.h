@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "core/playerrecord.h"
+#include "core/playertable.h"
 #include "core/tournament.h"
 
 namespace norv {
+
+class PlayerRecord;
 
 enum class GroupRankingKind { Rating, BirthDate };
 

@@ -3,6 +3,7 @@
 #include "core/escape.h"
 #include "core/format.h"
 #include "core/gamecodes.h"
+#include "core/playerrecord.h"
 #include "core/standingsorder.h"
 
 namespace norv {

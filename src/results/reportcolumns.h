@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/playerrecord.h"
+#include "core/playertable.h"
 #include "core/tournament.h"
 
 namespace norv {
+
+class PlayerRecord;
 
 // Tournament name; place, " - ", begin date, ", ", end date; an empty line.
 std::string ReportHeadText(const Tournament& t);

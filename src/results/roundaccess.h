@@ -3,7 +3,7 @@
 // ids and rounds from a file or a pairing never index past the layout in use.
 #include <algorithm>
 
-#include "core/playerrecord.h"
+#include "core/playertable.h"
 #include "core/tournament.h"
 
 namespace norv {

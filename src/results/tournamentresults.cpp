@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/gamecodes.h"
+#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "results/roundaccess.h"
 

@@ -12,6 +12,7 @@
 #include "core/charfilter.h"
 #include "core/clock.h"
 #include "core/paths.h"
+#include "core/playerrecord.h"
 #include "core/systemnames.h"
 #include "core/textutil.h"
 #include "core/tournament.h"

@@ -14,6 +14,7 @@
 #include "commands/programsession.h"
 #include "core/casefold.h"
 #include "core/format.h"
+#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "support/norvtest.h"
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/playerrecord.h"
 #include "support/norvtest.h"
 
 using namespace norv;

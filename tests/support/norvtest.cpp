@@ -23,6 +23,7 @@
 #include "core/translation.h"
 #include "core/userdialogs.h"
 #include "core/windowhook.h"
+#include "players/playerregistration.h"
 #include "support/testpairingfields.h"
 
 namespace norv {

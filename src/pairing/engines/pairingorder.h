@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/playerrecord.h"
+#include "core/playertable.h"
 #include "pairing/engines/pairingcontext.h"
 
 namespace norv {
+
+class PlayerRecord;
 
 // Whether the player's federation code names one: an empty code and one of
 // dashes and blanks alone ("---", as the registration leaves it) name none.

@@ -16,6 +16,7 @@
 #include "commands/programsession.h"
 #include "core/activitylog.h"
 #include "core/dateformat.h"
+#include "core/playerrecord.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "players/gui/norvconsoleframe.h"

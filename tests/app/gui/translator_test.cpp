@@ -33,6 +33,7 @@
 #include "core/gui/norvtranslator.h"
 #include "core/gui/qtdialogs.h"
 #include "core/gui/qtr.h"
+#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translationtable.h"
 #include "federations/ecf/gui/ecfconversion.h"

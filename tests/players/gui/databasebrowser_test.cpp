@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "commands/programsession.h"
+#include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "support/norvtest.h"
 
