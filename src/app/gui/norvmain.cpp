@@ -663,21 +663,21 @@ void NorvMain::AddExternalEngine() {
 
 void NorvMain::RatingReportToFide() {
   if (!Show(FideReportFile::CanReport(theTournament))) return;
-  FIDERatingReport dialog(this);
+  FIDERatingReport dialog(session_.tournament, session_.players, this);
   dialog.exec();
 }
 
 void NorvMain::UscfProcessSection() {
   if (!Show(UscfSectionFile::CanReport(theTournament))) return;
-  USCFSectionReport dialog(this);
+  USCFSectionReport dialog(session_.tournament, session_.players, this);
   dialog.exec();
 }
 
 // Needs no open tournament: the sections are read from their folders.
 void NorvMain::UscfAllSectionsReport() {
-  USCFReport sections(this);
+  USCFReport sections(session_.tournament, this);
   if (sections.exec() != QDialog::Accepted) return;
-  USCFTournamentReport event(sections.Event(), this);
+  USCFTournamentReport event(session_.tournament, sections.Event(), this);
   event.exec();
 }
 
@@ -722,35 +722,39 @@ void NorvMain::Statistics() {
 
 void NorvMain::GenerateEloFile() { GenerateFsiEloFile(session_); }
 void NorvMain::EloForecast() { ShowInOutputTab(FsiEloForecastFile(session_)); }
-void NorvMain::FsiArbiterReport() { FSIRegionale::WriteArbiterReport(); }
-void NorvMain::NewMembersList() { FSIRegionale::WriteNewMembers(); }
+void NorvMain::FsiArbiterReport() {
+  FSIRegionale::WriteArbiterReport(session_.tournament, session_.players);
+}
+void NorvMain::NewMembersList() {
+  FSIRegionale::WriteNewMembers(session_.tournament, session_.players);
+}
 
 void NorvMain::RegionalLists() {
   if (!FsiRegionalListsAvailable(session_)) return;
-  FSIRegionale dialog(this);
+  FSIRegionale dialog(session_.tournament, session_.players, this);
   dialog.exec();
 }
 
 void NorvMain::MasterNormCertificate() {
   if (!FsiMasterCertificateAvailable(session_)) return;
-  FSIMasterCertificate dialog(this);
+  FSIMasterCertificate dialog(session_.tournament, session_.players, this);
   dialog.exec();
 }
 
 void NorvMain::MembershipCheck() {
   if (!FsiMembershipCheckAvailable(session_)) return;
-  FSICardCheck dialog(this);
+  FSICardCheck dialog(session_.tournament, session_.players, this);
   dialog.exec();
 }
 
 void NorvMain::ProvincialLists() {
-  FSIProvinciale dialog(this);
+  FSIProvinciale dialog(session_.tournament, session_.players, this);
   dialog.exec();
 }
 
 void NorvMain::EcfProcessSection() {
   if (!Show(EcfReportForm::TournamentIsRunning(theTournament))) return;
-  ECFTournamentReport dialog(this);
+  ECFTournamentReport dialog(session_.tournament, session_.players, this);
   dialog.exec();
 }
 

@@ -334,10 +334,12 @@ TEST_F(TranslatorTest, DialogsShowTheirTextsWholeInEveryLanguage) {
     ExpectWhole(*window.console->browser->btnFilter);
     ExpectWhole(*window.console->browser->btnClose);
 
-    Check<ECFTournamentReport>([](ECFTournamentReport& ecf) {
-      ecf.edit0->setText("ABCD12");
-      for (QLineEdit* field : ecf.findChildren<QLineEdit*>()) ExpectFieldWhole(*field);
-    });
+    Check<ECFTournamentReport>(
+        [](ECFTournamentReport& ecf) {
+          ecf.edit0->setText("ABCD12");
+          for (QLineEdit* field : ecf.findChildren<QLineEdit*>()) ExpectFieldWhole(*field);
+        },
+        theTournament, thePlayers);
     // The grade calculator's fields beside the long German and Russian labels.
     Check<ECFConversion>([](ECFConversion& grades) {
       grades.editG->setText(QStringLiteral("-99999"));
