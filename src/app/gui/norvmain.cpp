@@ -92,9 +92,9 @@ QKeySequence Ctrl(char letter) {
 }
 
 // The manual pairing dialog run modally; true when "Done" stored the round.
-ManualPairingRunner ManualPairingDialogRunner(QWidget* parent) {
-  return [parent](ManualPairingMode mode) {
-    ManualPairingDlg dialog(mode, parent);
+ManualPairingRunner ManualPairingDialogRunner(Session& s, QWidget* parent) {
+  return [&s, parent](ManualPairingMode mode) {
+    ManualPairingDlg dialog(s.tournament, s.players, mode, parent);
     return dialog.exec() == QDialog::Accepted;
   };
 }
@@ -102,8 +102,8 @@ ManualPairingRunner ManualPairingDialogRunner(QWidget* parent) {
 // A dialog of the Standing menu run modally; false when its last write failed,
 // so that no stale file is shown.
 template <class Dialog>
-[[nodiscard]] bool RunStandingDialog(QWidget* parent) {
-  Dialog dialog(parent);
+[[nodiscard]] bool RunStandingDialog(const Session& s, QWidget* parent) {
+  Dialog dialog(s.tournament, s.players, parent);
   dialog.exec();
   return !dialog.WriteFailed();
 }
@@ -364,7 +364,7 @@ void NorvMain::SetupTabs() {
   NorvTab1::SetImageProvider([](const QString& name) { return Norv5Img::Get(name); });
   tab1 = new NorvTab1(theRegistration, tabs);
   tab1->setObjectName(QStringLiteral("NorvTab1"));
-  tab3 = new NorvTab3(tabs);
+  tab3 = new NorvTab3(session_, tabs);
   tab4 = new NorvTab4(tabs);
   tab4->setObjectName(QStringLiteral("NorvTab4"));
   // The labels keep their blanks: they are the translation keys.
@@ -393,7 +393,7 @@ void NorvMain::WirePanels() {
   // The registration list's double click opens the cross-table editor; the round
   // manager's scores follow an accepted change.
   tab1->crossTableEditor = [this](int playerId) {
-    ModifyCrossTableDlg dialog(playerId, this);
+    ModifyCrossTableDlg dialog(session_, playerId, this);
     if (dialog.exec() == QDialog::Accepted) tab3->FillBoardList();
   };
   // A norm certificate opens in a document window of its own.
@@ -593,17 +593,18 @@ void NorvMain::AutomaticPairing() {
 }
 
 void NorvMain::ManualPairing() {
-  (void)RunManualPairing(session_, PairingWindowOfThis(), ManualPairingDialogRunner(this));  // told
+  (void)RunManualPairing(session_, PairingWindowOfThis(),
+                         ManualPairingDialogRunner(session_, this));  // told
 }
 
 void NorvMain::ModifyPairing() {
   (void)RunModifyPairing(session_, PairingWindowOfThis(), tab3->ShownRound(),
-                         ManualPairingDialogRunner(this));  // a refusal has told why
+                         ManualPairingDialogRunner(session_, this));  // a refusal has told why
 }
 
 void NorvMain::SetAcceleratedGroups() {
   if (!Show(AcceleratedGroups::TournamentIsAccelerated(theTournament))) return;
-  AcceleratedRound dialog(this);
+  AcceleratedRound dialog(session_.tournament, session_.players, this);
   dialog.exec();
 }
 
@@ -629,19 +630,19 @@ void NorvMain::HistoryCard() { ShowInOutputTab(HistoryCardFile(session_)); }
 void NorvMain::FindNorm() {
   const auto rows = FindNorms(session_);
   if (!rows) return;
-  FIDEFindNorm finder(*rows, this);
+  FIDEFindNorm finder(session_.tournament, session_.players, *rows, this);
   finder.exec();
 }
 
 void NorvMain::FideNormCertificate() {
   if (!FideReportsAvailable(session_)) return;
-  FIDECertificate dialog(this);
+  FIDECertificate dialog(session_.tournament, session_.players, this);
   dialog.exec();
 }
 
 void NorvMain::SetMultisectionGroups() {
   if (!Show(GroupAssignment::MaySetGroups(theTournament))) return;
-  Groups dialog(this);
+  Groups dialog(session_.tournament, session_.players, this);
   dialog.exec();
 }
 
@@ -654,7 +655,7 @@ void NorvMain::PrintPairing() {
 }
 
 void NorvMain::AddExternalEngine() {
-  PluginPairing dialog(this);
+  PluginPairing dialog(session_.tournament, this);
   dialog.exec();
 }
 
@@ -662,21 +663,21 @@ void NorvMain::AddExternalEngine() {
 
 void NorvMain::RatingReportToFide() {
   if (!Show(FideReportFile::CanReport(theTournament))) return;
-  FIDERatingReport dialog(this);
+  FIDERatingReport dialog(session_.tournament, session_.players, this);
   dialog.exec();
 }
 
 void NorvMain::UscfProcessSection() {
   if (!Show(UscfSectionFile::CanReport(theTournament))) return;
-  USCFSectionReport dialog(this);
+  USCFSectionReport dialog(session_.tournament, session_.players, this);
   dialog.exec();
 }
 
 // Needs no open tournament: the sections are read from their folders.
 void NorvMain::UscfAllSectionsReport() {
-  USCFReport sections(this);
+  USCFReport sections(session_.tournament, this);
   if (sections.exec() != QDialog::Accepted) return;
-  USCFTournamentReport event(sections.Event(), this);
+  USCFTournamentReport event(session_.tournament, sections.Event(), this);
   event.exec();
 }
 
@@ -692,14 +693,16 @@ void NorvMain::RunStanding(StandingItem item, const std::function<bool()>& dialo
 void NorvMain::SortedCrossTable() { RunStanding(StandingItem::SortedCrossTable); }
 void NorvMain::RankByRatingGroup() {
   RunStanding(StandingItem::RatingGroups,
-              [this] { return RunStandingDialog<RankRatedGroup>(this); });
+              [this] { return RunStandingDialog<RankRatedGroup>(session_, this); });
 }
 void NorvMain::RankByDateGroup() {
-  RunStanding(StandingItem::DateGroups, [this] { return RunStandingDialog<RankDateGroup>(this); });
+  RunStanding(StandingItem::DateGroups,
+              [this] { return RunStandingDialog<RankDateGroup>(session_, this); });
 }
 void NorvMain::MissingPointScore() { RunStanding(StandingItem::MissingPointScore); }
 void NorvMain::AssignPrizes() {
-  RunStanding(StandingItem::HortPrizes, [this] { return RunStandingDialog<HortSystem>(this); });
+  RunStanding(StandingItem::HortPrizes,
+              [this] { return RunStandingDialog<HortSystem>(session_, this); });
 }
 void NorvMain::RankFederations() { RunStanding(StandingItem::Federations); }
 void NorvMain::RankCategories() { RunStanding(StandingItem::Categories); }
@@ -719,35 +722,39 @@ void NorvMain::Statistics() {
 
 void NorvMain::GenerateEloFile() { GenerateFsiEloFile(session_); }
 void NorvMain::EloForecast() { ShowInOutputTab(FsiEloForecastFile(session_)); }
-void NorvMain::FsiArbiterReport() { FSIRegionale::WriteArbiterReport(); }
-void NorvMain::NewMembersList() { FSIRegionale::WriteNewMembers(); }
+void NorvMain::FsiArbiterReport() {
+  FSIRegionale::WriteArbiterReport(session_.tournament, session_.players);
+}
+void NorvMain::NewMembersList() {
+  FSIRegionale::WriteNewMembers(session_.tournament, session_.players);
+}
 
 void NorvMain::RegionalLists() {
   if (!FsiRegionalListsAvailable(session_)) return;
-  FSIRegionale dialog(this);
+  FSIRegionale dialog(session_.tournament, session_.players, this);
   dialog.exec();
 }
 
 void NorvMain::MasterNormCertificate() {
   if (!FsiMasterCertificateAvailable(session_)) return;
-  FSIMasterCertificate dialog(this);
+  FSIMasterCertificate dialog(session_.tournament, session_.players, this);
   dialog.exec();
 }
 
 void NorvMain::MembershipCheck() {
   if (!FsiMembershipCheckAvailable(session_)) return;
-  FSICardCheck dialog(this);
+  FSICardCheck dialog(session_.tournament, session_.players, this);
   dialog.exec();
 }
 
 void NorvMain::ProvincialLists() {
-  FSIProvinciale dialog(this);
+  FSIProvinciale dialog(session_.tournament, session_.players, this);
   dialog.exec();
 }
 
 void NorvMain::EcfProcessSection() {
   if (!Show(EcfReportForm::TournamentIsRunning(theTournament))) return;
-  ECFTournamentReport dialog(this);
+  ECFTournamentReport dialog(session_.tournament, session_.players, this);
   dialog.exec();
 }
 

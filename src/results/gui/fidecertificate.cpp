@@ -15,8 +15,11 @@
 
 namespace norv {
 
-FIDECertificate::FIDECertificate(QWidget* parent)
-    : QDialog(parent), fields_(this, {"ID Player", "Type Norm", "Place of birth", "Rate of play"}) {
+FIDECertificate::FIDECertificate(const Tournament& t, const PlayerTable& players, QWidget* parent)
+    : QDialog(parent),
+      tournament_(t),
+      players_(players),
+      fields_(this, {"ID Player", "Type Norm", "Place of birth", "Rate of play"}) {
   setObjectName(QStringLiteral("FIDECertificate"));
   // The certificates it opens stay usable beside it (see FIDEFindNorm).
   setWindowModality(Qt::WindowModal);
@@ -47,11 +50,12 @@ FIDECertificate::FIDECertificate(QWidget* parent)
   connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void FIDECertificate::Done() { WriteCertificate(fields_.Request()); }
+void FIDECertificate::Done() { WriteCertificate(tournament_, players_, fields_.Request()); }
 
-void FIDECertificate::WriteCertificate(const NormCertificateRequest& request) {
-  if (!Show(CheckNormCertificate(theTournament, thePlayers, request))) return;
-  const std::string path = WriteNormCertificate(theTournament, thePlayers, request);
+void FIDECertificate::WriteCertificate(const Tournament& t, const PlayerTable& players,
+                                       const NormCertificateRequest& request) {
+  if (!Show(CheckNormCertificate(t, players, request))) return;
+  const std::string path = WriteNormCertificate(t, players, request);
   if (!path.empty() && DocumentOpener()) DocumentOpener()(QString::fromStdString(path));
 }
 

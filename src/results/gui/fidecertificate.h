@@ -16,16 +16,21 @@ class QPushButton;
 
 namespace norv {
 
+class Tournament;
+struct PlayerTable;
+
 class FIDECertificate : public QDialog {
   Q_OBJECT
  public:
-  explicit FIDECertificate(QWidget* parent = nullptr);
+  // A certificate of one of `t`'s players.
+  FIDECertificate(const Tournament& t, const PlayerTable& players, QWidget* parent = nullptr);
 
   // Writes the certificate from the fields as typed, empty texts included.
   void Done();
   // Writes the certificate and hands it to the document opener; nothing is opened
   // when the player is refused or the file could not be written.
-  static void WriteCertificate(const NormCertificateRequest& request);
+  static void WriteCertificate(const Tournament& t, const PlayerTable& players,
+                               const NormCertificateRequest& request);
   // How a written certificate reaches a document window; the main window installs it.
   static std::function<void(const QString& path)>& DocumentOpener();
 
@@ -38,6 +43,8 @@ class FIDECertificate : public QDialog {
   QPushButton* btnClose = nullptr;
 
  private:
+  const Tournament& tournament_;
+  const PlayerTable& players_;
   CertificateFields fields_;
 };
 

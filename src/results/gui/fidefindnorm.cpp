@@ -35,16 +35,19 @@ QTableWidgetItem* Cell(const QString& text) {
 
 }  // namespace
 
-FIDEFindNorm::FIDEFindNorm(const std::vector<NormFinderRow>& rows, QWidget* parent)
+FIDEFindNorm::FIDEFindNorm(const Tournament& t, const PlayerTable& players,
+                           const std::vector<NormFinderRow>& rows, QWidget* parent)
     : QDialog(parent),
+      tournament_(t),
+      players_(players),
       form_(new QGroupBox(this)),
       fields_(form_, {"ID Player:", "Type Norm:", "Place of birth:", "Rate of play:"}) {
   setObjectName(QStringLiteral("FIDEFindNorm"));
   // It holds the main window only: the certificates it opens are read and
   // edited beside it while it stays for the next one.
   setWindowModality(Qt::WindowModal);
-  setWindowTitle(QStringLiteral("Performance Rating at round %1 for norm achievement")
-                     .arg(theTournament.currentRound));
+  setWindowTitle(
+      QStringLiteral("Performance Rating at round %1 for norm achievement").arg(t.currentRound));
   resize(645, 465);
   MakeGrid(rows);
   btnDone = new QPushButton(QtrLabel("Generate Certificate"), this);
@@ -115,7 +118,7 @@ void FIDEFindNorm::SelectPlayer() {
 }
 
 void FIDEFindNorm::GenerateCertificate() {
-  if (!Show(CheckCertificatePlayer(theTournament, editPlayer->text().toInt()))) return;
+  if (!Show(CheckCertificatePlayer(tournament_, editPlayer->text().toInt()))) return;
   // Blanks alone count as nothing typed.
   const auto given = [](const QString& text) { return !text.trimmed().isEmpty(); };
   if (!given(editNorm->currentText())) {
@@ -130,7 +133,7 @@ void FIDEFindNorm::GenerateCertificate() {
     Dialogs().Exclamation("Enter the rate of play");
     return;
   }
-  FIDECertificate::WriteCertificate(fields_.Request());
+  FIDECertificate::WriteCertificate(tournament_, players_, fields_.Request());
 }
 
 }  // namespace norv

@@ -16,10 +16,15 @@ class QTableWidget;
 
 namespace norv {
 
+class Tournament;
+struct PlayerTable;
+
 class FIDEFindNorm : public QDialog {
   Q_OBJECT
  public:
-  explicit FIDEFindNorm(const std::vector<NormFinderRow>& rows, QWidget* parent = nullptr);
+  // `rows` found in `t`; the certificates are of its players.
+  FIDEFindNorm(const Tournament& t, const PlayerTable& players,
+               const std::vector<NormFinderRow>& rows, QWidget* parent = nullptr);
 
   // "Generate Certificate": the player, the norm, the place of birth and the rate
   // of play must all be given.
@@ -39,6 +44,8 @@ class FIDEFindNorm : public QDialog {
   void MakeGrid(const std::vector<NormFinderRow>& rows);
   QWidget* MakeForm();
 
+  const Tournament& tournament_;
+  const PlayerTable& players_;
   QGroupBox* form_ = nullptr;  // "Player details", holding the fields
   CertificateFields fields_;
 };

@@ -27,9 +27,10 @@ QLineEdit* LimitField(QWidget* parent, const QString& name) {
 
 }  // namespace
 
-GroupRankingDialog::GroupRankingDialog(GroupRankingKind kind, const char* boxLabel,
+GroupRankingDialog::GroupRankingDialog(const Tournament& t, const PlayerTable& players,
+                                       GroupRankingKind kind, const char* boxLabel,
                                        const QColor& boxColour, QWidget* parent)
-    : QDialog(parent), ranking_(kind) {
+    : QDialog(parent), tournament_(t), players_(players), ranking_(kind) {
   setWindowTitle(QString());
   resize(308, 344);
   btnDone = new QPushButton(QtrLabel("Done"), this);
@@ -41,7 +42,7 @@ GroupRankingDialog::GroupRankingDialog(GroupRankingKind kind, const char* boxLab
   layout->addWidget(BuildLimitsBox(boxLabel, boxColour));
   layout->addStretch(1);
   layout->addLayout(buttons);
-  ranking_.LoadLimits(theTournament.tournamentFolder);
+  ranking_.LoadLimits(t.tournamentFolder);
   ShowLimits();
   connect(btnDone, &QPushButton::clicked, this, &GroupRankingDialog::Done);
   connect(btnClose, &QPushButton::clicked, this, &GroupRankingDialog::Cancel);
@@ -78,7 +79,7 @@ void GroupRankingDialog::Done() {
   for (int g = 0; g < GroupRanking::kGroups; ++g)
     ranking_.Limits()[g] = {GroupRanking::FieldValue(lowFields[g]->text().toStdString()),
                             GroupRanking::FieldValue(highFields[g]->text().toStdString())};
-  writeFailed_ = !ranking_.WriteReportAndLimits(theTournament, thePlayers);
+  writeFailed_ = !ranking_.WriteReportAndLimits(tournament_, players_);
   accept();
 }
 

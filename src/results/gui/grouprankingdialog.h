@@ -29,14 +29,16 @@ class GroupRankingDialog : public QDialog {
   QPushButton* btnClose = nullptr;
 
  protected:
-  // `boxLabel` heads the limits, written in `boxColour`.
-  GroupRankingDialog(GroupRankingKind kind, const char* boxLabel, const QColor& boxColour,
-                     QWidget* parent);
+  // The groups of `t`'s standings; `boxLabel` heads the limits, written in `boxColour`.
+  GroupRankingDialog(const Tournament& t, const PlayerTable& players, GroupRankingKind kind,
+                     const char* boxLabel, const QColor& boxColour, QWidget* parent);
 
  private:
   QWidget* BuildLimitsBox(const char* boxLabel, const QColor& boxColour);
   void ShowLimits();
 
+  const Tournament& tournament_;
+  const PlayerTable& players_;
   GroupRanking ranking_;
   bool writeFailed_ = false;
 };

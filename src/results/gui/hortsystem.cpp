@@ -28,7 +28,8 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-HortSystem::HortSystem(QWidget* parent) : QDialog(parent) {
+HortSystem::HortSystem(const Tournament& t, const PlayerTable& players, QWidget* parent)
+    : QDialog(parent), tournament_(t) {
   setObjectName(QStringLiteral("HortSystem"));
   setWindowTitle(Qtr("Hort system prize distribution"));
   resize(536, 353);
@@ -41,7 +42,7 @@ HortSystem::HortSystem(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(grid, 1);
   layout->addLayout(buttons);
-  prizes_.Fill(theTournament, thePlayers);
+  prizes_.Fill(t, players);
   FillGrid();
   // The dialog grows past its usual width for the headers of its language and for
   // the whole names: two long names alike but for their ends are told apart.
@@ -87,7 +88,7 @@ void HortSystem::AssignPrizes() {
   std::vector<HortRow>& rows = prizes_.Rows();
   for (int r = 0; r < grid->rowCount(); ++r)
     rows[r].prize = grid->item(r, kPrize)->text().toStdString();
-  writeFailed_ = !prizes_.AssignPrizes(theTournament);
+  writeFailed_ = !prizes_.AssignPrizes(tournament_);
   for (int r = 0; r < grid->rowCount(); ++r)
     grid->item(r, kHort)->setText(Text(StrFormat("%.2f", rows[r].hort)));
 }

@@ -20,7 +20,8 @@ class HortSystem : public QDialog {
   // Grid columns.
   enum Column { kPos, kId, kName, kPoints, kPrize, kHort, kColumns };
 
-  explicit HortSystem(QWidget* parent = nullptr);
+  // The standings and prizes of `t`; "Assign Prizes" writes into its folder.
+  HortSystem(const Tournament& t, const PlayerTable& players, QWidget* parent = nullptr);
 
   // "Assign Prizes": the prizes as the grid shows them.
   void AssignPrizes();
@@ -35,6 +36,7 @@ class HortSystem : public QDialog {
   void BuildGrid();
   void FillGrid();
 
+  const Tournament& tournament_;
   RelativeColumnWidths* columnWidths_ = nullptr;
   HortPrizes prizes_;
   bool writeFailed_ = false;

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "commands/programsession.h"
 #include "commands/resultcommands.h"
 #include "core/gui/droplist.h"
 #include "core/gui/formlayout.h"
@@ -59,17 +58,17 @@ QLineEdit* NumberField(int digits) {
 
 }  // namespace
 
-ModifyCrossTableDlg::ModifyCrossTableDlg(int player, QWidget* parent)
-    : QDialog(parent), edit_(player) {
+ModifyCrossTableDlg::ModifyCrossTableDlg(Session& session, int player, QWidget* parent)
+    : QDialog(parent), session_(session), edit_(player) {
   setWindowTitle(QStringLiteral("Modify the Cross Table"));
   resize(364, 200);
-  lblPlayer = new QLabel(QString::fromStdString(edit_.PlayerLabel(thePlayers)));
+  lblPlayer = new QLabel(QString::fromStdString(edit_.PlayerLabel(session.players)));
   lblPlayer->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); font-weight: bold;"));
   QFont font = lblPlayer->font();
   font.setPixelSize(15);
   lblPlayer->setFont(font);
   edtRound = NumberField(2);
-  edtRound->setText(QString::number(theTournament.currentRound));
+  edtRound->setText(QString::number(session.tournament.currentRound));
   edtRound->setToolTip(Tip("Set the round to display all other data"));
   edtOpp = NumberField(3);
   edtOpp->setToolTip(Tip("Game against player 0=BYE&is considered forfeited"));
@@ -126,13 +125,13 @@ void ModifyCrossTableDlg::ShowFields(const CrossTableFields& f) {
 
 void ModifyCrossTableDlg::ShowRound() {
   CrossTableFields f = Fields();
-  if (!Show(edit_.ShowRound(theTournament, f))) return;
+  if (!Show(edit_.ShowRound(session_.tournament, f))) return;
   ShowFields(f);
   resultChosen_ = false;
 }
 
 void ModifyCrossTableDlg::Apply() {
-  if (ApplyCrossTableEdit(ProgramSession(), edit_, Fields())) accept();
+  if (ApplyCrossTableEdit(session_, edit_, Fields())) accept();
 }
 
 }  // namespace norv

@@ -4,6 +4,7 @@
 // fields show the round in "Round"; "Ok" writes them and recomputes the standings.
 #include <QDialog>
 
+#include "commands/session.h"
 #include "results/crosstableedit.h"
 
 class QLabel;
@@ -17,7 +18,8 @@ class DropList;
 class ModifyCrossTableDlg : public QDialog {
   Q_OBJECT
  public:
-  explicit ModifyCrossTableDlg(int player, QWidget* parent = nullptr);
+  // `player` of the session's tournament; "Ok" writes through the result command.
+  ModifyCrossTableDlg(Session& session, int player, QWidget* parent = nullptr);
 
   // Loads the entries of the round in edtRound into the fields.
   void ShowRound();
@@ -36,6 +38,7 @@ class ModifyCrossTableDlg : public QDialog {
   CrossTableFields Fields() const;
   void ShowFields(const CrossTableFields& fields);
 
+  Session& session_;
   CrossTableEdit edit_;
   bool resultChosen_ = false;  // the result list was used since the round was shown
 };

@@ -20,7 +20,6 @@
 #include <functional>
 #include <optional>
 
-#include "commands/programsession.h"
 #include "commands/resultcommands.h"
 #include "core/gamecodes.h"
 #include "core/gui/busycursor.h"
@@ -162,7 +161,7 @@ QPushButton* ImageButton(const QIcon& icon, const char* label, QWidget* parent) 
 }
 }  // namespace
 
-NorvTab3::NorvTab3(QWidget* parent) : QWidget(parent) {
+NorvTab3::NorvTab3(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
   arrp = new QTableWidget(0, static_cast<int>(std::size(kBoardColumns)), this);
   arrp->setObjectName(QStringLiteral("arrp"));
   QStringList headers;
@@ -247,13 +246,13 @@ NorvTab3::NorvTab3(QWidget* parent) : QWidget(parent) {
   layout->addWidget(arrp, 1);
   layout->addLayout(side);
 
-  shownRound_ = theTournament.currentRound;
+  shownRound_ = session_.tournament.currentRound;
   connect(spinRound, &QSpinBox::valueChanged, this, [this] { ShowRound(); });
   const std::pair<QCheckBox*, int> options[] = {
       {optVerbose, 1}, {optThree, 2}, {optDanubian, 3}, {optAvoid, 4}};
   for (const auto& [box, n] : options)
     connect(box, &QCheckBox::toggled, this, [this, n = n] { OptionChanged(n); });
-  verboseDlg = new ShowVerboseDlg(this);
+  verboseDlg = new ShowVerboseDlg(session_.tournament, this);
   connect(btnVerbose, &QPushButton::clicked, this, &NorvTab3::ShowVerbose);
   connect(arrp, &QTableWidget::cellDoubleClicked, this, [this] { ExchangeColors(); });
   connect(arrp, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
@@ -272,8 +271,8 @@ void NorvTab3::ShowVerbose() {
 }
 
 void NorvTab3::ModifyColors() {
-  if (!Show(BoardExchange::MayOpen(theTournament, shownRound_))) return;
-  Abbinamento dialog(this);
+  if (!Show(BoardExchange::MayOpen(session_.tournament, shownRound_))) return;
+  Abbinamento dialog(session_, this);
   dialog.exec();
   ShowRound();
 }
@@ -290,9 +289,10 @@ bool NorvTab3::eventFilter(QObject* watched, QEvent* event) {
 
 void NorvTab3::ShowRound() {
   shownRound_ = spinRound->value();
-  if (shownRound_ <= 0 || shownRound_ > theTournament.currentRound) {
-    if (theTournament.isClosed) Dialogs().Exclamation(Tr("Round not valid"));
-    SetRound(theTournament.currentRound);
+  const Tournament& t = session_.tournament;
+  if (shownRound_ <= 0 || shownRound_ > t.currentRound) {
+    if (t.isClosed) Dialogs().Exclamation(Tr("Round not valid"));
+    SetRound(t.currentRound);
   }
   FillBoardList();
 }
@@ -306,7 +306,7 @@ void NorvTab3::SetRound(int round) {
 
 void NorvTab3::FillBoardList() {
   arrp->setRowCount(0);
-  const auto rows = BoardListRows(theTournament, thePlayers, shownRound_);
+  const auto rows = BoardListRows(session_.tournament, session_.players, shownRound_);
   arrp->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     const BoardListRow& b = rows[r];
@@ -329,7 +329,7 @@ void NorvTab3::FillBoardList() {
 }
 
 void NorvTab3::RefreshRow(int row, bool names) {
-  const auto rows = BoardListRows(theTournament, thePlayers, shownRound_);
+  const auto rows = BoardListRows(session_.tournament, session_.players, shownRound_);
   if (row < 0 || row >= static_cast<int>(rows.size()) || row >= arrp->rowCount()) return;
   const BoardListRow& b = rows[row];
   auto set = [this, row](int column, const QString& text) {
@@ -353,11 +353,11 @@ void NorvTab3::EnterResult() {
   // The last result updates the round, its files and the standings, and shows
   // the wait cursor; any other is taken at once, where the cursor would flash.
   std::optional<BusyCursor> busy;
-  const int next = NextOpenBoard(theTournament, shownRound_, row + 2);
+  const int next = NextOpenBoard(session_.tournament, shownRound_, row + 2);
   if (next == 0 || next == row + 1) busy.emplace();
   const QTableWidgetItem* cell = arrp->item(row, kPartialColumn);
   const std::string text = cell ? cell->text().toStdString() : std::string();
-  const EnterOutcome outcome = EnterBoardResult(ProgramSession(), shownRound_, row + 1, text);
+  const EnterOutcome outcome = EnterBoardResult(session_, shownRound_, row + 1, text);
   if (!outcome.entered) return;
   RefreshRow(row, false);
   if (outcome.nextOpenBoard != 0) arrp->setCurrentCell(outcome.nextOpenBoard - 1, kPartialColumn);
@@ -367,13 +367,13 @@ void NorvTab3::EnterResult() {
 void NorvTab3::ExchangeColors() {
   const BusyCursor busy;
   const int row = arrp->currentRow();
-  if (ExchangeBoardColors(ProgramSession(), shownRound_, row + 1)) RefreshRow(row, true);
+  if (ExchangeBoardColors(session_, shownRound_, row + 1)) RefreshRow(row, true);
 }
 
 void NorvTab3::UpdateResults() {
   const BusyCursor busy;
   shownRound_ = spinRound->value();
-  if (UpdateRoundResults(ProgramSession(), shownRound_)) ResultsUpdated();
+  if (UpdateRoundResults(session_, shownRound_)) ResultsUpdated();
 }
 
 void NorvTab3::ResultsUpdated() {
@@ -385,23 +385,24 @@ void NorvTab3::ResultsUpdated() {
 }
 
 void NorvTab3::ShowMemoState() {
-  const Tournament& t = theTournament;
+  const Tournament& t = session_.tournament;
   btnnotes->setIcon(t.currentRound + 1 == t.memoRound ? Norv5Img::note() : Norv5Img::noteblank());
 }
 
 void NorvTab3::OptionChanged(int n) {
+  Tournament& t = session_.tournament;
   switch (n) {
     case 1:
-      theTournament.verbose = optVerbose->isChecked();
+      t.verbose = optVerbose->isChecked();
       break;
     case 2:
-      theTournament.isAcceptThree = optThree->isChecked();
+      t.isAcceptThree = optThree->isChecked();
       break;
     case 3:
-      theTournament.isDanubian = optDanubian->isChecked();
+      t.isDanubian = optDanubian->isChecked();
       break;
     case 4:
-      theTournament.isAvoidSameFederation = optAvoid->isChecked();
+      t.isAvoidSameFederation = optAvoid->isChecked();
       break;
     default:
       break;

@@ -5,6 +5,8 @@
 // window wires).
 #include <QWidget>
 
+#include "commands/session.h"
+
 class QCheckBox;
 class QPushButton;
 class QSpinBox;
@@ -17,7 +19,8 @@ class ShowVerboseDlg;
 class NorvTab3 : public QWidget {
   Q_OBJECT
  public:
-  explicit NorvTab3(QWidget* parent = nullptr);
+  // The rounds of the session's tournament; results go through its commands.
+  explicit NorvTab3(Session& session, QWidget* parent = nullptr);
 
   // Shows the round of the selector; a round outside 1..currentRound is
   // replaced by the current round ("Round not valid" first once the
@@ -77,6 +80,7 @@ class NorvTab3 : public QWidget {
   // The memo button tells whether a memo waits for the next pairing.
   void ShowMemoState();
 
+  Session& session_;
   int shownRound_ = 0;
 };
 

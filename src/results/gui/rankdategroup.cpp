@@ -5,9 +5,9 @@
 namespace norv {
 
 // The limits are headed in light red.
-RankDateGroup::RankDateGroup(QWidget* parent)
-    : GroupRankingDialog(GroupRankingKind::BirthDate, "Group Date Interval", QColor(255, 64, 64),
-                         parent) {
+RankDateGroup::RankDateGroup(const Tournament& t, const PlayerTable& players, QWidget* parent)
+    : GroupRankingDialog(t, players, GroupRankingKind::BirthDate, "Group Date Interval",
+                         QColor(255, 64, 64), parent) {
   setObjectName(QStringLiteral("RankDateGroup"));
 }
 

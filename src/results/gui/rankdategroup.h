@@ -8,7 +8,7 @@ namespace norv {
 class RankDateGroup : public GroupRankingDialog {
   Q_OBJECT
  public:
-  explicit RankDateGroup(QWidget* parent = nullptr);
+  RankDateGroup(const Tournament& t, const PlayerTable& players, QWidget* parent = nullptr);
 };
 
 }  // namespace norv

@@ -5,9 +5,9 @@
 namespace norv {
 
 // The limits are headed in light blue.
-RankRatedGroup::RankRatedGroup(QWidget* parent)
-    : GroupRankingDialog(GroupRankingKind::Rating, "Group Rating Interval", QColor(0, 128, 255),
-                         parent) {
+RankRatedGroup::RankRatedGroup(const Tournament& t, const PlayerTable& players, QWidget* parent)
+    : GroupRankingDialog(t, players, GroupRankingKind::Rating, "Group Rating Interval",
+                         QColor(0, 128, 255), parent) {
   setObjectName(QStringLiteral("RankRatedGroup"));
 }
 

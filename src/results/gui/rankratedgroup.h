@@ -8,7 +8,7 @@ namespace norv {
 class RankRatedGroup : public GroupRankingDialog {
   Q_OBJECT
  public:
-  explicit RankRatedGroup(QWidget* parent = nullptr);
+  RankRatedGroup(const Tournament& t, const PlayerTable& players, QWidget* parent = nullptr);
 };
 
 }  // namespace norv

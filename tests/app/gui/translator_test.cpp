@@ -335,18 +335,22 @@ TEST_F(TranslatorTest, DialogsShowTheirTextsWholeInEveryLanguage) {
     ExpectWhole(*window.console->browser->btnFilter);
     ExpectWhole(*window.console->browser->btnClose);
 
-    Check<ECFTournamentReport>([](ECFTournamentReport& ecf) {
-      ecf.edit0->setText("ABCD12");
-      for (QLineEdit* field : ecf.findChildren<QLineEdit*>()) ExpectFieldWhole(*field);
-    });
+    Check<ECFTournamentReport>(
+        [](ECFTournamentReport& ecf) {
+          ecf.edit0->setText("ABCD12");
+          for (QLineEdit* field : ecf.findChildren<QLineEdit*>()) ExpectFieldWhole(*field);
+        },
+        theTournament, thePlayers);
     // The grade calculator's fields beside the long German and Russian labels.
     Check<ECFConversion>([](ECFConversion& grades) {
       grades.editG->setText(QStringLiteral("-99999"));
       grades.editR->setText(QStringLiteral("-99999"));
       for (QLineEdit* field : grades.findChildren<QLineEdit*>()) ExpectFieldWhole(*field);
     });
-    Check<PluginPairing>([](PluginPairing& engines) { ExpectColumnsWhole(*engines.arr, false); });
-    Check<HortSystem>([](HortSystem& hort) { ExpectColumnsWhole(*hort.grid, false); });
+    Check<PluginPairing>([](PluginPairing& engines) { ExpectColumnsWhole(*engines.arr, false); },
+                         theTournament);
+    Check<HortSystem>([](HortSystem& hort) { ExpectColumnsWhole(*hort.grid, false); },
+                      theTournament, thePlayers);
     Check<FtpWebSiteDlg>([](FtpWebSiteDlg& site) {
       for (QLineEdit* link : {site.edthome, site.edtgame}) {
         link->setText("www.chessclub.de/open2026/");
@@ -358,10 +362,10 @@ TEST_F(TranslatorTest, DialogsShowTheirTextsWholeInEveryLanguage) {
           ExpectColumnsWhole(*manual.arrPlayer, true);
           ExpectColumnsWhole(*manual.arrPair, false);
         },
-        ManualPairingMode::NextRound);
+        theTournament, thePlayers, ManualPairingMode::NextRound);
     // The accelerated rounds' "Место" was cut on both sides.
-    Check<AcceleratedRound>(
-        [](AcceleratedRound& groups) { ExpectColumnsWhole(*groups.arr, true); });
+    Check<AcceleratedRound>([](AcceleratedRound& groups) { ExpectColumnsWhole(*groups.arr, true); },
+                            theTournament, thePlayers);
 
     // The file selector: the size, type and date of a file whole beside its name.
     std::ofstream(folder + "notes.txt") << std::string(102, 'x');

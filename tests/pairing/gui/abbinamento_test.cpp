@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "commands/programsession.h"
 #include "core/tournament.h"
 #include "pairing/commands/gui/coloredrow.h"
 #include "pairing/pairingtesthelpers.h"
@@ -31,7 +32,7 @@ class AbbinamentoTest : public NorvTest {
 };
 
 TEST_F(AbbinamentoTest, PickExchangeAndDone) {
-  NorvTab3 tab;
+  NorvTab3 tab(ProgramSession());
   tab.SetRound(2);
   bool seen = false;
   WhenShown<Abbinamento>([&](Abbinamento* dlg) {
@@ -75,7 +76,7 @@ TEST_F(AbbinamentoTest, PickExchangeAndDone) {
 }
 
 TEST_F(AbbinamentoTest, CancelAsksAndStoresNothing) {
-  NorvTab3 tab;
+  NorvTab3 tab(ProgramSession());
   tab.SetRound(2);
   WhenShown<Abbinamento>([&](Abbinamento* dlg) {
     QTest::mouseClick(dlg->rows[0]->btnwid, Qt::LeftButton);

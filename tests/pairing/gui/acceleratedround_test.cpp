@@ -152,7 +152,8 @@ TEST_F(AcceleratedRoundTest, LongNamesShowWholeInEveryLanguage) {
   theTournament.isClosed = 0;
   thePlayers[2].name = "Hoffmann-Schwarzenberg, Wilhel";
   thePlayers[5].name = "Hoffmann-Schwarzenberg, Wolfga";
-  ExpectTextsWholeInEachLanguage<AcceleratedRound>(&AcceleratedRound::arr, {});
+  ExpectTextsWholeInEachLanguage<AcceleratedRound>(&AcceleratedRound::arr, {}, theTournament,
+                                                   thePlayers);
 }
 
 }  // namespace

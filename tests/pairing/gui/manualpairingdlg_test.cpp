@@ -97,7 +97,7 @@ TEST_F(ManualPairingDlgTest, ManualPairsTheFirstRoundByClicks) {
 }
 
 TEST_F(ManualPairingDlgTest, RefusalsRemoveAndPairListsInTheDialog) {
-  ManualPairingDlg dlg(ManualPairingMode::NextRound);
+  ManualPairingDlg dlg(theTournament, thePlayers, ManualPairingMode::NextRound);
   QTest::keyClicks(dlg.edtWhite, "7");
   QTest::keyClicks(dlg.edtBlack, "1");
   QTest::mouseClick(dlg.btnVerify, Qt::LeftButton);
@@ -187,7 +187,7 @@ TEST_F(ManualPairingDlgTest, With999PlayersTheIdsShowWholeAndNothingMoves) {
   for (const Language language : {Language::English, Language::German, Language::Russian}) {
     SCOPED_TRACE(static_cast<int>(language));
     SetLanguage(language);
-    ManualPairingDlg dlg(ManualPairingMode::NextRound);
+    ManualPairingDlg dlg(theTournament, thePlayers, ManualPairingMode::NextRound);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     const auto places = [&dlg] {
@@ -248,7 +248,7 @@ TEST_F(ManualPairingDlgTest, ScoresLineUpAndAPairPutBackIsInSight) {
   for (int b = 1; b < 500; ++b) pairs.push_back({2 * b - 1, 2 * b});
   pairs.push_back({999, 0});
   ASSERT_TRUE(ManFile::Write(TempFolder() + "pairs1.man", pairs, ManFile::Style::Manual));
-  ManualPairingDlg dlg(ManualPairingMode::CurrentRound);
+  ManualPairingDlg dlg(theTournament, thePlayers, ManualPairingMode::CurrentRound);
   dlg.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
   ASSERT_EQ(dlg.arrPair->rowCount(), 500);

@@ -75,7 +75,7 @@ TEST_F(PairingWidgetsTest, VerboseShowsTheLogsWithoutBlockingAndOnlyOnce) {
 TEST_F(PairingWidgetsTest, EngineListAddEnableDoneAndClose) {
   WriteText("plugindata.ini", "2\n A#First#/bin/first\n -##Second#/bin/second\n");
   {
-    PluginPairing dlg;
+    PluginPairing dlg(theTournament);
     ASSERT_EQ(dlg.arr->rowCount(), 2);
     EXPECT_EQ(dlg.arr->item(1, 1)->text(), "Second");  // the empty field skipped
     QTest::mouseClick(dlg.btnAdd, Qt::LeftButton);
@@ -104,7 +104,7 @@ TEST_F(PairingWidgetsTest, EngineListAddEnableDoneAndClose) {
   EXPECT_EQ(ReadFileText("plugindata.ini"),
             "3\n -#First#/bin/first\n -#Second#/bin/second\n A#Mine#/opt/my engine\n");
 
-  PluginPairing again;
+  PluginPairing again(theTournament);
   again.arr->selectRow(0);
   dialogs.Answer("yes");
   QTest::mouseClick(again.btnRemove, Qt::LeftButton);
@@ -116,7 +116,7 @@ TEST_F(PairingWidgetsTest, EngineListAddEnableDoneAndClose) {
 
 TEST_F(PairingWidgetsTest, AnEngineListThatCannotBeSavedIsToldAndTheDialogStays) {
   std::filesystem::create_directory("plugindata.ini");
-  PluginPairing dlg;
+  PluginPairing dlg(theTournament);
   EXPECT_EQ(dlg.arr->rowCount(), 0) << "a folder is no list";
   QTest::keyClicks(dlg.editName, "Mine");
   QTest::keyClicks(dlg.editPlugin, "/opt/engine");

@@ -204,5 +204,6 @@ TEST_F(FideNormsWidgetTest, FindNormShowsLongNamesWholeInEveryLanguage) {
   const std::vector<NormFinderRow> rows = {
       {1, "Hoffmann-Schwarzenberg, Wilhel", "IM", "GER", 2480, {2610, 2490, 0, 0}},
       {2, "Hoffmann-Schwarzenberg, Wolfga", "FM", "AUT", 2390, {2550, 2460, 0, 0}}};
-  ExpectTextsWholeInEachLanguage<FIDEFindNorm>(&FIDEFindNorm::grid, {}, rows);
+  ExpectTextsWholeInEachLanguage<FIDEFindNorm>(&FIDEFindNorm::grid, {}, theTournament, thePlayers,
+                                               rows);
 }

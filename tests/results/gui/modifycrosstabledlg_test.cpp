@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "commands/programsession.h"
 #include "commands/standingsupdate.h"
 #include "core/gui/droplist.h"
 #include "core/playerrecord.h"
@@ -63,7 +64,7 @@ class ModifyCrossTableDlgTest : public NorvTest {
 }  // namespace
 
 TEST_F(ModifyCrossTableDlgTest, ShowsTheCurrentRoundAndAnyRoundTyped) {
-  ModifyCrossTableDlg dlg(2);
+  ModifyCrossTableDlg dlg(ProgramSession(), 2);
   Open(dlg);
   EXPECT_EQ(dlg.windowTitle(), "Modify the Cross Table");
   EXPECT_EQ(dlg.lblPlayer->text(), "2 Bert");
@@ -77,7 +78,7 @@ TEST_F(ModifyCrossTableDlgTest, ShowsTheCurrentRoundAndAnyRoundTyped) {
   EXPECT_EQ(dlg.edtRes->Value(), "0");
   EXPECT_EQ(dlg.edtCol->Value(), "Black");
   // Carla sat out round 1: her result box shows that code, not a leftover.
-  ModifyCrossTableDlg carla(3);
+  ModifyCrossTableDlg carla(ProgramSession(), 3);
   Open(carla);
   TypeRound(carla, "1");
   EXPECT_EQ(carla.edtOpp->text(), "0");
@@ -98,7 +99,7 @@ TEST_F(ModifyCrossTableDlgTest, ShowsTheCurrentRoundAndAnyRoundTyped) {
 
 TEST_F(ModifyCrossTableDlgTest, OkWritesTheChoiceAndTheStandingsFollow) {
   EXPECT_FLOAT_EQ(thePlayers[2].score, 0.5f);
-  ModifyCrossTableDlg dlg(2);
+  ModifyCrossTableDlg dlg(ProgramSession(), 2);
   Open(dlg);
   Choose(dlg.edtRes, "1");
   QTest::mouseClick(dlg.btnOk, Qt::LeftButton);
@@ -121,12 +122,12 @@ TEST_F(ModifyCrossTableDlgTest, PickingTheResultShownWritesItAndOkAloneKeepsTheC
     TypeRound(dlg, "1");
     EXPECT_EQ(dlg.edtRes->Value(), "0");
   };
-  ModifyCrossTableDlg untouched(2);
+  ModifyCrossTableDlg untouched(ProgramSession(), 2);
   openOnRound1(untouched);
   QTest::mouseClick(untouched.btnOk, Qt::LeftButton);
   EXPECT_EQ(theTournament.Result(2, 1), 4);
 
-  ModifyCrossTableDlg picked(2);
+  ModifyCrossTableDlg picked(ProgramSession(), 2);
   openOnRound1(picked);
   picked.edtRes->showPopup();
   QAbstractItemView* entries = picked.edtRes->view();
@@ -139,7 +140,7 @@ TEST_F(ModifyCrossTableDlgTest, PickingTheResultShownWritesItAndOkAloneKeepsTheC
 }
 
 TEST_F(ModifyCrossTableDlgTest, ARefusalKeepsTheWindowOpenAndCloseWritesNothing) {
-  ModifyCrossTableDlg dlg(1);
+  ModifyCrossTableDlg dlg(ProgramSession(), 1);
   Open(dlg);
   dlg.edtOpp->setFocus();
   dlg.edtOpp->selectAll();
@@ -156,7 +157,7 @@ TEST_F(ModifyCrossTableDlgTest, ARefusalKeepsTheWindowOpenAndCloseWritesNothing)
 
 TEST_F(ModifyCrossTableDlgTest, InItalianTheChoicesAreTranslatedAndStillMeanTheSame) {
   SetLanguage(Language::Italian);
-  ModifyCrossTableDlg dlg(1);
+  ModifyCrossTableDlg dlg(ProgramSession(), 1);
   Open(dlg);
   TypeRound(dlg, "1");
   EXPECT_EQ(dlg.edtCol->Value(), "Bianco");
@@ -168,7 +169,7 @@ TEST_F(ModifyCrossTableDlgTest, InItalianTheChoicesAreTranslatedAndStillMeanTheS
 
 TEST_F(ModifyCrossTableDlgTest, NothingPairedYet) {
   theTournament.currentRound = 0;
-  ModifyCrossTableDlg dlg(1);
+  ModifyCrossTableDlg dlg(ProgramSession(), 1);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Round out of range"});
   QTest::mouseClick(dlg.btnOk, Qt::LeftButton);
   EXPECT_EQ(MessageTexts().size(), 2u);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "commands/programsession.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
@@ -58,7 +59,7 @@ class RoundManagerTest : public NorvTest {
     t.SetPairCode(3, 1, 50003);
     t.currentRound = 1;
     t.STATUS_ROUND = 1;
-    tab = std::make_unique<NorvTab3>();
+    tab = std::make_unique<NorvTab3>(ProgramSession());
     tab->resize(1000, 500);
     tab->show();
     QApplication::setActiveWindow(tab.get());
@@ -200,7 +201,7 @@ TEST_F(RoundManagerTest, TheByeRowTakesOnlyTheByeOrAForfeitLoss) {
 // pairing"), which stand as written in every language.
 TEST_F(RoundManagerTest, ThePartialHeaderStandsAsWrittenInEveryLanguage) {
   SetLanguage(Language::Italian);
-  NorvTab3 italian;
+  NorvTab3 italian(ProgramSession());
   SetLanguage(Language::English);
   QStringList headers;
   for (int c = 0; c < italian.arrp->columnCount(); ++c)
@@ -249,12 +250,15 @@ TEST_F(RoundManagerTest, BoardsIdsAndResultsShowWholeInANarrowWindowInEveryLangu
   for (int b = 1; b <= kBoards; ++b)
     t.SetPairCode(b, 1, t.EncodePair(2 * b - 1, b < kBoards ? 2 * b : 0, 8 + b % 2));
   t.SetPairCode(0, 1, kBoards);
-  ExpectTextsWholeInEachLanguage<NorvTab3>(&NorvTab3::arrp, [](NorvTab3& shown) {
-    shown.resize(300, 500);
-    shown.spinRound->setValue(1);
-    shown.ShowRound();
-    ASSERT_EQ(shown.arrp->rowCount(), kBoards);
-    // The last boards in sight, with the widest numbers.
-    shown.arrp->scrollToBottom();
-  });
+  ExpectTextsWholeInEachLanguage<NorvTab3>(
+      &NorvTab3::arrp,
+      [](NorvTab3& shown) {
+        shown.resize(300, 500);
+        shown.spinRound->setValue(1);
+        shown.ShowRound();
+        ASSERT_EQ(shown.arrp->rowCount(), kBoards);
+        // The last boards in sight, with the widest numbers.
+        shown.arrp->scrollToBottom();
+      },
+      ProgramSession());
 }

@@ -56,7 +56,7 @@ QString Cell(QTableWidget* grid, int row, int column) { return grid->item(row, c
 TEST_F(StandingDialogsTest, HortPrizesTypedIntoTheGridAreSharedAndKept) {
   SetUpField();
   std::ofstream(TempFolder() + "hortprize.txt") << "300 200 ";
-  HortSystem dialog;
+  HortSystem dialog(theTournament, thePlayers);
   Open(dialog);
   EXPECT_EQ(dialog.windowTitle(), "Hort system prize distribution");
   QTableWidget* grid = dialog.grid;
@@ -95,7 +95,7 @@ TEST_F(StandingDialogsTest, HortPrizesTypedIntoTheGridAreSharedAndKept) {
 TEST_F(StandingDialogsTest, GroupLimitsTypedAndDoneWriteTheReportAndTheLimits) {
   SetUpField();
   std::ofstream(TempFolder() + "dategrpdata.txt") << "Date intervall\n10180 311289\n";
-  RankDateGroup dialog;
+  RankDateGroup dialog(theTournament, thePlayers);
   Open(dialog);
   EXPECT_EQ(dialog.lowFields[0]->text(), "10180");
   EXPECT_EQ(dialog.highFields[0]->text(), "311289");
@@ -118,7 +118,7 @@ TEST_F(StandingDialogsTest, GroupLimitsTypedAndDoneWriteTheReportAndTheLimits) {
 
 TEST_F(StandingDialogsTest, CloseWritesNothing) {
   SetUpField();
-  RankRatedGroup dialog;
+  RankRatedGroup dialog(theTournament, thePlayers);
   Open(dialog);
   Retype(dialog.highFields[0], "3000");
   QTest::mouseClick(dialog.btnClose, Qt::LeftButton);
@@ -133,5 +133,5 @@ TEST_F(StandingDialogsTest, HortPrizesShowLongNamesWholeInEveryLanguage) {
   SetUpField();
   thePlayers[1].name = "Hoffmann-Schwarzenberg, Wilhel";
   thePlayers[2].name = "Hoffmann-Schwarzenberg, Wolfga";
-  ExpectTextsWholeInEachLanguage<HortSystem>(&HortSystem::grid, {});
+  ExpectTextsWholeInEachLanguage<HortSystem>(&HortSystem::grid, {}, theTournament, thePlayers);
 }

@@ -32,7 +32,7 @@ inline void ExpectTextsWhole(const QTableView& list, Language language) {
 // and shown: its `list` shows its texts whole.
 template <class Window, class List, class... Args>
 void ExpectTextsWholeInEachLanguage(List* Window::*list, const std::function<void(Window&)>& ready,
-                                    const Args&... args) {
+                                    Args&&... args) {
   for (Language language : kLongHeaderLanguages) {
     SetLanguage(language);
     Window window(args...);

@@ -30,7 +30,9 @@ constexpr const char* kTextSample = "grader@example.org";
 constexpr const char* kBoxStyle = "QGroupBox::title { color: rgb(0, 0, 255); }";
 }  // namespace
 
-ECFTournamentReport::ECFTournamentReport(QWidget* parent) : QDialog(parent), form(theTournament) {
+ECFTournamentReport::ECFTournamentReport(const Tournament& t, const PlayerTable& players,
+                                         QWidget* parent)
+    : QDialog(parent), form(t), tournament_(t), players_(players) {
   setObjectName(QStringLiteral("ECFTournamentReport"));
   setWindowTitle(QString());
   resize(594, 295);
@@ -90,7 +92,7 @@ QString ECFTournamentReport::FieldText(int field) const {
 void ECFTournamentReport::WriteResults() {
   for (int field = 0; field < kEcfReportFields; ++field)
     form.SetValue(field, FieldText(field).toStdString());
-  if (Show(form.WriteResults(theTournament, thePlayers))) accept();
+  if (Show(form.WriteResults(tournament_, players_))) accept();
 }
 
 }  // namespace norv

@@ -13,11 +13,14 @@ class QPushButton;
 namespace norv {
 
 class DropList;
+struct PlayerTable;
+class Tournament;
 
 class ECFTournamentReport : public QDialog {
   Q_OBJECT
  public:
-  explicit ECFTournamentReport(QWidget* parent = nullptr);
+  // The results of `t` and its players.
+  ECFTournamentReport(const Tournament& t, const PlayerTable& players, QWidget* parent = nullptr);
 
   // Writes from the fields' texts and closes; a refused field or a failed write
   // keeps the dialog open.
@@ -38,6 +41,8 @@ class ECFTournamentReport : public QDialog {
   QString FieldText(int field) const;
 
   QLineEdit* textFields_[kEcfReportFields - 1] = {};  // fields 0..9
+  const Tournament& tournament_;
+  const PlayerTable& players_;
 };
 
 }  // namespace norv

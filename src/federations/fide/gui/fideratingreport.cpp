@@ -29,7 +29,8 @@ std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
 
 }  // namespace
 
-FIDERatingReport::FIDERatingReport(QWidget* parent) : QDialog(parent) {
+FIDERatingReport::FIDERatingReport(const Tournament& t, const PlayerTable& players, QWidget* parent)
+    : QDialog(parent), tournament_(t), players_(players) {
   setObjectName(QStringLiteral("FIDERatingReport"));
   setWindowTitle(QString());
   resize(612, 324);
@@ -49,7 +50,7 @@ FIDERatingReport::FIDERatingReport(QWidget* parent) : QDialog(parent) {
   btnClose = new QPushButton(QtrLabel("Close"), this);
   btnClose->setObjectName(QStringLiteral("btnClose"));
   BuildLayout();
-  Fill(FideReportFields::FromTournament(theTournament, thePlayers));
+  Fill(FideReportFields::FromTournament(t, players));
   connect(btnDone, &QPushButton::clicked, this, &FIDERatingReport::WriteReport);
   connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -109,7 +110,7 @@ FideReportFields FIDERatingReport::Fields() const {
 }
 
 void FIDERatingReport::WriteReport() {
-  if (FideReportFile::Write(Fields(), theTournament, thePlayers)) accept();
+  if (FideReportFile::Write(Fields(), tournament_, players_)) accept();
 }
 
 }  // namespace norv

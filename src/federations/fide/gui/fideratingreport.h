@@ -11,10 +11,14 @@ class QPushButton;
 
 namespace norv {
 
+class Tournament;
+struct PlayerTable;
+
 class FIDERatingReport : public QDialog {
   Q_OBJECT
  public:
-  explicit FIDERatingReport(QWidget* parent = nullptr);
+  // The report of `t` and its players.
+  FIDERatingReport(const Tournament& t, const PlayerTable& players, QWidget* parent = nullptr);
 
   // Writes the file from the fields as they stand; a failed write keeps the
   // dialog open after its message.
@@ -40,6 +44,9 @@ class FIDERatingReport : public QDialog {
  private:
   void BuildLayout();
   void Fill(const FideReportFields& f);
+
+  const Tournament& tournament_;
+  const PlayerTable& players_;
 };
 
 }  // namespace norv

@@ -46,7 +46,8 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-FSICardCheck::FSICardCheck(QWidget* parent) : QDialog(parent) {
+FSICardCheck::FSICardCheck(const Tournament& t, const PlayerTable& players, QWidget* parent)
+    : QDialog(parent), tournament_(t), players_(players) {
   setObjectName(QStringLiteral("FSICardCheck"));
   setWindowTitle(QStringLiteral("Controllo Tesserati"));
   resize(638, 489);
@@ -81,10 +82,10 @@ void FSICardCheck::BuildGrid() {
 }
 
 void FSICardCheck::FillGrid() {
-  const int players = FsiListedPlayers(theTournament);
+  const int players = FsiListedPlayers(tournament_);
   grid->setRowCount(players);
   for (int id = 1; id <= players; ++id) {
-    const PlayerRecord& p = thePlayers[id];
+    const PlayerRecord& p = players_[id];
     const QString cells[] = {
         QString::number(id),       Text(p.name),  Text(p.title),         Text(p.birthday),
         QString::number(p.rtgnat), Text(p.idnat), QStringLiteral("    ")};
@@ -95,7 +96,7 @@ void FSICardCheck::FillGrid() {
 
 void FSICardCheck::Check() {
   // A failure leaves the marks and the log as they were; a cancel clears them.
-  Show(check_.Apply(theTournament, thePlayers, Download()));
+  Show(check_.Apply(tournament_, players_, Download()));
   ShowMarks();
   editor->setPlainText(Text(check_.Log()));
 }

@@ -14,12 +14,16 @@ class QTableWidget;
 
 namespace norv {
 
+class Tournament;
+struct PlayerTable;
+
 class FSICardCheck : public QDialog {
   Q_OBJECT
  public:
   enum Column { kColId, kColName, kColTitle, kColBirthday, kColRating, kColIdNat, kColStatus };
 
-  explicit FSICardCheck(QWidget* parent = nullptr);
+  // The membership of `t`'s listed players.
+  FSICardCheck(const Tournament& t, const PlayerTable& players, QWidget* parent = nullptr);
 
   void Check();
 
@@ -36,6 +40,8 @@ class FSICardCheck : public QDialog {
   [[nodiscard]] FsiMemberReply Download();
   void ShowMarks();
 
+  const Tournament& tournament_;
+  const PlayerTable& players_;
   FsiMembershipCheck check_;
 };
 

@@ -32,9 +32,10 @@ QLabel* FsiChampionshipDialog::NewHeading(QWidget* parent, const char* text) {
   return label;
 }
 
-FsiChampionshipDialog::FsiChampionshipDialog(QWidget* parent, const char* title,
+FsiChampionshipDialog::FsiChampionshipDialog(const Tournament& t, const PlayerTable& players,
+                                             QWidget* parent, const char* title,
                                              const char* headingText, int percentage)
-    : QDialog(parent) {
+    : QDialog(parent), tournament_(t), players_(players) {
   setWindowTitle(QString::fromUtf8(title));
   heading = NewHeading(this, headingText);
   edtper = new QLineEdit(QString::number(percentage), this);

@@ -14,6 +14,9 @@ class QPushButton;
 
 namespace norv {
 
+class Tournament;
+struct PlayerTable;
+
 class FsiChampionshipDialog : public QDialog {
   Q_OBJECT
  public:
@@ -33,13 +36,17 @@ class FsiChampionshipDialog : public QDialog {
   QPushButton* btnClose = nullptr;
 
  protected:
-  FsiChampionshipDialog(QWidget* parent, const char* title, const char* headingText,
-                        int percentage);
+  // The lists of `t`'s players.
+  FsiChampionshipDialog(const Tournament& t, const PlayerTable& players, QWidget* parent,
+                        const char* title, const char* headingText, int percentage);
   // Lays the dialog out with the dialog's own fields under the heading, and
   // wires the buttons.
   void Build(QLayout* fields);
   // Closes the dialog once its files are written; a refusal keeps it open.
   void CloseWhenWritten(const std::vector<std::string>& paths);
+
+  const Tournament& tournament_;
+  const PlayerTable& players_;
 };
 
 }  // namespace norv

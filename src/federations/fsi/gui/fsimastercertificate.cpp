@@ -17,7 +17,9 @@
 
 namespace norv {
 
-FSIMasterCertificate::FSIMasterCertificate(QWidget* parent) : QDialog(parent) {
+FSIMasterCertificate::FSIMasterCertificate(const Tournament& t, const PlayerTable& players,
+                                           QWidget* parent)
+    : QDialog(parent), tournament_(t), players_(players) {
   setObjectName(QStringLiteral("FSIMasterCertificate"));
   setWindowTitle(QStringLiteral("Inserisci i dati mancanti"));
   resize(562, 167);
@@ -62,8 +64,8 @@ void FSIMasterCertificate::MakeCertificate(int id, const std::string& placeOfBir
                                            const std::string& rateOfPlay,
                                            const std::string& organiser) {
   const FsiCertificateRequest request{id, placeOfBirth, rateOfPlay, organiser};
-  if (!Show(FsiNormCertificate::Check(theTournament, thePlayers, request))) return;
-  const std::string path = FsiNormCertificate::Write(theTournament, thePlayers, request);
+  if (!Show(FsiNormCertificate::Check(tournament_, players_, request))) return;
+  const std::string path = FsiNormCertificate::Write(tournament_, players_, request);
   if (path.empty()) return;
   UWord::OpenNew(QString::fromStdString(path));
   accept();

@@ -12,10 +12,14 @@ class QPushButton;
 
 namespace norv {
 
+class Tournament;
+struct PlayerTable;
+
 class FSIMasterCertificate : public QDialog {
   Q_OBJECT
  public:
-  explicit FSIMasterCertificate(QWidget* parent = nullptr);
+  // A certificate of one of `t`'s players.
+  FSIMasterCertificate(const Tournament& t, const PlayerTable& players, QWidget* parent = nullptr);
 
   // The certificate of the player typed; a bad id keeps the dialog open.
   void Done();
@@ -33,6 +37,9 @@ class FSIMasterCertificate : public QDialog {
 
  private:
   QGridLayout* FieldsGrid();
+
+  const Tournament& tournament_;
+  const PlayerTable& players_;
 };
 
 }  // namespace norv

@@ -20,8 +20,8 @@ QLineEdit* ProvinceField(QWidget* parent, const char* name, const char* tip) {
 }
 }  // namespace
 
-FSIProvinciale::FSIProvinciale(QWidget* parent)
-    : FsiChampionshipDialog(parent, "Verbale Campionato Provinciale",
+FSIProvinciale::FSIProvinciale(const Tournament& t, const PlayerTable& players, QWidget* parent)
+    : FsiChampionshipDialog(t, players, parent, "Verbale Campionato Provinciale",
                             "CIA - Campionato Provinciale",
                             FsiChampionshipLists::kProvincialPercentage) {
   setObjectName(QStringLiteral("FSIProvinciale"));
@@ -39,16 +39,16 @@ FSIProvinciale::FSIProvinciale(QWidget* parent)
 
 void FSIProvinciale::WriteQualified() {
   const std::string first = edtp1->text().toStdString(), second = edtp2->text().toStdString();
-  if (!Show(FsiChampionshipLists::CheckProvincial(theTournament, first, second, true))) return;
-  CloseWhenWritten(FsiChampionshipLists::WriteProvincialQualified(theTournament, thePlayers, first,
+  if (!Show(FsiChampionshipLists::CheckProvincial(tournament_, first, second, true))) return;
+  CloseWhenWritten(FsiChampionshipLists::WriteProvincialQualified(tournament_, players_, first,
                                                                   second, Percentage()));
 }
 
 void FSIProvinciale::WriteCandidates() {
   const std::string first = edtp1->text().toStdString(), second = edtp2->text().toStdString();
-  if (!Show(FsiChampionshipLists::CheckProvincial(theTournament, first, second, false))) return;
+  if (!Show(FsiChampionshipLists::CheckProvincial(tournament_, first, second, false))) return;
   CloseWhenWritten(
-      FsiChampionshipLists::WriteProvincialCandidates(theTournament, thePlayers, first, second));
+      FsiChampionshipLists::WriteProvincialCandidates(tournament_, players_, first, second));
 }
 
 }  // namespace norv

@@ -9,7 +9,7 @@ namespace norv {
 class FSIProvinciale : public FsiChampionshipDialog {
   Q_OBJECT
  public:
-  explicit FSIProvinciale(QWidget* parent = nullptr);
+  FSIProvinciale(const Tournament& t, const PlayerTable& players, QWidget* parent = nullptr);
 
   void WriteQualified() override;
   void WriteCandidates() override;

@@ -13,8 +13,9 @@
 
 namespace norv {
 
-FSIRegionale::FSIRegionale(QWidget* parent)
-    : FsiChampionshipDialog(parent, "Verbale Campionato Regionale", "CIA - Campionato Regionale",
+FSIRegionale::FSIRegionale(const Tournament& t, const PlayerTable& players, QWidget* parent)
+    : FsiChampionshipDialog(t, players, parent, "Verbale Campionato Regionale",
+                            "CIA - Campionato Regionale",
                             FsiChampionshipLists::kRegionalPercentage) {
   setObjectName(QStringLiteral("FSIRegionale"));
   resize(348, 176);
@@ -32,25 +33,24 @@ FSIRegionale::FSIRegionale(QWidget* parent)
 
 void FSIRegionale::WriteQualified() {
   const std::string region = dl->Value().toStdString();
-  if (!Show(FsiChampionshipLists::CheckRegional(theTournament, region, true))) return;
-  CloseWhenWritten(FsiChampionshipLists::WriteRegionalQualified(theTournament, thePlayers, region,
-                                                                Percentage()));
+  if (!Show(FsiChampionshipLists::CheckRegional(tournament_, region, true))) return;
+  CloseWhenWritten(
+      FsiChampionshipLists::WriteRegionalQualified(tournament_, players_, region, Percentage()));
 }
 
 void FSIRegionale::WriteCandidates() {
   const std::string region = dl->Value().toStdString();
-  if (!Show(FsiChampionshipLists::CheckRegional(theTournament, region, false))) return;
-  CloseWhenWritten(
-      FsiChampionshipLists::WriteRegionalCandidates(theTournament, thePlayers, region));
+  if (!Show(FsiChampionshipLists::CheckRegional(tournament_, region, false))) return;
+  CloseWhenWritten(FsiChampionshipLists::WriteRegionalCandidates(tournament_, players_, region));
 }
 
 // Each is told, done or not; the window stays open for the next.
-void FSIRegionale::WriteArbiterReport() {
-  Show(FsiArbiterReport::WriteReport(theTournament, thePlayers));
+void FSIRegionale::WriteArbiterReport(const Tournament& t, const PlayerTable& players) {
+  Show(FsiArbiterReport::WriteReport(t, players));
 }
-void FSIRegionale::WriteNewMembers() {
-  if (Show(FsiArbiterReport::CheckNewMembers(theTournament)))
-    (void)FsiArbiterReport::WriteNewMembers(theTournament, thePlayers);  // a failed write is told
+void FSIRegionale::WriteNewMembers(const Tournament& t, const PlayerTable& players) {
+  if (Show(FsiArbiterReport::CheckNewMembers(t)))
+    (void)FsiArbiterReport::WriteNewMembers(t, players);  // a failed write is told
 }
 
 }  // namespace norv

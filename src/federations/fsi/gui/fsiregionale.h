@@ -11,13 +11,13 @@ class DropList;
 class FSIRegionale : public FsiChampionshipDialog {
   Q_OBJECT
  public:
-  explicit FSIRegionale(QWidget* parent = nullptr);
+  FSIRegionale(const Tournament& t, const PlayerTable& players, QWidget* parent = nullptr);
 
   void WriteQualified() override;
   void WriteCandidates() override;
   // "Verbale FSI" and "Elenco nuovi iscritti".
-  static void WriteArbiterReport();
-  static void WriteNewMembers();
+  static void WriteArbiterReport(const Tournament& t, const PlayerTable& players);
+  static void WriteNewMembers(const Tournament& t, const PlayerTable& players);
 
   DropList* dl = nullptr;
 };

@@ -15,7 +15,7 @@
 
 namespace norv {
 
-USCFReport::USCFReport(QWidget* parent) : QDialog(parent) {
+USCFReport::USCFReport(const Tournament& t, QWidget* parent) : QDialog(parent), tournament_(t) {
   setObjectName(QStringLiteral("USCFReport"));
   setWindowTitle(QStringLiteral("Tournament Report"));
   resize(560, 300);
@@ -77,10 +77,10 @@ void USCFReport::RemoveSection() {
 }
 
 void USCFReport::OpenSectionList() {
-  if (Show(sections_.Open(theTournament.programFolder))) ShowSections();
+  if (Show(sections_.Open(tournament_.programFolder))) ShowSections();
 }
 
-void USCFReport::SaveSectionList() { Show(sections_.Save(theTournament.programFolder)); }
+void USCFReport::SaveSectionList() { Show(sections_.Save(tournament_.programFolder)); }
 
 void USCFReport::Done() {
   if (!Show(sections_.Prepare(event_))) return;

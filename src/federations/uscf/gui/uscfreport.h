@@ -12,10 +12,13 @@ class QPushButton;
 
 namespace norv {
 
+class Tournament;
+
 class USCFReport : public QDialog {
   Q_OBJECT
  public:
-  explicit USCFReport(QWidget* parent = nullptr);
+  // The section list is kept in `t`'s program folder.
+  explicit USCFReport(const Tournament& t, QWidget* parent = nullptr);
 
   void AddSection();
   void RemoveSection();
@@ -42,6 +45,7 @@ class USCFReport : public QDialog {
   void BuildLayout();
   void ShowSections();
 
+  const Tournament& tournament_;
   UscfSectionList sections_;
   UscfSectionList::Event event_;
 };

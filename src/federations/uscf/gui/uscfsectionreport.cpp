@@ -34,7 +34,9 @@ const UscfBinding<D, DropList, F> kLetterFields[] = {
 
 }  // namespace
 
-USCFSectionReport::USCFSectionReport(QWidget* parent) : QDialog(parent) {
+USCFSectionReport::USCFSectionReport(const Tournament& t, const PlayerTable& players,
+                                     QWidget* parent)
+    : QDialog(parent), tournament_(t), players_(players) {
   setObjectName(QStringLiteral("USCFSectionReport"));
   setWindowTitle(QString());
   resize(524, 264);
@@ -54,7 +56,7 @@ USCFSectionReport::USCFSectionReport(QWidget* parent) : QDialog(parent) {
   btnDone = NewUscfButton(this, "btnDone", "Done");
   btnClose = NewUscfButton(this, "btnClose", "Close");
   BuildLayout();
-  Fill(UscfSectionFields::FromTournament(theTournament));
+  Fill(UscfSectionFields::FromTournament(t));
   connect(btnDone, &QPushButton::clicked, this, &USCFSectionReport::WriteSectionFile);
   connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -97,7 +99,7 @@ UscfSectionFields USCFSectionReport::Fields() const {
 }
 
 void USCFSectionReport::WriteSectionFile() {
-  if (UscfSectionFile::Write(Fields(), theTournament, thePlayers)) accept();
+  if (UscfSectionFile::Write(Fields(), tournament_, players_)) accept();
 }
 
 }  // namespace norv

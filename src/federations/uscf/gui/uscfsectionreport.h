@@ -12,11 +12,14 @@ class QPushButton;
 namespace norv {
 
 class DropList;
+struct PlayerTable;
+class Tournament;
 
 class USCFSectionReport : public QDialog {
   Q_OBJECT
  public:
-  explicit USCFSectionReport(QWidget* parent = nullptr);
+  // The section file of `t` and its players.
+  USCFSectionReport(const Tournament& t, const PlayerTable& players, QWidget* parent = nullptr);
 
   // Writes the file from the fields as they stand; a failed write keeps the
   // dialog open after its message.
@@ -41,6 +44,9 @@ class USCFSectionReport : public QDialog {
  private:
   void BuildLayout();
   void Fill(const UscfSectionFields& f);
+
+  const Tournament& tournament_;
+  const PlayerTable& players_;
 };
 
 }  // namespace norv

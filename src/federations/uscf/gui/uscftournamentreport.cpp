@@ -35,8 +35,9 @@ const UscfBinding<D, DropList, F> kLetterFields[] = {
 
 }  // namespace
 
-USCFTournamentReport::USCFTournamentReport(const UscfSectionList::Event& event, QWidget* parent)
-    : QDialog(parent), event_(event) {
+USCFTournamentReport::USCFTournamentReport(const Tournament& t, const UscfSectionList::Event& event,
+                                           QWidget* parent)
+    : QDialog(parent), tournament_(t), event_(event) {
   setObjectName(QStringLiteral("USCFTournamentReport"));
   setWindowTitle(QString());
   resize(596, 320);
@@ -57,7 +58,7 @@ USCFTournamentReport::USCFTournamentReport(const UscfSectionList::Event& event, 
   btnDone = NewUscfButton(this, "btnDone", "Done");
   btnClose = NewUscfButton(this, "btnClose", "Close");
   BuildLayout();
-  Fill(UscfEventFields::FromTournament(static_cast<int>(event.sectionFiles.size()), theTournament));
+  Fill(UscfEventFields::FromTournament(static_cast<int>(event.sectionFiles.size()), t));
   connect(btnDone, &QPushButton::clicked, this, &USCFTournamentReport::Export);
   connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -98,7 +99,7 @@ UscfEventFields USCFTournamentReport::Fields() const {
 }
 
 void USCFTournamentReport::Export() {
-  if (Show(UscfExportFiles::Export(theTournament, Fields(), event_))) accept();
+  if (Show(UscfExportFiles::Export(tournament_, Fields(), event_))) accept();
 }
 
 }  // namespace norv

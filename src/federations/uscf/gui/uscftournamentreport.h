@@ -14,11 +14,14 @@ class QPushButton;
 namespace norv {
 
 class DropList;
+class Tournament;
 
 class USCFTournamentReport : public QDialog {
   Q_OBJECT
  public:
-  explicit USCFTournamentReport(const UscfSectionList::Event& event, QWidget* parent = nullptr);
+  // The export of `event`; `t` gives the fields' first values.
+  USCFTournamentReport(const Tournament& t, const UscfSectionList::Event& event,
+                       QWidget* parent = nullptr);
 
   void Export();
   // The values the fields hold now.
@@ -44,6 +47,7 @@ class USCFTournamentReport : public QDialog {
   void BuildLayout();
   void Fill(const UscfEventFields& f);
 
+  const Tournament& tournament_;
   UscfSectionList::Event event_;
 };
 

@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "commands/pairingcommands.h"
-#include "commands/programsession.h"
 #include "core/gui/qtr.h"
 #include "core/userdialogs.h"
 #include "pairing/commands/gui/coloredrow.h"
@@ -31,7 +30,8 @@ QLabel* BorderedLabel(QWidget* parent, int pixelSize) {
 
 }  // namespace
 
-Abbinamento::Abbinamento(QWidget* parent) : QDialog(parent) {
+Abbinamento::Abbinamento(Session& session, QWidget* parent)
+    : QDialog(parent), exchange(session.tournament, session.players), session_(session) {
   setObjectName(QStringLiteral("Abbinamento"));
   setWindowTitle(QStringLiteral("Modify Colors"));
   resize(670, 493);
@@ -117,7 +117,7 @@ void Abbinamento::ExchangePlayers() {
 }
 
 void Abbinamento::Done() {
-  StoreBoardExchange(ProgramSession(), exchange);
+  StoreBoardExchange(session_, exchange);
   accept();
 }
 

@@ -6,8 +6,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "core/playertable.h"
-#include "core/tournament.h"
+#include "commands/session.h"
 #include "pairing/commands/boardexchange.h"
 
 class QLabel;
@@ -21,7 +20,9 @@ class ColoredRow;
 class Abbinamento : public QDialog {
   Q_OBJECT
  public:
-  explicit Abbinamento(QWidget* parent = nullptr);
+  // The current round of the session's tournament; "Done" stores it through the
+  // pairing command.
+  explicit Abbinamento(Session& session, QWidget* parent = nullptr);
 
   // A row's id button: code = board × 10 + side (0 White, 1 Black).
   void Pick(int code);
@@ -31,7 +32,7 @@ class Abbinamento : public QDialog {
   // "Cancel" and the close box ask before the changes are lost.
   void reject() override;
 
-  BoardExchange exchange{theTournament, thePlayers};
+  BoardExchange exchange;
   std::vector<ColoredRow*> rows;  // board i in rows[i - 1]
 
   QScrollArea* scrollarea = nullptr;
@@ -46,6 +47,8 @@ class Abbinamento : public QDialog {
  private:
   QWidget* BuildRows();
   void ShowPicks();
+
+  Session& session_;
 };
 
 }  // namespace norv

@@ -52,7 +52,8 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-AcceleratedRound::AcceleratedRound(QWidget* parent) : QDialog(parent) {
+AcceleratedRound::AcceleratedRound(Tournament& t, const PlayerTable& players, QWidget* parent)
+    : QDialog(parent), groups(t, players), tournament_(t), players_(players) {
   setObjectName(QStringLiteral("AcceleratedRound"));
   setWindowTitle(Qtr("Accelerated round parameters"));
   resize(501, 592);
@@ -143,7 +144,7 @@ QWidget* AcceleratedRound::BuildGroupsBox() {
   edtpl1 = fields_[1].players, edtpl2 = fields_[2].players, edtpl3 = fields_[3].players;
   edtp1 = fields_[1].points, edtp2 = fields_[2].points, edtp3 = fields_[3].points;
   edtNacc = Field(box, false);
-  edtNacc->setValidator(new QIntValidator(0, theTournament.rounds, edtNacc));
+  edtNacc->setValidator(new QIntValidator(0, tournament_.rounds, edtNacc));
   connect(edtNacc, &QLineEdit::textEdited, this,
           [this](const QString& text) { groups.SetRoundsText(text.toStdString()); });
   auto* rounds = new QFormLayout;
@@ -167,7 +168,7 @@ void AcceleratedRound::FillGrid() {
   const std::vector<int>& players = groups.Players();
   arr->setRowCount(static_cast<int>(players.size()));
   for (int r = 0; r < static_cast<int>(players.size()); ++r) {
-    const PlayerRecord& p = thePlayers[players[r]];
+    const PlayerRecord& p = players_[players[r]];
     arr->setItem(r, kRatingColumn, new QTableWidgetItem(QString::number(p.pairingRating)));
     arr->setItem(r, 1, new QTableWidgetItem(Text(p.name)));
     arr->setItem(r, kPlaceColumn, new QTableWidgetItem(QString::number(r + 1)));

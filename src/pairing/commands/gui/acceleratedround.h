@@ -6,8 +6,6 @@
 #include <QDialog>
 #include <QPoint>
 
-#include "core/playertable.h"
-#include "core/tournament.h"
 #include "pairing/commands/acceleratedgroups.h"
 
 class QCheckBox;
@@ -17,12 +15,15 @@ class QTableWidget;
 
 namespace norv {
 
+struct PlayerTable;
 class RelativeColumnWidths;
+class Tournament;
 
 class AcceleratedRound : public QDialog {
   Q_OBJECT
  public:
-  explicit AcceleratedRound(QWidget* parent = nullptr);
+  // The groups of `t`'s players; "Done" stores them into `t`.
+  AcceleratedRound(Tournament& t, const PlayerTable& players, QWidget* parent = nullptr);
 
   // The grid's right-click menu.
   void GridMenu(const QPoint& at);
@@ -34,7 +35,7 @@ class AcceleratedRound : public QDialog {
   // Stores the values and closes; a refused value keeps the dialog open.
   void Done();
 
-  AcceleratedGroups groups{theTournament, thePlayers};
+  AcceleratedGroups groups;
 
   QTableWidget* arr = nullptr;
   QLineEdit* edit1 = nullptr;  // RtgH
@@ -69,6 +70,8 @@ class AcceleratedRound : public QDialog {
   };
   GroupFields fields_[AcceleratedGroups::kGroups + 1] = {};
   RelativeColumnWidths* columnWidths_ = nullptr;
+  const Tournament& tournament_;
+  const PlayerTable& players_;
 };
 
 }  // namespace norv

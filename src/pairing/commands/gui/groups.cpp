@@ -56,7 +56,8 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-Groups::Groups(QWidget* parent) : QDialog(parent) {
+Groups::Groups(const Tournament& t, PlayerTable& players, QWidget* parent)
+    : QDialog(parent), assignment(t, players), players_(players) {
   Show(assignment.Loaded());  // a damaged file, told before the dialog is built
   setObjectName(QStringLiteral("Groups"));
   setWindowTitle(Qtr("Set player groups"));
@@ -148,7 +149,7 @@ void Groups::FillPlayers() {
   arr->setRowCount(assignment.Rows());
   for (int r = 0; r < assignment.Rows(); ++r) {
     const int id = assignment.Row(r).id;
-    const PlayerRecord& p = thePlayers[id];
+    const PlayerRecord& p = players_[id];
     const QString cells[] = {QString::number(id),
                              Text(p.name),
                              Text(p.country),

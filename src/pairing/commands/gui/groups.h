@@ -7,8 +7,6 @@
 #include <QDialog>
 #include <array>
 
-#include "core/playertable.h"
-#include "core/tournament.h"
 #include "pairing/commands/groupassignment.h"
 
 class QGroupBox;
@@ -18,10 +16,14 @@ class QTableWidget;
 
 namespace norv {
 
+class Tournament;
+struct PlayerTable;
+
 class Groups : public QDialog {
   Q_OBJECT
  public:
-  explicit Groups(QWidget* parent = nullptr);
+  // The groups of `t`'s players, written into its folder.
+  Groups(const Tournament& t, PlayerTable& players, QWidget* parent = nullptr);
 
   // Button k: the selected rows into group k.
   void SetGroup(int group);
@@ -33,7 +35,7 @@ class Groups : public QDialog {
   // Writes "groups.txt" and closes; a file that cannot be written keeps it open.
   void Done();
 
-  GroupAssignment assignment{theTournament, thePlayers};
+  GroupAssignment assignment;
 
   QTableWidget* arr = nullptr;
   QGroupBox* dv___1 = nullptr;
@@ -52,6 +54,8 @@ class Groups : public QDialog {
   void FillGroupNames();
   // The Group cells as the working data hold them; the grid's cursor removed.
   void ShowGroups();
+
+  const PlayerTable& players_;
 };
 
 }  // namespace norv

@@ -69,17 +69,18 @@ void HoldWidth(QLabel* label, const QStringList& texts) {
 
 // Every player who may stand in the list of players to pair, in the load form
 // (its "C" column filled).
-std::vector<ManualPlayerRow> EveryPlayerToPair() {
+std::vector<ManualPlayerRow> EveryPlayerToPair(const Tournament& t, const PlayerTable& players) {
   std::vector<ManualPlayerRow> rows;
-  for (int id = 1; id <= theTournament.numplayers && id <= kMaxPlayerId; ++id)
-    if (thePlayers[id].status == Availability::Available) rows.push_back({id, true});
+  for (int id = 1; id <= t.numplayers && id <= kMaxPlayerId; ++id)
+    if (players[id].status == Availability::Available) rows.push_back({id, true});
   return rows;
 }
 
 }  // namespace
 
-ManualPairingDlg::ManualPairingDlg(ManualPairingMode mode, QWidget* parent)
-    : QDialog(parent), pairing(theTournament, thePlayers, mode) {
+ManualPairingDlg::ManualPairingDlg(Tournament& t, const PlayerTable& players,
+                                   ManualPairingMode mode, QWidget* parent)
+    : QDialog(parent), pairing(t, players, mode), tournament_(t), players_(players) {
   setObjectName(QStringLiteral("ManualPairingDlg"));
   setWindowTitle(Qtr("Manual Pairing"));
   resize(708, 428);
@@ -122,7 +123,7 @@ ManualPairingDlg::ManualPairingDlg(ManualPairingMode mode, QWidget* parent)
 // fields, stays where it is as pairs come and go. Both ids of a pair, the
 // players' names and points show whole: the dialog grows for them.
 void ManualPairingDlg::HoldLayout() {
-  const std::vector<ManualPlayerRow> players = EveryPlayerToPair();
+  const std::vector<ManualPlayerRow> players = EveryPlayerToPair(tournament_, players_);
   const int grid = arrPair->showGrid() ? 1 : 0;
   int name = 0;
   for (const ManualPlayerRow& row : players)
@@ -215,7 +216,7 @@ void ManualPairingDlg::FillPairs() {
 void ManualPairingDlg::FillPlayers(const std::vector<ManualPlayerRow>& rows) {
   arrPlayer->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-    const PlayerRecord& p = thePlayers[rows[r].id];
+    const PlayerRecord& p = players_[rows[r].id];
     arrPlayer->setItem(r, 0, Cell(std::to_string(rows[r].id)));
     arrPlayer->setItem(r, 1, Cell(p.name));
     arrPlayer->setItem(r, 2, new QTableWidgetItem(QString::number(pairing.Points(rows[r].id))));
@@ -284,14 +285,14 @@ void ManualPairingDlg::VerifyPair() {
 
 void ManualPairingDlg::LoadPairs() {
   const std::string path = Dialogs().ChooseOpenFile(
-      Tr("Load Pairing"), theTournament.tournamentFolder, Tr(kPairListFilter));
+      Tr("Load Pairing"), tournament_.tournamentFolder, Tr(kPairListFilter));
   if (path.empty()) return;
   if (pairing.LoadPairs(path)) Refresh();
 }
 
 void ManualPairingDlg::SavePairs() {
   std::string path = Dialogs().ChooseSaveFile(Tr("Save pairing file (*.man)"),
-                                              theTournament.tournamentFolder, Tr(kPairListFilter));
+                                              tournament_.tournamentFolder, Tr(kPairListFilter));
   if (path.empty()) return;
   if (!std::filesystem::path(path).has_extension()) path += ".man";
   Show(pairing.SavePairs(path));

@@ -15,15 +15,18 @@ class QTableWidget;
 namespace norv {
 
 class FixedFontDisplay;
+struct PlayerTable;
 class RelativeColumnWidths;
+class Tournament;
 
 class ManualPairingDlg : public QDialog {
   Q_OBJECT
  public:
   // Mode NextRound ("Manual") or CurrentRound ("Modify
   // Pairing", which opens on the round's own pair list). The dialog is accepted
-  // when "Done" stored the round.
-  explicit ManualPairingDlg(ManualPairingMode mode, QWidget* parent = nullptr);
+  // when "Done" stored the round into `t`.
+  ManualPairingDlg(Tournament& t, const PlayerTable& players, ManualPairingMode mode,
+                   QWidget* parent = nullptr);
 
   // A click on a row of the players to pair: the id fills White, or Black and
   // then the compatibility shows.
@@ -70,6 +73,8 @@ class ManualPairingDlg : public QDialog {
   void Refresh();
   void ShowVerdict(bool compatible);
   static std::optional<int> FieldValue(const QLineEdit* edit);
+  const Tournament& tournament_;
+  const PlayerTable& players_;
   RelativeColumnWidths* pairWidths_ = nullptr;
   // The pair list's player cells.
   FixedFontDisplay* playerDisplay_ = nullptr;

@@ -16,7 +16,7 @@
 
 namespace norv {
 
-PluginPairing::PluginPairing(QWidget* parent) : QDialog(parent) {
+PluginPairing::PluginPairing(Tournament& t, QWidget* parent) : QDialog(parent), tournament_(t) {
   setObjectName(QStringLiteral("PluginPairing"));
   setWindowTitle(Qtr("Set external pairing engine parameters"));
   resize(468, 236);
@@ -121,7 +121,7 @@ void PluginPairing::RemoveEngine() {
 }
 
 void PluginPairing::Done() {
-  if (list_.Done(theTournament)) accept();
+  if (list_.Done(tournament_)) accept();
 }
 
 }  // namespace norv

@@ -11,10 +11,13 @@ class QTableWidget;
 
 namespace norv {
 
+class Tournament;
+
 class PluginPairing : public QDialog {
   Q_OBJECT
  public:
-  explicit PluginPairing(QWidget* parent = nullptr);
+  // "Done" makes the enabled engine `t`'s.
+  explicit PluginPairing(Tournament& t, QWidget* parent = nullptr);
 
   void LoadList();
   // False, after the message, when "plugindata.ini" could not be written.
@@ -41,6 +44,7 @@ class PluginPairing : public QDialog {
   void RemoveEngine();
   void FillRows();
 
+  Tournament& tournament_;
   PluginList list_;
 };
 

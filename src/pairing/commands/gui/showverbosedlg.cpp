@@ -24,7 +24,8 @@ QPlainTextEdit* LogPane(QWidget* parent, const char* name) {
 }
 }  // namespace
 
-ShowVerboseDlg::ShowVerboseDlg(QWidget* parent) : QWidget(parent, Qt::Window) {
+ShowVerboseDlg::ShowVerboseDlg(const Tournament& t, QWidget* parent)
+    : QWidget(parent, Qt::Window), tournament_(t) {
   setObjectName(QStringLiteral("ShowVerboseDlg"));
   setWindowTitle(Qtr("Pairing logs"));
   resize(900, 600);
@@ -40,8 +41,7 @@ ShowVerboseDlg::ShowVerboseDlg(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void ShowVerboseDlg::LoadLogs() {
-  const PairingLogs logs =
-      ReadPairingLogs(theTournament.tournamentFolder, theTournament.currentRound);
+  const PairingLogs logs = ReadPairingLogs(tournament_.tournamentFolder, tournament_.currentRound);
   verboseText->setPlainText(QString::fromStdString(logs.verbose));
   scoreGroupText->setPlainText(QString::fromStdString(logs.scoreGroups));
 }

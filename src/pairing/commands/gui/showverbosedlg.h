@@ -8,10 +8,13 @@ class QSplitter;
 
 namespace norv {
 
+class Tournament;
+
 class ShowVerboseDlg : public QWidget {
   Q_OBJECT
  public:
-  explicit ShowVerboseDlg(QWidget* parent = nullptr);
+  // The logs of `t`, read from its folder.
+  explicit ShowVerboseDlg(const Tournament& t, QWidget* parent = nullptr);
   // Loads the logs of the current round into the two panes.
   void LoadLogs();
 
@@ -19,6 +22,9 @@ class ShowVerboseDlg : public QWidget {
   QSplitter* inner = nullptr;
   QPlainTextEdit* verboseText = nullptr;
   QPlainTextEdit* scoreGroupText = nullptr;
+
+ private:
+  const Tournament& tournament_;
 };
 
 }  // namespace norv

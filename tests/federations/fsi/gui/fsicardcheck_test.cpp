@@ -79,7 +79,7 @@ TEST_F(FsiCardCheckTest, ControllaMarksEachPlayerAndShowsTheLog) {
 TEST_F(FsiCardCheckTest, AFailedConnectionChangesNothing) {
   fs::create_directory(TempFolder() + "empty");
   if (!Serve(TempFolder() + "empty")) return;
-  FSICardCheck dlg;
+  FSICardCheck dlg(theTournament, thePlayers);
   dlg.server = {"127.0.0.1", server.Port()};
   QTest::mouseClick(dlg.btnCheck, Qt::LeftButton);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{
@@ -96,7 +96,7 @@ TEST_F(FsiCardCheckTest, CancelStopsAServerThatNeverAnswersAndClearsTheMarks) {
   if (!Serve(FixturePath("fsi/members"))) return;
   SilentServer silent;
   ASSERT_GT(silent.Port(), 0);
-  FSICardCheck dlg;
+  FSICardCheck dlg(theTournament, thePlayers);
   dlg.show();
   dlg.server = {"127.0.0.1", server.Port()};
   QTest::mouseClick(dlg.btnCheck, Qt::LeftButton);
