@@ -489,11 +489,11 @@ void NorvMain::WireLifecycle() {
   h.showPlayerList = [this] { tab1->Refresh(); };
   h.clearMask = [this] { tab1->ClearMask(); };
   h.runTournamentDialog = [this](TournamentDialogMode mode) {
-    NewTournamentDlg dialog(mode, this);
+    NewTournamentDlg dialog(session_, mode, this);
     dialog.exec();
   };
   h.runMemoDialog = [this] {
-    Memo dialog(this);
+    Memo dialog(session_.tournament, this);
     dialog.exec();
   };
   h.setMemoImage = [this](bool due) {
@@ -561,7 +561,7 @@ void NorvMain::ExportTournament() {
   const bool anyone = PlayerExports::PrepareTournamentExport(theRegistration);
   tab1->Refresh();
   if (!anyone) return;
-  NewTournamentDlg dialog(TournamentDialogMode::Export, this);
+  NewTournamentDlg dialog(session_, TournamentDialogMode::Export, this);
   dialog.exec();
 }
 
