@@ -118,7 +118,7 @@ NorvMain::NorvMain(Session& session, QWidget* parent)
   spls->setObjectName(QStringLiteral("spls"));
   spls->setChildrenCollapsible(false);
   tabs = new QTabWidget(spls);
-  console = new NorvConsoleFrame(spls);
+  console = new NorvConsoleFrame(session_, spls);
   spls->addWidget(tabs);
   spls->addWidget(console);
   spls->setStretchFactor(0, 83);
@@ -362,7 +362,7 @@ void NorvMain::HelpMenu(QMenu* m) {
 
 void NorvMain::SetupTabs() {
   NorvTab1::SetImageProvider([](const QString& name) { return Norv5Img::Get(name); });
-  tab1 = new NorvTab1(theRegistration, tabs);
+  tab1 = new NorvTab1(session_.registration, tabs);
   tab1->setObjectName(QStringLiteral("NorvTab1"));
   tab3 = new NorvTab3(tabs);
   tab4 = new NorvTab4(tabs);
@@ -539,7 +539,7 @@ void NorvMain::ModifyPlayer() { tab1->ModifyPlayer(); }
 void NorvMain::RemovePlayer() { tab1->RemovePlayer(); }
 
 void NorvMain::ConnectDatabase(RatingListKind kind) {
-  ChooseAndOpenRatingList(this, *console->browser, kind);
+  ChooseAndOpenRatingList(this, session_.tournament, *console->browser, kind);
 }
 
 void NorvMain::CloseDatabase() {
