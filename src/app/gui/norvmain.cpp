@@ -365,7 +365,7 @@ void NorvMain::SetupTabs() {
   tab1 = new NorvTab1(session_.registration, tabs);
   tab1->setObjectName(QStringLiteral("NorvTab1"));
   tab3 = new NorvTab3(tabs);
-  tab4 = new NorvTab4(tabs);
+  tab4 = new NorvTab4(session_.tournament, session_.players, tabs);
   tab4->setObjectName(QStringLiteral("NorvTab4"));
   // The labels keep their blanks: they are the translation keys.
   tabs->addTab(tab1, Qtr("  Players Archive  "));
@@ -397,7 +397,9 @@ void NorvMain::WirePanels() {
     if (dialog.exec() == QDialog::Accepted) tab3->FillBoardList();
   };
   // A norm certificate opens in a document window of its own.
-  FIDECertificate::DocumentOpener() = [](const QString& path) { UWord::OpenNew(path); };
+  FIDECertificate::DocumentOpener() = [&tournament = session_.tournament](const QString& path) {
+    UWord::OpenNew(tournament, path);
+  };
   WireLifecycle();
 }
 
@@ -708,7 +710,7 @@ void NorvMain::RankGroups() { RunStanding(StandingItem::Groups); }
 // ---- outputs
 
 void NorvMain::WwwSiteManager() {
-  FtpWebSiteDlg dialog(this);
+  FtpWebSiteDlg dialog(session_.tournament, session_.players, this);
   dialog.exec();
 }
 

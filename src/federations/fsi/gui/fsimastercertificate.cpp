@@ -65,7 +65,7 @@ void FSIMasterCertificate::MakeCertificate(int id, const std::string& placeOfBir
   if (!Show(FsiNormCertificate::Check(theTournament, thePlayers, request))) return;
   const std::string path = FsiNormCertificate::Write(theTournament, thePlayers, request);
   if (path.empty()) return;
-  UWord::OpenNew(QString::fromStdString(path));
+  UWord::OpenNew(theTournament, QString::fromStdString(path));
   accept();
 }
 
