@@ -20,7 +20,6 @@
 #include "commands/fidereportcommands.h"
 #include "commands/fsireportcommands.h"
 #include "commands/manualpairingcommands.h"
-#include "commands/programsession.h"
 #include "commands/standingcommands.h"
 #include "core/activitylog.h"
 #include "core/constants.h"
@@ -290,9 +289,9 @@ void NorvMain::UpdateExtrasStates() {
   const auto follow = [](QAction* action, const std::string& folder) {
     action->setEnabled(!folder.empty());
   };
-  follow(openWorkingDirectory_, theTournament.tournamentFolder);
-  follow(openWwwDirectory_, theTournament.webFolder);
-  follow(wwwSiteManager_, theTournament.webFolder);
+  follow(openWorkingDirectory_, session_.tournament.tournamentFolder);
+  follow(openWwwDirectory_, session_.tournament.webFolder);
+  follow(wwwSiteManager_, session_.tournament.webFolder);
 }
 
 void NorvMain::LanguageMenu(QMenu* m) {
@@ -306,8 +305,8 @@ void NorvMain::LanguageMenu(QMenu* m) {
     item->setActionGroup(chosen);
   }
   // The mark follows the language chosen last, in force from the next start.
-  connect(m, &QMenu::aboutToShow, this, [m] {
-    const Language language = LanguageFromCode(theTournament.language);
+  connect(m, &QMenu::aboutToShow, this, [this, m] {
+    const Language language = LanguageFromCode(session_.tournament.language);
     const QList<QAction*> items = m->actions();
     for (int n = 1; n <= items.size(); ++n)
       items[n - 1]->setChecked(LanguageFromCode(TournamentLifecycle::LanguageCode(n)) == language);
@@ -406,7 +405,9 @@ void NorvMain::WirePanels() {
 // ---- status
 
 // The panel's count follows the log.
-void NorvMain::UpdateStatus(const std::string& action) { theRegistration.UpdateStatus(action); }
+void NorvMain::UpdateStatus(const std::string& action) {
+  session_.registration.UpdateStatus(action);
+}
 
 // ---- closing
 
@@ -478,9 +479,9 @@ void NorvMain::OpenFolderInBrowser(const std::string& folderText) {
   });
 }
 
-void NorvMain::OpenWorkingDirectory() { OpenFolderInBrowser(theTournament.tournamentFolder); }
+void NorvMain::OpenWorkingDirectory() { OpenFolderInBrowser(session_.tournament.tournamentFolder); }
 
-void NorvMain::OpenWwwDirectory() { OpenFolderInBrowser(theTournament.webFolder); }
+void NorvMain::OpenWwwDirectory() { OpenFolderInBrowser(session_.tournament.webFolder); }
 
 bool NorvMain::SaveTournament() { return life_.SaveTournament(); }
 
@@ -531,7 +532,7 @@ void NorvMain::CloseRegistration() { life_.CloseRegistration(); }
 // ---- registration and rating lists
 
 void NorvMain::PrintRegisteredPlayers() {
-  PrintTableDlg dialog(theRegistration, this);
+  PrintTableDlg dialog(session_.registration, this);
   dialog.exec();
 }
 
@@ -546,7 +547,7 @@ void NorvMain::ConnectDatabase(RatingListKind kind) {
 
 void NorvMain::CloseDatabase() {
   console->ShowLog();
-  UpdateStatus(theRegistration.SelectedPlayerText());
+  UpdateStatus(session_.registration.SelectedPlayerText());
 }
 
 void NorvMain::AddDatabasePlayers() { console->browser->HandleEnter(); }
@@ -555,12 +556,12 @@ void NorvMain::AddDatabasePlayers() { console->browser->HandleEnter(); }
 
 void NorvMain::ExportPlayersCsv() {
   // Told already; the list is shown again all the same.
-  (void)PlayerExports::ExportPlayersCsv(theRegistration);
+  (void)PlayerExports::ExportPlayersCsv(session_.registration);
   tab1->Refresh();
 }
 
 void NorvMain::ExportTournament() {
-  const bool anyone = PlayerExports::PrepareTournamentExport(theRegistration);
+  const bool anyone = PlayerExports::PrepareTournamentExport(session_.registration);
   tab1->Refresh();
   if (!anyone) return;
   NewTournamentDlg dialog(session_, TournamentDialogMode::Export, this);
@@ -569,13 +570,13 @@ void NorvMain::ExportTournament() {
 
 void NorvMain::ExportSelectedPlayer() {
   // Told already; the list is shown again all the same.
-  (void)PlayerExports::ExportSelectedPlayer(theRegistration);
+  (void)PlayerExports::ExportSelectedPlayer(session_.registration);
   tab1->Refresh();
 }
 
 void NorvMain::ExportExchangeXml() {
   // Told already; the list is shown again all the same.
-  (void)PlayerExports::ExportExchangeXml(theRegistration);
+  (void)PlayerExports::ExportExchangeXml(session_.registration);
   tab1->Refresh();
 }
 
@@ -620,7 +621,8 @@ void NorvMain::ShowInOutputTab(const std::string& path) {
 
 void NorvMain::RoundRobinCalendar() {
   std::string path;
-  if (Show(WriteRoundRobinCalendarFile(theTournament, thePlayers, path))) ShowInOutputTab(path);
+  if (Show(WriteRoundRobinCalendarFile(session_.tournament, session_.players, path)))
+    ShowInOutputTab(path);
 }
 
 // ---- FIDE reports
@@ -715,8 +717,8 @@ void NorvMain::WwwSiteManager() {
 }
 
 void NorvMain::Statistics() {
-  if (Show(CheckStatistics(theTournament)))
-    ShowInOutputTab(WriteStatisticsFile(theTournament, thePlayers));
+  if (Show(CheckStatistics(session_.tournament)))
+    ShowInOutputTab(WriteStatisticsFile(session_.tournament, session_.players));
 }
 
 void NorvMain::GenerateEloFile() { GenerateFsiEloFile(session_); }
