@@ -14,12 +14,11 @@
 
 namespace norv {
 
-Memo::Memo(QWidget* parent) : QDialog(parent) {
+Memo::Memo(Tournament& tournament, QWidget* parent) : QDialog(parent), tournament_(tournament) {
   setWindowTitle(Qtr("Set memo message"));
   resize(403, 362);
   editline = new QPlainTextEdit;
-  editline->setPlainText(
-      QString::fromStdString(MemoStore::ReadText(theTournament.tournamentFolder)));
+  editline->setPlainText(QString::fromStdString(MemoStore::ReadText(tournament_.tournamentFolder)));
   auto* label =
       new QLabel(QtrLabel("Remind me the previous remark before to do the pairing of round:"));
   label->setWordWrap(true);
@@ -27,7 +26,7 @@ Memo::Memo(QWidget* parent) : QDialog(parent) {
   edt->setMaxLength(2);
   edt->setValidator(new QIntValidator(1, 99, edt));
   edt->setFixedWidth(35);
-  if (theTournament.memoRound != 0) edt->setText(QString::number(theTournament.memoRound));
+  if (tournament_.memoRound != 0) edt->setText(QString::number(tournament_.memoRound));
   calendar = new QCalendarWidget;  // for reference only
   btnClose = new QPushButton(QtrLabel("Cancel"));
   btnDone = new QPushButton(QtrLabel("Done"));
@@ -51,7 +50,7 @@ void Memo::Done() {
     edt->setFocus();
     return;
   }
-  if (MemoStore::Save(theTournament, theTournament.tournamentFolder,
+  if (MemoStore::Save(tournament_, tournament_.tournamentFolder,
                       editline->toPlainText().toStdString(), round))
     accept();
 }

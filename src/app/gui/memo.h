@@ -10,12 +10,15 @@ class QPushButton;
 
 namespace norv {
 
+class Tournament;
+
 class Memo : public QDialog {
   Q_OBJECT
  public:
   static constexpr int kCancelled = 999;
 
-  explicit Memo(QWidget* parent = nullptr);
+  // The memo of `tournament`, which outlives the dialog; Done writes its round.
+  explicit Memo(Tournament& tournament, QWidget* parent = nullptr);
   // Writes the two files and closes; a round that is not valid keeps it open.
   void Done();
 
@@ -24,6 +27,9 @@ class Memo : public QDialog {
   QPushButton* btnClose;
   QPushButton* btnDone;
   QCalendarWidget* calendar;
+
+ private:
+  Tournament& tournament_;
 };
 
 }  // namespace norv

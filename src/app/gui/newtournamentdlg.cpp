@@ -12,7 +12,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "commands/programsession.h"
 #include "commands/tournamentdefinitiondone.h"
 #include "core/dateformat.h"
 #include "core/gui/dropdate.h"
@@ -48,11 +47,11 @@ QLabel* RightLabel(const char* key) {
 }
 }  // namespace
 
-NewTournamentDlg::NewTournamentDlg(TournamentDialogMode mode, QWidget* parent)
-    : QDialog(parent), mode_(mode) {
+NewTournamentDlg::NewTournamentDlg(Session& session, TournamentDialogMode mode, QWidget* parent)
+    : QDialog(parent), session_(session), mode_(mode) {
   setWindowTitle(Qtr(Title(mode)));
   resize(496, 504);
-  const Tournament& t = theTournament;
+  const Tournament& t = session_.tournament;
   // Reading the header switches the program's dates to day/month/year.
   const TournamentDefinitionInput in = TournamentDefinition::FromHeader(t, mode);
 
@@ -256,7 +255,7 @@ void NewTournamentDlg::SystemChanged() {
   const QString text = editSystem->Value();
   const bool roundRobin =
       text.contains(QStringLiteral("Robin S")) || text.contains(QStringLiteral("Robin D"));
-  editRound->setText(QString::number(theTournament.rounds));
+  editRound->setText(QString::number(session_.tournament.rounds));
   editRound->setEnabled(!roundRobin);
 }
 
@@ -295,11 +294,12 @@ void NewTournamentDlg::Export() {
   in.ratingKind = dropRatingKind->currentIndex();
   in.minText = editMin->text().toStdString();
   in.maxText = editMax->text().toStdString();
-  (void)TournamentExport::Export(in, theTournament, thePlayers);  // told already, done or not
+  (void)TournamentExport::Export(in, session_.tournament,
+                                 session_.players);  // told already, done or not
 }
 
 void NewTournamentDlg::Done() {
-  const DefinitionOutcome outcome = TournamentDefinitionDone(ProgramSession(), Input());
+  const DefinitionOutcome outcome = TournamentDefinitionDone(session_, Input());
   if (outcome.done) {
     accept();
     return;

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+#include "commands/session.h"
 #include "core/tournamentdefinition.h"
 
 class QCheckBox;
@@ -23,7 +24,9 @@ class DropList;
 class NewTournamentDlg : public QDialog {
   Q_OBJECT
  public:
-  explicit NewTournamentDlg(TournamentDialogMode mode, QWidget* parent = nullptr);
+  // On the tournament of `session`, which outlives the dialog: Done defines or
+  // changes it, Export writes a part of its players.
+  NewTournamentDlg(Session& session, TournamentDialogMode mode, QWidget* parent = nullptr);
 
   void ToggleTieBreak(int code);
   void FormatBeginDate();
@@ -66,6 +69,7 @@ class NewTournamentDlg : public QDialog {
   void AppendRow(const std::string& text);
   QLayout* ExportRow();
 
+  Session& session_;
   TournamentDialogMode mode_;
 };
 

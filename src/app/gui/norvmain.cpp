@@ -20,7 +20,6 @@
 #include "commands/fidereportcommands.h"
 #include "commands/fsireportcommands.h"
 #include "commands/manualpairingcommands.h"
-#include "commands/programsession.h"
 #include "commands/standingcommands.h"
 #include "core/activitylog.h"
 #include "core/constants.h"
@@ -118,7 +117,7 @@ NorvMain::NorvMain(Session& session, QWidget* parent)
   spls->setObjectName(QStringLiteral("spls"));
   spls->setChildrenCollapsible(false);
   tabs = new QTabWidget(spls);
-  console = new NorvConsoleFrame(spls);
+  console = new NorvConsoleFrame(session_, spls);
   spls->addWidget(tabs);
   spls->addWidget(console);
   spls->setStretchFactor(0, 83);
@@ -290,9 +289,9 @@ void NorvMain::UpdateExtrasStates() {
   const auto follow = [](QAction* action, const std::string& folder) {
     action->setEnabled(!folder.empty());
   };
-  follow(openWorkingDirectory_, theTournament.tournamentFolder);
-  follow(openWwwDirectory_, theTournament.webFolder);
-  follow(wwwSiteManager_, theTournament.webFolder);
+  follow(openWorkingDirectory_, session_.tournament.tournamentFolder);
+  follow(openWwwDirectory_, session_.tournament.webFolder);
+  follow(wwwSiteManager_, session_.tournament.webFolder);
 }
 
 void NorvMain::LanguageMenu(QMenu* m) {
@@ -306,8 +305,8 @@ void NorvMain::LanguageMenu(QMenu* m) {
     item->setActionGroup(chosen);
   }
   // The mark follows the language chosen last, in force from the next start.
-  connect(m, &QMenu::aboutToShow, this, [m] {
-    const Language language = LanguageFromCode(theTournament.language);
+  connect(m, &QMenu::aboutToShow, this, [this, m] {
+    const Language language = LanguageFromCode(session_.tournament.language);
     const QList<QAction*> items = m->actions();
     for (int n = 1; n <= items.size(); ++n)
       items[n - 1]->setChecked(LanguageFromCode(TournamentLifecycle::LanguageCode(n)) == language);
@@ -362,10 +361,10 @@ void NorvMain::HelpMenu(QMenu* m) {
 
 void NorvMain::SetupTabs() {
   NorvTab1::SetImageProvider([](const QString& name) { return Norv5Img::Get(name); });
-  tab1 = new NorvTab1(theRegistration, tabs);
+  tab1 = new NorvTab1(session_.registration, tabs);
   tab1->setObjectName(QStringLiteral("NorvTab1"));
   tab3 = new NorvTab3(session_, tabs);
-  tab4 = new NorvTab4(tabs);
+  tab4 = new NorvTab4(session_.tournament, session_.players, tabs);
   tab4->setObjectName(QStringLiteral("NorvTab4"));
   // The labels keep their blanks: they are the translation keys.
   tabs->addTab(tab1, Qtr("  Players Archive  "));
@@ -397,14 +396,18 @@ void NorvMain::WirePanels() {
     if (dialog.exec() == QDialog::Accepted) tab3->FillBoardList();
   };
   // A norm certificate opens in a document window of its own.
-  FIDECertificate::DocumentOpener() = [](const QString& path) { UWord::OpenNew(path); };
+  FIDECertificate::DocumentOpener() = [&tournament = session_.tournament](const QString& path) {
+    UWord::OpenNew(tournament, path);
+  };
   WireLifecycle();
 }
 
 // ---- status
 
 // The panel's count follows the log.
-void NorvMain::UpdateStatus(const std::string& action) { theRegistration.UpdateStatus(action); }
+void NorvMain::UpdateStatus(const std::string& action) {
+  session_.registration.UpdateStatus(action);
+}
 
 // ---- closing
 
@@ -476,9 +479,9 @@ void NorvMain::OpenFolderInBrowser(const std::string& folderText) {
   });
 }
 
-void NorvMain::OpenWorkingDirectory() { OpenFolderInBrowser(theTournament.tournamentFolder); }
+void NorvMain::OpenWorkingDirectory() { OpenFolderInBrowser(session_.tournament.tournamentFolder); }
 
-void NorvMain::OpenWwwDirectory() { OpenFolderInBrowser(theTournament.webFolder); }
+void NorvMain::OpenWwwDirectory() { OpenFolderInBrowser(session_.tournament.webFolder); }
 
 bool NorvMain::SaveTournament() { return life_.SaveTournament(); }
 
@@ -489,11 +492,11 @@ void NorvMain::WireLifecycle() {
   h.showPlayerList = [this] { tab1->Refresh(); };
   h.clearMask = [this] { tab1->ClearMask(); };
   h.runTournamentDialog = [this](TournamentDialogMode mode) {
-    NewTournamentDlg dialog(mode, this);
+    NewTournamentDlg dialog(session_, mode, this);
     dialog.exec();
   };
   h.runMemoDialog = [this] {
-    Memo dialog(this);
+    Memo dialog(session_.tournament, this);
     dialog.exec();
   };
   h.setMemoImage = [this](bool due) {
@@ -529,7 +532,7 @@ void NorvMain::CloseRegistration() { life_.CloseRegistration(); }
 // ---- registration and rating lists
 
 void NorvMain::PrintRegisteredPlayers() {
-  PrintTableDlg dialog(theRegistration, this);
+  PrintTableDlg dialog(session_.registration, this);
   dialog.exec();
 }
 
@@ -539,12 +542,12 @@ void NorvMain::ModifyPlayer() { tab1->ModifyPlayer(); }
 void NorvMain::RemovePlayer() { tab1->RemovePlayer(); }
 
 void NorvMain::ConnectDatabase(RatingListKind kind) {
-  ChooseAndOpenRatingList(this, *console->browser, kind);
+  ChooseAndOpenRatingList(this, session_.tournament, *console->browser, kind);
 }
 
 void NorvMain::CloseDatabase() {
   console->ShowLog();
-  UpdateStatus(theRegistration.SelectedPlayerText());
+  UpdateStatus(session_.registration.SelectedPlayerText());
 }
 
 void NorvMain::AddDatabasePlayers() { console->browser->HandleEnter(); }
@@ -553,27 +556,27 @@ void NorvMain::AddDatabasePlayers() { console->browser->HandleEnter(); }
 
 void NorvMain::ExportPlayersCsv() {
   // Told already; the list is shown again all the same.
-  (void)PlayerExports::ExportPlayersCsv(theRegistration);
+  (void)PlayerExports::ExportPlayersCsv(session_.registration);
   tab1->Refresh();
 }
 
 void NorvMain::ExportTournament() {
-  const bool anyone = PlayerExports::PrepareTournamentExport(theRegistration);
+  const bool anyone = PlayerExports::PrepareTournamentExport(session_.registration);
   tab1->Refresh();
   if (!anyone) return;
-  NewTournamentDlg dialog(TournamentDialogMode::Export, this);
+  NewTournamentDlg dialog(session_, TournamentDialogMode::Export, this);
   dialog.exec();
 }
 
 void NorvMain::ExportSelectedPlayer() {
   // Told already; the list is shown again all the same.
-  (void)PlayerExports::ExportSelectedPlayer(theRegistration);
+  (void)PlayerExports::ExportSelectedPlayer(session_.registration);
   tab1->Refresh();
 }
 
 void NorvMain::ExportExchangeXml() {
   // Told already; the list is shown again all the same.
-  (void)PlayerExports::ExportExchangeXml(theRegistration);
+  (void)PlayerExports::ExportExchangeXml(session_.registration);
   tab1->Refresh();
 }
 
@@ -603,7 +606,7 @@ void NorvMain::ModifyPairing() {
 }
 
 void NorvMain::SetAcceleratedGroups() {
-  if (!Show(AcceleratedGroups::TournamentIsAccelerated(theTournament))) return;
+  if (!Show(AcceleratedGroups::TournamentIsAccelerated(session_.tournament))) return;
   AcceleratedRound dialog(session_.tournament, session_.players, this);
   dialog.exec();
 }
@@ -619,7 +622,8 @@ void NorvMain::ShowInOutputTab(const std::string& path) {
 
 void NorvMain::RoundRobinCalendar() {
   std::string path;
-  if (Show(WriteRoundRobinCalendarFile(theTournament, thePlayers, path))) ShowInOutputTab(path);
+  if (Show(WriteRoundRobinCalendarFile(session_.tournament, session_.players, path)))
+    ShowInOutputTab(path);
 }
 
 // ---- FIDE reports
@@ -641,7 +645,7 @@ void NorvMain::FideNormCertificate() {
 }
 
 void NorvMain::SetMultisectionGroups() {
-  if (!Show(GroupAssignment::MaySetGroups(theTournament))) return;
+  if (!Show(GroupAssignment::MaySetGroups(session_.tournament))) return;
   Groups dialog(session_.tournament, session_.players, this);
   dialog.exec();
 }
@@ -662,13 +666,13 @@ void NorvMain::AddExternalEngine() {
 // ---- federation reports
 
 void NorvMain::RatingReportToFide() {
-  if (!Show(FideReportFile::CanReport(theTournament))) return;
+  if (!Show(FideReportFile::CanReport(session_.tournament))) return;
   FIDERatingReport dialog(session_.tournament, session_.players, this);
   dialog.exec();
 }
 
 void NorvMain::UscfProcessSection() {
-  if (!Show(UscfSectionFile::CanReport(theTournament))) return;
+  if (!Show(UscfSectionFile::CanReport(session_.tournament))) return;
   USCFSectionReport dialog(session_.tournament, session_.players, this);
   dialog.exec();
 }
@@ -711,13 +715,13 @@ void NorvMain::RankGroups() { RunStanding(StandingItem::Groups); }
 // ---- outputs
 
 void NorvMain::WwwSiteManager() {
-  FtpWebSiteDlg dialog(this);
+  FtpWebSiteDlg dialog(session_.tournament, session_.players, this);
   dialog.exec();
 }
 
 void NorvMain::Statistics() {
-  if (Show(CheckStatistics(theTournament)))
-    ShowInOutputTab(WriteStatisticsFile(theTournament, thePlayers));
+  if (Show(CheckStatistics(session_.tournament)))
+    ShowInOutputTab(WriteStatisticsFile(session_.tournament, session_.players));
 }
 
 void NorvMain::GenerateEloFile() { GenerateFsiEloFile(session_); }
@@ -753,7 +757,7 @@ void NorvMain::ProvincialLists() {
 }
 
 void NorvMain::EcfProcessSection() {
-  if (!Show(EcfReportForm::TournamentIsRunning(theTournament))) return;
+  if (!Show(EcfReportForm::TournamentIsRunning(session_.tournament))) return;
   ECFTournamentReport dialog(session_.tournament, session_.players, this);
   dialog.exec();
 }

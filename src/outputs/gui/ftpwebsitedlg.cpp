@@ -70,7 +70,8 @@ class QueuedProgress : public FtpUploadProgress {
 
 }  // namespace
 
-FtpWebSiteDlg::FtpWebSiteDlg(QWidget* parent) : QDialog(parent) {
+FtpWebSiteDlg::FtpWebSiteDlg(Tournament& tournament, const PlayerTable& players, QWidget* parent)
+    : QDialog(parent), tournament_(tournament), players_(players) {
   setObjectName(QStringLiteral("FtpWebSite"));
   setWindowTitle(Qtr("Publish WWW tournament site"));
   resize(610, 264);
@@ -92,7 +93,7 @@ FtpWebSiteDlg::FtpWebSiteDlg(QWidget* parent) : QDialog(parent) {
   connect(btnPublish, &QPushButton::clicked, this, &FtpWebSiteDlg::Publish);
   connect(btnDone, &QPushButton::clicked, this, &FtpWebSiteDlg::Done);
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-  site.LoadSettings(theTournament);
+  site.LoadSettings(tournament_);
   FillFields();
 }
 
@@ -153,7 +154,7 @@ void FtpWebSiteDlg::BuildPreferenceBox() {
 }
 
 void FtpWebSiteDlg::FillFields() {
-  const Tournament& t = theTournament;
+  const Tournament& t = tournament_;
   edtHost->setText(Text(site.host));
   edtUser->setText(Text(site.user));
   edtFolder->setText(Text(site.remoteFolder));
@@ -166,7 +167,7 @@ void FtpWebSiteDlg::FillFields() {
 }
 
 void FtpWebSiteDlg::StoreFields() {
-  Tournament& t = theTournament;
+  Tournament& t = tournament_;
   site.host = Typed(edtHost);
   site.user = Typed(edtUser);
   site.remoteFolder = Typed(edtFolder);
@@ -181,16 +182,16 @@ void FtpWebSiteDlg::StoreFields() {
 
 void FtpWebSiteDlg::Done() {
   StoreFields();
-  (void)site.SaveSettings(theTournament);  // told already; the options stay in the tournament
+  (void)site.SaveSettings(tournament_);  // told already; the options stay in the tournament
   accept();
 }
 
-void FtpWebSiteDlg::GenerateLocalSite() { site.GenerateLocalSite(theTournament, thePlayers); }
+void FtpWebSiteDlg::GenerateLocalSite() { site.GenerateLocalSite(tournament_, players_); }
 
 void FtpWebSiteDlg::Publish() {
   StoreFields();
   FtpUploadJob job;
-  if (Show(site.PrepareUpload(theTournament, job))) Show(FtpWebSite::UploadOutcome(RunUpload(job)));
+  if (Show(site.PrepareUpload(tournament_, job))) Show(FtpWebSite::UploadOutcome(RunUpload(job)));
 }
 
 FtpUploadResult FtpWebSiteDlg::RunUpload(const FtpUploadJob& job) {

@@ -17,7 +17,9 @@ namespace norv {
 class FtpWebSiteDlg : public QDialog {
   Q_OBJECT
  public:
-  explicit FtpWebSiteDlg(QWidget* parent = nullptr);
+  // The site of `tournament` and its `players`, which outlive the dialog; its
+  // web options are stored in the tournament.
+  FtpWebSiteDlg(Tournament& tournament, const PlayerTable& players, QWidget* parent = nullptr);
 
   // "Done": the fields stored and "wwwdata.txt" saved, then the dialog closes.
   void Done();
@@ -59,6 +61,9 @@ class FtpWebSiteDlg : public QDialog {
   void StoreFields();
   // The transfer on its own thread; the progress window follows it.
   [[nodiscard]] FtpUploadResult RunUpload(const FtpUploadJob& job);
+
+  Tournament& tournament_;
+  const PlayerTable& players_;
 };
 
 }  // namespace norv

@@ -64,9 +64,9 @@ const OutputButton* FindOutput(int kind) {
   return nullptr;
 }
 
-std::string OutputFileName(const OutputButton& b) {
+std::string OutputFileName(const OutputButton& b, int currentRound) {
   if (!b.suffix) return b.file;
-  return b.file + std::to_string(theTournament.currentRound) + b.suffix;
+  return b.file + std::to_string(currentRound) + b.suffix;
 }
 
 std::string FilePatterns() { return Tr("text files") + " (*.*);;All files (*)"; }
@@ -85,7 +85,8 @@ bool IsNewKey(const QKeyEvent* key) {
 
 }  // namespace
 
-NorvTab4::NorvTab4(QWidget* parent) : QWidget(parent) {
+NorvTab4::NorvTab4(const Tournament& tournament, PlayerTable& players, QWidget* parent)
+    : QWidget(parent), tournament_(tournament), players_(players) {
   editor = new QPlainTextEdit(this);
   editor->setObjectName(QStringLiteral("editor"));
   editor->setFont(FontListDisplay().Font());
@@ -212,15 +213,16 @@ void NorvTab4::ShowTextFile(const QString& path) {
 bool NorvTab4::ShowOutput(int kind) {
   const OutputButton* output = FindOutput(kind);
   if (!output) return false;
-  Tournament& t = theTournament;
+  const Tournament& t = tournament_;
   if (kind == kOutputPairing && !t.isDefined)
     return Refuse("Option available with a running tournament");
   if (!AgreeToReplace()) return false;
-  const QString path = QString::fromStdString(t.tournamentFolder + OutputFileName(*output));
+  const QString path =
+      QString::fromStdString(t.tournamentFolder + OutputFileName(*output, t.currentRound));
   // A file that could not be written is not shown: an earlier one would pass for now.
   // The path stays the shown one's, so that Print takes what the view shows.
-  if (kind == kOutputPairing && !WritePairingList(t, thePlayers, t.currentRound)) return false;
-  if (kind == kOutputBoardCard && !WriteBoardCards(t, thePlayers, t.currentRound)) return false;
+  if (kind == kOutputPairing && !WritePairingList(t, players_, t.currentRound)) return false;
+  if (kind == kOutputBoardCard && !WriteBoardCards(t, players_, t.currentRound)) return false;
   currentPath = path;
   if (!output->qtf) {
     ShowTextFile(currentPath);
@@ -272,7 +274,7 @@ void NorvTab4::NewDocument() {
 void NorvTab4::OpenDocument() {
   if (!AgreeToReplace()) return;
   const std::string path = Dialogs().ChooseOpenFile(Tr("Open existing document"),
-                                                    theTournament.tournamentFolder, FilePatterns());
+                                                    tournament_.tournamentFolder, FilePatterns());
   if (path.empty()) return;
   currentPath = QString::fromStdString(path);
   ShowTextFile(currentPath);
@@ -284,7 +286,7 @@ void NorvTab4::SaveDocumentAs() {
 
 bool NorvTab4::SaveViewAs(bool qtf) {
   const std::string path =
-      Dialogs().ChooseSaveFile(Tr("SaveAs"), theTournament.tournamentFolder, FilePatterns());
+      Dialogs().ChooseSaveFile(Tr("SaveAs"), tournament_.tournamentFolder, FilePatterns());
   if (path.empty()) return false;
   currentPath = QString::fromStdString(WithDefaultExtension(path, qtf ? "qtf" : "txt"));
   return SaveDocument(qtf);
@@ -305,7 +307,7 @@ bool NorvTab4::SaveDocument(bool qtf) {
   return true;
 }
 
-void NorvTab4::OpenQtfWindow() { new UWord; }
+void NorvTab4::OpenQtfWindow() { new UWord(tournament_); }
 
 void NorvTab4::Print() {
   if (IsQtfView()) {
@@ -329,15 +331,15 @@ void NorvTab4::PrintSelection() {
 }
 
 void NorvTab4::OpenBadges(const std::string& path) {
-  if (!path.empty()) UWord::OpenNew(QString::fromStdString(path));
+  if (!path.empty()) UWord::OpenNew(tournament_, QString::fromStdString(path));
 }
 
 void NorvTab4::MakeBadge() {
-  if (Show(CheckBadges(theTournament))) OpenBadges(WriteSmallBadges(theTournament, thePlayers));
+  if (Show(CheckBadges(tournament_))) OpenBadges(WriteSmallBadges(tournament_, players_));
 }
 
 void NorvTab4::MakeLargeBadge() {
-  if (Show(CheckBadges(theTournament))) OpenBadges(WriteLargeBadges(theTournament, thePlayers));
+  if (Show(CheckBadges(tournament_))) OpenBadges(WriteLargeBadges(tournament_, players_));
 }
 
 }  // namespace norv

@@ -18,6 +18,8 @@ class QToolBar;
 namespace norv {
 
 class QtfEditor;
+class Tournament;
+struct PlayerTable;
 
 // The output buttons of the tool bar; no button has the value 4.
 enum OutputKind {
@@ -33,7 +35,8 @@ enum OutputKind {
 class NorvTab4 : public QWidget {
   Q_OBJECT
  public:
-  explicit NorvTab4(QWidget* parent = nullptr);
+  // The outputs of `tournament` and its `players`, which outlive the tab.
+  NorvTab4(const Tournament& tournament, PlayerTable& players, QWidget* parent = nullptr);
 
   // Shows a text file in the text editor, back from the QTF view. The caller
   // selects the tab and sets currentPath to the same path first. A file that
@@ -99,6 +102,8 @@ class NorvTab4 : public QWidget {
   void ShowQtfView(bool shown);
   void OpenBadges(const std::string& path);
   QStackedWidget* views_ = nullptr;
+  const Tournament& tournament_;
+  PlayerTable& players_;
 };
 
 }  // namespace norv

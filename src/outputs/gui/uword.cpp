@@ -59,7 +59,7 @@ const char* const kFilePatterns = "QTF files (*.qtf);;All files (*)";
 
 }  // namespace
 
-UWord::UWord() {
+UWord::UWord(const Tournament& tournament) : tournament_(tournament) {
   // The window the arbiter works in when this one is asked for: it opens over it.
   const QWidget* owner = QApplication::activeWindow();
   setAttribute(Qt::WA_DeleteOnClose);
@@ -115,8 +115,8 @@ bool UWord::Place(const QWidget* owner) {
   return true;
 }
 
-UWord* UWord::OpenNew(const QString& path) {
-  auto* window = new UWord;
+UWord* UWord::OpenNew(const Tournament& tournament, const QString& path) {
+  auto* window = new UWord(tournament);
   if (window->Load(path)) return window;
   window->close();
   return nullptr;
@@ -233,7 +233,7 @@ void UWord::MainToolBar(QToolBar* bar) {
 
 QString UWord::StartFolder() const {
   if (!fileName.isEmpty()) return QFileInfo(fileName).absolutePath();
-  return QString::fromStdString(theTournament.tournamentFolder);
+  return QString::fromStdString(tournament_.tournamentFolder);
 }
 
 bool UWord::Load(const QString& path) {
@@ -251,12 +251,12 @@ bool UWord::Load(const QString& path) {
 
 void UWord::OpenFile(const QString& path) {
   if (!fileName.isEmpty() || editor->document()->isModified())
-    OpenNew(path);
+    OpenNew(tournament_, path);
   else
     (void)Load(path);  // told already
 }
 
-void UWord::NewWindow() { new UWord; }
+void UWord::NewWindow() { new UWord(tournament_); }
 
 void UWord::Open() {
   const DialogOwner owner(this);

@@ -20,17 +20,20 @@ namespace norv {
 
 class QtfEditBar;
 class QtfEditor;
+class Tournament;
 
 class UWord : public QMainWindow {
   Q_OBJECT
  public:
   static constexpr int kRecentFileLimit = 6;
 
-  UWord();
+  // A window whose file choices start in the folder of `tournament` while it
+  // has no file; the tournament outlives it.
+  explicit UWord(const Tournament& tournament);
   ~UWord() override;
 
   // A new window holding the file; null, after the message, when it cannot be read.
-  static UWord* OpenNew(const QString& path);
+  static UWord* OpenNew(const Tournament& tournament, const QString& path);
   // The open document windows, oldest first.
   static QList<UWord*> Windows();
   // Closes every window, asking first for each document with unsaved edits;
@@ -83,6 +86,8 @@ class UWord : public QMainWindow {
   void SetBar();
   [[nodiscard]] bool AgreeToClose();
   QString StartFolder() const;
+
+  const Tournament& tournament_;
 
   QAction* newAction_ = nullptr;
   QAction* openAction_ = nullptr;

@@ -10,7 +10,8 @@
 
 namespace norv {
 
-void ChooseAndOpenRatingList(QWidget* parent, DatabaseBrowser& browser, RatingListKind kind) {
+void ChooseAndOpenRatingList(QWidget* parent, Tournament& tournament, DatabaseBrowser& browser,
+                             RatingListKind kind) {
   const DatabaseKindEntry& entry = ConnectDatabaseEntry(kind);
   FileSelectNew selector(parent, kind == RatingListKind::FsiList);
   QString mask = QString::fromUtf8(entry.mask);
@@ -18,13 +19,13 @@ void ChooseAndOpenRatingList(QWidget* parent, DatabaseBrowser& browser, RatingLi
   selector.setNameFilter(Qtr(entry.fileType) + QStringLiteral(" (") + mask + QStringLiteral(")"));
   // Before any list was opened the selector starts in the working folder, not
   // at the top of the file system.
-  if (!theTournament.databasePath.empty())
-    selector.setDirectory(QString::fromStdString(theTournament.databasePath));
+  if (!tournament.databasePath.empty())
+    selector.setDirectory(QString::fromStdString(tournament.databasePath));
   if (selector.exec() != QDialog::Accepted || selector.selectedFiles().isEmpty()) return;
   const QString path = selector.selectedFiles().first();
   // The next selector starts in the folder of this list, also when its path was
   // typed whole into the name field.
-  ConnectChosenDatabase(theTournament, browser.Database(), kind, path.toStdString(),
+  ConnectChosenDatabase(tournament, browser.Database(), kind, path.toStdString(),
                         QFileInfo(path).absolutePath().toStdString(), selector.ItaChosen());
   browser.ShowOpenedDatabase();
 }

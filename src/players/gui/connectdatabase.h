@@ -8,9 +8,12 @@ class QWidget;
 namespace norv {
 
 class DatabaseBrowser;
+class Tournament;
 
 // One entry of the submenu: lets the arbiter choose a file of the kind and opens
-// it in `browser`. Cancel changes nothing.
-void ChooseAndOpenRatingList(QWidget* parent, DatabaseBrowser& browser, RatingListKind kind);
+// it in `browser`; `tournament` keeps the folder for the next choice. Cancel
+// changes nothing.
+void ChooseAndOpenRatingList(QWidget* parent, Tournament& tournament, DatabaseBrowser& browser,
+                             RatingListKind kind);
 
 }  // namespace norv

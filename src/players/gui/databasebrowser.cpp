@@ -11,7 +11,6 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "commands/programsession.h"
 #include "core/gui/qtr.h"
 #include "core/tournament.h"
 #include "players/gui/setfilterdlg.h"
@@ -50,7 +49,8 @@ QString TitleHtml(const PlayerDatabase& db) {
 }
 }  // namespace
 
-DatabaseBrowser::DatabaseBrowser(QWidget* parent) : QWidget(parent) {
+DatabaseBrowser::DatabaseBrowser(Session& session, QWidget* parent)
+    : QWidget(parent), session_(session) {
   model_ = new DatabaseResultModel(database_, this);
   slist = new QListView(this);
   slist->setModel(model_);
@@ -99,7 +99,7 @@ DatabaseBrowser::DatabaseBrowser(QWidget* parent) : QWidget(parent) {
 DatabaseBrowser::~DatabaseBrowser() = default;
 
 void DatabaseBrowser::OpenDatabase(const QString& path, RatingListKind kind) {
-  database_.OpenDatabase(path.toStdString(), kind, theTournament);
+  database_.OpenDatabase(path.toStdString(), kind, session_.tournament);
   ShowOpenedDatabase();
 }
 
@@ -125,7 +125,7 @@ bool DatabaseBrowser::AddDatabasePlayers() {
   const QModelIndex current = slist->currentIndex();
   const int row = current.isValid() ? current.row() : -1;
   const size_t before = database_.ResultCount();
-  const ImportOutcome outcome = database_.AddDatabasePlayer(row, theRegistration);
+  const ImportOutcome outcome = database_.AddDatabasePlayer(row, session_.registration);
   // The imported line left the list; no line is current afterwards, so a second
   // Enter cannot import its neighbour by accident.
   if (database_.ResultCount() != before) model_->Reset();
@@ -144,7 +144,7 @@ bool DatabaseBrowser::HandleEnter() {
 
 void DatabaseBrowser::ShowCount() {
   rt2->setText(QStringLiteral("<b><span style=\"color:#ff6464\">%1</span></b>")
-                   .arg(theTournament.numplayers));
+                   .arg(session_.tournament.numplayers));
 }
 
 bool DatabaseBrowser::eventFilter(QObject* watched, QEvent* event) {

@@ -5,6 +5,7 @@
 // the open until "Close" (closeRequested).
 #include <QWidget>
 
+#include "commands/session.h"
 #include "players/playerdatabase.h"
 
 class QLabel;
@@ -19,7 +20,9 @@ class DatabaseResultModel;
 class DatabaseBrowser : public QWidget {
   Q_OBJECT
  public:
-  explicit DatabaseBrowser(QWidget* parent = nullptr);
+  // The browser that imports into the registration list of `session`, which
+  // outlives it; the open list follows its tournament's rating choices.
+  explicit DatabaseBrowser(Session& session, QWidget* parent = nullptr);
   ~DatabaseBrowser() override;
 
   PlayerDatabase& Database() { return database_; }
@@ -48,7 +51,7 @@ class DatabaseBrowser : public QWidget {
   QLabel* rt2 = nullptr;
 
  signals:
-  // A player joined thePlayers[id]: the registration list appends his row.
+  // A player joined the players as `id`: the registration list appends his row.
   void playerImported(int id);
   // "Close": the frame shows its activity log again.
   void closeRequested();
@@ -58,6 +61,7 @@ class DatabaseBrowser : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  Session& session_;
   PlayerDatabase database_;
   DatabaseResultModel* model_ = nullptr;
 };

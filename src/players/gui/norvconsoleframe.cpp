@@ -11,13 +11,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "commands/programsession.h"
 #include "core/format.h"
 #include "core/gui/fontdisplay.h"
 #include "core/gui/qtfdocument.h"
 #include "core/gui/qtr.h"
 #include "core/gui/relativecolumnwidths.h"
 #include "players/gui/databasebrowser.h"
+#include "players/playerregistration.h"
 
 namespace norv {
 
@@ -34,7 +34,7 @@ constexpr int kActionColumn = 5;
 
 }  // namespace
 
-NorvConsoleFrame::NorvConsoleFrame(QWidget* parent) : QWidget(parent) {
+NorvConsoleFrame::NorvConsoleFrame(Session& session, QWidget* parent) : QWidget(parent) {
   faces_ = new QStackedLayout(this);
   faces_->setContentsMargins(4, 4, 4, 4);
 
@@ -60,7 +60,7 @@ NorvConsoleFrame::NorvConsoleFrame(QWidget* parent) : QWidget(parent) {
   columnWidths_->GiveWayFirst(kActionColumn);
   faces_->addWidget(console);
 
-  browser = new DatabaseBrowser(this);
+  browser = new DatabaseBrowser(session, this);
   browser->setObjectName(QStringLiteral("browser"));
   faces_->addWidget(browser);
   connect(browser, &DatabaseBrowser::databaseOpened, this, &NorvConsoleFrame::ShowBrowser);
@@ -69,10 +69,11 @@ NorvConsoleFrame::NorvConsoleFrame(QWidget* parent) : QWidget(parent) {
   AppendLogRow(GreetingRow());
   ShowPlayerCount(0);
   // Each status row comes with the registration list's count, shown large.
-  subscription_ = TheActivityLog().Subscribe([this](const ActivityLogRow& row) {
-    AppendLogRow(row);
-    ShowPlayerCount(theRegistration.RowCount());
-  });
+  subscription_ = TheActivityLog().Subscribe(
+      [this, &registration = session.registration](const ActivityLogRow& row) {
+        AppendLogRow(row);
+        ShowPlayerCount(registration.RowCount());
+      });
 }
 
 NorvConsoleFrame::~NorvConsoleFrame() { TheActivityLog().Unsubscribe(subscription_); }

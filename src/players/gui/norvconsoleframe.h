@@ -5,6 +5,7 @@
 // lies behind the log until a database is opened.
 #include <QWidget>
 
+#include "commands/session.h"
 #include "core/activitylog.h"
 
 class QStackedLayout;
@@ -18,7 +19,9 @@ class RelativeColumnWidths;
 class NorvConsoleFrame : public QWidget {
   Q_OBJECT
  public:
-  explicit NorvConsoleFrame(QWidget* parent = nullptr);
+  // The panel of `session`, which outlives it: the log counts its registration
+  // list, the browser imports into it.
+  explicit NorvConsoleFrame(Session& session, QWidget* parent = nullptr);
   ~NorvConsoleFrame() override;
 
   // The player count, large, in the browser's `rt2`.

@@ -402,7 +402,7 @@ void NorvTab1::ShowContextMenu(const QPoint& pos) {
   QMenu menu(this);
   QAction* up = menu.addAction(QtrLabel("Move up"));
   QAction* down = menu.addAction(QtrLabel("Move down"));
-  const bool moving = registration_.RowMoving() && !theTournament.isClosed;
+  const bool moving = registration_.RowMoving() && !registration_.RegisteredTournament().isClosed;
   up->setEnabled(moving && row > 0);
   down->setEnabled(moving && row + 1 < registration_.RowCount());
   QAction* chosen = menu.exec(arr->viewport()->mapToGlobal(pos));

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "commands/programsession.h"
 #include "core/windowhook.h"
+#include "players/playerregistration.h"
 
 class QComboBox;
 class QLineEdit;
@@ -22,7 +22,8 @@ class RelativeColumnWidths;
 class NorvTab1 : public QWidget {
   Q_OBJECT
  public:
-  explicit NorvTab1(PlayerRegistration& registration = theRegistration, QWidget* parent = nullptr);
+  // The tab of `registration`, which outlives it.
+  explicit NorvTab1(PlayerRegistration& registration, QWidget* parent = nullptr);
 
   // The images the tab shows ("imgYes", "imgNo", "imgMaybe", "male", "female", "add",
   // "modify", "cancel", "start"). The main window installs the program's image

@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "app/gui/memo.h"
+#include "commands/programsession.h"
 #include "core/dateformat.h"
 #include "core/gui/dropdate.h"
 #include "core/gui/droplist.h"
@@ -51,7 +52,7 @@ class NewTournamentDlgTest : public NorvTest {
 };
 
 TEST_F(NewTournamentDlgTest, ANewTournamentTypedAndDone) {
-  NewTournamentDlg dlg(TournamentDialogMode::New);
+  NewTournamentDlg dlg(ProgramSession(), TournamentDialogMode::New);
   dlg.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
   QApplication::setActiveWindow(&dlg);
@@ -123,7 +124,7 @@ TEST_F(NewTournamentDlgTest, ModifyKeepsTheFolderAndUnusualValues) {
   theTournament.pluginName = "Kx";
   theTournament.draw = 0.45;
   theTournament.hostfed = "eng";
-  NewTournamentDlg dlg(TournamentDialogMode::Modify);
+  NewTournamentDlg dlg(ProgramSession(), TournamentDialogMode::Modify);
   dlg.show();
   EXPECT_EQ(dlg.windowTitle(), "Modify Tournament");
   EXPECT_TRUE(dlg.btnDir->isHidden());
@@ -141,7 +142,7 @@ TEST_F(NewTournamentDlgTest, ModifyKeepsTheFolderAndUnusualValues) {
 
 TEST_F(NewTournamentDlgTest, FolderSelectorLeftWithoutAChoice) {
   theTournament.tournamentFolder = TempFolder() + "gone/";
-  NewTournamentDlg dlg(TournamentDialogMode::New);
+  NewTournamentDlg dlg(ProgramSession(), TournamentDialogMode::New);
   QString asked;
   dlg.folderChooser = [&](const QString& title, const QString& start) {
     asked = title + "|" + start;
@@ -176,7 +177,7 @@ TEST_F(NewTournamentDlgTest, ExportModeWritesSeveralSubsetsAndStaysOpen) {
   }
   // The entry decides, not its text: in Italian the second one still means national.
   SetLanguage(Language::Italian);
-  NewTournamentDlg dlg(TournamentDialogMode::Export);
+  NewTournamentDlg dlg(ProgramSession(), TournamentDialogMode::Export);
   dlg.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
   EXPECT_EQ(dlg.windowTitle(), "Esporta torneo");
@@ -232,7 +233,7 @@ TEST_F(NewTournamentDlgTest, ExportModeWritesSeveralSubsetsAndStaysOpen) {
 TEST_F(NewTournamentDlgTest, MemoDoneWritesAndCancelDoesNot) {
   theTournament.tournamentFolder = TempFolder();
   {
-    Memo memo;
+    Memo memo(theTournament);
     memo.show();
     memo.editline->setPlainText("one\ntwo\nthree");
     memo.edt->setText("3");
@@ -242,7 +243,7 @@ TEST_F(NewTournamentDlgTest, MemoDoneWritesAndCancelDoesNot) {
   EXPECT_EQ(ReadFileText(TempFolder() + "memo.txt"), "one\r\ntwo\r\nthree");
   EXPECT_EQ(ReadFileText(TempFolder() + "memoround.txt"), "3");
   EXPECT_EQ(theTournament.memoRound, 3);
-  Memo again;
+  Memo again(theTournament);
   again.show();
   EXPECT_EQ(again.editline->toPlainText(), "one\ntwo\nthree");
   EXPECT_EQ(again.edt->text(), "3");

@@ -351,12 +351,14 @@ TEST_F(TranslatorTest, DialogsShowTheirTextsWholeInEveryLanguage) {
                          theTournament);
     Check<HortSystem>([](HortSystem& hort) { ExpectColumnsWhole(*hort.grid, false); },
                       theTournament, thePlayers);
-    Check<FtpWebSiteDlg>([](FtpWebSiteDlg& site) {
-      for (QLineEdit* link : {site.edthome, site.edtgame}) {
-        link->setText("www.chessclub.de/open2026/");
-        ExpectFieldWhole(*link);
-      }
-    });
+    Check<FtpWebSiteDlg>(
+        [](FtpWebSiteDlg& site) {
+          for (QLineEdit* link : {site.edthome, site.edtgame}) {
+            link->setText("www.chessclub.de/open2026/");
+            ExpectFieldWhole(*link);
+          }
+        },
+        theTournament, thePlayers);
     Check<ManualPairingDlg>(
         [](ManualPairingDlg& manual) {
           ExpectColumnsWhole(*manual.arrPlayer, true);

@@ -59,7 +59,7 @@ class FtpWebSiteDlgTest : public NorvTest {
 TEST_F(FtpWebSiteDlgTest, FieldsComeFromWwwdataAndDoneWritesThemBack) {
   Write(TempFolder() + "wwwdata.txt",
         "ftp.example.org\narbiter\nwww/t\n1\n0\n1\n0\nclub.example.org\n\n");
-  FtpWebSiteDlg dlg;
+  FtpWebSiteDlg dlg(theTournament, thePlayers);
   EXPECT_EQ(dlg.windowTitle(), "Publish WWW tournament site");
   EXPECT_EQ(dlg.edtHost->text(), "ftp.example.org");
   EXPECT_EQ(dlg.edtUser->text(), "arbiter");
@@ -85,7 +85,7 @@ TEST_F(FtpWebSiteDlgTest, FieldsComeFromWwwdataAndDoneWritesThemBack) {
   EXPECT_EQ(theTournament.homeLink, "home.example.org");
   EXPECT_EQ(theTournament.optflag, 1);
 
-  FtpWebSiteDlg closed;
+  FtpWebSiteDlg closed(theTournament, thePlayers);
   closed.show();
   Tick(closed.optelo);
   QTest::mouseClick(closed.btnCancel, Qt::LeftButton);
@@ -103,7 +103,7 @@ TEST_F(FtpWebSiteDlgTest, PublishKeepsTheWindowAnsweringAndCancelStopsIt) {
   fs::create_directories(remote);
   FtpTestServer server;
   ASSERT_TRUE(server.Start(remote, "arbiter", "pw", {"--limit", "50000"}, TempFolder() + "log"));
-  FtpWebSiteDlg dlg;
+  FtpWebSiteDlg dlg(theTournament, thePlayers);
   dlg.site.port = server.Port();
   dlg.show();
   Type(dlg.edtHost, "127.0.0.1");
@@ -149,7 +149,7 @@ TEST_F(FtpWebSiteDlgTest, PublishSendsTheWholeSite) {
   FtpTestServer server;
   ASSERT_TRUE(server.Start(remote, "arbiter", "pw", {}, TempFolder() + "log"));
   Write(TempFolder() + "wwwdata.txt", "127.0.0.1\narbiter\nwww\n0\n0\n0\n1\n\n\n");
-  FtpWebSiteDlg dlg;
+  FtpWebSiteDlg dlg(theTournament, thePlayers);
   dlg.site.port = server.Port();
   dlg.show();
   Type(dlg.edtPass, "pw");

@@ -63,7 +63,7 @@ class NorvTab4Test : public NorvTest {
     return QString::fromStdString(TempFolder() + name);
   }
 
-  NorvTab4 tab;
+  NorvTab4 tab{theTournament, thePlayers};
   std::vector<Printed> printed;
 };
 
@@ -282,7 +282,7 @@ std::pair<qreal, int> FirstTable(QTextDocument& doc) {
 // table width, no id or result cell broken over two lines.
 TEST_F(NorvTab4Test, APairingListShowsAlikeInTheTabAndInADocumentWindow) {
   ASSERT_TRUE(tab.ShowOutput(kOutputPairing));
-  UWord* window = UWord::OpenNew(tab.currentPath);
+  UWord* window = UWord::OpenNew(theTournament, tab.currentPath);
   ASSERT_NE(window, nullptr);
   const auto inTab = FirstTable(*tab.editorQTF->document());
   const auto inWindow = FirstTable(*window->editor->document());

@@ -132,7 +132,7 @@ class PrintedPagesTest : public NorvTest {
 };
 
 TEST_F(PrintedPagesTest, PairingAndRankingListsPrintWholeRowsUnderTheirHeaderRow) {
-  NorvTab4 tab;
+  NorvTab4 tab(theTournament, thePlayers);
   for (int kind : {kOutputPairing, kOutputRankingList}) {
     SCOPED_TRACE(kind);
     ASSERT_TRUE(tab.ShowOutput(kind));

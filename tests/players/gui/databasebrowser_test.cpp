@@ -25,7 +25,7 @@ TEST_F(DatabaseBrowserTest, TypeFourLettersPickTheLineAndPressEnter) {
   theTournament.SetPairingSystem(PairingSystem::SwissLim);
   theTournament.fileName = "cup";
   theTournament.tournamentFolder = TempFolder();
-  DatabaseBrowser browser;
+  DatabaseBrowser browser(ProgramSession());
   std::vector<int> imported;
   QObject::connect(&browser, &DatabaseBrowser::playerImported,
                    [&](int id) { imported.push_back(id); });

@@ -67,7 +67,7 @@ void FSIMasterCertificate::MakeCertificate(int id, const std::string& placeOfBir
   if (!Show(FsiNormCertificate::Check(tournament_, players_, request))) return;
   const std::string path = FsiNormCertificate::Write(tournament_, players_, request);
   if (path.empty()) return;
-  UWord::OpenNew(QString::fromStdString(path));
+  UWord::OpenNew(tournament_, QString::fromStdString(path));
   accept();
 }
 
