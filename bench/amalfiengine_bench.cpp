@@ -16,6 +16,7 @@
 #include "core/tournament.h"
 #include "pairing/engines/svizzeroamalficolor.h"
 #include "pairing/files/roundlogfiles.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

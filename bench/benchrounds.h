@@ -16,6 +16,7 @@
 #include "pairing/engines/tournamentdispatch.h"
 #include "results/tournamentresults.h"
 #include "results/tournamentstandings.h"
+#include "support/programsession.h"
 
 namespace norv {
 

@@ -7,6 +7,7 @@
 
 #include "bench/benchrounds.h"
 #include "core/tournament.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

@@ -18,6 +18,7 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "pairing/files/playergroups.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

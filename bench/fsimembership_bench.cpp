@@ -13,6 +13,7 @@
 #include "core/tournament.h"
 #include "federations/fsi/fsimemberlist.h"
 #include "federations/fsi/fsimembershipcheck.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

@@ -17,6 +17,7 @@
 #include "pairing/engines/swissgroupengine.h"
 #include "pairing/files/playergroups.h"
 #include "pairing/files/roundlogfiles.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

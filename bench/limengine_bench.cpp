@@ -14,6 +14,7 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "pairing/engines/tournamentdispatch.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

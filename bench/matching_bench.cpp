@@ -14,6 +14,7 @@
 #include "pairing/engines/pairingorder.h"
 #include "pairing/engines/roundcompletion.h"
 #include "pairing/matching/weightedgraph.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

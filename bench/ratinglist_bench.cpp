@@ -16,6 +16,7 @@
 #include "bench/benchmemory.h"
 #include "core/tournament.h"
 #include "players/playerdatabase.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

@@ -10,6 +10,7 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "results/tournamentstandings.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

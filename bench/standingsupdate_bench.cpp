@@ -15,6 +15,7 @@
 #include "bench/benchrounds.h"
 #include "commands/standingsupdate.h"
 #include "core/tournament.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

@@ -11,6 +11,7 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/tournamentfile.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

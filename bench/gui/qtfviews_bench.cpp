@@ -25,6 +25,7 @@
 #include "outputs/gui/qtfeditor.h"
 #include "outputs/gui/uword.h"
 #include "results/tournamentstandingsreport.h"
+#include "support/programsession.h"
 
 using namespace norv;
 
@@ -73,7 +74,7 @@ void LayOut(QtfEditor& editor) {
 
 void ShowOutput(benchmark::State& state, int kind) {
   SetUpTournament(static_cast<int>(state.range(0)));
-  NorvTab4 tab;
+  NorvTab4 tab(theTournament, thePlayers);
   tab.resize(1000, 700);
   tab.show();
   for (auto _ : state) {
@@ -85,7 +86,7 @@ void ShowOutput(benchmark::State& state, int kind) {
 // The window the badge maker opened, laid out, then closed outside the clock.
 void MakeBadges(benchmark::State& state, void (NorvTab4::*make)()) {
   SetUpTournament(static_cast<int>(state.range(0)));
-  NorvTab4 tab;
+  NorvTab4 tab(theTournament, thePlayers);
   for (auto _ : state) {
     (tab.*make)();
     UWord* window = UWord::Windows().back();
@@ -101,7 +102,7 @@ void MakeBadges(benchmark::State& state, void (NorvTab4::*make)()) {
 // preview and the printer get them.
 void PrintOutput(benchmark::State& state, int kind) {
   SetUpTournament(static_cast<int>(state.range(0)));
-  NorvTab4 tab;
+  NorvTab4 tab(theTournament, thePlayers);
   tab.resize(1000, 700);
   tab.show();
   if (!tab.ShowOutput(kind)) std::abort();
@@ -263,7 +264,7 @@ void ShowText(benchmark::State& state, bool oneLine) {
   }
   const auto path = std::filesystem::temp_directory_path() / "norv-bench-text.txt";
   std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-  NorvTab4 tab;
+  NorvTab4 tab(theTournament, thePlayers);
   tab.resize(1000, 700);
   tab.show();
   for (auto _ : state) {

@@ -3,6 +3,8 @@
 // and tables, its players, the registration list that edits them and the lock
 // that keeps another Norv from saving it. The commands are handed it, and hand
 // the logic below them the parts it works on.
+#include <memory>
+
 namespace norv {
 
 class PlayerRegistration;
@@ -15,6 +17,24 @@ struct Session {
   PlayerTable& players;
   PlayerRegistration& registration;
   TournamentLock& lock;
+};
+
+// The parts of a session, owned: the application makes one at start-up and
+// lends it to the window for the whole run.
+class SessionOwner {
+ public:
+  SessionOwner();
+  ~SessionOwner();
+  SessionOwner(const SessionOwner&) = delete;
+  SessionOwner& operator=(const SessionOwner&) = delete;
+
+  Session& Lent() { return session_; }
+
+ private:
+  std::unique_ptr<Tournament> tournament_;
+  std::unique_ptr<PlayerTable> players_;
+  std::unique_ptr<PlayerRegistration> registration_;
+  Session session_;
 };
 
 }  // namespace norv

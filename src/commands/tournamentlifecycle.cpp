@@ -5,7 +5,6 @@
 #include <memory>
 #include <utility>
 
-#include "commands/programsession.h"
 #include "commands/standingsupdate.h"
 #include "core/atomicfile.h"
 #include "core/clock.h"

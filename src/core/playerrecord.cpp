@@ -4,8 +4,6 @@
 
 namespace norv {
 
-PlayerTable thePlayers;
-
 int PlayerRecord::TitleCode() const { return TitleCode(title); }
 
 void PlayerRecord::ClearStandings() {

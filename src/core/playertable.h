@@ -11,6 +11,5 @@ constexpr int kPlayerRecords = kMaxPlayerId + 1;
 // the table on needs no definition of the record (binding a reference to an
 // std::array instantiates it, and with it the record).
 struct PlayerTable;
-extern PlayerTable thePlayers;
 
 }  // namespace norv

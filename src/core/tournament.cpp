@@ -10,8 +10,6 @@
 
 namespace norv {
 
-Tournament theTournament;
-
 Tournament::Tournament() { Reset(); }
 
 void Tournament::Reset() {

@@ -1,6 +1,6 @@
 #pragma once
 // The tournament being run: its settings (TournamentHeader) and the per-round
-// tables of both layouts. One instance, theTournament, lives for the whole run.
+// tables of both layouts. The session owns the open one.
 #include <array>
 #include <string>
 
@@ -76,7 +76,5 @@ class Tournament : public TournamentHeader {
   // FIDE rating, or the estimate of the standings for an unrated player.
   std::array<int, 1000> unratedEstimates{};
 };
-
-extern Tournament theTournament;
 
 }  // namespace norv

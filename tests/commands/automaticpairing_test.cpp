@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "commands/pairingcommands.h"
-#include "commands/programsession.h"
 #include "pairing/engines/tournamentpairing.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

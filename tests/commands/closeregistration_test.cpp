@@ -7,13 +7,13 @@
 #include <numeric>
 #include <set>
 
-#include "commands/programsession.h"
 #include "commands/tournamentlifecycle.h"
 #include "core/playeridorder.h"
 #include "core/playerrecord.h"
 #include "core/qtfplain.h"
 #include "core/tournament.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

@@ -7,13 +7,13 @@
 #include <filesystem>
 #include <set>
 
-#include "commands/programsession.h"
 #include "commands/standingsupdate.h"
 #include "core/tournament.h"
 #include "results/resultentry.h"
 #include "results/resultstesthelpers.h"
 #include "results/tournamentresults.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

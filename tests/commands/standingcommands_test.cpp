@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "commands/programsession.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "outputs/lakeside.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 #include "support/scripteddialogs.h"
 
 using namespace norv;

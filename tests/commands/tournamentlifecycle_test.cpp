@@ -9,7 +9,6 @@
 #include <fstream>
 #include <functional>
 
-#include "commands/programsession.h"
 #include "commands/tournamentdefinitiondone.h"
 #include "core/memostore.h"
 #include "core/playeridorder.h"
@@ -19,6 +18,7 @@
 #include "core/tournamentlock.h"
 #include "support/norvtest.h"
 #include "support/otherprogram.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

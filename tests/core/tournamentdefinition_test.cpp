@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "commands/programsession.h"
 #include "commands/tournamentdefinitiondone.h"
 #include "core/dateformat.h"
 #include "core/tournament.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

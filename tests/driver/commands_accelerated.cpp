@@ -12,6 +12,7 @@
 #include "driver/driver.h"
 #include "driver/driverlifecycle.h"
 #include "pairing/commands/acceleratedgroups.h"
+#include "support/programsession.h"
 
 namespace norv {
 

@@ -4,6 +4,7 @@
 #include "core/config.h"
 #include "core/tournament.h"
 #include "driver/driver.h"
+#include "support/programsession.h"
 
 namespace norv {
 

@@ -2,7 +2,6 @@
 // a listed line.
 #include <ostream>
 
-#include "commands/programsession.h"
 #include "core/paths.h"
 #include "core/playerrecord.h"
 #include "core/qtfplain.h"
@@ -11,6 +10,7 @@
 #include "driver/driver.h"
 #include "players/playerdatabase.h"
 #include "players/playerregistration.h"
+#include "support/programsession.h"
 
 namespace norv {
 

@@ -8,6 +8,7 @@
 #include "driver/driver.h"
 #include "federations/ecf/ecfgrades.h"
 #include "federations/ecf/ecfreportform.h"
+#include "support/programsession.h"
 
 namespace norv {
 

@@ -4,7 +4,6 @@
 #include <map>
 #include <ostream>
 
-#include "commands/programsession.h"
 #include "core/paths.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
@@ -12,6 +11,7 @@
 #include "driver/driver.h"
 #include "driver/driverlifecycle.h"
 #include "players/playerexports.h"
+#include "support/programsession.h"
 
 namespace norv {
 

@@ -10,6 +10,7 @@
 #include "driver/driver.h"
 #include "federations/fide/fidereportfields.h"
 #include "federations/fide/fidereportfile.h"
+#include "support/programsession.h"
 
 namespace norv {
 

@@ -6,7 +6,6 @@
 #include <ostream>
 
 #include "commands/fsireportcommands.h"
-#include "commands/programsession.h"
 #include "core/networkclient.h"
 #include "core/playerrecord.h"
 #include "core/textutil.h"
@@ -19,6 +18,7 @@
 #include "federations/fsi/fsimembershipcheck.h"
 #include "federations/fsi/fsinormcertificate.h"
 #include "federations/fsi/fsiregions.h"
+#include "support/programsession.h"
 
 namespace norv {
 

@@ -10,6 +10,7 @@
 #include "core/userdialogs.h"
 #include "driver/driver.h"
 #include "pairing/commands/groupassignment.h"
+#include "support/programsession.h"
 
 namespace norv {
 

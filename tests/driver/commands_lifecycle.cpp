@@ -7,7 +7,6 @@
 #include <map>
 #include <ostream>
 
-#include "commands/programsession.h"
 #include "commands/tournamentdefinitiondone.h"
 #include "commands/tournamentlifecycle.h"
 #include "core/memostore.h"
@@ -16,6 +15,7 @@
 #include "core/tournamentdefinition.h"
 #include "driver/driver.h"
 #include "driver/driverlifecycle.h"
+#include "support/programsession.h"
 
 namespace norv {
 

@@ -9,6 +9,7 @@
 #include "driver/driver.h"
 #include "outputs/badges.h"
 #include "outputs/tournamentroundoutputs.h"
+#include "support/programsession.h"
 
 namespace norv {
 

@@ -5,7 +5,6 @@
 
 #include "commands/manualpairingcommands.h"
 #include "commands/pairingcommands.h"
-#include "commands/programsession.h"
 #include "core/format.h"
 #include "core/memostore.h"
 #include "core/playerrecord.h"
@@ -15,6 +14,7 @@
 #include "driver/driver.h"
 #include "pairing/commands/manualpairing.h"
 #include "pairing/commands/pluginlist.h"
+#include "support/programsession.h"
 
 namespace norv {
 

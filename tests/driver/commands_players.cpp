@@ -2,10 +2,10 @@
 #include <map>
 #include <ostream>
 
-#include "commands/programsession.h"
 #include "core/textutil.h"
 #include "driver/driver.h"
 #include "players/playerlistprint.h"
+#include "support/programsession.h"
 
 namespace norv {
 

@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include "commands/fidereportcommands.h"
-#include "commands/programsession.h"
 #include "core/format.h"
 #include "core/paths.h"
 #include "core/textutil.h"
@@ -11,6 +10,7 @@
 #include "core/userdialogs.h"
 #include "driver/driver.h"
 #include "results/normcertificate.h"
+#include "support/programsession.h"
 
 namespace norv {
 

@@ -4,7 +4,6 @@
 #include <map>
 #include <ostream>
 
-#include "commands/programsession.h"
 #include "commands/resultcommands.h"
 #include "core/format.h"
 #include "core/playerrecord.h"
@@ -17,6 +16,7 @@
 #include "results/crosstableedit.h"
 #include "results/resultentry.h"
 #include "results/tournamentresults.h"
+#include "support/programsession.h"
 
 namespace norv {
 

@@ -8,6 +8,7 @@
 #include "driver/driver.h"
 #include "outputs/ftpwebsite.h"
 #include "outputs/tournamentstatistics.h"
+#include "support/programsession.h"
 
 namespace norv {
 

@@ -3,13 +3,13 @@
 // then shows.
 #include <ostream>
 
-#include "commands/programsession.h"
 #include "commands/standingcommands.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "driver/driver.h"
 #include "results/groupranking.h"
 #include "results/hortprizes.h"
+#include "support/programsession.h"
 
 namespace norv {
 

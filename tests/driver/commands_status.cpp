@@ -7,6 +7,7 @@
 #include "core/tournament.h"
 #include "core/tournamentstate.h"
 #include "driver/driver.h"
+#include "support/programsession.h"
 
 namespace norv {
 

@@ -15,6 +15,7 @@
 #include "federations/uscf/uscfsectionfields.h"
 #include "federations/uscf/uscfsectionfile.h"
 #include "federations/uscf/uscfsectionlist.h"
+#include "support/programsession.h"
 
 namespace norv {
 

@@ -7,6 +7,7 @@
 #include "app/programwiring.h"
 #include "core/tournament.h"
 #include "driver/driver.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

@@ -11,6 +11,7 @@
 #include "core/clock.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "support/programsession.h"
 
 namespace norv {
 

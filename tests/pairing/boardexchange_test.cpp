@@ -8,10 +8,10 @@
 #include <functional>
 
 #include "commands/pairingcommands.h"
-#include "commands/programsession.h"
 #include "core/tournament.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "commands/pairingcommands.h"
-#include "commands/programsession.h"
 #include "core/escape.h"
 #include "core/paths.h"
 #include "core/qtfplain.h"
@@ -16,6 +15,7 @@
 #include "pairing/files/tournamentexternal.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "commands/pairingcommands.h"
-#include "commands/programsession.h"
 #include "pairing/engines/tournamentdispatch.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

@@ -23,6 +23,7 @@
 #include "pairing/engines/tournamentdispatch.h"
 #include "pairing/files/playergroups.h"
 #include "pairing/matching/blossommatcher.h"
+#include "support/programsession.h"
 
 namespace norv {
 

@@ -10,12 +10,12 @@
 #include <optional>
 
 #include "commands/manualpairingcommands.h"
-#include "commands/programsession.h"
 #include "core/qtfplain.h"
 #include "core/tournament.h"
 #include "core/userdialogs.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

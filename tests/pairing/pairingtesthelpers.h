@@ -12,6 +12,7 @@
 #include "pairing/engines/pairingengines.h"
 #include "pairing/engines/tournamentdispatch.h"
 #include "pairing/files/roundlogfiles.h"
+#include "support/programsession.h"
 #include "support/testpairingfields.h"
 
 namespace norv {

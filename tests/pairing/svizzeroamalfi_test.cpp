@@ -8,7 +8,6 @@
 
 #include <set>
 
-#include "commands/programsession.h"
 #include "commands/resultcommands.h"
 #include "core/tournament.h"
 #include "pairing/engines/svizzeroamalficolor.h"
@@ -16,6 +15,7 @@
 #include "pairing/pairingtesthelpers.h"
 #include "results/resultentry.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

@@ -27,7 +27,6 @@
 #include <set>
 
 #include "commands/manualpairingcommands.h"
-#include "commands/programsession.h"
 #include "commands/resultcommands.h"
 #include "commands/standingsupdate.h"
 #include "core/tournament.h"
@@ -42,6 +41,7 @@
 #include "results/tournamentresults.h"
 #include "results/tournamentstandings.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

@@ -11,12 +11,12 @@
 #include <memory>
 #include <random>
 
-#include "commands/programsession.h"
 #include "core/casefold.h"
 #include "core/format.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

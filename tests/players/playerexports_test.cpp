@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 
-#include "commands/programsession.h"
 #include "core/escape.h"
 #include "core/playerrecord.h"
 #include "core/textutil.h"
@@ -21,6 +20,7 @@
 #include "support/norvtest.h"
 #include "support/otherprogram.h"
 #include "support/playerrow.h"
+#include "support/programsession.h"
 #include "support/writesfail.h"
 
 using namespace norv;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "commands/programsession.h"
 #include "commands/resultcommands.h"
 #include "commands/standingsupdate.h"
 #include "core/format.h"
@@ -17,6 +16,7 @@
 #include "results/ownstate.h"
 #include "results/resultstesthelpers.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

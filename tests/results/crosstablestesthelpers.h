@@ -8,6 +8,7 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "outputs/lakeside.h"
+#include "support/programsession.h"
 
 namespace norv {
 

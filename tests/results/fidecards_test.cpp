@@ -7,13 +7,13 @@
 #include <string>
 
 #include "commands/fidereportcommands.h"
-#include "commands/programsession.h"
 #include "core/escape.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "results/resultstesthelpers.h"
 #include "results/tournamentfidecards.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

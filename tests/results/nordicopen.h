@@ -10,6 +10,7 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "results/resultstesthelpers.h"
+#include "support/programsession.h"
 
 namespace norv {
 

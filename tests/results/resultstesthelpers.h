@@ -6,6 +6,7 @@
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "support/programsession.h"
 
 namespace norv {
 

@@ -4,7 +4,6 @@
 #include <climits>
 #include <vector>
 
-#include "commands/programsession.h"
 #include "commands/resultcommands.h"
 #include "commands/standingsupdate.h"
 #include "core/playerrecord.h"
@@ -16,6 +15,7 @@
 #include "results/tournamentresults.h"
 #include "results/tournamentstandings.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

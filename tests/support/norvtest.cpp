@@ -12,7 +12,6 @@
 #include <memory>
 #include <sstream>
 
-#include "commands/programsession.h"
 #include "core/activitylog.h"
 #include "core/atomicfile.h"
 #include "core/clock.h"
@@ -24,6 +23,7 @@
 #include "core/userdialogs.h"
 #include "core/windowhook.h"
 #include "players/playerregistration.h"
+#include "support/programsession.h"
 #include "support/testpairingfields.h"
 
 namespace norv {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "support/programsession.h"
 #include "support/scripteddialogs.h"
 
 namespace norv {

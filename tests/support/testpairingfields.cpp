@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "support/programsession.h"
+
 namespace norv {
 
 PairingFields& TestFields() {

@@ -3,6 +3,7 @@
 // would fill its own, and the context of the global tournament and players over
 // it. ResetGlobals empties it with the globals.
 #include "pairing/engines/pairingcontext.h"
+#include "support/programsession.h"
 
 namespace norv {
 

@@ -7,7 +7,7 @@
 
 #include "app/gui/norvmain.h"
 #include "app/programwiring.h"
-#include "commands/programsession.h"
+#include "commands/session.h"
 #include "core/config.h"
 #include "core/constants.h"
 #include "core/gui/norvtranslator.h"
@@ -32,22 +32,25 @@ int RunNorv(QApplication& app) {
   QApplication::setApplicationName(QString::fromUtf8(kProgramName));
   QtDialogs dialogs;
   SetDialogs(&dialogs);
-  theTournament.programFolder = QDir::currentPath().toStdString();
+  // The one tournament of the run, with its players, lent to the window.
+  SessionOwner owner;
+  Session& session = owner.Lent();
+  session.tournament.programFolder = QDir::currentPath().toStdString();
   InstallProgramWiring();
-  LoadConfig(theTournament);
+  LoadConfig(session.tournament);
   NorvTranslator translator;
   // Without Qt's catalogue our own table is in force all the same.
   (void)translator.Install(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   ApplyNorvStyle(app);
   int result = 0;
   {
-    NorvMain window(ProgramSession());
+    NorvMain window(session);
     dialogs.SetParent(&window);
     window.show();
     result = app.exec();
     dialogs.SetParent(nullptr);
   }
-  (void)SaveConfig(theTournament);  // told already; the program ends all the same
+  (void)SaveConfig(session.tournament);  // told already; the program ends all the same
   SetDialogs(nullptr);
   return result;
 }

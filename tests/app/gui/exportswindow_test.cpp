@@ -13,7 +13,6 @@
 
 #include "app/gui/newtournamentdlg.h"
 #include "app/gui/norvmain.h"
-#include "commands/programsession.h"
 #include "core/dateformat.h"
 #include "core/gui/droplist.h"
 #include "core/textutil.h"
@@ -21,6 +20,7 @@
 #include "players/playerregistration.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

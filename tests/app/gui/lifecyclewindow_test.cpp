@@ -18,7 +18,6 @@
 #include "app/gui/memo.h"
 #include "app/gui/newtournamentdlg.h"
 #include "app/gui/norvmain.h"
-#include "commands/programsession.h"
 #include "core/dateformat.h"
 #include "core/gui/norv5img.h"
 #include "core/textutil.h"
@@ -32,6 +31,7 @@
 #include "results/gui/norvtab3.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

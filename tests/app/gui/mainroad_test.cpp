@@ -13,7 +13,6 @@
 #include <set>
 
 #include "app/gui/norvmain.h"
-#include "commands/programsession.h"
 #include "core/activitylog.h"
 #include "core/dateformat.h"
 #include "core/playerrecord.h"
@@ -24,6 +23,7 @@
 #include "results/gui/norvtab3.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

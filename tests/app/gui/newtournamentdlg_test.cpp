@@ -13,7 +13,6 @@
 #include <filesystem>
 
 #include "app/gui/memo.h"
-#include "commands/programsession.h"
 #include "core/dateformat.h"
 #include "core/gui/dropdate.h"
 #include "core/gui/droplist.h"
@@ -21,6 +20,7 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

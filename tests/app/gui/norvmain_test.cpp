@@ -24,7 +24,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "commands/programsession.h"
 #include "core/activitylog.h"
 #include "core/escape.h"
 #include "core/gui/droplist.h"
@@ -46,6 +45,7 @@
 #include "results/gui/rankratedgroup.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 #include "support/writesfail.h"
 
 using namespace norv;

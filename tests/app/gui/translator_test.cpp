@@ -27,7 +27,6 @@
 
 #include "app/gui/application.h"
 #include "app/gui/norvmain.h"
-#include "commands/programsession.h"
 #include "core/config.h"
 #include "core/gui/norvmessagebox.h"
 #include "core/gui/norvtranslator.h"
@@ -51,6 +50,7 @@
 #include "support/gui/mainwindow.h"
 #include "support/gui/modal.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/tournament.h"
+#include "support/programsession.h"
 
 namespace norv {
 

@@ -10,13 +10,13 @@
 #include <string>
 
 #include "commands/fsireportcommands.h"
-#include "commands/programsession.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "federations/fsi/fsielovariationpage.h"
 #include "federations/fsi/fsimasternorm.h"
 #include "federations/fsi/fsitournament.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

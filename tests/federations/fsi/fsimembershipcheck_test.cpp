@@ -11,7 +11,6 @@
 #include <thread>
 
 #include "commands/fsireportcommands.h"
-#include "commands/programsession.h"
 #include "core/escape.h"
 #include "core/playerrecord.h"
 #include "core/textutil.h"
@@ -22,6 +21,7 @@
 #include "support/endlesshttpserver.h"
 #include "support/httptestserver.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 #include "support/silentserver.h"
 
 using namespace norv;

@@ -18,11 +18,11 @@
 #include <fstream>
 
 #include "app/gui/norvmain.h"
-#include "commands/programsession.h"
 #include "core/tournament.h"
 #include "support/ftptestserver.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

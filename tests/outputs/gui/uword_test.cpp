@@ -19,7 +19,6 @@
 #include <fstream>
 
 #include "app/gui/norvmain.h"
-#include "commands/programsession.h"
 #include "core/escape.h"
 #include "core/gui/qtdialogs.h"
 #include "core/gui/qtfdocument.h"
@@ -32,6 +31,7 @@
 #include "support/gui/mainwindow.h"
 #include "support/gui/modal.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

@@ -9,13 +9,13 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "commands/programsession.h"
 #include "core/tournament.h"
 #include "pairing/commands/gui/coloredrow.h"
 #include "pairing/pairingtesthelpers.h"
 #include "results/gui/norvtab3.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

@@ -14,13 +14,13 @@
 #include <QTest>
 
 #include "app/gui/norvmain.h"
-#include "commands/programsession.h"
 #include "core/tournament.h"
 #include "pairing/pairingtesthelpers.h"
 #include "players/gui/norvtab1.h"
 #include "support/gui/mainwindow.h"
 #include "support/gui/textswhole.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

@@ -14,12 +14,12 @@
 #include <fstream>
 
 #include "app/gui/norvmain.h"
-#include "commands/programsession.h"
 #include "core/tournament.h"
 #include "pairing/files/playergroups.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

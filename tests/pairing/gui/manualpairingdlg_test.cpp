@@ -15,7 +15,6 @@
 #include <filesystem>
 
 #include "app/gui/norvmain.h"
-#include "commands/programsession.h"
 #include "core/gui/fontdisplay.h"
 #include "core/tournament.h"
 #include "core/translation.h"
@@ -24,6 +23,7 @@
 #include "results/gui/norvtab3.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

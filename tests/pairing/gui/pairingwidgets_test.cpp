@@ -14,7 +14,6 @@
 #include <fstream>
 
 #include "app/gui/norvmain.h"
-#include "commands/programsession.h"
 #include "core/tournament.h"
 #include "pairing/commands/gui/enginewaitdialog.h"
 #include "pairing/commands/gui/pluginpairing.h"
@@ -24,6 +23,7 @@
 #include "results/gui/norvtab3.h"
 #include "support/gui/modal.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

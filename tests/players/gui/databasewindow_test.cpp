@@ -14,7 +14,6 @@
 #include <memory>
 
 #include "app/gui/norvmain.h"
-#include "commands/programsession.h"
 #include "core/dateformat.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
@@ -25,6 +24,7 @@
 #include "players/playerregistration.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

@@ -7,10 +7,10 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
-#include "commands/programsession.h"
 #include "core/activitylog.h"
 #include "core/translation.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

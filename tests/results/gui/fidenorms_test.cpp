@@ -15,7 +15,6 @@
 #include <filesystem>
 
 #include "app/gui/norvmain.h"
-#include "commands/programsession.h"
 #include "core/tournament.h"
 #include "outputs/gui/norvtab4.h"
 #include "outputs/gui/qtfeditor.h"
@@ -27,6 +26,7 @@
 #include "support/gui/mainwindow.h"
 #include "support/gui/textswhole.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

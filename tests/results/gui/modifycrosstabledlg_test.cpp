@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "commands/programsession.h"
 #include "commands/standingsupdate.h"
 #include "core/gui/droplist.h"
 #include "core/playerrecord.h"
@@ -20,6 +19,7 @@
 #include "results/resultstesthelpers.h"
 #include "results/tournamentstandings.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

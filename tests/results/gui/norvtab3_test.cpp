@@ -14,12 +14,12 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "commands/programsession.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "support/gui/textswhole.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

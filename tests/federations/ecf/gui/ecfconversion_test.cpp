@@ -10,9 +10,9 @@
 #include <QTest>
 
 #include "app/gui/norvmain.h"
-#include "commands/programsession.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

@@ -13,13 +13,13 @@
 #include <fstream>
 
 #include "app/gui/norvmain.h"
-#include "commands/programsession.h"
 #include "core/gui/droplist.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "results/resultstesthelpers.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

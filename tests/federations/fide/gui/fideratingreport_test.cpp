@@ -16,13 +16,13 @@
 #include <memory>
 
 #include "app/gui/norvmain.h"
-#include "commands/programsession.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "federations/fide/reportedtournament.h"
 #include "results/tournamentresults.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

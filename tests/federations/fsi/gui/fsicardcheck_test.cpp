@@ -14,12 +14,12 @@
 #include <filesystem>
 
 #include "app/gui/norvmain.h"
-#include "commands/programsession.h"
 #include "core/tournament.h"
 #include "federations/fsi/fsitournament.h"
 #include "support/gui/mainwindow.h"
 #include "support/httptestserver.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 #include "support/silentserver.h"
 
 using namespace norv;

@@ -12,7 +12,6 @@
 #include <filesystem>
 
 #include "app/gui/norvmain.h"
-#include "commands/programsession.h"
 #include "core/gui/droplist.h"
 #include "core/tournament.h"
 #include "federations/fsi/fsitournament.h"
@@ -21,6 +20,7 @@
 #include "outputs/gui/norvtab4.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

@@ -11,12 +11,12 @@
 #include <QTest>
 
 #include "app/gui/norvmain.h"
-#include "commands/programsession.h"
 #include "core/tournament.h"
 #include "federations/fsi/fsitournament.h"
 #include "outputs/gui/uword.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

@@ -14,7 +14,6 @@
 #include <memory>
 
 #include "app/gui/norvmain.h"
-#include "commands/programsession.h"
 #include "core/constants.h"
 #include "core/escape.h"
 #include "core/gui/droplist.h"
@@ -26,6 +25,7 @@
 #include "federations/uscf/sectionfolder.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
+#include "support/programsession.h"
 
 using namespace norv;
 

@@ -1,12 +1,12 @@
-#include "commands/programsession.h"
+#include "support/programsession.h"
 
 #include "core/playerrecord.h"
-#include "core/tournament.h"
 #include "core/tournamentlock.h"
-#include "players/playerregistration.h"
 
 namespace norv {
 
+Tournament theTournament;
+PlayerTable thePlayers;
 PlayerRegistration theRegistration(theTournament, thePlayers);
 
 Session& ProgramSession() {

@@ -1,0 +1,39 @@
+#include "commands/session.h"
+
+#include <gtest/gtest.h>
+
+#include "core/playerrecord.h"
+#include "core/tournament.h"
+#include "core/tournamentlock.h"
+#include "players/playerregistration.h"
+#include "support/norvtest.h"
+
+namespace norv {
+namespace {
+
+class SessionTest : public NorvTest {};
+
+// The start-up's session is a tournament of its own: its registration list reads
+// and stores its players, never those of another session.
+TEST_F(SessionTest, AnOwnedSessionWorksOnItsOwnTournamentAndPlayers) {
+  SessionOwner owner;
+  Session& s = owner.Lent();
+  EXPECT_NE(&s.tournament, &theTournament);
+  EXPECT_NE(&s.players, &thePlayers);
+  EXPECT_EQ(&s.lock, &HeldTournamentLock());
+
+  s.tournament.numplayers = 2;
+  s.players[1].name = "Own, First";
+  s.players[2].name = "Own, Second";
+  s.registration.FillPlayerList();
+  EXPECT_EQ(s.registration.RowCount(), 2);
+  EXPECT_EQ(theRegistration.RowCount(), 0);
+
+  s.registration.StorePlayerList();
+  EXPECT_EQ(s.players[2].name, "Own, Second");
+  EXPECT_EQ(theTournament.numplayers, 0);
+  EXPECT_NE(thePlayers[1].name, "Own, First");
+}
+
+}  // namespace
+}  // namespace norv
