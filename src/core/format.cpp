@@ -1,6 +1,7 @@
 #include "core/format.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
@@ -181,6 +182,7 @@ size_t ExactFixedDigits(double value, int precision, char* out) {
   if (exponent != 0) mantissa |= uint64_t{1} << 52;
   // value = mantissa / 2^shift; below 2^40, so the shift is at least 13.
   const int shift = exponent == 0 ? 1074 : 1075 - exponent;
+  assert(shift >= 13);
   using Wide = unsigned __int128;
   const Wide scaled = static_cast<Wide>(mantissa) * kPowers[precision];
   uint64_t units = 0;  // value * 10^precision, rounded
