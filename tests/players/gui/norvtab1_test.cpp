@@ -14,6 +14,7 @@
 #include <functional>
 #include <set>
 
+#include "commands/registrationcommands.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "players/gui/printtabledlg.h"
@@ -157,7 +158,7 @@ TEST_F(NorvTab1Test, UnlistedTitlesShareOneExtraEntry) {
     RegistrationForm f;
     f.name = title;
     f.title = title;
-    registration.AddPlayer(f);
+    AddRegisteredPlayer(registration, f);
   }
   NorvTab1 tab(registration);
   tab.show();
@@ -273,7 +274,7 @@ class PrintTableDlgTest : public NorvTab1Test {
       RegistrationForm f;
       f.name = name;
       f.title = "IM";
-      registration.AddPlayer(f);
+      AddRegisteredPlayer(registration, f);
     }
     PrintTableDlg::SetPreviewHook([this](const QStringList& lines) { previewed = lines; });
   }
