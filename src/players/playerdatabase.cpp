@@ -11,7 +11,6 @@
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/translation.h"
-#include "core/userdialogs.h"
 #include "players/federationflag.h"
 #include "players/playerregistration.h"
 
