@@ -9,6 +9,7 @@
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/tournamentexport.h"
+#include "core/userdialogs.h"
 #include "driver/driver.h"
 #include "driver/driverlifecycle.h"
 #include "support/programsession.h"
@@ -60,7 +61,7 @@ bool ExportTournament(const std::vector<std::string>& args) {
   in.definition = TournamentDefinition::FromHeader(theTournament, TournamentDialogMode::Export);
   if (!FillDefinitionInput(keys, in.definition)) return false;
   if (RunPrepareTournamentExport(theRegistration))
-    (void)TournamentExport::Export(in, theTournament, thePlayers);  // told
+    (void)Show(TournamentExport::Export(in, theTournament, thePlayers));
   return true;
 }
 
