@@ -117,6 +117,29 @@ TEST_F(NorvTab1Test, AddThreePlayersToggleOneStatusAndReopen) {
   EXPECT_EQ(Shown(again.arr), Shown(tab.arr));
 }
 
+// A double click on a row opens the player's cross table only after the closure
+// of the registration; before it the arbiter is told, and nothing opens.
+TEST_F(NorvTab1Test, ADoubleClickOpensTheCrossTableOnlyAfterTheClosure) {
+  NorvTab1 tab(registration);
+  tab.show();
+  std::vector<int> opened;
+  tab.crossTableEditor = [&](int id) { opened.push_back(id); };
+  AddByHand(tab, "Rossi Mario", "ITA", "2310", true);
+  AddByHand(tab, "Bianchi Anna", "SUI", "", false);
+  dialogs.Clear();
+  emit tab.arr->cellDoubleClicked(1, PlayerRegistration::kColName);
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"Option available after the closure&of the registration"});
+  EXPECT_TRUE(opened.empty());
+
+  theTournament.isClosed = 1;
+  tab.FillPlayerList();
+  dialogs.Clear();
+  emit tab.arr->cellDoubleClicked(1, PlayerRegistration::kColName);
+  EXPECT_TRUE(dialogs.Messages().empty());
+  EXPECT_EQ(opened, std::vector<int>{2});
+}
+
 TEST_F(NorvTab1Test, FormRefusesSeparatorsAndShowsAClickedRow) {
   NorvTab1 tab(registration);
   tab.show();
