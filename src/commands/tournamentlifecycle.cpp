@@ -392,7 +392,7 @@ void TournamentLifecycle::CloseRegistration() {
   // More players than rounds can separate: only a warning.
   if (t.isSwissLayout && n >= std::ldexp(1.0, r + 1))
     Dialogs().Exclamation(Tr("you could not get a clear winner... increase Rounds"));
-  session_.registration.FindDuplicatePlayers();
+  (void)Show(session_.registration.FindDuplicatePlayers());
   if (!Dialogs().YesNo(Tr("Do you want to close the registration?"))) return;
   session_.registration.SetRowMoving(false);
   session_.registration.StorePlayerList();

@@ -5,7 +5,6 @@
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/translation.h"
-#include "core/userdialogs.h"
 
 namespace norv {
 
@@ -59,9 +58,9 @@ std::string ConfigText(const Tournament& t) {
          UscfConverterLine(t);
 }
 
-bool SaveConfig(const Tournament& t, const std::string& path) {
-  if (WriteFileAtomic(path, ConfigText(t), Durability::Data)) return true;
-  return Refuse("Error saving configuration file!");
+Outcome SaveConfig(const Tournament& t, const std::string& path) {
+  if (WriteFileAtomic(path, ConfigText(t), Durability::Data)) return Outcome::Done();
+  return Outcome::Refused(Tr("Error saving configuration file!"));
 }
 
 }  // namespace norv

@@ -3,6 +3,8 @@
 // converter's when it was changed.
 #include <string>
 
+#include "core/outcome.h"
+
 namespace norv {
 
 class Tournament;
@@ -14,9 +16,9 @@ constexpr const char* kUscfConverterKey = "USCFCONVERTER";
 // Reads the file (missing or unreadable: nothing, no message) into the program-wide
 // settings of `t` and selects the user-interface language.
 void LoadConfig(Tournament& t, const std::string& path = std::string("./") + kConfigFileName);
-// Writes the six keys; on failure shows "Error saving configuration file!" and gives false.
-[[nodiscard]] bool SaveConfig(const Tournament& t,
-                              const std::string& path = std::string("./") + kConfigFileName);
+// Writes the six keys; refused with "Error saving configuration file!" on failure.
+Outcome SaveConfig(const Tournament& t,
+                   const std::string& path = std::string("./") + kConfigFileName);
 // The text SaveConfig writes.
 std::string ConfigText(const Tournament& t);
 

@@ -5,7 +5,6 @@
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/translation.h"
-#include "core/userdialogs.h"
 
 namespace norv {
 
@@ -29,9 +28,9 @@ bool MemoStore::IsValidRound(const std::string& roundText) {
   return ParseIntLenient(roundText) >= 1;
 }
 
-bool MemoStore::Save(Tournament& t, const std::string& folder, const std::string& text,
-                     const std::string& roundText) {
-  if (!IsValidRound(roundText)) return false;
+Outcome MemoStore::Save(Tournament& t, const std::string& folder, const std::string& text,
+                        const std::string& roundText) {
+  if (!IsValidRound(roundText)) return Outcome::Failed();
   std::string file;
   for (char c : text) {
     if (c == '\n') file += '\r';
@@ -39,10 +38,10 @@ bool MemoStore::Save(Tournament& t, const std::string& folder, const std::string
   }
   if (!WriteFileAtomic(folder + kTextFile, file, Durability::Data) ||
       !WriteFileAtomic(folder + kRoundFile, roundText, Durability::Data)) {
-    return Refuse("Error writing the memo file");
+    return Outcome::Refused(Tr("Error writing the memo file"));
   }
   t.memoRound = roundText.empty() ? 0 : ParseIntLenient(roundText);
-  return true;
+  return Outcome::Done();
 }
 
 bool MemoStore::IsDue(const Tournament& t) {

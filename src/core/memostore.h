@@ -3,6 +3,8 @@
 // after the last) and its round in "memoround.txt", both in the tournament folder.
 #include <string>
 
+#include "core/outcome.h"
+
 namespace norv {
 
 class Tournament;
@@ -17,10 +19,10 @@ class MemoStore {
   // A round field is valid when empty or a number 1..99 of at most two digits.
   static bool IsValidRound(const std::string& roundText);
   // Writes both files into `folder` and sets the tournament's memoRound (0, due
-  // for no round, when the field is empty). False when the round is not valid or
-  // a file could not be written; a write failure is reported.
-  [[nodiscard]] static bool Save(Tournament& t, const std::string& folder, const std::string& text,
-                                 const std::string& roundText);
+  // for no round, when the field is empty). Failed, silently, when the round is
+  // not valid; refused when a file could not be written.
+  static Outcome Save(Tournament& t, const std::string& folder, const std::string& text,
+                      const std::string& roundText);
   // The memo is due before the pairing of its round: the memo button then shows
   // its "note" image rather than "noteblank".
   static bool IsDue(const Tournament& t);

@@ -10,7 +10,6 @@
 #include "core/tournament.h"
 #include "core/tournamentexportfile.h"
 #include "core/translation.h"
-#include "core/userdialogs.h"
 
 namespace norv {
 
@@ -25,28 +24,28 @@ bool RatingField(const std::string& text, int& value) {
   return ParseIntStrict(text, value) && value >= 0 && value <= TournamentExport::kMaxRating;
 }
 
-// The checks before anything is written, in the dialog's order; false after the
-// message of the first that fails.
-bool Checked(const TournamentExportInput& in, const std::string& pluginName, std::string& folder,
-             std::string& fileName, int& min, int& max) {
+// The checks before anything is written, in the dialog's order; the refusal of
+// the first that fails (a missing field is told by its check).
+Outcome Checked(const TournamentExportInput& in, const std::string& pluginName, std::string& folder,
+                std::string& fileName, int& min, int& max) {
   const TournamentDefinitionInput& d = in.definition;
-  if (TournamentDefinition::MissingRequiredField(d)) return false;
+  if (TournamentDefinition::MissingRequiredField(d)) return Outcome::Failed();
   // A file planning more rounds than the tables hold could not be opened.
   int rounds = 0;
   if (!TournamentDefinition::PlannedRounds(
           d.roundsText, TournamentDefinition::SystemCode(d.systemText, pluginName), 0, rounds))
-    return Refuse("Wrong number of rounds");
-  if (!TournamentDefinition::UsableFolder(d.folder, folder, fileName)) {
-    Dialogs().Information(Tr("Set the tournament directory"));
-    return false;
-  }
+    return Outcome::Refused(Tr("Wrong number of rounds"));
+  // Told in a plain box, as a missing field is.
+  if (!TournamentDefinition::UsableFolder(d.folder, folder, fileName))
+    return {false, OutcomeBox::Information, Tr("Set the tournament directory")};
   if (!TournamentDefinition::NameFitsItsFiles(fileName))
-    return Refuse(TournamentDefinition::kNameTooLong);
+    return Outcome::Refused(Tr(TournamentDefinition::kNameTooLong));
   if (!RatingField(in.minText, min) || !RatingField(in.maxText, max) || max < min)
-    return Refuse("Set the rating interval");
+    return Outcome::Refused(Tr("Set the rating interval"));
   if (FileExists(TournamentDefinition::FolderTournamentFile(folder, fileName)))
-    return Refuse("A tournament with the same name already exist.&Please choose another folder");
-  return true;
+    return Outcome::Refused(
+        Tr("A tournament with the same name already exist.&Please choose another folder"));
+  return Outcome::Done();
 }
 
 }  // namespace
@@ -96,20 +95,20 @@ TournamentHeader TournamentExport::Settings(const TournamentDefinitionInput& in,
   return h;  // round 0, registration open, no acceleration groups: the defaults
 }
 
-bool TournamentExport::Export(const TournamentExportInput& in, const Tournament& open,
-                              const PlayerTable& players) {
+Outcome TournamentExport::Export(const TournamentExportInput& in, const Tournament& open,
+                                 const PlayerTable& players) {
   std::string folder, fileName;
   int min = 0, max = 0;
-  if (!Checked(in, open.pluginName, folder, fileName, min, max)) return false;
+  if (Outcome checked = Checked(in, open.pluginName, folder, fileName, min, max); !checked.done)
+    return checked;
   const TournamentHeader settings = Settings(in.definition, open);
   const auto kind = static_cast<ExportRatingKind>(std::clamp(in.ratingKind, 0, 2));
   const std::vector<int> ids = SelectPlayers(players, open.numplayers, kind, min, max);
   TournamentDefinition::CreateWebFolders(folder, fileName);
   const std::string path = TournamentDefinition::FolderTournamentFile(folder, fileName);
   if (!WriteFileAtomic(path, TournamentExportFile::Text(settings, players, ids), Durability::Data))
-    return Refuse("Error while writing .nrv file");
-  Dialogs().Exclamation(StrFormat("Exported %d players", static_cast<int>(ids.size())));
-  return true;
+    return Outcome::Refused(Tr("Error while writing .nrv file"));
+  return Outcome::Warning(StrFormat("Exported %d players", static_cast<int>(ids.size())));
 }
 
 }  // namespace norv

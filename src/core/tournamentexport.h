@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
 #include "core/playertable.h"
 #include "core/tournamentdefinition.h"
 #include "core/tournamentheader.h"
@@ -40,11 +41,12 @@ class TournamentExport {
   // fields do not give come from `open`.
   static TournamentHeader Settings(const TournamentDefinitionInput& in,
                                    const TournamentHeader& open);
-  // The export dialog's Done: the checks in order (the first that fails shows its
-  // message), the web folders, the file, and "Exported N players": the players of
-  // the open tournament `open`. True when the file was written.
-  [[nodiscard]] static bool Export(const TournamentExportInput& in, const Tournament& open,
-                                   const PlayerTable& players);
+  // The export dialog's Done: the checks in order (the first that fails is
+  // refused; a missing field is told by its check), the web folders, the file:
+  // the players of the open tournament `open`. Done with "Exported N players"
+  // when the file was written.
+  static Outcome Export(const TournamentExportInput& in, const Tournament& open,
+                        const PlayerTable& players);
 };
 
 }  // namespace norv

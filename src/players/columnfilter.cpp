@@ -8,7 +8,6 @@
 #include "core/paths.h"
 #include "core/textutil.h"
 #include "core/translation.h"
-#include "core/userdialogs.h"
 
 namespace norv {
 
@@ -75,12 +74,13 @@ bool WriteFilterFile(const std::string& path, const ColumnFilter& filter) {
   return WriteFileAtomic(path, FilterFileText(filter), Durability::Data);
 }
 
-bool LoadColumnFilterFile(const std::string& path) {
+Outcome LoadColumnFilterFile(const std::string& path) {
   ColumnFilter loaded;
   if (!ReadFilterFile(path, loaded))
-    return Refuse("The default FIDE filter was not found. & Please set it to retrieve the players");
+    return Outcome::Refused(
+        Tr("The default FIDE filter was not found. & Please set it to retrieve the players"));
   theColumnFilter = loaded;
-  return true;
+  return Outcome::Done();
 }
 
 std::string DefaultFideFilterPath(const std::string& programFolder) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "core/outcome.h"
+
 namespace norv {
 
 // The eight entries, in the fixed order of the filter files.
@@ -56,9 +58,9 @@ ColumnFilter ParseFilterFileText(const std::string& text);
 // Writes a filter file; false when it could not be written.
 [[nodiscard]] bool WriteFilterFile(const std::string& path, const ColumnFilter& filter);
 
-// Loads a filter file into theColumnFilter; when the file cannot be read, shows
-// "The default FIDE filter was not found..." and leaves the filter in force.
-[[nodiscard]] bool LoadColumnFilterFile(const std::string& path);
+// Loads a filter file into theColumnFilter; when the file cannot be read, refused
+// with "The default FIDE filter was not found..." and the filter in force stays.
+Outcome LoadColumnFilterFile(const std::string& path);
 
 // The default filter of the FIDE text list, kept in the program folder's
 // "filter" subfolder as "fide.flt".

@@ -11,7 +11,6 @@
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/translation.h"
-#include "core/userdialogs.h"
 #include "players/federationflag.h"
 #include "players/playerregistration.h"
 
@@ -88,25 +87,30 @@ std::string SearchText(const std::string& fieldText) {
 }
 }  // namespace
 
-void PlayerDatabase::OpenDatabase(const std::string& path, RatingListKind kind,
-                                  const Tournament& t) {
+Outcome PlayerDatabase::OpenDatabase(const std::string& path, RatingListKind kind) {
   databaseFile_ = path;
   kind_ = kind;
   // Read once here; searches read it again only when it changes. A file that
   // cannot be read lists nothing, and the arbiter is told why.
-  if (!file_.Load(path, kind))
-    Dialogs().Exclamation(UnreadableText(path, file_) + "&" + EscapeQtf(path));
+  const bool read = file_.Load(path, kind);
   // Lines listed from an earlier file would be read by the wrong reader.
   DropStaleResults();
-  if (kind == RatingListKind::FideList) {
-    EnsureDefaultFideFilter(t.programFolder);
-    // Told already; the filter in force stays.
-    (void)LoadColumnFilterFile(DefaultFideFilterPath(t.programFolder));
-  }
-  if (t.isClosed)
-    Dialogs().Information(
-        Tr("Because the registration are closed & you cannot import players & but only browse "
-           "the DB"));
+  if (read) return Outcome::Done();
+  return Outcome::Warning(UnreadableText(path, file_) + "&" + EscapeQtf(path));
+}
+
+Outcome PlayerDatabase::LoadDefaultFilter(const Tournament& t) const {
+  if (kind_ != RatingListKind::FideList) return Outcome::Done();
+  EnsureDefaultFideFilter(t.programFolder);
+  // The filter in force stays when it cannot be read.
+  return LoadColumnFilterFile(DefaultFideFilterPath(t.programFolder));
+}
+
+Outcome PlayerDatabase::BrowseOnlyNotice(const Tournament& t) {
+  if (!t.isClosed) return Outcome::Done();
+  return Outcome::Notice(
+      Tr("Because the registration are closed & you cannot import players & but only browse "
+         "the DB"));
 }
 
 std::string PlayerDatabase::FileNamePart() const {
@@ -130,22 +134,17 @@ std::string PlayerDatabase::CountQtf(const Tournament& t) {
   return StrFormat("[s0;*@6;2 %d]", t.numplayers);
 }
 
-SearchOutcome PlayerDatabase::Search(const std::string& fieldText) {
+SearchResult PlayerDatabase::Search(const std::string& fieldText) {
   const std::string text = SearchText(fieldText);
-  if (Utf8Length(text) < 4) return SearchOutcome::TooShort;
+  if (Utf8Length(text) < 4) return {SearchOutcome::TooShort, Outcome::Failed()};
   results_.clear();
   const bool read = file_.Load(databaseFile_, kind_);
   const bool listed = read && ListMatches(text);
   generation_ = file_.Generation();
-  if (file_.OutOfMemory() || (read && !listed)) {
-    Dialogs().Exclamation(Tr(kNoMemoryText));
-    return SearchOutcome::NotFound;
-  }
-  if (results_.empty()) {
-    Dialogs().Exclamation(Tr("not found"));
-    return SearchOutcome::NotFound;
-  }
-  return SearchOutcome::Listed;
+  if (file_.OutOfMemory() || (read && !listed))
+    return {SearchOutcome::NotFound, Outcome::Refused(Tr(kNoMemoryText))};
+  if (results_.empty()) return {SearchOutcome::NotFound, Outcome::Refused(Tr("not found"))};
+  return {SearchOutcome::Listed, Outcome::Done()};
 }
 
 bool PlayerDatabase::ListMatches(const std::string& text) {
@@ -179,34 +178,40 @@ void PlayerDatabase::DropStaleResults() {
   generation_ = file_.Generation();
 }
 
-ImportOutcome PlayerDatabase::AddDatabasePlayer(int row, PlayerRegistration& registration) {
+ImportOutcome PlayerDatabase::ReadDatabasePlayer(int row, PlayerRegistration& registration) {
   Tournament& t = registration.RegisteredTournament();
-  PlayerTable& players = registration.RegisteredPlayers();
+  ImportOutcome outcome;
   if (t.numplayers >= t.capacity) {
-    Dialogs().Exclamation(Tr("exceeded maximum number of players"));
-    return {};
+    outcome.outcome = Outcome::Refused(Tr("exceeded maximum number of players"));
+    return outcome;
   }
-  const ImportOutcome outcome = AddSelected(row, t, players);
-  if (!outcome.added) return outcome;
-  const int id = t.numplayers;
-  registration.AppendPlayerRows(id, id);
-  sink_(id, players[static_cast<size_t>(id)]);
+  if (row < 0 || static_cast<size_t>(row) >= results_.size()) return outcome;
+  if (t.isClosed) {
+    outcome.outcome = Outcome::Refused(
+        t.isSwissLayout ? Tr("You cannot add player from the DB.&Insert it from Edit Mask")
+                        : Tr("Option not available for Round Robin tournament"));
+    return outcome;
+  }
+  outcome.outcome = ReadRatingListRecord(kind_, ResultLine(static_cast<size_t>(row)), t,
+                                         registration.RegisteredPlayers());
+  outcome.added = outcome.outcome.done;
+  outcome.handled = true;
   return outcome;
 }
 
-ImportOutcome PlayerDatabase::AddSelected(int row, Tournament& t, PlayerTable& players) {
-  ImportOutcome outcome;
-  if (row < 0 || static_cast<size_t>(row) >= results_.size()) return outcome;
-  if (t.isClosed) {
-    if (!t.isSwissLayout)
-      Dialogs().Exclamation(Tr("Option not available for Round Robin tournament"));
-    else
-      Dialogs().Exclamation(Tr("You cannot add player from the DB.&Insert it from Edit Mask"));
-    return outcome;
-  }
-  // A refused line is told there.
-  outcome.added = ReadRatingListRecord(kind_, ResultLine(static_cast<size_t>(row)), t, players);
-  outcome.handled = true;
+void PlayerDatabase::StoreDatabasePlayer(int row, const ImportOutcome& read,
+                                         PlayerRegistration& registration) {
+  if (!read.handled) return;
+  Tournament& t = registration.RegisteredTournament();
+  PlayerTable& players = registration.RegisteredPlayers();
+  StoreRead(row, t, players);
+  if (!read.added) return;
+  const int id = t.numplayers;
+  registration.AppendPlayerRows(id, id);
+  sink_(id, players[static_cast<size_t>(id)]);
+}
+
+void PlayerDatabase::StoreRead(int row, Tournament& t, PlayerTable& players) {
   // Like adding by hand: before a tournament is defined there is no file to save
   // and no web folder to copy a flag into.
   if (t.isDefined)
@@ -214,14 +219,6 @@ ImportOutcome PlayerDatabase::AddSelected(int row, Tournament& t, PlayerTable& p
   results_.erase(results_.begin() + row);
   if (t.isDefined && t.numplayers >= 1 && t.numplayers <= kMaxPlayerId)
     CopyFederationFlag(t, players[static_cast<size_t>(t.numplayers)].country);
-  return outcome;
-}
-
-void ConnectChosenDatabase(Tournament& t, PlayerDatabase& database, RatingListKind kind,
-                           const std::string& path, const std::string& folder, bool itaOption) {
-  t.databasePath = folder;
-  t.useItaFederation = kind == RatingListKind::FsiList && itaOption ? 1 : 0;
-  database.OpenDatabase(path, kind, t);
 }
 
 }  // namespace norv

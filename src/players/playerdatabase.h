@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
 #include "core/windowhook.h"
 #include "players/ratinglistfile.h"
 #include "players/ratinglistreader.h"
@@ -30,9 +31,15 @@ const DatabaseKindEntry& ConnectDatabaseEntry(RatingListKind kind);
 
 enum class SearchOutcome { TooShort, Listed, NotFound };
 
+struct SearchResult {
+  SearchOutcome found = SearchOutcome::TooShort;
+  Outcome outcome;  // NotFound's refusal: "not found", or no memory for the list
+};
+
 struct ImportOutcome {
-  bool handled = false;  // the line was taken up (it left the list; clear the search field)
+  bool handled = false;  // the line was taken up (it leaves the list; clear the search field)
   bool added = false;    // a player joined (numplayers grew)
+  Outcome outcome;       // the refusal of the import or of the line
 };
 
 class PlayerDatabase {
@@ -43,10 +50,14 @@ class PlayerDatabase {
 
   void SetImportSink(ImportSink sink) { sink_ = std::move(sink); }
 
-  // Makes the browser show this file: loads the default FIDE filter of the
-  // tournament's program folder for a FIDE list, and tells that a closed
-  // registration only allows browsing.
-  void OpenDatabase(const std::string& path, RatingListKind kind, const Tournament& t);
+  // Makes the browser show this file; a warning when it cannot be read. The
+  // browser then loads the filter (LoadDefaultFilter) and tells BrowseOnlyNotice.
+  Outcome OpenDatabase(const std::string& path, RatingListKind kind);
+  // For a FIDE list, loads the default filter of the tournament's program folder
+  // (made when missing); refused when it cannot be read.
+  Outcome LoadDefaultFilter(const Tournament& t) const;
+  // That a closed registration only allows browsing.
+  static Outcome BrowseOnlyNotice(const Tournament& t);
   bool IsOpen() const { return kind_ != RatingListKind::None; }
   // The title line: "[s0;*@6;2 [*@0 <import title> ]<file name>]".
   std::string TitleQtf() const;
@@ -59,8 +70,8 @@ class PlayerDatabase {
 
   // The search of the text typed into the search field: at least four characters
   // after its leading blanks, case ignored, "****" lists every line. Lists
-  // nothing new for a shorter text; shows "not found" when no line matches.
-  [[nodiscard]] SearchOutcome Search(const std::string& fieldText);
+  // nothing new for a shorter text; refused with "not found" when no line matches.
+  [[nodiscard]] SearchResult Search(const std::string& fieldText);
   size_t ResultCount() const { return results_.size(); }
   std::string ResultLine(size_t row) const;
   const std::vector<uint32_t>& Results() const { return results_; }
@@ -68,14 +79,18 @@ class PlayerDatabase {
   // The sample of the filter dialog: a line break before each of the first four lines.
   std::string FilterSample();
 
-  // Double click or Enter on result row `row` (-1: no cursor line): adds the
-  // line's player to the registration's tournament and players as the reader of
-  // the kind reads it, saves the tournament file, copies his flag and appends him
-  // to the registration list; nothing is written while no tournament is defined.
-  [[nodiscard]] ImportOutcome AddDatabasePlayer(int row, PlayerRegistration& registration);
+  // Double click or Enter on result row `row` (-1: no cursor line), in two steps
+  // with the refusal shown between them. Read: adds the line's player to the
+  // registration's tournament and players as the reader of the kind reads it,
+  // after the refusals of a full or closed registration.
+  [[nodiscard]] ImportOutcome ReadDatabasePlayer(int row, PlayerRegistration& registration);
+  // Store, once the line was taken up: saves the tournament file, drops the line
+  // from the list, copies his flag and appends him to the registration list;
+  // nothing is written while no tournament is defined.
+  void StoreDatabasePlayer(int row, const ImportOutcome& read, PlayerRegistration& registration);
 
  private:
-  [[nodiscard]] ImportOutcome AddSelected(int row, Tournament& t, PlayerTable& players);
+  void StoreRead(int row, Tournament& t, PlayerTable& players);
   // The lines of the held file that the search text finds; false when there is
   // no memory for their list.
   [[nodiscard]] bool ListMatches(const std::string& text);
@@ -89,11 +104,5 @@ class PlayerDatabase {
   unsigned generation_ = 0;
   WindowHook<void(int id, const PlayerRecord& player)> sink_{"PlayerDatabase::importSink"};
 };
-
-// Steps of File > Connect Database once the file is chosen: remembers the folder
-// as the tournament's database path, sets its "usa ITA come FED" choice (FSI
-// lists only) and opens the file in the browser.
-void ConnectChosenDatabase(Tournament& t, PlayerDatabase& database, RatingListKind kind,
-                           const std::string& path, const std::string& folder, bool itaOption);
 
 }  // namespace norv

@@ -16,7 +16,6 @@
 #include "core/tournamentfile.h"
 #include "core/tournamentlock.h"
 #include "core/translation.h"
-#include "core/userdialogs.h"
 #include "players/playerregistration.h"
 
 namespace norv {
@@ -36,22 +35,12 @@ void StoreRegistrationList(PlayerRegistration& registration) {
   registration.StorePlayerList();
 }
 
-// The list stored; false after the message when nobody is registered.
-[[nodiscard]] bool StoreListWithPlayers(PlayerRegistration& registration) {
-  StoreRegistrationList(registration);
-  if (registration.RegisteredTournament().numplayers >= 1) return true;
-  return Refuse(kNoPlayers);
-}
-
-// Writes a file of the user's; false after the message when it cannot be written.
-bool WriteFile(const std::string& path, const std::string& text) {
+// Writes a file of the user's; refused when it cannot be written.
+Outcome WriteFile(const std::string& path, const std::string& text) {
   std::string why;
-  if (WriteFileAtomic(path, text, Durability::Data, &why)) return true;
-  Dialogs().Exclamation(Tr("Error saving the file: ") + EscapeQtf(FileAndReason(path, why)));
-  return false;
+  if (WriteFileAtomic(path, text, Durability::Data, &why)) return Outcome::Done();
+  return Outcome::Refused(Tr("Error saving the file: ") + EscapeQtf(FileAndReason(path, why)));
 }
-
-std::string FilePatterns(const char* pattern) { return Tr("File norv") + " (" + pattern + ")"; }
 
 // Appending to the open tournament's own file would be undone by its next save.
 bool IsOpenTournamentFile(const Tournament& t, const std::string& path) {
@@ -63,14 +52,21 @@ bool IsOpenTournamentFile(const Tournament& t, const std::string& path) {
 
 }  // namespace
 
-bool PlayerExports::ExportPlayersCsv(PlayerRegistration& registration) {
-  if (!StoreListWithPlayers(registration)) return false;
-  const Tournament& t = registration.RegisteredTournament();
-  const std::string path =
-      Dialogs().ChooseSaveFile(Tr("All Players"), t.tournamentFolder, FilePatterns("*.csv"));
-  if (path.empty()) return false;
+std::string PlayerExports::FilePatterns(const char* pattern) {
+  return Tr("File norv") + " (" + pattern + ")";
+}
+
+Outcome PlayerExports::StoreListWithPlayers(PlayerRegistration& registration) {
+  StoreRegistrationList(registration);
+  if (registration.RegisteredTournament().numplayers >= 1) return Outcome::Done();
+  return Outcome::Refused(Tr(kNoPlayers));
+}
+
+Outcome PlayerExports::WritePlayersCsv(const PlayerRegistration& registration,
+                                       const std::string& path) {
   return WriteFile(WithDefaultExtension(path, "csv"),
-                   PlayersCsv::Text(registration.RegisteredPlayers(), t.numplayers));
+                   PlayersCsv::Text(registration.RegisteredPlayers(),
+                                    registration.RegisteredTournament().numplayers));
 }
 
 std::string PlayerExports::SelectedPlayerLine(const RegistrationRow& row) {
@@ -120,45 +116,36 @@ bool PlayerExports::AppendPlayerLine(const std::string& destination, const std::
   return true;
 }
 
-bool PlayerExports::ExportSelectedPlayer(PlayerRegistration& registration) {
+Outcome PlayerExports::PrepareSelectedPlayer(PlayerRegistration& registration) {
   StoreRegistrationList(registration);
   const int row = registration.Cursor();
-  if (row < 0 || row >= registration.RowCount()) return Refuse(kNoPlayers);
+  if (row < 0 || row >= registration.RowCount()) return Outcome::Refused(Tr(kNoPlayers));
+  return Outcome::Done();
+}
+
+Outcome PlayerExports::CopySelectedPlayer(const PlayerRegistration& registration, std::string path,
+                                          TournamentLock& lock) {
   const Tournament& t = registration.RegisteredTournament();
-  std::string path = Dialogs().ChooseOpenFile(Tr("Set destination .NRV file"), t.tournamentFolder,
-                                              FilePatterns("*.nrv"));
-  if (path.empty()) return false;
   path = WithDefaultExtension(path, "nrv");
-  if (IsOpenTournamentFile(t, path)) return Refuse(kOwnFile);
+  if (IsOpenTournamentFile(t, path)) return Outcome::Refused(Tr(kOwnFile));
   // Another program with that tournament open would drop the player at its next save.
-  const TournamentLock lock = TournamentLock::Take(TournamentFileOf(path));
-  if (lock.Refused()) {
-    Dialogs().Exclamation(lock.RefusalText());
-    return false;
-  }
+  lock = TournamentLock::Take(TournamentFileOf(path));
+  if (lock.Refused()) return Outcome::Refused(lock.RefusalText());
   path = TournamentFileTarget(path);
   std::string destination, result, refusal;
   if (!FileExists(path) || !ReadWholeFile(path, destination, FileKind::TournamentFile))
-    return Refuse("Error reading the .nrv FILE");
-  if (!AppendPlayerLine(destination, SelectedPlayerLine(registration.Rows()[row]), result,
-                        refusal)) {
-    return Refuse(refusal);
-  }
+    return Outcome::Refused(Tr("Error reading the .nrv FILE"));
+  const RegistrationRow& row = registration.Rows()[registration.Cursor()];
+  if (!AppendPlayerLine(destination, SelectedPlayerLine(row), result, refusal))
+    return Outcome::Refused(Tr(refusal));
   std::string why;
-  if (!WriteFileAtomic(path, result, Durability::Data, &why)) {
-    Dialogs().Exclamation(Tr("Error while writing .nrv file") + "&" +
-                          EscapeQtf(FileAndReason(path, why)));
-    return false;
-  }
-  Dialogs().Exclamation(Tr("The player has been copied"));
-  return true;
+  if (!WriteFileAtomic(path, result, Durability::Data, &why))
+    return Outcome::Refused(Tr("Error while writing .nrv file") + "&" +
+                            EscapeQtf(FileAndReason(path, why)));
+  return Outcome::Warning(Tr("The player has been copied"));
 }
 
-bool PlayerExports::PrepareTournamentExport(PlayerRegistration& registration) {
-  return StoreListWithPlayers(registration);
-}
-
-bool PlayerExports::ExportExchangeXml(PlayerRegistration& registration) {
+Outcome PlayerExports::WriteExchangeXml(PlayerRegistration& registration) {
   StoreRegistrationList(registration);
   const Tournament& t = registration.RegisteredTournament();
   const std::string path = WithTrailingSeparator(t.tournamentFolder) + ExchangeXml::kFileName;

@@ -6,28 +6,37 @@
 // holds, and writes that tournament and those players.
 #include <string>
 
+#include "core/outcome.h"
 #include "players/registrationrow.h"
 
 namespace norv {
 
 class PlayerRegistration;
+class TournamentLock;
 
 class PlayerExports {
  public:
-  // All Players: the file chosen for saving (".csv" added to a name without
-  // extension), then every player written to it. True when written.
-  [[nodiscard]] static bool ExportPlayersCsv(PlayerRegistration& registration);
-  // Selected Player: the cursor row appended to the tournament file chosen, as
-  // its last player. The destination must be another tournament's file whose
-  // registration is open and which has room; it is rewritten atomically. True
-  // when the player was added.
-  [[nodiscard]] static bool ExportSelectedPlayer(PlayerRegistration& registration);
-  // Tournament: stores the list; false after "There are no players to export"
-  // when there is nobody to export. The caller then runs the export dialog.
-  [[nodiscard]] static bool PrepareTournamentExport(PlayerRegistration& registration);
+  // The file types of the export's file choice: "File norv (<pattern>)".
+  static std::string FilePatterns(const char* pattern);
+  // All Players and Tournament, before the file choice or the dialog: stores the
+  // list; refused with "There are no players to export" when there is nobody.
+  static Outcome StoreListWithPlayers(PlayerRegistration& registration);
+  // All Players, once the file is chosen (".csv" added to a name without
+  // extension): every stored player written to it.
+  static Outcome WritePlayersCsv(const PlayerRegistration& registration, const std::string& path);
+  // Selected Player, before the file choice: stores the list; refused without a
+  // cursor row.
+  static Outcome PrepareSelectedPlayer(PlayerRegistration& registration);
+  // Selected Player, once the destination is chosen: the cursor row appended to
+  // it as its last player. The destination must be another tournament's file
+  // whose registration is open and which has room; it is rewritten atomically.
+  // Done with "The player has been copied" when added. The destination's lock is
+  // taken into `lock`, for the caller to hold while it tells the outcome.
+  static Outcome CopySelectedPlayer(const PlayerRegistration& registration, std::string path,
+                                    TournamentLock& lock);
   // "exchangedata.xml" in the tournament folder, replaced without a message unless
-  // it cannot be written. No command calls it. True when written.
-  [[nodiscard]] static bool ExportExchangeXml(PlayerRegistration& registration);
+  // it cannot be written. No command calls it.
+  static Outcome WriteExchangeXml(PlayerRegistration& registration);
 
   // The line Selected Player appends: the row's texts from the name to the
   // status, joined by ';' as they stand in the list.

@@ -12,7 +12,6 @@
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/translation.h"
-#include "core/userdialogs.h"
 #include "players/federationflag.h"
 
 namespace norv {
@@ -94,12 +93,12 @@ std::string PlayerListPrint::PlayerListPath() const {
   return list_.RegisteredTournament().tournamentFolder + "playerlist.txt";
 }
 
-bool PlayerListPrint::WritePlayerList() const {
+Outcome PlayerListPrint::WritePlayerList() const {
   std::string error;
   const bool ok = !list_.RegisteredTournament().tournamentFolder.empty() &&
                   WriteFileAtomic(PlayerListPath(), PlayerListText(), Durability::Output, &error);
-  if (!ok) Dialogs().Exclamation(Tr("Error while writing the file&") + EscapeQtf(PlayerListPath()));
-  return ok;
+  if (ok) return Outcome::Done();
+  return Outcome::Refused(Tr("Error while writing the file&") + EscapeQtf(PlayerListPath()));
 }
 
 std::string PlayerListPrint::HtmlRow(const RegistrationRow& row, int k) const {

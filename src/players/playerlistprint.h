@@ -42,8 +42,8 @@ class PlayerListPrint {
 
   // The text of "playerlist.txt".
   std::string PlayerListText() const;
-  // Writes it into the tournament folder; a failure is reported and gives false.
-  [[nodiscard]] bool WritePlayerList() const;
+  // Writes it into the tournament folder; a failure is refused with its message.
+  Outcome WritePlayerList() const;
   std::string PlayerListPath() const;
   // The text of "players.html".
   std::string PlayersHtmlText() const;

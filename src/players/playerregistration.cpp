@@ -9,7 +9,6 @@
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/translation.h"
-#include "core/userdialogs.h"
 #include "players/federationflag.h"
 
 namespace norv {
@@ -65,34 +64,35 @@ void PlayerRegistration::ClearMask(RegistrationForm& form) {
   form.kcoeff = "30";
 }
 
-bool PlayerRegistration::StorePlayer(StoreMode mode, RegistrationForm& form) {
+Outcome PlayerRegistration::CheckStore(StoreMode mode, RegistrationForm& form) {
   const bool adding = mode == StoreMode::Add;
-  const bool closed = tournament_.isClosed != 0;
-  const bool swiss = tournament_.isSwissLayout != 0;
   DropControlCharactersOf(form);
   if (TrimLeft(form.name).empty()) {
-    Dialogs().Exclamation(Tr("The Name field cannot be empty!"));
     ClearMask(form);
-    return false;
+    return Outcome::Refused(Tr("The Name field cannot be empty!"));
   }
-  if (adding && closed && !swiss) {
-    Dialogs().Exclamation(
-        Tr("You can't add a player in a Round Robin&after the closure of registration"));
+  if (adding && tournament_.isClosed && !tournament_.isSwissLayout) {
     ClearMask(form);
-    return false;
+    return Outcome::Refused(
+        Tr("You can't add a player in a Round Robin&after the closure of registration"));
   }
   if (adding && RowCount() >= std::min(tournament_.capacity, kMaxPlayerId))
-    return Refuse("Too much players! Stop with the registration");
-  if (!IsKCoefficient(ParseIntLenient(form.kcoeff))) {
-    Dialogs().Exclamation(
+    return Outcome::Refused(Tr("Too much players! Stop with the registration"));
+  if (!IsKCoefficient(ParseIntLenient(form.kcoeff)))
+    return Outcome::Refused(
         TrFormat("The K coefficient must be a number from %d to %d", 0, kMaxKCoefficient));
-    return false;
-  }
-  if (adding && closed && swiss &&
-      !Dialogs().YesNo(Tr("Do you want to add a Late-Comer to the tournament?&You will not be "
-                          "able to delete him again"))) {
-    return false;
-  }
+  return Outcome::Done();
+}
+
+std::string PlayerRegistration::LateComerQuestion(StoreMode mode) const {
+  if (mode != StoreMode::Add || !tournament_.isClosed || !tournament_.isSwissLayout) return {};
+  return Tr(
+      "Do you want to add a Late-Comer to the tournament?&You will not be "
+      "able to delete him again");
+}
+
+Outcome PlayerRegistration::StoreCheckedPlayer(StoreMode mode, RegistrationForm& form) {
+  const bool adding = mode == StoreMode::Add;
   // Blank fields get their defaults in the form itself (K 0, not the 30 of a clear form).
   auto fill = [](std::string& field, const char* value) {
     if (field.empty()) field = value;
@@ -105,7 +105,7 @@ bool PlayerRegistration::StorePlayer(StoreMode mode, RegistrationForm& form) {
   fill(form.rtgnat, "0");
   fill(form.kcoeff, "0");
   // Modify changes the player the form shows, whichever row is current.
-  if (!adding && shown_ < 0) return false;
+  if (!adding && shown_ < 0) return Outcome::Failed();
 
   RegistrationRow row = adding ? RegistrationRow{} : rows_[shown_];
   row.name = adding ? Trim(form.name) : form.name;
@@ -120,7 +120,7 @@ bool PlayerRegistration::StorePlayer(StoreMode mode, RegistrationForm& form) {
   row.kcoeff = ParseIntLenient(form.kcoeff);
   if (adding) {
     row.id = 1;
-    if (closed) {
+    if (tournament_.isClosed) {
       // A late-comer takes the next id at once; his row is the next position.
       row.id = RowCount() + 1;
       tournament_.numplayers = row.id;
@@ -132,11 +132,11 @@ bool PlayerRegistration::StorePlayer(StoreMode mode, RegistrationForm& form) {
     rows_[shown_] = row;
   }
   CopyFederationFlag(tournament_, row.country);
-  if (form.male && (row.title == "WGM" || row.title == "WIM" || row.title == "WFM"))
-    Dialogs().Exclamation(Tr("Category and gender does not coincide&Please check"));
   RememberCountry(row.country);
   ClearMask(form);
-  return true;
+  if (form.male && (row.title == "WGM" || row.title == "WIM" || row.title == "WFM"))
+    return Outcome::Warning(Tr("Category and gender does not coincide&Please check"));
+  return Outcome::Done();
 }
 
 void PlayerRegistration::RememberCountry(const std::string& country) {
@@ -146,17 +146,22 @@ void PlayerRegistration::RememberCountry(const std::string& country) {
   while (static_cast<int>(history_.size()) > kHistoryLimit) history_.pop_back();
 }
 
-bool PlayerRegistration::DeletePlayer(RegistrationForm& form) {
-  if (cursor_ < 0) return false;
+Outcome PlayerRegistration::CheckDelete() const {
+  if (cursor_ < 0) return Outcome::Failed();
   if (tournament_.isClosed)
-    return Refuse("Now you can't remove the player.&Instead make him not available");
-  if (!Dialogs().YesNo(Tr("Do you want to remove the player&") + EscapeQtf(rows_[cursor_].name)))
-    return false;
+    return Outcome::Refused(Tr("Now you can't remove the player.&Instead make him not available"));
+  return Outcome::Done();
+}
+
+std::string PlayerRegistration::RemovalQuestion() const {
+  return Tr("Do you want to remove the player&") + EscapeQtf(rows_[cursor_].name);
+}
+
+void PlayerRegistration::DeleteCheckedPlayer(RegistrationForm& form) {
   rows_.erase(rows_.begin() + cursor_);
   // No row stays selected, so a second press removes nothing by surprise.
   cursor_ = -1;
   ClearMask(form);
-  return true;
 }
 
 void PlayerRegistration::ShowPlayer(int row, RegistrationForm& form) {
@@ -265,13 +270,15 @@ void PlayerRegistration::SetStatus(int row, Availability status) {
   rows_[row].status = status;
 }
 
+Outcome PlayerRegistration::CheckCrossTable(int row) const {
+  if (row < 0 || row >= RowCount()) return Outcome::Failed();
+  if (!tournament_.isClosed)
+    return Outcome::Refused(Tr("Option available after the closure&of the registration"));
+  return Outcome::Done();
+}
+
 int PlayerRegistration::CrossTablePlayer(int row) const {
-  if (row < 0 || row >= RowCount()) return 0;
-  if (!tournament_.isClosed) {
-    Dialogs().Exclamation(Tr("Option available after the closure&of the registration"));
-    return 0;
-  }
-  return rows_[row].id;
+  return CheckCrossTable(row).done ? rows_[row].id : 0;
 }
 
 void PlayerRegistration::UpdateStatus(const std::string& action) {
@@ -284,22 +291,6 @@ std::string PlayerRegistration::SelectedPlayerText() const {
   if (cursor_ < 0) return "--";
   const RegistrationRow& r = rows_[cursor_];
   return TrimRight(r.name) + StatusPhrase(r.status);
-}
-
-void PlayerRegistration::AddPlayer(RegistrationForm& form) {
-  // A refused add logs nothing: the cursor row is not the player the arbiter typed.
-  if (StorePlayer(StoreMode::Add, form)) UpdateStatus(SelectedPlayerText());
-  (void)SaveTournament();  // told already; the list stays as typed
-}
-
-void PlayerRegistration::ModifyPlayer(RegistrationForm& form) {
-  (void)StorePlayer(StoreMode::Modify, form);  // a refusal is told; the list is saved as it stands
-  (void)SaveTournament();                      // told already
-}
-
-void PlayerRegistration::RemovePlayer(RegistrationForm& form) {
-  (void)DeletePlayer(form);  // a refusal is told; the list is saved as it stands
-  (void)SaveTournament();    // told already
 }
 
 void PlayerRegistration::PlayerStatusChanged(int row) {
@@ -349,14 +340,15 @@ void PlayerRegistration::AppendPlayerRows(int first, int last) {
   if (!rows_.empty()) cursor_ = RowCount() - 1;
 }
 
-void PlayerRegistration::FindDuplicatePlayers() const {
+Outcome PlayerRegistration::FindDuplicatePlayers() const {
   const int n = std::clamp(tournament_.numplayers, 0, kMaxPlayerId);
   std::string lines;
   for (int b = 1; b <= n; ++b)
     for (int i = b + 1; i <= n; ++i)
       if (players_[b].name == players_[i].name)
         lines += "[s0;*2 " + EscapeQtf(players_[b].name) + "] &";
-  if (!lines.empty()) Dialogs().Exclamation(Tr("Found the following duplicates: &") + lines);
+  if (lines.empty()) return Outcome::Done();
+  return Outcome::Warning(Tr("Found the following duplicates: &") + lines);
 }
 
 bool PlayerRegistration::SaveTournament() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
 #include "core/playertable.h"
 #include "players/registrationform.h"
 #include "players/registrationrow.h"
@@ -67,14 +68,23 @@ class PlayerRegistration {
   const std::deque<std::string>& CountryHistory() const { return history_; }
 
   // ---- operations of the tab
-  // Stores the form as a new row (Add) or into the row of the player it shows
-  // (Modify; nothing when it shows none). The form gets the defaults of its blank
-  // fields and is cleared when the player is stored; a K outside
-  // 0..kMaxKCoefficient is refused and the form kept. True when a row was added
-  // or changed.
-  [[nodiscard]] bool StorePlayer(StoreMode mode, RegistrationForm& form);
-  // Removes the cursor row after the question. True when removed.
-  [[nodiscard]] bool DeletePlayer(RegistrationForm& form);
+  // Storing the form is checked, then asked (LateComerQuestion), then done
+  // (StoreCheckedPlayer); the caller shows the outcomes and asks the question.
+  // The refusals of the form: an empty name and a Round Robin's add after the
+  // closure (the form cleared), a full list, a K outside 0..kMaxKCoefficient (the
+  // form kept). The form loses its control characters.
+  Outcome CheckStore(StoreMode mode, RegistrationForm& form);
+  // The question a late-comer's add needs answered Yes; empty when none.
+  std::string LateComerQuestion(StoreMode mode) const;
+  // Stores the checked form as a new row (Add) or into the row of the player it
+  // shows (Modify; Failed when it shows none). The form gets the defaults of its
+  // blank fields and is cleared; a warning when the title does not fit the gender.
+  Outcome StoreCheckedPlayer(StoreMode mode, RegistrationForm& form);
+  // Removing the cursor row: Failed without one, refused after the closure; then
+  // RemovalQuestion is asked and DeleteCheckedPlayer removes it.
+  Outcome CheckDelete() const;
+  std::string RemovalQuestion() const;
+  void DeleteCheckedPlayer(RegistrationForm& form);
   // Resets the form (gender and title stay as they are); it shows no player then.
   void ClearMask(RegistrationForm& form);
   // Copies a row into the form, which shows that player from then on; nothing is stored.
@@ -90,14 +100,14 @@ class PlayerRegistration {
   void SetRowMoving(bool on) { rowMoving_ = on; }
   // Sets the Status cell of a row (what a click on the cell does, without the save).
   void SetStatus(int row, Availability status);
-  // Id of the player of a row for the cross-table editor, after the closure;
-  // 0 when nothing is to be opened (after the message before the closure).
+  // Whether a row's cross table may be opened: Failed without the row, refused
+  // before the closure.
+  Outcome CheckCrossTable(int row) const;
+  // Id of the player of a row for the cross-table editor; 0 when CheckCrossTable
+  // does not allow it.
   int CrossTablePlayer(int row) const;
 
   // ---- commands of the main window that belong to this list
-  void AddPlayer(RegistrationForm& form);
-  void ModifyPlayer(RegistrationForm& form);
-  void RemovePlayer(RegistrationForm& form);
   // After a click on the Status cell of `row` (its new value already set).
   void PlayerStatusChanged(int row);
   // Copies the list into the player table (row r goes to player r; the ID cell is
@@ -107,8 +117,8 @@ class PlayerRegistration {
   void FillPlayerList();
   // Adds the players first..last of the table while the registration is open.
   void AppendPlayerRows(int first, int last);
-  // Reports names held by more than one stored player; changes nothing.
-  void FindDuplicatePlayers() const;
+  // Names held by more than one stored player, as a warning; changes nothing.
+  Outcome FindDuplicatePlayers() const;
   // Sorts by ID, stores the list and writes the tournament file; nothing while no
   // tournament is defined. False when the file could not be written.
   [[nodiscard]] bool SaveTournament();

@@ -9,7 +9,6 @@
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/translation.h"
-#include "core/userdialogs.h"
 #include "players/registrationrow.h"
 
 namespace norv {
@@ -283,25 +282,23 @@ bool ParseRatingListLine(RatingListKind kind, const std::string& line, const Col
   return true;
 }
 
-bool ReadRatingListRecord(RatingListKind kind, const std::string& line, Tournament& t,
-                          PlayerTable& players) {
+Outcome ReadRatingListRecord(RatingListKind kind, const std::string& line, Tournament& t,
+                             PlayerTable& players) {
   if (t.numplayers >= t.capacity || t.numplayers >= kMaxPlayerId || t.numplayers < 0)
-    return Refuse("exceeded maximum number of players");
+    return Outcome::Refused(Tr("exceeded maximum number of players"));
   PlayerRecord record;
-  if (!ParseRatingListLine(kind, line, theColumnFilter, t.useItaFederation != 0, record)) {
-    Dialogs().Exclamation(Tr("record") + ShownLine(line) +
-                          Tr("& in the wrong format!&check the DB"));
-    return false;
-  }
+  if (!ParseRatingListLine(kind, line, theColumnFilter, t.useItaFederation != 0, record))
+    return Outcome::Refused(Tr("record") + ShownLine(line) +
+                            Tr("& in the wrong format!&check the DB"));
   players[static_cast<size_t>(t.numplayers + 1)] = record;
   t.numplayers += 1;
-  return true;
+  return Outcome::Done();
 }
 
-bool ReadFideRecord(const std::string& line, Tournament& t, PlayerTable& players) {
+Outcome ReadFideRecord(const std::string& line, Tournament& t, PlayerTable& players) {
   return ReadRatingListRecord(RatingListKind::FideList, line, t, players);
 }
-bool ReadFsiRecord(const std::string& line, Tournament& t, PlayerTable& players) {
+Outcome ReadFsiRecord(const std::string& line, Tournament& t, PlayerTable& players) {
   return ReadRatingListRecord(RatingListKind::FsiList, line, t, players);
 }
 

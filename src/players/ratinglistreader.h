@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/outcome.h"
 #include "core/playertable.h"
 #include "players/columnfilter.h"
 
@@ -38,9 +39,9 @@ constexpr int kRatingListKinds = 8;
 // the capacity test ("exceeded maximum number of players") and, for separated
 // kinds, the field count ("record ... in the wrong format!"). The slot starts from
 // the defaults, so nothing of an earlier player is inherited. Uses theColumnFilter
-// and t.useItaFederation. True when the player was added.
-[[nodiscard]] bool ReadRatingListRecord(RatingListKind kind, const std::string& line, Tournament& t,
-                                        PlayerTable& players);
+// and t.useItaFederation. Done when the player was added, else refused.
+Outcome ReadRatingListRecord(RatingListKind kind, const std::string& line, Tournament& t,
+                             PlayerTable& players);
 
 // Whether the first bytes of a file (`head`; `whole` when they are the whole
 // file) can begin a list of the kind: text, without a NUL byte, in lines no
@@ -49,7 +50,7 @@ constexpr int kRatingListKinds = 8;
 // kind is refused before it is read.
 bool LooksLikeRatingList(RatingListKind kind, std::string_view head, bool whole);
 
-[[nodiscard]] bool ReadFideRecord(const std::string& line, Tournament& t, PlayerTable& players);
-[[nodiscard]] bool ReadFsiRecord(const std::string& line, Tournament& t, PlayerTable& players);
+Outcome ReadFideRecord(const std::string& line, Tournament& t, PlayerTable& players);
+Outcome ReadFsiRecord(const std::string& line, Tournament& t, PlayerTable& players);
 
 }  // namespace norv

@@ -564,7 +564,7 @@ TEST_F(LifecycleTest, MemoNeedsATournamentAndShowsWhetherItIsDue) {
   ClosedAtRound(2);
   life.hooks.runMemoDialog = [this] {
     calls.push_back("memo dialog");
-    ASSERT_TRUE(MemoStore::Save(theTournament, TempFolder(), "check clocks", "3"));
+    ASSERT_TRUE(MemoStore::Save(theTournament, TempFolder(), "check clocks", "3").done);
   };
   life.SetMemo();
   EXPECT_EQ(calls, (Calls{"memo dialog", "note"}));
@@ -573,19 +573,20 @@ TEST_F(LifecycleTest, MemoNeedsATournamentAndShowsWhetherItIsDue) {
 }
 
 TEST_F(LifecycleTest, MemoFilesRoundTrip) {
-  ASSERT_TRUE(MemoStore::Save(theTournament, TempFolder(), "line one\nline two\n\nlast", "12"));
+  ASSERT_TRUE(
+      MemoStore::Save(theTournament, TempFolder(), "line one\nline two\n\nlast", "12").done);
   EXPECT_EQ(ReadFileText(TempFolder() + "memo.txt"), "line one\r\nline two\r\n\r\nlast");
   EXPECT_EQ(ReadFileText(TempFolder() + "memoround.txt"), "12");
   EXPECT_EQ(theTournament.memoRound, 12);
   EXPECT_EQ(MemoStore::ReadText(TempFolder()), "line one\nline two\n\nlast");
 
-  ASSERT_TRUE(MemoStore::Save(theTournament, TempFolder(), "", ""));
+  ASSERT_TRUE(MemoStore::Save(theTournament, TempFolder(), "", "").done);
   EXPECT_EQ(ReadFileText(TempFolder() + "memoround.txt"), "");
   EXPECT_EQ(theTournament.memoRound, 0);
   EXPECT_FALSE(MemoStore::IsDue(theTournament));
 
   for (const char* bad : {"0", "100", "1a", "-1", " 3"}) {
-    EXPECT_FALSE(MemoStore::Save(theTournament, TempFolder(), "x", bad)) << bad;
+    EXPECT_FALSE(MemoStore::Save(theTournament, TempFolder(), "x", bad).done) << bad;
     EXPECT_EQ(ReadFileText(TempFolder() + "memo.txt"), "") << bad;
   }
   EXPECT_EQ(MemoStore::ReadText(TempFolder() + "missing/"), "");
@@ -593,7 +594,9 @@ TEST_F(LifecycleTest, MemoFilesRoundTrip) {
   // A folder where the file should be: reported, the round unchanged.
   const std::string blocked = TempFolder() + "blocked/";
   fs::create_directories(blocked + "memo.txt");
-  EXPECT_FALSE(MemoStore::Save(theTournament, blocked, "x", "5"));
-  EXPECT_EQ(MessageTexts().back(), "Error writing the memo file");
+  const Outcome saved = MemoStore::Save(theTournament, blocked, "x", "5");
+  EXPECT_FALSE(saved.done);
+  EXPECT_EQ(saved.box, OutcomeBox::Exclamation);
+  EXPECT_EQ(saved.text, "Error writing the memo file");
   EXPECT_EQ(theTournament.memoRound, 0);
 }

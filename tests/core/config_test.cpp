@@ -26,7 +26,7 @@ TEST_F(ConfigTest, NoFileGivesDefaultsAndWritesSixEmptyKeys) {
   EXPECT_EQ(theTournament.tournamentFolder, "");
   EXPECT_EQ(CurrentLanguage(), Language::English);
   EXPECT_EQ(theTournament.pluginActive, 0);
-  EXPECT_TRUE(SaveConfig(theTournament, path));
+  EXPECT_TRUE(SaveConfig(theTournament, path).done);
   EXPECT_EQ(ReadFileText(path),
             "RECENTDIR=\nLANGUAGE=\nPATHDB=\nACTIVEPLUGIN=0\nNAMEPLUGIN=\nEXEPLUGIN=\n");
   EXPECT_TRUE(dialogs.Messages().empty());
@@ -52,7 +52,7 @@ TEST_F(ConfigTest, ReadsEveryKeyAndWritesThemBackInOrder) {
   EXPECT_EQ(theTournament.databasePath, "/data/lists/");
   EXPECT_EQ(theTournament.pluginActive, 1);
   EXPECT_EQ(CurrentLanguage(), Language::Italian);
-  EXPECT_TRUE(SaveConfig(theTournament, path));
+  EXPECT_TRUE(SaveConfig(theTournament, path).done);
   EXPECT_EQ(ReadFileText(path),
             "RECENTDIR=/t/open=2026/\nLANGUAGE=IT-IT\nPATHDB=/data/lists/\nACTIVEPLUGIN=1\n"
             "NAMEPLUGIN=JaVaFo\nEXEPLUGIN=/opt/engine\n");
@@ -63,7 +63,7 @@ TEST_F(ConfigTest, TheUscfConverterIsWrittenOnlyWhenItIsNotTheDefault) {
   WriteText(path, "USCFCONVERTER=tools/uscf convert\n");
   LoadConfig(theTournament, path);
   EXPECT_EQ(theTournament.uscfConverter, "tools/uscf convert");
-  EXPECT_TRUE(SaveConfig(theTournament, path));
+  EXPECT_TRUE(SaveConfig(theTournament, path).done);
   EXPECT_EQ(ReadFileText(path),
             "RECENTDIR=\nLANGUAGE=\nPATHDB=\nACTIVEPLUGIN=0\nNAMEPLUGIN=\nEXEPLUGIN=\n"
             "USCFCONVERTER=tools/uscf convert\n");
@@ -102,7 +102,7 @@ TEST_F(ConfigTest, AnEmptyActivePluginLeavesTheEngineAsItWas) {
 TEST_F(ConfigTest, LineEndsInsideAValueNeverAddKeys) {
   const std::string path = TempFolder() + "norv.cfg";
   theTournament.tournamentFolder = "/t/a\nLANGUAGE=RU-RU\r/";
-  EXPECT_TRUE(SaveConfig(theTournament, path));
+  EXPECT_TRUE(SaveConfig(theTournament, path).done);
   const std::string text = ReadFileText(path);
   EXPECT_EQ(text.substr(0, text.find('\n')), "RECENTDIR=/t/a LANGUAGE=RU-RU /");
   theTournament = Tournament();
@@ -115,9 +115,9 @@ TEST_F(ConfigTest, AFailedWriteShowsOneMessageAndKeepsTheOldFile) {
   // permissions would not stop the write.
   const std::string path = TempFolder() + "norv.cfg";
   std::filesystem::create_directory(path);
-  EXPECT_FALSE(SaveConfig(theTournament, path));
-  ASSERT_EQ(dialogs.Messages().size(), 1u);
-  EXPECT_EQ(dialogs.Messages()[0].kind, ScriptedDialogs::Kind::Exclamation);
-  EXPECT_EQ(dialogs.Messages()[0].text, "Error saving configuration file!");
+  const Outcome saved = SaveConfig(theTournament, path);
+  EXPECT_FALSE(saved.done);
+  EXPECT_EQ(saved.box, OutcomeBox::Exclamation);
+  EXPECT_EQ(saved.text, "Error saving configuration file!");
   EXPECT_TRUE(std::filesystem::is_directory(path));
 }

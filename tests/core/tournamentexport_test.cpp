@@ -12,6 +12,7 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/tournamentfile.h"
+#include "core/userdialogs.h"
 #include "support/norvtest.h"
 #include "support/playerrow.h"
 #include "support/writesfail.h"
@@ -36,6 +37,11 @@ const PlayerRow kFive[] = {
 void SetTexts(TournamentDefinitionInput& d, const std::array<const char*, 6>& texts) {
   std::string* fields[] = {&d.name, &d.place, &d.federation, &d.beginDate, &d.endDate, &d.arbiter};
   for (size_t k = 0; k < texts.size(); ++k) *fields[k] = texts[k];
+}
+
+// The export dialog's Done on the open tournament: the export, then what it tells shown.
+bool ExportAsTheDialog(const TournamentExportInput& in) {
+  return Show(TournamentExport::Export(in, theTournament, thePlayers));
 }
 
 class TournamentExportTest : public NorvTest {
@@ -118,7 +124,7 @@ TEST_F(TournamentExportTest, EachRatingKindWritesItsPlayersInTheExportLayout) {
     SCOPED_TRACE(c.golden);
     fs::create_directory(c.in.definition.folder);
     dialogs.Clear();
-    EXPECT_TRUE(TournamentExport::Export(c.in, theTournament, thePlayers));
+    EXPECT_TRUE(ExportAsTheDialog(c.in));
     EXPECT_EQ(ReadFileText(TempFolder() + c.file), ReadFileText(FixturePath(c.golden)));
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
     const std::string folder = fs::path(TempFolder() + c.file).parent_path().string();
@@ -131,7 +137,7 @@ TEST_F(TournamentExportTest, EachRatingKindWritesItsPlayersInTheExportLayout) {
 
 TEST_F(TournamentExportTest, TheExportedTournamentOpensWithItsRegistrationOpen) {
   fs::create_directory(TempFolder() + "Winter");
-  ASSERT_TRUE(TournamentExport::Export(Winter(), theTournament, thePlayers));
+  ASSERT_TRUE(ExportAsTheDialog(Winter()));
   ASSERT_TRUE(ReadTournamentFile(TempFolder() + "Winter/Winter.nrv", theTournament, thePlayers));
   const Tournament& t = theTournament;
   EXPECT_EQ(t.fileName, "Winter");
@@ -173,7 +179,7 @@ TEST_F(TournamentExportTest, NobodyChosenGivesAnEmptyTournament) {
   in.minText = "2400";
   in.maxText = "9999";
   fs::create_directory(in.definition.folder);
-  EXPECT_TRUE(TournamentExport::Export(in, theTournament, thePlayers));
+  EXPECT_TRUE(ExportAsTheDialog(in));
   const std::string text = ReadFileText(TempFolder() + "Winter/Winter.nrv");
   const std::string tail =
       "\r\n 1  # not used\r\n0\r\n"
@@ -219,11 +225,17 @@ TEST_F(TournamentExportTest, ARefusedExportWritesNothing) {
     TournamentExportInput in = Winter();
     c.change(in);
     dialogs.Clear();
-    EXPECT_FALSE(TournamentExport::Export(in, theTournament, thePlayers));
+    EXPECT_FALSE(ExportAsTheDialog(in));
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
     EXPECT_TRUE(fs::is_empty(folder));
     theTournament.numplayers = 5;
   }
+  // A folder not set is told in a plain box, as a missing field is.
+  TournamentExportInput nowhere = Winter();
+  nowhere.definition.folder = "";
+  const Outcome told = TournamentExport::Export(nowhere, theTournament, thePlayers);
+  EXPECT_FALSE(told.done);
+  EXPECT_EQ(told.box, OutcomeBox::Information);
 }
 
 // The registration of the exported tournament is open: it may hold more players
@@ -236,7 +248,7 @@ TEST_F(TournamentExportTest, ARoundRobinTakesMorePlayersThanItsTablesWhileTheReg
   in.minText = "0";
   in.maxText = "9999";
   fs::create_directory(in.definition.folder);
-  EXPECT_TRUE(TournamentExport::Export(in, theTournament, thePlayers));
+  EXPECT_TRUE(ExportAsTheDialog(in));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Exported 30 players"});
   dialogs.Clear();
   ASSERT_TRUE(ReadTournamentFile(TempFolder() + "Winter/Winter.nrv", theTournament, thePlayers));
@@ -250,12 +262,12 @@ TEST_F(TournamentExportTest, AnExistingFileIsKeptAndAFailedWriteIsReported) {
   const std::string path = TempFolder() + "Winter/Winter.nrv";
   fs::create_directory(TempFolder() + "Winter");
   EXPECT_TRUE(WriteFileAtomic(path, "old", Durability::Data));
-  EXPECT_FALSE(TournamentExport::Export(Winter(), theTournament, thePlayers));
+  EXPECT_FALSE(ExportAsTheDialog(Winter()));
   EXPECT_EQ(ReadFileText(path), "old");
   fs::remove(path);
   {
     WritesFail full;
-    EXPECT_FALSE(TournamentExport::Export(Winter(), theTournament, thePlayers));
+    EXPECT_FALSE(ExportAsTheDialog(Winter()));
   }
   EXPECT_FALSE(fs::exists(path));
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{

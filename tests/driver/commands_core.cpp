@@ -3,6 +3,7 @@
 
 #include "core/config.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 #include "driver/driver.h"
 #include "support/programsession.h"
 
@@ -23,7 +24,7 @@ NORV_DRIVER_COMMAND("config", "config load|save|show [PATH]",
                       if (args[1] == "load") {
                         LoadConfig(theTournament, path);
                       } else if (args[1] == "save") {
-                        (void)SaveConfig(theTournament, path);  // told already
+                        (void)Show(SaveConfig(theTournament, path));
                       } else if (args[1] == "show" && args.size() == 2) {
                         ctx.out << ConfigText(theTournament);
                       } else {

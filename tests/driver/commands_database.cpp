@@ -2,11 +2,13 @@
 // a listed line.
 #include <ostream>
 
+#include "commands/databasecommands.h"
 #include "core/paths.h"
 #include "core/playerrecord.h"
 #include "core/qtfplain.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 #include "driver/driver.h"
 #include "players/playerdatabase.h"
 #include "players/playerregistration.h"
@@ -70,8 +72,9 @@ NORV_DRIVER_COMMAND(
 NORV_DRIVER_COMMAND("search", "search TEXT",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
                       if (args.size() != 2 || !Database().IsOpen()) return false;
-                      const SearchOutcome outcome = Database().Search(args[1]);
-                      if (outcome == SearchOutcome::TooShort) {
+                      const SearchResult result = Database().Search(args[1]);
+                      (void)Show(result.outcome);
+                      if (result.found == SearchOutcome::TooShort) {
                         ctx.out << "search: fewer than 4 characters\n";
                         return true;
                       }
@@ -88,7 +91,7 @@ NORV_DRIVER_COMMAND("import", "import LINE_NUMBER",
                           !ParseIntStrict(args[1], number) || number < 1)
                         return false;
                       const ImportOutcome out =
-                          Database().AddDatabasePlayer(number - 1, theRegistration);
+                          ImportDatabasePlayer(Database(), number - 1, theRegistration);
                       if (!out.handled) ctx.out << "import: nothing imported\n";
                       ctx.out << "players " << theTournament.numplayers << "\n";
                       return true;

@@ -4,13 +4,14 @@
 #include <map>
 #include <ostream>
 
+#include "commands/exportcommands.h"
 #include "core/paths.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/tournamentexport.h"
+#include "core/userdialogs.h"
 #include "driver/driver.h"
 #include "driver/driverlifecycle.h"
-#include "players/playerexports.h"
 #include "support/programsession.h"
 
 namespace norv {
@@ -23,7 +24,7 @@ bool ExportPlayersCsv(DriverContext& ctx, const std::vector<std::string>& args) 
   const std::string path =
       WithTrailingSeparator(theTournament.tournamentFolder) + theTournament.fileName + ".csv";
   ctx.dialogs.SetNextFileChoice(path);
-  if (PlayerExports::ExportPlayersCsv(theRegistration)) ctx.out << "written: " << path << "\n";
+  if (RunExportPlayersCsv(theRegistration)) ctx.out << "written: " << path << "\n";
   ctx.dialogs.SetNextFileChoice({});
   return true;
 }
@@ -37,7 +38,7 @@ bool ExportPlayer(DriverContext& ctx, const std::vector<std::string>& args) {
     return false;
   theRegistration.SetCursor(id - 1);
   ctx.dialogs.SetNextFileChoice(args[3]);
-  (void)PlayerExports::ExportSelectedPlayer(theRegistration);  // told already
+  (void)RunExportSelectedPlayer(theRegistration);  // told already
   ctx.dialogs.SetNextFileChoice({});
   return true;
 }
@@ -59,8 +60,8 @@ bool ExportTournament(const std::vector<std::string>& args) {
   for (const char* key : {"kind", "min", "max"}) keys.erase(key);
   in.definition = TournamentDefinition::FromHeader(theTournament, TournamentDialogMode::Export);
   if (!FillDefinitionInput(keys, in.definition)) return false;
-  if (PlayerExports::PrepareTournamentExport(theRegistration))
-    (void)TournamentExport::Export(in, theTournament, thePlayers);  // told
+  if (RunPrepareTournamentExport(theRegistration))
+    (void)Show(TournamentExport::Export(in, theTournament, thePlayers));
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/tournamentdefinition.h"
+#include "core/userdialogs.h"
 #include "driver/driver.h"
 #include "driver/driverlifecycle.h"
 #include "support/programsession.h"
@@ -212,8 +213,8 @@ NORV_DRIVER_COMMAND("memo", "memo ROUND|\"\" \"TEXT\" (\\n in TEXT breaks the li
                       }
                       auto& life = Lifecycle(ctx);
                       life.hooks.runMemoDialog = [&] {
-                        (void)MemoStore::Save(theTournament, theTournament.tournamentFolder, text,
-                                              args[1]);  // told already
+                        (void)Show(MemoStore::Save(theTournament, theTournament.tournamentFolder,
+                                                   text, args[1]));
                       };
                       life.SetMemo();
                       life.hooks.runMemoDialog = nullptr;

@@ -70,6 +70,7 @@ bool RunManualCommand(DriverContext& ctx, const std::vector<std::string>& args, 
   if (!ParsePairWords(args, pairs, keep)) return false;
   const ManualPairingRunner fill = [&](ManualPairingMode mode) {
     ManualPairing dialog(theTournament, thePlayers, mode);
+    (void)Show(dialog.RoundPairsLoaded());
     if (!pairs.empty())
       while (dialog.RemovePair(0)) {
       }

@@ -2,7 +2,9 @@
 #include <map>
 #include <ostream>
 
+#include "commands/registrationcommands.h"
 #include "core/textutil.h"
+#include "core/userdialogs.h"
 #include "driver/driver.h"
 #include "players/playerlistprint.h"
 #include "support/programsession.h"
@@ -72,7 +74,7 @@ NORV_DRIVER_COMMAND("add",
                       if (values.count("status") && !StatusValue(values["status"], status))
                         return false;
                       const int before = theRegistration.RowCount();
-                      theRegistration.AddPlayer(form);
+                      AddRegisteredPlayer(theRegistration, form);
                       if (theRegistration.RowCount() > before && status != Availability::Available)
                         ChangeStatus(theRegistration.Cursor(), status);
                       return true;
@@ -89,7 +91,7 @@ NORV_DRIVER_COMMAND("modify-player", "modify-player ID key=value...",
                       theRegistration.ShowPlayer(row, form);  // as a click on the row does
                       if (!FillForm(values, form)) return false;
                       theRegistration.SetCursor(row);
-                      theRegistration.ModifyPlayer(form);
+                      ModifyRegisteredPlayer(theRegistration, form);
                       return true;
                     });
 
@@ -99,7 +101,7 @@ NORV_DRIVER_COMMAND("remove", "remove ID",
                       if (args.size() != 2 || !RowArgument(args[1], row)) return false;
                       RegistrationForm form;
                       theRegistration.SetCursor(row);
-                      theRegistration.RemovePlayer(form);
+                      RemoveRegisteredPlayer(theRegistration, form);
                       return true;
                     });
 
@@ -126,7 +128,7 @@ NORV_DRIVER_COMMAND("print-players", "print-players [BOX...]  (box numbers 0..12
                         ticks[box] = true;
                       }
                       const PlayerListPrint print(theRegistration, ticks);
-                      (void)print.WritePlayerList();  // told already
+                      (void)Show(print.WritePlayerList());
                       (void)print.SavePlayersHtml();  // told already
                       return true;
                     });

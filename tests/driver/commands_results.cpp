@@ -148,8 +148,8 @@ NORV_DRIVER_COMMAND(
           !SetEditorFields(values, checked))
         return false;
       // The double click on the row: refused before the closure of the registration.
+      if (!Show(theRegistration.CheckCrossTable(id - 1))) return true;
       const int player = theRegistration.CrossTablePlayer(id - 1);
-      if (player == 0) return true;
       CrossTableEdit edit(player);
       CrossTableFields f = OpenEditorAt(edit, args[2], ctx.out);
       SetEditorFields(values, f);

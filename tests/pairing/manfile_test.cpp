@@ -81,16 +81,19 @@ TEST_F(ManFileTest, BadFileIsRefusedWithAMessageAndMissingOneSilently) {
   const std::string path = TempFolder() + "engine3.man";
   ASSERT_TRUE(ManFile::Write(path, {{1, 2}, {3, 30}}, ManFile::Style::Plain));
   std::vector<ManPair> pairs;
-  EXPECT_EQ(ManFile::Read(path, 12, 500, pairs), R::Invalid);
+  std::string error;
+  EXPECT_EQ(ManFile::Read(path, 12, 500, pairs, error), R::Invalid);
   EXPECT_TRUE(pairs.empty());
-  ASSERT_EQ(dialogs.Messages().size(), 1u);
-  EXPECT_EQ(dialogs.Messages()[0].kind, ScriptedDialogs::Kind::Exclamation);
-  EXPECT_NE(dialogs.Messages()[0].text.find("30"), std::string::npos);
+  const Outcome refused = ManFile::Refusal(path, error);
+  EXPECT_FALSE(refused.done);
+  EXPECT_EQ(refused.box, OutcomeBox::Exclamation);
+  EXPECT_NE(refused.text.find("30"), std::string::npos);
 
-  EXPECT_EQ(ManFile::Read(TempFolder() + "none.man", 12, 500, pairs), R::Missing);
-  EXPECT_EQ(ManFile::Read(path, 30, 500, pairs), R::Pairs);
+  error.clear();
+  EXPECT_EQ(ManFile::Read(TempFolder() + "none.man", 12, 500, pairs, error), R::Missing);
+  EXPECT_EQ(ManFile::Read(path, 30, 500, pairs, error), R::Pairs);
   EXPECT_EQ(pairs, (std::vector<ManPair>{{1, 2}, {3, 30}}));
-  EXPECT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_TRUE(error.empty());
 }
 
 }  // namespace

@@ -234,7 +234,7 @@ TEST_F(ManualPairingTest, PairListsAreSavedAndLoaded) {
 
   ManualPairing other(theTournament, thePlayers, ManualPairingMode::NextRound);
   ASSERT_TRUE(AddManualPair(other, 3, 4));
-  ASSERT_TRUE(other.LoadPairs(TempFolder() + "mine.man"));
+  ASSERT_TRUE(other.LoadPairs(TempFolder() + "mine.man").done);
   EXPECT_EQ(other.Pairs(), (std::vector<ManPair>{{1, 2}, {8, 0}}));
   // Rows of a load: id order, the "C" mark for a player who may not change colour.
   EXPECT_EQ(RowIds(other), (std::vector<int>{3, 4, 7}));
@@ -243,7 +243,7 @@ TEST_F(ManualPairingTest, PairListsAreSavedAndLoaded) {
   EXPECT_EQ(other.Remaining(), 3);
   // A list of no pairs empties both lists.
   WriteText(TempFolder() + "empty.man", "0\r\n");
-  ASSERT_TRUE(other.LoadPairs(TempFolder() + "empty.man"));
+  ASSERT_TRUE(other.LoadPairs(TempFolder() + "empty.man").done);
   EXPECT_TRUE(other.Pairs().empty());
   EXPECT_EQ(other.Remaining(), 6);
 }
@@ -255,7 +255,7 @@ TEST_F(ManualPairingTest, ALoadedListMarksWhoMayNotChangeColour) {
   SetColours(4, "WB");
   WriteText(TempFolder() + "one.man", "1\r\n  1    2\r\n");
   ManualPairing m(theTournament, thePlayers, ManualPairingMode::NextRound);
-  ASSERT_TRUE(m.LoadPairs(TempFolder() + "one.man"));
+  ASSERT_TRUE(m.LoadPairs(TempFolder() + "one.man").done);
   ASSERT_EQ(RowIds(m), (std::vector<int>{3, 4, 7, 8}));
   EXPECT_EQ(m.FlexibleMark(m.PlayerRows()[0]), "F");
   EXPECT_EQ(m.FlexibleMark(m.PlayerRows()[1]), " ");
@@ -283,10 +283,10 @@ TEST_F(ManualPairingTest, BadPairListsAreRefusedAndChangeNothing) {
     ASSERT_TRUE(AddManualPair(m, 3, 4));
     const std::string path = TempFolder() + "bad.man";
     WriteText(path, c.text);
-    dialogs.Clear();
-    EXPECT_FALSE(m.LoadPairs(path)) << c.name;
-    ASSERT_EQ(MessageTexts().size(), 1u) << c.name;
-    EXPECT_EQ(QtfPlainText(MessageTexts()[0], " | "),
+    const Outcome loaded = m.LoadPairs(path);
+    EXPECT_FALSE(loaded.done) << c.name;
+    EXPECT_EQ(loaded.box, OutcomeBox::Exclamation) << c.name;
+    EXPECT_EQ(QtfPlainText(loaded.text, " | "),
               "The pair list cannot be used: | " + path + " | " + c.reason)
         << c.name;
     EXPECT_EQ(m.Pairs(), (std::vector<ManPair>{{3, 4}})) << c.name;
@@ -294,9 +294,9 @@ TEST_F(ManualPairingTest, BadPairListsAreRefusedAndChangeNothing) {
   }
   // A missing file is passed over without a word.
   ManualPairing m(theTournament, thePlayers, ManualPairingMode::NextRound);
-  dialogs.Clear();
-  EXPECT_FALSE(m.LoadPairs(TempFolder() + "missing.man"));
-  EXPECT_TRUE(MessageTexts().empty());
+  const Outcome missing = m.LoadPairs(TempFolder() + "missing.man");
+  EXPECT_FALSE(missing.done);
+  EXPECT_EQ(missing.box, OutcomeBox::None);
 }
 
 // Modify Pairing opens with the round's own list: what stands in its place and
@@ -317,10 +317,9 @@ TEST_F(ManualPairingTest, AnUnreadableListOfTheRoundIsTold) {
       WriteText(path, "1\n1 2\n");
       fs::resize_file(path, fs::file_size(path) + (size_t{2} << 30));
     }
-    dialogs.Clear();
     const ManualPairing m(theTournament, thePlayers, ManualPairingMode::CurrentRound);
-    ASSERT_EQ(MessageTexts().size(), 1u);
-    EXPECT_EQ(QtfPlainText(MessageTexts()[0], " | "),
+    EXPECT_EQ(m.RoundPairsLoaded().box, OutcomeBox::Exclamation);
+    EXPECT_EQ(QtfPlainText(m.RoundPairsLoaded().text, " | "),
               "The pair list cannot be used: | " + path + " | the file cannot be read");
     EXPECT_TRUE(m.Pairs().empty());
   }

@@ -50,11 +50,11 @@ TEST_F(ColumnFilterTest, ReadingToleratesBlanksAndMendsBadOrMissingEntries) {
 
 TEST_F(ColumnFilterTest, AFilterThatCannotBeReadKeepsTheOneInForce) {
   theColumnFilter[kColumnName] = {1, 3};
-  EXPECT_FALSE(LoadColumnFilterFile(TempFolder() + "missing.flt"));
-  EXPECT_EQ(
-      MessageTexts(),
-      std::vector<std::string>{"The default FIDE filter was not found. & Please set it to retrieve "
-                               "the players"});
+  const Outcome loaded = LoadColumnFilterFile(TempFolder() + "missing.flt");
+  EXPECT_FALSE(loaded.done);
+  EXPECT_EQ(loaded.box, OutcomeBox::Exclamation);
+  EXPECT_EQ(loaded.text,
+            "The default FIDE filter was not found. & Please set it to retrieve the players");
   EXPECT_EQ(theColumnFilter[kColumnName].startColumn, 3);
 }
 

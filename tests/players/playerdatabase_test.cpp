@@ -11,6 +11,7 @@
 #include <memory>
 #include <random>
 
+#include "commands/databasecommands.h"
 #include "core/casefold.h"
 #include "core/format.h"
 #include "core/playerrecord.h"
@@ -90,8 +91,8 @@ class PlayerDatabaseTest : public NorvTest {
 };
 
 TEST_F(PlayerDatabaseTest, SearchRules) {
-  database.OpenDatabase(FixturePath("ratinglist-fide.txt"), RatingListKind::FideList,
-                        theTournament);
+  OpenRatingList(database, FixturePath("ratinglist-fide.txt"), RatingListKind::FideList,
+                 theTournament);
   dialogs.Clear();
   const std::string rossi = "90000011 Rossi, Marco              g  ITA 2512 1980";
   const std::string tanaka = "90000099 Tanaka                       JPN";
@@ -115,15 +116,15 @@ TEST_F(PlayerDatabaseTest, SearchRules) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    EXPECT_EQ(database.Search(c.typed), c.outcome);
+    const SearchResult result = database.Search(c.typed);
+    EXPECT_EQ(result.found, c.outcome);
     ASSERT_EQ(database.ResultCount(), c.count);
     if (c.count > 0) {
       EXPECT_EQ(database.ResultLine(0), c.first);
     }
-    EXPECT_EQ(MessageTexts(), c.outcome == SearchOutcome::NotFound
-                                  ? std::vector<std::string>{"not found"}
-                                  : std::vector<std::string>{});
-    dialogs.Clear();
+    const bool notFound = c.outcome == SearchOutcome::NotFound;
+    EXPECT_EQ(result.outcome.box, notFound ? OutcomeBox::Exclamation : OutcomeBox::None);
+    EXPECT_EQ(result.outcome.text, notFound ? "not found" : "");
   }
 }
 
@@ -133,7 +134,7 @@ TEST_F(PlayerDatabaseTest, SearchFoldsTheCapitalsOfEveryAlphabet) {
   WriteFile(path,
             "Ковалёв Иван;1;;;;;;;m\nDvořák Tomáš;2;;;;;;;m\nŁukasiewicz Ștefan;3;;;;;;;m\n"
             "Παπαδοπουλος Νίκος;4;;;;;;;m\n");
-  database.OpenDatabase(path, RatingListKind::FsiList, theTournament);
+  OpenRatingList(database, path, RatingListKind::FsiList, theTournament);
   struct Case {
     const char* typed;
     const char* line;
@@ -145,7 +146,7 @@ TEST_F(PlayerDatabaseTest, SearchFoldsTheCapitalsOfEveryAlphabet) {
       {"ΠΑΠΑΔΟΠΟΥΛΟΣ", "Παπαδοπουλος Νίκος;4;;;;;;;m"},
   };
   for (const Case& c : cases) {
-    ASSERT_EQ(database.Search(c.typed), SearchOutcome::Listed) << c.typed;
+    ASSERT_EQ(database.Search(c.typed).found, SearchOutcome::Listed) << c.typed;
     EXPECT_EQ(Listed(), std::vector<std::string>{c.line});
   }
 }
@@ -153,21 +154,23 @@ TEST_F(PlayerDatabaseTest, SearchFoldsTheCapitalsOfEveryAlphabet) {
 TEST_F(PlayerDatabaseTest, SearchReadsTheFileAgainOnlyAfterItChanged) {
   const std::string path = TempFolder() + "list.csv";
   WriteFile(path, "ALFA BETA;1;;;;;;;m\n");
-  database.OpenDatabase(path, RatingListKind::FsiList, theTournament);
-  EXPECT_EQ(database.Search("alfa"), SearchOutcome::Listed);
+  OpenRatingList(database, path, RatingListKind::FsiList, theTournament);
+  EXPECT_EQ(database.Search("alfa").found, SearchOutcome::Listed);
   WriteFile(path, "GAMMA DELTA;1;;;;;;;m\nALFA OMEGA;2;;;;;;;m\n");
-  EXPECT_EQ(database.Search("alfa"), SearchOutcome::Listed);
+  EXPECT_EQ(database.Search("alfa").found, SearchOutcome::Listed);
   EXPECT_EQ(Listed(), std::vector<std::string>{"ALFA OMEGA;2;;;;;;;m"});
   // Listed lines of an earlier read are dropped, never read from the new text.
   WriteFile(path, "ALFA OMEGA;2;;;;;;;m\nZETA;3;;;;;;;m\n");
   EXPECT_EQ(database.FilterSample(), "\nALFA OMEGA;2;;;;;;;m\nZETA;3;;;;;;;m\n\n");
   EXPECT_EQ(database.ResultCount(), 0u);
-  ASSERT_EQ(database.Search("alfa"), SearchOutcome::Listed);
-  database.OpenDatabase(FixturePath("ratinglist-fsi.csv"), RatingListKind::FsiList, theTournament);
+  ASSERT_EQ(database.Search("alfa").found, SearchOutcome::Listed);
+  OpenRatingList(database, FixturePath("ratinglist-fsi.csv"), RatingListKind::FsiList,
+                 theTournament);
   EXPECT_EQ(database.ResultCount(), 0u);
-  database.OpenDatabase(path, RatingListKind::FsiList, theTournament);
+  OpenRatingList(database, path, RatingListKind::FsiList, theTournament);
   fs::remove(path);
-  EXPECT_EQ(database.Search("alfa"), SearchOutcome::NotFound) << "a missing file reads as empty";
+  EXPECT_EQ(database.Search("alfa").found, SearchOutcome::NotFound)
+      << "a missing file reads as empty";
   EXPECT_EQ(database.FilterSample(), "\n\n\n\n");
 }
 
@@ -205,10 +208,10 @@ TEST_F(PlayerDatabaseTest, AFileOfMostlyEmptyLinesIsNoList) {
     const std::string path = TempFolder() + c.name;
     WriteFile(path, c.text);
     dialogs.Clear();
-    database.OpenDatabase(path, RatingListKind::FideList, theTournament);
+    OpenRatingList(database, path, RatingListKind::FideList, theTournament);
     if (c.isList) {
       EXPECT_TRUE(MessageTexts().empty());
-      ASSERT_EQ(database.Search("ROSSI"), SearchOutcome::Listed);
+      ASSERT_EQ(database.Search("ROSSI").found, SearchOutcome::Listed);
       EXPECT_EQ(database.ResultCount(), 2'000u);
       continue;
     }
@@ -216,7 +219,7 @@ TEST_F(PlayerDatabaseTest, AFileOfMostlyEmptyLinesIsNoList) {
     EXPECT_EQ(
         MessageTexts()[0].rfind("The database file is not a text list of the kind chosen&", 0), 0u)
         << MessageTexts()[0];
-    EXPECT_EQ(database.Search("****"), SearchOutcome::NotFound);
+    EXPECT_EQ(database.Search("****").found, SearchOutcome::NotFound);
   }
 }
 
@@ -236,7 +239,7 @@ TEST_F(PlayerDatabaseTest, ASearchOverALongListFindsEachLineThatHoldsTheText) {
     latin1 += line + "\r\n";
   }
   WriteFile(TempFolder() + "latin1.csv", latin1);
-  database.OpenDatabase(TempFolder() + "latin1.csv", RatingListKind::FsiList, theTournament);
+  OpenRatingList(database, TempFolder() + "latin1.csv", RatingListKind::FsiList, theTournament);
   for (const char* typed : {"MÜLLER", "müller ", "ller m", "keller;", "xxxx"}) {
     SCOPED_TRACE(typed);
     std::vector<std::string> expected;
@@ -244,11 +247,11 @@ TEST_F(PlayerDatabaseTest, ASearchOverALongListFindsEachLineThatHoldsTheText) {
     for (const std::string& line : lines)
       if (FoldCaseKeepingLength(line).find(needle) != std::string::npos) expected.push_back(line);
     dialogs.Clear();
-    const SearchOutcome outcome = database.Search(typed);
+    const SearchOutcome outcome = database.Search(typed).found;
     EXPECT_EQ(outcome, expected.empty() ? SearchOutcome::NotFound : SearchOutcome::Listed);
     EXPECT_EQ(Listed(), expected);
   }
-  EXPECT_EQ(database.Search("****"), SearchOutcome::Listed);
+  EXPECT_EQ(database.Search("****").found, SearchOutcome::Listed);
   EXPECT_EQ(Listed(), lines);
 }
 
@@ -272,11 +275,11 @@ TEST_F(PlayerDatabaseTest, AListThatDoesNotFitInMemoryIsToldAndTheProgramGoesOn)
         limit.rlim_cur = limit.rlim_max =
             static_cast<rlim_t>(AddressSpaceBytes() + (size_t{16} << 20));
         if (setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
-        database.OpenDatabase(path, RatingListKind::FideList, theTournament);
+        OpenRatingList(database, path, RatingListKind::FideList, theTournament);
         const bool told =
             MessageTexts().size() == 1 &&
             MessageTexts()[0].rfind("There is not enough memory for the database file&", 0) == 0;
-        std::_Exit(told && database.Search("****") == SearchOutcome::NotFound ? 0 : 1);
+        std::_Exit(told && database.Search("****").found == SearchOutcome::NotFound ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
 }
@@ -304,8 +307,8 @@ TEST_F(PlayerDatabaseTest, OpeningSetsTitleFilterButtonItaOptionAndDefaultFilter
   EXPECT_TRUE(dialogs.Messages().empty());
 
   theTournament.isClosed = 1;
-  database.OpenDatabase(FixturePath("ratinglist-fixed.txt"), RatingListKind::FixedLengthList,
-                        theTournament);
+  OpenRatingList(database, FixturePath("ratinglist-fixed.txt"), RatingListKind::FixedLengthList,
+                 theTournament);
   EXPECT_TRUE(database.FilterEnabled());
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>{"Because the registration are closed & you "
@@ -316,11 +319,12 @@ TEST_F(PlayerDatabaseTest, ImportAddsSavesAndCopiesTheFlag) {
   DefineTournament();
   WriteFile(theTournament.programFolder + "/flag/ita.png", "ita flag");
   WriteFile(theTournament.webFlagFolder + "---.png", "already there");
-  database.OpenDatabase(FixturePath("ratinglist-fsi.csv"), RatingListKind::FsiList, theTournament);
-  ASSERT_EQ(database.Search("****"), SearchOutcome::Listed);
+  OpenRatingList(database, FixturePath("ratinglist-fsi.csv"), RatingListKind::FsiList,
+                 theTournament);
+  ASSERT_EQ(database.Search("****").found, SearchOutcome::Listed);
 
   // SMR has no flag: the host federation's flag is copied under its name.
-  ImportOutcome out = database.AddDatabasePlayer(1, theRegistration);
+  ImportOutcome out = ImportDatabasePlayer(database, 1, theRegistration);
   EXPECT_TRUE(out.handled && out.added);
   EXPECT_EQ(imported, std::vector<int>{1});
   EXPECT_EQ(thePlayers[1].name, "BIANCHI ANNA");
@@ -330,13 +334,13 @@ TEST_F(PlayerDatabaseTest, ImportAddsSavesAndCopiesTheFlag) {
   EXPECT_EQ(database.ResultCount(), 3u) << "the imported line leaves the list";
 
   // An existing flag is not copied over; "---" from an empty federation.
-  out = database.AddDatabasePlayer(1, theRegistration);  // VERDI LUCA moved up to row 1
+  out = ImportDatabasePlayer(database, 1, theRegistration);  // VERDI LUCA moved up to row 1
   EXPECT_EQ(thePlayers[2].name, "VERDI LUCA");
   EXPECT_TRUE(SavedAgain());
   EXPECT_EQ(ReadFileText(theTournament.webFlagFolder + "---.png"), "already there");
 
   // A refused line still leaves the list and the file is saved; nobody joins.
-  out = database.AddDatabasePlayer(1, theRegistration);  // NERI PAOLA: ten fields
+  out = ImportDatabasePlayer(database, 1, theRegistration);  // NERI PAOLA: ten fields
   EXPECT_TRUE(out.handled);
   EXPECT_FALSE(out.added);
   EXPECT_EQ(imported, (std::vector<int>{1, 2}));
@@ -346,17 +350,18 @@ TEST_F(PlayerDatabaseTest, ImportAddsSavesAndCopiesTheFlag) {
   EXPECT_EQ(PlayerDatabase::CountQtf(theTournament), "[s0;*@6;2 2]");
 
   // No cursor line: nothing.
-  out = database.AddDatabasePlayer(-1, theRegistration);
+  out = ImportDatabasePlayer(database, -1, theRegistration);
   EXPECT_FALSE(out.handled);
   EXPECT_FALSE(SavedAgain());
 }
 
 TEST_F(PlayerDatabaseTest, ImportBeforeATournamentIsDefinedWritesNothing) {
   WriteFile(theTournament.programFolder + "/flag/ita.png", "ita flag");
-  database.OpenDatabase(FixturePath("ratinglist-fsi.csv"), RatingListKind::FsiList, theTournament);
-  ASSERT_EQ(database.Search("capp"), SearchOutcome::Listed);
+  OpenRatingList(database, FixturePath("ratinglist-fsi.csv"), RatingListKind::FsiList,
+                 theTournament);
+  ASSERT_EQ(database.Search("capp").found, SearchOutcome::Listed);
   const auto before = std::distance(fs::recursive_directory_iterator(TempFolder()), {});
-  EXPECT_TRUE(database.AddDatabasePlayer(0, theRegistration).added);
+  EXPECT_TRUE(ImportDatabasePlayer(database, 0, theRegistration).added);
   EXPECT_EQ(imported, std::vector<int>{1});
   EXPECT_EQ(std::distance(fs::recursive_directory_iterator(TempFolder()), {}), before);
 }
@@ -372,9 +377,9 @@ TEST_F(PlayerDatabaseTest, ImportJoinsTheRegistrationHandedWithItsTournamentAndP
     ASSERT_EQ(own.RowCount(), 1);
     EXPECT_EQ(own.Rows()[0].name, player.name);
   });
-  database.OpenDatabase(FixturePath("ratinglist-fsi.csv"), RatingListKind::FsiList, *t);
-  ASSERT_EQ(database.Search("capp"), SearchOutcome::Listed);
-  EXPECT_TRUE(database.AddDatabasePlayer(0, own).added);
+  OpenRatingList(database, FixturePath("ratinglist-fsi.csv"), RatingListKind::FsiList, *t);
+  ASSERT_EQ(database.Search("capp").found, SearchOutcome::Listed);
+  EXPECT_TRUE(ImportDatabasePlayer(database, 0, own).added);
   EXPECT_EQ(imported, std::vector<int>{2});
   EXPECT_EQ(t->numplayers, 2);
   EXPECT_EQ((*players)[2].name, "CAPPELLO NICCOLÒ");
@@ -401,12 +406,12 @@ TEST_F(PlayerDatabaseTest, ClosedRegistrationAndFullTableRefuseTheImport) {
     DefineTournament();
     theTournament.SetPairingSystem(static_cast<PairingSystem>(c.system));
     theTournament.numplayers = c.players;
-    database.OpenDatabase(FixturePath("ratinglist-fsi.csv"), RatingListKind::FsiList,
-                          theTournament);
+    OpenRatingList(database, FixturePath("ratinglist-fsi.csv"), RatingListKind::FsiList,
+                   theTournament);
     theTournament.isClosed = c.closed ? 1 : 0;
-    ASSERT_EQ(database.Search("verdi"), SearchOutcome::Listed);
+    ASSERT_EQ(database.Search("verdi").found, SearchOutcome::Listed);
     dialogs.Clear();
-    const ImportOutcome out = database.AddDatabasePlayer(0, theRegistration);
+    const ImportOutcome out = ImportDatabasePlayer(database, 0, theRegistration);
     EXPECT_FALSE(out.handled || out.added);
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
     EXPECT_EQ(theTournament.numplayers, c.players);

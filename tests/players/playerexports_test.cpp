@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "commands/exportcommands.h"
 #include "core/escape.h"
 #include "core/playerrecord.h"
 #include "core/textutil.h"
@@ -86,7 +87,7 @@ TEST_F(PlayerExportsTest, PlayersCsvIsTheListInTheNarrowLayoutAndReadsBackFieldF
   // Records older than the list must not reach the file.
   thePlayers[1].name = "Stale, Record";
   dialogs.SetNextFileChoice(TempFolder() + "all");
-  ASSERT_TRUE(PlayerExports::ExportPlayersCsv(theRegistration));
+  ASSERT_TRUE(RunExportPlayersCsv(theRegistration));
   const std::string text = ReadFileText(TempFolder() + "all.csv");
   EXPECT_EQ(text, ReadFileText(FixturePath("players-export.csv")));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"All Players"});
@@ -114,7 +115,7 @@ TEST_F(PlayerExportsTest, PlayersCsvIsTheListInTheNarrowLayoutAndReadsBackFieldF
 
 TEST_F(PlayerExportsTest, PlayersCsvRefusesAnEmptyListAndReportsAFailedWrite) {
   theRegistration.Clear();
-  EXPECT_FALSE(PlayerExports::ExportPlayersCsv(theRegistration));
+  EXPECT_FALSE(RunExportPlayersCsv(theRegistration));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"There are no players to export"});
 
   Register();
@@ -122,7 +123,7 @@ TEST_F(PlayerExportsTest, PlayersCsvRefusesAnEmptyListAndReportsAFailedWrite) {
   dialogs.SetNextFileChoice(TempFolder() + "all.csv");
   {
     WritesFail full;
-    EXPECT_FALSE(PlayerExports::ExportPlayersCsv(theRegistration));
+    EXPECT_FALSE(RunExportPlayersCsv(theRegistration));
   }
   EXPECT_FALSE(fs::exists(TempFolder() + "all.csv"));
   EXPECT_EQ(
@@ -150,7 +151,7 @@ TEST_F(PlayerExportsTest, ExchangeXmlHoldsTheSettingsAndTheListEscaped) {
   t.accpointshigh = 1;
   t.accpointsmidlle = 0.5;
   thePlayers[3].status = Availability::Available;  // stale: the list says "0"
-  ASSERT_TRUE(PlayerExports::ExportExchangeXml(theRegistration));
+  ASSERT_TRUE(RunExportExchangeXml(theRegistration));
   EXPECT_EQ(ReadFileText(TempFolder() + "exchangedata.xml"),
             ReadFileText(FixturePath("exchangedata.xml")));
   EXPECT_TRUE(MessageTexts().empty());
@@ -162,7 +163,7 @@ TEST_F(PlayerExportsTest, SelectedPlayerBecomesTheTenthOfANinePlayerTournament) 
   WriteText(path, before);
   theRegistration.SetCursor(0);
   dialogs.SetNextFileChoice(TempFolder() + "autumn");  // the selector's default extension
-  ASSERT_TRUE(PlayerExports::ExportSelectedPlayer(theRegistration));
+  ASSERT_TRUE(RunExportSelectedPlayer(theRegistration));
   EXPECT_EQ(MessageTexts(),
             (std::vector<std::string>{"Set destination .NRV file", "The player has been copied"}));
 
@@ -213,7 +214,7 @@ TEST_F(PlayerExportsTest, SelectedPlayerLeavesARefusedDestinationAsItWas) {
     {
       std::optional<WritesFail> full;
       if (c.blockWrite) full.emplace();
-      EXPECT_FALSE(PlayerExports::ExportSelectedPlayer(theRegistration));
+      EXPECT_FALSE(RunExportSelectedPlayer(theRegistration));
     }
     // A failed write says which file and why.
     const std::string message =
@@ -236,7 +237,7 @@ TEST_F(PlayerExportsTest, SelectedPlayerIsNotCopiedIntoATournamentOpenElsewhere)
   });
   theRegistration.SetCursor(0);
   dialogs.SetNextFileChoice(path);
-  EXPECT_FALSE(PlayerExports::ExportSelectedPlayer(theRegistration));
+  EXPECT_FALSE(RunExportSelectedPlayer(theRegistration));
   ASSERT_EQ(MessageTexts().size(), 2u);
   EXPECT_EQ(
       MessageTexts()[1].rfind(
@@ -248,7 +249,7 @@ TEST_F(PlayerExportsTest, SelectedPlayerIsNotCopiedIntoATournamentOpenElsewhere)
 
 TEST_F(PlayerExportsTest, SelectedPlayerWithoutASelectedRowAsksForNoFile) {
   theRegistration.SetCursor(-1);
-  EXPECT_FALSE(PlayerExports::ExportSelectedPlayer(theRegistration));
+  EXPECT_FALSE(RunExportSelectedPlayer(theRegistration));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"There are no players to export"});
 }
 

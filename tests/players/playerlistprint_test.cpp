@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "commands/registrationcommands.h"
 #include "core/escape.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
@@ -57,9 +58,9 @@ TEST_F(PlayerListPrintTest, GoldenListWithTheDefaultColumns) {
   RegistrationForm form;
   three.SetCursor(3);
   dialogs.Answer("yes");
-  EXPECT_TRUE(three.DeletePlayer(form));
+  EXPECT_TRUE(DeletePlayerAsking(three, form));
   PlayerListPrint print(three, PlayerListPrint::DefaultTicks());
-  ASSERT_TRUE(print.WritePlayerList());
+  ASSERT_TRUE(print.WritePlayerList().done);
   EXPECT_EQ(ReadFileText(TempFolder() + "playerlist.txt"),
             ReadFileText(FixturePath("playerlist-default.txt")));
 }
@@ -94,14 +95,16 @@ TEST_F(PlayerListPrintTest, PositionsCountDownTheSortedListAndColumnsKeepTheirOr
 TEST_F(PlayerListPrintTest, FailedWriteIsReportedAndKeepsNothingStale) {
   fs::create_directories(TempFolder() + "playerlist.txt");  // a folder where the file goes
   PlayerListPrint print(reg, PlayerListPrint::DefaultTicks());
-  EXPECT_FALSE(print.WritePlayerList());
-  ASSERT_EQ(dialogs.Messages().size(), 1u);
-  EXPECT_EQ(dialogs.Messages()[0].kind, ScriptedDialogs::Kind::Exclamation);
+  const std::string told = "Error while writing the file&" + EscapeQtf(print.PlayerListPath());
+  Outcome written = print.WritePlayerList();
+  EXPECT_FALSE(written.done);
+  EXPECT_EQ(written.box, OutcomeBox::Exclamation);
+  EXPECT_EQ(written.text, told);
 
-  dialogs.Clear();
   theTournament.tournamentFolder.clear();  // never the program's own folder
-  EXPECT_FALSE(print.WritePlayerList());
-  EXPECT_EQ(dialogs.Messages().size(), 1u);
+  written = print.WritePlayerList();
+  EXPECT_FALSE(written.done);
+  EXPECT_EQ(written.box, OutcomeBox::Exclamation);
 
   // The site's list is told as well, never passed over as written.
   dialogs.Clear();
@@ -123,7 +126,7 @@ TEST_F(PlayerListPrintTest, HtmlRowsEscapeOutsideText) {
   reg.ShowPlayer(1, form);
   form.name = "<script>alert('x')</script>";
   form.country = "I\"T";
-  EXPECT_TRUE(reg.StorePlayer(PlayerRegistration::StoreMode::Modify, form));
+  EXPECT_TRUE(StorePlayerAsking(reg, PlayerRegistration::StoreMode::Modify, form));
   theTournament.tournamentName = "Open <B&W>";
   PlayerListPrint print(
       reg, Ticks({PlayerListPrint::kId, PlayerListPrint::kName, PlayerListPrint::kFederation,

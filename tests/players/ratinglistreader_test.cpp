@@ -61,7 +61,7 @@ class RatingListReaderTest : public NorvTest {
     for (const auto& [index, expected] : cases) {
       const std::string line = FixtureLine(fixture, index, kind);
       const int before = theTournament.numplayers;
-      ASSERT_TRUE(ReadRatingListRecord(kind, line, theTournament, thePlayers)) << line;
+      ASSERT_TRUE(ReadRatingListRecord(kind, line, theTournament, thePlayers).done) << line;
       ASSERT_EQ(theTournament.numplayers, before + 1);
       ExpectRecord(thePlayers[before + 1], expected, fixture + " line " + std::to_string(index));
     }
@@ -98,7 +98,8 @@ TEST_F(RatingListReaderTest, FideListWithOnlyTheNameReadsTheRestAsDefaults) {
   thePlayers[1].country = "XYZ";
   thePlayers[1].birthday = "1.1.1";
   ASSERT_TRUE(ReadFideRecord(FixtureLine("ratinglist-fide.txt", 1, RatingListKind::FideList),
-                             theTournament, thePlayers));
+                             theTournament, thePlayers)
+                  .done);
   ExpectRecord(thePlayers[1],
                {"90000011 Rossi Marco", "---", "00.00.00", "m", 0, 0, "0", 0, 0, "--", 0},
                "name only");
@@ -178,7 +179,7 @@ TEST_F(RatingListReaderTest, RatingsAreKeptToFourDigitsAndControlCharactersLeave
   };
   for (const Case& c : cases) {
     ResetGlobals();
-    ASSERT_TRUE(ReadRatingListRecord(c.kind, c.line, theTournament, thePlayers)) << c.line;
+    ASSERT_TRUE(ReadRatingListRecord(c.kind, c.line, theTournament, thePlayers).done) << c.line;
     const PlayerRecord& p = thePlayers[1];
     EXPECT_EQ(p.name, c.name);
     EXPECT_EQ(p.country, c.country);
@@ -206,7 +207,7 @@ TEST_F(RatingListReaderTest, KIsKeptToWhatTheFormTakes) {
   };
   for (const Case& c : cases) {
     ResetGlobals();
-    ASSERT_TRUE(ReadRatingListRecord(c.kind, c.line, theTournament, thePlayers)) << c.line;
+    ASSERT_TRUE(ReadRatingListRecord(c.kind, c.line, theTournament, thePlayers).done) << c.line;
     EXPECT_EQ(thePlayers[1].kcoeff, c.kcoeff) << c.line;
     EXPECT_EQ(thePlayers[1].rtgfide, c.rtgfide) << c.line;
   }
@@ -250,12 +251,12 @@ TEST_F(RatingListReaderTest, WrongFieldCountsAreRefused) {
   };
   for (const auto& [kind, fixture, index] : cases) {
     const std::string line = FixtureLine(fixture, index, kind);
-    dialogs.Clear();
-    EXPECT_FALSE(ReadRatingListRecord(kind, line, theTournament, thePlayers)) << line;
+    const Outcome read = ReadRatingListRecord(kind, line, theTournament, thePlayers);
+    EXPECT_FALSE(read.done) << line;
     EXPECT_EQ(theTournament.numplayers, 0);
     EXPECT_EQ(thePlayers[1].name, "BYE");
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"record" + EscapeQtf(line) +
-                                                       "& in the wrong format!&check the DB"});
+    EXPECT_EQ(read.box, OutcomeBox::Exclamation);
+    EXPECT_EQ(read.text, "record" + EscapeQtf(line) + "& in the wrong format!&check the DB");
   }
 }
 
@@ -264,9 +265,10 @@ TEST_F(RatingListReaderTest, TheWrongFormatMessageShowsTheLineCutAndAsWritten) {
   // as written, on one line, and the text of the box stays small.
   const std::string start = "Rossi & Co [* bold] {x} `q`\\";
   const std::string line = start + std::string(10'000'000, 'x');
-  EXPECT_FALSE(ReadFsiRecord(line, theTournament, thePlayers));
-  ASSERT_EQ(MessageTexts().size(), 1u);
-  const std::string message = MessageTexts()[0];
+  const Outcome read = ReadFsiRecord(line, theTournament, thePlayers);
+  EXPECT_FALSE(read.done);
+  ASSERT_EQ(read.box, OutcomeBox::Exclamation);
+  const std::string message = read.text;
   EXPECT_LT(message.size(), 400u);
   const std::string shown = QtfPlainText(message, "|");
   EXPECT_EQ(shown.rfind("record" + start + "xxx", 0), 0u) << shown;
@@ -281,13 +283,14 @@ TEST_F(RatingListReaderTest, CapacityMinusOneTakesOneMoreAndCapacityNone) {
     const int capacity = theTournament.capacity;
     ASSERT_EQ(capacity, system == 7 ? 999 : 23);
     theTournament.numplayers = capacity - 1;
-    dialogs.Clear();
-    EXPECT_TRUE(ReadFsiRecord(line, theTournament, thePlayers));
+    EXPECT_TRUE(ReadFsiRecord(line, theTournament, thePlayers).done);
     EXPECT_EQ(theTournament.numplayers, capacity);
     EXPECT_EQ(thePlayers[capacity].name, "CAPPELLO NICCOLÒ");
-    EXPECT_FALSE(ReadFsiRecord(line, theTournament, thePlayers));
+    const Outcome full = ReadFsiRecord(line, theTournament, thePlayers);
+    EXPECT_FALSE(full.done);
     EXPECT_EQ(theTournament.numplayers, capacity);
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"exceeded maximum number of players"});
+    EXPECT_EQ(full.box, OutcomeBox::Exclamation);
+    EXPECT_EQ(full.text, "exceeded maximum number of players");
   }
 }
 

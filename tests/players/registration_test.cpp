@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 
+#include "commands/registrationcommands.h"
 #include "core/activitylog.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
@@ -50,7 +51,7 @@ class RegistrationTest : public NorvTest {
     Define();
     for (const auto& n : names) {
       RegistrationForm f = Form(n);
-      reg.AddPlayer(f);
+      AddRegisteredPlayer(reg, f);
     }
     theTournament.isClosed = 1;
     reg.FillPlayerList();  // the closure rebuilds the list with the ids
@@ -62,7 +63,7 @@ class RegistrationTest : public NorvTest {
 TEST_F(RegistrationTest, AddWithBlankFieldsStoresTheDefaultsAndClearsTheForm) {
   RegistrationForm form = Form("  Rossi Mario  ");
   form.male = false;
-  reg.AddPlayer(form);
+  AddRegisteredPlayer(reg, form);
   ASSERT_EQ(reg.RowCount(), 1);
   RegistrationRow expected;
   expected.id = 1;
@@ -82,7 +83,7 @@ TEST_F(RegistrationTest, AddWithBlankFieldsStoresTheDefaultsAndClearsTheForm) {
   reg.SetStatus(0, Availability::Absent);
   reg.ShowPlayer(0, form);  // a click on the row
   RegistrationForm again = Form("  Rossi Mario  ", "ITA", "FM", "2310");
-  reg.ModifyPlayer(again);
+  ModifyRegisteredPlayer(reg, again);
   EXPECT_EQ(reg.Rows()[0].name, "  Rossi Mario  ");
   EXPECT_EQ(reg.Rows()[0].country, "ITA");
   EXPECT_EQ(reg.Rows()[0].rtgfide, 2310);
@@ -93,11 +94,11 @@ TEST_F(RegistrationTest, AddWithBlankFieldsStoresTheDefaultsAndClearsTheForm) {
 TEST_F(RegistrationTest, RefusalsOfStorePlayer) {
   // A name of blanks only is refused and the form cleared.
   RegistrationForm blank = Form("   ", "ITA");
-  EXPECT_FALSE(reg.StorePlayer(PlayerRegistration::StoreMode::Add, blank));
+  EXPECT_FALSE(StorePlayerAsking(reg, PlayerRegistration::StoreMode::Add, blank));
   EXPECT_EQ(blank.country, "---");
   // Modify without a cursor row stores nothing, says nothing, keeps the defaults in the form.
   RegistrationForm nocursor = Form("Bianchi");
-  EXPECT_FALSE(reg.StorePlayer(PlayerRegistration::StoreMode::Modify, nocursor));
+  EXPECT_FALSE(StorePlayerAsking(reg, PlayerRegistration::StoreMode::Modify, nocursor));
   EXPECT_EQ(nocursor.name, "Bianchi");
   EXPECT_EQ(nocursor.kcoeff, "0");
   EXPECT_EQ(reg.RowCount(), 0);
@@ -120,7 +121,7 @@ TEST_F(RegistrationTest, TypedRatingsAreKeptToFourDigitsAndControlCharactersDrop
     form.idnat =
         "\xE2\x81\xA7"
         "A7";
-    ASSERT_TRUE(reg.StorePlayer(PlayerRegistration::StoreMode::Add, form));
+    ASSERT_TRUE(StorePlayerAsking(reg, PlayerRegistration::StoreMode::Add, form));
     const RegistrationRow& row = reg.Rows().back();
     EXPECT_EQ(row.rtgfide, c.fide);
     EXPECT_EQ(row.rtgnat, c.nat);
@@ -131,14 +132,14 @@ TEST_F(RegistrationTest, TypedRatingsAreKeptToFourDigitsAndControlCharactersDrop
   }
   // A name of control characters only is no name.
   RegistrationForm controls = Form("\x01\x02\xE2\x80\xAA");
-  EXPECT_FALSE(reg.StorePlayer(PlayerRegistration::StoreMode::Add, controls));
+  EXPECT_FALSE(StorePlayerAsking(reg, PlayerRegistration::StoreMode::Add, controls));
   EXPECT_EQ(reg.RowCount(), 3);
 }
 
 TEST_F(RegistrationTest, WomensTitleForAManIsReportedButStored) {
   RegistrationForm form = Form("Verdi", "SUI", "WIM");
   form.male = true;
-  reg.AddPlayer(form);
+  AddRegisteredPlayer(reg, form);
   EXPECT_EQ(reg.RowCount(), 1);
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>{"Category and gender does not coincide&Please check"});
@@ -157,14 +158,14 @@ TEST_F(RegistrationTest, CapacityRefusesAddButNotModify) {
     reg.AppendPlayerRows(1, c.capacity);
     ASSERT_EQ(reg.RowCount(), c.capacity);
     RegistrationForm form = Form("One Too Many");
-    EXPECT_FALSE(reg.StorePlayer(PlayerRegistration::StoreMode::Add, form)) << c.system;
+    EXPECT_FALSE(StorePlayerAsking(reg, PlayerRegistration::StoreMode::Add, form)) << c.system;
     EXPECT_EQ(form.name, "One Too Many");  // the form keeps what was typed
     EXPECT_EQ(reg.RowCount(), c.capacity);
     EXPECT_EQ(MessageTexts(),
               std::vector<std::string>{"Too much players! Stop with the registration"});
     RegistrationForm shown;
     reg.ShowPlayer(c.capacity - 1, shown);
-    EXPECT_TRUE(reg.StorePlayer(PlayerRegistration::StoreMode::Modify, form));
+    EXPECT_TRUE(StorePlayerAsking(reg, PlayerRegistration::StoreMode::Modify, form));
     EXPECT_EQ(reg.Rows().back().name, "One Too Many");
   }
 }
@@ -179,9 +180,9 @@ TEST_F(RegistrationTest, StoreAndFillRoundTrip) {
   RegistrationForm b = Form("Bianchi Luca", "ITA", "--", "", "1650");
   b.male = false;
   RegistrationForm c = Form("Ivanchuk", "UKR", "GM", "2700");
-  reg.AddPlayer(a);
-  reg.AddPlayer(b);
-  reg.AddPlayer(c);
+  AddRegisteredPlayer(reg, a);
+  AddRegisteredPlayer(reg, b);
+  AddRegisteredPlayer(reg, c);
   reg.SetStatus(1, Availability::HalfPointBye);
   reg.PlayerStatusChanged(1);
 
@@ -226,13 +227,13 @@ TEST_F(RegistrationTest, AListWorksOnTheTournamentAndPlayersHandedToIt) {
   EXPECT_EQ(own.Rows()[1].id, 2);  // the ids of a closed registration
   EXPECT_EQ(own.CrossTablePlayer(1), 2);
   EXPECT_FALSE(own.MoveRow(0, 1));
-  own.FindDuplicatePlayers();
-  EXPECT_EQ(MessageTexts(),
-            std::vector<std::string>{"Found the following duplicates: &[s0;*2 Anna] &"});
+  const Outcome duplicates = own.FindDuplicatePlayers();
+  EXPECT_EQ(duplicates.box, OutcomeBox::Exclamation);
+  EXPECT_EQ(duplicates.text, "Found the following duplicates: &[s0;*2 Anna] &");
 
   dialogs.Answer("yes");  // a late-comer
   RegistrationForm form = Form("Bruno");
-  ASSERT_TRUE(own.StorePlayer(PlayerRegistration::StoreMode::Add, form));
+  ASSERT_TRUE(StorePlayerAsking(own, PlayerRegistration::StoreMode::Add, form));
   EXPECT_EQ(t->numplayers, 3);
   own.StorePlayerList();
   EXPECT_EQ((*players)[3].name, "Bruno");
@@ -245,7 +246,7 @@ TEST_F(RegistrationTest, AListWorksOnTheTournamentAndPlayersHandedToIt) {
 TEST_F(RegistrationTest, CountStatusAndStatusCycle) {
   for (const char* n : {"A", "B", "C"}) {
     RegistrationForm f = Form(n);
-    reg.AddPlayer(f);
+    AddRegisteredPlayer(reg, f);
   }
   reg.SetStatus(1, Availability::Absent);
   reg.SetStatus(2, Availability::HalfPointBye);
@@ -257,7 +258,7 @@ TEST_F(RegistrationTest, CountStatusAndStatusCycle) {
 
 TEST_F(RegistrationTest, StatusChangeLogsThePhraseAndWritesNothingBeforeATournament) {
   RegistrationForm f = Form("Neri  ");
-  reg.AddPlayer(f);
+  AddRegisteredPlayer(reg, f);
   TheActivityLog().Clear();
   const struct {
     Availability status;
@@ -298,7 +299,7 @@ TEST_F(RegistrationTest, SortsKeepTheOrderOfEqualKeys) {
   } players[] = {{"D", "1800"}, {"A", "2000"}, {"C", "1800"}, {"B", ""}};
   for (const auto& p : players) {
     RegistrationForm f = Form(p.name, "", "--", p.rtg);
-    reg.AddPlayer(f);
+    AddRegisteredPlayer(reg, f);
   }
   reg.SetCursor(2);  // C
   reg.SortByColumn(PlayerRegistration::kColRatFide);
@@ -320,13 +321,13 @@ TEST_F(RegistrationTest, LateComerJoinsASwissTournamentWithTheNextId) {
   }
   RegistrationForm refused = Form("Late");
   dialogs.Answer("no");
-  reg.AddPlayer(refused);
+  AddRegisteredPlayer(reg, refused);
   EXPECT_EQ(reg.RowCount(), 4);
   EXPECT_EQ(refused.name, "Late");
 
   RegistrationForm late = Form("Late");
   dialogs.Answer("yes");
-  reg.AddPlayer(late);
+  AddRegisteredPlayer(reg, late);
   ASSERT_EQ(reg.RowCount(), 5);
   EXPECT_EQ(reg.Rows()[4].id, 5);
   EXPECT_EQ(reg.Rows()[4].status, Availability::Available);
@@ -347,7 +348,7 @@ TEST_F(RegistrationTest, NoPlayerJoinsARoundRobinAfterTheClosure) {
   theTournament.SetPairingSystem(PairingSystem::SingleRoundRobin);
   theTournament.isClosed = 1;
   RegistrationForm f = Form("Late", "ITA");
-  reg.AddPlayer(f);
+  AddRegisteredPlayer(reg, f);
   EXPECT_EQ(reg.RowCount(), 0);
   EXPECT_EQ(f.country, "---");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"You can't add a player in a Round "
@@ -357,22 +358,22 @@ TEST_F(RegistrationTest, NoPlayerJoinsARoundRobinAfterTheClosure) {
 TEST_F(RegistrationTest, RemoveAsksBeforeTheClosureAndIsRefusedAfterIt) {
   for (const char* n : {"A", "B&C"}) {
     RegistrationForm f = Form(n);
-    reg.AddPlayer(f);
+    AddRegisteredPlayer(reg, f);
   }
   RegistrationForm form;
   reg.SetCursor(1);
   dialogs.Answer("no");
-  reg.RemovePlayer(form);
+  RemoveRegisteredPlayer(reg, form);
   EXPECT_EQ(reg.RowCount(), 2);
   EXPECT_EQ(MessageTexts().back(), "Do you want to remove the player&B`&C");
   dialogs.Answer("yes");
-  reg.RemovePlayer(form);
+  RemoveRegisteredPlayer(reg, form);
   EXPECT_EQ(Names(reg), std::vector<std::string>{"A"});
   EXPECT_EQ(reg.Cursor(), -1);
 
   theTournament.isClosed = 1;
   reg.SetCursor(0);
-  reg.RemovePlayer(form);
+  RemoveRegisteredPlayer(reg, form);
   EXPECT_EQ(reg.RowCount(), 1);
   EXPECT_EQ(MessageTexts().back(),
             "Now you can't remove the player.&Instead make him not available");
@@ -382,19 +383,20 @@ TEST_F(RegistrationTest, DuplicatesAreExactlyEqualNames) {
   const std::vector<std::string> names = {"Anna", "Anna", "anna", "Anna ", "Anna", "Bea"};
   for (size_t i = 0; i < names.size(); ++i) thePlayers[i + 1].name = names[i];
   theTournament.numplayers = static_cast<int>(names.size());
-  reg.FindDuplicatePlayers();
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Found the following duplicates: &"
-                                                     "[s0;*2 Anna] &[s0;*2 Anna] &[s0;*2 Anna] &"});
-  dialogs.Clear();
+  const Outcome duplicates = reg.FindDuplicatePlayers();
+  EXPECT_TRUE(duplicates.done);
+  EXPECT_EQ(duplicates.box, OutcomeBox::Exclamation);
+  EXPECT_EQ(duplicates.text,
+            "Found the following duplicates: &"
+            "[s0;*2 Anna] &[s0;*2 Anna] &[s0;*2 Anna] &");
   thePlayers[2].name = "Anne";
   thePlayers[5].name = "Anny";
-  reg.FindDuplicatePlayers();
-  EXPECT_TRUE(dialogs.Messages().empty());
+  EXPECT_EQ(reg.FindDuplicatePlayers().box, OutcomeBox::None);
 }
 
 TEST_F(RegistrationTest, SaveTournamentNeedsADefinedTournament) {
   RegistrationForm f = Form("A");
-  reg.AddPlayer(f);
+  AddRegisteredPlayer(reg, f);
   EXPECT_EQ(LoggedActions(), std::vector<std::string>{"A is available"});  // no save logged
   EXPECT_EQ(thePlayers[1].name, "BYE");                                    // nothing stored
   Define();
@@ -427,10 +429,10 @@ TEST_F(RegistrationTest, ShowPlayerAndCountryHistory) {
 
   for (int i = 0; i < 16; ++i) {
     RegistrationForm f = Form("P", "F" + std::to_string(i));
-    reg.AddPlayer(f);
+    AddRegisteredPlayer(reg, f);
   }
   RegistrationForm again = Form("Q", "F10");
-  reg.AddPlayer(again);
+  AddRegisteredPlayer(reg, again);
   const auto& h = reg.CountryHistory();
   ASSERT_EQ(h.size(), 15u);
   EXPECT_EQ(h[0], "F10");
@@ -441,7 +443,7 @@ TEST_F(RegistrationTest, ShowPlayerAndCountryHistory) {
 TEST_F(RegistrationTest, RowsMoveOnlyWhileTheRegistrationIsOpen) {
   for (const char* n : {"A", "B"}) {
     RegistrationForm f = Form(n);
-    reg.AddPlayer(f);
+    AddRegisteredPlayer(reg, f);
   }
   EXPECT_TRUE(reg.MoveRow(1, -1));
   EXPECT_EQ(Names(reg), (std::vector<std::string>{"B", "A"}));
@@ -449,7 +451,10 @@ TEST_F(RegistrationTest, RowsMoveOnlyWhileTheRegistrationIsOpen) {
   reg.SetRowMoving(false);
   EXPECT_FALSE(reg.MoveRow(0, 1));
   EXPECT_EQ(reg.CrossTablePlayer(0), 0);
-  EXPECT_EQ(MessageTexts().back(), "Option available after the closure&of the registration");
+  const Outcome refused = reg.CheckCrossTable(0);
+  EXPECT_FALSE(refused.done);
+  EXPECT_EQ(refused.box, OutcomeBox::Exclamation);
+  EXPECT_EQ(refused.text, "Option available after the closure&of the registration");
 }
 
 // Modify changes the player the form shows, wherever the cursor is and however
@@ -457,13 +462,13 @@ TEST_F(RegistrationTest, RowsMoveOnlyWhileTheRegistrationIsOpen) {
 TEST_F(RegistrationTest, ModifyChangesOnlyThePlayerTheFormShows) {
   for (const char* n : {"A", "B", "C", "D"}) {
     RegistrationForm f = Form(n);
-    reg.AddPlayer(f);
+    AddRegisteredPlayer(reg, f);
   }
   RegistrationForm form;
   auto typeAndModify = [&] {
     form.name = "Typed";
     form.idfide = "4242";
-    reg.ModifyPlayer(form);
+    ModifyRegisteredPlayer(reg, form);
   };
   const auto before = reg.Rows();
 
@@ -473,7 +478,7 @@ TEST_F(RegistrationTest, ModifyChangesOnlyThePlayerTheFormShows) {
   EXPECT_EQ(reg.Rows(), before) << "after Clear Mask";
 
   RegistrationForm added = Form("E");
-  reg.AddPlayer(added);
+  AddRegisteredPlayer(reg, added);
   const auto withE = reg.Rows();
   form = added;  // the form as the add left it
   typeAndModify();
@@ -482,7 +487,7 @@ TEST_F(RegistrationTest, ModifyChangesOnlyThePlayerTheFormShows) {
   reg.ShowPlayer(4, form);
   reg.SetCursor(4);
   dialogs.Answer("yes");
-  reg.RemovePlayer(form);
+  RemoveRegisteredPlayer(reg, form);
   ASSERT_EQ(reg.Rows(), before);
   typeAndModify();
   EXPECT_EQ(reg.Rows(), before) << "after Remove";
@@ -522,13 +527,13 @@ TEST_F(RegistrationTest, KOutsideZeroToHundredIsRefusedAndTheFormKept) {
       reg.Clear();
       dialogs.Clear();
       RegistrationForm first = Form("First");
-      reg.AddPlayer(first);
+      AddRegisteredPlayer(reg, first);
       RegistrationForm form = Form("Rossi");
       if (mode == PlayerRegistration::StoreMode::Modify) reg.ShowPlayer(0, form);
       form.name = "Rossi";
       form.kcoeff = c.typed;
       const bool adding = mode == PlayerRegistration::StoreMode::Add;
-      EXPECT_EQ(reg.StorePlayer(mode, form), c.stored) << c.typed << " add " << adding;
+      EXPECT_EQ(StorePlayerAsking(reg, mode, form), c.stored) << c.typed << " add " << adding;
       if (c.stored) {
         EXPECT_EQ(reg.Rows().back().kcoeff, c.k) << c.typed;
         EXPECT_TRUE(dialogs.Messages().empty()) << c.typed;
@@ -560,7 +565,7 @@ class FlagCopyTest : public RegistrationTest {
   }
   void Add(const std::string& country) {
     RegistrationForm f = Form("P", country);
-    reg.AddPlayer(f);
+    AddRegisteredPlayer(reg, f);
   }
   std::string program;
 };

@@ -13,6 +13,7 @@
 #include "core/gui/norvtranslator.h"
 #include "core/gui/qtdialogs.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 
 namespace norv {
 
@@ -50,7 +51,7 @@ int RunNorv(QApplication& app) {
     result = app.exec();
     dialogs.SetParent(nullptr);
   }
-  (void)SaveConfig(session.tournament);  // told already; the program ends all the same
+  (void)Show(SaveConfig(session.tournament));  // the program ends all the same
   SetDialogs(nullptr);
   return result;
 }

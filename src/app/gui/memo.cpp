@@ -11,6 +11,7 @@
 #include "core/gui/qtr.h"
 #include "core/memostore.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 
 namespace norv {
 
@@ -50,8 +51,8 @@ void Memo::Done() {
     edt->setFocus();
     return;
   }
-  if (MemoStore::Save(tournament_, tournament_.tournamentFolder,
-                      editline->toPlainText().toStdString(), round))
+  if (Show(MemoStore::Save(tournament_, tournament_.tournamentFolder,
+                           editline->toPlainText().toStdString(), round)))
     accept();
 }
 

@@ -294,8 +294,7 @@ void NewTournamentDlg::Export() {
   in.ratingKind = dropRatingKind->currentIndex();
   in.minText = editMin->text().toStdString();
   in.maxText = editMax->text().toStdString();
-  (void)TournamentExport::Export(in, session_.tournament,
-                                 session_.players);  // told already, done or not
+  (void)Show(TournamentExport::Export(in, session_.tournament, session_.players));  // done or not
 }
 
 void NewTournamentDlg::Done() {

@@ -17,6 +17,7 @@
 
 #include "app/gui/memo.h"
 #include "app/gui/newtournamentdlg.h"
+#include "commands/exportcommands.h"
 #include "commands/fidereportcommands.h"
 #include "commands/fsireportcommands.h"
 #include "commands/manualpairingcommands.h"
@@ -63,7 +64,6 @@
 #include "players/gui/norvtab1.h"
 #include "players/gui/printtabledlg.h"
 #include "players/playerdatabase.h"
-#include "players/playerexports.h"
 #include "players/playerregistration.h"
 #include "results/gui/fidecertificate.h"
 #include "results/gui/fidefindnorm.h"
@@ -556,12 +556,12 @@ void NorvMain::AddDatabasePlayers() { console->browser->HandleEnter(); }
 
 void NorvMain::ExportPlayersCsv() {
   // Told already; the list is shown again all the same.
-  (void)PlayerExports::ExportPlayersCsv(session_.registration);
+  (void)RunExportPlayersCsv(session_.registration);
   tab1->Refresh();
 }
 
 void NorvMain::ExportTournament() {
-  const bool anyone = PlayerExports::PrepareTournamentExport(session_.registration);
+  const bool anyone = RunPrepareTournamentExport(session_.registration);
   tab1->Refresh();
   if (!anyone) return;
   NewTournamentDlg dialog(session_, TournamentDialogMode::Export, this);
@@ -570,13 +570,13 @@ void NorvMain::ExportTournament() {
 
 void NorvMain::ExportSelectedPlayer() {
   // Told already; the list is shown again all the same.
-  (void)PlayerExports::ExportSelectedPlayer(session_.registration);
+  (void)RunExportSelectedPlayer(session_.registration);
   tab1->Refresh();
 }
 
 void NorvMain::ExportExchangeXml() {
   // Told already; the list is shown again all the same.
-  (void)PlayerExports::ExportExchangeXml(session_.registration);
+  (void)RunExportExchangeXml(session_.registration);
   tab1->Refresh();
 }
 

@@ -22,9 +22,9 @@ ManualPairing::ManualPairing(Tournament& t, const PlayerTable& players, ManualPa
   PreparePairingData(Context(), mode_ == ManualPairingMode::CurrentRound ? round_ - 1 : round_);
   StartLists(false);
   SortRowsByPoints();
-  // None yet, or told by the reader.
+  // None yet, or refused: the dialog tells it.
   if (mode_ == ManualPairingMode::CurrentRound)
-    (void)LoadPairs(t.tournamentFolder + "pairs" + std::to_string(round_) + ".man");
+    roundPairsLoaded_ = LoadPairs(t.tournamentFolder + "pairs" + std::to_string(round_) + ".man");
 }
 
 void ManualPairing::StartLists(bool loadForm) {
@@ -135,12 +135,14 @@ int ManualPairing::MovePair(int row, int step) {
   return to;
 }
 
-bool ManualPairing::LoadPairs(const std::string& path) {
+Outcome ManualPairing::LoadPairs(const std::string& path) {
   std::vector<ManPair> read;
-  switch (ManFile::Read(path, players_, tournament_.MaxBoard(), read)) {
+  std::string error;
+  switch (ManFile::Read(path, players_, tournament_.MaxBoard(), read, error)) {
     case ManFile::ReadResult::Missing:
-    case ManFile::ReadResult::Invalid:  // refused with its message
-      return false;
+      return Outcome::Failed();
+    case ManFile::ReadResult::Invalid:
+      return ManFile::Refusal(path, error);
     case ManFile::ReadResult::NoPairs:
       read.clear();
       break;
@@ -148,14 +150,12 @@ bool ManualPairing::LoadPairs(const std::string& path) {
       break;
   }
   // Only the players the dialog may pair: the counts stay true.
-  if (const std::string problem = UnavailablePlayerIn(table_, read); !problem.empty()) {
-    ManFile::ShowRefusal(path, problem);
-    return false;
-  }
+  if (const std::string problem = UnavailablePlayerIn(table_, read); !problem.empty())
+    return ManFile::Refusal(path, problem);
   StartLists(true);
   pairs_ = std::move(read);
   for (const ManPair& p : pairs_) TakePlayers(p);
-  return true;
+  return Outcome::Done();
 }
 
 Outcome ManualPairing::SavePairs(const std::string& path) const {

@@ -33,9 +33,12 @@ class ManualPairing {
  public:
   // Prepares the pairing's table of the players for the round being built and
   // lists the available players by its points; in CurrentRound the round's own
-  // "pairs<round>.man" is loaded.
+  // "pairs<round>.man" is loaded (RoundPairsLoaded tells how).
   // Done stores the round into `t`.
   ManualPairing(Tournament& t, const PlayerTable& players, ManualPairingMode mode);
+  // The load of the round's own list in CurrentRound: its refusal, for the
+  // dialog to tell as it opens.
+  const Outcome& RoundPairsLoaded() const { return roundPairsLoaded_; }
 
   const std::vector<ManPair>& Pairs() const { return pairs_; }
   // The players still to pair, in the list's order.
@@ -64,8 +67,8 @@ class ManualPairing {
   int MovePair(int row, int step);
   // "Load Pairing": the pair list replaces both lists. A file that cannot be read
   // is passed over silently; a list that cannot be a round (bad numbers, a player
-  // twice, outside the tournament or not available) is refused with a message.
-  [[nodiscard]] bool LoadPairs(const std::string& path);
+  // twice, outside the tournament or not available) is refused.
+  Outcome LoadPairs(const std::string& path);
   // "Save Pairing": "%3d  %3d" lines ended by CR LF. Refused without a pair;
   // failed when the file could not be written (told by the writer).
   Outcome SavePairs(const std::string& path) const;
@@ -101,6 +104,7 @@ class ManualPairing {
   ManualPairingMode mode_ = ManualPairingMode::NextRound;
   int round_ = 0;  // currentRound when the dialog opened
   int players_ = 0;
+  Outcome roundPairsLoaded_;
   std::vector<ManPair> pairs_;
   std::vector<ManualPlayerRow> rows_;
   std::vector<int> availability_;  // a Place by id 0..players_

@@ -12,7 +12,6 @@
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/translation.h"
-#include "core/userdialogs.h"
 
 namespace norv {
 
@@ -103,24 +102,21 @@ ManFile::ReadResult ManFile::Parse(const std::string& text, int numPlayers, int 
 }
 
 ManFile::ReadResult ManFile::Read(const std::string& path, int numPlayers, int maxBoards,
-                                  std::vector<ManPair>& pairs) {
+                                  std::vector<ManPair>& pairs, std::string& error) {
   std::string text;
   if (!ReadWholeFile(path, text, FileKind::PlayerList)) {
     // Something that is no readable list in its place (a folder, a FIFO, a
     // file without rights or too large) is no missing list: it is told.
     if (!PathExists(path)) return ReadResult::Missing;
-    ShowRefusal(path, Tr("the file cannot be read"));
+    error = Tr("the file cannot be read");
     return ReadResult::Invalid;
   }
-  std::string error;
-  const ReadResult result = Parse(text, numPlayers, maxBoards, pairs, error);
-  if (result == ReadResult::Invalid) ShowRefusal(path, error);
-  return result;
+  return Parse(text, numPlayers, maxBoards, pairs, error);
 }
 
-void ManFile::ShowRefusal(const std::string& path, const std::string& error) {
-  Dialogs().Exclamation(Tr("The pair list cannot be used:") + "&" + EscapeQtf(path) + "&" +
-                        EscapeQtf(error));
+Outcome ManFile::Refusal(const std::string& path, const std::string& error) {
+  return Outcome::Refused(Tr("The pair list cannot be used:") + "&" + EscapeQtf(path) + "&" +
+                          EscapeQtf(error));
 }
 
 std::vector<ManPair> PairsOfRound(const Tournament& t, int round) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
 #include "core/playertable.h"
 #include "core/tournament.h"
 
@@ -35,11 +36,12 @@ class ManFile {
   // Reads and checks a pair list for a tournament of `numPlayers` players whose
   // table holds `maxBoards` boards: every id within 0..numPlayers, no player
   // twice, nobody paired with himself, the count within the table and matched by
-  // its lines. A bad file shows a message and leaves `pairs` as it was.
+  // its lines. A bad file leaves `pairs` as it was; `error` says what is wrong
+  // when the result is Invalid (told by Refusal).
   [[nodiscard]] static ReadResult Read(const std::string& path, int numPlayers, int maxBoards,
-                                       std::vector<ManPair>& pairs);
-  // The message that refuses the list of `path` for the reason `error`.
-  static void ShowRefusal(const std::string& path, const std::string& error);
+                                       std::vector<ManPair>& pairs, std::string& error);
+  // The refusal of the list of `path` for the reason `error`.
+  static Outcome Refusal(const std::string& path, const std::string& error);
   // The same on a text; `error` says what is wrong when the result is Invalid.
   [[nodiscard]] static ReadResult Parse(const std::string& text, int numPlayers, int maxBoards,
                                         std::vector<ManPair>& pairs, std::string& error);

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "commands/databasecommands.h"
 #include "core/gui/qtr.h"
 #include "core/tournament.h"
 #include "players/gui/databasebrowser.h"

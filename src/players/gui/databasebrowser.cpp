@@ -11,8 +11,10 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "commands/databasecommands.h"
 #include "core/gui/qtr.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 #include "players/gui/setfilterdlg.h"
 
 namespace norv {
@@ -99,7 +101,7 @@ DatabaseBrowser::DatabaseBrowser(Session& session, QWidget* parent)
 DatabaseBrowser::~DatabaseBrowser() = default;
 
 void DatabaseBrowser::OpenDatabase(const QString& path, RatingListKind kind) {
-  database_.OpenDatabase(path.toStdString(), kind, session_.tournament);
+  OpenRatingList(database_, path.toStdString(), kind, session_.tournament);
   ShowOpenedDatabase();
 }
 
@@ -111,7 +113,9 @@ void DatabaseBrowser::ShowOpenedDatabase() {
 }
 
 void DatabaseBrowser::Search() {
-  if (database_.Search(editSearch->text().toStdString()) == SearchOutcome::TooShort) return;
+  const SearchResult result = database_.Search(editSearch->text().toStdString());
+  (void)Show(result.outcome);
+  if (result.found == SearchOutcome::TooShort) return;
   model_->Reset();
 }
 
@@ -125,7 +129,7 @@ bool DatabaseBrowser::AddDatabasePlayers() {
   const QModelIndex current = slist->currentIndex();
   const int row = current.isValid() ? current.row() : -1;
   const size_t before = database_.ResultCount();
-  const ImportOutcome outcome = database_.AddDatabasePlayer(row, session_.registration);
+  const ImportOutcome outcome = ImportDatabasePlayer(database_, row, session_.registration);
   // The imported line left the list; no line is current afterwards, so a second
   // Enter cannot import its neighbour by accident.
   if (database_.ResultCount() != before) model_->Reset();

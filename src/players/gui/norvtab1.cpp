@@ -19,10 +19,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "commands/registrationcommands.h"
 #include "core/gui/qtr.h"
 #include "core/gui/relativecolumnwidths.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 #include "players/gui/printtabledlg.h"
 
 namespace norv {
@@ -257,7 +259,7 @@ void NorvTab1::WriteForm(const RegistrationForm& f) {
 
 void NorvTab1::DeletePlayer() {
   RegistrationForm f = ReadForm();
-  (void)registration_.DeletePlayer(f);  // No to the question keeps the row
+  (void)DeletePlayerAsking(registration_, f);  // No to the question keeps the row
   WriteForm(f);
   Refresh();
 }
@@ -281,9 +283,11 @@ void NorvTab1::SortByColumn(int column) {
 }
 
 void NorvTab1::ModifyCrossTable(int row) {
-  const int id = registration_.CrossTablePlayer(row);
-  if (id > 0) crossTableEditor(id);
+  if (!Show(registration_.CheckCrossTable(row))) return;
+  crossTableEditor(registration_.CrossTablePlayer(row));
 }
+
+void NorvTab1::FindDuplicatePlayers() const { (void)Show(registration_.FindDuplicatePlayers()); }
 
 void NorvTab1::PrintPlayers() {
   PrintTableDlg dialog(registration_, this);
@@ -292,7 +296,7 @@ void NorvTab1::PrintPlayers() {
 
 void NorvTab1::AddPlayer() {
   RegistrationForm f = ReadForm();
-  registration_.AddPlayer(f);
+  AddRegisteredPlayer(registration_, f);
   WriteForm(f);
   Refresh();
   if (f.name.empty()) editName->setFocus();
@@ -300,14 +304,14 @@ void NorvTab1::AddPlayer() {
 
 void NorvTab1::ModifyPlayer() {
   RegistrationForm f = ReadForm();
-  registration_.ModifyPlayer(f);
+  ModifyRegisteredPlayer(registration_, f);
   WriteForm(f);
   Refresh();
 }
 
 void NorvTab1::RemovePlayer() {
   RegistrationForm f = ReadForm();
-  registration_.RemovePlayer(f);
+  RemoveRegisteredPlayer(registration_, f);
   WriteForm(f);
   Refresh();
 }

@@ -53,7 +53,7 @@ class NorvTab1 : public QWidget {
   void FillPlayerList();
   void AppendPlayerRows(int first, int last);
   [[nodiscard]] bool SaveTournament();
-  void FindDuplicatePlayers() const { registration_.FindDuplicatePlayers(); }
+  void FindDuplicatePlayers() const;
   void SetRowMoving(bool on) { registration_.SetRowMoving(on); }
 
   // Shows the registration list again after it changed outside the tab.

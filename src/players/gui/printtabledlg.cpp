@@ -15,6 +15,7 @@
 
 #include "core/gui/qtr.h"
 #include "core/paths.h"
+#include "core/userdialogs.h"
 
 namespace norv {
 
@@ -69,7 +70,7 @@ PlayerListPrint::Ticks PrintTableDlg::Ticks() const {
 
 void PrintTableDlg::Print() {
   const PlayerListPrint print(list_, Ticks());
-  if (!print.WritePlayerList()) return;
+  if (!Show(print.WritePlayerList())) return;
   // The preview shows what the file holds, read back.
   std::string text;
   if (!ReadWholeFile(print.PlayerListPath(), text, FileKind::Document)) return;

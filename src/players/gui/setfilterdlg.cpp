@@ -135,7 +135,7 @@ void SetFilterDlg::Done() {
 }
 
 void SetFilterDlg::LoadFilter(const QString& path) {
-  if (!LoadColumnFilterFile(path.toStdString())) return;
+  if (!Show(LoadColumnFilterFile(path.toStdString()))) return;
   for (int i = 0; i < kColumnFilterFields; ++i) {
     optField[i]->setChecked(theColumnFilter[i].enabled != 0);
     editStart[i]->setText(QString::number(theColumnFilter[i].startColumn));

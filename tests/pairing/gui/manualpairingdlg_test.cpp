@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "app/gui/norvmain.h"
+#include "core/escape.h"
 #include "core/gui/fontdisplay.h"
 #include "core/tournament.h"
 #include "core/translation.h"
@@ -268,4 +269,17 @@ TEST_F(ManualPairingDlgTest, ScoresLineUpAndAPairPutBackIsInSight) {
   EXPECT_TRUE(dlg.arrPair->viewport()->rect().contains(
       dlg.arrPair->visualItemRect(dlg.arrPair->item(499, 0))))
       << "the pair put back is in sight";
+}
+
+// Modify Pairing over a list of the round that cannot be read (a folder in its
+// place): the dialog tells it as it opens, and starts with no pair.
+TEST_F(ManualPairingDlgTest, AnUnreadableListOfTheRoundIsToldAsTheDialogOpens) {
+  theTournament.currentRound = 1;
+  const std::string path = TempFolder() + "pairs1.man";
+  std::filesystem::create_directory(path);
+  dialogs.Clear();
+  ManualPairingDlg dlg(theTournament, thePlayers, ManualPairingMode::CurrentRound);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"The pair list cannot be used:&" +
+                                                     EscapeQtf(path) + "&the file cannot be read"});
+  EXPECT_EQ(dlg.arrPair->rowCount(), 0);
 }

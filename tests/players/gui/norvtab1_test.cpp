@@ -14,6 +14,7 @@
 #include <functional>
 #include <set>
 
+#include "commands/registrationcommands.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "players/gui/printtabledlg.h"
@@ -116,6 +117,29 @@ TEST_F(NorvTab1Test, AddThreePlayersToggleOneStatusAndReopen) {
   EXPECT_EQ(Shown(again.arr), Shown(tab.arr));
 }
 
+// A double click on a row opens the player's cross table only after the closure
+// of the registration; before it the arbiter is told, and nothing opens.
+TEST_F(NorvTab1Test, ADoubleClickOpensTheCrossTableOnlyAfterTheClosure) {
+  NorvTab1 tab(registration);
+  tab.show();
+  std::vector<int> opened;
+  tab.crossTableEditor = [&](int id) { opened.push_back(id); };
+  AddByHand(tab, "Rossi Mario", "ITA", "2310", true);
+  AddByHand(tab, "Bianchi Anna", "SUI", "", false);
+  dialogs.Clear();
+  emit tab.arr->cellDoubleClicked(1, PlayerRegistration::kColName);
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"Option available after the closure&of the registration"});
+  EXPECT_TRUE(opened.empty());
+
+  theTournament.isClosed = 1;
+  tab.FillPlayerList();
+  dialogs.Clear();
+  emit tab.arr->cellDoubleClicked(1, PlayerRegistration::kColName);
+  EXPECT_TRUE(dialogs.Messages().empty());
+  EXPECT_EQ(opened, std::vector<int>{2});
+}
+
 TEST_F(NorvTab1Test, FormRefusesSeparatorsAndShowsAClickedRow) {
   NorvTab1 tab(registration);
   tab.show();
@@ -157,7 +181,7 @@ TEST_F(NorvTab1Test, UnlistedTitlesShareOneExtraEntry) {
     RegistrationForm f;
     f.name = title;
     f.title = title;
-    registration.AddPlayer(f);
+    AddRegisteredPlayer(registration, f);
   }
   NorvTab1 tab(registration);
   tab.show();
@@ -273,7 +297,7 @@ class PrintTableDlgTest : public NorvTab1Test {
       RegistrationForm f;
       f.name = name;
       f.title = "IM";
-      registration.AddPlayer(f);
+      AddRegisteredPlayer(registration, f);
     }
     PrintTableDlg::SetPreviewHook([this](const QStringList& lines) { previewed = lines; });
   }

@@ -81,6 +81,7 @@ std::vector<ManualPlayerRow> EveryPlayerToPair(const Tournament& t, const Player
 ManualPairingDlg::ManualPairingDlg(Tournament& t, const PlayerTable& players,
                                    ManualPairingMode mode, QWidget* parent)
     : QDialog(parent), pairing(t, players, mode), tournament_(t), players_(players) {
+  (void)Show(pairing.RoundPairsLoaded());  // the round's own list that cannot be used
   setObjectName(QStringLiteral("ManualPairingDlg"));
   setWindowTitle(Qtr("Manual Pairing"));
   resize(708, 428);
@@ -287,7 +288,7 @@ void ManualPairingDlg::LoadPairs() {
   const std::string path = Dialogs().ChooseOpenFile(
       Tr("Load Pairing"), tournament_.tournamentFolder, Tr(kPairListFilter));
   if (path.empty()) return;
-  if (pairing.LoadPairs(path)) Refresh();
+  if (Show(pairing.LoadPairs(path))) Refresh();
 }
 
 void ManualPairingDlg::SavePairs() {
