@@ -14,6 +14,7 @@
 #include <string>
 
 #include "bench/benchmemory.h"
+#include "commands/databasecommands.h"
 #include "core/tournament.h"
 #include "players/playerdatabase.h"
 #include "support/programsession.h"
@@ -66,10 +67,10 @@ void MeasureOpen(benchmark::State& state, const std::string& path) {
     const double before = ResidentMegabytes("VmRSS:");
     ResetPeakMemory();
     PlayerDatabase database;
-    database.OpenDatabase(path, RatingListKind::FideList, theTournament);
+    OpenRatingList(database, path, RatingListKind::FideList, theTournament);
     peak = std::max(peak, ResidentMegabytes("VmHWM:") - before);
     state.PauseTiming();
-    if (database.Search("****") == SearchOutcome::Listed) lines = database.ResultCount();
+    if (database.Search("****").found == SearchOutcome::Listed) lines = database.ResultCount();
     state.ResumeTiming();
   }
   state.counters["peak_MB"] = peak;
@@ -92,7 +93,7 @@ void BM_OpenList(benchmark::State& state) {
   theTournament.programFolder = std::filesystem::temp_directory_path().string();
   for (auto _ : state) {
     PlayerDatabase database;
-    database.OpenDatabase(path, RatingListKind::FideList, theTournament);
+    OpenRatingList(database, path, RatingListKind::FideList, theTournament);
     benchmark::DoNotOptimize(database.FilterSample());
   }
 }
@@ -126,7 +127,7 @@ BENCHMARK(BM_OpenEmptyLines)->Arg(100)->Arg(760)->Unit(benchmark::kMillisecond)-
 void BM_Search(benchmark::State& state, const char* text) {
   theTournament.programFolder = std::filesystem::temp_directory_path().string();
   PlayerDatabase database;
-  database.OpenDatabase(ListPath(), RatingListKind::FideList, theTournament);
+  OpenRatingList(database, ListPath(), RatingListKind::FideList, theTournament);
   size_t found = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(database.Search(text));
@@ -149,7 +150,7 @@ void BM_OpenZeros(benchmark::State& state) {
   theTournament.programFolder = std::filesystem::temp_directory_path().string();
   for (auto _ : state) {
     PlayerDatabase database;
-    database.OpenDatabase(path, RatingListKind::FideList, theTournament);
+    OpenRatingList(database, path, RatingListKind::FideList, theTournament);
   }
   std::filesystem::remove(path);
 }
