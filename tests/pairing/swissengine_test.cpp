@@ -270,7 +270,7 @@ class FailingGroupsEngine : public SwissNorvEngine {
       // A search of the group that reached its dead-end limit.
       BacktrackPairer search(TestContext());
       search.limitHit = 1;
-      NoteSearchLimit(search);
+      NoteSearch(search);
     }
     if (g > 1 || n == failWith) return false;
     for (int k = 1; k + 1 <= n; k += 2) pairs.push_back({ids[k], ids[k + 1]});
@@ -335,6 +335,51 @@ TEST_F(SwissEngineTest, TheFrameMergesFailingGroupsAndClimbsItsLadderTellingEach
     EXPECT_NE(log.find("  Trying to merge all the group and restart\n"), std::string::npos)
         << c.what;
   }
+}
+
+// A group step whose search of players 1..60, of whom 31 must have White,
+// cannot pair them all and gives way to a matching.
+class GivingWayEngine : public SwissNorvEngine {
+ public:
+  using SwissNorvEngine::SwissNorvEngine;
+  bool PairGroup(int g, int round, int groups, std::vector<PlayerPair>& pairs) override {
+    ++steps;
+    std::vector<int> ids(1, 0);
+    for (int id = 1; id <= 60; ++id) ids.push_back(id);
+    BacktrackPairer search(ctx_);
+    std::vector<PlayerPair> found;
+    std::vector<int> unpaired;
+    search.PairGroup(60, 30, ids, found, unpaired, round);
+    NoteSearch(search);
+    return SwissNorvEngine::PairGroup(g, round, groups, pairs);
+  }
+  int steps = 0;
+};
+
+TEST_F(SwissEngineTest, ASearchThatGivesWayToAMatchingEndsTheEnginesTriesAtOnce) {
+  // 80 players of as many federations, kept apart, on two scores; 1..31 must
+  // have White. The matching knows nothing of scores: the engine goes no
+  // further, and the search over all the players pairs the round, the closest
+  // in score, without a word.
+  std::vector<float> scores(80, 0);
+  std::fill(scores.begin(), scores.begin() + 40, 1.0f);
+  Field(3, scores, 2);
+  theTournament.isAvoidSameFederation = 1;
+  theTournament.verbose = 1;
+  for (int id = 1; id <= 80; ++id) {
+    thePlayers[id].country = "F" + std::to_string(id);
+    if (id <= 31) {
+      TestFields()[id].dueColour = DueColour::White;
+      TestFields()[id].colourFlexible = 0;
+    }
+  }
+  WiredEngine<GivingWayEngine> engine;
+  EXPECT_EQ(engine.PairAndStore(80, 2), 1);
+  EXPECT_EQ(engine.steps, 1);
+  EXPECT_TRUE(MessageTexts().empty());
+  EXPECT_NE(ReadFileText(TempFolder() + "verbose2.txt")
+                .find("The round is paired by a search over all the players"),
+            std::string::npos);
 }
 
 TEST_F(SwissEngineTest, ACompletedRoundKeepsTheRulesByeWhenTheOthersCanPairWithoutHim) {

@@ -327,6 +327,21 @@ std::vector<PlayerPair> PairsOf(const std::vector<int>& players,
   return pairs;
 }
 
+// The largest score difference of the pairs and their sum; the pairs are of
+// players of the field.
+std::pair<int64_t, int64_t> GapsOf(const Field& f, const std::vector<int>& players,
+                                   const std::vector<PlayerPair>& pairs) {
+  std::unordered_map<int, int> place;
+  for (size_t i = 0; i < players.size(); ++i) place.emplace(players[i], static_cast<int>(i));
+  int64_t largest = 0, sum = 0;
+  for (const PlayerPair& p : pairs) {
+    const int64_t gap = f.Gap(place.at(p.first), place.at(p.second));
+    largest = std::max(largest, gap);
+    sum += gap;
+  }
+  return {largest, sum};
+}
+
 }  // namespace
 
 RoundCompletion FindCompletePairing(const PairingContext& ctx, const std::vector<int>& players,
@@ -358,6 +373,26 @@ RoundCompletion FindCompletePairing(const PairingContext& ctx, const std::vector
   done.pairs = PairsOf(players, kept, f, mate);
   done.complete = true;
   return done;
+}
+
+RoundCompletion KeepCloseInScore(const PairingContext& ctx, const std::vector<int>& players,
+                                 const std::vector<PlayerPair>& pairs, int bye, int round,
+                                 const PairDistance& distance) {
+  RoundCompletion given{true, true, pairs, bye};
+  const auto at = std::find(players.begin(), players.end(), bye);
+  const int leaver = bye && at != players.end() ? static_cast<int>(at - players.begin()) : -1;
+  const Neighbours allowed = AllowedPairs(ctx, players, round);
+  const Field f = MakeField(ctx, players, leaver, allowed);
+  if (f.places.empty()) return given;
+  const auto [largest, sum] = GapsOf(f, players, pairs);
+  const int64_t smallest = SmallestLargestGap(f);
+  const int64_t least = LeastGapSum(ctx, players, f);
+  // The bound proven by the least sum's lower bound spares the search.
+  if (largest <= smallest && WithinCloseSum(sum, least)) return given;
+  const std::vector<int> mate =
+      ClosestPairing(f, smallest, KeptPartners(ctx, players, pairs, round), distance, least);
+  if (mate.empty() || (largest <= smallest && WithinCloseSum(sum, GapSum(f, mate)))) return given;
+  return RoundCompletion{true, false, PairsOf(players, pairs, f, mate), bye};
 }
 
 }  // namespace norv

@@ -223,7 +223,7 @@ int SwissDubovEngine::SearchPairs(int n, int target, const std::vector<int>& ids
                                   int round) {
   BacktrackPairer pairer(ctx_);
   const int found = pairer.PairGroup(n, target, ids, pairs, unpaired, round);
-  NoteSearchLimit(pairer);
+  NoteSearch(pairer);
   return found;
 }
 

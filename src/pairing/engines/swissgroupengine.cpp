@@ -175,13 +175,46 @@ RoundPairing SwissGroupEngine::CompleteRound(int numplayers, int round) {
     const bool odd = members.size() % 2 == 1 && PlayerGroups::IsGroup(section.first);
     const RoundCompletion done = FindCompletePairing(
         ctx_, members, FirstTryPairs(), odd ? GroupByeOrder(members) : std::vector<int>{}, round,
-        [&](int i, int j) { return StandingsDistance(members, i, j); });
+        Distance(members));
     if (!done.complete) return RoundPairing{};
     pairs.insert(pairs.end(), done.pairs.begin(), done.pairs.end());
     if (done.bye) byes.push_back(done.bye);
   }
   if (static_cast<int>(pairs.size() + byes.size()) > tournament_.MaxBoard()) return RoundPairing{};
   byes_ = byes;
+  return CompletedRound(numplayers, std::move(pairs), 0);
+}
+
+RoundPairing SwissGroupEngine::EnsureCloseInScore(int numplayers, int round, RoundPairing paired) {
+  struct Section {
+    std::vector<int> members;
+    std::vector<PlayerPair> pairs;  // the engine's
+    int bye = 0;
+    RoundCompletion done;
+  };
+  std::vector<Section> sections;
+  bool asGiven = true;
+  for (const auto& [group, members] : Sections(numplayers)) {
+    Section& s = sections.emplace_back(Section{members, {}, 0, {}});
+    for (const PlayerPair& p : paired.pairs)
+      if (Row(p.first).group == group) s.pairs.push_back(p);
+    for (int id : byes_)
+      if (Row(id).group == group) s.bye = id;
+    s.done = KeepCloseInScore(ctx_, s.members, s.pairs, s.bye, round, Distance(s.members));
+    asGiven = asGiven && s.done.asGiven;
+  }
+  if (asGiven) return paired;
+  // A round paired by the search is the closest in every group: the groups the
+  // engine paired close enough too, keeping its pairs where they fit.
+  std::vector<PlayerPair> pairs;
+  for (Section& s : sections) {
+    if (s.done.asGiven)
+      s.done = FindCompletePairing(ctx_, s.members, s.pairs,
+                                   s.bye ? std::vector<int>{s.bye} : std::vector<int>{}, round,
+                                   Distance(s.members));
+    pairs.insert(pairs.end(), s.done.pairs.begin(), s.done.pairs.end());
+  }
+  RestoreStart();
   return CompletedRound(numplayers, std::move(pairs), 0);
 }
 

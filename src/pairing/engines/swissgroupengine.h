@@ -46,6 +46,9 @@ class SwissGroupEngine : public SwissDutchEngine {
   bool FieldPairable(int numplayers, int n, int round) const override;
   // Each user group completed apart, an odd one's BYE by the rule's order.
   RoundPairing CompleteRound(int numplayers, int round) override;
+  // Each user group as the engine paired it when it is as close in score as it
+  // can be, else completed apart with its BYE.
+  RoundPairing EnsureCloseInScore(int numplayers, int round, RoundPairing paired) override;
 
  private:
   // The BYE of one odd user group across the tries of a pairing.

@@ -79,7 +79,7 @@ SwissLimEngine::Solved SwissLimEngine::Solve(const std::vector<int>& ids, int n,
   s.found = std::abs(solver.PairGroup(n, target, ids, s.pairs, s.leftovers, round,
                                       currentGroupScore, medianScore, trace));
   Log(trace);
-  NoteSearchLimit(solver);
+  NoteSearch(solver);
   return s;
 }
 

@@ -63,6 +63,8 @@ class BacktrackSearch {
   // and would spend every dead end it may store before it ended.
   bool matchWhenStuck = false;
   static constexpr int kDeadEndsBeforeMatching = 2000;
+  // Whether the last search gave way to the matching.
+  bool GaveWayToMatching() const { return matched_; }
 
  protected:
   // Takes the list and clears the work record for one call.
