@@ -29,8 +29,8 @@ constexpr int kRounds = 9;
 
 // The players' federations, drawn apart from the ratings: two of 500 and 499,
 // or more with 45 % in the first and the rest shared evenly (none for 0). With
-// `sections` the players are then dealt into so many sections in turn, in
-// another order of their own.
+// `sections` the players of each federation are then dealt into so many
+// sections in turn, so that every section can be paired.
 void GiveFederations(int federations, unsigned seed, int sections) {
   static const char* const kNames[] = {"ITA", "GER", "FRA", "ESP", "ENG", "NED", "BEL",
                                        "SUI", "AUT", "POL", "CZE", "HUN", "ROU", "BUL",
@@ -40,11 +40,14 @@ void GiveFederations(int federations, unsigned seed, int sections) {
   for (int id = 1; id <= kPlayers; ++id) ids.push_back(id);
   std::shuffle(ids.begin(), ids.end(), std::mt19937(seed));
   const int first = federations == 2 ? 500 : kPlayers * 45 / 100;
+  std::vector<int> federationOf(kPlayers + 1, 0);
   for (int k = 0; k < kPlayers && federations > 0; ++k) {
     const int f = k < first ? 0 : 1 + (k - first) % (federations - 1);
     thePlayers[ids[k]].country = kNames[f];
+    federationOf[ids[k]] = f;
   }
-  std::shuffle(ids.begin(), ids.end(), std::mt19937(seed + 1));
+  std::stable_sort(ids.begin(), ids.end(),
+                   [&](int a, int b) { return federationOf[a] < federationOf[b]; });
   std::vector<PlayerGroups::Member> members;
   for (int k = 0; k < kPlayers && sections > 0; ++k) members.push_back({ids[k], 1 + k % sections});
   if (sections > 0 &&
