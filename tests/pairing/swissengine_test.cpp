@@ -337,6 +337,24 @@ TEST_F(SwissEngineTest, TheFrameMergesFailingGroupsAndClimbsItsLadderTellingEach
   }
 }
 
+TEST_F(SwissEngineTest, WithFederationsKeptApartTheEngineStuckBeforeItsLadderHandsTheRoundOn) {
+  // The groups of the ladder's test, the players of as many federations, kept
+  // apart: when the failures would climb the ladder, the search over all the
+  // players pairs the round at once, without a word.
+  std::vector<float> scores;
+  for (int i = 0; i < 20; ++i) scores.push_back(static_cast<float>(9 - i / 2));
+  Field(3, scores, 4);
+  theTournament.isAvoidSameFederation = 1;
+  theTournament.verbose = 1;
+  for (int id = 1; id <= 20; ++id) thePlayers[id].country = "F" + std::to_string(id);
+  WiredEngine<FailingGroupsEngine> engine;
+  EXPECT_EQ(engine.PairAndStore(20, 4), 1);
+  EXPECT_TRUE(MessageTexts().empty());
+  const std::string log = ReadFileText(TempFolder() + "verbose4.txt");
+  EXPECT_EQ(log.find("Trying to"), std::string::npos);
+  EXPECT_NE(log.find("The round is paired by a search over all the players"), std::string::npos);
+}
+
 // A group step whose search of players 1..60, of whom 31 must have White,
 // cannot pair them all and gives way to a matching.
 class GivingWayEngine : public SwissNorvEngine {

@@ -79,9 +79,78 @@ int DueColourSign(const PairingRow& a, const PairingRow& b) {
   return a.dueColour == b.dueColour ? 1 : -1;
 }
 
+// With federations kept apart the parts of a graph (the user groups, or
+// players who may meet nobody of the rest) are matched apart: the pairing is
+// the closest in score, whichever of the heaviest matchings it starts from.
+// Otherwise the matching stays the one of the whole graph.
+MatchedParts PartsOf(const PairingContext& ctx) {
+  return ctx.t.isAvoidSameFederation ? MatchedParts::Apart : MatchedParts::Together;
+}
+
 const PairingRow& Row(const PairingContext& ctx, int id) {
   static const PairingRow kNobody;
   return (id >= 0 && id < kPlayerRecords) ? ctx.fields[id] : kNobody;
+}
+
+// The players' nearest partners of round 1 a side that the sparse matching
+// looks at: those as near as they can be to n/2 places below and above.
+constexpr int kFirstRoundPartners = 16;
+
+// Round 1's heaviest matching of positions 1..n over each one's nearest
+// allowed partners n/2 places below and above, and the pairs of `complete` (a
+// complete pairing, so that one is always there); the partner of each
+// position. The positions join greedily: each in turn with its heaviest
+// partner left, which keeps the search short.
+std::vector<int> MatchNearestPartners(const PairingContext& ctx, int n, const std::vector<int>& ids,
+                                      int round, const std::vector<int>& complete) {
+  const int half = n / 2;
+  std::vector<std::vector<MatchingEdge>> edgesOf(n);
+  for (int i = 1; i <= n; ++i) {
+    for (const int side : {1, -1}) {
+      // Outwards from the place n/2 away on this side, as far as the side goes.
+      const int centre = i + side * half;
+      int found = 0;
+      const auto consider = [&](int j) {
+        if (found == kFirstRoundPartners || j < 1 || j > n || (j > i) != (side > 0) || j == i)
+          return;
+        if (!CanPair(ctx, ids[i], ids[j], round)) return;
+        edgesOf[i - 1].push_back(
+            {i - 1, j - 1, FirstRoundWeight(n, std::min(i, j), std::max(i, j))});
+        ++found;
+      };
+      consider(centre);
+      for (int d = 1; found < kFirstRoundPartners && d < n; ++d) {
+        consider(centre - d);
+        consider(centre + d);
+      }
+    }
+    const int j = complete[i];
+    edgesOf[i - 1].push_back({i - 1, j - 1, FirstRoundWeight(n, std::min(i, j), std::max(i, j))});
+    std::stable_sort(
+        edgesOf[i - 1].begin(), edgesOf[i - 1].end(),
+        [](const MatchingEdge& x, const MatchingEdge& y) { return x.weight > y.weight; });
+  }
+  std::vector<int> order, left;
+  std::vector<char> placed(n, 0);
+  std::vector<MatchingEdge> edges;
+  for (int v = 0; v < n; ++v) {
+    edges.insert(edges.end(), edgesOf[v].begin(), edgesOf[v].end());
+    if (placed[v]) continue;
+    placed[v] = 1;
+    const auto free = std::find_if(edgesOf[v].begin(), edgesOf[v].end(),
+                                   [&](const MatchingEdge& e) { return !placed[e.v]; });
+    if (free == edgesOf[v].end()) {
+      left.push_back(v);
+      continue;
+    }
+    placed[free->v] = 1;
+    order.insert(order.end(), {v, free->v});
+  }
+  order.insert(order.end(), left.begin(), left.end());
+  const SparseMatching matching(n, std::move(edges), order);
+  std::vector<int> mate(n + 1, 0);
+  for (int i = 1; i <= n; ++i) mate[i] = matching.Mate(i - 1) + 1;
+  return mate;
 }
 
 }  // namespace
@@ -117,10 +186,23 @@ int64_t AmalfiWeight(int64_t c) {
 int MatchFirstRound(const PairingContext& ctx, int n, const std::vector<int>& ids,
                     std::vector<PlayerPair>& pairs, int round) {
   n = ClampCount(n, ids);
+  // A large field is matched over each player's nearest partners and the pairs
+  // of one complete pairing; a field they all reach on the whole graph, as
+  // always.
+  if (2 * kFirstRoundPartners + 1 < n) {
+    std::vector<int> vertexOf;
+    const GrowingMatching largest = GrowMaximumMatching(ctx, n, ids, round, vertexOf);
+    pairs.assign(1, PlayerPair{});
+    if (!largest.IsPerfect()) return 0;
+    std::vector<int> positionOf(n), complete(n + 1, 0);
+    for (int i = 1; i <= n; ++i) positionOf[vertexOf[i]] = i;
+    for (int i = 1; i <= n; ++i) complete[i] = positionOf[largest.Mate(vertexOf[i])];
+    return CollectPairs(n, ids, MatchNearestPartners(ctx, n, ids, round, complete), pairs, nullptr);
+  }
   const WeightedGraph graph =
       BuildGraph(ctx, n, ids, round, [n](int i, int j) { return FirstRoundWeight(n, i, j); });
-  return CollectPairs(n, ids, MaxWeightMatching(graph, MatchingMode::MaxCardinality), pairs,
-                      nullptr);
+  return CollectPairs(n, ids, MaxWeightMatching(graph, MatchingMode::MaxCardinality, PartsOf(ctx)),
+                      pairs, nullptr);
 }
 
 int MatchScoreGroup(const PairingContext& ctx, int n, int offset, const std::vector<int>& ids,
@@ -129,7 +211,8 @@ int MatchScoreGroup(const PairingContext& ctx, int n, int offset, const std::vec
   const WeightedGraph graph = BuildGraph(ctx, n, ids, round, [&](int i, int j) {
     return ScoreGroupWeight(ctx, n, offset, i, j, ids[i], ids[j]);
   });
-  return CollectPairs(n, ids, MaxWeightMatching(graph, MatchingMode::MaxWeight), pairs, &unpaired);
+  return CollectPairs(n, ids, MaxWeightMatching(graph, MatchingMode::MaxWeight, PartsOf(ctx)),
+                      pairs, &unpaired);
 }
 
 int MatchAmalfi(const PairingContext& ctx, int n, const std::vector<int>& ids,

@@ -72,6 +72,11 @@ struct Field {
   const Neighbours& allowed;
   std::vector<int64_t> points;  // by place in the whole list
   std::vector<int> vertexOf;    // by place in the whole list; -1 for one not to pair
+  // The search starts from a greedy pairing. With federations kept apart the
+  // completion pairs many a round of a large field, and so it keeps its search
+  // short; otherwise a round it completes keeps the pairing it always had (of
+  // pairings equally close and near, the order of the search decides).
+  bool greedyStart = false;
 
   int64_t Gap(int i, int j) const {
     return std::min<int64_t>(std::llabs(points[i] - points[j]), kMaxGap);
@@ -86,7 +91,7 @@ struct Field {
 
 Field MakeField(const PairingContext& ctx, const std::vector<int>& players, int leaver,
                 const Neighbours& allowed) {
-  Field f{{}, allowed, {}, std::vector<int>(players.size(), -1)};
+  Field f{{}, allowed, {}, std::vector<int>(players.size(), -1), ctx.t.isAvoidSameFederation != 0};
   for (int i = 0; i < static_cast<int>(players.size()); ++i) {
     f.points.push_back(std::llround(static_cast<double>(ctx.fields[players[i]].score) * 100));
     if (i == leaver) continue;
@@ -218,19 +223,34 @@ std::vector<std::vector<MatchingEdge>> WeighedEdges(const Field& f, int64_t limi
 }
 
 // The order the vertices join the matching: the kept pairs first, each at once
-// a pair, then the others.
-std::vector<int> JoiningOrder(const Field& f, const std::unordered_map<int, int>& partner) {
+// a pair, then the others; with `greedy` each other vertex in place order with
+// the heaviest partner left of its edges (a pairing mostly close to the
+// heaviest, which keeps the search short), then those left over.
+std::vector<int> JoiningOrder(const Field& f, const std::vector<std::vector<MatchingEdge>>& edgesOf,
+                              const std::unordered_map<int, int>& partner, bool greedy) {
   const int m = static_cast<int>(f.places.size());
-  std::vector<int> order;
+  std::vector<int> order, left;
+  std::vector<char> placed(m, 0);
   for (int v = 0; v < m; ++v) {
     const auto kept = partner.find(f.places[v]);
-    if (kept != partner.end() && f.vertexOf[kept->second] > v)
-      order.insert(order.end(), {v, f.vertexOf[kept->second]});
+    if (kept == partner.end() || f.vertexOf[kept->second] < 0) continue;
+    const int u = f.vertexOf[kept->second];
+    if (u > v) order.insert(order.end(), {v, u});
+    placed[v] = 1;
   }
   for (int v = 0; v < m; ++v) {
-    const auto kept = partner.find(f.places[v]);
-    if (kept == partner.end() || f.vertexOf[kept->second] < 0) order.push_back(v);
+    if (placed[v]) continue;
+    placed[v] = 1;
+    const auto free = std::find_if(edgesOf[v].begin(), edgesOf[v].end(),
+                                   [&](const MatchingEdge& e) { return greedy && !placed[e.v]; });
+    if (free == edgesOf[v].end()) {
+      (greedy ? left : order).push_back(v);
+      continue;
+    }
+    placed[free->v] = 1;
+    order.insert(order.end(), {v, free->v});
   }
+  order.insert(order.end(), left.begin(), left.end());
   return order;
 }
 
@@ -300,7 +320,7 @@ std::vector<int> ClosestPairing(const Field& f, int64_t limit,
                                 const std::unordered_map<int, int>& partner,
                                 const PairDistance& distance, int64_t leastSum) {
   const std::vector<std::vector<MatchingEdge>> edgesOf = WeighedEdges(f, limit, partner, distance);
-  std::vector<int> order = JoiningOrder(f, partner);
+  std::vector<int> order = JoiningOrder(f, edgesOf, partner, f.greedyStart);
   for (size_t count = kFirstPartners;; count *= 4) {
     bool all = false;
     const std::vector<int> mate = HeaviestOver(f, edgesOf, partner, count, order, all);

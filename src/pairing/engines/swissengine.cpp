@@ -44,7 +44,7 @@ RoundPairing SwissEngine::PairRound(int numplayers, int round) {
   // The BYE is fixed before the pairs are sought: when the round cannot be paired
   // with it, another BYE may let it. The tries after the first tell the arbiter
   // nothing but how they end.
-  while (!result.paired && !searchGaveWay_ && PrepareNextByeTry(numplayers, round)) {
+  while (!result.paired && !stuck_ && PrepareNextByeTry(numplayers, round)) {
     quiet_ = true;
     result = PairAttempt(numplayers, round);
   }
@@ -165,7 +165,7 @@ RoundPairing SwissEngine::PairAttempt(int numplayers, int round) {
   if (check && !FieldPairable(numplayers, n, round)) return result;
   WriteGroupReport(groups, 0);
   std::vector<PlayerPair> pairs;
-  if (!PairGroups(numplayers, round, groups, pairs) || SearchGaveWay(pairs)) return result;
+  if (!PairGroups(numplayers, round, groups, pairs) || Stuck(pairs)) return result;
   WriteFinalGroupReport(groups);
   if (!CoversAll(n, pairs)) return result;
   result.paired = true;
@@ -178,7 +178,7 @@ RoundPairing SwissEngine::PairAttempt(int numplayers, int round) {
 
 void SwissEngine::BeginPairing(int round) {
   limitHit_ = false;
-  searchGaveWay_ = false;
+  stuck_ = false;
   firstTryPairs_.clear();
   quiet_ = false;
   bye_ = 0;
@@ -439,7 +439,7 @@ bool SwissEngine::PairGroupsTopDown(int numplayers, int round, int& groups,
   pairs.clear();
   int g = 1;
   while (g <= groups && CountPlayersFrom(g, groups) > 0) {
-    if (SearchGaveWay(pairs)) return false;
+    if (Stuck(pairs)) return false;
     g = SkipEmptyGroups(g, groups, start, pairs.size(), attempts);
     if (g > groups) break;
     start[g] = pairs.size();
@@ -466,6 +466,10 @@ bool SwissEngine::PairGroupsTopDown(int numplayers, int round, int& groups,
       pairs.resize(start[g]);
     }
     if (!mergeable || attempts >= limit) {
+      // With federations kept apart a ladder to climb is the engine stuck: the
+      // round is completed instead, the closest in score.
+      stuck_ = stuck_ || tournament_.isAvoidSameFederation;
+      if (Stuck(pairs)) return false;
       groups = Retry(stage++, numplayers, round);
       limit = 5 * groups;
       attempts = 0;
@@ -476,10 +480,9 @@ bool SwissEngine::PairGroupsTopDown(int numplayers, int round, int& groups,
   return true;
 }
 
-bool SwissEngine::SearchGaveWay(const std::vector<PlayerPair>& pairs) {
-  if (searchGaveWay_ && byeTried_.empty() && pairs.size() > firstTryPairs_.size())
-    firstTryPairs_ = pairs;
-  return searchGaveWay_;
+bool SwissEngine::Stuck(const std::vector<PlayerPair>& pairs) {
+  if (stuck_ && byeTried_.empty() && pairs.size() > firstTryPairs_.size()) firstTryPairs_ = pairs;
+  return stuck_;
 }
 
 bool SwissEngine::RetriesWithUpfloaters() const { return true; }

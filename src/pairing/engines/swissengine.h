@@ -171,8 +171,9 @@ class SwissEngine {
 
   // Pairs the groups from the top down, merging a failing group into the group
   // above and climbing the retry ladder when the failures keep coming, or at once
-  // when a failing group has nobody above it; a search that gave way to a
-  // matching ends it.
+  // when a failing group has nobody above it. The engine stuck ends it: a
+  // search that gave way to a matching, or with federations kept apart the
+  // ladder.
   [[nodiscard]] bool PairGroupsTopDown(int numplayers, int round, int& groups,
                                        std::vector<PlayerPair>& pairs);
   // Available players (status "1") in id order, and sorted by the standings
@@ -197,7 +198,7 @@ class SwissEngine {
   // engine's tries: the round is completed, as close in score as it can be.
   void NoteSearch(const BacktrackSearch& search) {
     limitHit_ = limitHit_ || search.limitHit;
-    searchGaveWay_ = searchGaveWay_ || search.GaveWayToMatching();
+    stuck_ = stuck_ || search.GaveWayToMatching();
   }
   void Notify(PairingNotice notice) {
     if (!quiet_) notices_.Notice(notice);
@@ -231,9 +232,9 @@ class SwissEngine {
   int CountPairable(const std::vector<int>& players, int leftOut, int round) const;
   // Whether the pairs (and the BYE) put every one of the n players on a board.
   [[nodiscard]] bool CoversAll(int n, const std::vector<PlayerPair>& pairs) const;
-  // Whether a search gave way to a matching; the pairs made so far of the
-  // first try are then what a completion keeps.
-  bool SearchGaveWay(const std::vector<PlayerPair>& pairs);
+  // Whether the engine is stuck; the pairs made so far of the first try are
+  // then what a completion keeps.
+  bool Stuck(const std::vector<PlayerPair>& pairs);
   int SkipEmptyGroups(int g, int groups, std::vector<size_t>& start, size_t paired, int& attempts);
   // The stages of the retry ladder; each builds the groups again and gives their number.
   int RetryStages() const { return RetriesWithUpfloaters() ? 2 : 1; }
@@ -250,10 +251,11 @@ class SwissEngine {
   std::vector<int> byeTried_;
   // While true, the notices of a try are kept from the arbiter.
   bool quiet_ = false;
-  // Whether a search of this pairing reached its dead-end limit, and whether
-  // one gave way to a matching.
+  // Whether a search of this pairing reached its dead-end limit; whether the
+  // engine got stuck: a search gave way to a matching or, with federations
+  // kept apart, the groups kept failing until the retry ladder.
   bool limitHit_ = false;
-  bool searchGaveWay_ = false;
+  bool stuck_ = false;
   std::vector<PlayerPair> firstTryPairs_;
   // Groups in use by the last build, so that ClearGroups can empty every one of them.
   int groupsInUse_ = 0;
