@@ -263,6 +263,7 @@ class FailingGroupsEngine : public SwissNorvEngine {
   using SwissNorvEngine::SwissNorvEngine;
   bool PairGroup(int g, int round, int groups, std::vector<PlayerPair>& pairs) override {
     (void)round, (void)groups;
+    ++steps;
     pairs.assign(1, PlayerPair{});
     std::vector<int> ids;
     const int n = GroupArray(g, ids);
@@ -270,7 +271,7 @@ class FailingGroupsEngine : public SwissNorvEngine {
       // A search of the group that reached its dead-end limit.
       BacktrackPairer search(TestContext());
       search.limitHit = 1;
-      NoteSearch(search);
+      NoteSearchLimit(search);
     }
     if (g > 1 || n == failWith) return false;
     for (int k = 1; k + 1 <= n; k += 2) pairs.push_back({ids[k], ids[k + 1]});
@@ -279,6 +280,7 @@ class FailingGroupsEngine : public SwissNorvEngine {
   int failWith = 0;
   bool upfloaters = true;
   bool limit = false;
+  int steps = 0;
 
  protected:
   bool RetriesWithUpfloaters() const override { return upfloaters; }
@@ -337,22 +339,41 @@ TEST_F(SwissEngineTest, TheFrameMergesFailingGroupsAndClimbsItsLadderTellingEach
   }
 }
 
-TEST_F(SwissEngineTest, WithFederationsKeptApartTheEngineStuckBeforeItsLadderHandsTheRoundOn) {
-  // The groups of the ladder's test, the players of as many federations, kept
-  // apart: when the failures would climb the ladder, the search over all the
-  // players pairs the round at once, without a word.
-  std::vector<float> scores;
-  for (int i = 0; i < 20; ++i) scores.push_back(static_cast<float>(9 - i / 2));
-  Field(3, scores, 4);
-  theTournament.isAvoidSameFederation = 1;
-  theTournament.verbose = 1;
-  for (int id = 1; id <= 20; ++id) thePlayers[id].country = "F" + std::to_string(id);
-  WiredEngine<FailingGroupsEngine> engine;
-  EXPECT_EQ(engine.PairAndStore(20, 4), 1);
-  EXPECT_TRUE(MessageTexts().empty());
-  const std::string log = ReadFileText(TempFolder() + "verbose4.txt");
-  EXPECT_EQ(log.find("Trying to"), std::string::npos);
-  EXPECT_NE(log.find("The round is paired by a search over all the players"), std::string::npos);
+TEST_F(SwissEngineTest, WithFederationsKeptApartTheEngineStuckHandsTheRoundOnAtOnce) {
+  // The groups of the ladder's test and one player more at the bottom, 21,
+  // the rule's BYE; the players of as many federations, kept apart. When the
+  // failures would climb the ladder, or group 1 fails whatever BYE is tried,
+  // the search over all the players pairs the round at once, without a word.
+  // With the BYE to 21, 20 (of 21's user group) could meet nobody: the engine
+  // tries another BYE once.
+  struct Case {
+    const char* what;
+    int failWith;
+    int steps;  // group steps of the engine
+  };
+  const Case cases[] = {
+      {"the ladder", 0, 20},
+      {"group 1 failing", 2, 1},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    std::vector<float> scores;
+    for (int i = 0; i < 21; ++i) scores.push_back(static_cast<float>(9 - i / 2));
+    Field(3, scores, 4);
+    theTournament.isAvoidSameFederation = 1;
+    theTournament.verbose = 1;
+    for (int id = 1; id <= 21; ++id) thePlayers[id].country = "F" + std::to_string(id);
+    TestFields()[20].group = TestFields()[21].group = 2;
+    WiredEngine<FailingGroupsEngine> engine;
+    engine.failWith = c.failWith;
+    EXPECT_EQ(engine.PairAndStore(21, 4), 1) << c.what;
+    EXPECT_EQ(engine.steps, c.steps) << c.what;
+    EXPECT_TRUE(MessageTexts().empty()) << c.what;
+    const std::string log = ReadFileText(TempFolder() + "verbose4.txt");
+    EXPECT_EQ(log.find("Trying to"), std::string::npos) << c.what;
+    EXPECT_NE(log.find("The round is paired by a search over all the players"), std::string::npos)
+        << c.what;
+  }
 }
 
 // A group step whose search of players 1..60, of whom 31 must have White,
@@ -368,7 +389,7 @@ class GivingWayEngine : public SwissNorvEngine {
     std::vector<PlayerPair> found;
     std::vector<int> unpaired;
     search.PairGroup(60, 30, ids, found, unpaired, round);
-    NoteSearch(search);
+    NoteSearchLimit(search);
     return SwissNorvEngine::PairGroup(g, round, groups, pairs);
   }
   int steps = 0;

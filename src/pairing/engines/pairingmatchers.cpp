@@ -96,58 +96,51 @@ const PairingRow& Row(const PairingContext& ctx, int id) {
 // looks at: those as near as they can be to n/2 places below and above.
 constexpr int kFirstRoundPartners = 16;
 
+// Round 1's edges of position i: to his nearest allowed partners n/2 places
+// below and above, outwards from there as far as each side goes, and to
+// `partner`; heaviest first.
+std::vector<MatchingEdge> NearestPartnerEdges(const PairingContext& ctx, int n,
+                                              const std::vector<int>& ids, int round, int i,
+                                              int partner) {
+  std::vector<MatchingEdge> edges;
+  const auto add = [&](int j) {
+    edges.push_back({i - 1, j - 1, FirstRoundWeight(n, std::min(i, j), std::max(i, j))});
+  };
+  for (const int side : {1, -1}) {
+    const int centre = i + side * (n / 2);
+    int found = 0;
+    const auto consider = [&](int j) {
+      if (found == kFirstRoundPartners || j < 1 || j > n || j == i || (j > i) != (side > 0)) return;
+      if (!CanPair(ctx, ids[i], ids[j], round)) return;
+      add(j);
+      ++found;
+    };
+    consider(centre);
+    for (int d = 1; found < kFirstRoundPartners && d < n; ++d) {
+      consider(centre - d);
+      consider(centre + d);
+    }
+  }
+  add(partner);
+  std::stable_sort(edges.begin(), edges.end(), [](const MatchingEdge& x, const MatchingEdge& y) {
+    return x.weight > y.weight;
+  });
+  return edges;
+}
+
 // Round 1's heaviest matching of positions 1..n over each one's nearest
-// allowed partners n/2 places below and above, and the pairs of `complete` (a
-// complete pairing, so that one is always there); the partner of each
-// position. The positions join greedily: each in turn with its heaviest
-// partner left, which keeps the search short.
+// partners and the pairs of `complete` (a complete pairing, so that one is
+// always there), the positions joining as a greedy pairing pairs them; the
+// partner of each position.
 std::vector<int> MatchNearestPartners(const PairingContext& ctx, int n, const std::vector<int>& ids,
                                       int round, const std::vector<int>& complete) {
-  const int half = n / 2;
-  std::vector<std::vector<MatchingEdge>> edgesOf(n);
-  for (int i = 1; i <= n; ++i) {
-    for (const int side : {1, -1}) {
-      // Outwards from the place n/2 away on this side, as far as the side goes.
-      const int centre = i + side * half;
-      int found = 0;
-      const auto consider = [&](int j) {
-        if (found == kFirstRoundPartners || j < 1 || j > n || (j > i) != (side > 0) || j == i)
-          return;
-        if (!CanPair(ctx, ids[i], ids[j], round)) return;
-        edgesOf[i - 1].push_back(
-            {i - 1, j - 1, FirstRoundWeight(n, std::min(i, j), std::max(i, j))});
-        ++found;
-      };
-      consider(centre);
-      for (int d = 1; found < kFirstRoundPartners && d < n; ++d) {
-        consider(centre - d);
-        consider(centre + d);
-      }
-    }
-    const int j = complete[i];
-    edgesOf[i - 1].push_back({i - 1, j - 1, FirstRoundWeight(n, std::min(i, j), std::max(i, j))});
-    std::stable_sort(
-        edgesOf[i - 1].begin(), edgesOf[i - 1].end(),
-        [](const MatchingEdge& x, const MatchingEdge& y) { return x.weight > y.weight; });
-  }
-  std::vector<int> order, left;
-  std::vector<char> placed(n, 0);
+  std::vector<std::vector<MatchingEdge>> edgesOf;
   std::vector<MatchingEdge> edges;
-  for (int v = 0; v < n; ++v) {
-    edges.insert(edges.end(), edgesOf[v].begin(), edgesOf[v].end());
-    if (placed[v]) continue;
-    placed[v] = 1;
-    const auto free = std::find_if(edgesOf[v].begin(), edgesOf[v].end(),
-                                   [&](const MatchingEdge& e) { return !placed[e.v]; });
-    if (free == edgesOf[v].end()) {
-      left.push_back(v);
-      continue;
-    }
-    placed[free->v] = 1;
-    order.insert(order.end(), {v, free->v});
+  for (int i = 1; i <= n; ++i) {
+    edgesOf.push_back(NearestPartnerEdges(ctx, n, ids, round, i, complete[i]));
+    edges.insert(edges.end(), edgesOf.back().begin(), edgesOf.back().end());
   }
-  order.insert(order.end(), left.begin(), left.end());
-  const SparseMatching matching(n, std::move(edges), order);
+  const SparseMatching matching(n, std::move(edges), GreedyJoiningOrder(edgesOf));
   std::vector<int> mate(n + 1, 0);
   for (int i = 1; i <= n; ++i) mate[i] = matching.Mate(i - 1) + 1;
   return mate;

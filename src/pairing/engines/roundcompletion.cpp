@@ -223,34 +223,21 @@ std::vector<std::vector<MatchingEdge>> WeighedEdges(const Field& f, int64_t limi
 }
 
 // The order the vertices join the matching: the kept pairs first, each at once
-// a pair, then the others; with `greedy` each other vertex in place order with
-// the heaviest partner left of its edges (a pairing mostly close to the
-// heaviest, which keeps the search short), then those left over.
+// a pair, then the others; with `greedy` in the pairs of a greedy pairing.
 std::vector<int> JoiningOrder(const Field& f, const std::vector<std::vector<MatchingEdge>>& edgesOf,
                               const std::unordered_map<int, int>& partner, bool greedy) {
   const int m = static_cast<int>(f.places.size());
-  std::vector<int> order, left;
-  std::vector<char> placed(m, 0);
+  std::vector<int> order;
   for (int v = 0; v < m; ++v) {
     const auto kept = partner.find(f.places[v]);
-    if (kept == partner.end() || f.vertexOf[kept->second] < 0) continue;
-    const int u = f.vertexOf[kept->second];
-    if (u > v) order.insert(order.end(), {v, u});
-    placed[v] = 1;
+    if (kept != partner.end() && f.vertexOf[kept->second] > v)
+      order.insert(order.end(), {v, f.vertexOf[kept->second]});
   }
+  if (greedy) return GreedyJoiningOrder(edgesOf, std::move(order));
   for (int v = 0; v < m; ++v) {
-    if (placed[v]) continue;
-    placed[v] = 1;
-    const auto free = std::find_if(edgesOf[v].begin(), edgesOf[v].end(),
-                                   [&](const MatchingEdge& e) { return greedy && !placed[e.v]; });
-    if (free == edgesOf[v].end()) {
-      (greedy ? left : order).push_back(v);
-      continue;
-    }
-    placed[free->v] = 1;
-    order.insert(order.end(), {v, free->v});
+    const auto kept = partner.find(f.places[v]);
+    if (kept == partner.end() || f.vertexOf[kept->second] < 0) order.push_back(v);
   }
-  order.insert(order.end(), left.begin(), left.end());
   return order;
 }
 

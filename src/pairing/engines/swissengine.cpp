@@ -165,7 +165,11 @@ RoundPairing SwissEngine::PairAttempt(int numplayers, int round) {
   if (check && !FieldPairable(numplayers, n, round)) return result;
   WriteGroupReport(groups, 0);
   std::vector<PlayerPair> pairs;
-  if (!PairGroups(numplayers, round, groups, pairs) || Stuck(pairs)) return result;
+  const bool grouped = PairGroups(numplayers, round, groups, pairs);
+  // With federations kept apart the players can all be paired (checked above):
+  // groups that cannot are the engine stuck, whatever BYE it would try next.
+  if (!grouped) stuck_ = stuck_ || tournament_.isAvoidSameFederation;
+  if (!grouped || Stuck(pairs)) return result;
   WriteFinalGroupReport(groups);
   if (!CoversAll(n, pairs)) return result;
   result.paired = true;

@@ -196,10 +196,13 @@ class SwissEngine {
   // then refused: a round that is paired after all needs no word of it. One
   // that gave way to a matching, which knows nothing of scores, ends the
   // engine's tries: the round is completed, as close in score as it can be.
-  void NoteSearch(const BacktrackSearch& search) {
+  void NoteSearchLimit(const BacktrackSearch& search) {
     limitHit_ = limitHit_ || search.limitHit;
     stuck_ = stuck_ || search.GaveWayToMatching();
   }
+  // Whether the engine is stuck: its round will be completed, whatever its
+  // searches find from now on, and so they are not made.
+  bool EngineStuck() const { return stuck_; }
   void Notify(PairingNotice notice) {
     if (!quiet_) notices_.Notice(notice);
   }

@@ -185,29 +185,31 @@ RoundPairing SwissGroupEngine::CompleteRound(int numplayers, int round) {
   return CompletedRound(numplayers, std::move(pairs), 0);
 }
 
-RoundPairing SwissGroupEngine::EnsureCloseInScore(int numplayers, int round, RoundPairing paired) {
-  struct Section {
-    std::vector<int> members;
-    std::vector<PlayerPair> pairs;  // the engine's
-    int bye = 0;
-    RoundCompletion done;
-  };
-  std::vector<Section> sections;
-  bool asGiven = true;
+std::vector<SwissGroupEngine::PairedSection> SwissGroupEngine::PairedSections(
+    int numplayers, const RoundPairing& paired) const {
+  std::vector<PairedSection> sections;
   for (const auto& [group, members] : Sections(numplayers)) {
-    Section& s = sections.emplace_back(Section{members, {}, 0, {}});
+    PairedSection& s = sections.emplace_back(PairedSection{members, {}, 0, {}});
     for (const PlayerPair& p : paired.pairs)
       if (Row(p.first).group == group) s.pairs.push_back(p);
     for (int id : byes_)
       if (Row(id).group == group) s.bye = id;
+  }
+  return sections;
+}
+
+RoundPairing SwissGroupEngine::EnsureCloseInScore(int numplayers, int round, RoundPairing paired) {
+  std::vector<PairedSection> sections = PairedSections(numplayers, paired);
+  bool asGiven = true;
+  for (PairedSection& s : sections) {
     s.done = KeepCloseInScore(ctx_, s.members, s.pairs, s.bye, round, Distance(s.members));
     asGiven = asGiven && s.done.asGiven;
   }
   if (asGiven) return paired;
-  // A round paired by the search is the closest in every group: the groups the
+  // A round paired by the search is the closest in every user group: those the
   // engine paired close enough too, keeping its pairs where they fit.
   std::vector<PlayerPair> pairs;
-  for (Section& s : sections) {
+  for (PairedSection& s : sections) {
     if (s.done.asGiven)
       s.done = FindCompletePairing(ctx_, s.members, s.pairs,
                                    s.bye ? std::vector<int>{s.bye} : std::vector<int>{}, round,

@@ -15,6 +15,7 @@
 #include <map>
 #include <vector>
 
+#include "pairing/engines/roundcompletion.h"
 #include "pairing/engines/swissdutchengine.h"
 #include "pairing/files/playergroups.h"
 
@@ -61,6 +62,15 @@ class SwissGroupEngine : public SwissDutchEngine {
   };
   // The players to pair, in standings order, by the value of their group.
   std::map<int, std::vector<int>> Sections(int numplayers) const;
+  // One user group of a round the engine paired: its players in standings
+  // order, the engine's pairs and BYE of it, and how they stand the check.
+  struct PairedSection {
+    std::vector<int> members;
+    std::vector<PlayerPair> pairs;
+    int bye = 0;
+    RoundCompletion done;
+  };
+  std::vector<PairedSection> PairedSections(int numplayers, const RoundPairing& paired) const;
   // Players whose group is none of 1..10 are told once a pairing.
   void TellGroupsNotSet(const std::vector<int>& players);
   // Round 1 of an accelerated tournament: the accelerated method within each

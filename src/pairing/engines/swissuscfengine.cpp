@@ -209,7 +209,7 @@ bool SwissUSCFEngine::PairCarried(int g, int round, int groups, const std::vecto
     BacktrackPairer pairer(ctx_);
     std::vector<PlayerPair> found;
     const bool paired = pairer.PairFirst(2 * m, c, ids, found, round) == c;
-    NoteSearch(pairer);
+    NoteSearchLimit(pairer);
     if (!paired) continue;
     Log("\n The ODD player(s) have been paired\n");
     for (int k = 1; k <= c; ++k) {
@@ -236,6 +236,8 @@ int SwissUSCFEngine::CarryIslandsDown(int g, int round, int groups) {
 
 void SwissUSCFEngine::SearchStandard(int n, const std::vector<int>& ids,
                                      std::vector<PlayerPair>& standard, int round) {
+  standard.assign(1, PlayerPair{});
+  if (EngineStuck()) return;
   const ColourCounts counts = CountDueColours(n, ids);
   const int excess = counts.Excess();
   BacktrackPairer pairer(ctx_);
@@ -247,20 +249,20 @@ void SwissUSCFEngine::SearchStandard(int n, const std::vector<int>& ids,
   } else {
     Log("nwf=", counts.white, ", nbf=", counts.black, ", ncc=", counts.others, "\n");
     r = pairer.PairFirst(n, n / 2, ids, standard, round);
-    NoteSearch(pairer);
+    NoteSearchLimit(pairer);
     if (r < n / 2) {
       Log("Trying interchanges because the transposition are not enough", "\n");
       k = n / 2 - excess / 2;
       r = pairer.PairGroup(n, k, ids, standard, unpaired, round);
     }
   }
-  NoteSearch(pairer);
+  NoteSearchLimit(pairer);
   if (r >= 0) return;
   std::vector<int> reordered;
   ReorderForColours(k, n, ids, reordered);
   // A second search that also hits its limit still gives its best pairs.
   pairer.PairGroup(n, k, reordered, standard, unpaired, round);
-  NoteSearch(pairer);
+  NoteSearchLimit(pairer);
 }
 
 bool SwissUSCFEngine::PairStandard(int g, int round, int groups, int islands,
@@ -302,7 +304,7 @@ int SwissUSCFEngine::CountPairsWithout(int player, int g, int round) {
   std::vector<PlayerPair> pairs;
   std::vector<int> unpaired;
   const int r = std::abs(pairer.PairGroup(n, n / 2, ids, pairs, unpaired, round));
-  NoteSearch(pairer);
+  NoteSearchLimit(pairer);
   return r;
 }
 
