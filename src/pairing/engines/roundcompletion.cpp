@@ -334,15 +334,17 @@ std::vector<PlayerPair> PairsOf(const std::vector<int>& players,
   return pairs;
 }
 
-// The largest score difference of the pairs and their sum; the pairs are of
-// players of the field.
+// The largest score difference of the pairs and their sum; a pair of a player
+// from outside the list counts as beyond any difference.
 std::pair<int64_t, int64_t> GapsOf(const Field& f, const std::vector<int>& players,
                                    const std::vector<PlayerPair>& pairs) {
   std::unordered_map<int, int> place;
   for (size_t i = 0; i < players.size(); ++i) place.emplace(players[i], static_cast<int>(i));
   int64_t largest = 0, sum = 0;
   for (const PlayerPair& p : pairs) {
-    const int64_t gap = f.Gap(place.at(p.first), place.at(p.second));
+    const auto a = place.find(p.first), b = place.find(p.second);
+    const int64_t gap =
+        a == place.end() || b == place.end() ? kMaxGap : f.Gap(a->second, b->second);
     largest = std::max(largest, gap);
     sum += gap;
   }
