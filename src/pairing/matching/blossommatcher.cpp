@@ -372,16 +372,25 @@ bool BlossomSolver<Cost>::ScanOuterVertex(int u) {
   int* slack = slack_.data();
   Cost* slackDelta = slackDelta_.data();
   const Cost labU = lab[u];
-  for (int v : parts_[partOf_[u]]) {
-    if (top[v] != v) continue;
+  // True when the tight edge to v augmented.
+  const auto scan = [&](int v) {
+    if (top[v] != v) return false;
     const Cost delta = labU + lab[v] - row[v];
-    if (delta >= slackDelta[v]) continue;
-    if (delta == 0 && label_[v] != kInner) {
-      if (OnTightEdge(EdgeRef{u, v})) return true;
-      continue;
-    }
+    if (delta >= slackDelta[v]) return false;
+    if (delta == 0 && label_[v] != kInner) return OnTightEdge(EdgeRef{u, v});
     slackDelta[v] = delta;
     slack[v] = u;
+    return false;
+  };
+  // The vertices of u's part, in order; of a part of nearly all the vertices,
+  // all of them, a plain run being quicker than the list.
+  const std::vector<int>& part = parts_[partOf_[u]];
+  if (4 * part.size() > 3 * static_cast<size_t>(n_)) {
+    for (int v = 1; v <= n_; ++v)
+      if (scan(v)) return true;
+  } else {
+    for (int v : part)
+      if (scan(v)) return true;
   }
   const int topU = top_[u];
   for (int b = n_ + 1; b <= nx_; ++b)
