@@ -1,10 +1,11 @@
 // Speed of every system with "Avoid same Federation" ticked: 999 players, rounds
 // 1 to 9 paired through the dispatcher one after the other, with random results
-// between them. The players come from two federations (500 and 499) or from five
-// (one of them 45 % of the field); the GROUP system pairs two sections. Each
-// round must be paired within a second: the counters give every round's
-// processor time (r1..r9, in ms), the worst of them and how many took over a
-// second.
+// between them. The players come from two federations (500 and 499) or from 3,
+// 5 or 20 (one of them 45 % of the field, the rest shared evenly); with 0 the
+// option is off. The GROUP system pairs two or three sections, each holding
+// about as many of each federation as the others. Each round must be paired
+// within a second: the counters give every round's processor time (r1..r9, in
+// ms), the worst of them and how many took over a second.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -27,23 +28,31 @@ namespace {
 constexpr int kPlayers = 999;
 constexpr int kRounds = 9;
 
-// The players' federations: two of 500 and 499, or five with 45 % in the first
-// and the rest shared evenly; drawn apart from the ratings. Under the GROUP
-// system the players are then dealt into two sections in turn, so that each
-// section holds about as many of each federation as the other.
-void GiveFederations(int federations, unsigned seed, bool sections) {
-  static const char* const kNames[] = {"ITA", "GER", "FRA", "ESP", "ENG"};
+// The players' federations, drawn apart from the ratings: two of 500 and 499,
+// or more with 45 % in the first and the rest shared evenly (none for 0). With
+// `sections` the players of each federation are then dealt into so many
+// sections in turn, so that every section can be paired.
+void GiveFederations(int federations, unsigned seed, int sections) {
+  static const char* const kNames[] = {"ITA", "GER", "FRA", "ESP", "ENG", "NED", "BEL",
+                                       "SUI", "AUT", "POL", "CZE", "HUN", "ROU", "BUL",
+                                       "SRB", "CRO", "SLO", "SVK", "GRE", "TUR"};
+  static_assert(std::size(kNames) == 20);
   std::vector<int> ids;
   for (int id = 1; id <= kPlayers; ++id) ids.push_back(id);
   std::shuffle(ids.begin(), ids.end(), std::mt19937(seed));
   const int first = federations == 2 ? 500 : kPlayers * 45 / 100;
-  std::vector<PlayerGroups::Member> members;
-  for (int k = 0; k < kPlayers; ++k) {
+  std::vector<int> federationOf(kPlayers + 1, 0);
+  for (int k = 0; k < kPlayers && federations > 0; ++k) {
     const int f = k < first ? 0 : 1 + (k - first) % (federations - 1);
     thePlayers[ids[k]].country = kNames[f];
-    members.push_back({ids[k], 1 + k % 2});
+    federationOf[ids[k]] = f;
   }
-  if (sections && !PlayerGroups().WriteGroups(theTournament.tournamentFolder, kPlayers, members))
+  std::stable_sort(ids.begin(), ids.end(),
+                   [&](int a, int b) { return federationOf[a] < federationOf[b]; });
+  std::vector<PlayerGroups::Member> members;
+  for (int k = 0; k < kPlayers && sections > 0; ++k) members.push_back({ids[k], 1 + k % sections});
+  if (sections > 0 &&
+      !PlayerGroups().WriteGroups(theTournament.tournamentFolder, kPlayers, members))
     std::abort();
 }
 
@@ -57,12 +66,13 @@ double CpuSeconds() {
 void BM_FederationsApart999(benchmark::State& state) {
   const auto system = static_cast<PairingSystem>(state.range(0));
   const int federations = static_cast<int>(state.range(1));
+  const int sections = static_cast<int>(state.range(2));
   std::vector<double> seconds;
   for (auto _ : state) {
     seconds.clear();
     if (!SetUpBenchTournament(system, kPlayers, 11, 0)) std::abort();
-    GiveFederations(federations, 23, system == PairingSystem::SwissGroup);
-    theTournament.isAvoidSameFederation = 1;
+    GiveFederations(federations, 23, sections);
+    theTournament.isAvoidSameFederation = federations > 0 ? 1 : 0;
     std::mt19937 rng(5);
     for (int round = 1; round <= kRounds; ++round) {
       const double start = CpuSeconds();
@@ -85,9 +95,11 @@ void BM_FederationsApart999(benchmark::State& state) {
   state.counters["worst_ms"] = 1000 * worst;
   state.counters["over_1s"] = over;
 }
+// Every system but the GROUP one in one field; the GROUP system in two and three sections.
 BENCHMARK(BM_FederationsApart999)
-    ->ArgNames({"system", "federations"})
-    ->ArgsProduct({{1, 3, 4, 6, 7, 8, 10, 11}, {2, 5}})
+    ->ArgNames({"system", "federations", "sections"})
+    ->ArgsProduct({{1, 3, 4, 6, 7, 8, 10}, {2, 3, 5, 20}, {0}})
+    ->ArgsProduct({{11}, {0, 2, 3, 5, 20}, {2, 3}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

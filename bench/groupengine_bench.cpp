@@ -1,6 +1,8 @@
 // Speed of the GROUP engine (system 11): round 6 of a 151- and a 999-player
 // tournament in ten user groups, paired through the dispatcher (pairing data,
-// engine, colours, board order); and a field of 990 players built so that the
+// engine, colours, board order); rounds 1 and 7 of 999 players in three
+// sections, with and without two federations kept apart; and a field of 990
+// players built so that the
 // BYE the rule gives leaves every odd user group unpairable, the next candidates
 // found by one matching a group and the round paired again with them.
 #include <benchmark/benchmark.h>
@@ -8,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -44,6 +47,36 @@ void BM_GroupRound6(benchmark::State& state) {
   MeasureNextRound(state);
 }
 BENCHMARK(BM_GroupRound6)->Arg(151)->Arg(999)->Unit(benchmark::kMillisecond);
+
+// Round `round` of 999 players in three sections dealt in turn; with `apart`
+// every other player of one of two federations, kept apart (so each section
+// holds about as many of each).
+void BM_GroupThreeSections999(benchmark::State& state) {
+  const int round = static_cast<int>(state.range(0));
+  const bool apart = state.range(1) != 0;
+  constexpr int kPlayers = 999;
+  const std::string folder = BenchFolder(PairingSystem::SwissGroup);
+  std::filesystem::create_directories(folder);
+  std::vector<PlayerGroups::Member> members;
+  for (int id = 1; id <= kPlayers; ++id) members.push_back({id, 1 + (id - 1) % 3});
+  if (!PlayerGroups().WriteGroups(folder, kPlayers, members)) std::abort();
+  if (!SetUpBenchTournament(PairingSystem::SwissGroup, kPlayers, 11, 0)) std::abort();
+  theTournament.isAvoidSameFederation = apart ? 1 : 0;
+  for (int id = 1; id <= kPlayers; ++id) thePlayers[id].country = id % 2 ? "ITA" : "GER";
+  std::mt19937 rng(11);
+  for (int r = 1; r < round; ++r) {
+    if (!PairNextRoundSilently(theTournament)) {
+      state.SkipWithError("an earlier round could not be paired");
+      return;
+    }
+    PlayRound(r, rng);
+  }
+  MeasureNextRound(state);
+}
+BENCHMARK(BM_GroupThreeSections999)
+    ->ArgNames({"round", "apart"})
+    ->ArgsProduct({{1, 7}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // Round 6 of 990 players in ten user groups of 99, on five scores, none of whom
 // have met: in each group 50 must have White and 49 Black, so its BYE must go to

@@ -170,7 +170,7 @@ const SignatureCase kCases[] = {
     {"lim", 7, 16, 7, 31, FirstRound::Standard, false, 0x0229980533880049ull},
     {"limodd", 7, 21, 7, 32, FirstRound::Standard, true, 0x81c1dbf3258d7f20ull},
     {"limlarge", 7, 40, 9, 33, FirstRound::Standard, true, 0x88afeb4b00d8c511ull},
-    {"avoidfed", 7, 13, 5, 41, FirstRound::AvoidFederation, false, 0x4c32449632280601ull},
+    {"avoidfed", 7, 13, 5, 41, FirstRound::AvoidFederation, false, 0xe01d592ca1af0b17ull},
     {"accelerated", 7, 18, 6, 51, FirstRound::Accelerated, false, 0x9286a6127abde23cull},
     {"amalfi", 6, 11, 5, 61, FirstRound::Amalfi, false, 0xf50dd1ca916e7646ull},
     {"amalficolor", 8, 13, 6, 62, FirstRound::Amalfi, true, 0xa216d2f458987317ull},

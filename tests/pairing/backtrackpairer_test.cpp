@@ -152,17 +152,18 @@ TEST_F(BacktrackPairerTest, TheDeadEndLimitGivesTheBestPartialAnswerAndShowsNoth
 }
 
 // With federations kept apart a search stuck for 2000 dead ends gives way to a
-// maximum matching: the most pairs there are, and no limit reported.
+// maximum matching, and says so: the most pairs there are, and no limit reported.
 TEST_F(BacktrackPairerTest, WithFederationsKeptApartAStuckSearchAnswersWithAMaximumMatching) {
   struct Case {
     const char* what;
     int inflexibleWhite;  // players 1.. due White who may not change colour
     int italians;         // players 1.. of ITA, the others each of a federation of his own
     int pairs;
+    bool gaveWay;  // the search met 2000 dead ends (few sets of players paired leave fewer)
   };
   const Case cases[] = {
-      {"31 of 60 must have White", 31, 0, 29},
-      {"30 of 40 of one federation", 0, 30, 10},
+      {"31 of 60 must have White", 31, 0, 29, true},
+      {"30 of 40 of one federation", 0, 30, 10, false},
   };
   for (const Case& c : cases) {
     ResetGlobals();
@@ -181,6 +182,7 @@ TEST_F(BacktrackPairerTest, WithFederationsKeptApartAStuckSearchAnswersWithAMaxi
     std::vector<int> unpaired;
     EXPECT_EQ(pairer.PairGroup(n, n / 2, Ids(n), pairs, unpaired, kRound), c.pairs) << c.what;
     EXPECT_EQ(pairer.limitHit, 0) << c.what;
+    EXPECT_EQ(pairer.GaveWayToMatching(), c.gaveWay) << c.what;
     EXPECT_EQ(unpaired[0], n - 2 * c.pairs) << c.what;
     ASSERT_EQ(static_cast<int>(pairs.size()), c.pairs + 1) << c.what;
     for (size_t k = 1; k < pairs.size(); ++k)

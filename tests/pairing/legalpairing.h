@@ -3,7 +3,7 @@
 // earlier rounds alone, and an exhaustive search for one: it tells a round that
 // an engine rightly refuses from one it fails to pair. And the closest legal
 // pairing in score, found exactly: what a round completed by the search must
-// reach.
+// reach, and every round with federations kept apart come near.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -23,6 +23,7 @@
 #include "pairing/engines/tournamentdispatch.h"
 #include "pairing/files/playergroups.h"
 #include "pairing/matching/blossommatcher.h"
+#include "pairing/matching/growingmatching.h"
 #include "support/programsession.h"
 
 namespace norv {
@@ -199,38 +200,55 @@ inline Closeness ClosenessOf(const std::vector<std::pair<int, int>>& pairs,
 }
 
 // The closest pairing of all `players` (an even number, the BYE left out) by
-// pairs that may meet in `round`: for each largest difference in turn, from the
-// smallest, the heaviest complete pairing of the pairs within it, each weighing
-// minus its difference (the dense matcher, exact). None when they cannot all be
-// paired.
+// pairs that may meet in `round`: the smallest largest difference that lets
+// them all be paired (a maximum matching for each, halving the differences
+// there are), then the heaviest complete pairing of the pairs within it, each
+// weighing minus its difference (the dense matcher, exact). None when they
+// cannot all be paired.
 inline std::optional<Closeness> ClosestLegalPairing(const std::vector<int>& players, int round,
                                                     const PointsOf& points) {
   const int n = static_cast<int>(players.size());
   if (n % 2 == 1) return std::nullopt;
+  if (n == 0) return Closeness{};
   std::vector<std::tuple<int, int, int64_t>> pairs;
-  std::set<int64_t> limits;
+  std::set<int64_t> gaps;
   for (int i = 0; i < n; ++i)
     for (int j = i + 1; j < n; ++j)
       if (MayMeet(players[i], players[j], round)) {
         const int64_t gap = std::llabs(points(players[i]) - points(players[j]));
         pairs.emplace_back(i + 1, j + 1, gap);
-        limits.insert(gap);
+        gaps.insert(gap);
       }
-  if (n == 0) return Closeness{};
-  for (const int64_t limit : limits) {
-    BlossomMatcher matcher(n);
+  const auto pairableWithin = [&](int64_t limit) {
+    std::vector<std::vector<int>> neighbours(n);
     for (const auto& [i, j, gap] : pairs)
-      if (gap <= limit) matcher.AddEdge(i, j, -gap);
-    const std::vector<int> mate = matcher.Solve(MatchingMode::MaxCardinality);
-    Closeness c{limit, 0};
-    bool complete = true;
-    for (int i = 1; i <= n; ++i) {
-      complete = complete && mate[i] != 0;
-      if (mate[i] > i) c.sum += std::llabs(points(players[i - 1]) - points(players[mate[i] - 1]));
-    }
-    if (complete) return c;
+      if (gap <= limit) {
+        neighbours[i - 1].push_back(j - 1);
+        neighbours[j - 1].push_back(i - 1);
+      }
+    std::vector<int> vertexOf;
+    return GreedyFirstMatching(neighbours, vertexOf).IsPerfect();
+  };
+  const std::vector<int64_t> limits(gaps.begin(), gaps.end());
+  if (limits.empty() || !pairableWithin(limits.back())) return std::nullopt;
+  size_t lo = 0, hi = limits.size() - 1;
+  while (lo < hi) {
+    const size_t mid = (lo + hi) / 2;
+    if (pairableWithin(limits[mid]))
+      hi = mid;
+    else
+      lo = mid + 1;
   }
-  return std::nullopt;
+  BlossomMatcher matcher(n);
+  for (const auto& [i, j, gap] : pairs)
+    if (gap <= limits[lo]) matcher.AddEdge(i, j, -gap);
+  const std::vector<int> mate = matcher.Solve(MatchingMode::MaxCardinality);
+  Closeness c{limits[lo], 0};
+  for (int i = 1; i <= n; ++i) {
+    if (mate[i] == 0) return std::nullopt;
+    if (mate[i] > i) c.sum += std::llabs(points(players[i - 1]) - points(players[mate[i] - 1]));
+  }
+  return c;
 }
 
 }  // namespace norv

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -62,6 +63,44 @@ TEST_F(PairingMatchersTest, FirstRoundPairsEverybodyWhereOnlyOnePairingIsComplet
   Pairs pairs;
   EXPECT_EQ(MatchFirstRound(TestContext(), 4, Ids(4), pairs, 3), 2);
   EXPECT_EQ(pairs, (Pairs{{}, {1, 2}, {3, 4}}));
+}
+
+// A field larger than the nearest partners of a player reach is matched over
+// them (and one complete pairing): 200 players, the natural opponent of each
+// 100 places away.
+TEST_F(PairingMatchersTest, FirstRoundOfALargeFieldPairsTopHalfAgainstBottomHalf) {
+  struct Case {
+    const char* what;
+    int italians;    // players 1.. of one federation kept apart, the others of another
+    bool alternate;  // the two federations every other player instead
+    int pairs;
+    int offset;  // |j - i - 100| of every pair i < j
+  };
+  const Case cases[] = {
+      {"everybody may meet his natural opponent", 0, false, 100, 0},
+      // Players of odd and even places apart: each pair one place off.
+      {"two federations every other player", 0, true, 100, 1},
+      {"one federation of 101", 101, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    theTournament.isAvoidSameFederation = c.alternate || c.italians > 0;
+    for (int id = 1; id <= 200; ++id)
+      thePlayers[id].country = c.alternate        ? (id % 2 ? "ITA" : "GER")
+                               : id <= c.italians ? "ITA"
+                                                  : "GER";
+    Pairs pairs;
+    ASSERT_EQ(MatchFirstRound(TestContext(), 200, Ids(200), pairs, 1), c.pairs) << c.what;
+    if (c.pairs == 0) continue;
+    ASSERT_EQ(pairs.size(), 101u) << c.what;
+    for (size_t k = 1; k < pairs.size(); ++k) {
+      const auto [i, j] = pairs[k];
+      EXPECT_TRUE(i <= 100 && j > 100) << c.what << ": " << i << "-" << j;
+      EXPECT_EQ(std::abs(j - i - 100), c.offset) << c.what << ": " << i << "-" << j;
+      if (theTournament.isAvoidSameFederation)
+        EXPECT_NE(thePlayers[i].country, thePlayers[j].country) << c.what;
+    }
+  }
 }
 
 TEST_F(PairingMatchersTest, LargestPairingCountsThePairsThatCanBeMadeAtAll) {

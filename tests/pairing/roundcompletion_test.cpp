@@ -112,6 +112,54 @@ TEST_F(RoundCompletionTest, TakesTheClosestPairingInScoreBeforeTheEnginesPairs) 
   EXPECT_NE(std::find(done.pairs.begin(), done.pairs.end(), PlayerPair{3, 6}), done.pairs.end());
 }
 
+// An engine's complete pairing stands when it is close enough in score: the
+// smallest largest difference there is and a sum within a quarter of the
+// least plus a point; else the closest pairing takes its place, the engine's
+// pairs kept where they fit, and its BYE.
+TEST_F(RoundCompletionTest, KeepsTheEnginesPairingWhenItIsCloseEnoughInScore) {
+  struct Case {
+    const char* what;
+    std::vector<float> scores;
+    std::vector<PlayerPair> pairs;
+    int bye;
+    bool asGiven;
+    std::vector<PlayerPair> closest;  // when not as given
+  };
+  const Case cases[] = {
+      // Points 3, 3, 2, 2, 1, 1, 0, 0: the closest pairs each score group.
+      {"the closest", {3, 3, 2, 2, 1, 1, 0, 0}, {{1, 2}, {3, 4}, {5, 6}, {7, 8}}, 0, true, {}},
+      // Three on 1.5 points, three on 1: one pair must cross. The engine's three
+      // crossing pairs make 1.5 points where 0.5 is possible: within the bound.
+      {"a sum within the bound", {1.5, 1.5, 1.5, 1, 1, 1}, {{1, 4}, {2, 5}, {3, 6}}, 0, true, {}},
+      // Two on 2 points, three on 1, one on 0: one pair must cross, the engine's
+      // three make 3 points. Its pair 5-6 stays.
+      {"a sum beyond the bound",
+       {2, 2, 1, 1, 1, 0},
+       {{1, 3}, {2, 4}, {5, 6}},
+       0,
+       false,
+       {{1, 2}, {3, 4}, {5, 6}}},
+      // 1-4 is 3 points apart where no pair need be more than 1.
+      {"a pair too far apart", {3, 2, 1, 0}, {{1, 4}, {2, 3}}, 0, false, {{1, 2}, {3, 4}}},
+      // Five players, the BYE to 5: kept, and the others paired closest.
+      {"the BYE kept", {2, 2, 1, 1, 1}, {{1, 3}, {2, 4}}, 5, false, {{1, 2}, {3, 4}}},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    const int n = static_cast<int>(c.scores.size());
+    MakeSwissField(PairingSystem::SwissDutch, std::vector<int>(n, 2000), c.scores, 2, "");
+    std::vector<int> players;
+    for (int id = 1; id <= n; ++id) players.push_back(id);
+    const RoundCompletion done =
+        KeepCloseInScore(TestContext(), players, c.pairs, c.bye, 2,
+                         [](int i, int j) { return static_cast<int64_t>(j - i); });
+    EXPECT_TRUE(done.complete) << c.what;
+    EXPECT_EQ(done.asGiven, c.asGiven) << c.what;
+    EXPECT_EQ(done.pairs, c.asGiven ? c.pairs : c.closest) << c.what;
+    EXPECT_EQ(done.bye, c.bye) << c.what;
+  }
+}
+
 // A field of `n` players after `played` rounds of random pairs and results,
 // in `federations` federations kept apart (none: 0).
 void PlayRandomRounds(int n, int played, int federations, std::mt19937& rng) {

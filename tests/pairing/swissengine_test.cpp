@@ -263,6 +263,7 @@ class FailingGroupsEngine : public SwissNorvEngine {
   using SwissNorvEngine::SwissNorvEngine;
   bool PairGroup(int g, int round, int groups, std::vector<PlayerPair>& pairs) override {
     (void)round, (void)groups;
+    ++steps;
     pairs.assign(1, PlayerPair{});
     std::vector<int> ids;
     const int n = GroupArray(g, ids);
@@ -279,6 +280,7 @@ class FailingGroupsEngine : public SwissNorvEngine {
   int failWith = 0;
   bool upfloaters = true;
   bool limit = false;
+  int steps = 0;
 
  protected:
   bool RetriesWithUpfloaters() const override { return upfloaters; }
@@ -335,6 +337,88 @@ TEST_F(SwissEngineTest, TheFrameMergesFailingGroupsAndClimbsItsLadderTellingEach
     EXPECT_NE(log.find("  Trying to merge all the group and restart\n"), std::string::npos)
         << c.what;
   }
+}
+
+TEST_F(SwissEngineTest, WithFederationsKeptApartTheEngineStuckHandsTheRoundOnAtOnce) {
+  // The groups of the ladder's test and one player more at the bottom, 21,
+  // the rule's BYE; the players of as many federations, kept apart. When the
+  // failures would climb the ladder, or group 1 fails whatever BYE is tried,
+  // the search over all the players pairs the round at once, without a word.
+  // With the BYE to 21, 20 (of 21's user group) could meet nobody: the engine
+  // tries another BYE once.
+  struct Case {
+    const char* what;
+    int failWith;
+    int steps;  // group steps of the engine
+  };
+  const Case cases[] = {
+      {"the ladder", 0, 20},
+      {"group 1 failing", 2, 1},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    std::vector<float> scores;
+    for (int i = 0; i < 21; ++i) scores.push_back(static_cast<float>(9 - i / 2));
+    Field(3, scores, 4);
+    theTournament.isAvoidSameFederation = 1;
+    theTournament.verbose = 1;
+    for (int id = 1; id <= 21; ++id) thePlayers[id].country = "F" + std::to_string(id);
+    TestFields()[20].group = TestFields()[21].group = 2;
+    WiredEngine<FailingGroupsEngine> engine;
+    engine.failWith = c.failWith;
+    EXPECT_EQ(engine.PairAndStore(21, 4), 1) << c.what;
+    EXPECT_EQ(engine.steps, c.steps) << c.what;
+    EXPECT_TRUE(MessageTexts().empty()) << c.what;
+    const std::string log = ReadFileText(TempFolder() + "verbose4.txt");
+    EXPECT_EQ(log.find("Trying to"), std::string::npos) << c.what;
+    EXPECT_NE(log.find("The round is paired by a search over all the players"), std::string::npos)
+        << c.what;
+  }
+}
+
+// A group step whose search of players 1..60, of whom 31 must have White,
+// cannot pair them all and gives way to a matching.
+class GivingWayEngine : public SwissNorvEngine {
+ public:
+  using SwissNorvEngine::SwissNorvEngine;
+  bool PairGroup(int g, int round, int groups, std::vector<PlayerPair>& pairs) override {
+    ++steps;
+    std::vector<int> ids(1, 0);
+    for (int id = 1; id <= 60; ++id) ids.push_back(id);
+    BacktrackPairer search(ctx_);
+    std::vector<PlayerPair> found;
+    std::vector<int> unpaired;
+    search.PairGroup(60, 30, ids, found, unpaired, round);
+    NoteSearchLimit(search);
+    return SwissNorvEngine::PairGroup(g, round, groups, pairs);
+  }
+  int steps = 0;
+};
+
+TEST_F(SwissEngineTest, ASearchThatGivesWayToAMatchingEndsTheEnginesTriesAtOnce) {
+  // 80 players of as many federations, kept apart, on two scores; 1..31 must
+  // have White. The matching knows nothing of scores: the engine goes no
+  // further, and the search over all the players pairs the round, the closest
+  // in score, without a word.
+  std::vector<float> scores(80, 0);
+  std::fill(scores.begin(), scores.begin() + 40, 1.0f);
+  Field(3, scores, 2);
+  theTournament.isAvoidSameFederation = 1;
+  theTournament.verbose = 1;
+  for (int id = 1; id <= 80; ++id) {
+    thePlayers[id].country = "F" + std::to_string(id);
+    if (id <= 31) {
+      TestFields()[id].dueColour = DueColour::White;
+      TestFields()[id].colourFlexible = 0;
+    }
+  }
+  WiredEngine<GivingWayEngine> engine;
+  EXPECT_EQ(engine.PairAndStore(80, 2), 1);
+  EXPECT_EQ(engine.steps, 1);
+  EXPECT_TRUE(MessageTexts().empty());
+  EXPECT_NE(ReadFileText(TempFolder() + "verbose2.txt")
+                .find("The round is paired by a search over all the players"),
+            std::string::npos);
 }
 
 TEST_F(SwissEngineTest, ACompletedRoundKeepsTheRulesByeWhenTheOthersCanPairWithoutHim) {

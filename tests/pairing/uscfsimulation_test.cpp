@@ -16,19 +16,23 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
 #include <random>
 #include <set>
+#include <string>
 
 #include "commands/manualpairingcommands.h"
 #include "commands/resultcommands.h"
 #include "commands/standingsupdate.h"
+#include "core/format.h"
 #include "core/tournament.h"
 #include "core/userdialogs.h"
 #include "pairing/commands/groupassignment.h"
@@ -53,6 +57,16 @@ constexpr PairingSystem kDubov = PairingSystem::SwissDubov;
 constexpr PairingSystem kNorv = PairingSystem::SwissNorv;
 constexpr PairingSystem kAmalfiRating = PairingSystem::AmalfiRating;
 constexpr PairingSystem kAmalfiColour = PairingSystem::AmalfiColor;
+constexpr PairingSystem kDutch = PairingSystem::SwissDutch;
+constexpr PairingSystem kGroup = PairingSystem::SwissGroup;
+
+// The Swiss systems, which pair players of one score together as far as they
+// can (Amalfi pairs across the scores by its rule, the external engine by its own).
+constexpr PairingSystem kSwissSystems[] = {kDubov, kNorv, kUscf, kLim, kDutch, kGroup};
+bool PairsByScore(PairingSystem system) {
+  return std::find(std::begin(kSwissSystems), std::end(kSwissSystems), system) !=
+         std::end(kSwissSystems);
+}
 
 struct Snapshot {
   std::unique_ptr<SwissLayout> swiss;
@@ -184,10 +198,32 @@ class UscfSimulationTest : public NorvTest {
     return theTournament.tournamentFolder + "verbose" + std::to_string(round) + ".txt";
   }
 
+  // The players of a round who play a game and their pairs, by section (all in
+  // one but under GROUP).
+  struct SectionPairing {
+    std::vector<int> players;
+    std::vector<std::pair<int, int>> pairs;
+  };
+  static std::map<int, SectionPairing> PairedSections(int round, const std::set<int>& available) {
+    std::map<int, SectionPairing> sections;
+    std::set<int> byes;
+    for (int b = 1; b <= theTournament.Boards(round); ++b) {
+      const auto [w, k] = BoardPlayers(b, round);
+      if (k == 0)
+        byes.insert(w);
+      else
+        sections[TestFields()[w].group].pairs.push_back({w, k});
+    }
+    for (int id : available)
+      if (!byes.count(id)) sections[TestFields()[id].group].players.push_back(id);
+    return sections;
+  }
+  // The points the pairing ranked by (CheckRound has prepared them), in hundredths.
+  static int64_t PairingPoints(int id) { return std::llround(TestFields()[id].score * 100.0); }
+
   // A round that the search completed against the closest legal pairing there
-  // is with the same BYEs, by the points the pairing ranked by (CheckRound has
-  // prepared them): within each section under GROUP, each section as close as
-  // it can be.
+  // is with the same BYEs: within each section under GROUP, each section as
+  // close as it can be.
   void CheckCompletedRound(int round, const std::set<int>& available, const std::string& where) {
     const std::string log = std::filesystem::exists(ReasoningLog(round))
                                 ? ReadFileText(ReasoningLog(round))
@@ -195,27 +231,88 @@ class UscfSimulationTest : public NorvTest {
     if (log.find("The round is paired by a search over all the players") == std::string::npos)
       return;
     ++completedCompared;
-    const PointsOf points = [](int id) { return std::llround(TestFields()[id].score * 100.0); };
-    std::map<int, std::vector<int>> players;
-    std::map<int, std::vector<std::pair<int, int>>> pairs;
-    std::set<int> byes;
-    for (int b = 1; b <= theTournament.Boards(round); ++b) {
-      const auto [w, k] = BoardPlayers(b, round);
-      if (k == 0)
-        byes.insert(w);
-      else
-        pairs[TestFields()[w].group].push_back({w, k});
-    }
-    for (int id : available)
-      if (!byes.count(id)) players[TestFields()[id].group].push_back(id);
-    for (const auto& [section, members] : players) {
-      const std::optional<Closeness> closest = ClosestLegalPairing(members, round, points);
+    for (const auto& [section, paired] : PairedSections(round, available)) {
+      const std::optional<Closeness> closest =
+          ClosestLegalPairing(paired.players, round, PairingPoints);
       ASSERT_TRUE(closest.has_value()) << where << "section " << section;
-      const Closeness found = ClosenessOf(pairs[section], points);
+      const Closeness found = ClosenessOf(paired.pairs, PairingPoints);
       EXPECT_EQ(found.largest, closest->largest)
           << where << "largest difference, section " << section;
       EXPECT_EQ(found.sum, closest->sum) << where << "sum of the differences, section " << section;
     }
+  }
+
+  // How close in score the rounds of a system came to the closest legal pairing.
+  struct ClosenessTally {
+    int rounds = 0;
+    int atLargest = 0;      // the smallest largest difference there is
+    int withinSum = 0;      // and the sum within a quarter of the least, plus a point
+    int atSum = 0;          // and the least sum
+    double worstRatio = 1;  // of a sum to the least (a least sum of 0 counting as 1 point)
+    std::string worst;
+  };
+
+  // Every round of a Swiss system (Amalfi aside, which pairs across scores by
+  // its rule) with federations kept apart, against the closest legal pairing
+  // with the same BYEs: the smallest largest score difference there is, and a
+  // sum of the differences within a quarter of the least plus one point; under
+  // GROUP each section by itself.
+  void CheckCloseness(int round, const std::set<int>& available, const std::string& where) {
+    ClosenessTally& tally = closeness[static_cast<int>(theTournament.system)];
+    bool atLargest = true, withinSum = true, atSum = true;
+    for (const auto& [section, paired] : PairedSections(round, available)) {
+      const std::optional<Closeness> closest =
+          ClosestLegalPairing(paired.players, round, PairingPoints);
+      ASSERT_TRUE(closest.has_value()) << where << "section " << section;
+      const Closeness found = ClosenessOf(paired.pairs, PairingPoints);
+      EXPECT_GE(found.largest, closest->largest) << where << "below the closest legal pairing";
+      atLargest = atLargest && found.largest == closest->largest;
+      withinSum = withinSum && 4 * found.sum <= 5 * closest->sum + 400;
+      atSum = atSum && found.sum == closest->sum;
+      const double ratio = static_cast<double>(found.sum) / std::max<int64_t>(closest->sum, 100);
+      if (ratio > tally.worstRatio) {
+        tally.worstRatio = ratio;
+        tally.worst = where + std::to_string(paired.players.size()) + " paired, sum " +
+                      std::to_string(found.sum) + " where " + std::to_string(closest->sum) +
+                      " is possible";
+      }
+      if (countOnly) continue;
+      EXPECT_EQ(found.largest, closest->largest)
+          << where << "largest difference, section " << section;
+      EXPECT_LE(4 * found.sum, 5 * closest->sum + 400)
+          << where << "sum of the differences " << found.sum << " where " << closest->sum
+          << " is possible, section " << section;
+    }
+    ++tally.rounds;
+    tally.atLargest += atLargest;
+    tally.withinSum += atLargest && withinSum;
+    tally.atSum += atLargest && atSum;
+  }
+  std::map<int, ClosenessTally> closeness;
+
+  void PrintCloseness() const {
+    ClosenessTally all;
+    const auto print = [](const std::string& what, const ClosenessTally& c) {
+      const auto share = [&](int k) {
+        return StrFormat("%.1f %%", 100.0 * k / std::max(c.rounds, 1));
+      };
+      std::cout << what << ": " << c.rounds << " rounds; the largest difference the least "
+                << share(c.atLargest) << ", and the sum within the bound " << share(c.withinSum)
+                << ", the least " << share(c.atSum) << "; worst sum " << c.worstRatio
+                << " times the least (" << c.worst << ")\n";
+    };
+    for (const auto& [system, c] : closeness) {
+      print("system " + std::to_string(system), c);
+      all.rounds += c.rounds;
+      all.atLargest += c.atLargest;
+      all.withinSum += c.withinSum;
+      all.atSum += c.atSum;
+      if (c.worstRatio > all.worstRatio) {
+        all.worstRatio = c.worstRatio;
+        all.worst = "system " + std::to_string(system) + " " + c.worst;
+      }
+    }
+    print("all", all);
   }
 
   // The BYEs of a round: one for each section of the GROUP system with an odd
@@ -350,6 +447,7 @@ class UscfSimulationTest : public NorvTest {
       if (ToldIterationLimit(messages)) ++limitOnPaired;
       CheckRound(round, available, where);
       CheckCompletedRound(round, available, where);
+      if (t.isAvoidSameFederation && PairsByScore(system)) CheckCloseness(round, available, where);
       // The search for a legal pairing knows one when the engine found one.
       EXPECT_TRUE(LegalPairingExists({available.begin(), available.end()}, round)) << where;
       if (HasFailure() && !countOnly) return paired;
@@ -582,7 +680,6 @@ TEST_F(UscfSimulationTest, DutchAndGroupTournamentsPairEveryRound) {
     int players, rounds, sections;
     bool accelerated = false;
   };
-  constexpr PairingSystem kDutch = PairingSystem::SwissDutch, kGroup = PairingSystem::SwissGroup;
   const Size sizes[] = {
       {kDutch, 6, 5, 0},  {kDutch, 7, 5, 0},  {kDutch, 9, 7, 0},        {kDutch, 12, 7, 0},
       {kDutch, 15, 9, 0}, {kDutch, 20, 9, 0}, {kDutch, 25, 9, 0},       {kDutch, 31, 9, 0},
@@ -701,6 +798,63 @@ TEST_F(UscfSimulationTest, EverySystemKeepsFederationsApartAndRefusesOnlyUnpaira
   // The fields did run out of pairings: the search was put to work.
   EXPECT_GT(rounds, 300);
   EXPECT_GT(refused, 20);
+}
+
+// The Swiss systems with federations kept apart, small fields of 2 to 5
+// federations played until they run out of pairings: every round as close in
+// score as the legal pairings allow (CheckCloseness), the engine's own rounds
+// and those its search could not pair alike.
+TEST_F(UscfSimulationTest, EverySwissSystemKeepsFederationsApartAsCloseInScoreAsItCan) {
+  typedResults = false;
+  repeatEachPairing = false;
+  halfByePercent = absentPercent = 4;
+  const int sizes[] = {9, 14, 20, 11, 26, 17, 23, 12};
+  for (const PairingSystem system : kSwissSystems) {
+    for (unsigned k = 0; k < std::size(sizes); ++k) {
+      federations = 2 + static_cast<int>(k % 4);
+      // Each section of the GROUP system as large as another system's field.
+      sections_ = system == kGroup ? 2 + static_cast<int>(k % 2) : 0;
+      const int players = sizes[k] * std::max(sections_, 1);
+      danubian = (system == kDubov || system == kNorv) && k % 2 == 1;
+      const bool accelerated = (system == kLim || system == kGroup) && k % 3 == 1;
+      Play(players, 9, k * 4099 + 17 * static_cast<unsigned>(system), system, accelerated);
+      ASSERT_FALSE(HasFailure()) << "system " << static_cast<int>(system) << " players " << players
+                                 << " federations " << federations;
+      dialogs.Clear();
+    }
+  }
+  PrintCloseness();
+  int rounds = 0;
+  for (const auto& [system, tally] : closeness) rounds += tally.rounds;
+  EXPECT_GT(rounds, 250);
+}
+
+// The long run behind the closeness figures of the federation option, run by
+// hand: tournaments of 6 to 999 players (as many of each size's magnitude), 2
+// to 5 federations, every Swiss system, with absences and half-point byes; it
+// prints what it counts. NORV_CLOSENESS_TOURNAMENTS sets the tournaments a
+// system (40).
+TEST_F(UscfSimulationTest, DISABLED_MeasureClosenessWithFederationsApart) {
+  countOnly = true;
+  typedResults = false;
+  repeatEachPairing = false;
+  halfByePercent = absentPercent = 4;
+  const char* count = std::getenv("NORV_CLOSENESS_TOURNAMENTS");
+  const unsigned tournaments = count ? static_cast<unsigned>(std::atoi(count)) : 40;
+  for (const PairingSystem system : kSwissSystems) {
+    for (unsigned k = 0; k < tournaments; ++k) {
+      std::mt19937 pick(k * 131 + static_cast<unsigned>(system));
+      const double u = std::uniform_real_distribution<double>(0, 1)(pick);
+      const int players = static_cast<int>(std::lround(6 * std::pow(999.0 / 6, u)));
+      federations = 2 + static_cast<int>(pick() % 4);
+      sections_ = system == kGroup ? 2 + static_cast<int>(pick() % 2) : 0;
+      danubian = (system == kDubov || system == kNorv) && k % 2 == 1;
+      const bool accelerated = (system == kLim || system == kGroup) && k % 3 == 0;
+      Play(players, 9, k * 7717 + 11, system, accelerated);
+      dialogs.Clear();
+    }
+  }
+  PrintCloseness();
 }
 
 // The long run behind the figures of the federation option, run by hand: 45

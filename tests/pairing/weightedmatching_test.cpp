@@ -1,4 +1,5 @@
-// The matcher against an exhaustive search on small random graphs.
+// The matcher against an exhaustive search on small random graphs, on the
+// whole graph and each connected part on its own.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -65,12 +66,12 @@ Best Evaluate(const SmallGraph& g, const std::vector<int>& mate) {
   return b;
 }
 
-std::vector<int> Solve(const SmallGraph& g, MatchingMode mode) {
+std::vector<int> Solve(const SmallGraph& g, MatchingMode mode, MatchedParts parts) {
   WeightedGraph graph = NewWeightedGraph(g.n);
   for (int i = 0; i < g.n; ++i)
     for (int j = i + 1; j < g.n; ++j)
       if (g.w[i][j] != kNone) AddWeightedEdge(graph, i + 1, j + 1, g.w[i][j]);
-  return MaxWeightMatching(graph, mode);
+  return MaxWeightMatching(graph, mode, parts);
 }
 
 TEST(WeightedMatching, MatchesExhaustiveSearchOnRandomGraphs) {
@@ -96,14 +97,19 @@ TEST(WeightedMatching, MatchesExhaustiveSearchOnRandomGraphs) {
       for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j)
           if (coin(rng) < density) g.w[i][j] = g.w[j][i] = weight(rng);
-      for (bool cardinality : {false, true}) {
-        const Best want = Exhaustive(g, cardinality);
-        const Best got = Evaluate(
-            g, Solve(g, cardinality ? MatchingMode::MaxCardinality : MatchingMode::MaxWeight));
-        ASSERT_EQ(got.weight, want.weight)
-            << "graph " << graphs << " n=" << n << " cardinality-first=" << cardinality;
-        if (cardinality) {
-          ASSERT_EQ(got.pairs, want.pairs) << "graph " << graphs;
+      // The sparser graphs fall apart: each part matched on its own is as good.
+      for (const MatchedParts parts : {MatchedParts::Together, MatchedParts::Apart}) {
+        for (bool cardinality : {false, true}) {
+          const Best want = Exhaustive(g, cardinality);
+          const Best got = Evaluate(
+              g, Solve(g, cardinality ? MatchingMode::MaxCardinality : MatchingMode::MaxWeight,
+                       parts));
+          ASSERT_EQ(got.weight, want.weight)
+              << "graph " << graphs << " n=" << n << " cardinality-first=" << cardinality
+              << " apart=" << (parts == MatchedParts::Apart);
+          if (cardinality) {
+            ASSERT_EQ(got.pairs, want.pairs) << "graph " << graphs;
+          }
         }
       }
       ++graphs;

@@ -12,24 +12,32 @@ int BacktrackPairer::NextRow(int slot) {
   return row < n ? row : 0;
 }
 
+int BacktrackPairer::TrialEntry(int entry, int k) const {
+  if (firstRows_ >= 0) return entry <= firstRows_ && k < half ? half + 1 + k : 0;
+  if (entry <= half) {
+    if (k < half) return half + 1 + k;
+    return entry + (k - half) <= n - half ? entry + (k - half) : 0;
+  }
+  return entry < n && 2 * half - k > entry ? 2 * half - k : 0;
+}
+
+bool BacktrackPairer::Extend(int entry) {
+  std::vector<int>& list = candidates[entry];
+  for (int e; (e = TrialEntry(entry, tried_[entry])) != 0;) {
+    ++tried_[entry];
+    if (CanPair(ctx_, ids[entry], ids[e], round) != 1) continue;
+    list.push_back(e);
+    ++list[0];
+    return true;
+  }
+  return false;
+}
+
 int BacktrackPairer::PairGroup(int count, int wanted, const std::vector<int>& list,
                                std::vector<PlayerPair>& pairs, std::vector<int>& unpaired, int r) {
   Setup(count, wanted, 0, list, r);
-  for (int i = 1; i <= half; ++i) {
-    std::vector<int>& c = candidates[i];
-    auto add = [&](int e) {
-      if (CanPair(ctx_, ids[i], ids[e], round) == 1) c.push_back(e);
-    };
-    for (int e = half + 1; e <= 2 * half; ++e) add(e);
-    for (int e = i; e <= n - half; ++e) add(e);
-    c[0] = static_cast<int>(c.size()) - 1;
-  }
-  for (int i = half + 1; i <= n - 1; ++i) {
-    std::vector<int>& c = candidates[i];
-    for (int e = 2 * half; e >= i + 1; --e)
-      if (CanPair(ctx_, ids[i], ids[e], round) == 1) c.push_back(e);
-    c[0] = static_cast<int>(c.size()) - 1;
-  }
+  firstRows_ = -1;
+  tried_.assign(n + 1, 0);
   // With federations kept apart many a list cannot be paired completely, and
   // the search would spend every dead end it may store before it ended.
   matchWhenStuck = ctx_.t.isAvoidSameFederation != 0;
@@ -45,12 +53,8 @@ int BacktrackPairer::PairFirst(int count, int k, const std::vector<int>& list,
   Setup(count, k, k, list, r);
   k = std::clamp(k, 0, half);
   target = k;
-  for (int i = 1; i <= k; ++i) {
-    std::vector<int>& c = candidates[i];
-    for (int e = half + 1; e <= 2 * half; ++e)
-      if (CanPair(ctx_, ids[i], ids[e], round) == 1) c.push_back(e);
-    c[0] = static_cast<int>(c.size()) - 1;
-  }
+  firstRows_ = k;
+  tried_.assign(n + 1, 0);
   matchWhenStuck = ctx_.t.isAvoidSameFederation != 0;
   Search(k);
   candidates.clear();

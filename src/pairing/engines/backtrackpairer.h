@@ -29,11 +29,24 @@ class BacktrackPairer : public BacktrackSearch {
                 int round);
 
  protected:
-  // The first free entry with candidates (the lists are built before the search).
+  // The first free entry with candidates.
   int NextRow(int slot) override;
+  // The lists grow as the search reaches their end, each in its order of trial
+  // (below), every entry CanPair allows.
+  bool Extend(int entry) override;
 
  private:
+  // The entry's candidates in the order they are tried, allowed or not: for an
+  // entry of the first half the second half in order, then the first half from
+  // the entry on (PairFirst: only the second half, for entries 1..k); for one
+  // of the second half the entries after it, from the last down. 0 past the end.
+  int TrialEntry(int entry, int k) const;
+
   PairingContext ctx_;
+  // The entries of the first half that PairFirst pairs; -1 for PairGroup.
+  int firstRows_ = -1;
+  // Per entry how many of its trial order its list has looked at.
+  std::vector<int> tried_;
 };
 
 }  // namespace norv

@@ -79,9 +79,71 @@ int DueColourSign(const PairingRow& a, const PairingRow& b) {
   return a.dueColour == b.dueColour ? 1 : -1;
 }
 
+// With federations kept apart the parts of a graph (the user groups, or
+// players who may meet nobody of the rest) are matched apart: the pairing is
+// the closest in score, whichever of the heaviest matchings it starts from.
+// Otherwise the matching stays the one of the whole graph.
+MatchedParts PartsOf(const PairingContext& ctx) {
+  return ctx.t.isAvoidSameFederation ? MatchedParts::Apart : MatchedParts::Together;
+}
+
 const PairingRow& Row(const PairingContext& ctx, int id) {
   static const PairingRow kNobody;
   return (id >= 0 && id < kPlayerRecords) ? ctx.fields[id] : kNobody;
+}
+
+// The players' nearest partners of round 1 a side that the sparse matching
+// looks at: those as near as they can be to n/2 places below and above.
+constexpr int kFirstRoundPartners = 16;
+
+// Round 1's edges of position i: to his nearest allowed partners n/2 places
+// below and above, outwards from there as far as each side goes, and to
+// `partner`; heaviest first.
+std::vector<MatchingEdge> NearestPartnerEdges(const PairingContext& ctx, int n,
+                                              const std::vector<int>& ids, int round, int i,
+                                              int partner) {
+  std::vector<MatchingEdge> edges;
+  const auto add = [&](int j) {
+    edges.push_back({i - 1, j - 1, FirstRoundWeight(n, std::min(i, j), std::max(i, j))});
+  };
+  for (const int side : {1, -1}) {
+    const int centre = i + side * (n / 2);
+    int found = 0;
+    const auto consider = [&](int j) {
+      if (found == kFirstRoundPartners || j < 1 || j > n || j == i || (j > i) != (side > 0)) return;
+      if (!CanPair(ctx, ids[i], ids[j], round)) return;
+      add(j);
+      ++found;
+    };
+    consider(centre);
+    for (int d = 1; found < kFirstRoundPartners && d < n; ++d) {
+      consider(centre - d);
+      consider(centre + d);
+    }
+  }
+  add(partner);
+  std::stable_sort(edges.begin(), edges.end(), [](const MatchingEdge& x, const MatchingEdge& y) {
+    return x.weight > y.weight;
+  });
+  return edges;
+}
+
+// Round 1's heaviest matching of positions 1..n over each one's nearest
+// partners and the pairs of `complete` (a complete pairing, so that one is
+// always there), the positions joining as a greedy pairing pairs them; the
+// partner of each position.
+std::vector<int> MatchNearestPartners(const PairingContext& ctx, int n, const std::vector<int>& ids,
+                                      int round, const std::vector<int>& complete) {
+  std::vector<std::vector<MatchingEdge>> edgesOf;
+  std::vector<MatchingEdge> edges;
+  for (int i = 1; i <= n; ++i) {
+    edgesOf.push_back(NearestPartnerEdges(ctx, n, ids, round, i, complete[i]));
+    edges.insert(edges.end(), edgesOf.back().begin(), edgesOf.back().end());
+  }
+  const SparseMatching matching(n, std::move(edges), GreedyJoiningOrder(edgesOf));
+  std::vector<int> mate(n + 1, 0);
+  for (int i = 1; i <= n; ++i) mate[i] = matching.Mate(i - 1) + 1;
+  return mate;
 }
 
 }  // namespace
@@ -117,10 +179,23 @@ int64_t AmalfiWeight(int64_t c) {
 int MatchFirstRound(const PairingContext& ctx, int n, const std::vector<int>& ids,
                     std::vector<PlayerPair>& pairs, int round) {
   n = ClampCount(n, ids);
+  // A large field is matched over each player's nearest partners and the pairs
+  // of one complete pairing; a field they all reach on the whole graph, as
+  // always.
+  if (2 * kFirstRoundPartners + 1 < n) {
+    std::vector<int> vertexOf;
+    const GrowingMatching largest = GrowMaximumMatching(ctx, n, ids, round, vertexOf);
+    pairs.assign(1, PlayerPair{});
+    if (!largest.IsPerfect()) return 0;
+    std::vector<int> positionOf(n), complete(n + 1, 0);
+    for (int i = 1; i <= n; ++i) positionOf[vertexOf[i]] = i;
+    for (int i = 1; i <= n; ++i) complete[i] = positionOf[largest.Mate(vertexOf[i])];
+    return CollectPairs(n, ids, MatchNearestPartners(ctx, n, ids, round, complete), pairs, nullptr);
+  }
   const WeightedGraph graph =
       BuildGraph(ctx, n, ids, round, [n](int i, int j) { return FirstRoundWeight(n, i, j); });
-  return CollectPairs(n, ids, MaxWeightMatching(graph, MatchingMode::MaxCardinality), pairs,
-                      nullptr);
+  return CollectPairs(n, ids, MaxWeightMatching(graph, MatchingMode::MaxCardinality, PartsOf(ctx)),
+                      pairs, nullptr);
 }
 
 int MatchScoreGroup(const PairingContext& ctx, int n, int offset, const std::vector<int>& ids,
@@ -129,7 +204,8 @@ int MatchScoreGroup(const PairingContext& ctx, int n, int offset, const std::vec
   const WeightedGraph graph = BuildGraph(ctx, n, ids, round, [&](int i, int j) {
     return ScoreGroupWeight(ctx, n, offset, i, j, ids[i], ids[j]);
   });
-  return CollectPairs(n, ids, MaxWeightMatching(graph, MatchingMode::MaxWeight), pairs, &unpaired);
+  return CollectPairs(n, ids, MaxWeightMatching(graph, MatchingMode::MaxWeight, PartsOf(ctx)),
+                      pairs, &unpaired);
 }
 
 int MatchAmalfi(const PairingContext& ctx, int n, const std::vector<int>& ids,

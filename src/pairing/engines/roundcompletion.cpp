@@ -72,6 +72,11 @@ struct Field {
   const Neighbours& allowed;
   std::vector<int64_t> points;  // by place in the whole list
   std::vector<int> vertexOf;    // by place in the whole list; -1 for one not to pair
+  // The search starts from a greedy pairing. With federations kept apart the
+  // completion pairs many a round of a large field, and so it keeps its search
+  // short; otherwise a round it completes keeps the pairing it always had (of
+  // pairings equally close and near, the order of the search decides).
+  bool greedyStart = false;
 
   int64_t Gap(int i, int j) const {
     return std::min<int64_t>(std::llabs(points[i] - points[j]), kMaxGap);
@@ -86,7 +91,7 @@ struct Field {
 
 Field MakeField(const PairingContext& ctx, const std::vector<int>& players, int leaver,
                 const Neighbours& allowed) {
-  Field f{{}, allowed, {}, std::vector<int>(players.size(), -1)};
+  Field f{{}, allowed, {}, std::vector<int>(players.size(), -1), ctx.t.isAvoidSameFederation != 0};
   for (int i = 0; i < static_cast<int>(players.size()); ++i) {
     f.points.push_back(std::llround(static_cast<double>(ctx.fields[players[i]].score) * 100));
     if (i == leaver) continue;
@@ -223,8 +228,9 @@ std::vector<std::vector<MatchingEdge>> WeighedEdges(const Field& f, int64_t limi
 }
 
 // The order the vertices join the matching: the kept pairs first, each at once
-// a pair, then the others.
-std::vector<int> JoiningOrder(const Field& f, const std::unordered_map<int, int>& partner) {
+// a pair, then the others; with `greedy` in the pairs of a greedy pairing.
+std::vector<int> JoiningOrder(const Field& f, const std::vector<std::vector<MatchingEdge>>& edgesOf,
+                              const std::unordered_map<int, int>& partner, bool greedy) {
   const int m = static_cast<int>(f.places.size());
   std::vector<int> order;
   for (int v = 0; v < m; ++v) {
@@ -232,6 +238,7 @@ std::vector<int> JoiningOrder(const Field& f, const std::unordered_map<int, int>
     if (kept != partner.end() && f.vertexOf[kept->second] > v)
       order.insert(order.end(), {v, f.vertexOf[kept->second]});
   }
+  if (greedy) return GreedyJoiningOrder(edgesOf, std::move(order));
   for (int v = 0; v < m; ++v) {
     const auto kept = partner.find(f.places[v]);
     if (kept == partner.end() || f.vertexOf[kept->second] < 0) order.push_back(v);
@@ -305,7 +312,7 @@ std::vector<int> ClosestPairing(const Field& f, int64_t limit,
                                 const std::unordered_map<int, int>& partner,
                                 const PairDistance& distance, int64_t leastSum) {
   const std::vector<std::vector<MatchingEdge>> edgesOf = WeighedEdges(f, limit, partner, distance);
-  std::vector<int> order = JoiningOrder(f, partner);
+  std::vector<int> order = JoiningOrder(f, edgesOf, partner, f.greedyStart);
   for (size_t count = kFirstPartners;; count *= 4) {
     bool all = false;
     const std::vector<int> mate = HeaviestOver(f, edgesOf, partner, count, order, all);
@@ -330,6 +337,23 @@ std::vector<PlayerPair> PairsOf(const std::vector<int>& players,
     pairs.push_back(asKept ? reversed : PlayerPair{players[i], players[j]});
   }
   return pairs;
+}
+
+// The largest score difference of the pairs and their sum; a pair of a player
+// from outside the list counts as beyond any difference.
+std::pair<int64_t, int64_t> GapsOf(const Field& f, const std::vector<int>& players,
+                                   const std::vector<PlayerPair>& pairs) {
+  std::unordered_map<int, int> place;
+  for (size_t i = 0; i < players.size(); ++i) place.emplace(players[i], static_cast<int>(i));
+  int64_t largest = 0, sum = 0;
+  for (const PlayerPair& p : pairs) {
+    const auto a = place.find(p.first), b = place.find(p.second);
+    const int64_t gap =
+        a == place.end() || b == place.end() ? kMaxGap : f.Gap(a->second, b->second);
+    largest = std::max(largest, gap);
+    sum += gap;
+  }
+  return {largest, sum};
 }
 
 }  // namespace
@@ -363,6 +387,26 @@ RoundCompletion FindCompletePairing(const PairingContext& ctx, const std::vector
   done.pairs = PairsOf(players, kept, f, mate);
   done.complete = true;
   return done;
+}
+
+RoundCompletion KeepCloseInScore(const PairingContext& ctx, const std::vector<int>& players,
+                                 const std::vector<PlayerPair>& pairs, int bye, int round,
+                                 const PairDistance& distance) {
+  RoundCompletion given{true, true, pairs, bye};
+  const auto at = std::find(players.begin(), players.end(), bye);
+  const int leaver = bye && at != players.end() ? static_cast<int>(at - players.begin()) : -1;
+  const Neighbours allowed = AllowedPairs(ctx, players, round);
+  const Field f = MakeField(ctx, players, leaver, allowed);
+  if (f.places.empty()) return given;
+  const auto [largest, sum] = GapsOf(f, players, pairs);
+  const int64_t smallest = SmallestLargestGap(f);
+  const int64_t least = LeastGapSum(ctx, players, f);
+  // The bound proven by the least sum's lower bound spares the search.
+  if (largest <= smallest && WithinCloseSum(sum, least)) return given;
+  const std::vector<int> mate =
+      ClosestPairing(f, smallest, KeptPartners(ctx, players, pairs, round), distance, least);
+  if (mate.empty() || (largest <= smallest && WithinCloseSum(sum, GapSum(f, mate)))) return given;
+  return RoundCompletion{true, false, PairsOf(players, pairs, f, mate), bye};
 }
 
 }  // namespace norv

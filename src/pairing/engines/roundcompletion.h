@@ -28,6 +28,8 @@ constexpr int64_t kMaxPairDistance = int64_t{1} << 20;
 
 struct RoundCompletion {
   bool complete = false;
+  // The pairs are those the engine gave, as it gave them.
+  bool asGiven = false;
   // In the order of their higher-placed player; a pair of the engine as the
   // engine gave it, any other with the higher-placed player first.
   std::vector<PlayerPair> pairs;
@@ -42,5 +44,20 @@ RoundCompletion FindCompletePairing(const PairingContext& ctx, const std::vector
                                     const std::vector<PlayerPair>& kept,
                                     const std::vector<int>& byeCandidates, int round,
                                     const PairDistance& distance);
+
+// Whether a sum of score differences (in hundredths of a point) stands within a
+// quarter of `least` plus one point: close enough to the closest pairing to
+// stay as the engine paired it.
+constexpr bool WithinCloseSum(int64_t sum, int64_t least) { return 4 * sum <= 5 * least + 400; }
+
+// The engine's complete pairing `pairs` of `players` (ids in their order; `bye`,
+// 0 for none, left out) as it stands when it is as close in score as the
+// players allow: no pair further apart than the smallest largest score
+// difference of a complete pairing, and a sum of the differences within the
+// bound of WithinCloseSum. Otherwise the closest complete pairing, keeping the
+// engine's pairs where they fit and its BYE.
+RoundCompletion KeepCloseInScore(const PairingContext& ctx, const std::vector<int>& players,
+                                 const std::vector<PlayerPair>& pairs, int bye, int round,
+                                 const PairDistance& distance);
 
 }  // namespace norv

@@ -221,6 +221,11 @@ bool SwissDubovEngine::PairStandardCase(int g, int round, int groups,
 int SwissDubovEngine::SearchPairs(int n, int target, const std::vector<int>& ids,
                                   std::vector<PlayerPair>& pairs, std::vector<int>& unpaired,
                                   int round) {
+  if (EngineStuck()) {
+    pairs.assign(1, PlayerPair{});
+    unpaired.assign(1, 0);
+    return 0;
+  }
   BacktrackPairer pairer(ctx_);
   const int found = pairer.PairGroup(n, target, ids, pairs, unpaired, round);
   NoteSearchLimit(pairer);

@@ -44,14 +44,18 @@ RoundPairing SwissEngine::PairRound(int numplayers, int round) {
   // The BYE is fixed before the pairs are sought: when the round cannot be paired
   // with it, another BYE may let it. The tries after the first tell the arbiter
   // nothing but how they end.
-  while (!result.paired && PrepareNextByeTry(numplayers, round)) {
+  while (!result.paired && !stuck_ && PrepareNextByeTry(numplayers, round)) {
     quiet_ = true;
     result = PairAttempt(numplayers, round);
   }
   quiet_ = false;
   // What the engine's own rules could not find, a search over the whole field
-  // decides.
-  if (!result.paired) result = CompleteRound(numplayers, round);
+  // decides; with federations kept apart also what they found further apart
+  // in score than the players need be.
+  if (!result.paired)
+    result = CompleteRound(numplayers, round);
+  else if (tournament_.isAvoidSameFederation)
+    result = EnsureCloseInScore(numplayers, round, std::move(result));
   if (result.paired)
     FinishLog();
   else if (limitHit_)
@@ -79,13 +83,22 @@ std::vector<int> SwissEngine::ByesTried() const {
   return byes;
 }
 
+RoundPairing SwissEngine::EnsureCloseInScore(int numplayers, int round, RoundPairing paired) {
+  std::vector<int> sorted = AvailablePlayers(numplayers);
+  SortByStandings(sorted);
+  const RoundCompletion done =
+      KeepCloseInScore(ctx_, sorted, paired.pairs, paired.bye, round, Distance(sorted));
+  if (done.asGiven) return paired;
+  RestoreStart();
+  return CompletedRound(numplayers, done.pairs, done.bye);
+}
+
 RoundPairing SwissEngine::CompleteRound(int numplayers, int round) {
   RestoreStart();
   std::vector<int> sorted = AvailablePlayers(numplayers);
   SortByStandings(sorted);
   const RoundCompletion done =
-      FindCompletePairing(ctx_, sorted, firstTryPairs_, ByesTried(), round,
-                          [&](int i, int j) { return StandingsDistance(sorted, i, j); });
+      FindCompletePairing(ctx_, sorted, firstTryPairs_, ByesTried(), round, Distance(sorted));
   if (!done.complete) return RoundPairing{};
   return CompletedRound(numplayers, done.pairs, done.bye);
 }
@@ -152,7 +165,11 @@ RoundPairing SwissEngine::PairAttempt(int numplayers, int round) {
   if (check && !FieldPairable(numplayers, n, round)) return result;
   WriteGroupReport(groups, 0);
   std::vector<PlayerPair> pairs;
-  if (!PairGroups(numplayers, round, groups, pairs)) return result;
+  const bool grouped = PairGroups(numplayers, round, groups, pairs);
+  // With federations kept apart the players can all be paired (checked above):
+  // groups that cannot are the engine stuck, whatever BYE it would try next.
+  if (!grouped) stuck_ = stuck_ || tournament_.isAvoidSameFederation;
+  if (!grouped || Stuck(pairs)) return result;
   WriteFinalGroupReport(groups);
   if (!CoversAll(n, pairs)) return result;
   result.paired = true;
@@ -165,6 +182,7 @@ RoundPairing SwissEngine::PairAttempt(int numplayers, int round) {
 
 void SwissEngine::BeginPairing(int round) {
   limitHit_ = false;
+  stuck_ = false;
   firstTryPairs_.clear();
   quiet_ = false;
   bye_ = 0;
@@ -425,6 +443,7 @@ bool SwissEngine::PairGroupsTopDown(int numplayers, int round, int& groups,
   pairs.clear();
   int g = 1;
   while (g <= groups && CountPlayersFrom(g, groups) > 0) {
+    if (Stuck(pairs)) return false;
     g = SkipEmptyGroups(g, groups, start, pairs.size(), attempts);
     if (g > groups) break;
     start[g] = pairs.size();
@@ -451,6 +470,10 @@ bool SwissEngine::PairGroupsTopDown(int numplayers, int round, int& groups,
       pairs.resize(start[g]);
     }
     if (!mergeable || attempts >= limit) {
+      // With federations kept apart a ladder to climb is the engine stuck: the
+      // round is completed instead, the closest in score.
+      stuck_ = stuck_ || tournament_.isAvoidSameFederation;
+      if (Stuck(pairs)) return false;
       groups = Retry(stage++, numplayers, round);
       limit = 5 * groups;
       attempts = 0;
@@ -459,6 +482,11 @@ bool SwissEngine::PairGroupsTopDown(int numplayers, int round, int& groups,
     }
   }
   return true;
+}
+
+bool SwissEngine::Stuck(const std::vector<PlayerPair>& pairs) {
+  if (stuck_ && byeTried_.empty() && pairs.size() > firstTryPairs_.size()) firstTryPairs_ = pairs;
+  return stuck_;
 }
 
 bool SwissEngine::RetriesWithUpfloaters() const { return true; }

@@ -26,6 +26,7 @@
 #include "pairing/engines/pairingmatchers.h"
 #include "pairing/engines/pairingnotices.h"
 #include "pairing/engines/playerqueue.h"
+#include "pairing/engines/roundcompletion.h"
 #include "pairing/engines/roundpairing.h"
 #include "pairing/engines/sortedplayerlist.h"
 #include "pairing/files/roundlogs.h"
@@ -147,6 +148,11 @@ class SwissEngine {
   // players when there is one (RoundCompletion), keeping what the first try
   // paired where it fits and the BYE of the last try when it can.
   [[nodiscard]] virtual RoundPairing CompleteRound(int numplayers, int round);
+  // With federations kept apart: the round the engine paired as it stands when
+  // it is as close in score as the players allow, else completed closer
+  // (KeepCloseInScore), the engine's pairs kept where they fit.
+  [[nodiscard]] virtual RoundPairing EnsureCloseInScore(int numplayers, int round,
+                                                        RoundPairing paired);
   // Whether the n players to pair, the BYE of the last build left out, can all be
   // paired at all.
   [[nodiscard]] virtual bool FieldPairable(int numplayers, int n, int round) const;
@@ -154,6 +160,10 @@ class SwissEngine {
   std::vector<int> ByesTried() const;
   // How far apart two players of the standings stand: by score, then by place.
   int64_t StandingsDistance(const std::vector<int>& sorted, int i, int j) const;
+  // The same as a completion weighs it, over these players.
+  PairDistance Distance(const std::vector<int>& sorted) const {
+    return [this, &sorted](int i, int j) { return StandingsDistance(sorted, i, j); };
+  }
   // The round of the pairs and BYE that a completion found.
   RoundPairing CompletedRound(int numplayers, std::vector<PlayerPair> pairs, int bye);
   // The pairs of the groups above the deepest failure of the first try.
@@ -161,7 +171,9 @@ class SwissEngine {
 
   // Pairs the groups from the top down, merging a failing group into the group
   // above and climbing the retry ladder when the failures keep coming, or at once
-  // when a failing group has nobody above it.
+  // when a failing group has nobody above it. The engine stuck ends it: a
+  // search that gave way to a matching, or with federations kept apart the
+  // ladder.
   [[nodiscard]] bool PairGroupsTopDown(int numplayers, int round, int& groups,
                                        std::vector<PlayerPair>& pairs);
   // Available players (status "1") in id order, and sorted by the standings
@@ -181,8 +193,16 @@ class SwissEngine {
   // The boards of the round: its pairs, then the BYE's board.
   static std::vector<PlayerPair> Boards(const RoundPairing& round);
   // A search that reached its dead-end limit is told, once, when the round is
-  // then refused: a round that is paired after all needs no word of it.
-  void NoteSearchLimit(const BacktrackSearch& search) { limitHit_ = limitHit_ || search.limitHit; }
+  // then refused: a round that is paired after all needs no word of it. One
+  // that gave way to a matching, which knows nothing of scores, ends the
+  // engine's tries: the round is completed, as close in score as it can be.
+  void NoteSearchLimit(const BacktrackSearch& search) {
+    limitHit_ = limitHit_ || search.limitHit;
+    stuck_ = stuck_ || search.GaveWayToMatching();
+  }
+  // Whether the engine is stuck: its round will be completed, whatever its
+  // searches find from now on, and so they are not made.
+  bool EngineStuck() const { return stuck_; }
   void Notify(PairingNotice notice) {
     if (!quiet_) notices_.Notice(notice);
   }
@@ -215,6 +235,9 @@ class SwissEngine {
   int CountPairable(const std::vector<int>& players, int leftOut, int round) const;
   // Whether the pairs (and the BYE) put every one of the n players on a board.
   [[nodiscard]] bool CoversAll(int n, const std::vector<PlayerPair>& pairs) const;
+  // Whether the engine is stuck; the pairs made so far of the first try are
+  // then what a completion keeps.
+  bool Stuck(const std::vector<PlayerPair>& pairs);
   int SkipEmptyGroups(int g, int groups, std::vector<size_t>& start, size_t paired, int& attempts);
   // The stages of the retry ladder; each builds the groups again and gives their number.
   int RetryStages() const { return RetriesWithUpfloaters() ? 2 : 1; }
@@ -231,8 +254,11 @@ class SwissEngine {
   std::vector<int> byeTried_;
   // While true, the notices of a try are kept from the arbiter.
   bool quiet_ = false;
-  // Whether a search of this pairing reached its dead-end limit.
+  // Whether a search of this pairing reached its dead-end limit; whether the
+  // engine got stuck: a search gave way to a matching or, with federations
+  // kept apart, the groups kept failing until the retry ladder.
   bool limitHit_ = false;
+  bool stuck_ = false;
   std::vector<PlayerPair> firstTryPairs_;
   // Groups in use by the last build, so that ClearGroups can empty every one of them.
   int groupsInUse_ = 0;

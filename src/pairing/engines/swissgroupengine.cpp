@@ -175,13 +175,48 @@ RoundPairing SwissGroupEngine::CompleteRound(int numplayers, int round) {
     const bool odd = members.size() % 2 == 1 && PlayerGroups::IsGroup(section.first);
     const RoundCompletion done = FindCompletePairing(
         ctx_, members, FirstTryPairs(), odd ? GroupByeOrder(members) : std::vector<int>{}, round,
-        [&](int i, int j) { return StandingsDistance(members, i, j); });
+        Distance(members));
     if (!done.complete) return RoundPairing{};
     pairs.insert(pairs.end(), done.pairs.begin(), done.pairs.end());
     if (done.bye) byes.push_back(done.bye);
   }
   if (static_cast<int>(pairs.size() + byes.size()) > tournament_.MaxBoard()) return RoundPairing{};
   byes_ = byes;
+  return CompletedRound(numplayers, std::move(pairs), 0);
+}
+
+std::vector<SwissGroupEngine::PairedSection> SwissGroupEngine::PairedSections(
+    int numplayers, const RoundPairing& paired) const {
+  std::vector<PairedSection> sections;
+  for (const auto& [group, members] : Sections(numplayers)) {
+    PairedSection& s = sections.emplace_back(PairedSection{members, {}, 0, {}});
+    for (const PlayerPair& p : paired.pairs)
+      if (Row(p.first).group == group) s.pairs.push_back(p);
+    for (int id : byes_)
+      if (Row(id).group == group) s.bye = id;
+  }
+  return sections;
+}
+
+RoundPairing SwissGroupEngine::EnsureCloseInScore(int numplayers, int round, RoundPairing paired) {
+  std::vector<PairedSection> sections = PairedSections(numplayers, paired);
+  bool asGiven = true;
+  for (PairedSection& s : sections) {
+    s.done = KeepCloseInScore(ctx_, s.members, s.pairs, s.bye, round, Distance(s.members));
+    asGiven = asGiven && s.done.asGiven;
+  }
+  if (asGiven) return paired;
+  // A round paired by the search is the closest in every user group: those the
+  // engine paired close enough too, keeping its pairs where they fit.
+  std::vector<PlayerPair> pairs;
+  for (PairedSection& s : sections) {
+    if (s.done.asGiven)
+      s.done = FindCompletePairing(ctx_, s.members, s.pairs,
+                                   s.bye ? std::vector<int>{s.bye} : std::vector<int>{}, round,
+                                   Distance(s.members));
+    pairs.insert(pairs.end(), s.done.pairs.begin(), s.done.pairs.end());
+  }
+  RestoreStart();
   return CompletedRound(numplayers, std::move(pairs), 0);
 }
 

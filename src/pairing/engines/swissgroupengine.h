@@ -15,6 +15,7 @@
 #include <map>
 #include <vector>
 
+#include "pairing/engines/roundcompletion.h"
 #include "pairing/engines/swissdutchengine.h"
 #include "pairing/files/playergroups.h"
 
@@ -46,6 +47,9 @@ class SwissGroupEngine : public SwissDutchEngine {
   bool FieldPairable(int numplayers, int n, int round) const override;
   // Each user group completed apart, an odd one's BYE by the rule's order.
   RoundPairing CompleteRound(int numplayers, int round) override;
+  // Each user group as the engine paired it when it is as close in score as it
+  // can be, else completed apart with its BYE.
+  RoundPairing EnsureCloseInScore(int numplayers, int round, RoundPairing paired) override;
 
  private:
   // The BYE of one odd user group across the tries of a pairing.
@@ -58,6 +62,15 @@ class SwissGroupEngine : public SwissDutchEngine {
   };
   // The players to pair, in standings order, by the value of their group.
   std::map<int, std::vector<int>> Sections(int numplayers) const;
+  // One user group of a round the engine paired: its players in standings
+  // order, the engine's pairs and BYE of it, and how they stand the check.
+  struct PairedSection {
+    std::vector<int> members;
+    std::vector<PlayerPair> pairs;
+    int bye = 0;
+    RoundCompletion done;
+  };
+  std::vector<PairedSection> PairedSections(int numplayers, const RoundPairing& paired) const;
   // Players whose group is none of 1..10 are told once a pairing.
   void TellGroupsNotSet(const std::vector<int>& players);
   // Round 1 of an accelerated tournament: the accelerated method within each

@@ -73,8 +73,9 @@ bool SwissLimEngine::MergesFailedGroups() const { return false; }
 
 SwissLimEngine::Solved SwissLimEngine::Solve(const std::vector<int>& ids, int n, int target,
                                              int round, float medianScore) {
+  Solved s{0, std::vector<PlayerPair>(1), std::vector<int>(1, 0)};
+  if (EngineStuck()) return s;
   LimGroupSolver solver(ctx_, tournament_.verbose != 0 && !finalPairing_);
-  Solved s;
   std::string trace;
   s.found = std::abs(solver.PairGroup(n, target, ids, s.pairs, s.leftovers, round,
                                       currentGroupScore, medianScore, trace));

@@ -241,6 +241,8 @@ int SwissUSCFEngine::CarryIslandsDown(int g, int round, int groups) {
 
 void SwissUSCFEngine::SearchStandard(int n, const std::vector<int>& ids,
                                      std::vector<PlayerPair>& standard, int round) {
+  standard.assign(1, PlayerPair{});
+  if (EngineStuck()) return;
   const ColourCounts counts = CountDueColours(n, ids);
   const int excess = counts.Excess();
   BacktrackPairer pairer(ctx_);

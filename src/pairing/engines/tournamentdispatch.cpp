@@ -196,6 +196,13 @@ std::vector<PlayerPair> StoredBoards(const Tournament& t, int round) {
 // groups; the GROUP system's within each of its sections, by its engine).
 RoundPairing PairRoundOne(const PairingContext& ctx, RoundLogs& logs, PairingNotices& notices) {
   ResetPairingFields(ctx);
+  // An accelerated round 1 ranks the players by their bonus points, as a
+  // completion that keeps federations apart weighs them.
+  if (ctx.t.isaccelerated) {
+    ApplyAccelerationBonus(ctx);
+    for (int i = 1; i <= Players(ctx.t); ++i)
+      ctx.fields[i].score = static_cast<float>(ctx.fields[i].accelerationBonus);
+  }
   const FirstRoundMethod method = RulesOf(ctx.t.system).firstRound;
   if (ctx.t.isaccelerated && method != FirstRoundMethod::GroupEngine)
     return PairFirstRoundAccelerated(ctx);

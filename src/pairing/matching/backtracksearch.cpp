@@ -60,22 +60,27 @@ void BacktrackSearch::BuildOrder() {
   }
 }
 
-int BacktrackSearch::FirstFree() const {
+int BacktrackSearch::FirstFree() {
   for (int e = 1; e < n; ++e)
-    if (free[e] && candidates[e][0] > 0) return e;
+    if (free[e] && (candidates[e][0] > 0 || Extend(e))) return e;
   return n;
 }
 
 int BacktrackSearch::NextCandidate(int entry) {
-  const std::vector<int>& list = candidates[entry];
-  for (int p = cursor[entry] + 1; p <= list[0]; ++p) {
-    if (free[list[p]]) {
+  for (int p = cursor[entry] + 1; p <= candidates[entry][0] || Extend(entry); ++p) {
+    const int c = candidates[entry][p];
+    if (free[c]) {
       cursor[entry] = p;
-      return list[p];
+      return c;
     }
   }
   cursor[entry] = 0;
   return 0;
+}
+
+bool BacktrackSearch::Extend(int entry) {
+  (void)entry;
+  return false;
 }
 
 void BacktrackSearch::Tried(int row, int candidate) { (void)row, (void)candidate; }
@@ -149,6 +154,9 @@ std::vector<std::vector<int>> BacktrackSearch::PairableEntries() const {
 }
 
 void BacktrackSearch::AnswerByMatching(int wanted) {
+  for (int e = 1; e < static_cast<int>(candidates.size()); ++e)
+    while (Extend(e)) {
+    }
   const std::vector<std::vector<int>> partners = PairableEntries();
   // The entries as vertices from 0: every one but the entry ResetFree keeps
   // out, whatever the search holds now.

@@ -37,7 +37,7 @@ class BacktrackSearch {
   // The natural opponent of each entry (with firstCount set: none above the first half).
   void BuildOrder();
   // The first free entry with candidates, or n.
-  int FirstFree() const;
+  int FirstFree();
 
   // The work record of one call (entries 1..n).
   int n = 0;
@@ -63,6 +63,8 @@ class BacktrackSearch {
   // and would spend every dead end it may store before it ended.
   bool matchWhenStuck = false;
   static constexpr int kDeadEndsBeforeMatching = 2000;
+  // Whether the last search gave way to the matching.
+  bool GaveWayToMatching() const { return matched_; }
 
  protected:
   // Takes the list and clears the work record for one call.
@@ -75,8 +77,13 @@ class BacktrackSearch {
   // The entry that makes the pair of `slot`, its candidate list ready; 0 for none.
   virtual int NextRow(int slot) = 0;
   // Per entry the entries it may be paired with: by default those of the
-  // candidate lists, as they stand when the search starts.
+  // candidate lists, each made complete.
   virtual std::vector<std::vector<int>> PairableEntries() const;
+  // Appends the entry's next candidate to its list, for lists that grow as the
+  // search reaches their end (a search that pairs its list soon looks at few
+  // candidates of each entry); false when there is none. By default every list
+  // is complete from the start.
+  virtual bool Extend(int entry);
   // What a trace of the search needs: a candidate tried, and a dead end.
   virtual void Tried(int row, int candidate);
   virtual void DeadEnd();

@@ -1,6 +1,7 @@
 #include "pairing/matching/blossommatcher.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace norv {
 
@@ -41,6 +42,7 @@ class BlossomSolver {
   Cost Delta(const EdgeRef& e) const { return lab_[e.u] + lab_[e.v] - W2(e.u, e.v); }
 
   void Prepare(const std::vector<int64_t>& input, Mode mode);
+  void FindParts();
   bool Stage(Mode mode);
   void UpdateSlack(int u, int x);
   void ClearSlack(int x) {
@@ -73,6 +75,11 @@ class BlossomSolver {
   std::vector<int> flowerFrom_;   // sub-blossom of b holding vertex x
   std::vector<Cost> lab_;         // dual values (vertex duals doubled with the weights)
   std::vector<Cost> slackDelta_;  // slack of the edge slack_[x], kept in step with the duals
+  // The connected part of each vertex (by the edges in use) and the vertices of
+  // each part in order: a vertex of another part is never reached by an edge
+  // from u, so its scan passes it over just as it would pass over the missing edge.
+  std::vector<int> partOf_;
+  std::vector<std::vector<int>> parts_;
   std::vector<int> mate_, slack_, top_, parent_, label_, visit_;
   std::vector<std::vector<int>> flower_;
   std::vector<int> queue_;
@@ -128,6 +135,7 @@ void BlossomSolver<Cost>::Prepare(const std::vector<int64_t>& input, Mode mode) 
     highest = std::max(highest, w + shift);
   }
 
+  FindParts();
   stride_ = 2 * n_ + 1;
   ref_.assign(static_cast<size_t>(stride_) * stride_, EdgeRef{});
   for (int u = 1; u <= n_; ++u)
@@ -151,6 +159,26 @@ void BlossomSolver<Cost>::Prepare(const std::vector<int64_t>& input, Mode mode) 
   queueHead_ = 0;
   stamp_ = 0;
   nx_ = n_;
+}
+
+template <class Cost>
+void BlossomSolver<Cost>::FindParts() {
+  partOf_.assign(n_ + 1, -1);
+  parts_.clear();
+  for (int start = 1; start <= n_; ++start) {
+    if (partOf_[start] >= 0) continue;
+    const int part = static_cast<int>(parts_.size());
+    std::vector<int> members{start};
+    partOf_[start] = part;
+    for (size_t k = 0; k < members.size(); ++k)
+      for (int v = 1; v <= n_; ++v)
+        if (partOf_[v] < 0 && W2(members[k], v) != kAbsent) {
+          partOf_[v] = part;
+          members.push_back(v);
+        }
+    std::sort(members.begin(), members.end());
+    parts_.push_back(std::move(members));
+  }
 }
 
 // u: a vertex in an outer blossom; x: a top-level vertex or blossom.
@@ -344,16 +372,25 @@ bool BlossomSolver<Cost>::ScanOuterVertex(int u) {
   int* slack = slack_.data();
   Cost* slackDelta = slackDelta_.data();
   const Cost labU = lab[u];
-  for (int v = 1; v <= n_; ++v) {
-    if (top[v] != v) continue;
+  // True when the tight edge to v augmented.
+  const auto scan = [&](int v) {
+    if (top[v] != v) return false;
     const Cost delta = labU + lab[v] - row[v];
-    if (delta >= slackDelta[v]) continue;
-    if (delta == 0 && label_[v] != kInner) {
-      if (OnTightEdge(EdgeRef{u, v})) return true;
-      continue;
-    }
+    if (delta >= slackDelta[v]) return false;
+    if (delta == 0 && label_[v] != kInner) return OnTightEdge(EdgeRef{u, v});
     slackDelta[v] = delta;
     slack[v] = u;
+    return false;
+  };
+  // The vertices of u's part, in order; of a part of nearly all the vertices,
+  // all of them, a plain run being quicker than the list.
+  const std::vector<int>& part = parts_[partOf_[u]];
+  if (4 * part.size() > 3 * static_cast<size_t>(n_)) {
+    for (int v = 1; v <= n_; ++v)
+      if (scan(v)) return true;
+  } else {
+    for (int v : part)
+      if (scan(v)) return true;
   }
   const int topU = top_[u];
   for (int b = n_ + 1; b <= nx_; ++b)

@@ -479,4 +479,26 @@ void SparseMatching::AugmentMatching(int k) {
   unmatched_ -= 2;
 }
 
+std::vector<int> GreedyJoiningOrder(const std::vector<std::vector<MatchingEdge>>& edgesOf,
+                                    std::vector<int> start) {
+  const int n = static_cast<int>(edgesOf.size());
+  std::vector<char> placed(n, 0);
+  for (int v : start) placed[v] = 1;
+  std::vector<int> order = std::move(start), left;
+  for (int v = 0; v < n; ++v) {
+    if (placed[v]) continue;
+    placed[v] = 1;
+    const auto free = std::find_if(edgesOf[v].begin(), edgesOf[v].end(),
+                                   [&](const MatchingEdge& e) { return !placed[e.v]; });
+    if (free == edgesOf[v].end()) {
+      left.push_back(v);
+      continue;
+    }
+    placed[free->v] = 1;
+    order.insert(order.end(), {v, free->v});
+  }
+  order.insert(order.end(), left.begin(), left.end());
+  return order;
+}
+
 }  // namespace norv

@@ -83,4 +83,12 @@ class SparseMatching {
   std::vector<int> queue_;
 };
 
+// An order for vertices 0..n-1 to join (n = the lists' count): `start` as it
+// stands (pairs to join as such), then each vertex in turn with the far end v
+// of its first edge to a vertex not yet placed, each vertex's edges listed
+// heaviest first: a greedy pairing, mostly close to the heaviest, which keeps
+// the searches short. The vertices it leaves over come last.
+std::vector<int> GreedyJoiningOrder(const std::vector<std::vector<MatchingEdge>>& edgesOf,
+                                    std::vector<int> start = {});
+
 }  // namespace norv

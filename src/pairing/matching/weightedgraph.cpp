@@ -1,5 +1,8 @@
 #include "pairing/matching/weightedgraph.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "pairing/matching/blossommatcher.h"
 
 namespace norv {
@@ -23,8 +26,61 @@ void AddWeightedEdge(WeightedGraph& graph, int u, int v, int64_t weight) {
   graph.AddEdge(u, v, weight);
 }
 
-std::vector<int> MaxWeightMatching(const WeightedGraph& graph, MatchingMode mode) {
+namespace {
+
+// Whether the matcher can use an edge: one of weight 0 or less never raises
+// the total of the heaviest matching.
+bool Usable(int64_t weight, MatchingMode mode) {
+  return mode == MatchingMode::MaxCardinality || weight > 0;
+}
+
+// The connected parts of the graph by the usable edges, those of more than one
+// vertex, each in the order of its vertices.
+std::vector<std::vector<int>> Parts(const WeightedGraph& graph, MatchingMode mode) {
   const int n = graph.VertexCount();
+  std::vector<char> seen(n + 1, 0);
+  std::vector<std::vector<int>> parts;
+  for (int start = 1; start <= n; ++start) {
+    if (seen[start]) continue;
+    std::vector<int> part{start};
+    seen[start] = 1;
+    for (size_t k = 0; k < part.size(); ++k)
+      for (const auto& e : graph.EdgesOf(part[k]))
+        if (!seen[e.to] && Usable(e.weight, mode)) {
+          seen[e.to] = 1;
+          part.push_back(e.to);
+        }
+    if (part.size() == 1) continue;
+    std::sort(part.begin(), part.end());
+    parts.push_back(std::move(part));
+  }
+  return parts;
+}
+
+// The vertices `part` (ascending) matched by the edges among them into `mate`.
+void MatchPart(const WeightedGraph& graph, const std::vector<int>& part, MatchingMode mode,
+               std::vector<int>& mate) {
+  std::vector<int> local(graph.VertexCount() + 1, 0);
+  for (size_t k = 0; k < part.size(); ++k) local[part[k]] = static_cast<int>(k) + 1;
+  BlossomMatcher matcher(static_cast<int>(part.size()));
+  for (int u : part)
+    for (const auto& e : graph.EdgesOf(u))
+      if (e.to > u && local[e.to]) matcher.AddEdge(local[u], local[e.to], e.weight);
+  const std::vector<int> found = matcher.Solve(mode);
+  for (size_t k = 0; k < part.size(); ++k)
+    if (found[k + 1]) mate[part[k]] = part[found[k + 1] - 1];
+}
+
+}  // namespace
+
+std::vector<int> MaxWeightMatching(const WeightedGraph& graph, MatchingMode mode,
+                                   MatchedParts parts) {
+  const int n = graph.VertexCount();
+  std::vector<int> mate(n + 1, 0);
+  if (parts == MatchedParts::Apart) {
+    for (const std::vector<int>& part : Parts(graph, mode)) MatchPart(graph, part, mode, mate);
+    return mate;
+  }
   BlossomMatcher matcher(n);
   for (int u = 1; u <= n; ++u)
     for (const auto& e : graph.EdgesOf(u))

@@ -29,8 +29,15 @@ class WeightedGraph {
 
 WeightedGraph NewWeightedGraph(int n);
 void AddWeightedEdge(WeightedGraph& graph, int u, int v, int64_t weight);
+// How a graph of several connected parts is matched: as one, which finds the
+// matching the matcher always found there, or each part on its own, which
+// finds one just as heavy (of the matchings equally heavy, maybe another) in a
+// fraction of the time: the matcher's work grows with the cube of its vertices.
+enum class MatchedParts { Together, Apart };
+
 // The partner of every vertex, indexed 1..n; 0 when the vertex stays unmatched.
 std::vector<int> MaxWeightMatching(const WeightedGraph& graph,
-                                   MatchingMode mode = MatchingMode::MaxWeight);
+                                   MatchingMode mode = MatchingMode::MaxWeight,
+                                   MatchedParts parts = MatchedParts::Together);
 
 }  // namespace norv
