@@ -1,9 +1,11 @@
 #include "pairing/engines/roundcompletion.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -27,6 +29,25 @@ constexpr int64_t kGapWeight = int64_t{1} << 38;   // above 499 * (2^29 + 2^20)
 // Score differences beyond any real one count as this many hundredths, so that
 // the weights stay within 64 bits.
 constexpr int64_t kMaxGap = int64_t{1} << 20;
+constexpr int64_t kMostPairs = kMaxPlayerId / 2;
+static_assert(kMostPairs * kMaxPairDistance < kKeptWeight,
+              "the nearness of a whole pairing must weigh less than one kept pair");
+static_assert(kMostPairs * (kKeptWeight + kMaxPairDistance) < kGapWeight,
+              "the kept pairs and the nearness of a whole pairing must weigh less than a "
+              "hundredth of a point");
+static_assert(kMaxGap <= (std::numeric_limits<int64_t>::max() - kKeptWeight - kMaxPairDistance) /
+                             kGapWeight,
+              "a pair's weight must stay within 64 bits");
+
+// Each player in one pair at most, and the BYE in none.
+[[maybe_unused]] bool EachPlayerOnce(const std::vector<PlayerPair>& pairs, int bye) {
+  std::vector<int> ids;
+  for (const PlayerPair& p : pairs) ids.insert(ids.end(), {p.first, p.second});
+  std::sort(ids.begin(), ids.end());
+  const bool once = std::adjacent_find(ids.begin(), ids.end()) == ids.end();
+  return once && (bye == 0 || !std::binary_search(ids.begin(), ids.end(), bye));
+}
+
 // The best partners of each player the weighted search looks at first; a search
 // that finds no complete pairing among them, or none proven closest, looks at
 // four times as many.
@@ -385,6 +406,7 @@ RoundCompletion FindCompletePairing(const PairingContext& ctx, const std::vector
                      LeastGapSum(ctx, players, f));
   if (mate.empty()) return RoundCompletion{};
   done.pairs = PairsOf(players, kept, f, mate);
+  assert(EachPlayerOnce(done.pairs, done.bye));
   done.complete = true;
   return done;
 }
