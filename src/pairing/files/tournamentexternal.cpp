@@ -65,7 +65,7 @@ bool WriteKxfFile(const Tournament& t, const PlayerTable& players, bool tell) {
 }
 
 ExternalAnswer RunExternalEngine(const Tournament& t, const PlayerTable& players) {
-  using Outcome = ExternalAnswer::Outcome;
+  using Reply = ExternalAnswer::Outcome;
   const int round = t.currentRound;
   const std::string answer = t.tournamentFolder + "engine" + std::to_string(round) + ".man";
   // The engine gets the folder, the exchange file's bare name, ">" and the log
@@ -78,28 +78,27 @@ ExternalAnswer RunExternalEngine(const Tournament& t, const PlayerTable& players
   ChildProcess engine;
   std::string error;
   if (t.pluginPath.empty() || !engine.Start(t.pluginPath, arguments, error))
-    return Answer(Outcome::NotStarted, t.pluginPath, error);
+    return Answer(Reply::NotStarted, t.pluginPath, error);
   if (!TheProcessWaiter().Wait(engine, t.pluginName)) {
     engine.Kill();
-    return Answer(Outcome::Stopped, answer);
+    return Answer(Reply::Stopped, answer);
   }
   // An engine that failed may have left half an answer: it is not used.
   const std::string ending = engine.AbnormalEnd();
-  if (!ending.empty())
-    return Answer(Outcome::Refused, answer, Tr("the engine ended with ") + ending);
+  if (!ending.empty()) return Answer(Reply::Refused, answer, Tr("the engine ended with ") + ending);
 
   std::string text;
   if (!ReadWholeFile(answer, text, FileKind::PlayerList))
-    return Answer(Outcome::Refused, answer, Tr("the engine wrote no answer"));
-  ExternalAnswer read = Answer(Outcome::Pairs, answer);
+    return Answer(Reply::Refused, answer, Tr("the engine wrote no answer"));
+  ExternalAnswer read = Answer(Reply::Pairs, answer);
   const int n = std::min(t.numplayers, kMaxPlayerId);
   const ManFile::ReadResult result =
       ManFile::Parse(text, n, SwissLayout::kMaxBoard, read.pairs, read.detail);
   if (result == ManFile::ReadResult::NoPairs)
-    return Answer(Outcome::Refused, answer, Tr("the answer holds no pairs"));
+    return Answer(Reply::Refused, answer, Tr("the answer holds no pairs"));
   if (result == ManFile::ReadResult::Pairs) read.detail = UnavailablePlayerIn(players, read.pairs);
   if (result != ManFile::ReadResult::Pairs || !read.detail.empty())
-    return Answer(Outcome::Refused, answer, read.detail);
+    return Answer(Reply::Refused, answer, read.detail);
   return read;
 }
 
