@@ -97,8 +97,9 @@ TEST_F(PairingMatchersTest, FirstRoundOfALargeFieldPairsTopHalfAgainstBottomHalf
       const auto [i, j] = pairs[k];
       EXPECT_TRUE(i <= 100 && j > 100) << c.what << ": " << i << "-" << j;
       EXPECT_EQ(std::abs(j - i - 100), c.offset) << c.what << ": " << i << "-" << j;
-      if (theTournament.isAvoidSameFederation)
+      if (theTournament.isAvoidSameFederation) {
         EXPECT_NE(thePlayers[i].country, thePlayers[j].country) << c.what;
+      }
     }
   }
 }
