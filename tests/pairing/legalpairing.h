@@ -20,6 +20,7 @@
 #include "core/gamecodes.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "pairing/engines/pairingorder.h"
 #include "pairing/engines/tournamentdispatch.h"
 #include "pairing/files/playergroups.h"
 #include "pairing/matching/blossommatcher.h"
@@ -76,7 +77,7 @@ inline ColourBounds ColourBoundsOf(int id, int round) {
 // other Black, within the limits.
 inline bool MayMeet(int a, int b, int round) {
   const Tournament& t = theTournament;
-  if (t.isAvoidSameFederation && thePlayers[a].country == thePlayers[b].country) return false;
+  if (t.isAvoidSameFederation && SameFederation(thePlayers[a], thePlayers[b])) return false;
   for (int r = 1; r < round; ++r)
     if (t.Opponent(a, r) == b || t.Opponent(b, r) == a) return false;
   const ColourBounds x = ColourBoundsOf(a, round), y = ColourBoundsOf(b, round);

@@ -151,7 +151,7 @@ class UscfSimulationTest : public NorvTest {
       }
       for (int r = 1; r < round; ++r) EXPECT_NE(t.Opponent(w, r), k) << where << "rematch";
       EXPECT_EQ(TestFields()[w].group, TestFields()[k].group) << where << "pair across sections";
-      if (t.isAvoidSameFederation && thePlayers[w].country == thePlayers[k].country) {
+      if (t.isAvoidSameFederation && SameFederation(thePlayers[w], thePlayers[k])) {
         ++sameFederationPairs;
         EXPECT_TRUE(countOnly) << where << w << " meets " << k << " of his federation";
       }
@@ -377,7 +377,8 @@ class UscfSimulationTest : public NorvTest {
     t.isDanubian = danubian ? 1 : 0;
     if (federations > 0) {
       // Players of so many federations, drawn apart from the rest of the tournament.
-      static const char* const kFederations[] = {"ITA", "GER", "FRA", "ESP", "ENG"};
+      // "---": players without a federation, whom the option keeps apart from nobody.
+      static const char* const kFederations[] = {"ITA", "GER", "FRA", "ESP", "---"};
       std::mt19937 draw(seed * 7 + 1);
       for (int id = 1; id <= players; ++id)
         thePlayers[id].country = kFederations[draw() % federations];
