@@ -12,11 +12,11 @@
 #include <string>
 
 #include "bench/benchrounds.h"
+#include "commands/session.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "pairing/engines/svizzeroamalficolor.h"
 #include "pairing/files/roundlogfiles.h"
-#include "support/programsession.h"
 
 using namespace norv;
 
@@ -25,13 +25,15 @@ namespace {
 constexpr int kRoundsBefore = 5;
 
 void BM_AmalfiRound6(benchmark::State& state) {
+  SessionOwner owner;
+  Session& s = owner.Lent();
   const auto system = static_cast<PairingSystem>(state.range(0));
-  if (!SetUpBenchTournament(system, static_cast<int>(state.range(1)), 11, kRoundsBefore)) {
+  if (!SetUpBenchTournament(s, system, static_cast<int>(state.range(1)), 11, kRoundsBefore)) {
     state.SkipWithError("an earlier round could not be paired");
     return;
   }
-  theTournament.verbose = state.range(2) ? 1 : 0;
-  MeasureNextRound(state);
+  s.tournament.verbose = state.range(2) ? 1 : 0;
+  MeasureNextRound(state, s);
 }
 BENCHMARK(BM_AmalfiRound6)
     ->ArgNames({"system", "players", "verbose"})
@@ -46,10 +48,10 @@ BENCHMARK(BM_AmalfiRound6)
 // Round 6 of 9: the top `free` players may meet anybody, the `strong` below them
 // are all due White and may not take another White, so only the free can meet
 // them; with `strongFirst` the strong stand on top instead.
-void SetUpUndoField(int free, int strong, bool strongFirst = false) {
-  Tournament& t = theTournament;
+void SetUpUndoField(Session& s, int free, int strong, bool strongFirst = false) {
+  Tournament& t = s.tournament;
   t = Tournament();
-  for (auto& p : thePlayers) p = PlayerRecord();
+  for (auto& p : s.players) p = PlayerRecord();
   BenchFields() = PairingFields{};
   t.SetPairingSystem(PairingSystem::AmalfiRating);
   t.system = PairingSystem::AmalfiRating;
@@ -61,7 +63,7 @@ void SetUpUndoField(int free, int strong, bool strongFirst = false) {
       (std::filesystem::temp_directory_path() / "norv-bench-amalfi-undo").string() + "/";
   std::filesystem::create_directories(t.tournamentFolder);
   for (int i = 1; i <= t.numplayers; ++i) {
-    PlayerRecord& p = thePlayers[i];
+    PlayerRecord& p = s.players[i];
     p.name = "Player " + std::to_string(i);
     p.pairingRating = 2700 - i;
     p.status = Availability::Available;
@@ -74,16 +76,18 @@ void SetUpUndoField(int free, int strong, bool strongFirst = false) {
 }
 
 void MeasureUndoField(benchmark::State& state, bool strongFirst) {
+  SessionOwner owner;
+  Session& s = owner.Lent();
   const int free = static_cast<int>(state.range(0));
   const int strong = static_cast<int>(state.range(1));
-  SetUpUndoField(free, strong, strongFirst);
-  RoundLogFiles logs(theTournament.tournamentFolder, 6, false);
+  SetUpUndoField(s, free, strong, strongFirst);
+  RoundLogFiles logs(s.tournament.tournamentFolder, 6, false);
   SilentNotices notices;
   size_t kept = 0, matched = 0;
   bool paired = false;
   for (auto _ : state) {
-    SvizzeroAmalfi engine(BenchContext(), logs, notices);
-    paired = engine.PairRound(theTournament.numplayers, 6).paired;
+    SvizzeroAmalfi engine(BenchContext(s), logs, notices);
+    paired = engine.PairRound(s.tournament.numplayers, 6).paired;
     kept = engine.seekerPairs.size();
     matched = engine.remainingPairs.size();
   }

@@ -1,5 +1,6 @@
 #pragma once
-// Shared by the pairing benchmarks: a seeded tournament, random results for a
+// Shared by the pairing benchmarks, each on a session of its own (a
+// SessionOwner, as the program's start-up makes one): a seeded tournament, random results for a
 // round's open boards, and the measure of the next round's pairing.
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "commands/session.h"
 #include "core/gamecodes.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
@@ -16,14 +18,13 @@
 #include "pairing/engines/tournamentdispatch.h"
 #include "results/tournamentresults.h"
 #include "results/tournamentstandings.h"
-#include "support/programsession.h"
 
 namespace norv {
 
 // Random results (white wins, black wins, draws) for every open board of the
 // round, then applied and the standings counted, as "Update results" does.
-inline void PlayRound(int round, std::mt19937& rng) {
-  Tournament& t = theTournament;
+inline void PlayRound(Session& s, int round, std::mt19937& rng) {
+  Tournament& t = s.tournament;
   for (int b = 1; b <= t.Boards(round); ++b) {
     int white = 0, black = 0, digit = 0;
     Tournament::DecodePair(t.PairCode(b, round), white, black, digit);
@@ -32,17 +33,17 @@ inline void PlayRound(int round, std::mt19937& rng) {
     digit = roll < 40 ? 1 : roll < 75 ? 0 : 5;
     t.SetPairCode(b, round, t.EncodePair(white, black, digit));
   }
-  ApplyRoundResults(t, thePlayers, round);
-  (void)ComputeStandings(t, thePlayers, round);
+  ApplyRoundResults(t, s.players, round);
+  (void)ComputeStandings(t, s.players, round);
 }
 
 // The pairing's table that the benches of a single engine or matcher fill by
-// hand, and the context of the global tournament and players over it.
+// hand, and the context of a session's tournament and players over it.
 inline PairingFields& BenchFields() {
   static const auto fields = std::make_unique<PairingFields>();
   return *fields;
 }
-inline PairingContext BenchContext() { return {theTournament, thePlayers, BenchFields()}; }
+inline PairingContext BenchContext(Session& s) { return {s.tournament, s.players, BenchFields()}; }
 
 // The folder of a system's bench tournaments, under the temporary folder.
 inline std::string BenchFolder(PairingSystem system) {
@@ -57,19 +58,20 @@ struct SilentNotices : PairingNotices {
   void DetailNotice(PairingNotice, const std::string&) override {}
 };
 
-// The next round of the global tournament paired through the dispatcher, its
+// The next round of the session's tournament paired through the dispatcher, its
 // notices kept from anybody and round 1's WHITE question answered no.
-inline int PairNextRoundSilently(Tournament& t) {
+inline int PairNextRoundSilently(Session& s) {
   SilentNotices notices;
-  return PairNextRound(t, thePlayers, notices, false);
+  return PairNextRound(s.tournament, s.players, notices, false);
 }
 
 // A closed tournament of `system` over 9 rounds, without the verbose option, its
 // files in `folder`; `players` players, every record empty.
-inline void NewBenchTournament(PairingSystem system, int players, const std::string& folder) {
-  Tournament& t = theTournament;
+inline void NewBenchTournament(Session& s, PairingSystem system, int players,
+                               const std::string& folder) {
+  Tournament& t = s.tournament;
   t = Tournament();
-  for (auto& p : thePlayers) p = PlayerRecord();
+  for (auto& p : s.players) p = PlayerRecord();
   BenchFields() = PairingFields{};
   std::filesystem::create_directories(folder);
   t.SetPairingSystem(system);
@@ -89,10 +91,10 @@ inline void NewBenchTournament(PairingSystem system, int players, const std::str
 // players with seeded ratings (a tenth unrated); with `accelerated` two rounds of
 // acceleration (a point from 2000, half a point from 1500). Then `roundsBefore`
 // rounds paired and played with random results; false when one could not be paired.
-inline bool SetUpBenchTournament(PairingSystem system, int players, unsigned seed, int roundsBefore,
-                                 bool accelerated = false) {
-  Tournament& t = theTournament;
-  NewBenchTournament(system, players, BenchFolder(system));
+inline bool SetUpBenchTournament(Session& s, PairingSystem system, int players, unsigned seed,
+                                 int roundsBefore, bool accelerated = false) {
+  Tournament& t = s.tournament;
+  NewBenchTournament(s, system, players, BenchFolder(system));
   if (accelerated) {
     t.isaccelerated = 1;
     t.accrounds = 2;
@@ -103,29 +105,29 @@ inline bool SetUpBenchTournament(PairingSystem system, int players, unsigned see
   }
   std::mt19937 rng(seed);
   for (int i = 1; i <= players; ++i) {
-    PlayerRecord& p = thePlayers[i];
+    PlayerRecord& p = s.players[i];
     p.name = "Player " + std::to_string(i);
     p.pairingRating = p.rtgfide = rng() % 10 == 0 ? 0 : 1000 + static_cast<int>(rng() % 1700);
     p.status = Availability::Available;
   }
   for (int round = 1; round <= roundsBefore; ++round) {
-    if (!PairNextRoundSilently(t)) return false;
-    PlayRound(round, rng);
+    if (!PairNextRoundSilently(s)) return false;
+    PlayRound(s, round, rng);
   }
   return true;
 }
 
 // The next round paired through the dispatcher again and again, each time from
 // the same tables; the counters tell which round it was and whether it was paired.
-inline void MeasureNextRound(benchmark::State& state) {
-  Tournament& t = theTournament;
+inline void MeasureNextRound(benchmark::State& state, Session& s) {
+  Tournament& t = s.tournament;
   const auto tables = std::make_unique<SwissLayout>(t.swiss);
   const int round = t.currentRound;
   int paired = 0;
   for (auto _ : state) {
     t.swiss = *tables;
     t.currentRound = round;
-    paired = PairNextRoundSilently(t);
+    paired = PairNextRoundSilently(s);
     benchmark::DoNotOptimize(paired);
   }
   state.counters["round"] = round + 1;

@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/benchrounds.h"
+#include "commands/session.h"
 #include "core/tournament.h"
-#include "support/programsession.h"
 
 using namespace norv;
 
@@ -16,14 +16,16 @@ namespace {
 constexpr int kRoundsBefore = 5;
 
 void BM_DubovNorvRound6(benchmark::State& state) {
+  SessionOwner owner;
+  Session& s = owner.Lent();
   const auto system = static_cast<PairingSystem>(state.range(0));
-  if (!SetUpBenchTournament(system, static_cast<int>(state.range(1)), 11, kRoundsBefore)) {
+  if (!SetUpBenchTournament(s, system, static_cast<int>(state.range(1)), 11, kRoundsBefore)) {
     state.SkipWithError("an earlier round could not be paired");
     return;
   }
-  theTournament.isDanubian = state.range(2) != 0 ? 1 : 0;
-  theTournament.verbose = state.range(3) != 0 ? 1 : 0;
-  MeasureNextRound(state);
+  s.tournament.isDanubian = state.range(2) != 0 ? 1 : 0;
+  s.tournament.verbose = state.range(3) != 0 ? 1 : 0;
+  MeasureNextRound(state, s);
 }
 BENCHMARK(BM_DubovNorvRound6)
     ->ArgNames({"system", "players", "danubian", "verbose"})

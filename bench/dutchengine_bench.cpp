@@ -13,12 +13,14 @@ namespace {
 constexpr int kRoundsBefore = 5;
 
 void BM_DutchRound6(benchmark::State& state) {
-  if (!SetUpBenchTournament(PairingSystem::SwissDutch, static_cast<int>(state.range(0)), 11,
+  SessionOwner owner;
+  Session& s = owner.Lent();
+  if (!SetUpBenchTournament(s, PairingSystem::SwissDutch, static_cast<int>(state.range(0)), 11,
                             kRoundsBefore)) {
     state.SkipWithError("an earlier round could not be paired");
     return;
   }
-  MeasureNextRound(state);
+  MeasureNextRound(state, s);
 }
 BENCHMARK(BM_DutchRound6)->Arg(151)->Arg(999)->Unit(benchmark::kMillisecond);
 

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "bench/benchrounds.h"
+#include "commands/session.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "pairing/files/playergroups.h"
-#include "support/programsession.h"
 
 using namespace norv;
 
@@ -32,7 +32,7 @@ constexpr int kRounds = 9;
 // or more with 45 % in the first and the rest shared evenly (none for 0). With
 // `sections` the players of each federation are then dealt into so many
 // sections in turn, so that every section can be paired.
-void GiveFederations(int federations, unsigned seed, int sections) {
+void GiveFederations(Session& s, int federations, unsigned seed, int sections) {
   static const char* const kNames[] = {"ITA", "GER", "FRA", "ESP", "ENG", "NED", "BEL",
                                        "SUI", "AUT", "POL", "CZE", "HUN", "ROU", "BUL",
                                        "SRB", "CRO", "SLO", "SVK", "GRE", "TUR"};
@@ -44,15 +44,14 @@ void GiveFederations(int federations, unsigned seed, int sections) {
   std::vector<int> federationOf(kPlayers + 1, 0);
   for (int k = 0; k < kPlayers && federations > 0; ++k) {
     const int f = k < first ? 0 : 1 + (k - first) % (federations - 1);
-    thePlayers[ids[k]].country = kNames[f];
+    s.players[ids[k]].country = kNames[f];
     federationOf[ids[k]] = f;
   }
   std::stable_sort(ids.begin(), ids.end(),
                    [&](int a, int b) { return federationOf[a] < federationOf[b]; });
   std::vector<PlayerGroups::Member> members;
   for (int k = 0; k < kPlayers && sections > 0; ++k) members.push_back({ids[k], 1 + k % sections});
-  if (sections > 0 &&
-      !PlayerGroups().WriteGroups(theTournament.tournamentFolder, kPlayers, members))
+  if (sections > 0 && !PlayerGroups().WriteGroups(s.tournament.tournamentFolder, kPlayers, members))
     std::abort();
 }
 
@@ -64,25 +63,27 @@ double CpuSeconds() {
 }
 
 void BM_FederationsApart999(benchmark::State& state) {
+  SessionOwner owner;
+  Session& s = owner.Lent();
   const auto system = static_cast<PairingSystem>(state.range(0));
   const int federations = static_cast<int>(state.range(1));
   const int sections = static_cast<int>(state.range(2));
   std::vector<double> seconds;
   for (auto _ : state) {
     seconds.clear();
-    if (!SetUpBenchTournament(system, kPlayers, 11, 0)) std::abort();
-    GiveFederations(federations, 23, sections);
-    theTournament.isAvoidSameFederation = federations > 0 ? 1 : 0;
+    if (!SetUpBenchTournament(s, system, kPlayers, 11, 0)) std::abort();
+    GiveFederations(s, federations, 23, sections);
+    s.tournament.isAvoidSameFederation = federations > 0 ? 1 : 0;
     std::mt19937 rng(5);
     for (int round = 1; round <= kRounds; ++round) {
       const double start = CpuSeconds();
-      const int paired = PairNextRoundSilently(theTournament);
+      const int paired = PairNextRoundSilently(s);
       seconds.push_back(CpuSeconds() - start);
       if (!paired) {
         state.SkipWithError(("round " + std::to_string(round) + " was not paired").c_str());
         return;
       }
-      PlayRound(round, rng);
+      PlayRound(s, round, rng);
     }
   }
   double worst = 0;

@@ -9,29 +9,31 @@
 #include <string>
 #include <utility>
 
+#include "commands/session.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "federations/fsi/fsimemberlist.h"
 #include "federations/fsi/fsimembershipcheck.h"
-#include "support/programsession.h"
 
 using namespace norv;
 
 namespace {
 
 void BM_MembershipCheck(benchmark::State& state) {
+  SessionOwner owner;
+  Session& s = owner.Lent();
   const int players = static_cast<int>(state.range(0));
-  theTournament = Tournament();
-  theTournament.tournamentFolder =
+  s.tournament = Tournament();
+  s.tournament.tournamentFolder =
       (std::filesystem::temp_directory_path() / "norv-bench-fsi").string() + "/";
-  std::filesystem::create_directories(theTournament.tournamentFolder);
-  theTournament.numplayers = players;
+  std::filesystem::create_directories(s.tournament.tournamentFolder);
+  s.tournament.numplayers = players;
   std::string entry;
   for (int id = 1; id <= players; ++id) {
-    thePlayers[id] = PlayerRecord();
-    thePlayers[id].name = "Player" + std::to_string(id) + " Mario";
-    thePlayers[id].idnat = std::to_string(100000 + id);
-    if (entry.size() < 600) entry += thePlayers[id].idnat + ";";
+    s.players[id] = PlayerRecord();
+    s.players[id].name = "Player" + std::to_string(id) + " Mario";
+    s.players[id].idnat = std::to_string(100000 + id);
+    if (entry.size() < 600) entry += s.players[id].idnat + ";";
   }
   entry.resize(640, 'x');
   FsiMemberReply reply;
@@ -44,7 +46,7 @@ void BM_MembershipCheck(benchmark::State& state) {
     FsiMemberReply downloaded = reply;
     state.ResumeTiming();
     FsiMembershipCheck check;
-    benchmark::DoNotOptimize(check.Apply(theTournament, thePlayers, std::move(downloaded)));
+    benchmark::DoNotOptimize(check.Apply(s.tournament, s.players, std::move(downloaded)));
     state.counters["log"] = static_cast<double>(check.Log().size());
   }
 }

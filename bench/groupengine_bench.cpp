@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "bench/benchrounds.h"
+#include "commands/session.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "pairing/engines/swissgroupengine.h"
 #include "pairing/files/playergroups.h"
 #include "pairing/files/roundlogfiles.h"
-#include "support/programsession.h"
 
 using namespace norv;
 
@@ -38,13 +38,15 @@ void WriteTenGroups(const std::string& folder, int players) {
 }
 
 void BM_GroupRound6(benchmark::State& state) {
+  SessionOwner owner;
+  Session& s = owner.Lent();
   const int players = static_cast<int>(state.range(0));
   WriteTenGroups(BenchFolder(PairingSystem::SwissGroup), players);
-  if (!SetUpBenchTournament(PairingSystem::SwissGroup, players, 11, kRoundsBefore)) {
+  if (!SetUpBenchTournament(s, PairingSystem::SwissGroup, players, 11, kRoundsBefore)) {
     state.SkipWithError("an earlier round could not be paired");
     return;
   }
-  MeasureNextRound(state);
+  MeasureNextRound(state, s);
 }
 BENCHMARK(BM_GroupRound6)->Arg(151)->Arg(999)->Unit(benchmark::kMillisecond);
 
@@ -52,6 +54,8 @@ BENCHMARK(BM_GroupRound6)->Arg(151)->Arg(999)->Unit(benchmark::kMillisecond);
 // every other player of one of two federations, kept apart (so each section
 // holds about as many of each).
 void BM_GroupThreeSections999(benchmark::State& state) {
+  SessionOwner owner;
+  Session& s = owner.Lent();
   const int round = static_cast<int>(state.range(0));
   const bool apart = state.range(1) != 0;
   constexpr int kPlayers = 999;
@@ -60,18 +64,18 @@ void BM_GroupThreeSections999(benchmark::State& state) {
   std::vector<PlayerGroups::Member> members;
   for (int id = 1; id <= kPlayers; ++id) members.push_back({id, 1 + (id - 1) % 3});
   if (!PlayerGroups().WriteGroups(folder, kPlayers, members)) std::abort();
-  if (!SetUpBenchTournament(PairingSystem::SwissGroup, kPlayers, 11, 0)) std::abort();
-  theTournament.isAvoidSameFederation = apart ? 1 : 0;
-  for (int id = 1; id <= kPlayers; ++id) thePlayers[id].country = id % 2 ? "ITA" : "GER";
+  if (!SetUpBenchTournament(s, PairingSystem::SwissGroup, kPlayers, 11, 0)) std::abort();
+  s.tournament.isAvoidSameFederation = apart ? 1 : 0;
+  for (int id = 1; id <= kPlayers; ++id) s.players[id].country = id % 2 ? "ITA" : "GER";
   std::mt19937 rng(11);
   for (int r = 1; r < round; ++r) {
-    if (!PairNextRoundSilently(theTournament)) {
+    if (!PairNextRoundSilently(s)) {
       state.SkipWithError("an earlier round could not be paired");
       return;
     }
-    PlayRound(r, rng);
+    PlayRound(s, r, rng);
   }
-  MeasureNextRound(state);
+  MeasureNextRound(state, s);
 }
 BENCHMARK(BM_GroupThreeSections999)
     ->ArgNames({"round", "apart"})
@@ -82,15 +86,15 @@ BENCHMARK(BM_GroupThreeSections999)
 // have met: in each group 50 must have White and 49 Black, so its BYE must go to
 // one who must have White. With `ruleFits` 0 the lowest rated of each group, whom
 // the rule picks, must have Black.
-void SetUpByeField(bool ruleFits) {
+void SetUpByeField(Session& s, bool ruleFits) {
   constexpr int kSize = 99;
-  Tournament& t = theTournament;
-  NewBenchTournament(PairingSystem::SwissGroup, kSize * PlayerGroups::kGroupCount,
+  Tournament& t = s.tournament;
+  NewBenchTournament(s, PairingSystem::SwissGroup, kSize * PlayerGroups::kGroupCount,
                      BenchFolder(PairingSystem::SwissGroup) + "bye/");
   t.currentRound = 6;
   WriteTenGroups(t.tournamentFolder, t.numplayers);
   for (int i = 1; i <= t.numplayers; ++i) {
-    PlayerRecord& p = thePlayers[i];
+    PlayerRecord& p = s.players[i];
     PairingRow& row = BenchFields()[i];
     const int place = (i - 1) / PlayerGroups::kGroupCount;  // 0.. within the group
     const bool white = place < (kSize + 1) / 2;
@@ -107,15 +111,17 @@ void SetUpByeField(bool ruleFits) {
 }
 
 void BM_GroupByeRetry(benchmark::State& state) {
-  SetUpByeField(state.range(0) != 0);
+  SessionOwner owner;
+  Session& s = owner.Lent();
+  SetUpByeField(s, state.range(0) != 0);
   const auto start = std::make_unique<PairingFields>(BenchFields());
-  RoundLogFiles logs(theTournament.tournamentFolder, 6, false);
+  RoundLogFiles logs(s.tournament.tournamentFolder, 6, false);
   SilentNotices notices;
   bool paired = false;
   for (auto _ : state) {
     BenchFields() = *start;
-    SwissGroupEngine engine(BenchContext(), logs, notices);
-    paired = engine.PairRound(theTournament.numplayers, 6).paired;
+    SwissGroupEngine engine(BenchContext(s), logs, notices);
+    paired = engine.PairRound(s.tournament.numplayers, 6).paired;
   }
   state.counters["paired"] = paired;
 }

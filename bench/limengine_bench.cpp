@@ -11,10 +11,10 @@
 #include <string>
 
 #include "bench/benchrounds.h"
+#include "commands/session.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "pairing/engines/tournamentdispatch.h"
-#include "support/programsession.h"
 
 using namespace norv;
 
@@ -23,20 +23,22 @@ namespace {
 constexpr int kRoundsBefore = 5;
 
 // False when a round before the measured one could not be paired.
-bool SetUpTournament(int players, unsigned seed, bool verbose, int roundsBefore = kRoundsBefore,
-                     bool accelerated = false) {
-  if (!SetUpBenchTournament(PairingSystem::SwissLim, players, seed, roundsBefore, accelerated))
+bool SetUpTournament(Session& s, int players, unsigned seed, bool verbose,
+                     int roundsBefore = kRoundsBefore, bool accelerated = false) {
+  if (!SetUpBenchTournament(s, PairingSystem::SwissLim, players, seed, roundsBefore, accelerated))
     return false;
-  theTournament.verbose = verbose ? 1 : 0;
+  s.tournament.verbose = verbose ? 1 : 0;
   return true;
 }
 
 void BM_LimRound6(benchmark::State& state) {
-  if (!SetUpTournament(static_cast<int>(state.range(0)), 11, state.range(1) != 0)) {
+  SessionOwner owner;
+  Session& s = owner.Lent();
+  if (!SetUpTournament(s, static_cast<int>(state.range(0)), 11, state.range(1) != 0)) {
     state.SkipWithError("an earlier round could not be paired");
     return;
   }
-  MeasureNextRound(state);
+  MeasureNextRound(state, s);
 }
 BENCHMARK(BM_LimRound6)
     ->ArgNames({"players", "verbose"})
@@ -47,8 +49,8 @@ BENCHMARK(BM_LimRound6)
 
 // Rematches and broken colour limits (difference or run above the round's limit)
 // among the rounds played so far.
-void CountFaults(int players, int& rematches, int& colourFaults) {
-  const Tournament& t = theTournament;
+void CountFaults(Session& s, int players, int& rematches, int& colourFaults) {
+  const Tournament& t = s.tournament;
   for (int id = 1; id <= players; ++id) {
     std::set<int> met;
     int sum = 0, run = 0, last = 0;
@@ -67,18 +69,20 @@ void CountFaults(int players, int& rematches, int& colourFaults) {
 }
 
 void BM_LimWholeTournament(benchmark::State& state) {
+  SessionOwner owner;
+  Session& s = owner.Lent();
   const int players = static_cast<int>(state.range(0));
   const bool accelerated = state.range(1) != 0;
   int paired = 0, rematches = 0, colourFaults = 0;
   unsigned seed = 1;
   for (auto _ : state) {
-    SetUpTournament(players, seed++, false, 0, accelerated);
-    Tournament& t = theTournament;
+    SetUpTournament(s, players, seed++, false, 0, accelerated);
+    Tournament& t = s.tournament;
     t.rounds = 11;
     std::mt19937 rng(seed);
-    while (t.currentRound < t.rounds && PairNextRoundSilently(t)) PlayRound(t.currentRound, rng);
+    while (t.currentRound < t.rounds && PairNextRoundSilently(s)) PlayRound(s, t.currentRound, rng);
     paired += t.currentRound;
-    CountFaults(players, rematches, colourFaults);
+    CountFaults(s, players, rematches, colourFaults);
   }
   state.counters["rounds"] = benchmark::Counter(paired, benchmark::Counter::kAvgIterations);
   state.counters["rematches"] = rematches;

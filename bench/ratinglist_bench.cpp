@@ -15,9 +15,9 @@
 
 #include "bench/benchmemory.h"
 #include "commands/databasecommands.h"
+#include "commands/session.h"
 #include "core/tournament.h"
 #include "players/playerdatabase.h"
-#include "support/programsession.h"
 
 using namespace norv;
 
@@ -59,15 +59,15 @@ std::string TempPath(const char* name) {
 
 // Opens `path` as a FIDE list again and again; the counters tell the lines the
 // search "****" lists and the memory the open added at its highest.
-void MeasureOpen(benchmark::State& state, const std::string& path) {
-  theTournament.programFolder = std::filesystem::temp_directory_path().string();
+void MeasureOpen(Session& s, benchmark::State& state, const std::string& path) {
+  s.tournament.programFolder = std::filesystem::temp_directory_path().string();
   double peak = 0;
   size_t lines = 0;
   for (auto _ : state) {
     const double before = ResidentMegabytes("VmRSS:");
     ResetPeakMemory();
     PlayerDatabase database;
-    OpenRatingList(database, path, RatingListKind::FideList, theTournament);
+    OpenRatingList(database, path, RatingListKind::FideList, s.tournament);
     peak = std::max(peak, ResidentMegabytes("VmHWM:") - before);
     state.PauseTiming();
     if (database.Search("****").found == SearchOutcome::Listed) lines = database.ResultCount();
@@ -89,45 +89,53 @@ const std::string& ListPath() {
 }
 
 void BM_OpenList(benchmark::State& state) {
+  SessionOwner owner;
+  Session& s = owner.Lent();
   const std::string& path = ListPath();
-  theTournament.programFolder = std::filesystem::temp_directory_path().string();
+  s.tournament.programFolder = std::filesystem::temp_directory_path().string();
   for (auto _ : state) {
     PlayerDatabase database;
-    OpenRatingList(database, path, RatingListKind::FideList, theTournament);
+    OpenRatingList(database, path, RatingListKind::FideList, s.tournament);
     benchmark::DoNotOptimize(database.FilterSample());
   }
 }
 BENCHMARK(BM_OpenList)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_OpenWholeFideList(benchmark::State& state) {
+  SessionOwner owner;
+  Session& s = owner.Lent();
   static const std::string path = [] {
     const std::string p = TempPath("norv-ratinglist-whole.txt");
     std::ofstream out(p, std::ios::binary);
     for (int i = 0; i < 1'600'000; ++i) out << MakeWholeListLine(i) << "\r\n";
     return p;
   }();
-  MeasureOpen(state, path);
+  MeasureOpen(s, state, path);
   state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / (1 << 20);
 }
 BENCHMARK(BM_OpenWholeFideList)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A file of empty lines, 100 MB and as large as the largest list: no list.
 void BM_OpenEmptyLines(benchmark::State& state) {
+  SessionOwner owner;
+  Session& s = owner.Lent();
   const std::string path = TempPath("norv-ratinglist-newlines.txt");
   {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     const std::string block(1 << 20, '\n');
     for (int64_t mb = 0; mb < state.range(0); ++mb) out << block;
   }
-  MeasureOpen(state, path);
+  MeasureOpen(s, state, path);
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_OpenEmptyLines)->Arg(100)->Arg(760)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Search(benchmark::State& state, const char* text) {
-  theTournament.programFolder = std::filesystem::temp_directory_path().string();
+  SessionOwner owner;
+  Session& s = owner.Lent();
+  s.tournament.programFolder = std::filesystem::temp_directory_path().string();
   PlayerDatabase database;
-  OpenRatingList(database, ListPath(), RatingListKind::FideList, theTournament);
+  OpenRatingList(database, ListPath(), RatingListKind::FideList, s.tournament);
   size_t found = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(database.Search(text));
@@ -143,14 +151,16 @@ BENCHMARK_CAPTURE(BM_Search, every_line, "****")->Unit(benchmark::kMillisecond);
 // A file of zeros in place of the list, as large as the largest list: refused
 // after its first bytes.
 void BM_OpenZeros(benchmark::State& state) {
+  SessionOwner owner;
+  Session& s = owner.Lent();
   const std::string path =
       (std::filesystem::temp_directory_path() / "norv-ratinglist-zeros.txt").string();
   std::ofstream(path, std::ios::binary | std::ios::trunc).close();
   std::filesystem::resize_file(path, uintmax_t{760} << 20);
-  theTournament.programFolder = std::filesystem::temp_directory_path().string();
+  s.tournament.programFolder = std::filesystem::temp_directory_path().string();
   for (auto _ : state) {
     PlayerDatabase database;
-    OpenRatingList(database, path, RatingListKind::FideList, theTournament);
+    OpenRatingList(database, path, RatingListKind::FideList, s.tournament);
   }
   std::filesystem::remove(path);
 }

@@ -7,10 +7,10 @@
 #include <random>
 #include <vector>
 
+#include "commands/session.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "results/tournamentstandings.h"
-#include "support/programsession.h"
 
 using namespace norv;
 
@@ -21,8 +21,8 @@ constexpr int kRounds = 25;
 
 // 999 players and 25 rounds of shuffled pairings with mixed results; the odd
 // player out of each round has a bye.
-void BuildTournament() {
-  Tournament& t = theTournament;
+void BuildTournament(Session& s) {
+  Tournament& t = s.tournament;
   t = Tournament();
   t.numplayers = kPlayers;
   t.currentRound = kRounds;
@@ -34,8 +34,8 @@ void BuildTournament() {
   t.tieBreaks[2] = 4;
   std::mt19937 rng(12345);
   for (int id = 1; id <= kPlayers; ++id) {
-    thePlayers[id].pairingRating = 1200 + static_cast<int>(rng() % 1600);
-    thePlayers[id].kcoeff = 20;
+    s.players[id].pairingRating = 1200 + static_cast<int>(rng() % 1600);
+    s.players[id].kcoeff = 20;
   }
   std::vector<int> ids(kPlayers);
   std::iota(ids.begin(), ids.end(), 1);
@@ -58,10 +58,12 @@ void BuildTournament() {
 }
 
 void BM_StandingsUpdate999Players25Rounds(benchmark::State& state) {
-  BuildTournament();
+  SessionOwner owner;
+  Session& s = owner.Lent();
+  BuildTournament(s);
   for (auto _ : state) {
-    ComputeStandings(theTournament, thePlayers, kRounds);
-    benchmark::DoNotOptimize(thePlayers[1].buchholzCut1);
+    ComputeStandings(s.tournament, s.players, kRounds);
+    benchmark::DoNotOptimize(s.players[1].buchholzCut1);
   }
 }
 BENCHMARK(BM_StandingsUpdate999Players25Rounds)->Unit(benchmark::kMillisecond);

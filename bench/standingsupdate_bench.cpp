@@ -13,9 +13,9 @@
 
 #include "bench/benchmemory.h"
 #include "bench/benchrounds.h"
+#include "commands/session.h"
 #include "commands/standingsupdate.h"
 #include "core/tournament.h"
-#include "support/programsession.h"
 
 using namespace norv;
 
@@ -26,14 +26,14 @@ constexpr int kRounds = 9;
 
 // Names, titles, federations and national ratings as a real list has them,
 // some with letters outside ASCII.
-void DescribePlayers() {
+void DescribePlayers(Session& s) {
   static const char* const kSurnames[] = {"Rossi",  "Keller", "Novák",    "Larsen",  "López",
                                           "Smith",  "Tanaka", "Öztürk",   "Bianchi", "Müller",
                                           "Ivanov", "Petrov", "Kowalski", "Dubois"};
   static const char* const kTitles[] = {"--", "GM", "IM", "FM", "CM", "WGM", "--", "--"};
   static const char* const kFeds[] = {"ITA", "GER", "CZE", "DEN", "ESP", "ENG", "JPN", "TUR"};
   for (int i = 1; i <= kPlayers; ++i) {
-    PlayerRecord& p = thePlayers[i];
+    PlayerRecord& p = s.players[i];
     p.name = std::string(kSurnames[i % 14]) + ", Name" + std::to_string(i % 101);
     p.title = kTitles[i % 8];
     p.country = kFeds[i % 8];
@@ -44,10 +44,10 @@ void DescribePlayers() {
   }
 }
 
-bool SetUpUpdate() {
-  if (!SetUpBenchTournament(PairingSystem::SwissDubov, kPlayers, 11, kRounds)) return false;
-  Tournament& t = theTournament;
-  DescribePlayers();
+bool SetUpUpdate(Session& s) {
+  if (!SetUpBenchTournament(s, PairingSystem::SwissDubov, kPlayers, 11, kRounds)) return false;
+  Tournament& t = s.tournament;
+  DescribePlayers(s);
   t.tournamentName = "Bench Open";
   t.city = "Città";
   t.begin = "01/07/2024";
@@ -62,27 +62,29 @@ bool SetUpUpdate() {
 
 // Argument: 1 for a tournament on national grades (the ECF's grading cards).
 void BM_StandingsUpdate999PlayersRound9(benchmark::State& state) {
-  if (!SetUpUpdate()) {
+  SessionOwner owner;
+  Session& s = owner.Lent();
+  if (!SetUpUpdate(s)) {
     state.SkipWithError("an earlier round could not be paired");
     return;
   }
-  theTournament.isNationalGrades = state.range(0) != 0 ? 1 : 0;
+  s.tournament.isNationalGrades = state.range(0) != 0 ? 1 : 0;
   // The first update of the process, as opening the tournament runs it: its
   // texts take memory the process has not had yet.
   const double firstPages = PagesGiven();
   const auto firstStart = std::clock();
-  UpdateStandings(theTournament, thePlayers);
+  UpdateStandings(s.tournament, s.players);
   state.counters["first_cpu_ms"] =
       1000.0 * static_cast<double>(std::clock() - firstStart) / CLOCKS_PER_SEC;
   state.counters["first_pages_given"] = PagesGiven() - firstPages;
   const double pages = PagesGiven();
-  for (auto _ : state) UpdateStandings(theTournament, thePlayers);
+  for (auto _ : state) UpdateStandings(s.tournament, s.players);
   state.counters["pages_given"] =
       benchmark::Counter(PagesGiven() - pages, benchmark::Counter::kAvgIterations);
   std::error_code ec;
   state.counters["cards_bytes"] = static_cast<double>(
-      std::filesystem::file_size(theTournament.tournamentFolder + "playercd.txt", ec) +
-      std::filesystem::file_size(theTournament.webFolder + "playercard.html", ec));
+      std::filesystem::file_size(s.tournament.tournamentFolder + "playercd.txt", ec) +
+      std::filesystem::file_size(s.tournament.webFolder + "playercard.html", ec));
 }
 BENCHMARK(BM_StandingsUpdate999PlayersRound9)
     ->ArgName("grades")

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "commands/session.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/tournamentfile.h"
-#include "support/programsession.h"
 
 using namespace norv;
 
@@ -22,8 +22,8 @@ constexpr int kRounds = 25;
 
 // A plausible full tournament: every player paired each round with the next
 // one (the last one gets the BYE), results and colours filled.
-void BuildFullTournament() {
-  Tournament& t = theTournament;
+void BuildFullTournament(Session& s) {
+  Tournament& t = s.tournament;
   t = Tournament();
   t.system = PairingSystem::SwissLim;
   t.SetPairingSystem(PairingSystem::SwissLim);
@@ -34,7 +34,7 @@ void BuildFullTournament() {
   t.draw = 0.5;
   t.numplayers = kPlayers;
   for (int i = 1; i <= kPlayers; ++i) {
-    PlayerRecord& p = thePlayers[i];
+    PlayerRecord& p = s.players[i];
     p.name = "Player, Number " + std::to_string(i);
     p.country = "ITA";
     p.title = i % 10 == 0 ? "FM" : "--";
@@ -65,17 +65,21 @@ void BuildFullTournament() {
 }
 
 void BM_WriteText(benchmark::State& state) {
-  BuildFullTournament();
+  SessionOwner owner;
+  Session& s = owner.Lent();
+  BuildFullTournament(s);
   for (auto _ : state) {
-    std::string text = TournamentFile::Write(theTournament, thePlayers);
+    std::string text = TournamentFile::Write(s.tournament, s.players);
     benchmark::DoNotOptimize(text);
   }
 }
 BENCHMARK(BM_WriteText)->Unit(benchmark::kMillisecond);
 
 void BM_ParseText(benchmark::State& state) {
-  BuildFullTournament();
-  const std::string text = TournamentFile::Write(theTournament, thePlayers);
+  SessionOwner owner;
+  Session& s = owner.Lent();
+  BuildFullTournament(s);
+  const std::string text = TournamentFile::Write(s.tournament, s.players);
   auto t = std::make_unique<Tournament>();
   auto players = std::make_unique<PlayerTable>();
   for (auto _ : state) {
@@ -87,7 +91,7 @@ void BM_ParseText(benchmark::State& state) {
 BENCHMARK(BM_ParseText)->Unit(benchmark::kMillisecond);
 
 // The whole commands: the atomic save to disk (with its flush) and the read
-// into the globals with its validation and commit.
+// into the session with its validation and commit.
 std::string BenchFolder() {
   const auto folder = std::filesystem::temp_directory_path() / "norv-bench";
   std::filesystem::create_directories(folder);
@@ -95,22 +99,25 @@ std::string BenchFolder() {
 }
 
 void BM_SaveFile(benchmark::State& state) {
-  BuildFullTournament();
-  theTournament.tournamentFolder = BenchFolder();
-  theTournament.fileName = "bench";
+  SessionOwner owner;
+  Session& s = owner.Lent();
+  BuildFullTournament(s);
+  s.tournament.tournamentFolder = BenchFolder();
+  s.tournament.fileName = "bench";
   for (auto _ : state)
-    benchmark::DoNotOptimize(theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers));
+    benchmark::DoNotOptimize(s.tournament.SaveFile(SaveTarget::TournamentFile(), s.players));
 }
 BENCHMARK(BM_SaveFile)->Unit(benchmark::kMillisecond);
 
 void BM_ReadTournamentFile(benchmark::State& state) {
-  BuildFullTournament();
-  theTournament.tournamentFolder = BenchFolder();
-  theTournament.fileName = "bench";
-  if (!theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers)) std::abort();
-  const std::string path = theTournament.tournamentFolder + "bench.nrv";
-  for (auto _ : state)
-    benchmark::DoNotOptimize(ReadTournamentFile(path, theTournament, thePlayers));
+  SessionOwner owner;
+  Session& s = owner.Lent();
+  BuildFullTournament(s);
+  s.tournament.tournamentFolder = BenchFolder();
+  s.tournament.fileName = "bench";
+  if (!s.tournament.SaveFile(SaveTarget::TournamentFile(), s.players)) std::abort();
+  const std::string path = s.tournament.tournamentFolder + "bench.nrv";
+  for (auto _ : state) benchmark::DoNotOptimize(ReadTournamentFile(path, s.tournament, s.players));
 }
 BENCHMARK(BM_ReadTournamentFile)->Unit(benchmark::kMillisecond);
 

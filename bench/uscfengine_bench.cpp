@@ -12,13 +12,15 @@ namespace {
 
 constexpr int kRoundsBefore = 5;
 
-void SetUpTournament(int players, unsigned seed) {
-  SetUpBenchTournament(PairingSystem::SwissUSCF, players, seed, kRoundsBefore);
+void SetUpTournament(Session& s, int players, unsigned seed) {
+  SetUpBenchTournament(s, PairingSystem::SwissUSCF, players, seed, kRoundsBefore);
 }
 
 void BM_UscfRound6(benchmark::State& state) {
-  SetUpTournament(static_cast<int>(state.range(0)), 11);
-  MeasureNextRound(state);
+  SessionOwner owner;
+  Session& s = owner.Lent();
+  SetUpTournament(s, static_cast<int>(state.range(0)), 11);
+  MeasureNextRound(state, s);
 }
 BENCHMARK(BM_UscfRound6)->Arg(151)->Arg(999)->Unit(benchmark::kMillisecond);
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/session.h"
 #include "core/gui/qtfdocument.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
@@ -25,7 +26,6 @@
 #include "outputs/gui/qtfeditor.h"
 #include "outputs/gui/uword.h"
 #include "results/tournamentstandingsreport.h"
-#include "support/programsession.h"
 
 using namespace norv;
 
@@ -37,10 +37,10 @@ constexpr const char* kTitles[] = {"GM", "IM", "FM", "--", "--", "CM", "WGM", "-
 // `players` registered players at round 1, paired board by board (the last one
 // of an odd field has the bye), the standings written; its files in a folder of
 // its own, the program's flag folder that of the build.
-void SetUpTournament(int players) {
-  Tournament& t = theTournament;
+void SetUpTournament(Session& s, int players) {
+  Tournament& t = s.tournament;
   t = Tournament();
-  for (auto& p : thePlayers) p = PlayerRecord();
+  for (auto& p : s.players) p = PlayerRecord();
   const auto folder = std::filesystem::temp_directory_path() / "norv-bench-qtf";
   std::filesystem::create_directories(folder);
   t.tournamentFolder = folder.string() + "/";
@@ -53,7 +53,7 @@ void SetUpTournament(int players) {
   t.numplayers = players;
   t.currentRound = 1;
   for (int id = 1; id <= players; ++id) {
-    PlayerRecord& p = thePlayers[id];
+    PlayerRecord& p = s.players[id];
     p.name = "Player Name Number " + std::to_string(id);
     p.pairingRating = p.rtgfide = 1000 + (id * 37) % 1700;
     p.country = kCountries[id % 8];
@@ -64,7 +64,7 @@ void SetUpTournament(int players) {
   t.SetPairCode(0, 1, boards);
   for (int b = 1; b <= boards; ++b)
     t.SetPairCode(b, 1, t.EncodePair(2 * b - 1, 2 * b > players ? 0 : 2 * b, 9));
-  if (!WriteStandings(t, thePlayers, players)) std::abort();
+  if (!WriteStandings(t, s.players, players)) std::abort();
 }
 
 void LayOut(QtfEditor& editor) {
@@ -73,8 +73,10 @@ void LayOut(QtfEditor& editor) {
 }
 
 void ShowOutput(benchmark::State& state, int kind) {
-  SetUpTournament(static_cast<int>(state.range(0)));
-  NorvTab4 tab(theTournament, thePlayers);
+  SessionOwner owner;
+  Session& s = owner.Lent();
+  SetUpTournament(s, static_cast<int>(state.range(0)));
+  NorvTab4 tab(s.tournament, s.players);
   tab.resize(1000, 700);
   tab.show();
   for (auto _ : state) {
@@ -85,8 +87,10 @@ void ShowOutput(benchmark::State& state, int kind) {
 
 // The window the badge maker opened, laid out, then closed outside the clock.
 void MakeBadges(benchmark::State& state, void (NorvTab4::*make)()) {
-  SetUpTournament(static_cast<int>(state.range(0)));
-  NorvTab4 tab(theTournament, thePlayers);
+  SessionOwner owner;
+  Session& s = owner.Lent();
+  SetUpTournament(s, static_cast<int>(state.range(0)));
+  NorvTab4 tab(s.tournament, s.players);
   for (auto _ : state) {
     (tab.*make)();
     UWord* window = UWord::Windows().back();
@@ -101,8 +105,10 @@ void MakeBadges(benchmark::State& state, void (NorvTab4::*make)()) {
 // The print of what the output tab shows, painted to PDF: the pages as the
 // preview and the printer get them.
 void PrintOutput(benchmark::State& state, int kind) {
-  SetUpTournament(static_cast<int>(state.range(0)));
-  NorvTab4 tab(theTournament, thePlayers);
+  SessionOwner owner;
+  Session& s = owner.Lent();
+  SetUpTournament(s, static_cast<int>(state.range(0)));
+  NorvTab4 tab(s.tournament, s.players);
   tab.resize(1000, 700);
   tab.show();
   if (!tab.ShowOutput(kind)) std::abort();
@@ -125,10 +131,11 @@ void BM_BoardCards(benchmark::State& state) { ShowOutput(state, kOutputBoardCard
 void BM_Badges(benchmark::State& state) { MakeBadges(state, &NorvTab4::MakeBadge); }
 // The writer alone: the text of the badges with their flags.
 void BM_BadgesText(benchmark::State& state) {
-  SetUpTournament(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(SmallBadgesQtf(theTournament, thePlayers));
-  state.counters["MB"] =
-      static_cast<double>(SmallBadgesQtf(theTournament, thePlayers).size()) / 1e6;
+  SessionOwner owner;
+  Session& s = owner.Lent();
+  SetUpTournament(s, static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(SmallBadgesQtf(s.tournament, s.players));
+  state.counters["MB"] = static_cast<double>(SmallBadgesQtf(s.tournament, s.players).size()) / 1e6;
 }
 void BM_LargeBadges(benchmark::State& state) { MakeBadges(state, &NorvTab4::MakeLargeBadge); }
 
@@ -254,6 +261,8 @@ BENCHMARK(BM_PrintNestedTables)->Args({7, 1})->Unit(benchmark::kMillisecond)->It
 // The output tab's text view on a report of N bytes of 80-character lines, and
 // on one line of N characters: refused past the views' bounds without a layout.
 void ShowText(benchmark::State& state, bool oneLine) {
+  SessionOwner owner;
+  Session& s = owner.Lent();
   const auto count = static_cast<size_t>(state.range(0));
   const std::string line(79, 'x');
   std::string text;
@@ -264,7 +273,7 @@ void ShowText(benchmark::State& state, bool oneLine) {
   }
   const auto path = std::filesystem::temp_directory_path() / "norv-bench-text.txt";
   std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-  NorvTab4 tab(theTournament, thePlayers);
+  NorvTab4 tab(s.tournament, s.players);
   tab.resize(1000, 700);
   tab.show();
   for (auto _ : state) {

@@ -8,7 +8,7 @@
 #include "pairing/engines/tournamentpairing.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -33,13 +33,13 @@ class AutomaticPairingTest : public NorvTest {
   // The tournament in the test's folder as "cup", its registration list as the
   // program holds it.
   void InFolder() {
-    theTournament.tournamentFolder = TempFolder();
-    theTournament.fileName = "cup";
-    theRegistration.FillPlayerList();
+    TestTournament().tournamentFolder = TempFolder();
+    TestTournament().fileName = "cup";
+    TestRegistration().FillPlayerList();
   }
   // A single round robin of four players, closed, its schedule stored.
   static Tournament& RoundRobinOfFour() {
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.SetPairingSystem(PairingSystem::SingleRoundRobin);
     t.system = PairingSystem::SingleRoundRobin;
     t.isClosed = 1;
@@ -73,17 +73,17 @@ TEST_F(AutomaticPairingTest, Refusals) {
       {1, 0, 5, 5, 6, "The Tournament is finished"},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     dialogs.Clear();
     MakeSwiss(PairingSystem::SwissDubov, c.rounds, {2000, 1900, 1800, 1700, 1600, 1500});
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.isClosed = c.closed;
     t.STATUS_ROUND = c.status;
     t.currentRound = c.current;
     t.memoRound = c.memoRound;
     InFolder();
     Recorder r;
-    EXPECT_FALSE(RunAutomaticPairing(ProgramSession(), r.Window())) << c.message;
+    EXPECT_FALSE(RunAutomaticPairing(TestSession(), r.Window())) << c.message;
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
     EXPECT_EQ(t.currentRound, c.current);
     EXPECT_EQ(r.memos + r.listsShown + r.cleared + static_cast<int>(r.shown.size()), 0);
@@ -98,17 +98,17 @@ TEST_F(AutomaticPairingTest, RoundRobinFinishes) {
   };
   const Case cases[] = {{2, 7, 7}, {2, 8, 7}, {5, 8, 14}, {5, 7, 14}};
   for (const Case& c : cases) {
-    ResetGlobals();
-    Tournament& t = theTournament;
+    ResetTestSession();
+    Tournament& t = TestTournament();
     t.SetPairingSystem(static_cast<PairingSystem>(c.system));
     t.system = static_cast<PairingSystem>(c.system);
     t.rounds = 3;  // not looked at
     t.isClosed = 1;
     t.numplayers = c.players;
     t.currentRound = c.lastRound - 1;
-    EXPECT_FALSE(IsTournamentFinished(theTournament)) << c.system << "/" << c.players;
+    EXPECT_FALSE(IsTournamentFinished(TestTournament())) << c.system << "/" << c.players;
     t.currentRound = c.lastRound;
-    EXPECT_TRUE(IsTournamentFinished(theTournament)) << c.system << "/" << c.players;
+    EXPECT_TRUE(IsTournamentFinished(TestTournament())) << c.system << "/" << c.players;
   }
 }
 
@@ -117,7 +117,7 @@ TEST_F(AutomaticPairingTest, RoundRobinAdvancesWithMemoAndNoSave) {
   t.currentRound = 2;
   t.memoRound = 3;
   InFolder();
-  ASSERT_TRUE(RunAutomaticPairing(ProgramSession(), rec.Window()));
+  ASSERT_TRUE(RunAutomaticPairing(TestSession(), rec.Window()));
   EXPECT_EQ(t.currentRound, 3);
   EXPECT_EQ(t.STATUS_ROUND, 1);
   EXPECT_EQ(rec.memos, 1);
@@ -138,7 +138,7 @@ TEST_F(AutomaticPairingTest, ARoundRobinRoundWithoutBoardsIsRefused) {
   t.SetPairCode(0, 3, 0);
   t.currentRound = 2;
   InFolder();
-  EXPECT_FALSE(RunAutomaticPairing(ProgramSession(), rec.Window()));
+  EXPECT_FALSE(RunAutomaticPairing(TestSession(), rec.Window()));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"The round has no boards in the schedule"});
   EXPECT_EQ(t.currentRound, 2);
   EXPECT_EQ(t.STATUS_ROUND, 0);
@@ -149,10 +149,10 @@ TEST_F(AutomaticPairingTest, ARoundRobinRoundWithoutBoardsIsRefused) {
 TEST_F(AutomaticPairingTest, FirstRoundSuccessFollowsWithOutputs) {
   MakeSwiss(PairingSystem::SwissDubov, 5, {2400, 2300, 2200, 2100, 2000, 1900});
   InFolder();
-  theTournament.isNationalGrades = 1;
+  TestTournament().isNationalGrades = 1;
   dialogs.Answer("yes");
-  ASSERT_TRUE(RunAutomaticPairing(ProgramSession(), rec.Window()));
-  EXPECT_EQ(theTournament.STATUS_ROUND, 1);
+  ASSERT_TRUE(RunAutomaticPairing(TestSession(), rec.Window()));
+  EXPECT_EQ(TestTournament().STATUS_ROUND, 1);
   EXPECT_EQ(rec.shown, std::vector<int>{1});
   // National grades: no rating preview. The save stored the list and logged it.
   EXPECT_EQ(Written(1), (std::vector<std::string>{"pairs1.txt", "cup.nrv"}));
@@ -165,12 +165,12 @@ TEST_F(AutomaticPairingTest, SwissSystemWithoutEngineFailsAndChangesNothing) {
   // A code that no engine answers to (as a damaged file may carry): the
   // impossibility, and no log of another system's engine in the folder.
   for (const int code : {12}) {
-    ResetGlobals();
+    ResetTestSession();
     dialogs.Clear();
     rec = Recorder();
     MakeSwiss(static_cast<PairingSystem>(code), 5, {2400, 2300, 2200, 2100, 2000, 1900});
     InFolder();
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.verbose = 1;
     t.currentRound = 1;
     t.SetPairCode(0, 1, 3);
@@ -180,7 +180,7 @@ TEST_F(AutomaticPairingTest, SwissSystemWithoutEngineFailsAndChangesNothing) {
     t.SetPairCode(0, 2, 1);
     t.SetPairCode(1, 2, 10029);  // a stale board of a failed attempt
     const SwissLayout before = t.swiss;
-    EXPECT_FALSE(RunAutomaticPairing(ProgramSession(), rec.Window())) << code;
+    EXPECT_FALSE(RunAutomaticPairing(TestSession(), rec.Window())) << code;
     EXPECT_EQ(MessageTexts(),
               std::vector<std::string>{"The pairing is impossible.&Try a manual pairing"})
         << code;

@@ -13,7 +13,7 @@
 #include "core/qtfplain.h"
 #include "core/tournament.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -33,19 +33,19 @@ class CloseTest : public NorvTest {
   // The tournament "club" in the test's folder with players P1..Pn, FIDE rated
   // 2000 + 100 x id, in the registration list as the program holds them.
   void MakeTournament(int system, int players, int rounds) {
-    theTournament.system = static_cast<PairingSystem>(system);
-    theTournament.SetPairingSystem(static_cast<PairingSystem>(system));
-    theTournament.fileName = "club";
-    theTournament.tournamentFolder = TempFolder();
-    theTournament.numplayers = players;
-    theTournament.rounds = rounds;
+    TestTournament().system = static_cast<PairingSystem>(system);
+    TestTournament().SetPairingSystem(static_cast<PairingSystem>(system));
+    TestTournament().fileName = "club";
+    TestTournament().tournamentFolder = TempFolder();
+    TestTournament().numplayers = players;
+    TestTournament().rounds = rounds;
     for (int i = 1; i <= players; ++i) {
-      thePlayers[i].name = "P" + std::to_string(i);
-      thePlayers[i].rtgfide = 2000 + 100 * i;
+      TestPlayers()[i].name = "P" + std::to_string(i);
+      TestPlayers()[i].rtgfide = 2000 + 100 * i;
     }
-    theRegistration.FillPlayerList();
+    TestRegistration().FillPlayerList();
   }
-  TournamentLifecycle life{ProgramSession()};
+  TournamentLifecycle life{TestSession()};
   Calls calls;
 };
 
@@ -69,7 +69,7 @@ TEST_F(CloseTest, ChecksOverLayoutPlayersAndRounds) {
       {2, 24, 6, {"wrong number of players"}, false},
   };
   for (const auto& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     dialogs.Clear();
     MakeTournament(c.system, c.players, c.rounds);
     dialogs.Answer("yes");
@@ -83,13 +83,13 @@ TEST_F(CloseTest, ChecksOverLayoutPlayersAndRounds) {
       shown.resize(shown.size() - 3);
     }
     EXPECT_EQ(shown, c.messages) << c.system << " " << c.players << " " << c.rounds;
-    EXPECT_EQ(theTournament.isClosed, c.closes ? 1 : 0) << c.players;
+    EXPECT_EQ(TestTournament().isClosed, c.closes ? 1 : 0) << c.players;
   }
 }
 
 TEST_F(CloseTest, StepsInOrderAndTheRoundRobinSchedule) {
   MakeTournament(2, 4, 6);
-  theTournament.isDefined = 1;
+  TestTournament().isDefined = 1;
   dialogs.Answer("yes");
   dialogs.Answer("no sort");
   life.CloseRegistration();
@@ -97,39 +97,39 @@ TEST_F(CloseTest, StepsInOrderAndTheRoundRobinSchedule) {
   EXPECT_EQ(calls,
             (Calls{"list shown", "list shown", "clear mask", "list shown", "round manager tab"}));
   EXPECT_EQ(LoggedActions(), (Calls{"Saved tournament data", "Registration closed!"}));
-  EXPECT_FALSE(theRegistration.RowMoving());
-  ASSERT_EQ(theRegistration.RowCount(), 4);
-  EXPECT_EQ(theRegistration.Rows()[3].id, 4);  // the ID column shows the ids given
+  EXPECT_FALSE(TestRegistration().RowMoving());
+  ASSERT_EQ(TestRegistration().RowCount(), 4);
+  EXPECT_EQ(TestRegistration().Rows()[3].id, 4);  // the ID column shows the ids given
   // The schedule of four players is in the file written: round 1 is 1-4 and 2-3.
-  EXPECT_EQ(theTournament.Boards(1), 2);
-  EXPECT_EQ(theTournament.PairCode(1, 1) / 10, 1004);
-  EXPECT_EQ(theTournament.PairCode(2, 1) / 10, 2003);
+  EXPECT_EQ(TestTournament().Boards(1), 2);
+  EXPECT_EQ(TestTournament().PairCode(1, 1) / 10, 1004);
+  EXPECT_EQ(TestTournament().PairCode(2, 1) / 10, 2003);
   EXPECT_TRUE(std::filesystem::exists(TempFolder() + "club.nrv"));
   const auto& prompt = dialogs.Messages()[1];
   EXPECT_EQ(prompt.title, "Sort of the players");
   EXPECT_EQ(prompt.text, "Assign the ID by:");
   EXPECT_EQ(prompt.buttons, (Calls{"FIDE rule", "Random", "no sort"}));
   // "no sort": the first row becomes id 1.
-  EXPECT_EQ(thePlayers[1].name, "P1");
-  EXPECT_EQ(thePlayers[4].name, "P4");
+  EXPECT_EQ(TestPlayers()[1].name, "P1");
+  EXPECT_EQ(TestPlayers()[4].name, "P4");
 }
 
 TEST_F(CloseTest, NoPlayerKeepsTheStandingsOfATournamentBefore) {
   // The records of a tournament played earlier in the session.
   MakeTournament(7, 6, 5);
   for (int i = 1; i <= 6; ++i) {
-    thePlayers[i].score = 4.5f;
-    thePlayers[i].aroPlayed = 2100;
-    thePlayers[i].buchholzTotal = 20;
+    TestPlayers()[i].score = 4.5f;
+    TestPlayers()[i].aroPlayed = 2100;
+    TestPlayers()[i].buchholzTotal = 20;
   }
   dialogs.Answer("yes");
   dialogs.Answer("no sort");
   life.CloseRegistration();
-  ASSERT_EQ(theTournament.isClosed, 1);
+  ASSERT_EQ(TestTournament().isClosed, 1);
   for (int i = 1; i <= 6; ++i) {
-    EXPECT_EQ(thePlayers[i].score, 0.0f) << i;
-    EXPECT_EQ(thePlayers[i].aroPlayed, 0.0f) << i;
-    EXPECT_EQ(thePlayers[i].buchholzTotal, 0.0f) << i;
+    EXPECT_EQ(TestPlayers()[i].score, 0.0f) << i;
+    EXPECT_EQ(TestPlayers()[i].aroPlayed, 0.0f) << i;
+    EXPECT_EQ(TestPlayers()[i].buchholzTotal, 0.0f) << i;
   }
 }
 
@@ -139,30 +139,30 @@ TEST_F(CloseTest, RefusalsThatChangeNothing) {
   EXPECT_EQ(MessageTexts(), Calls{"Open or Create a tournament!"});
   // No at the question, which follows the report of names held twice.
   MakeTournament(7, 10, 5);
-  thePlayers[2].name = "P1";
-  theRegistration.FillPlayerList();
+  TestPlayers()[2].name = "P1";
+  TestRegistration().FillPlayerList();
   dialogs.Clear();
   dialogs.Answer("no");
   life.CloseRegistration();
-  EXPECT_EQ(theTournament.isClosed, 0);
+  EXPECT_EQ(TestTournament().isClosed, 0);
   EXPECT_EQ(MessageTexts(), (Calls{"Found the following duplicates: &[s0;*2 P1] &",
                                    "Do you want to close the registration?"}));
   EXPECT_TRUE(calls.empty());
-  EXPECT_TRUE(theRegistration.RowMoving());
+  EXPECT_TRUE(TestRegistration().RowMoving());
   EXPECT_FALSE(std::filesystem::exists(TempFolder() + "club.nrv"));
   // Accelerated rounds without their groups: the dialog instead of the closure.
   calls.clear();
-  theTournament.isaccelerated = 1;
+  TestTournament().isaccelerated = 1;
   dialogs.Clear();
   life.CloseRegistration();
   EXPECT_EQ(MessageTexts(),
             Calls{"You have to define the groups&of the accelerated rounds to continue"});
   EXPECT_EQ(calls, (Calls{"list shown", "accelerated groups"}));
-  EXPECT_EQ(theTournament.isClosed, 0);
+  EXPECT_EQ(TestTournament().isClosed, 0);
   // Already closed: the round status in the box.
   for (int status : {0, 1}) {
-    theTournament.isClosed = 1;
-    theTournament.STATUS_ROUND = status;
+    TestTournament().isClosed = 1;
+    TestTournament().STATUS_ROUND = status;
     dialogs.Clear();
     life.CloseRegistration();
     ASSERT_EQ(dialogs.Messages().size(), 1u);
@@ -217,5 +217,5 @@ TEST_F(CloseTest, FideRuleRenumbersThePlayers) {
   dialogs.Answer("yes");
   dialogs.Answer("FIDE rule");
   life.CloseRegistration();
-  for (int i = 1; i <= 6; ++i) EXPECT_EQ(thePlayers[i].name, "P" + std::to_string(7 - i));
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(TestPlayers()[i].name, "P" + std::to_string(7 - i));
 }

@@ -18,8 +18,8 @@ class SessionTest : public NorvTest {};
 TEST_F(SessionTest, AnOwnedSessionWorksOnItsOwnTournamentAndPlayers) {
   SessionOwner owner;
   Session& s = owner.Lent();
-  EXPECT_NE(&s.tournament, &theTournament);
-  EXPECT_NE(&s.players, &thePlayers);
+  EXPECT_NE(&s.tournament, &TestTournament());
+  EXPECT_NE(&s.players, &TestPlayers());
   EXPECT_EQ(&s.lock, &HeldTournamentLock());
 
   s.tournament.numplayers = 2;
@@ -27,12 +27,12 @@ TEST_F(SessionTest, AnOwnedSessionWorksOnItsOwnTournamentAndPlayers) {
   s.players[2].name = "Own, Second";
   s.registration.FillPlayerList();
   EXPECT_EQ(s.registration.RowCount(), 2);
-  EXPECT_EQ(theRegistration.RowCount(), 0);
+  EXPECT_EQ(TestRegistration().RowCount(), 0);
 
   s.registration.StorePlayerList();
   EXPECT_EQ(s.players[2].name, "Own, Second");
-  EXPECT_EQ(theTournament.numplayers, 0);
-  EXPECT_NE(thePlayers[1].name, "Own, First");
+  EXPECT_EQ(TestTournament().numplayers, 0);
+  EXPECT_NE(TestPlayers()[1].name, "Own, First");
 }
 
 }  // namespace

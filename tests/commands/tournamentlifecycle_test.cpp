@@ -18,7 +18,7 @@
 #include "core/tournamentlock.h"
 #include "support/norvtest.h"
 #include "support/otherprogram.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -51,45 +51,45 @@ class LifecycleTest : public NorvTest {
     h.setWindowTitle = [this](const std::string& t) { calls.push_back("title " + t); };
   }
   void Defined(int system = 7) {
-    theTournament.system = static_cast<PairingSystem>(system);
-    theTournament.SetPairingSystem(static_cast<PairingSystem>(system));
-    theTournament.rounds = 7;
+    TestTournament().system = static_cast<PairingSystem>(system);
+    TestTournament().SetPairingSystem(static_cast<PairingSystem>(system));
+    TestTournament().rounds = 7;
   }
   void ClosedAtRound(int round, int status = 0) {
     Defined();
-    theTournament.isClosed = 1;
-    theTournament.currentRound = round;
-    theTournament.STATUS_ROUND = status;
+    TestTournament().isClosed = 1;
+    TestTournament().currentRound = round;
+    TestTournament().STATUS_ROUND = status;
   }
   // The tournament is "x" in the test's folder.
   void InFolder() {
-    theTournament.fileName = "x";
-    theTournament.tournamentFolder = TempFolder();
+    TestTournament().fileName = "x";
+    TestTournament().tournamentFolder = TempFolder();
   }
   // Players Ann and Bob (more when named), in the registration list; on the one
   // board of each of rounds 1..rounds Ann beat Bob with White.
   static void AnnBeatsBob(int rounds, const std::vector<std::string>& names = {"Ann", "Bob"}) {
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.numplayers = static_cast<int>(names.size());
-    for (int id = 1; id <= t.numplayers; ++id) thePlayers[id].name = names[id - 1];
+    for (int id = 1; id <= t.numplayers; ++id) TestPlayers()[id].name = names[id - 1];
     for (int r = 1; r <= rounds; ++r) {
       t.SetPairCode(0, r, 1), t.SetPairCode(1, r, t.EncodePair(1, 2, 1));
       t.SetResult(1, r, 1), t.SetResult(2, r, 0);
       t.SetOpponent(1, r, 2), t.SetOpponent(2, r, 1);
       t.SetColor(1, r, 1), t.SetColor(2, r, -1);
     }
-    theRegistration.FillPlayerList();
+    TestRegistration().FillPlayerList();
   }
   // Writes the tournament as it stands to `target` of the file name `name`; the
   // tournament in memory keeps its own name.
   static void WriteFileNamed(const std::string& name, SaveTarget target) {
-    const std::string own = theTournament.fileName;
-    theTournament.fileName = name;
-    ASSERT_TRUE(theTournament.SaveFile(target, thePlayers));
-    theTournament.fileName = own;
+    const std::string own = TestTournament().fileName;
+    TestTournament().fileName = name;
+    ASSERT_TRUE(TestTournament().SaveFile(target, TestPlayers()));
+    TestTournament().fileName = own;
   }
 
-  TournamentLifecycle life{ProgramSession()};
+  TournamentLifecycle life{TestSession()};
   Calls calls;
   std::function<void(TournamentDialogMode)> dialogDone;
 };
@@ -102,12 +102,12 @@ TEST_F(LifecycleTest, SaveStoresTheSortedListAndWritesOnlyForADefinedTournament)
   ClosedAtRound(1);
   InFolder();
   AnnBeatsBob(1, {"Bob", "Ann"});
-  theRegistration.SortByColumn(PlayerRegistration::kColName);
+  TestRegistration().SortByColumn(PlayerRegistration::kColName);
   EXPECT_TRUE(life.SaveTournament());
   EXPECT_EQ(calls, Calls{"list shown"});
   EXPECT_EQ(TakeLoggedActions(), Calls{"Saved tournament data"});
-  EXPECT_EQ(theRegistration.Rows()[0].name, "Bob");
-  EXPECT_EQ(thePlayers[1].name, "Bob");
+  EXPECT_EQ(TestRegistration().Rows()[0].name, "Bob");
+  EXPECT_EQ(TestPlayers()[1].name, "Bob");
   EXPECT_NE(ReadFileText(TempFolder() + "x.nrv").find("Ann"), std::string::npos);
   // A file that cannot be written: told, no status row.
   calls.clear();
@@ -143,17 +143,17 @@ TEST_F(LifecycleTest, BackupNeedsAClosedRegistrationAndReportsOnlyASuccessfulWri
 TEST_F(LifecycleTest, NewCreatesTheTournamentThroughTheDialog) {
   const std::string folder = TempFolder() + "Open";
   fs::create_directory(folder);
-  theTournament.tournamentFolder = folder + "/";
+  TestTournament().tournamentFolder = folder + "/";
   dialogDone = [](TournamentDialogMode mode) {
-    EXPECT_TRUE(TournamentDefinitionDone(ProgramSession(),
-                                         TournamentDefinition::FromHeader(theTournament, mode))
+    EXPECT_TRUE(TournamentDefinitionDone(TestSession(),
+                                         TournamentDefinition::FromHeader(TestTournament(), mode))
                     .done);
   };
   // A defined tournament asks first; No leaves everything.
   Defined();
-  theTournament.memoRound = 4;
+  TestTournament().memoRound = 4;
   AnnBeatsBob(0, {"Ann", "Bob", "Cleo"});
-  theRegistration.SetRowMoving(false);
+  TestRegistration().SetRowMoving(false);
   life.NewTournament();
   EXPECT_TRUE(calls.empty());
   ASSERT_EQ(dialogs.Messages().size(), 1u);
@@ -168,10 +168,10 @@ TEST_F(LifecycleTest, NewCreatesTheTournamentThroughTheDialog) {
   EXPECT_EQ(TakeLoggedActions(), (Calls{"Saved tournament data", "Created new tournament"}));
   EXPECT_EQ(dialogs.Messages().back().text,
             "Do you want to keep& the players currently registered?");
-  EXPECT_EQ(theRegistration.RowCount(), 0);
-  EXPECT_TRUE(theRegistration.RowMoving());
-  EXPECT_EQ(theTournament.memoRound, 0);
-  EXPECT_EQ(theTournament.fileName, "Open");
+  EXPECT_EQ(TestRegistration().RowCount(), 0);
+  EXPECT_TRUE(TestRegistration().RowMoving());
+  EXPECT_EQ(TestTournament().memoRound, 0);
+  EXPECT_EQ(TestTournament().fileName, "Open");
   EXPECT_TRUE(fs::is_regular_file(folder + "/Open.nrv"));
   EXPECT_TRUE(fs::is_directory(folder + "/wwwOpen/flag"));
 
@@ -186,8 +186,8 @@ TEST_F(LifecycleTest, NewCreatesTheTournamentThroughTheDialog) {
   calls.clear();
   fs::remove(folder + "/Open.nrv");
   dialogDone = [&folder](TournamentDialogMode mode) {
-    EXPECT_TRUE(TournamentDefinitionDone(ProgramSession(),
-                                         TournamentDefinition::FromHeader(theTournament, mode))
+    EXPECT_TRUE(TournamentDefinitionDone(TestSession(),
+                                         TournamentDefinition::FromHeader(TestTournament(), mode))
                     .done);
     fs::create_directory(folder + "/Open.nrv");
   };
@@ -205,47 +205,47 @@ TEST_F(LifecycleTest, OpenReadsTheChosenFileAndTakesItsFolder) {
   const std::string other = TempFolder() + "other/";
   fs::create_directory(other);
   Defined();
-  theTournament.tournamentFolder = other;
-  theTournament.currentRound = 3;
-  theTournament.STATUS_ROUND = 1;
+  TestTournament().tournamentFolder = other;
+  TestTournament().currentRound = 3;
+  TestTournament().STATUS_ROUND = 1;
   AnnBeatsBob(3);
   WriteFileNamed("cup", SaveTarget::TournamentFile());
   std::ofstream(other + "wwwdata.txt") << "host\nuser\nsite\n0\n1\n0\n0\nhome\ngame\n";
-  ResetGlobals();
-  theTournament.tournamentFolder = TempFolder();
-  theRegistration.SetRowMoving(false);
+  ResetTestSession();
+  TestTournament().tournamentFolder = TempFolder();
+  TestRegistration().SetRowMoving(false);
   dialogs.Answer(other + "cup.nrv");
   life.OpenTournament();
-  EXPECT_EQ(theTournament.tournamentFolder, other);
-  EXPECT_EQ(theTournament.webFolder, other + "wwwcup/");
-  EXPECT_EQ(theTournament.webFlagFolder, other + "wwwcup/flag/");
+  EXPECT_EQ(TestTournament().tournamentFolder, other);
+  EXPECT_EQ(TestTournament().webFolder, other + "wwwcup/");
+  EXPECT_EQ(TestTournament().webFlagFolder, other + "wwwcup/flag/");
   // An open registration shows round 0 whatever the file says.
-  EXPECT_EQ(theTournament.currentRound, 0);
-  EXPECT_EQ(theTournament.STATUS_ROUND, 0);
-  EXPECT_EQ(theTournament.isDefined, 1);
-  EXPECT_EQ(theTournament.optelo, 1) << "the site's settings read";
-  EXPECT_EQ(theTournament.homeLink, "home");
-  EXPECT_EQ(theRegistration.RowCount(), 2);
-  EXPECT_TRUE(theRegistration.RowMoving());
+  EXPECT_EQ(TestTournament().currentRound, 0);
+  EXPECT_EQ(TestTournament().STATUS_ROUND, 0);
+  EXPECT_EQ(TestTournament().isDefined, 1);
+  EXPECT_EQ(TestTournament().optelo, 1) << "the site's settings read";
+  EXPECT_EQ(TestTournament().homeLink, "home");
+  EXPECT_EQ(TestRegistration().RowCount(), 2);
+  EXPECT_TRUE(TestRegistration().RowMoving());
   EXPECT_EQ(calls, (Calls{"noteblank", "clear output", "list shown", "set round 0", "show round",
                           "title cup - Pellimora 0.01"}));
   EXPECT_EQ(TakeLoggedActions(), Calls{"Opened tournament cup"});
 
   // A closed tournament waiting for results: standings up to the previous round.
   calls.clear();
-  theTournament.isClosed = 1;
-  theTournament.currentRound = 3;
-  theTournament.STATUS_ROUND = 1;
+  TestTournament().isClosed = 1;
+  TestTournament().currentRound = 3;
+  TestTournament().STATUS_ROUND = 1;
   AnnBeatsBob(3);
   WriteFileNamed("cup", SaveTarget::TournamentFile());
   dialogs.Answer("Continue");
   dialogs.Answer(other + "cup.nrv");
   life.OpenTournament();
-  EXPECT_FALSE(theRegistration.RowMoving());
-  EXPECT_FLOAT_EQ(thePlayers[1].score, 2.0f);
+  EXPECT_FALSE(TestRegistration().RowMoving());
+  EXPECT_FLOAT_EQ(TestPlayers()[1].score, 2.0f);
   EXPECT_TRUE(fs::exists(other + "tblscore.txt"));
   EXPECT_EQ(MessageTexts().back(), "Insert missing result");
-  EXPECT_EQ(theTournament.currentRound, 3);
+  EXPECT_EQ(TestTournament().currentRound, 3);
 }
 
 // From its open on, another program is refused the tournament (not only from
@@ -254,17 +254,17 @@ TEST_F(LifecycleTest, AnOpenedTournamentIsLockedAndClearedOfAbandonedTemporaryFi
   const std::string other = TempFolder() + "other/";
   fs::create_directories(other + "wwwcup/flag");
   Defined();
-  theTournament.tournamentFolder = other;
+  TestTournament().tournamentFolder = other;
   AnnBeatsBob(1);
   WriteFileNamed("cup", SaveTarget::TournamentFile());
-  ResetGlobals();
+  ResetTestSession();
   const std::vector<std::string> abandoned = {
       other + "cup.nrv.k3j9x0qa.tmp", other + "standing.txt.00000000.tmp",
       other + "wwwcup/index.html.abcdefgh.tmp", other + "wwwcup/flag/ita.png.abcdefgh.tmp"};
   for (const std::string& path : abandoned) std::ofstream(path) << "half a save";
   dialogs.Answer(other + "cup.nrv");
   life.OpenTournament();
-  ASSERT_EQ(theTournament.fileName, "cup");
+  ASSERT_EQ(TestTournament().fileName, "cup");
   for (const std::string& path : abandoned) EXPECT_FALSE(fs::exists(path)) << path;
   const OtherProgram second([&] {
     const TournamentLock lock = TournamentLock::Take(other + "cup.nrv");
@@ -298,8 +298,8 @@ TEST_F(LifecycleTest, OpenThatFailsOrIsCancelledChangesNothing) {
   life.OpenTournament();
   EXPECT_TRUE(calls.empty());
   EXPECT_EQ(MessageTexts().back(), "Error reading the .nrv FILE");
-  EXPECT_EQ(theTournament.tournamentFolder, TempFolder());
-  EXPECT_EQ(theTournament.fileName, "x");
+  EXPECT_EQ(TestTournament().tournamentFolder, TempFolder());
+  EXPECT_EQ(TestTournament().fileName, "x");
 }
 
 TEST_F(LifecycleTest, ModifyNeedsATournament) {
@@ -325,18 +325,18 @@ TEST_F(LifecycleTest, LoadRoundKeepsTheTournamentsFileAndAsksAboutOtherNames) {
   WriteFileNamed("y", SaveTarget::RoundBackup(3));
   // The tournament at round 5.
   const auto atRoundFive = [] {
-    theTournament.currentRound = 5;
+    TestTournament().currentRound = 5;
     AnnBeatsBob(5);
-    thePlayers[1].score = 0;
+    TestPlayers()[1].score = 0;
   };
   atRoundFive();
   dialogs.Clear();
   dialogs.Answer("yes");
   dialogs.Answer(TempFolder() + "x-NRV-3.bak");
   life.LoadRound();
-  EXPECT_EQ(theTournament.fileName, "x");
-  EXPECT_EQ(theTournament.currentRound, 3);
-  EXPECT_FLOAT_EQ(thePlayers[1].score, 3.0f) << "the standings of the round loaded";
+  EXPECT_EQ(TestTournament().fileName, "x");
+  EXPECT_EQ(TestTournament().currentRound, 3);
+  EXPECT_FLOAT_EQ(TestPlayers()[1].score, 3.0f) << "the standings of the round loaded";
   EXPECT_EQ(calls, (Calls{"noteblank", "set round 3", "show round"}));
   EXPECT_EQ(TakeLoggedActions(), Calls{"Read round file: " + TempFolder() + "x-NRV-3.bak"});
 
@@ -356,9 +356,9 @@ TEST_F(LifecycleTest, LoadRoundKeepsTheTournamentsFileAndAsksAboutOtherNames) {
     EXPECT_EQ(dialogs.Messages()[1].kind, ScriptedDialogs::Kind::Question);
     EXPECT_EQ(dialogs.Messages()[1].text, question);
     const bool loaded = std::string(answer) == "yes";
-    EXPECT_EQ(theTournament.currentRound, loaded ? 3 : 5);
-    EXPECT_EQ(thePlayers[2].name, loaded ? "Bobby" : "Bob");
-    EXPECT_EQ(theTournament.fileName, "x");
+    EXPECT_EQ(TestTournament().currentRound, loaded ? 3 : 5);
+    EXPECT_EQ(TestPlayers()[2].name, loaded ? "Bobby" : "Bob");
+    EXPECT_EQ(TestTournament().fileName, "x");
     EXPECT_EQ(calls, loaded ? (Calls{"noteblank", "set round 3", "show round"})
                             : (Calls{"noteblank", "noteblank"}))
         << answer;
@@ -370,9 +370,9 @@ TEST_F(LifecycleTest, LoadRoundKeepsTheTournamentsFileAndAsksAboutOtherNames) {
   dialogs.Clear();
   dialogs.Answer("yes");
   life.LoadRound(TempFolder() + "y-NRV-3.bak");
-  EXPECT_EQ(theTournament.currentRound, 5);
-  EXPECT_EQ(theTournament.numplayers, 2);
-  EXPECT_EQ(thePlayers[1].name, "Ann");
+  EXPECT_EQ(TestTournament().currentRound, 5);
+  EXPECT_EQ(TestTournament().numplayers, 2);
+  EXPECT_EQ(TestPlayers()[1].name, "Ann");
   EXPECT_EQ(MessageTexts().back(), "The round file does not belong to this tournament");
   EXPECT_EQ(calls, (Calls{"noteblank", "noteblank"}));
 }
@@ -390,12 +390,12 @@ TEST_F(LifecycleTest, LoadRoundOfABackupBeforeALateComerKeepsHim) {
   };
   const Case cases[] = {
       {"this tournament's backup", [] {}, true},
-      {"an open registration", [] { theTournament.isClosed = 0; }, false},
+      {"an open registration", [] { TestTournament().isClosed = 0; }, false},
       {"a round robin",  // two players meet once
        [] {
-         theTournament.system = PairingSystem::SingleRoundRobin;
-         theTournament.SetPairingSystem(PairingSystem::SingleRoundRobin);
-         theTournament.currentRound = 1;
+         TestTournament().system = PairingSystem::SingleRoundRobin;
+         TestTournament().SetPairingSystem(PairingSystem::SingleRoundRobin);
+         TestTournament().currentRound = 1;
          AnnBeatsBob(1);
        },
        false},
@@ -407,14 +407,14 @@ TEST_F(LifecycleTest, LoadRoundOfABackupBeforeALateComerKeepsHim) {
     WriteFileNamed("x", SaveTarget::RoundBackup(3));
     ClosedAtRound(5);
     AnnBeatsBob(5, {"Ann", "Bob", "Cleo"});
-    thePlayers[3].rtgfide = 1850;
+    TestPlayers()[3].rtgfide = 1850;
     dialogs.Clear();
     dialogs.Answer("yes");
     life.LoadRound(TempFolder() + "x-NRV-3.bak");
-    EXPECT_EQ(theTournament.currentRound, c.loaded ? 3 : 5) << c.what;
-    EXPECT_EQ(theTournament.numplayers, 3) << c.what;
-    EXPECT_EQ(thePlayers[3].name, "Cleo") << c.what;
-    EXPECT_EQ(thePlayers[3].rtgfide, 1850) << c.what;
+    EXPECT_EQ(TestTournament().currentRound, c.loaded ? 3 : 5) << c.what;
+    EXPECT_EQ(TestTournament().numplayers, 3) << c.what;
+    EXPECT_EQ(TestPlayers()[3].name, "Cleo") << c.what;
+    EXPECT_EQ(TestPlayers()[3].rtgfide, 1850) << c.what;
     EXPECT_EQ(MessageTexts().size(), c.loaded ? 1u : 2u) << c.what;
     if (!c.loaded) {
       EXPECT_EQ(MessageTexts().back(), "The round file does not belong to this tournament");
@@ -484,37 +484,37 @@ TEST_F(LifecycleTest, DeleteRoundResetAndReopen) {
        nullptr},
   };
   for (const auto& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     ClosedAtRound(c.round, 1);
     AnnBeatsBob(c.round);
-    theRegistration.SetRowMoving(false);
-    thePlayers[1].score = 9;
+    TestRegistration().SetRowMoving(false);
+    TestPlayers()[1].score = 9;
     calls.clear();
     dialogs.Clear();
     for (const auto& a : c.answers) dialogs.Answer(a);
     c.run(life);
     EXPECT_EQ(calls, c.expected) << c.what;
     EXPECT_EQ(TakeLoggedActions(), c.logged ? Calls{c.logged} : Calls{}) << c.what;
-    EXPECT_EQ(theTournament.currentRound, c.roundAfter) << c.what;
+    EXPECT_EQ(TestTournament().currentRound, c.roundAfter) << c.what;
     EXPECT_FALSE(dialogs.HasPendingAnswers()) << c.what;
     if (c.message) {
       EXPECT_EQ(MessageTexts(), Calls{c.message}) << c.what;
     }
     if (c.logged) {
       // The rounds taken away are empty; the standings count those left.
-      EXPECT_EQ(theTournament.STATUS_ROUND, 0) << c.what;
+      EXPECT_EQ(TestTournament().STATUS_ROUND, 0) << c.what;
       for (int r = 1; r <= c.round; ++r)
-        EXPECT_EQ(theTournament.Result(1, r), r <= c.roundAfter ? 1 : 0) << c.what << " " << r;
+        EXPECT_EQ(TestTournament().Result(1, r), r <= c.roundAfter ? 1 : 0) << c.what << " " << r;
       if (c.round > 0) {
-        EXPECT_FLOAT_EQ(thePlayers[1].score, static_cast<float>(c.roundAfter)) << c.what;
+        EXPECT_FLOAT_EQ(TestPlayers()[1].score, static_cast<float>(c.roundAfter)) << c.what;
       }
-      EXPECT_EQ(theRegistration.RowMoving(), std::string(c.logged) == "Reopened registration")
+      EXPECT_EQ(TestRegistration().RowMoving(), std::string(c.logged) == "Reopened registration")
           << c.what;
     } else {
-      EXPECT_FLOAT_EQ(thePlayers[1].score, 9.0f) << c.what;
+      EXPECT_FLOAT_EQ(TestPlayers()[1].score, 9.0f) << c.what;
     }
   }
-  ResetGlobals();
+  ResetTestSession();
   Defined();
   dialogs.Clear();
   life.ReopenRegistration();
@@ -545,13 +545,13 @@ TEST_F(LifecycleTest, LanguageItemsAndWorkingDirectory) {
   const char* codes[] = {"EN-US", "IT-IT", "DE-DE", "FR-FR", "ES-ES", "RU-RU", "PT-PT", "DA-DK"};
   for (int item = 1; item <= 8; ++item) {
     life.SetLanguage(item);
-    EXPECT_EQ(theTournament.language, codes[item - 1]);
+    EXPECT_EQ(TestTournament().language, codes[item - 1]);
   }
   EXPECT_EQ(dialogs.Messages().size(), 8u);
   EXPECT_EQ(dialogs.Messages()[0].kind, ScriptedDialogs::Kind::Information);
   EXPECT_EQ(MessageTexts()[0], "Please close and restart the program&to make active the change");
   life.SetLanguage(9);
-  EXPECT_EQ(theTournament.language, "DA-DK");
+  EXPECT_EQ(TestTournament().language, "DA-DK");
 
   EXPECT_EQ(TournamentLifecycle::WorkingDirectory("/home/a/T/"), "/home/a/T");
   EXPECT_EQ(TournamentLifecycle::WorkingDirectory("/"), "/");
@@ -564,29 +564,29 @@ TEST_F(LifecycleTest, MemoNeedsATournamentAndShowsWhetherItIsDue) {
   ClosedAtRound(2);
   life.hooks.runMemoDialog = [this] {
     calls.push_back("memo dialog");
-    ASSERT_TRUE(MemoStore::Save(theTournament, TempFolder(), "check clocks", "3").done);
+    ASSERT_TRUE(MemoStore::Save(TestTournament(), TempFolder(), "check clocks", "3").done);
   };
   life.SetMemo();
   EXPECT_EQ(calls, (Calls{"memo dialog", "note"}));
-  theTournament.currentRound = 3;
-  EXPECT_FALSE(MemoStore::IsDue(theTournament));
+  TestTournament().currentRound = 3;
+  EXPECT_FALSE(MemoStore::IsDue(TestTournament()));
 }
 
 TEST_F(LifecycleTest, MemoFilesRoundTrip) {
   ASSERT_TRUE(
-      MemoStore::Save(theTournament, TempFolder(), "line one\nline two\n\nlast", "12").done);
+      MemoStore::Save(TestTournament(), TempFolder(), "line one\nline two\n\nlast", "12").done);
   EXPECT_EQ(ReadFileText(TempFolder() + "memo.txt"), "line one\r\nline two\r\n\r\nlast");
   EXPECT_EQ(ReadFileText(TempFolder() + "memoround.txt"), "12");
-  EXPECT_EQ(theTournament.memoRound, 12);
+  EXPECT_EQ(TestTournament().memoRound, 12);
   EXPECT_EQ(MemoStore::ReadText(TempFolder()), "line one\nline two\n\nlast");
 
-  ASSERT_TRUE(MemoStore::Save(theTournament, TempFolder(), "", "").done);
+  ASSERT_TRUE(MemoStore::Save(TestTournament(), TempFolder(), "", "").done);
   EXPECT_EQ(ReadFileText(TempFolder() + "memoround.txt"), "");
-  EXPECT_EQ(theTournament.memoRound, 0);
-  EXPECT_FALSE(MemoStore::IsDue(theTournament));
+  EXPECT_EQ(TestTournament().memoRound, 0);
+  EXPECT_FALSE(MemoStore::IsDue(TestTournament()));
 
   for (const char* bad : {"0", "100", "1a", "-1", " 3"}) {
-    EXPECT_FALSE(MemoStore::Save(theTournament, TempFolder(), "x", bad).done) << bad;
+    EXPECT_FALSE(MemoStore::Save(TestTournament(), TempFolder(), "x", bad).done) << bad;
     EXPECT_EQ(ReadFileText(TempFolder() + "memo.txt"), "") << bad;
   }
   EXPECT_EQ(MemoStore::ReadText(TempFolder() + "missing/"), "");
@@ -594,9 +594,9 @@ TEST_F(LifecycleTest, MemoFilesRoundTrip) {
   // A folder where the file should be: reported, the round unchanged.
   const std::string blocked = TempFolder() + "blocked/";
   fs::create_directories(blocked + "memo.txt");
-  const Outcome saved = MemoStore::Save(theTournament, blocked, "x", "5");
+  const Outcome saved = MemoStore::Save(TestTournament(), blocked, "x", "5");
   EXPECT_FALSE(saved.done);
   EXPECT_EQ(saved.box, OutcomeBox::Exclamation);
   EXPECT_EQ(saved.text, "Error writing the memo file");
-  EXPECT_EQ(theTournament.memoRound, 0);
+  EXPECT_EQ(TestTournament().memoRound, 0);
 }

@@ -22,11 +22,11 @@ void WriteText(const std::string& path, const std::string& text) {
 
 TEST_F(ConfigTest, NoFileGivesDefaultsAndWritesSixEmptyKeys) {
   const std::string path = TempFolder() + "norv.cfg";
-  LoadConfig(theTournament, path);
-  EXPECT_EQ(theTournament.tournamentFolder, "");
+  LoadConfig(TestTournament(), path);
+  EXPECT_EQ(TestTournament().tournamentFolder, "");
   EXPECT_EQ(CurrentLanguage(), Language::English);
-  EXPECT_EQ(theTournament.pluginActive, 0);
-  EXPECT_TRUE(SaveConfig(theTournament, path).done);
+  EXPECT_EQ(TestTournament().pluginActive, 0);
+  EXPECT_TRUE(SaveConfig(TestTournament(), path).done);
   EXPECT_EQ(ReadFileText(path),
             "RECENTDIR=\nLANGUAGE=\nPATHDB=\nACTIVEPLUGIN=0\nNAMEPLUGIN=\nEXEPLUGIN=\n");
   EXPECT_TRUE(dialogs.Messages().empty());
@@ -36,8 +36,8 @@ TEST_F(ConfigTest, AFileOfGigabytesIsNoSettingsFileAndIsLeftUnread) {
   const std::string path = TempFolder() + "norv.cfg";
   WriteText(path, "LANGUAGE=IT-IT\nRECENTDIR=/t/\n");
   std::filesystem::resize_file(path, size_t{2} << 30);
-  LoadConfig(theTournament, path);
-  EXPECT_EQ(theTournament.tournamentFolder, "");
+  LoadConfig(TestTournament(), path);
+  EXPECT_EQ(TestTournament().tournamentFolder, "");
   EXPECT_EQ(CurrentLanguage(), Language::English);
   EXPECT_TRUE(dialogs.Messages().empty());
 }
@@ -47,12 +47,12 @@ TEST_F(ConfigTest, ReadsEveryKeyAndWritesThemBackInOrder) {
   WriteText(path,
             "EXEPLUGIN=/opt/engine\r\nNAMEPLUGIN=JaVaFo\r\nOTHER=x\r\nACTIVEPLUGIN=2\r\n"
             "PATHDB=/data/lists/\r\nLANGUAGE=IT-IT\r\nRECENTDIR=/t/open=2026/\r\n");
-  LoadConfig(theTournament, path);
-  EXPECT_EQ(theTournament.tournamentFolder, "/t/open=2026/") << "a value may hold '='";
-  EXPECT_EQ(theTournament.databasePath, "/data/lists/");
-  EXPECT_EQ(theTournament.pluginActive, 1);
+  LoadConfig(TestTournament(), path);
+  EXPECT_EQ(TestTournament().tournamentFolder, "/t/open=2026/") << "a value may hold '='";
+  EXPECT_EQ(TestTournament().databasePath, "/data/lists/");
+  EXPECT_EQ(TestTournament().pluginActive, 1);
   EXPECT_EQ(CurrentLanguage(), Language::Italian);
-  EXPECT_TRUE(SaveConfig(theTournament, path).done);
+  EXPECT_TRUE(SaveConfig(TestTournament(), path).done);
   EXPECT_EQ(ReadFileText(path),
             "RECENTDIR=/t/open=2026/\nLANGUAGE=IT-IT\nPATHDB=/data/lists/\nACTIVEPLUGIN=1\n"
             "NAMEPLUGIN=JaVaFo\nEXEPLUGIN=/opt/engine\n");
@@ -61,16 +61,16 @@ TEST_F(ConfigTest, ReadsEveryKeyAndWritesThemBackInOrder) {
 TEST_F(ConfigTest, TheUscfConverterIsWrittenOnlyWhenItIsNotTheDefault) {
   const std::string path = TempFolder() + "norv.cfg";
   WriteText(path, "USCFCONVERTER=tools/uscf convert\n");
-  LoadConfig(theTournament, path);
-  EXPECT_EQ(theTournament.uscfConverter, "tools/uscf convert");
-  EXPECT_TRUE(SaveConfig(theTournament, path).done);
+  LoadConfig(TestTournament(), path);
+  EXPECT_EQ(TestTournament().uscfConverter, "tools/uscf convert");
+  EXPECT_TRUE(SaveConfig(TestTournament(), path).done);
   EXPECT_EQ(ReadFileText(path),
             "RECENTDIR=\nLANGUAGE=\nPATHDB=\nACTIVEPLUGIN=0\nNAMEPLUGIN=\nEXEPLUGIN=\n"
             "USCFCONVERTER=tools/uscf convert\n");
   WriteText(path, "USCFCONVERTER=\n");
-  theTournament = Tournament();
-  LoadConfig(theTournament, path);
-  EXPECT_EQ(theTournament.uscfConverter, "convert.exe") << "an empty value keeps the default";
+  TestTournament() = Tournament();
+  LoadConfig(TestTournament(), path);
+  EXPECT_EQ(TestTournament().uscfConverter, "convert.exe") << "an empty value keeps the default";
 }
 
 TEST_F(ConfigTest, LanguageCodesAreComparedExactly) {
@@ -83,30 +83,30 @@ TEST_F(ConfigTest, LanguageCodesAreComparedExactly) {
   for (const auto& [code, language] : cases) {
     const std::string path = TempFolder() + "lang.cfg";
     WriteText(path, std::string("LANGUAGE=") + code + "\n");
-    LoadConfig(theTournament, path);
+    LoadConfig(TestTournament(), path);
     EXPECT_EQ(CurrentLanguage(), language) << code;
   }
 }
 
 TEST_F(ConfigTest, AnEmptyActivePluginLeavesTheEngineAsItWas) {
   const std::string path = TempFolder() + "norv.cfg";
-  theTournament.pluginActive = 1;
+  TestTournament().pluginActive = 1;
   WriteText(path, "ACTIVEPLUGIN=\n");
-  LoadConfig(theTournament, path);
-  EXPECT_EQ(theTournament.pluginActive, 1);
+  LoadConfig(TestTournament(), path);
+  EXPECT_EQ(TestTournament().pluginActive, 1);
   WriteText(path, "ACTIVEPLUGIN=0\n");
-  LoadConfig(theTournament, path);
-  EXPECT_EQ(theTournament.pluginActive, 0);
+  LoadConfig(TestTournament(), path);
+  EXPECT_EQ(TestTournament().pluginActive, 0);
 }
 
 TEST_F(ConfigTest, LineEndsInsideAValueNeverAddKeys) {
   const std::string path = TempFolder() + "norv.cfg";
-  theTournament.tournamentFolder = "/t/a\nLANGUAGE=RU-RU\r/";
-  EXPECT_TRUE(SaveConfig(theTournament, path).done);
+  TestTournament().tournamentFolder = "/t/a\nLANGUAGE=RU-RU\r/";
+  EXPECT_TRUE(SaveConfig(TestTournament(), path).done);
   const std::string text = ReadFileText(path);
   EXPECT_EQ(text.substr(0, text.find('\n')), "RECENTDIR=/t/a LANGUAGE=RU-RU /");
-  theTournament = Tournament();
-  LoadConfig(theTournament, path);
+  TestTournament() = Tournament();
+  LoadConfig(TestTournament(), path);
   EXPECT_EQ(CurrentLanguage(), Language::English);
 }
 
@@ -115,7 +115,7 @@ TEST_F(ConfigTest, AFailedWriteShowsOneMessageAndKeepsTheOldFile) {
   // permissions would not stop the write.
   const std::string path = TempFolder() + "norv.cfg";
   std::filesystem::create_directory(path);
-  const Outcome saved = SaveConfig(theTournament, path);
+  const Outcome saved = SaveConfig(TestTournament(), path);
   EXPECT_FALSE(saved.done);
   EXPECT_EQ(saved.box, OutcomeBox::Exclamation);
   EXPECT_EQ(saved.text, "Error saving configuration file!");

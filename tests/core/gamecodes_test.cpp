@@ -18,7 +18,7 @@ TEST_F(GameCodesTest, EncodeAndDecodePairs) {
   };
   const Case cases[] = {{12, 3, 9, 120039}, {1, 0, 3, 10003}, {999, 999, 5, 9999995}, {0, 0, 9, 9}};
   for (const auto& c : cases) {
-    EXPECT_EQ(theTournament.EncodePair(c.white, c.black, c.digit), c.code);
+    EXPECT_EQ(TestTournament().EncodePair(c.white, c.black, c.digit), c.code);
     int w, b, d;
     Tournament::DecodePair(c.code, w, b, d);
     EXPECT_EQ(w, c.white);
@@ -29,11 +29,11 @@ TEST_F(GameCodesTest, EncodeAndDecodePairs) {
 }
 
 TEST_F(GameCodesTest, AnIdAbove999GivesOneMessageAndCode9) {
-  EXPECT_EQ(theTournament.EncodePair(1000, 1, 9), 9);
+  EXPECT_EQ(TestTournament().EncodePair(1000, 1, 9), 9);
   ASSERT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_EQ(dialogs.Messages()[0].kind, ScriptedDialogs::Kind::Exclamation);
   EXPECT_EQ(dialogs.Messages()[0].text, "error in the data format");
-  EXPECT_EQ(theTournament.EncodePair(5, 1234, 1), 9);
+  EXPECT_EQ(TestTournament().EncodePair(5, 1234, 1), 9);
   EXPECT_EQ(dialogs.Messages().size(), 2u);
 }
 

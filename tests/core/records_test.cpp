@@ -42,7 +42,7 @@ TEST_F(RecordsTest, SetPairingSystemChoosesTheLayout) {
 }
 
 TEST_F(RecordsTest, ResetClearsBothLayoutsAndKeepsTheSettings) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.tournamentName = "Open";
   t.rounds = 9;
   t.win = 3;
@@ -82,7 +82,7 @@ TEST_F(RecordsTest, ResetClearsBothLayoutsAndKeepsTheSettings) {
 }
 
 TEST_F(RecordsTest, LayoutCellsAreBoundsChecked) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   // A board holds one player at least: 999 BYEs of a manual round need board 999.
   EXPECT_TRUE(t.SetPairCode(999, 25, 10003));
   EXPECT_FALSE(t.SetPairCode(1000, 25, 1));
@@ -111,8 +111,8 @@ TEST_F(RecordsTest, PlayerRecordDefaults) {
   EXPECT_EQ(p.title, "--");
   EXPECT_EQ(p.status, Availability::Available);
   EXPECT_EQ(p.group, 1);
-  EXPECT_EQ(thePlayers.size(), 1000u);
-  EXPECT_EQ(thePlayers[0].name, "BYE");
+  EXPECT_EQ(TestPlayers().size(), 1000u);
+  EXPECT_EQ(TestPlayers()[0].name, "BYE");
 }
 
 TEST_F(RecordsTest, TitleCodeIsAnExactCaseSensitiveMatch) {

@@ -16,9 +16,9 @@ namespace {
 class StandingsOrderTest : public NorvTest {
  protected:
   void SetSlots(std::initializer_list<int> codes) {
-    theTournament.tieBreaks.fill(0);
+    TestTournament().tieBreaks.fill(0);
     int slot = 0;
-    for (int code : codes) theTournament.tieBreaks[++slot] = code;
+    for (int code : codes) TestTournament().tieBreaks[++slot] = code;
   }
 };
 
@@ -29,7 +29,7 @@ TEST_F(StandingsOrderTest, ScoreKeyIsTheTruncatedTenfoldScore) {
   struct Case {
     float scoreA, scoreB;
     float bucA, bucB;
-    int expected;  // CompareStandings(theTournament, thePlayers, 1, 2)
+    int expected;  // CompareStandings(TestTournament(), TestPlayers(), 1, 2)
   };
   // With draws worth 0.45 two draws are stored as the float just below 0.9.
   const float twoDraws = 0.45f + 0.45f;
@@ -42,24 +42,24 @@ TEST_F(StandingsOrderTest, ScoreKeyIsTheTruncatedTenfoldScore) {
       {1.0f, 1.0f, 5, 5, 1},  // nothing separates them: "after" both ways
   };
   for (const auto& c : cases) {
-    thePlayers[1].score = c.scoreA;
-    thePlayers[2].score = c.scoreB;
-    thePlayers[1].buchholzTotal = c.bucA;
-    thePlayers[2].buchholzTotal = c.bucB;
-    EXPECT_EQ(CompareStandings(theTournament, thePlayers, 1, 2), c.expected)
+    TestPlayers()[1].score = c.scoreA;
+    TestPlayers()[2].score = c.scoreB;
+    TestPlayers()[1].buchholzTotal = c.bucA;
+    TestPlayers()[2].buchholzTotal = c.bucB;
+    EXPECT_EQ(CompareStandings(TestTournament(), TestPlayers(), 1, 2), c.expected)
         << c.scoreA << " / " << c.scoreB;
   }
-  EXPECT_EQ(CompareStandings(theTournament, thePlayers, 2, 1), 1)
+  EXPECT_EQ(CompareStandings(TestTournament(), TestPlayers(), 2, 1), 1)
       << "equal players answer 1 both ways";
 }
 
 TEST_F(StandingsOrderTest, SlotsAreWalkedInOrderUpToTheFirstEmptyOne) {
-  thePlayers[1].buchholzTotal = 5;
-  thePlayers[2].buchholzTotal = 5;
-  thePlayers[1].buchholzCut1 = 1;
-  thePlayers[2].buchholzCut1 = 4;
-  thePlayers[1].sonnebornBerger = 3;
-  thePlayers[2].sonnebornBerger = 2;
+  TestPlayers()[1].buchholzTotal = 5;
+  TestPlayers()[2].buchholzTotal = 5;
+  TestPlayers()[1].buchholzCut1 = 1;
+  TestPlayers()[2].buchholzCut1 = 4;
+  TestPlayers()[1].sonnebornBerger = 3;
+  TestPlayers()[2].sonnebornBerger = 2;
   struct Case {
     std::vector<int> slots;
     int expected;
@@ -74,9 +74,9 @@ TEST_F(StandingsOrderTest, SlotsAreWalkedInOrderUpToTheFirstEmptyOne) {
       {{2, 2, 2, 2, 2, 2, 2, 2, 2, 4}, 1},  // slot 10 is never consulted
   };
   for (const auto& c : cases) {
-    theTournament.tieBreaks.fill(0);
-    for (size_t k = 0; k < c.slots.size(); ++k) theTournament.tieBreaks[k + 1] = c.slots[k];
-    EXPECT_EQ(CompareStandings(theTournament, thePlayers, 1, 2), c.expected)
+    TestTournament().tieBreaks.fill(0);
+    for (size_t k = 0; k < c.slots.size(); ++k) TestTournament().tieBreaks[k + 1] = c.slots[k];
+    EXPECT_EQ(CompareStandings(TestTournament(), TestPlayers(), 1, 2), c.expected)
         << testing::PrintToString(c.slots);
   }
 }
@@ -124,57 +124,58 @@ TEST_F(StandingsOrderTest, EveryTieBreakCodeReadsItsField) {
       &PlayerRecord::pmss,
   };
   for (int code = 1; code <= 10; ++code) {
-    ResetGlobals();
+    ResetTestSession();
     SetSlots({code});
-    thePlayers[1].*fields[code] = -1;  // lower values rank later for every code
-    thePlayers[2].*fields[code] = 2;
-    EXPECT_EQ(TieBreakComparators[code](thePlayers, 1, 2), 1) << code;
-    EXPECT_EQ(TieBreakComparators[code](thePlayers, 2, 1), -1) << code;
-    EXPECT_EQ(TieBreakComparators[code](thePlayers, 2, 2), 0) << code;
-    EXPECT_EQ(CompareStandings(theTournament, thePlayers, 2, 1), -1) << code;
+    TestPlayers()[1].*fields[code] = -1;  // lower values rank later for every code
+    TestPlayers()[2].*fields[code] = 2;
+    EXPECT_EQ(TieBreakComparators[code](TestPlayers(), 1, 2), 1) << code;
+    EXPECT_EQ(TieBreakComparators[code](TestPlayers(), 2, 1), -1) << code;
+    EXPECT_EQ(TieBreakComparators[code](TestPlayers(), 2, 2), 0) << code;
+    EXPECT_EQ(CompareStandings(TestTournament(), TestPlayers(), 2, 1), -1) << code;
   }
   EXPECT_EQ(TieBreakComparators[0], nullptr);
 }
 
 TEST_F(StandingsOrderTest, MissingPointScoreThenTheUntruncatedScore) {
   SetSlots({10, 4});
-  thePlayers[1].score = 2.4f;
-  thePlayers[2].score = 2.45f;
-  EXPECT_EQ(CompareStandings(theTournament, thePlayers, 2, 1), -1)
+  TestPlayers()[1].score = 2.4f;
+  TestPlayers()[2].score = 2.45f;
+  EXPECT_EQ(CompareStandings(TestTournament(), TestPlayers(), 2, 1), -1)
       << "pmss equal (0): 2.45 before 2.4";
-  EXPECT_EQ(TieBreakComparators[10](thePlayers, 2, 1), -1) << "the comparator of code 10 alike";
-  thePlayers[1].pmss = 1;
-  EXPECT_EQ(CompareStandings(theTournament, thePlayers, 1, 2), -1)
+  EXPECT_EQ(TieBreakComparators[10](TestPlayers(), 2, 1), -1) << "the comparator of code 10 alike";
+  TestPlayers()[1].pmss = 1;
+  EXPECT_EQ(CompareStandings(TestTournament(), TestPlayers(), 1, 2), -1)
       << "the higher Missing Point Score first";
-  thePlayers[1].pmss = 0;
-  thePlayers[1].score = 2.45f;
-  thePlayers[1].sonnebornBerger = 1;
-  EXPECT_EQ(CompareStandings(theTournament, thePlayers, 1, 2), -1)
+  TestPlayers()[1].pmss = 0;
+  TestPlayers()[1].score = 2.45f;
+  TestPlayers()[1].sonnebornBerger = 1;
+  EXPECT_EQ(CompareStandings(TestTournament(), TestPlayers(), 1, 2), -1)
       << "equal scores: the next slot decides";
 }
 
 TEST_F(StandingsOrderTest, GroupAndCategoryComeFirst) {
   SetSlots({1});
-  theTournament.numplayers = 4;
+  TestTournament().numplayers = 4;
   const float scores[] = {0, 1.0f, 3.0f, 2.0f, 0.5f};
   const int groups[] = {0, 3, 2, 2, 3};
   const int titles[] = {0, 16, 20, 0, 20};
   for (int id = 1; id <= 4; ++id) {
-    thePlayers[id].score = scores[id];
-    thePlayers[id].group = groups[id];
-    thePlayers[id].titleCode = titles[id];
+    TestPlayers()[id].score = scores[id];
+    TestPlayers()[id].group = groups[id];
+    TestPlayers()[id].titleCode = titles[id];
   }
-  EXPECT_EQ(SortByStandings(theTournament, thePlayers, 4), (std::vector<int>{2, 3, 1, 4}));
-  EXPECT_EQ(SortByStandings(theTournament, thePlayers, 4, CompareGroupStandings),
+  EXPECT_EQ(SortByStandings(TestTournament(), TestPlayers(), 4), (std::vector<int>{2, 3, 1, 4}));
+  EXPECT_EQ(SortByStandings(TestTournament(), TestPlayers(), 4, CompareGroupStandings),
             (std::vector<int>{1, 4, 2, 3}));
-  EXPECT_EQ(SortByStandings(theTournament, thePlayers, 4, CompareCategoryStandings),
+  EXPECT_EQ(SortByStandings(TestTournament(), TestPlayers(), 4, CompareCategoryStandings),
             (std::vector<int>{2, 4, 1, 3}));
 }
 
 TEST_F(StandingsOrderTest, PlayersNothingSeparatesKeepTheOrderOfTheirIds) {
   SetSlots({});
-  for (int id = 1; id <= 6; ++id) thePlayers[id].score = id % 2 ? 1.0f : 2.0f;
-  EXPECT_EQ(SortByStandings(theTournament, thePlayers, 6), (std::vector<int>{2, 4, 6, 1, 3, 5}));
-  EXPECT_TRUE(SortByStandings(theTournament, thePlayers, 0).empty());
-  EXPECT_EQ(SortByStandings(theTournament, thePlayers, 5000).size(), 999u);
+  for (int id = 1; id <= 6; ++id) TestPlayers()[id].score = id % 2 ? 1.0f : 2.0f;
+  EXPECT_EQ(SortByStandings(TestTournament(), TestPlayers(), 6),
+            (std::vector<int>{2, 4, 6, 1, 3, 5}));
+  EXPECT_TRUE(SortByStandings(TestTournament(), TestPlayers(), 0).empty());
+  EXPECT_EQ(SortByStandings(TestTournament(), TestPlayers(), 5000).size(), 999u);
 }

@@ -10,7 +10,7 @@
 #include "core/dateformat.h"
 #include "core/tournament.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -25,11 +25,11 @@ class DefinitionTest : public NorvTest {
     DateFormat::ResetForTesting();
     folder = TempFolder() + "Open";
     fs::create_directory(folder);
-    theTournament.tournamentFolder = folder + "/";
+    TestTournament().tournamentFolder = folder + "/";
   }
   // What the dialog opens with, every check passing.
   TournamentDefinitionInput Valid(TournamentDialogMode mode) {
-    return TournamentDefinition::FromHeader(theTournament, mode);
+    return TournamentDefinition::FromHeader(TestTournament(), mode);
   }
   std::string folder;
 };
@@ -158,14 +158,14 @@ TEST_F(DefinitionTest, AFreshTournamentOpensWithTheDefaults) {
   EXPECT_EQ(in.folder, folder);
   EXPECT_EQ(in.roundsText, "6");
   EXPECT_TRUE(DateFormat::IsDayMonthYear());
-  theTournament.begin = "5/3/2024";
+  TestTournament().begin = "5/3/2024";
   EXPECT_EQ(Valid(TournamentDialogMode::New).beginDate, "05/03/2024");
-  theTournament.tournamentFolder = TempFolder() + "gone/";
+  TestTournament().tournamentFolder = TempFolder() + "gone/";
   EXPECT_EQ(Valid(TournamentDialogMode::Modify).folder, "");
 
-  EXPECT_TRUE(TournamentDefinitionDone(ProgramSession(), in).done);
-  EXPECT_EQ(theTournament.win, 1.0);
-  EXPECT_EQ(theTournament.draw, 0.5);
+  EXPECT_TRUE(TournamentDefinitionDone(TestSession(), in).done);
+  EXPECT_EQ(TestTournament().win, 1.0);
+  EXPECT_EQ(TestTournament().draw, 0.5);
 }
 
 // Each refusal: its message, its box, its focus; nothing is written.
@@ -182,9 +182,9 @@ TEST_F(DefinitionTest, DoneRefusesInOrder) {
   };
   auto none = [] {};
   auto closedSwiss = [] {
-    theTournament.SetPairingSystem(PairingSystem::SwissLim);
-    theTournament.isClosed = 1;
-    theTournament.currentRound = 5;
+    TestTournament().SetPairingSystem(PairingSystem::SwissLim);
+    TestTournament().isClosed = 1;
+    TestTournament().currentRound = 5;
   };
   const Case cases[] = {
       {"blank name", [](auto& in) { in.name = "   "; }, none, K::Information,
@@ -218,9 +218,9 @@ TEST_F(DefinitionTest, DoneRefusesInOrder) {
          in.systemText = "Round Robin Double";
        },
        [] {
-         theTournament.system = PairingSystem::SingleRoundRobin;
-         theTournament.SetPairingSystem(PairingSystem::SingleRoundRobin);
-         theTournament.isClosed = 1;
+         TestTournament().system = PairingSystem::SingleRoundRobin;
+         TestTournament().SetPairingSystem(PairingSystem::SingleRoundRobin);
+         TestTournament().isClosed = 1;
        },
        K::Exclamation, "You cannot change Play system", F::None},
       {"rounds 0", [](auto& in) { in.roundsText = "0"; }, none, K::Exclamation,
@@ -266,32 +266,32 @@ TEST_F(DefinitionTest, DoneRefusesInOrder) {
        "Please select at least one tie-break system", F::None},
   };
   for (const auto& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     fs::remove(folder + "/Open.nrv");
-    theTournament.tournamentFolder = folder + "/";
+    TestTournament().tournamentFolder = folder + "/";
     c.state();
     TournamentDefinitionInput in = Valid(TournamentDialogMode::New);
     c.change(in);
-    const Tournament before = theTournament;
+    const Tournament before = TestTournament();
     dialogs.Clear();
-    const auto outcome = TournamentDefinitionDone(ProgramSession(), in);
+    const auto outcome = TournamentDefinitionDone(TestSession(), in);
     EXPECT_FALSE(outcome.done) << c.what;
     EXPECT_EQ(outcome.focus, c.focus) << c.what;
     ASSERT_EQ(dialogs.Messages().size(), 1u) << c.what;
     EXPECT_EQ(dialogs.Messages()[0].kind, c.kind) << c.what;
     EXPECT_EQ(dialogs.Messages()[0].text, c.message) << c.what;
-    EXPECT_EQ(theTournament.isConfirmed, 0) << c.what;
-    EXPECT_EQ(theTournament.tournamentName, before.tournamentName) << c.what;
-    EXPECT_EQ(theTournament.system, before.system) << c.what;
+    EXPECT_EQ(TestTournament().isConfirmed, 0) << c.what;
+    EXPECT_EQ(TestTournament().tournamentName, before.tournamentName) << c.what;
+    EXPECT_EQ(TestTournament().system, before.system) << c.what;
     EXPECT_FALSE(fs::exists(folder + "/wwwOpen")) << c.what;
   }
 }
 
 TEST_F(DefinitionTest, NewWritesTheHeaderAndTheWebFolders) {
-  theTournament.tieBreaks[10] = 10;
-  theTournament.numplayers = 12;
-  theTournament.currentRound = 3;
-  theTournament.isClosed = 1;
+  TestTournament().tieBreaks[10] = 10;
+  TestTournament().numplayers = 12;
+  TestTournament().currentRound = 3;
+  TestTournament().isClosed = 1;
   auto in = Valid(TournamentDialogMode::New);
   in.name = "  Spring Open";
   in.place = "Bergen";
@@ -305,8 +305,8 @@ TEST_F(DefinitionTest, NewWritesTheHeaderAndTheWebFolders) {
   in.fide = true;
   in.accelerated = true;
   in.tieBreakRows = {"4: Sonneborn-Berger", "1: Buccholz Cut 1", "6: Average Rat. Opp."};
-  ASSERT_TRUE(TournamentDefinitionDone(ProgramSession(), in).done);
-  const Tournament& t = theTournament;
+  ASSERT_TRUE(TournamentDefinitionDone(TestSession(), in).done);
+  const Tournament& t = TestTournament();
   EXPECT_EQ(t.tournamentName, "  Spring Open");
   EXPECT_EQ(t.city, "Bergen");
   EXPECT_EQ(t.hostfed, "ENG");
@@ -345,8 +345,8 @@ TEST_F(DefinitionTest, ControlAndBidiCharactersLeaveTheTypedTexts) {
       "\xE2\x81\xA6"
       "A. Arbiter\r\n";
   in.beginDate = "01/04/2024\x07";
-  ASSERT_TRUE(TournamentDefinitionDone(ProgramSession(), in).done);
-  const Tournament& t = theTournament;
+  ASSERT_TRUE(TournamentDefinitionDone(TestSession(), in).done);
+  const Tournament& t = TestTournament();
   EXPECT_EQ(t.tournamentName, "Spring Open");
   EXPECT_EQ(t.city, "Bergen");
   EXPECT_EQ(t.hostfed, "ENG");
@@ -354,31 +354,31 @@ TEST_F(DefinitionTest, ControlAndBidiCharactersLeaveTheTypedTexts) {
   EXPECT_EQ(t.begin, "01/04/2024");
   // A text of control characters only is as blank as an empty one.
   in.name = "\x01\x02";
-  EXPECT_FALSE(TournamentDefinitionDone(ProgramSession(), in).done);
+  EXPECT_FALSE(TournamentDefinitionDone(TestSession(), in).done);
 }
 
 TEST_F(DefinitionTest, ModifyKeepsWhatItMayNotChange) {
   // Open registration: a round robin may be chosen; the file keeps its name.
-  theTournament.SetPairingSystem(PairingSystem::SwissLim);
-  theTournament.fileName = "Elsewhere";
-  theTournament.hostfed = "eng";
-  theTournament.win = 1;
-  theTournament.draw = 0.45;
+  TestTournament().SetPairingSystem(PairingSystem::SwissLim);
+  TestTournament().fileName = "Elsewhere";
+  TestTournament().hostfed = "eng";
+  TestTournament().win = 1;
+  TestTournament().draw = 0.45;
   fs::create_directory(folder + "/wwwElsewhere");  // exists already: passed over
   std::ofstream(folder + "/Open.nrv") << "x";      // never checked in Modify
   auto in = Valid(TournamentDialogMode::Modify);
   EXPECT_EQ(in.scoreText, "0 - 0.45 - 1");
   in.systemText = "Round Robin Single";
   in.roundsText = "";  // the disabled field of a round robin is not read
-  ASSERT_TRUE(TournamentDefinitionDone(ProgramSession(), in).done);
-  EXPECT_EQ(theTournament.system, PairingSystem::SingleRoundRobin);
-  EXPECT_EQ(theTournament.isSwissLayout, 0);
-  EXPECT_EQ(theTournament.capacity, 23);
-  EXPECT_EQ(theTournament.rounds, 6);
-  EXPECT_EQ(theTournament.draw, 0.45);
-  EXPECT_EQ(theTournament.isNationalGrades, 1);
-  EXPECT_EQ(theTournament.fileName, "Elsewhere");
-  EXPECT_EQ(theTournament.webFolder, folder + "/wwwElsewhere/");
+  ASSERT_TRUE(TournamentDefinitionDone(TestSession(), in).done);
+  EXPECT_EQ(TestTournament().system, PairingSystem::SingleRoundRobin);
+  EXPECT_EQ(TestTournament().isSwissLayout, 0);
+  EXPECT_EQ(TestTournament().capacity, 23);
+  EXPECT_EQ(TestTournament().rounds, 6);
+  EXPECT_EQ(TestTournament().draw, 0.45);
+  EXPECT_EQ(TestTournament().isNationalGrades, 1);
+  EXPECT_EQ(TestTournament().fileName, "Elsewhere");
+  EXPECT_EQ(TestTournament().webFolder, folder + "/wwwElsewhere/");
   ASSERT_EQ(MessageTexts(),
             (std::vector<std::string>{"Please note that the current NRV file&is out of its "
                                       "natural folder,&i.e. the one having the same name."}));
@@ -386,19 +386,19 @@ TEST_F(DefinitionTest, ModifyKeepsWhatItMayNotChange) {
   // Closed Swiss: another Swiss system and more rounds are fine; code 9 without an
   // engine and code 10 stay what they are.
   for (int code : {9, 10}) {
-    ResetGlobals();
-    theTournament.tournamentFolder = folder + "/";
-    theTournament.fileName = "Open";
-    theTournament.system = static_cast<PairingSystem>(code);
-    theTournament.SetPairingSystem(static_cast<PairingSystem>(code));
-    theTournament.isClosed = 1;
-    theTournament.currentRound = 4;
+    ResetTestSession();
+    TestTournament().tournamentFolder = folder + "/";
+    TestTournament().fileName = "Open";
+    TestTournament().system = static_cast<PairingSystem>(code);
+    TestTournament().SetPairingSystem(static_cast<PairingSystem>(code));
+    TestTournament().isClosed = 1;
+    TestTournament().currentRound = 4;
     auto keep = Valid(TournamentDialogMode::Modify);
     keep.roundsText = "4";
-    ASSERT_TRUE(TournamentDefinitionDone(ProgramSession(), keep).done) << code;
-    EXPECT_EQ(CodeOf(theTournament.system), code);
-    EXPECT_EQ(theTournament.isClosed, 1);
-    EXPECT_EQ(theTournament.currentRound, 4);
+    ASSERT_TRUE(TournamentDefinitionDone(TestSession(), keep).done) << code;
+    EXPECT_EQ(CodeOf(TestTournament().system), code);
+    EXPECT_EQ(TestTournament().isClosed, 1);
+    EXPECT_EQ(TestTournament().currentRound, 4);
   }
 }
 

@@ -41,7 +41,7 @@ void SetTexts(TournamentDefinitionInput& d, const std::array<const char*, 6>& te
 
 // The export dialog's Done on the open tournament: the export, then what it tells shown.
 bool ExportAsTheDialog(const TournamentExportInput& in) {
-  return Show(TournamentExport::Export(in, theTournament, thePlayers));
+  return Show(TournamentExport::Export(in, TestTournament(), TestPlayers()));
 }
 
 class TournamentExportTest : public NorvTest {
@@ -50,7 +50,7 @@ class TournamentExportTest : public NorvTest {
   // none of its round state may reach the export.
   void SetUp() override {
     NorvTest::SetUp();
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.system = PairingSystem::SingleRoundRobin;
     t.SetPairingSystem(t.system);
     t.tournamentFolder = TempFolder();
@@ -64,7 +64,7 @@ class TournamentExportTest : public NorvTest {
     t.accpointshigh = 1.0;
     t.tieBreaks = {0, 5, 4, 3};
     t.numplayers = 5;
-    for (int i = 1; i <= 5; ++i) SetPlayer(thePlayers[i], kFive[i - 1]);
+    for (int i = 1; i <= 5; ++i) SetPlayer(TestPlayers()[i], kFive[i - 1]);
   }
 
   // The dialog of the FIDE case, the folder "Winter" in the test's folder.
@@ -119,7 +119,7 @@ TEST_F(TournamentExportTest, EachRatingKindWritesItsPlayersInTheExportLayout) {
       {national, "Youth/Youth.nrv", "export-national.nrv", "Exported 3 players"},
       {both, "Autumn/Autumn.nrv", "export-both.nrv", "Exported 4 players"},
   };
-  const std::string openFile = TournamentFile::Write(theTournament, thePlayers);
+  const std::string openFile = TournamentFile::Write(TestTournament(), TestPlayers());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.golden);
     fs::create_directory(c.in.definition.folder);
@@ -131,15 +131,16 @@ TEST_F(TournamentExportTest, EachRatingKindWritesItsPlayersInTheExportLayout) {
     const std::string web = folder + "/www" + fs::path(c.file).stem().string();
     EXPECT_TRUE(fs::is_directory(web + "/flag"));
   }
-  EXPECT_EQ(TournamentFile::Write(theTournament, thePlayers), openFile)
+  EXPECT_EQ(TournamentFile::Write(TestTournament(), TestPlayers()), openFile)
       << "the open tournament is unchanged";
 }
 
 TEST_F(TournamentExportTest, TheExportedTournamentOpensWithItsRegistrationOpen) {
   fs::create_directory(TempFolder() + "Winter");
   ASSERT_TRUE(ExportAsTheDialog(Winter()));
-  ASSERT_TRUE(ReadTournamentFile(TempFolder() + "Winter/Winter.nrv", theTournament, thePlayers));
-  const Tournament& t = theTournament;
+  ASSERT_TRUE(
+      ReadTournamentFile(TempFolder() + "Winter/Winter.nrv", TestTournament(), TestPlayers()));
+  const Tournament& t = TestTournament();
   EXPECT_EQ(t.fileName, "Winter");
   EXPECT_EQ(t.system, PairingSystem::SwissLim);
   EXPECT_EQ(t.rounds, 5);
@@ -150,9 +151,9 @@ TEST_F(TournamentExportTest, TheExportedTournamentOpensWithItsRegistrationOpen) 
   EXPECT_TRUE(t.isaccelerated);
   EXPECT_FALSE(t.issetaccelerated);
   EXPECT_EQ(t.numplayers, 2);
-  EXPECT_EQ(thePlayers[1].name, "Alfa, Anna");
-  EXPECT_EQ(thePlayers[2].name, "Conti, Carla");
-  EXPECT_EQ(thePlayers[2].status, Availability::HalfPointBye);
+  EXPECT_EQ(TestPlayers()[1].name, "Alfa, Anna");
+  EXPECT_EQ(TestPlayers()[2].name, "Conti, Carla");
+  EXPECT_EQ(TestPlayers()[2].status, Availability::HalfPointBye);
 }
 
 TEST_F(TournamentExportTest, AnIntervalChoosesByTheRatingOfTheKind) {
@@ -170,7 +171,7 @@ TEST_F(TournamentExportTest, AnIntervalChoosesByTheRatingOfTheKind) {
       {K::FideOrNational, 2400, 9999, {}},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(TournamentExport::SelectPlayers(thePlayers, 5, c.kind, c.min, c.max), c.ids)
+    EXPECT_EQ(TournamentExport::SelectPlayers(TestPlayers(), 5, c.kind, c.min, c.max), c.ids)
         << static_cast<int>(c.kind) << " " << c.min << ".." << c.max;
 }
 
@@ -228,12 +229,12 @@ TEST_F(TournamentExportTest, ARefusedExportWritesNothing) {
     EXPECT_FALSE(ExportAsTheDialog(in));
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
     EXPECT_TRUE(fs::is_empty(folder));
-    theTournament.numplayers = 5;
+    TestTournament().numplayers = 5;
   }
   // A folder not set is told in a plain box, as a missing field is.
   TournamentExportInput nowhere = Winter();
   nowhere.definition.folder = "";
-  const Outcome told = TournamentExport::Export(nowhere, theTournament, thePlayers);
+  const Outcome told = TournamentExport::Export(nowhere, TestTournament(), TestPlayers());
   EXPECT_FALSE(told.done);
   EXPECT_EQ(told.box, OutcomeBox::Information);
 }
@@ -241,8 +242,8 @@ TEST_F(TournamentExportTest, ARefusedExportWritesNothing) {
 // The registration of the exported tournament is open: it may hold more players
 // than a round robin pairs, as any open registration may, and it opens.
 TEST_F(TournamentExportTest, ARoundRobinTakesMorePlayersThanItsTablesWhileTheRegistrationIsOpen) {
-  theTournament.numplayers = 30;
-  for (int i = 6; i <= 30; ++i) SetPlayer(thePlayers[i], kFive[0]);
+  TestTournament().numplayers = 30;
+  for (int i = 6; i <= 30; ++i) SetPlayer(TestPlayers()[i], kFive[0]);
   TournamentExportInput in = Winter();
   in.definition.systemText = "Round Robin Double";
   in.minText = "0";
@@ -251,11 +252,12 @@ TEST_F(TournamentExportTest, ARoundRobinTakesMorePlayersThanItsTablesWhileTheReg
   EXPECT_TRUE(ExportAsTheDialog(in));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Exported 30 players"});
   dialogs.Clear();
-  ASSERT_TRUE(ReadTournamentFile(TempFolder() + "Winter/Winter.nrv", theTournament, thePlayers));
-  EXPECT_EQ(theTournament.numplayers, 30);
-  EXPECT_EQ(theTournament.system, PairingSystem::DoubleRoundRobin);
-  EXPECT_EQ(theTournament.isClosed, 0);
-  EXPECT_EQ(thePlayers[30].name, "Alfa, Anna");
+  ASSERT_TRUE(
+      ReadTournamentFile(TempFolder() + "Winter/Winter.nrv", TestTournament(), TestPlayers()));
+  EXPECT_EQ(TestTournament().numplayers, 30);
+  EXPECT_EQ(TestTournament().system, PairingSystem::DoubleRoundRobin);
+  EXPECT_EQ(TestTournament().isClosed, 0);
+  EXPECT_EQ(TestPlayers()[30].name, "Alfa, Anna");
 }
 
 TEST_F(TournamentExportTest, AnExistingFileIsKeptAndAFailedWriteIsReported) {

@@ -45,14 +45,14 @@ const PlayerRow kSeven[] = {
 };
 
 void SetPlayers(const PlayerRow* rows, int count) {
-  theTournament.numplayers = count;
-  for (int i = 1; i <= count; ++i) SetPlayer(thePlayers[i], rows[i - 1]);
+  TestTournament().numplayers = count;
+  for (int i = 1; i <= count; ++i) SetPlayer(TestPlayers()[i], rows[i - 1]);
 }
 
 void SetHeader(const char* name, const char* city, const char* begin, const char* end,
                const char* arbiter, double draw, double win, std::initializer_list<int> tieBreaks,
                int rounds, int currentRound, int system, bool isfide, bool closed) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.tournamentName = name;
   t.city = city;
   t.hostfed = "ITA";
@@ -78,16 +78,16 @@ struct Cells {
 };
 void SetCells(std::initializer_list<Cells> cells) {
   for (const Cells& c : cells) {
-    theTournament.SetColor(c.player, c.round, c.color);
-    theTournament.SetOpponent(c.player, c.round, c.opponent);
-    theTournament.SetFloater(c.player, c.round, c.floater);
-    theTournament.SetResult(c.player, c.round, c.result);
+    TestTournament().SetColor(c.player, c.round, c.color);
+    TestTournament().SetOpponent(c.player, c.round, c.opponent);
+    TestTournament().SetFloater(c.player, c.round, c.floater);
+    TestTournament().SetResult(c.player, c.round, c.result);
   }
 }
 // Board rows 0.. of one round.
 void SetRound(int round, std::initializer_list<int> rows) {
   int board = 0;
-  for (int code : rows) theTournament.SetPairCode(board++, round, code);
+  for (int code : rows) TestTournament().SetPairCode(board++, round, code);
 }
 
 void BuildOpenThree() {
@@ -104,7 +104,7 @@ void BuildOpenThree() {
 void BuildSwissRoundZero() {
   SetHeader("Club Championship", "Milano", "10/01/2024", "20/01/2024", "Neri, Paolo", 0.5, 1.0,
             {1, 2, 4, 5}, 5, 0, 10, true, true);
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.isaccelerated = 1;
   t.issetaccelerated = 1;
   t.accrounds = 2;
@@ -189,7 +189,7 @@ const Golden kGolden[] = {
     {"rr4-round3.nrv", BuildDoubleRoundRobinFour},
 };
 
-std::string Written() { return TournamentFile::Write(theTournament, thePlayers); }
+std::string Written() { return TournamentFile::Write(TestTournament(), TestPlayers()); }
 
 void WriteText(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
@@ -235,7 +235,7 @@ class TournamentFileTest : public NorvTest {};
 
 TEST_F(TournamentFileTest, WritesEachLayoutExactlyAsTheHandWrittenFile) {
   for (const Golden& g : kGolden) {
-    ResetGlobals();
+    ResetTestSession();
     g.build();
     EXPECT_EQ(Written(), ReadFileText(FixturePath(g.file))) << g.file;
   }
@@ -243,14 +243,14 @@ TEST_F(TournamentFileTest, WritesEachLayoutExactlyAsTheHandWrittenFile) {
 
 TEST_F(TournamentFileTest, ReadingGivesTheTournamentThatWroteTheFileAndTheSameBytesAgain) {
   for (const Golden& g : kGolden) {
-    ResetGlobals();
+    ResetTestSession();
     g.build();
-    const auto built = std::make_unique<Tournament>(theTournament);
-    const auto builtPlayers = std::make_unique<PlayerTable>(thePlayers);
+    const auto built = std::make_unique<Tournament>(TestTournament());
+    const auto builtPlayers = std::make_unique<PlayerTable>(TestPlayers());
 
-    ResetGlobals();
-    ASSERT_TRUE(ReadTournamentFile(FixturePath(g.file), theTournament, thePlayers)) << g.file;
-    const Tournament& t = theTournament;
+    ResetTestSession();
+    ASSERT_TRUE(ReadTournamentFile(FixturePath(g.file), TestTournament(), TestPlayers())) << g.file;
+    const Tournament& t = TestTournament();
     EXPECT_EQ(t.tournamentName, built->tournamentName) << g.file;
     EXPECT_EQ(t.city, built->city);
     EXPECT_EQ(t.begin, built->begin);
@@ -272,7 +272,7 @@ TEST_F(TournamentFileTest, ReadingGivesTheTournamentThatWroteTheFileAndTheSameBy
     EXPECT_EQ(t.accpointsmidlle, built->accpointsmidlle);
     EXPECT_EQ(t.numplayers, built->numplayers);
     for (int i = 1; i <= t.numplayers; ++i) {
-      const PlayerRecord& p = thePlayers[i];
+      const PlayerRecord& p = TestPlayers()[i];
       const PlayerRecord& q = (*builtPlayers)[i];
       // The name comes back without the padding of its column.
       EXPECT_EQ(p.name, q.name) << g.file << " " << i;
@@ -293,11 +293,12 @@ TEST_F(TournamentFileTest, ReadingGivesTheTournamentThatWroteTheFileAndTheSameBy
 }
 
 TEST_F(TournamentFileTest, ReaderDerivesFileNameRatingsTitlesAndThePairingTheBonus) {
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round0.nrv"), theTournament, thePlayers));
+  ASSERT_TRUE(
+      ReadTournamentFile(FixturePath("swiss7-round0.nrv"), TestTournament(), TestPlayers()));
   // The pairing of round 1 gives the bonus of the groups the file defines.
   PreparePairingData(TestContext(), 0);
-  EXPECT_EQ(theTournament.fileName, "swiss7-round0");
-  EXPECT_EQ(theTournament.isNationalGrades, 0);
+  EXPECT_EQ(TestTournament().fileName, "swiss7-round0");
+  EXPECT_EQ(TestTournament().isNationalGrades, 0);
   // isfide is set: FIDE rating, the national one when the FIDE one is 0.
   // Acceleration: from 2000 one point, from 1800 half a point, below nothing.
   struct Expect {
@@ -307,30 +308,31 @@ TEST_F(TournamentFileTest, ReaderDerivesFileNameRatingsTitlesAndThePairingTheBon
   for (const Expect& e : {Expect{1, 11, 2150, 1.0}, Expect{2, 9, 2050, 1.0},
                           Expect{3, 0, 1900, 0.5}, Expect{4, 0, 1800, 0.5}, Expect{5, 0, 1750, 0.0},
                           Expect{6, 8, 1600, 0.0}, Expect{7, 0, 0, 0.0}}) {
-    EXPECT_EQ(thePlayers[e.id].titleCode, e.titleCode) << e.id;
-    EXPECT_EQ(thePlayers[e.id].pairingRating, e.pairingRating) << e.id;
+    EXPECT_EQ(TestPlayers()[e.id].titleCode, e.titleCode) << e.id;
+    EXPECT_EQ(TestPlayers()[e.id].pairingRating, e.pairingRating) << e.id;
     EXPECT_EQ(TestFields()[e.id].accelerationBonus, e.bonus) << e.id;
   }
   // Without isfide the national rating leads; no acceleration, no bonus.
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv"), theTournament, thePlayers));
-  EXPECT_EQ(thePlayers[1].pairingRating, 2100);
-  EXPECT_EQ(thePlayers[7].pairingRating, 0);
+  ASSERT_TRUE(
+      ReadTournamentFile(FixturePath("swiss7-round2.nrv"), TestTournament(), TestPlayers()));
+  EXPECT_EQ(TestPlayers()[1].pairingRating, 2100);
+  EXPECT_EQ(TestPlayers()[7].pairingRating, 0);
   ResetTestFields();
-  PreparePairingData(TestContext(), theTournament.currentRound);
+  PreparePairingData(TestContext(), TestTournament().currentRound);
   EXPECT_EQ(TestFields()[1].accelerationBonus, 0.0);
 }
 
 TEST_F(TournamentFileTest, EmptyCountryAndEmptyStatusKeepTheColumns) {
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv"), theTournament, thePlayers));
-  EXPECT_EQ(thePlayers[2].country, "");
-  EXPECT_EQ(thePlayers[2].birthday, "01.01.95");
-  EXPECT_EQ(thePlayers[2].idnat, "A12345");
-  EXPECT_EQ(thePlayers[2].rtgnat, 1650);
-  EXPECT_EQ(thePlayers[2].status, Availability::Available);
-  EXPECT_EQ(thePlayers[3].status, Availability::HalfPointBye) << "half-point bye wanted";
-  EXPECT_EQ(thePlayers[3].kcoeff, 10);
-  EXPECT_EQ(thePlayers[1].name, "Müller, Jürgen");
-  EXPECT_EQ(thePlayers[0].name, "BYE");
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv"), TestTournament(), TestPlayers()));
+  EXPECT_EQ(TestPlayers()[2].country, "");
+  EXPECT_EQ(TestPlayers()[2].birthday, "01.01.95");
+  EXPECT_EQ(TestPlayers()[2].idnat, "A12345");
+  EXPECT_EQ(TestPlayers()[2].rtgnat, 1650);
+  EXPECT_EQ(TestPlayers()[2].status, Availability::Available);
+  EXPECT_EQ(TestPlayers()[3].status, Availability::HalfPointBye) << "half-point bye wanted";
+  EXPECT_EQ(TestPlayers()[3].kcoeff, 10);
+  EXPECT_EQ(TestPlayers()[1].name, "Müller, Jürgen");
+  EXPECT_EQ(TestPlayers()[0].name, "BYE");
 }
 
 // Only "1" is available and only an empty text asks for the half-point bye; a
@@ -352,8 +354,8 @@ TEST_F(TournamentFileTest, AnAvailabilityTextOtherThanOneOrEmptyIsNotAvailable) 
   for (const auto& c : cases) {
     const std::string path = TempFolder() + "t.nrv";
     WriteText(path, Replaced(open3, line2, line2.substr(0, line2.size() - 2) + c.text));
-    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers)) << c.text;
-    EXPECT_EQ(thePlayers[2].status, c.status) << "'" << c.text << "'";
+    ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers())) << c.text;
+    EXPECT_EQ(TestPlayers()[2].status, c.status) << "'" << c.text << "'";
   }
 }
 
@@ -369,17 +371,17 @@ TEST_F(TournamentFileTest, NamesAreCutToThirtyCharactersNeverInsideALetter) {
       {"Ørsted, Åse", "Ørsted, Åse                   "},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     const PlayerRow row{"", "NOR", "00.00.00", "f", "--", 0, 0, "0", 0, 0, "1"};
     SetPlayers(&row, 1);
-    thePlayers[1].name = c.name;
+    TestPlayers()[1].name = c.name;
     const std::string line = LineOf(Written(), 13);
     EXPECT_EQ(line.substr(0, line.find(';')), c.field) << c.name;
     const std::string path = TempFolder() + "names.nrv";
     WriteText(path, Written());
-    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
-    EXPECT_EQ(thePlayers[1].name, TrimRight(c.field)) << c.name;
-    EXPECT_EQ(thePlayers[1].country, "NOR");
+    ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
+    EXPECT_EQ(TestPlayers()[1].name, TrimRight(c.field)) << c.name;
+    EXPECT_EQ(TestPlayers()[1].country, "NOR");
   }
 }
 
@@ -389,24 +391,24 @@ TEST_F(TournamentFileTest, NamesAreCutToThirtyCharactersNeverInsideALetter) {
 // and two fields are equal exactly when the names are.
 TEST_F(TournamentFileTest, ANameReadBackWritesTheSameBytesAsItsWholeField) {
   const std::string open3 = ReadFileText(FixturePath("open3.nrv"));
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv"), theTournament, thePlayers));
-  EXPECT_EQ(thePlayers[2].name, "Rossi, Mario");
-  auto fields = std::make_unique<PlayerTable>(thePlayers);
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv"), TestTournament(), TestPlayers()));
+  EXPECT_EQ(TestPlayers()[2].name, "Rossi, Mario");
+  auto fields = std::make_unique<PlayerTable>(TestPlayers());
   for (int i = 1; i <= 3; ++i) {
     const std::string line = LineOf(open3, 12 + i);
     (*fields)[i].name = line.substr(0, line.find(';'));
     ASSERT_EQ(Utf8Length((*fields)[i].name), 30u);
   }
-  EXPECT_EQ(TournamentFile::Write(theTournament, *fields), open3);
+  EXPECT_EQ(TournamentFile::Write(TestTournament(), *fields), open3);
   EXPECT_EQ(Written(), open3);
-  EXPECT_EQ(TournamentExportFile::Text(theTournament, *fields, {1, 2, 3}),
-            TournamentExportFile::Text(theTournament, thePlayers, {1, 2, 3}));
-  EXPECT_EQ(PlayersCsv::Text(*fields, 3), PlayersCsv::Text(thePlayers, 3));
+  EXPECT_EQ(TournamentExportFile::Text(TestTournament(), *fields, {1, 2, 3}),
+            TournamentExportFile::Text(TestTournament(), TestPlayers(), {1, 2, 3}));
+  EXPECT_EQ(PlayersCsv::Text(*fields, 3), PlayersCsv::Text(TestPlayers(), 3));
   // "Rossi, Mario" saved with a trailing blank typed after it: one field.
   const std::string path = TempFolder() + "twice.nrv";
   WriteText(path, Replaced(open3, "Verdi, Lucia  ", "Rossi, Mario  "));
-  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
-  EXPECT_EQ(thePlayers[3].name, thePlayers[2].name);
+  ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
+  EXPECT_EQ(TestPlayers()[3].name, TestPlayers()[2].name);
 }
 
 TEST_F(TournamentFileTest, ATabInANameIsKeptByTheWriterAndTheReader) {
@@ -420,17 +422,17 @@ TEST_F(TournamentFileTest, ATabInANameIsKeptByTheWriterAndTheReader) {
       {"\tLead", "\tLead" + std::string(25, ' '), "\tLead"},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     const PlayerRow row{"", "NOR", "00.00.00", "f", "--", 0, 0, "0", 0, 0, "1"};
     SetPlayers(&row, 1);
-    thePlayers[1].name = c.name;
+    TestPlayers()[1].name = c.name;
     const std::string first = Written();
     const std::string line = LineOf(first, 13);
     EXPECT_EQ(line.substr(0, line.find(';')), c.field);
     const std::string path = TempFolder() + "tab.nrv";
     WriteText(path, first);
-    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
-    EXPECT_EQ(thePlayers[1].name, c.read);
+    ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
+    EXPECT_EQ(TestPlayers()[1].name, c.read);
     EXPECT_EQ(Written(), first) << "write, read, write gives the same bytes";
   }
 }
@@ -439,12 +441,12 @@ TEST_F(TournamentFileTest, ATabInANameIsKeptByTheWriterAndTheReader) {
 // becomes a blank, a ';' stays. A player's fields are split at ';'.
 TEST_F(TournamentFileTest, LineEndsInsideTextsAndSeparatorsInsidePlayerFieldsBecomeBlanks) {
   BuildOpenThree();
-  theTournament.tournamentName = "Open\r\nA";
-  theTournament.city = "Lecco;Como";
-  theTournament.arbiter = "Bianchi; Anna";
-  theTournament.begin = "05/03;2009";
-  thePlayers[1].country = "G;R";
-  thePlayers[2].name = "Rossi;\nMario";
+  TestTournament().tournamentName = "Open\r\nA";
+  TestTournament().city = "Lecco;Como";
+  TestTournament().arbiter = "Bianchi; Anna";
+  TestTournament().begin = "05/03;2009";
+  TestPlayers()[1].country = "G;R";
+  TestPlayers()[2].name = "Rossi;\nMario";
   const std::string text = Written();
   EXPECT_EQ(LineOf(text, 1), "Open  A");
   EXPECT_EQ(LineOf(text, 2), "Lecco;Como");
@@ -454,13 +456,13 @@ TEST_F(TournamentFileTest, LineEndsInsideTextsAndSeparatorsInsidePlayerFieldsBec
   EXPECT_EQ(LineOf(text, 14).substr(0, 32), "Rossi  Mario                  ;;");
   const std::string path = TempFolder() + "t.nrv";
   WriteText(path, text);
-  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
-  EXPECT_EQ(theTournament.numplayers, 3);
-  EXPECT_EQ(theTournament.city, "Lecco;Como");
-  EXPECT_EQ(theTournament.arbiter, "Bianchi; Anna");
-  EXPECT_EQ(theTournament.begin, "05/03;2009");
-  EXPECT_EQ(thePlayers[3].status, Availability::HalfPointBye);
-  EXPECT_EQ(thePlayers[3].title, "WIM");
+  ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
+  EXPECT_EQ(TestTournament().numplayers, 3);
+  EXPECT_EQ(TestTournament().city, "Lecco;Como");
+  EXPECT_EQ(TestTournament().arbiter, "Bianchi; Anna");
+  EXPECT_EQ(TestTournament().begin, "05/03;2009");
+  EXPECT_EQ(TestPlayers()[3].status, Availability::HalfPointBye);
+  EXPECT_EQ(TestPlayers()[3].title, "WIM");
   EXPECT_EQ(Written(), text) << "read and written again, the same bytes";
 }
 
@@ -476,21 +478,21 @@ TEST_F(TournamentFileTest, PointsNotExactAtOneDecimalKeepTwo) {
       {0.25, 2.5, 1.25, "0.25  2.5", "1.25   0.5   0.0  "},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     BuildSwissRoundZero();
-    theTournament.draw = c.draw;
-    theTournament.win = c.win;
-    theTournament.accpointshigh = c.high;
+    TestTournament().draw = c.draw;
+    TestTournament().win = c.win;
+    TestTournament().accpointshigh = c.high;
     const std::string text = Written();
     EXPECT_EQ(LineOf(text, 6), c.points);
     EXPECT_EQ(LineOf(text, 9), std::string("1  1  0  2  2000  1800   ") + c.accelerationTail);
     const std::string path = TempFolder() + "p.nrv";
     WriteText(path, text);
-    ResetGlobals();
-    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
-    EXPECT_EQ(theTournament.draw, c.draw);
-    EXPECT_EQ(theTournament.win, c.win);
-    EXPECT_EQ(theTournament.accpointshigh, c.high);
+    ResetTestSession();
+    ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
+    EXPECT_EQ(TestTournament().draw, c.draw);
+    EXPECT_EQ(TestTournament().win, c.win);
+    EXPECT_EQ(TestTournament().accpointshigh, c.high);
     PreparePairingData(TestContext(), 0);
     EXPECT_EQ(TestFields()[1].accelerationBonus, c.high);
   }
@@ -522,13 +524,13 @@ TEST_F(TournamentFileTest, DamagedButReadableFilesWriteBackCleanlyAndStably) {
   };
   const std::string path = TempFolder() + "damaged.nrv";
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     WriteText(path, c.text);
-    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers)) << c.what;
+    ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers())) << c.what;
     const std::string first = Written();
     EXPECT_EQ(first, c.firstWrite) << c.what;
     WriteText(path, first);
-    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers)) << c.what;
+    ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers())) << c.what;
     EXPECT_EQ(Written(), first) << c.what;
   }
 }
@@ -537,18 +539,20 @@ TEST_F(TournamentFileTest, ShortTieBreakLineLeavesTheOtherSlots) {
   const std::string path = TempFolder() + "short.nrv";
   WriteText(path, Replaced(ReadFileText(FixturePath("open3.nrv")), " 1 2 0 0 0 0 0 0 0 0\r\n",
                            " 4 5\r\n"));
-  for (int slot = 1; slot <= 10; ++slot) theTournament.tieBreaks[slot] = slot == 10 ? 0 : 9 - slot;
-  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
+  for (int slot = 1; slot <= 10; ++slot)
+    TestTournament().tieBreaks[slot] = slot == 10 ? 0 : 9 - slot;
+  ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
   const int expected[] = {0, 4, 5, 6, 5, 4, 3, 2, 1, 0, 0};
-  for (int slot = 1; slot <= 10; ++slot) EXPECT_EQ(theTournament.tieBreaks[slot], expected[slot]);
+  for (int slot = 1; slot <= 10; ++slot)
+    EXPECT_EQ(TestTournament().tieBreaks[slot], expected[slot]);
 }
 
 TEST_F(TournamentFileTest, NationalGradesFollowTheHostFederation) {
   const std::string path = TempFolder() + "eng.nrv";
   WriteText(path, Replaced(ReadFileText(FixturePath("open3.nrv")), "Lecco\r\nITA", "York\r\nEng"));
-  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
-  EXPECT_EQ(theTournament.hostfed, "Eng");
-  EXPECT_EQ(theTournament.isNationalGrades, 1);
+  ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
+  EXPECT_EQ(TestTournament().hostfed, "Eng");
+  EXPECT_EQ(TestTournament().isNationalGrades, 1);
 }
 
 TEST_F(TournamentFileTest, FullLayoutsComeBackToTheirLastBoardAndRound) {
@@ -559,8 +563,8 @@ TEST_F(TournamentFileTest, FullLayoutsComeBackToTheirLastBoardAndRound) {
     int system, players, lastBoard, lastColumn;
   } cases[] = {{7, 999, 999, 1}, {5, 23, 12, 46}};
   for (const Case& c : cases) {
-    ResetGlobals();
-    Tournament& t = theTournament;
+    ResetTestSession();
+    Tournament& t = TestTournament();
     t.system = static_cast<PairingSystem>(c.system);
     t.SetPairingSystem(static_cast<PairingSystem>(c.system));
     t.numplayers = c.players;
@@ -576,8 +580,8 @@ TEST_F(TournamentFileTest, FullLayoutsComeBackToTheirLastBoardAndRound) {
     t.SetResult(c.players, 1, 3);
     const std::string path = TempFolder() + "full.nrv";
     WriteText(path, Written());
-    ResetGlobals();
-    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers)) << c.players;
+    ResetTestSession();
+    ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers())) << c.players;
     EXPECT_EQ(t.numplayers, c.players);
     EXPECT_EQ(t.Boards(c.lastColumn), c.lastBoard);
     EXPECT_EQ(t.PairCode(c.lastBoard, c.lastColumn), c.players * 10000 + 3);
@@ -588,8 +592,9 @@ TEST_F(TournamentFileTest, FullLayoutsComeBackToTheirLastBoardAndRound) {
 TEST_F(TournamentFileTest, ARoundWithMoreBoardsThanHalfThePlayersKeepsEveryBoard) {
   // Round 3 of the seven (Esposito absent): 1-2 and four BYEs, five boards where
   // half the players would give four rows.
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv"), theTournament, thePlayers));
-  Tournament& t = theTournament;
+  ASSERT_TRUE(
+      ReadTournamentFile(FixturePath("swiss7-round2.nrv"), TestTournament(), TestPlayers()));
+  Tournament& t = TestTournament();
   t.currentRound = 3;
   const int boards[] = {t.EncodePair(1, 2, 9), t.EncodePair(3, 0, 3), t.EncodePair(4, 0, 3),
                         t.EncodePair(6, 0, 3), t.EncodePair(7, 0, 3)};
@@ -602,8 +607,8 @@ TEST_F(TournamentFileTest, ARoundWithMoreBoardsThanHalfThePlayersKeepsEveryBoard
 
   const std::string path = TempFolder() + "byes.nrv";
   WriteText(path, text);
-  ResetGlobals();
-  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
+  ResetTestSession();
+  ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
   EXPECT_EQ(t.Boards(3), 5);
   for (int b = 1; b <= 5; ++b) EXPECT_EQ(t.PairCode(b, 3), boards[b - 1]) << b;
   EXPECT_EQ(Written(), text);
@@ -611,7 +616,7 @@ TEST_F(TournamentFileTest, ARoundWithMoreBoardsThanHalfThePlayersKeepsEveryBoard
   // The count still has to find its rows in the file.
   WriteText(path, text.substr(0, text.rfind("      0       0   70003 ")));
   dialogs.Clear();
-  EXPECT_FALSE(ReadTournamentFile(path, theTournament, thePlayers));
+  EXPECT_FALSE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_EQ(QtfPlainText(MessageTexts()[0]),
             "Error reading the .nrv FILE\nThe file is damaged: the file ends before its last line");
@@ -629,13 +634,14 @@ class RefusedFileTest : public TournamentFileTest {
   void ExpectRefused(const std::vector<RefusedFile>& cases) {
     const std::string path = TempFolder() + "bad.nrv";
     for (const RefusedFile& c : cases) {
-      ResetGlobals();
-      ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv"), theTournament, thePlayers));
+      ResetTestSession();
+      ASSERT_TRUE(
+          ReadTournamentFile(FixturePath("swiss7-round2.nrv"), TestTournament(), TestPlayers()));
       const std::string before = Written();
-      const PlayerRecord eighth = thePlayers[8];
+      const PlayerRecord eighth = TestPlayers()[8];
       WriteText(path, c.text);
       dialogs.Clear();
-      EXPECT_FALSE(ReadTournamentFile(path, theTournament, thePlayers)) << c.what;
+      EXPECT_FALSE(ReadTournamentFile(path, TestTournament(), TestPlayers())) << c.what;
       // The reader's message, then what is wrong, for the arbiter to mend.
       ASSERT_EQ(MessageTexts().size(), 1u) << c.what;
       const std::string shown = QtfPlainText(MessageTexts()[0]);
@@ -643,8 +649,8 @@ class RefusedFileTest : public TournamentFileTest {
       EXPECT_EQ(shown.substr(0, damaged.size()), damaged) << c.what;
       EXPECT_GT(shown.size(), damaged.size()) << c.what;
       EXPECT_EQ(Written(), before) << c.what;
-      EXPECT_EQ(theTournament.fileName, "swiss7-round2") << c.what;
-      EXPECT_EQ(thePlayers[8].name, eighth.name);
+      EXPECT_EQ(TestTournament().fileName, "swiss7-round2") << c.what;
+      EXPECT_EQ(TestPlayers()[8].name, eighth.name);
     }
   }
 };
@@ -689,10 +695,10 @@ TEST_F(RefusedFileTest, FilesTheTablesCannotHoldAreRefusedAndChangeNothing) {
       {"an empty file", ""},
   });
   dialogs.Clear();
-  EXPECT_FALSE(ReadTournamentFile(TempFolder() + "missing.nrv", theTournament, thePlayers));
-  EXPECT_FALSE(ReadTournamentFile(TempFolder(), theTournament, thePlayers));
+  EXPECT_FALSE(ReadTournamentFile(TempFolder() + "missing.nrv", TestTournament(), TestPlayers()));
+  EXPECT_FALSE(ReadTournamentFile(TempFolder(), TestTournament(), TestPlayers()));
   EXPECT_EQ(MessageTexts().size(), 2u);
-  EXPECT_EQ(theTournament.fileName, "swiss7-round2");
+  EXPECT_EQ(TestTournament().fileName, "swiss7-round2");
 }
 
 TEST_F(RefusedFileTest, DamagedFilesAreRefusedAndChangeNothing) {
@@ -738,14 +744,14 @@ TEST_F(RefusedFileTest, FilesNoTournamentCanReachAreRefusedAndChangeNothing) {
   // One side of a game changed by the cross-table editor, which leaves the
   // other side and the board as they were: a file the program writes.
   WriteText(TempFolder() + "edited.nrv", Replaced(good, "  1    4   6 ", "  1    5   6 "));
-  EXPECT_TRUE(ReadTournamentFile(TempFolder() + "edited.nrv", theTournament, thePlayers));
-  EXPECT_EQ(theTournament.Opponent(1, 1), 5);
+  EXPECT_TRUE(ReadTournamentFile(TempFolder() + "edited.nrv", TestTournament(), TestPlayers()));
+  EXPECT_EQ(TestTournament().Opponent(1, 1), 5);
   // The editor gives one player a result of his own too: both players of board
   // 1 of round 1 winners, until the round is applied again.
   WriteText(TempFolder() + "edited.nrv", Replaced(good, "  4  0 4 ", "  4  1 4 "));
-  EXPECT_TRUE(ReadTournamentFile(TempFolder() + "edited.nrv", theTournament, thePlayers));
-  EXPECT_EQ(theTournament.Result(1, 1), 1);
-  EXPECT_EQ(theTournament.Result(4, 1), 1);
+  EXPECT_TRUE(ReadTournamentFile(TempFolder() + "edited.nrv", TestTournament(), TestPlayers()));
+  EXPECT_EQ(TestTournament().Result(1, 1), 1);
+  EXPECT_EQ(TestTournament().Result(4, 1), 1);
 }
 
 // Rounds no run of the program stores: a board of the BYE against the BYE, a
@@ -813,7 +819,7 @@ TEST_F(RefusedFileTest, TheReasonIsToldInTheArbitersLanguage) {
     WriteText(path, c.text);
     dialogs.Clear();
     SetLanguage(c.language);
-    EXPECT_FALSE(ReadTournamentFile(path, theTournament, thePlayers));
+    EXPECT_FALSE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
     SetLanguage(Language::English);
     ASSERT_EQ(MessageTexts().size(), 1u);
     EXPECT_EQ(QtfPlainText(MessageTexts()[0]), c.shown);
@@ -825,11 +831,11 @@ TEST_F(RefusedFileTest, AFileLargerThanAnyTournamentIsRefusedUnread) {
   const std::string path = TempFolder() + "huge.nrv";
   WriteText(path, ReadFileText(FixturePath("swiss7-round2.nrv")));
   fs::resize_file(path, size_t{2} << 30);
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv"), theTournament, thePlayers));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv"), TestTournament(), TestPlayers()));
   dialogs.Clear();
-  EXPECT_FALSE(ReadTournamentFile(path, theTournament, thePlayers));
+  EXPECT_FALSE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error reading the .nrv FILE"});
-  EXPECT_EQ(theTournament.fileName, "open3");
+  EXPECT_EQ(TestTournament().fileName, "open3");
 }
 
 // A file cut anywhere has lost a line or a value and is refused, unless only the
@@ -885,19 +891,19 @@ TEST_F(TournamentFileTest, ALastPlayerLineWithoutLineEndReadsAMissingStatusAsEmp
   for (const char* end : {";10;", ";10", ";10; ", ";10;  \n"}) {
     SCOPED_TRACE(end);
     WriteText(path, before + last.substr(0, last.find(";10;")) + end);
-    ResetGlobals();
-    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
-    EXPECT_EQ(theTournament.numplayers, 3);
-    EXPECT_EQ(thePlayers[3].kcoeff, 10);
-    EXPECT_EQ(thePlayers[3].rtgnat, 2150);
-    EXPECT_EQ(thePlayers[3].status, Availability::HalfPointBye);
+    ResetTestSession();
+    ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
+    EXPECT_EQ(TestTournament().numplayers, 3);
+    EXPECT_EQ(TestPlayers()[3].kcoeff, 10);
+    EXPECT_EQ(TestPlayers()[3].rtgnat, 2150);
+    EXPECT_EQ(TestPlayers()[3].status, Availability::HalfPointBye);
     EXPECT_EQ(Written(), open3) << "saved again, the whole file";
   }
   // A line cut before its K holds a value is still refused: the file lost one.
   for (const char* end : {";", "; 2150;", "; 2150; "}) {
     SCOPED_TRACE(end);
     WriteText(path, before + last.substr(0, last.find("; 2150;")) + end);
-    EXPECT_FALSE(ReadTournamentFile(path, theTournament, thePlayers));
+    EXPECT_FALSE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
   }
 }
 
@@ -911,15 +917,15 @@ TEST_F(TournamentFileTest, LinesOfMillionsOfFieldsAreReadOnlyAsFarAsTheLayoutGoe
                            "11.11.11;f; --;       0;    0;    1007;    0; 0; 1",
                            "11.11.11;f; --;       0;    0;    1007;    0; 0; 1" +
                                std::string(5'000'000, ';')));
-  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
-  EXPECT_EQ(theTournament.tieBreaks[2], 1);
-  EXPECT_EQ(theTournament.tieBreaks[3], 3);
-  EXPECT_EQ(theTournament.tieBreaks[10], 3);
-  EXPECT_EQ(thePlayers[7].status, Availability::Available);
-  EXPECT_EQ(theTournament.Result(7, 2), 2);
+  ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
+  EXPECT_EQ(TestTournament().tieBreaks[2], 1);
+  EXPECT_EQ(TestTournament().tieBreaks[3], 3);
+  EXPECT_EQ(TestTournament().tieBreaks[10], 3);
+  EXPECT_EQ(TestPlayers()[7].status, Availability::Available);
+  EXPECT_EQ(TestTournament().Result(7, 2), 2);
   // A round row of millions of numbers is more rounds than the table holds.
   WriteText(path, Replaced(good, "  7  3 2 ", "  7  3 2" + numbers + " "));
-  EXPECT_FALSE(ReadTournamentFile(path, theTournament, thePlayers));
+  EXPECT_FALSE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
 }
 
 TEST_F(TournamentFileTest, ARoundRobinWithTheRegistrationOpenHoldsAnyNumberOfPlayers) {
@@ -935,35 +941,37 @@ TEST_F(TournamentFileTest, ARoundRobinWithTheRegistrationOpenHoldsAnyNumberOfPla
       lines;
   const std::string path = TempFolder() + "rr30.nrv";
   WriteText(path, text);
-  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
-  EXPECT_EQ(theTournament.isSwissLayout, 0);
-  EXPECT_EQ(theTournament.numplayers, 30);
-  EXPECT_EQ(thePlayers[30].rtgnat, 1500);
+  ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
+  EXPECT_EQ(TestTournament().isSwissLayout, 0);
+  EXPECT_EQ(TestTournament().numplayers, 30);
+  EXPECT_EQ(TestPlayers()[30].rtgnat, 1500);
   EXPECT_EQ(Written(), text) << "and it is written again as it was";
 }
 
 TEST_F(TournamentFileTest, NothingOfThePreviousTournamentReachesTheNextOne) {
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv"), theTournament, thePlayers));
-  theTournament.swiss.ResultTable.Set(3, 20, 1);  // a cell beyond the file's rounds
-  theTournament.unratedEstimates[2] = 1999;
-  thePlayers[6].score = 4.5f;
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round0.nrv"), theTournament, thePlayers));
+  ASSERT_TRUE(
+      ReadTournamentFile(FixturePath("swiss7-round2.nrv"), TestTournament(), TestPlayers()));
+  TestTournament().swiss.ResultTable.Set(3, 20, 1);  // a cell beyond the file's rounds
+  TestTournament().unratedEstimates[2] = 1999;
+  TestPlayers()[6].score = 4.5f;
+  ASSERT_TRUE(
+      ReadTournamentFile(FixturePath("swiss7-round0.nrv"), TestTournament(), TestPlayers()));
   const auto fresh = std::make_unique<Tournament>();
-  ExpectSameTables(theTournament, *fresh);
-  EXPECT_EQ(theTournament.unratedEstimates[2], 0);
-  EXPECT_EQ(thePlayers[6].score, 0.0f);
+  ExpectSameTables(TestTournament(), *fresh);
+  EXPECT_EQ(TestTournament().unratedEstimates[2], 0);
+  EXPECT_EQ(TestPlayers()[6].score, 0.0f);
 
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("rr4-round3.nrv"), theTournament, thePlayers));
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv"), theTournament, thePlayers));
-  ExpectSameTables(theTournament, *fresh);
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("rr4-round3.nrv"), TestTournament(), TestPlayers()));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv"), TestTournament(), TestPlayers()));
+  ExpectSameTables(TestTournament(), *fresh);
   for (int id : {4, 5, 7, 999}) {
-    EXPECT_EQ(thePlayers[id].name, "BYE") << id;
-    EXPECT_EQ(thePlayers[id].rtgnat, 0) << id;
+    EXPECT_EQ(TestPlayers()[id].name, "BYE") << id;
+    EXPECT_EQ(TestPlayers()[id].rtgnat, 0) << id;
   }
 }
 
 TEST_F(TournamentFileTest, SettingsTheFileDoesNotCarryKeepTheirValues) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.tournamentFolder = TempFolder();
   t.webFolder = "web/";
   t.pluginPath = "engine";
@@ -971,7 +979,7 @@ TEST_F(TournamentFileTest, SettingsTheFileDoesNotCarryKeepTheirValues) {
   t.isAvoidSameFederation = 1;
   t.isAcceptThree = 1;
   t.verbose = 0;
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("rr4-round3.nrv"), theTournament, thePlayers));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("rr4-round3.nrv"), TestTournament(), TestPlayers()));
   EXPECT_EQ(t.tournamentFolder, TempFolder());
   EXPECT_EQ(t.webFolder, "web/");
   EXPECT_EQ(t.pluginPath, "engine");
@@ -982,21 +990,21 @@ TEST_F(TournamentFileTest, SettingsTheFileDoesNotCarryKeepTheirValues) {
 }
 
 TEST_F(TournamentFileTest, MemoRoundComesFromTheTournamentFolder) {
-  theTournament.tournamentFolder = TempFolder();
+  TestTournament().tournamentFolder = TempFolder();
   WriteText(TempFolder() + "memoround.txt", "4\r\n");
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("rr4-round3.nrv"), theTournament, thePlayers));
-  EXPECT_EQ(theTournament.memoRound, 4);
-  EXPECT_TRUE(MemoStore::IsDue(theTournament)) << "round 3 played, the memo is for round 4";
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("rr4-round3.nrv"), TestTournament(), TestPlayers()));
+  EXPECT_EQ(TestTournament().memoRound, 4);
+  EXPECT_TRUE(MemoStore::IsDue(TestTournament())) << "round 3 played, the memo is for round 4";
   fs::remove(TempFolder() + "memoround.txt");
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("rr4-round3.nrv"), theTournament, thePlayers));
-  EXPECT_EQ(theTournament.memoRound, 0);
-  EXPECT_FALSE(MemoStore::IsDue(theTournament));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("rr4-round3.nrv"), TestTournament(), TestPlayers()));
+  EXPECT_EQ(TestTournament().memoRound, 0);
+  EXPECT_FALSE(MemoStore::IsDue(TestTournament()));
 }
 
 TEST_F(TournamentFileTest, SaveModesNameTheirFilesAndRoundBackupsReopenUnderTheirOwnName) {
   BuildSwissRoundTwo();
-  theTournament.fileName = "x";
-  theTournament.tournamentFolder = TempFolder();
+  TestTournament().fileName = "x";
+  TestTournament().tournamentFolder = TempFolder();
   const std::string text = Written();
   struct Case {
     SaveTarget target;
@@ -1006,50 +1014,52 @@ TEST_F(TournamentFileTest, SaveModesNameTheirFilesAndRoundBackupsReopenUnderThei
                {SaveTarget::RoundBackup(3), "x-NRV-3.bak"},
                {SaveTarget::RoundBackup(49), "x-NRV-49.bak"}};
   for (const Case& c : cases) {
-    EXPECT_TRUE(theTournament.SaveFile(c.target, thePlayers)) << c.file;
+    EXPECT_TRUE(TestTournament().SaveFile(c.target, TestPlayers())) << c.file;
     EXPECT_EQ(ReadFileText(TempFolder() + c.file), text) << c.file;
   }
   EXPECT_TRUE(MessageTexts().empty());
   EXPECT_FALSE(fs::exists(TempFolder() + "x.nrv.tmp"));
 
-  ASSERT_TRUE(ReadTournamentFile(TempFolder() + "x-NRV-3.bak", theTournament, thePlayers));
-  EXPECT_EQ(theTournament.fileName, "x-NRV-3");
+  ASSERT_TRUE(ReadTournamentFile(TempFolder() + "x-NRV-3.bak", TestTournament(), TestPlayers()));
+  EXPECT_EQ(TestTournament().fileName, "x-NRV-3");
   EXPECT_EQ(Written(), text);
 }
 
 // A tournament and players other than the open ones are saved and read as they
 // are handed: the open tournament and its players stay untouched.
 TEST_F(TournamentFileTest, SavesAndReadsTheTournamentAndPlayersItIsHanded) {
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv"), theTournament, thePlayers));
-  auto other = std::make_unique<Tournament>(theTournament);
-  auto players = std::make_unique<PlayerTable>(thePlayers);
+  ASSERT_TRUE(
+      ReadTournamentFile(FixturePath("swiss7-round2.nrv"), TestTournament(), TestPlayers()));
+  auto other = std::make_unique<Tournament>(TestTournament());
+  auto players = std::make_unique<PlayerTable>(TestPlayers());
   other->fileName = "other";
   other->tournamentFolder = TempFolder();
   (*players)[1].name = "Handed, Player";
   ASSERT_TRUE(other->SaveFile(SaveTarget::TournamentFile(), *players));
-  EXPECT_NE(thePlayers[1].name, "Handed, Player");
+  EXPECT_NE(TestPlayers()[1].name, "Handed, Player");
 
   auto read = std::make_unique<Tournament>(*other);
   auto readPlayers = std::make_unique<PlayerTable>();
   ASSERT_TRUE(ReadTournamentFile(TempFolder() + "other.nrv", *read, *readPlayers));
   EXPECT_EQ((*readPlayers)[1].name, "Handed, Player");
-  EXPECT_EQ(read->numplayers, theTournament.numplayers);
-  EXPECT_NE(thePlayers[1].name, "Handed, Player");
+  EXPECT_EQ(read->numplayers, TestTournament().numplayers);
+  EXPECT_NE(TestPlayers()[1].name, "Handed, Player");
 }
 
 // A tournament in memory whose file the reader would refuse (here a board of
 // the BYE against the BYE) is not saved, backups neither: the last file that
 // opens stays, and the arbiter is told why.
 TEST_F(TournamentFileTest, ASaveTheReaderWouldRefuseKeepsTheOldFile) {
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv"), theTournament, thePlayers));
-  Tournament& t = theTournament;
+  ASSERT_TRUE(
+      ReadTournamentFile(FixturePath("swiss7-round2.nrv"), TestTournament(), TestPlayers()));
+  Tournament& t = TestTournament();
   t.fileName = "club";
   t.tournamentFolder = TempFolder();
   WriteText(TempFolder() + "club.nrv", "old bytes");
   t.SetPairCode(4, 1, 0);
   dialogs.Clear();
-  EXPECT_FALSE(t.SaveFile(SaveTarget::TournamentFile(), thePlayers));
-  EXPECT_FALSE(t.SaveFile(SaveTarget::Backup(), thePlayers));
+  EXPECT_FALSE(t.SaveFile(SaveTarget::TournamentFile(), TestPlayers()));
+  EXPECT_FALSE(t.SaveFile(SaveTarget::Backup(), TestPlayers()));
   EXPECT_EQ(ReadFileText(TempFolder() + "club.nrv"), "old bytes");
   EXPECT_FALSE(fs::exists(TempFolder() + "club.bak"));
   const std::string said =
@@ -1058,7 +1068,7 @@ TEST_F(TournamentFileTest, ASaveTheReaderWouldRefuseKeepsTheOldFile) {
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{said, said}));
 
   t.SetPairCode(4, 1, t.EncodePair(7, 0, 3));
-  EXPECT_TRUE(t.SaveFile(SaveTarget::TournamentFile(), thePlayers));
+  EXPECT_TRUE(t.SaveFile(SaveTarget::TournamentFile(), TestPlayers()));
   EXPECT_EQ(ReadFileText(TempFolder() + "club.nrv"),
             ReadFileText(FixturePath("swiss7-round2.nrv")));
 }
@@ -1066,19 +1076,19 @@ TEST_F(TournamentFileTest, ASaveTheReaderWouldRefuseKeepsTheOldFile) {
 // The backups of a tournament made private, opened or saved, are private too.
 TEST_F(TournamentFileTest, TheCopiesOfAPrivateTournamentArePrivate) {
   BuildOpenThree();
-  theTournament.fileName = "club";
-  theTournament.tournamentFolder = TempFolder();
+  TestTournament().fileName = "club";
+  TestTournament().tournamentFolder = TempFolder();
   const mode_t mask = ::umask(022);
   const std::string file = TempFolder() + "club.nrv";
-  ASSERT_TRUE(theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers));
+  ASSERT_TRUE(TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers()));
   ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
   for (const bool opened : {false, true}) {
-    ASSERT_TRUE(opened ? ReadTournamentFile(file, theTournament, thePlayers)
-                       : theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers));
+    ASSERT_TRUE(opened ? ReadTournamentFile(file, TestTournament(), TestPlayers())
+                       : TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers()));
     for (const SaveTarget copy : {SaveTarget::Backup(), SaveTarget::RoundBackup(1)}) {
-      const std::string path = TournamentFile::PathFor(theTournament, copy);
+      const std::string path = TournamentFile::PathFor(TestTournament(), copy);
       std::filesystem::remove(path);
-      ASSERT_TRUE(theTournament.SaveFile(copy, thePlayers));
+      ASSERT_TRUE(TestTournament().SaveFile(copy, TestPlayers()));
       struct stat st {};
       ASSERT_EQ(::stat(path.c_str(), &st), 0);
       EXPECT_EQ(st.st_mode & 0777, 0600u) << path << (opened ? " after the open" : " after a save");
@@ -1090,23 +1100,23 @@ TEST_F(TournamentFileTest, TheCopiesOfAPrivateTournamentArePrivate) {
 
 TEST_F(TournamentFileTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
   BuildOpenThree();
-  theTournament.fileName = "club";
-  theTournament.tournamentFolder = TempFolder();
+  TestTournament().fileName = "club";
+  TestTournament().tournamentFolder = TempFolder();
   WriteText(TempFolder() + "club.nrv", "old bytes");
   {
     WritesFail full;
-    EXPECT_FALSE(theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers));
+    EXPECT_FALSE(TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers()));
   }
   EXPECT_EQ(ReadFileText(TempFolder() + "club.nrv"), "old bytes");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{SaveError(TempFolder() + "club.nrv",
                                                                "cannot write: File too large")});
 
   dialogs.Clear();
-  theTournament.fileName = "../elsewhere";
-  EXPECT_FALSE(theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers))
+  TestTournament().fileName = "../elsewhere";
+  EXPECT_FALSE(TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers()))
       << "a file name is never a path";
-  theTournament.fileName = "club";
-  EXPECT_FALSE(theTournament.SaveFile(SaveTarget::RoundBackup(0), thePlayers))
+  TestTournament().fileName = "club";
+  EXPECT_FALSE(TestTournament().SaveFile(SaveTarget::RoundBackup(0), TestPlayers()))
       << "no backup of round 0";
   EXPECT_EQ(MessageTexts().size(), 2u);
 }

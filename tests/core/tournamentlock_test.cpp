@@ -43,8 +43,8 @@ class TournamentLockTest : public NorvTest {
  protected:
   std::string Define(const std::string& folder, const std::string& name) {
     std::filesystem::create_directories(folder);
-    theTournament.tournamentFolder = folder;
-    theTournament.fileName = name;
+    TestTournament().tournamentFolder = folder;
+    TestTournament().fileName = name;
     return folder + name + ".nrv";
   }
 };
@@ -60,7 +60,7 @@ TEST_F(TournamentLockTest, ASecondProgramIsRefusedItsSavesUntilTheFirstHasEnded)
   EXPECT_EQ(mine.Holder().rfind("process " + std::to_string(first.Pid()), 0), 0u) << mine.Holder();
 
   for (const SaveTarget target : {SaveTarget::TournamentFile(), SaveTarget::Backup()})
-    EXPECT_FALSE(theTournament.SaveFile(target, thePlayers));
+    EXPECT_FALSE(TestTournament().SaveFile(target, TestPlayers()));
   ASSERT_EQ(MessageTexts().size(), 2u);
   EXPECT_EQ(MessageTexts()[0].rfind("This tournament is open in another Norv (process ", 0), 0u)
       << MessageTexts()[0];
@@ -69,7 +69,7 @@ TEST_F(TournamentLockTest, ASecondProgramIsRefusedItsSavesUntilTheFirstHasEnded)
   // Killed: its lock file stays behind, and is taken over.
   first.Kill();
   ASSERT_TRUE(FileExists(file + ".lock"));
-  EXPECT_TRUE(theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers));
+  EXPECT_TRUE(TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers()));
   EXPECT_TRUE(FileExists(file));
   EXPECT_EQ(HeldTournamentLock().File(), file);
   EXPECT_FALSE(TookTheLock(file));
@@ -93,16 +93,16 @@ TEST_F(TournamentLockTest, TheRefusalIsToldInTheArbitersLanguage) {
 
 TEST_F(TournamentLockTest, TheLockGoesWithTheTournamentLeftBehind) {
   const std::string spring = Define(TempFolder() + "Spring/", "Spring");
-  ASSERT_TRUE(theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers));
+  ASSERT_TRUE(TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers()));
   ASSERT_TRUE(FileExists(spring + ".lock"));
   // A new tournament, or a new name, saved elsewhere.
   const std::string autumn = Define(TempFolder() + "Autumn/", "Autumn");
-  ASSERT_TRUE(theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers));
+  ASSERT_TRUE(TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers()));
   EXPECT_FALSE(FileExists(spring + ".lock"));
   EXPECT_TRUE(TookTheLock(spring));
   EXPECT_FALSE(TookTheLock(autumn));
   // Saved again by this program: no lock of its own is in its way.
-  EXPECT_TRUE(theTournament.SaveFile(SaveTarget::Backup(), thePlayers));
+  EXPECT_TRUE(TestTournament().SaveFile(SaveTarget::Backup(), TestPlayers()));
   EXPECT_TRUE(MessageTexts().empty());
 }
 
@@ -123,10 +123,10 @@ std::string SharedTournament(const std::string& folder) {
   (void)!::chmod(std::filesystem::path(folder).parent_path().parent_path().c_str(), 0711);
   (void)!::chown(folder.c_str(), 0, kSharingGroup);
   (void)!::chmod(folder.c_str(), 02775);
-  theTournament.tournamentFolder = folder;
-  theTournament.fileName = "Shared";
+  TestTournament().tournamentFolder = folder;
+  TestTournament().fileName = "Shared";
   const mode_t mask = ::umask(022);
-  const bool saved = theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers);
+  const bool saved = TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers());
   ::umask(mask);
   return saved ? folder + "Shared.nrv" : "";
 }
@@ -168,7 +168,7 @@ TEST_F(TournamentLockTest, ALockFileThatCannotBeLockedRefusesTheTournament) {
     EXPECT_FALSE(lock.Held()) << c.what;
     EXPECT_TRUE(lock.Refused()) << c.what;
     dialogs.Clear();
-    EXPECT_FALSE(theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers)) << c.what;
+    EXPECT_FALSE(TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers())) << c.what;
     ASSERT_EQ(MessageTexts().size(), 1u) << c.what;
     EXPECT_EQ(MessageTexts()[0].rfind(
                   "This tournament cannot be locked against another Norv saving it:&" +
@@ -194,7 +194,7 @@ TEST_F(TournamentLockTest, AnUnreadableLockFileRefusesTheTournamentToAnotherUser
 
 TEST_F(TournamentLockTest, AHardLinkOrARemovedLockFileLetsNoSecondProgramIn) {
   const std::string file = Define(TempFolder() + "Open/", "Open");
-  ASSERT_TRUE(theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers));
+  ASSERT_TRUE(TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers()));
   HeldTournamentLock() = TournamentLock();
   const OtherProgram first([&] { return TakeAndKeep(file); });
   ASSERT_EQ(first.Answer(), 'y');
@@ -213,7 +213,7 @@ TEST_F(TournamentLockTest, AHardLinkOrARemovedLockFileLetsNoSecondProgramIn) {
 TEST_F(TournamentLockTest, TheFirstProgramKeepsItsLockThroughItsSaves) {
   const std::string file = Define(TempFolder() + "Open/", "Open");
   for (int save = 0; save < 3; ++save) {
-    ASSERT_TRUE(theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers));
+    ASSERT_TRUE(TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers()));
     std::filesystem::remove(file + ".lock");  // the tournament file itself is still locked
     EXPECT_FALSE(TookTheLock(file)) << "after save " << save;
   }
@@ -221,13 +221,13 @@ TEST_F(TournamentLockTest, TheFirstProgramKeepsItsLockThroughItsSaves) {
 
 TEST_F(TournamentLockTest, ItsOwnTournamentReachedThroughALinkedFolderIsItsOwn) {
   const std::string file = Define(TempFolder() + "Real/", "Open");
-  ASSERT_TRUE(theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers));
+  ASSERT_TRUE(TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers()));
   std::filesystem::create_directory_symlink(TempFolder() + "Real", TempFolder() + "Link");
   const std::string linked = TempFolder() + "Link/Open.nrv";
   EXPECT_TRUE(HeldTournamentLock().IsFor(linked));
-  theTournament.tournamentFolder = TempFolder() + "Link/";
-  EXPECT_TRUE(theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers));
-  EXPECT_TRUE(theTournament.SaveFile(SaveTarget::Backup(), thePlayers));
+  TestTournament().tournamentFolder = TempFolder() + "Link/";
+  EXPECT_TRUE(TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers()));
+  EXPECT_TRUE(TestTournament().SaveFile(SaveTarget::Backup(), TestPlayers()));
   EXPECT_TRUE(MessageTexts().empty()) << MessageTexts()[0];
   EXPECT_FALSE(TookTheLock(file));
   EXPECT_FALSE(TookTheLock(linked));
@@ -264,7 +264,7 @@ TEST_F(TournamentLockTest, ALinkedTournamentFileIsSavedToWhereItPoints) {
   const std::string target = TempFolder() + "Store/Kept.nrv";
   std::ofstream(target) << "old round";
   fs::create_symlink(target, file);
-  ASSERT_TRUE(theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers));
+  ASSERT_TRUE(TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers()));
   EXPECT_TRUE(fs::is_symlink(file));
   EXPECT_NE(ReadFileText(target), "old round");
   EXPECT_FALSE(TookTheLock(file));

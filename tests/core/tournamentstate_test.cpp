@@ -118,13 +118,13 @@ TEST_F(TournamentStateTest, EverySystemLabelHasItsTranslationRow) {
 
 TEST_F(TournamentStateTest, CountsText) {
   // 10 rows, two unavailable ("0"), three asking for a bye (""): 10, 8, 3.
-  for (int id = 1; id <= 10; ++id) thePlayers[id].status = Availability::Available;
-  thePlayers[2].status = Availability::Absent;
-  thePlayers[5].status = Availability::Absent;
-  thePlayers[3].status = Availability::HalfPointBye;
-  thePlayers[7].status = Availability::HalfPointBye;
-  thePlayers[10].status = Availability::HalfPointBye;
-  const RegistrationCounts counts = CountsOfPlayers(thePlayers, 10);
+  for (int id = 1; id <= 10; ++id) TestPlayers()[id].status = Availability::Available;
+  TestPlayers()[2].status = Availability::Absent;
+  TestPlayers()[5].status = Availability::Absent;
+  TestPlayers()[3].status = Availability::HalfPointBye;
+  TestPlayers()[7].status = Availability::HalfPointBye;
+  TestPlayers()[10].status = Availability::HalfPointBye;
+  const RegistrationCounts counts = CountsOfPlayers(TestPlayers(), 10);
   EXPECT_EQ(counts.rows, 10);
   EXPECT_EQ(counts.countStatus, 3002);
   EXPECT_EQ(CountsText(counts), " 10,  8,  3");
@@ -143,17 +143,17 @@ TEST_F(TournamentStateTest, UpdateStatusAppendsOneRowAndSetsThePlayerCount) {
   when.tm_isdst = -1;
   const std::time_t t = std::mktime(&when);
   SetClockForTesting([t] { return t; });
-  theTournament.fileName = "open2024";
-  theTournament.isDefined = 1;
-  theTournament.isClosed = 1;
-  theTournament.STATUS_ROUND = 1;
-  theTournament.currentRound = 3;
+  TestTournament().fileName = "open2024";
+  TestTournament().isDefined = 1;
+  TestTournament().isClosed = 1;
+  TestTournament().STATUS_ROUND = 1;
+  TestTournament().currentRound = 3;
 
   std::vector<ActivityLogRow> heard;
   const int id = TheActivityLog().Subscribe([&](const ActivityLogRow& r) { heard.push_back(r); });
-  RecordStatus(theTournament, "Saved tournament data", {10, 3002});
+  RecordStatus(TestTournament(), "Saved tournament data", {10, 3002});
   TheActivityLog().Unsubscribe(id);
-  RecordStatus(theTournament, "Reset tournament", {10, 0});
+  RecordStatus(TestTournament(), "Reset tournament", {10, 0});
 
   ASSERT_EQ(TheActivityLog().Rows().size(), 2u);
   const ActivityLogRow& r = TheActivityLog().Rows()[0];
@@ -166,8 +166,8 @@ TEST_F(TournamentStateTest, UpdateStatusAppendsOneRowAndSetsThePlayerCount) {
   EXPECT_EQ(r.status, "Waiting insert results!");
   EXPECT_EQ(heard.size(), 1u) << "an unsubscribed listener hears nothing more";
   // Before any tournament exists the update says so.
-  ResetGlobals();
-  RecordStatus(theTournament, "Anna is available", {1, 0});
+  ResetTestSession();
+  RecordStatus(TestTournament(), "Anna is available", {1, 0});
   EXPECT_EQ(TheActivityLog().Rows().back().status, "Open or Create a tournament!");
   EXPECT_EQ(TheActivityLog().Rows().back().system, "swiss Lim");
 }

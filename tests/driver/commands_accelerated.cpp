@@ -12,7 +12,6 @@
 #include "driver/driver.h"
 #include "driver/driverlifecycle.h"
 #include "pairing/commands/acceleratedgroups.h"
-#include "support/programsession.h"
 
 namespace norv {
 
@@ -81,8 +80,8 @@ void ApplyKeys(AcceleratedGroups& groups, const std::map<std::string, std::strin
 }  // namespace
 
 void RunAcceleratedRoundsDialog(DriverContext& ctx) {
-  if (!Show(AcceleratedGroups::TournamentIsAccelerated(theTournament))) return;
-  AcceleratedGroups groups{theTournament, thePlayers};
+  if (!Show(AcceleratedGroups::TournamentIsAccelerated(ctx.session.tournament))) return;
+  AcceleratedGroups groups{ctx.session.tournament, ctx.session.players};
   PrintGroups(ctx.out, groups);
   ctx.out << "accelerated rounds dialog: Cancel\n";
 }
@@ -93,9 +92,9 @@ NORV_DRIVER_COMMAND("accelerate",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
                       std::map<std::string, std::string> keys;
                       if (!ParseKeyValues(args, 1, keys) || !WellFormed(keys)) return false;
-                      if (!Show(AcceleratedGroups::TournamentIsAccelerated(theTournament)))
+                      if (!Show(AcceleratedGroups::TournamentIsAccelerated(ctx.session.tournament)))
                         return true;
-                      AcceleratedGroups groups{theTournament, thePlayers};
+                      AcceleratedGroups groups{ctx.session.tournament, ctx.session.players};
                       ApplyKeys(groups, keys, ctx.out);
                       PrintGroups(ctx.out, groups);
                       // A refused Done keeps the dialog open: the script cancels it.

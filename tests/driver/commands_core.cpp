@@ -5,7 +5,6 @@
 #include "core/tournament.h"
 #include "core/userdialogs.h"
 #include "driver/driver.h"
-#include "support/programsession.h"
 
 namespace norv {
 
@@ -22,11 +21,11 @@ NORV_DRIVER_COMMAND("config", "config load|save|show [PATH]",
                       const std::string path =
                           args.size() == 3 ? args[2] : std::string("./") + kConfigFileName;
                       if (args[1] == "load") {
-                        LoadConfig(theTournament, path);
+                        LoadConfig(ctx.session.tournament, path);
                       } else if (args[1] == "save") {
-                        (void)Show(SaveConfig(theTournament, path));
+                        (void)Show(SaveConfig(ctx.session.tournament, path));
                       } else if (args[1] == "show" && args.size() == 2) {
-                        ctx.out << ConfigText(theTournament);
+                        ctx.out << ConfigText(ctx.session.tournament);
                       } else {
                         return false;
                       }

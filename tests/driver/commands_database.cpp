@@ -12,7 +12,6 @@
 #include "driver/driver.h"
 #include "players/playerdatabase.h"
 #include "players/playerregistration.h"
-#include "support/programsession.h"
 
 namespace norv {
 
@@ -63,7 +62,7 @@ NORV_DRIVER_COMMAND(
       // An import, which joins the registration list, is printed.
       Database().SetImportSink(
           [&out = ctx.out](int id, const PlayerRecord& player) { PrintRecord(out, id, player); });
-      ConnectChosenDatabase(theTournament, Database(), kind, args[2], FolderOf(args[2]),
+      ConnectChosenDatabase(ctx.session.tournament, Database(), kind, args[2], FolderOf(args[2]),
                             args.size() == 4);
       ctx.out << QtfPlainText(Database().TitleQtf()) << "\n";
       return true;
@@ -91,9 +90,9 @@ NORV_DRIVER_COMMAND("import", "import LINE_NUMBER",
                           !ParseIntStrict(args[1], number) || number < 1)
                         return false;
                       const ImportOutcome out =
-                          ImportDatabasePlayer(Database(), number - 1, theRegistration);
+                          ImportDatabasePlayer(Database(), number - 1, ctx.session.registration);
                       if (!out.handled) ctx.out << "import: nothing imported\n";
-                      ctx.out << "players " << theTournament.numplayers << "\n";
+                      ctx.out << "players " << ctx.session.tournament.numplayers << "\n";
                       return true;
                     });
 

@@ -8,7 +8,6 @@
 #include "driver/driver.h"
 #include "federations/ecf/ecfgrades.h"
 #include "federations/ecf/ecfreportform.h"
-#include "support/programsession.h"
 
 namespace norv {
 
@@ -39,21 +38,21 @@ void TypeFields(EcfReportForm& form, const std::map<std::string, std::string>& k
 
 }  // namespace
 
-NORV_DRIVER_REPORT("ecf",
-                   "report ecf [KEY=value...] (the keys of the results file, '_' for a blank)",
-                   [](DriverContext& ctx, const std::vector<std::string>& args) {
-                     std::map<std::string, std::string> keys;
-                     if (!ParseKeyValues(args, 2, keys) || !AreFieldKeys(keys)) return false;
-                     if (!Show(EcfReportForm::TournamentIsRunning(theTournament))) return true;
-                     EcfReportForm form(theTournament);
-                     TypeFields(form, keys);
-                     // A refused Done keeps the dialog open: the script closes it.
-                     ctx.out << "ECF report dialog: "
-                             << (Show(form.WriteResults(theTournament, thePlayers)) ? "Done"
-                                                                                    : "Close")
-                             << "\n";
-                     return true;
-                   });
+NORV_DRIVER_REPORT(
+    "ecf", "report ecf [KEY=value...] (the keys of the results file, '_' for a blank)",
+    [](DriverContext& ctx, const std::vector<std::string>& args) {
+      std::map<std::string, std::string> keys;
+      if (!ParseKeyValues(args, 2, keys) || !AreFieldKeys(keys)) return false;
+      if (!Show(EcfReportForm::TournamentIsRunning(ctx.session.tournament))) return true;
+      EcfReportForm form(ctx.session.tournament);
+      TypeFields(form, keys);
+      // A refused Done keeps the dialog open: the script closes it.
+      ctx.out << "ECF report dialog: "
+              << (Show(form.WriteResults(ctx.session.tournament, ctx.session.players)) ? "Done"
+                                                                                       : "Close")
+              << "\n";
+      return true;
+    });
 
 // One input field typed, the value its result field then shows.
 NORV_DRIVER_COMMAND("ecf-convert", "ecf-convert grade=N|elo=N",

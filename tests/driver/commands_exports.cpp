@@ -12,7 +12,7 @@
 #include "core/userdialogs.h"
 #include "driver/driver.h"
 #include "driver/driverlifecycle.h"
-#include "support/programsession.h"
+#include "players/playerregistration.h"
 
 namespace norv {
 
@@ -21,10 +21,10 @@ namespace {
 // All Players, the file chosen being fileName + ".csv" in the tournament folder.
 bool ExportPlayersCsv(DriverContext& ctx, const std::vector<std::string>& args) {
   if (args.size() != 2) return false;
-  const std::string path =
-      WithTrailingSeparator(theTournament.tournamentFolder) + theTournament.fileName + ".csv";
+  const std::string path = WithTrailingSeparator(ctx.session.tournament.tournamentFolder) +
+                           ctx.session.tournament.fileName + ".csv";
   ctx.dialogs.SetNextFileChoice(path);
-  if (RunExportPlayersCsv(theRegistration)) ctx.out << "written: " << path << "\n";
+  if (RunExportPlayersCsv(ctx.session.registration)) ctx.out << "written: " << path << "\n";
   ctx.dialogs.SetNextFileChoice({});
   return true;
 }
@@ -34,18 +34,18 @@ bool ExportPlayersCsv(DriverContext& ctx, const std::vector<std::string>& args) 
 bool ExportPlayer(DriverContext& ctx, const std::vector<std::string>& args) {
   int id = 0;
   if (args.size() != 4 || !ParseIntStrict(args[2], id) || id < 1 ||
-      id > theRegistration.RowCount() || args[3].empty())
+      id > ctx.session.registration.RowCount() || args[3].empty())
     return false;
-  theRegistration.SetCursor(id - 1);
+  ctx.session.registration.SetCursor(id - 1);
   ctx.dialogs.SetNextFileChoice(args[3]);
-  (void)RunExportSelectedPlayer(theRegistration);  // told already
+  (void)RunExportSelectedPlayer(ctx.session.registration);  // told already
   ctx.dialogs.SetNextFileChoice({});
   return true;
 }
 
 // Tournament: the export dialog opened from the header, the keys of `new` and
 // kind=, min=, max= typed in, then Done.
-bool ExportTournament(const std::vector<std::string>& args) {
+bool ExportTournament(Session& session, const std::vector<std::string>& args) {
   std::map<std::string, std::string> keys;
   if (!ParseKeyValues(args, 2, keys)) return false;
   TournamentExportInput in;
@@ -58,10 +58,11 @@ bool ExportTournament(const std::vector<std::string>& args) {
   in.minText = keys["min"];
   in.maxText = keys["max"];
   for (const char* key : {"kind", "min", "max"}) keys.erase(key);
-  in.definition = TournamentDefinition::FromHeader(theTournament, TournamentDialogMode::Export);
-  if (!FillDefinitionInput(keys, in.definition)) return false;
-  if (RunPrepareTournamentExport(theRegistration))
-    (void)Show(TournamentExport::Export(in, theTournament, thePlayers));
+  in.definition =
+      TournamentDefinition::FromHeader(session.tournament, TournamentDialogMode::Export);
+  if (!FillDefinitionInput(session, keys, in.definition)) return false;
+  if (RunPrepareTournamentExport(session.registration))
+    (void)Show(TournamentExport::Export(in, session.tournament, session.players));
   return true;
 }
 
@@ -74,7 +75,7 @@ NORV_DRIVER_COMMAND("export",
                       if (args.size() < 2) return false;
                       if (args[1] == "players-csv") return ExportPlayersCsv(ctx, args);
                       if (args[1] == "player") return ExportPlayer(ctx, args);
-                      if (args[1] == "tournament") return ExportTournament(args);
+                      if (args[1] == "tournament") return ExportTournament(ctx.session, args);
                       return false;
                     });
 

@@ -10,7 +10,6 @@
 #include "driver/driver.h"
 #include "federations/fide/fidereportfields.h"
 #include "federations/fide/fidereportfile.h"
-#include "support/programsession.h"
 
 namespace norv {
 
@@ -63,11 +62,12 @@ bool TypeFields(std::map<std::string, std::string> keys, FideReportFields& f) {
 bool ReportFide(DriverContext& ctx, const std::vector<std::string>& args) {
   std::map<std::string, std::string> keys;
   if (!ParseKeyValues(args, 2, keys)) return false;
-  FideReportFields fields = FideReportFields::FromTournament(theTournament, thePlayers);
+  FideReportFields fields =
+      FideReportFields::FromTournament(ctx.session.tournament, ctx.session.players);
   if (!TypeFields(keys, fields)) return false;
-  if (!Show(FideReportFile::CanReport(theTournament))) return true;
-  if (FideReportFile::Write(fields, theTournament, thePlayers))
-    ctx.out << "written: " << FideReportFile::Path(theTournament) << "\n";
+  if (!Show(FideReportFile::CanReport(ctx.session.tournament))) return true;
+  if (FideReportFile::Write(fields, ctx.session.tournament, ctx.session.players))
+    ctx.out << "written: " << FideReportFile::Path(ctx.session.tournament) << "\n";
   return true;
 }
 

@@ -18,7 +18,6 @@
 #include "federations/fsi/fsimembershipcheck.h"
 #include "federations/fsi/fsinormcertificate.h"
 #include "federations/fsi/fsiregions.h"
-#include "support/programsession.h"
 
 namespace norv {
 
@@ -61,13 +60,14 @@ bool RegionalLists(DriverContext& ctx, const std::vector<std::string>& args) {
     return false;
   const std::string region = KeyOr(keys, "region", FsiRegions::Names().front());
   if (!FsiRegions::IsRegion(region)) return false;
-  if (!FsiRegionalListsAvailable(ProgramSession())) return true;
+  if (!FsiRegionalListsAvailable(ctx.session)) return true;
   const bool qualified = args[3] == "qualified";
-  if (!Show(FsiChampionshipLists::CheckRegional(theTournament, region, qualified))) return true;
+  if (!Show(FsiChampionshipLists::CheckRegional(ctx.session.tournament, region, qualified)))
+    return true;
   PrintWritten(ctx, qualified ? FsiChampionshipLists::WriteRegionalQualified(
-                                    theTournament, thePlayers, region, percentage)
-                              : FsiChampionshipLists::WriteRegionalCandidates(theTournament,
-                                                                              thePlayers, region));
+                                    ctx.session.tournament, ctx.session.players, region, percentage)
+                              : FsiChampionshipLists::WriteRegionalCandidates(
+                                    ctx.session.tournament, ctx.session.players, region));
   return true;
 }
 
@@ -80,12 +80,14 @@ bool ProvincialLists(DriverContext& ctx, const std::vector<std::string>& args) {
     return false;
   const std::string first = KeyOr(keys, "p1", ""), second = KeyOr(keys, "p2", "");
   const bool qualified = args[3] == "qualified";
-  if (!Show(FsiChampionshipLists::CheckProvincial(theTournament, first, second, qualified)))
+  if (!Show(
+          FsiChampionshipLists::CheckProvincial(ctx.session.tournament, first, second, qualified)))
     return true;
-  PrintWritten(ctx, qualified ? FsiChampionshipLists::WriteProvincialQualified(
-                                    theTournament, thePlayers, first, second, percentage)
-                              : FsiChampionshipLists::WriteProvincialCandidates(
-                                    theTournament, thePlayers, first, second));
+  PrintWritten(
+      ctx, qualified ? FsiChampionshipLists::WriteProvincialQualified(
+                           ctx.session.tournament, ctx.session.players, first, second, percentage)
+                     : FsiChampionshipLists::WriteProvincialCandidates(
+                           ctx.session.tournament, ctx.session.players, first, second));
   return true;
 }
 
@@ -96,12 +98,13 @@ bool MasterCertificate(DriverContext& ctx, const std::vector<std::string>& args)
   if (!ReadKeys(args, 3, {"id", "birth", "rate", "org"}, keys) ||
       !ParseIntStrict(KeyOr(keys, "id", ""), request.player))
     return false;
-  if (!FsiMasterCertificateAvailable(ProgramSession())) return true;
+  if (!FsiMasterCertificateAvailable(ctx.session)) return true;
   request.placeOfBirth = KeyOr(keys, "birth", "");
   request.rateOfPlay = KeyOr(keys, "rate", "");
   request.organiser = KeyOr(keys, "org", "");
-  if (!Show(FsiNormCertificate::Check(theTournament, thePlayers, request))) return true;
-  if (!FsiNormCertificate::Write(theTournament, thePlayers, request).empty())
+  if (!Show(FsiNormCertificate::Check(ctx.session.tournament, ctx.session.players, request)))
+    return true;
+  if (!FsiNormCertificate::Write(ctx.session.tournament, ctx.session.players, request).empty())
     ctx.out << "wrote " << FsiNormCertificate::FileName(request.player) << "\n";
   return true;
 }
@@ -116,15 +119,16 @@ bool MembershipCheck(DriverContext& ctx, const std::vector<std::string>& args) {
       server.port < 1 || server.port > kHighestPort)
     return false;
   server.host = KeyOr(keys, "host", server.host);
-  if (!FsiMembershipCheckAvailable(ProgramSession())) return true;
+  if (!FsiMembershipCheckAvailable(ctx.session)) return true;
   FsiMemberDownload download;
   FsiMembershipCheck check;
-  if (!Show(check.Apply(theTournament, thePlayers, download.Get(server)))) return true;
-  for (int id = 1; id <= FsiListedPlayers(theTournament); ++id)
+  if (!Show(check.Apply(ctx.session.tournament, ctx.session.players, download.Get(server))))
+    return true;
+  for (int id = 1; id <= FsiListedPlayers(ctx.session.tournament); ++id)
     ctx.out << "member " << id << ": " << Trim(FsiMembershipCheck::MarkText(check.Mark(id))) << " "
-            << thePlayers[id].name << "\n";
+            << ctx.session.players[id].name << "\n";
   if (check.LogWritten())
-    PrintWritten(ctx, {theTournament.tournamentFolder + FsiMembershipCheck::kLogFileName});
+    PrintWritten(ctx, {ctx.session.tournament.tournamentFolder + FsiMembershipCheck::kLogFileName});
   return true;
 }
 
@@ -133,16 +137,17 @@ bool PlainItem(DriverContext& ctx, const std::vector<std::string>& args) {
   if (args.size() != 3) return false;
   const std::string& item = args[2];
   if (item == "elo") {
-    const std::string path = GenerateFsiEloFile(ProgramSession());
+    const std::string path = GenerateFsiEloFile(ctx.session);
     if (!path.empty()) PrintWritten(ctx, {path});
   } else if (item == "forecast") {
-    const std::string path = FsiEloForecastFile(ProgramSession());
+    const std::string path = FsiEloForecastFile(ctx.session);
     if (!path.empty()) ctx.out << "output tab: " << path << "\n";
   } else if (item == "arbiter-report") {
-    if (Show(FsiArbiterReport::WriteReport(theTournament, thePlayers)))
-      PrintWritten(ctx, {FsiArbiterReport::ReportPath(theTournament)});
-  } else if (Show(FsiArbiterReport::CheckNewMembers(theTournament))) {
-    const std::string path = FsiArbiterReport::WriteNewMembers(theTournament, thePlayers);
+    if (Show(FsiArbiterReport::WriteReport(ctx.session.tournament, ctx.session.players)))
+      PrintWritten(ctx, {FsiArbiterReport::ReportPath(ctx.session.tournament)});
+  } else if (Show(FsiArbiterReport::CheckNewMembers(ctx.session.tournament))) {
+    const std::string path =
+        FsiArbiterReport::WriteNewMembers(ctx.session.tournament, ctx.session.players);
     if (!path.empty()) PrintWritten(ctx, {path});
   }
   return true;

@@ -10,7 +10,6 @@
 #include "core/userdialogs.h"
 #include "driver/driver.h"
 #include "pairing/commands/groupassignment.h"
-#include "support/programsession.h"
 
 namespace norv {
 
@@ -42,8 +41,8 @@ NORV_DRIVER_COMMAND("groups", "groups ID=G ...",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
                       std::map<int, int> groupOf;
                       if (!ParseAssignments(args, groupOf)) return false;
-                      if (!Show(GroupAssignment::MaySetGroups(theTournament))) return true;
-                      GroupAssignment groups{theTournament, thePlayers};
+                      if (!Show(GroupAssignment::MaySetGroups(ctx.session.tournament))) return true;
+                      GroupAssignment groups{ctx.session.tournament, ctx.session.players};
                       Show(groups.Loaded());
                       for (const auto& [id, group] : groupOf) {
                         const int row = groups.RowOf(id);

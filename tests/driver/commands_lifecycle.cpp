@@ -16,12 +16,11 @@
 #include "core/userdialogs.h"
 #include "driver/driver.h"
 #include "driver/driverlifecycle.h"
-#include "support/programsession.h"
 
 namespace norv {
 
 TournamentLifecycle& DriverLifecycle(DriverContext& ctx) {
-  static TournamentLifecycle life(ProgramSession());
+  static TournamentLifecycle life(ctx.session);
   life.hooks.setWindowTitle = [&ctx](const std::string& title) {
     ctx.out << "title: " << title << "\n";
   };
@@ -38,7 +37,7 @@ TournamentLifecycle& Lifecycle(DriverContext& ctx) { return DriverLifecycle(ctx)
 
 }  // namespace
 
-bool FillDefinitionInput(const std::map<std::string, std::string>& given,
+bool FillDefinitionInput(Session& session, const std::map<std::string, std::string>& given,
                          TournamentDefinitionInput& in) {
   // The header's own field names are accepted beside the dialog's short ones.
   static const std::map<std::string, std::string> kFieldNames = {{"tournamentName", "name"},
@@ -59,15 +58,15 @@ bool FillDefinitionInput(const std::map<std::string, std::string>& given,
     } else if (key == "system" && !value.empty() &&
                value.find_first_not_of("0123456789") == std::string::npos) {
       // A system code: the list's text for it.
-      keys["system"] =
-          TournamentDefinition::SystemTextFor(ParseIntLenient(value), theTournament.pluginName);
+      keys["system"] = TournamentDefinition::SystemTextFor(ParseIntLenient(value),
+                                                           session.tournament.pluginName);
     } else {
       keys[alias == kFieldNames.end() ? key : alias->second] = value;
     }
   }
   if (win >= 0 || draw >= 0) {
-    if (win < 0) win = theTournament.win;
-    if (draw < 0) draw = theTournament.draw;
+    if (win < 0) win = session.tournament.win;
+    if (draw < 0) draw = session.tournament.draw;
     const std::string preset = TournamentDefinition::ScorePreset(win, draw);
     if (preset.empty()) return false;
     keys["score"] = preset;
@@ -121,11 +120,11 @@ bool FillDefinitionInput(const std::map<std::string, std::string>& given,
 namespace {
 
 // The dialog's values from the header, then the keys given, then Done as its button.
-bool ApplyDefinitionKeys(TournamentDialogMode mode,
+bool ApplyDefinitionKeys(Session& session, TournamentDialogMode mode,
                          const std::map<std::string, std::string>& given) {
-  TournamentDefinitionInput in = TournamentDefinition::FromHeader(theTournament, mode);
-  if (!FillDefinitionInput(given, in)) return false;
-  (void)TournamentDefinitionDone(ProgramSession(), in);  // told already
+  TournamentDefinitionInput in = TournamentDefinition::FromHeader(session.tournament, mode);
+  if (!FillDefinitionInput(session, given, in)) return false;
+  (void)TournamentDefinitionDone(session, in);  // told already
   return true;
 }
 
@@ -140,7 +139,7 @@ bool RunDefinitionCommand(DriverContext& ctx, const std::vector<std::string>& ar
   auto& life = Lifecycle(ctx);
   bool wellFormed = true;
   life.hooks.runTournamentDialog = [&](TournamentDialogMode m) {
-    wellFormed = ApplyDefinitionKeys(m, keys);
+    wellFormed = ApplyDefinitionKeys(ctx.session, m, keys);
   };
   if (mode == TournamentDialogMode::New)
     life.NewTournament();
@@ -213,8 +212,9 @@ NORV_DRIVER_COMMAND("memo", "memo ROUND|\"\" \"TEXT\" (\\n in TEXT breaks the li
                       }
                       auto& life = Lifecycle(ctx);
                       life.hooks.runMemoDialog = [&] {
-                        (void)Show(MemoStore::Save(theTournament, theTournament.tournamentFolder,
-                                                   text, args[1]));
+                        (void)Show(MemoStore::Save(ctx.session.tournament,
+                                                   ctx.session.tournament.tournamentFolder, text,
+                                                   args[1]));
                       };
                       life.SetMemo();
                       life.hooks.runMemoDialog = nullptr;

@@ -9,7 +9,6 @@
 #include "driver/driver.h"
 #include "outputs/badges.h"
 #include "outputs/tournamentroundoutputs.h"
-#include "support/programsession.h"
 
 namespace norv {
 
@@ -32,26 +31,30 @@ void PrintWritten(std::ostream& out, const std::string& path, const std::string&
 
 }  // namespace
 
-NORV_DRIVER_COMMAND(
-    "board-cards", "board-cards", [](DriverContext& ctx, const std::vector<std::string>& args) {
-      if (args.size() != 1) return false;
-      Tournament& t = theTournament;
-      // Without a tournament folder nothing is written.
-      if (!t.tournamentFolder.empty() && WriteBoardCards(t, thePlayers, DriverShownRound()))
-        PrintWritten(ctx.out, t.tournamentFolder + "boardcrd.qtf", "[ {{10000h1;", "cards");
-      return true;
-    });
+NORV_DRIVER_COMMAND("board-cards", "board-cards",
+                    [](DriverContext& ctx, const std::vector<std::string>& args) {
+                      if (args.size() != 1) return false;
+                      Tournament& t = ctx.session.tournament;
+                      // Without a tournament folder nothing is written.
+                      if (!t.tournamentFolder.empty() &&
+                          WriteBoardCards(t, ctx.session.players, DriverShownRound()))
+                        PrintWritten(ctx.out, t.tournamentFolder + "boardcrd.qtf", "[ {{10000h1;",
+                                     "cards");
+                      return true;
+                    });
 
 NORV_DRIVER_COMMAND("badges", "badges [large]",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
                       const bool large = args.size() == 2 && args[1] == "large";
                       if (args.size() > 2 || (args.size() == 2 && !large)) return false;
-                      if (!Show(CheckBadges(theTournament))) return true;
+                      if (!Show(CheckBadges(ctx.session.tournament))) return true;
                       if (large)
-                        PrintWritten(ctx.out, WriteLargeBadges(theTournament, thePlayers),
+                        PrintWritten(ctx.out,
+                                     WriteLargeBadges(ctx.session.tournament, ctx.session.players),
                                      "[ {{10000>1120;", "badges");
                       else
-                        PrintWritten(ctx.out, WriteSmallBadges(theTournament, thePlayers),
+                        PrintWritten(ctx.out,
+                                     WriteSmallBadges(ctx.session.tournament, ctx.session.players),
                                      "[ {{7108:3100", "badges");
                       return true;
                     });

@@ -14,14 +14,13 @@
 #include "driver/driver.h"
 #include "pairing/commands/manualpairing.h"
 #include "pairing/commands/pluginlist.h"
-#include "support/programsession.h"
 
 namespace norv {
 
 namespace {
 
-void PrintPairedRound(std::ostream& out, int round) {
-  const Tournament& t = theTournament;
+void PrintPairedRound(Session& session, std::ostream& out, int round) {
+  const Tournament& t = session.tournament;
   out << "paired round " << round << "\n";
   for (int b = 1; b <= t.Boards(round) && b <= t.MaxBoard(); ++b) {
     int white = 0, black = 0, digit = 0;
@@ -35,12 +34,12 @@ void PrintPairedRound(std::ostream& out, int round) {
 PairingWindow DriverPairingWindow(DriverContext& ctx) {
   PairingWindow window;
   window.runMemoDialog = [&ctx] {
-    ctx.out << "memo: " << MemoStore::ReadText(theTournament.tournamentFolder) << "\n";
+    ctx.out << "memo: " << MemoStore::ReadText(ctx.session.tournament.tournamentFolder) << "\n";
   };
   // As the window's round selector: the round just paired is the one shown.
   window.showRound = [&ctx](int round) {
     DriverShownRound() = round;
-    PrintPairedRound(ctx.out, round);
+    PrintPairedRound(ctx.session, ctx.out, round);
   };
   return window;
 }
@@ -69,7 +68,7 @@ bool RunManualCommand(DriverContext& ctx, const std::vector<std::string>& args, 
   bool keep = false;
   if (!ParsePairWords(args, pairs, keep)) return false;
   const ManualPairingRunner fill = [&](ManualPairingMode mode) {
-    ManualPairing dialog(theTournament, thePlayers, mode);
+    ManualPairing dialog(ctx.session.tournament, ctx.session.players, mode);
     (void)Show(dialog.RoundPairsLoaded());
     if (!pairs.empty())
       while (dialog.RemovePair(0)) {
@@ -79,10 +78,10 @@ bool RunManualCommand(DriverContext& ctx, const std::vector<std::string>& args, 
     return Show(dialog.Done(keep));
   };
   if (modify)
-    (void)RunModifyPairing(ProgramSession(), DriverPairingWindow(ctx), DriverShownRound(),
+    (void)RunModifyPairing(ctx.session, DriverPairingWindow(ctx), DriverShownRound(),
                            fill);  // told already
   else
-    (void)RunManualPairing(ProgramSession(), DriverPairingWindow(ctx), fill);  // told already
+    (void)RunManualPairing(ctx.session, DriverPairingWindow(ctx), fill);  // told already
   return true;
 }
 
@@ -90,7 +89,7 @@ bool RunManualCommand(DriverContext& ctx, const std::vector<std::string>& args, 
 
 NORV_DRIVER_COMMAND("pair", "pair", [](DriverContext& ctx, const std::vector<std::string>& args) {
   if (args.size() != 1) return false;
-  (void)RunAutomaticPairing(ProgramSession(), DriverPairingWindow(ctx));  // told already
+  (void)RunAutomaticPairing(ctx.session, DriverPairingWindow(ctx));  // told already
   return true;
 });
 
@@ -104,34 +103,35 @@ NORV_DRIVER_COMMAND("modify-pairing", "modify-pairing [W-B ...] [keep]",
                       return RunManualCommand(ctx, args, true);
                     });
 
-NORV_DRIVER_COMMAND("engine", "engine add NAME PATH | engine enable NAME",
-                    [](DriverContext& ctx, const std::vector<std::string>& args) {
-                      PluginList list;
-                      list.LoadList();
-                      if (args.size() == 4 && args[1] == "add") {
-                        if (!Show(list.Add(args[2], args[3]))) return true;
-                      } else if (args.size() == 3 && args[1] == "enable") {
-                        const int row = list.Find(args[2]);
-                        if (row < 0) {
-                          ctx.out << "no engine named " << args[2] << "\n";
-                          return true;
-                        }
-                        list.Activate(row);
-                      } else {
-                        return false;
-                      }
-                      (void)list.Done(theTournament);  // a list that cannot be saved is told
-                      ctx.out << "active engine: "
-                              << (theTournament.pluginActive ? theTournament.pluginName : "none")
-                              << "\n";
-                      return true;
-                    });
+NORV_DRIVER_COMMAND(
+    "engine", "engine add NAME PATH | engine enable NAME",
+    [](DriverContext& ctx, const std::vector<std::string>& args) {
+      PluginList list;
+      list.LoadList();
+      if (args.size() == 4 && args[1] == "add") {
+        if (!Show(list.Add(args[2], args[3]))) return true;
+      } else if (args.size() == 3 && args[1] == "enable") {
+        const int row = list.Find(args[2]);
+        if (row < 0) {
+          ctx.out << "no engine named " << args[2] << "\n";
+          return true;
+        }
+        list.Activate(row);
+      } else {
+        return false;
+      }
+      (void)list.Done(ctx.session.tournament);  // a list that cannot be saved is told
+      ctx.out << "active engine: "
+              << (ctx.session.tournament.pluginActive ? ctx.session.tournament.pluginName : "none")
+              << "\n";
+      return true;
+    });
 
 NORV_DRIVER_COMMAND("option", "option verbose|three|danubian|avoid 0|1",
-                    [](DriverContext&, const std::vector<std::string>& args) {
+                    [](DriverContext& ctx, const std::vector<std::string>& args) {
                       if (args.size() != 3 || (args[2] != "0" && args[2] != "1")) return false;
                       const unsigned char on = args[2] == "1" ? 1 : 0;
-                      Tournament& t = theTournament;
+                      Tournament& t = ctx.session.tournament;
                       if (args[1] == "verbose")
                         t.verbose = on;
                       else if (args[1] == "three")

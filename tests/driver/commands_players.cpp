@@ -7,7 +7,6 @@
 #include "core/userdialogs.h"
 #include "driver/driver.h"
 #include "players/playerlistprint.h"
-#include "support/programsession.h"
 
 namespace norv {
 
@@ -42,9 +41,9 @@ bool FillForm(const std::map<std::string, std::string>& values, RegistrationForm
 }
 
 // A row number of the list (1 = first row; the player id once the list is in id order).
-bool RowArgument(const std::string& text, int& row) {
+bool RowArgument(Session& session, const std::string& text, int& row) {
   int id = 0;
-  if (!ParseIntStrict(text, id) || id < 1 || id > theRegistration.RowCount()) return false;
+  if (!ParseIntStrict(text, id) || id < 1 || id > session.registration.RowCount()) return false;
   row = id - 1;
   return true;
 }
@@ -55,16 +54,16 @@ bool StatusValue(const std::string& text, Availability& status) {
   return true;
 }
 
-void ChangeStatus(int row, Availability status) {
-  theRegistration.SetStatus(row, status);
-  theRegistration.PlayerStatusChanged(row);
+void ChangeStatus(Session& session, int row, Availability status) {
+  session.registration.SetStatus(row, status);
+  session.registration.PlayerStatusChanged(row);
 }
 }  // namespace
 
 NORV_DRIVER_COMMAND("add",
                     "add name=NAME [country=|birthday=|gender=m|f|title=|idfide=|rtgfide=|"
                     "idnat=|rtgnat=|kcoeff=|status=1|0|bye]...",
-                    [](DriverContext&, const std::vector<std::string>& args) {
+                    [](DriverContext& ctx, const std::vector<std::string>& args) {
                       std::map<std::string, std::string> values;
                       if (!ParseKeyValues(args, 1, values)) return false;
                       RegistrationForm form;
@@ -73,51 +72,52 @@ NORV_DRIVER_COMMAND("add",
                       Availability status = Availability::Available;
                       if (values.count("status") && !StatusValue(values["status"], status))
                         return false;
-                      const int before = theRegistration.RowCount();
-                      AddRegisteredPlayer(theRegistration, form);
-                      if (theRegistration.RowCount() > before && status != Availability::Available)
-                        ChangeStatus(theRegistration.Cursor(), status);
+                      const int before = ctx.session.registration.RowCount();
+                      AddRegisteredPlayer(ctx.session.registration, form);
+                      if (ctx.session.registration.RowCount() > before &&
+                          status != Availability::Available)
+                        ChangeStatus(ctx.session, ctx.session.registration.Cursor(), status);
                       return true;
                     });
 
 NORV_DRIVER_COMMAND("modify-player", "modify-player ID key=value...",
-                    [](DriverContext&, const std::vector<std::string>& args) {
+                    [](DriverContext& ctx, const std::vector<std::string>& args) {
                       int row = 0;
                       std::map<std::string, std::string> values;
-                      if (args.size() < 2 || !RowArgument(args[1], row) ||
+                      if (args.size() < 2 || !RowArgument(ctx.session, args[1], row) ||
                           !ParseKeyValues(args, 2, values) || values.count("status"))
                         return false;
                       RegistrationForm form;
-                      theRegistration.ShowPlayer(row, form);  // as a click on the row does
+                      ctx.session.registration.ShowPlayer(row, form);  // as a click on the row does
                       if (!FillForm(values, form)) return false;
-                      theRegistration.SetCursor(row);
-                      ModifyRegisteredPlayer(theRegistration, form);
+                      ctx.session.registration.SetCursor(row);
+                      ModifyRegisteredPlayer(ctx.session.registration, form);
                       return true;
                     });
 
 NORV_DRIVER_COMMAND("remove", "remove ID",
-                    [](DriverContext&, const std::vector<std::string>& args) {
+                    [](DriverContext& ctx, const std::vector<std::string>& args) {
                       int row = 0;
-                      if (args.size() != 2 || !RowArgument(args[1], row)) return false;
+                      if (args.size() != 2 || !RowArgument(ctx.session, args[1], row)) return false;
                       RegistrationForm form;
-                      theRegistration.SetCursor(row);
-                      RemoveRegisteredPlayer(theRegistration, form);
+                      ctx.session.registration.SetCursor(row);
+                      RemoveRegisteredPlayer(ctx.session.registration, form);
                       return true;
                     });
 
 NORV_DRIVER_COMMAND("status", "status ID 1|0|bye",
-                    [](DriverContext&, const std::vector<std::string>& args) {
+                    [](DriverContext& ctx, const std::vector<std::string>& args) {
                       int row = 0;
                       Availability status = Availability::Available;
-                      if (args.size() != 3 || !RowArgument(args[1], row) ||
+                      if (args.size() != 3 || !RowArgument(ctx.session, args[1], row) ||
                           !StatusValue(args[2], status))
                         return false;
-                      ChangeStatus(row, status);
+                      ChangeStatus(ctx.session, row, status);
                       return true;
                     });
 
 NORV_DRIVER_COMMAND("print-players", "print-players [BOX...]  (box numbers 0..12; none: defaults)",
-                    [](DriverContext&, const std::vector<std::string>& args) {
+                    [](DriverContext& ctx, const std::vector<std::string>& args) {
                       PlayerListPrint::Ticks ticks = PlayerListPrint::DefaultTicks();
                       if (args.size() > 1) ticks = {};
                       for (size_t i = 1; i < args.size(); ++i) {
@@ -127,7 +127,7 @@ NORV_DRIVER_COMMAND("print-players", "print-players [BOX...]  (box numbers 0..12
                           return false;
                         ticks[box] = true;
                       }
-                      const PlayerListPrint print(theRegistration, ticks);
+                      const PlayerListPrint print(ctx.session.registration, ticks);
                       (void)Show(print.WritePlayerList());
                       (void)print.SavePlayersHtml();  // told already
                       return true;
@@ -136,7 +136,7 @@ NORV_DRIVER_COMMAND("print-players", "print-players [BOX...]  (box numbers 0..12
 NORV_DRIVER_COMMAND("players", "players",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
                       if (args.size() != 1) return false;
-                      for (const RegistrationRow& r : theRegistration.Rows()) {
+                      for (const RegistrationRow& r : ctx.session.registration.Rows()) {
                         ctx.out << "player: " << r.id << ";" << r.name << ";" << r.country << ";"
                                 << r.birthday << ";" << r.gender << ";" << r.title << ";"
                                 << r.idfide << ";" << r.rtgfide << ";" << r.idnat << ";" << r.rtgnat

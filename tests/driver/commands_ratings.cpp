@@ -10,7 +10,6 @@
 #include "core/userdialogs.h"
 #include "driver/driver.h"
 #include "results/normcertificate.h"
-#include "support/programsession.h"
 
 namespace norv {
 
@@ -18,7 +17,7 @@ NORV_DRIVER_COMMAND("find-norm", "find-norm",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
                       if (args.size() != 1) return false;
                       // Before round 3 the finder neither writes nor shows anything.
-                      const auto rows = FindNorms(ProgramSession());
+                      const auto rows = FindNorms(ctx.session);
                       if (!rows) return true;
                       ctx.out << "norm rows: " << rows->size() << "\n";
                       for (const NormFinderRow& r : *rows)
@@ -34,14 +33,15 @@ NORV_DRIVER_COMMAND("certificate", "certificate ID NORM [\"PLACE OF BIRTH\" [\"R
                       int id = 0;
                       if (args.size() < 3 || args.size() > 5 || !ParseIntStrict(args[1], id))
                         return false;
-                      if (!FideReportsAvailable(ProgramSession())) return true;
+                      if (!FideReportsAvailable(ctx.session)) return true;
                       const NormCertificateRequest request{id, NormTypeFromText(args[2]),
                                                            args.size() > 3 ? args[3] : "",
                                                            args.size() > 4 ? args[4] : ""};
-                      if (!Show(CheckNormCertificate(theTournament, thePlayers, request)))
+                      if (!Show(CheckNormCertificate(ctx.session.tournament, ctx.session.players,
+                                                     request)))
                         return true;
-                      const std::string path =
-                          WriteNormCertificate(theTournament, thePlayers, request);
+                      const std::string path = WriteNormCertificate(ctx.session.tournament,
+                                                                    ctx.session.players, request);
                       if (!path.empty())
                         ctx.out << "wrote " << path.substr(path.find_last_of('/') + 1) << "\n";
                       return true;

@@ -8,7 +8,6 @@
 #include "driver/driver.h"
 #include "outputs/ftpwebsite.h"
 #include "outputs/tournamentstatistics.h"
-#include "support/programsession.h"
 
 namespace norv {
 
@@ -49,10 +48,10 @@ bool TypeFtpFields(const std::map<std::string, std::string>& values, FtpWebSite&
 bool RunWww(DriverContext& ctx, const std::vector<std::string>& args) {
   if (args.size() < 2) return false;
   FtpWebSite site;
-  site.LoadSettings(theTournament);
+  site.LoadSettings(ctx.session.tournament);
   if (args[1] == "generate") {
     if (args.size() != 2) return false;
-    site.GenerateLocalSite(theTournament, thePlayers);
+    site.GenerateLocalSite(ctx.session.tournament, ctx.session.players);
     return true;
   }
   std::map<std::string, std::string> values;
@@ -60,7 +59,7 @@ bool RunWww(DriverContext& ctx, const std::vector<std::string>& args) {
     return false;
   FtpUploader uploader;
   PrintedProgress progress(ctx.out);
-  Show(site.Publish(theTournament, uploader, progress));
+  Show(site.Publish(ctx.session.tournament, uploader, progress));
   return true;
 }
 
@@ -70,8 +69,9 @@ bool RunWww(DriverContext& ctx, const std::vector<std::string>& args) {
 NORV_DRIVER_COMMAND("statistics", "statistics",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
                       if (args.size() != 1) return false;
-                      if (!Show(CheckStatistics(theTournament))) return true;
-                      const std::string path = WriteStatisticsFile(theTournament, thePlayers);
+                      if (!Show(CheckStatistics(ctx.session.tournament))) return true;
+                      const std::string path =
+                          WriteStatisticsFile(ctx.session.tournament, ctx.session.players);
                       if (!path.empty()) ctx.out << "output tab: " << path << "\n";
                       return true;
                     });

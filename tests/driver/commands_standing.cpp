@@ -9,7 +9,6 @@
 #include "driver/driver.h"
 #include "results/groupranking.h"
 #include "results/hortprizes.h"
-#include "support/programsession.h"
 
 namespace norv {
 
@@ -73,42 +72,42 @@ bool ParseRequest(const std::vector<std::string>& args, StandingRequest& r) {
 }
 
 // "Assign Prizes" with the amounts typed into the first places, then "Cancel".
-bool AssignHortPrizes(const std::vector<std::string>& amounts) {
+bool AssignHortPrizes(Session& session, const std::vector<std::string>& amounts) {
   HortPrizes prizes;
-  prizes.Fill(theTournament, thePlayers);
+  prizes.Fill(session.tournament, session.players);
   for (size_t place = 0; place < amounts.size() && place < prizes.Rows().size(); ++place)
     prizes.Rows()[place].prize = amounts[place];
-  return prizes.AssignPrizes(theTournament);
+  return prizes.AssignPrizes(session.tournament);
 }
 
 // The dialog opened on the limit file, the intervals typed into its first groups, "Done".
-bool RankGroups(GroupRankingKind kind, const std::vector<GroupLimits>& typed) {
+bool RankGroups(Session& session, GroupRankingKind kind, const std::vector<GroupLimits>& typed) {
   GroupRanking ranking(kind);
-  ranking.LoadLimits(theTournament.tournamentFolder);
+  ranking.LoadLimits(session.tournament.tournamentFolder);
   for (size_t g = 0; g < typed.size(); ++g) ranking.Limits()[g] = typed[g];
-  return ranking.WriteReportAndLimits(theTournament, thePlayers);
+  return ranking.WriteReportAndLimits(session.tournament, session.players);
 }
 
 // The item's work, its dialog's for the items that have one; false when there is
 // no fresh file to show.
-bool Work(const StandingRequest& r) {
+bool Work(Session& session, const StandingRequest& r) {
   switch (r.item) {
     case StandingItem::HortPrizes:
-      return AssignHortPrizes(r.amounts);
+      return AssignHortPrizes(session, r.amounts);
     case StandingItem::RatingGroups:
-      return RankGroups(GroupRankingKind::Rating, r.limits);
+      return RankGroups(session, GroupRankingKind::Rating, r.limits);
     case StandingItem::DateGroups:
-      return RankGroups(GroupRankingKind::BirthDate, r.limits);
+      return RankGroups(session, GroupRankingKind::BirthDate, r.limits);
     default:
-      return RunStandingItem(ProgramSession(), r.item);
+      return RunStandingItem(session, r.item);
   }
 }
 
 bool RunStanding(DriverContext& ctx, const std::vector<std::string>& args) {
   StandingRequest request;
   if (!ParseRequest(args, request)) return false;
-  if (!StandingItemAllowed(ProgramSession(), request.item) || !Work(request)) return true;
-  const std::string path = StandingFileToShow(ProgramSession(), request.item);
+  if (!StandingItemAllowed(ctx.session, request.item) || !Work(ctx.session, request)) return true;
+  const std::string path = StandingFileToShow(ctx.session, request.item);
   if (!path.empty()) ctx.out << "output tab: " << path << "\n";
   return true;
 }

@@ -7,7 +7,6 @@
 #include "core/tournament.h"
 #include "core/tournamentstate.h"
 #include "driver/driver.h"
-#include "support/programsession.h"
 
 namespace norv {
 
@@ -24,7 +23,7 @@ void PrintStatus(DriverContext& ctx) {
             << " | " << r.action << " | " << r.status << "\n";
   }
   // The state is printed when it changes, so scripts read each step once.
-  const std::string state = StatusText(theTournament);
+  const std::string state = StatusText(ctx.session.tournament);
   if (state != gStatePrinted) ctx.out << "state: " << state << "\n";
   gStatePrinted = state;
 }
@@ -35,10 +34,13 @@ void PrintStatus(DriverContext& ctx) {
 }();
 }  // namespace
 
-NORV_DRIVER_COMMAND("log", "log ACTION", [](DriverContext&, const std::vector<std::string>& args) {
-  if (args.size() != 2) return false;
-  RecordStatus(theTournament, args[1], CountsOfPlayers(thePlayers, theTournament.numplayers));
-  return true;
-});
+NORV_DRIVER_COMMAND("log", "log ACTION",
+                    [](DriverContext& ctx, const std::vector<std::string>& args) {
+                      if (args.size() != 2) return false;
+                      RecordStatus(
+                          ctx.session.tournament, args[1],
+                          CountsOfPlayers(ctx.session.players, ctx.session.tournament.numplayers));
+                      return true;
+                    });
 
 }  // namespace norv

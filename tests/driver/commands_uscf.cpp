@@ -15,7 +15,6 @@
 #include "federations/uscf/uscfsectionfields.h"
 #include "federations/uscf/uscfsectionfile.h"
 #include "federations/uscf/uscfsectionlist.h"
-#include "support/programsession.h"
 
 namespace norv {
 
@@ -98,11 +97,11 @@ constexpr const char* kOpenListWord = "open-list";
 bool ReportUscfSection(DriverContext& ctx, const std::vector<std::string>& args) {
   std::map<std::string, std::string> keys;
   if (!ParseKeyValues(args, 2, keys)) return false;
-  UscfSectionFields fields = UscfSectionFields::FromTournament(theTournament);
+  UscfSectionFields fields = UscfSectionFields::FromTournament(ctx.session.tournament);
   if (!TypeFields(keys, kSectionFields, fields)) return false;
-  if (!Show(UscfSectionFile::CanReport(theTournament))) return true;
-  if (UscfSectionFile::Write(fields, theTournament, thePlayers))
-    ctx.out << "written: " << UscfSectionFile::Path(theTournament) << "\n";
+  if (!Show(UscfSectionFile::CanReport(ctx.session.tournament))) return true;
+  if (UscfSectionFile::Write(fields, ctx.session.tournament, ctx.session.players))
+    ctx.out << "written: " << UscfSectionFile::Path(ctx.session.tournament) << "\n";
   return true;
 }
 
@@ -111,7 +110,7 @@ bool ReportUscf(DriverContext& ctx, const std::vector<std::string>& args) {
   std::vector<std::string> typed(args.begin(), args.begin() + 2);
   for (size_t i = 2; i < args.size(); ++i) {
     if (args[i] == kOpenListWord)
-      Show(sections.Open(theTournament.programFolder));
+      Show(sections.Open(ctx.session.tournament.programFolder));
     else if (args[i].rfind(kSectionKey, 0) == 0)
       Show(sections.Add(args[i].substr(std::string(kSectionKey).size())));
     else
@@ -120,15 +119,17 @@ bool ReportUscf(DriverContext& ctx, const std::vector<std::string>& args) {
   std::map<std::string, std::string> keys;
   if (!ParseKeyValues(typed, 2, keys)) return false;
   // The event dialog opens with the count of the sections "Do USCF Report" hands on.
-  UscfEventFields fields = UscfEventFields::FromTournament(sections.Count(), theTournament);
+  UscfEventFields fields =
+      UscfEventFields::FromTournament(sections.Count(), ctx.session.tournament);
   if (!TypeFields(keys, kEventFields, fields)) return false;
   UscfSectionList::Event event;
   if (!Show(sections.Prepare(event))) return true;
   for (const Outcome& unreadable : event.unreadable) Show(unreadable);
-  if (!Show(UscfExportFiles::Export(theTournament, fields, event))) return true;
+  if (!Show(UscfExportFiles::Export(ctx.session.tournament, fields, event))) return true;
   for (const char* name :
        {UscfExportFiles::kHeaderFile, UscfExportFiles::kSectionFile, UscfExportFiles::kDetailFile})
-    ctx.out << "written: " << UscfExportFiles::Path(theTournament.programFolder, name) << "\n";
+    ctx.out << "written: " << UscfExportFiles::Path(ctx.session.tournament.programFolder, name)
+            << "\n";
   return true;
 }
 

@@ -89,10 +89,10 @@ void PrintMessages(DriverContext& ctx) {
 }
 }  // namespace
 
-int RunDriverScript(std::istream& in, std::ostream& out) {
+int RunDriverScript(Session& session, std::istream& in, std::ostream& out) {
   ScriptedDialogs dialogs;
   SetDialogs(&dialogs);
-  DriverContext ctx{dialogs, out};
+  DriverContext ctx{session, dialogs, out};
   std::string line;
   int lineNo = 0;
   int code = 0;

@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "commands/session.h"
 #include "support/scripteddialogs.h"
 
 namespace norv {
 
 struct DriverContext {
+  Session& session;  // the driver's open tournament, as the window's
   ScriptedDialogs& dialogs;
   std::ostream& out;
 };
@@ -74,7 +76,8 @@ bool SplitDriverLine(const std::string& line, std::vector<std::string>& words);
 // "key=value" arguments; false when one has no '='.
 bool ParseKeyValues(const std::vector<std::string>& args, size_t first,
                     std::map<std::string, std::string>& out);
-// Runs a whole script; the exit code (0, or 2 for an unknown or malformed command).
-int RunDriverScript(std::istream& in, std::ostream& out);
+// Runs a whole script on `session`; the exit code (0, or 2 for an unknown or
+// malformed command).
+int RunDriverScript(Session& session, std::istream& in, std::ostream& out);
 
 }  // namespace norv

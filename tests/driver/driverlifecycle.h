@@ -14,7 +14,7 @@ TournamentLifecycle& DriverLifecycle(DriverContext& ctx);
 
 // The tournament dialog's values changed by the keys of `new` (see the README);
 // false for an unknown key or a malformed value.
-bool FillDefinitionInput(const std::map<std::string, std::string>& given,
+bool FillDefinitionInput(Session& session, const std::map<std::string, std::string>& given,
                          TournamentDefinitionInput& in);
 
 // The accelerated rounds dialog as the closing of the registration opens it:

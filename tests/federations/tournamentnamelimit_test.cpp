@@ -18,13 +18,13 @@ using TournamentNameLimitTest = NorvTest;
 
 TEST_F(TournamentNameLimitTest, EveryFileOfTheLongestNameCanBeWritten) {
   const std::string name(TournamentDefinition::kLongestTournamentName, 'n');
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.fileName = name;
   t.tournamentFolder = TempFolder() + name + "/";
   std::filesystem::create_directory(t.tournamentFolder);
   for (const SaveTarget target :
        {SaveTarget::TournamentFile(), SaveTarget::Backup(), SaveTarget::RoundBackup(49)})
-    EXPECT_TRUE(t.SaveFile(target, thePlayers)) << TournamentFile::PathFor(t, target);
+    EXPECT_TRUE(t.SaveFile(target, TestPlayers())) << TournamentFile::PathFor(t, target);
   for (const std::string& path :
        {FsiArbiterReport::ReportPath(t), FsiEloFile::Path(t), t.tournamentFolder + name + ".kxf"})
     EXPECT_TRUE(WriteFileAtomic(path, "x", Durability::Data)) << path;

@@ -36,9 +36,9 @@ class BoardCardsTest : public NorvTest {
     std::vector<TestPlayer> players;
     for (int i = 1; i <= 2 * n; ++i) players.push_back({"Player", 1500, "ITA", "--", "1", 0});
     RegisterTestPlayers(players);
-    theTournament.SetPairCode(0, 1, n);
+    TestTournament().SetPairCode(0, 1, n);
     for (int b = 1; b <= n; ++b)
-      theTournament.SetPairCode(b, 1, (2 * b - 1) * 10000 + 2 * b * 10 + 9);
+      TestTournament().SetPairCode(b, 1, (2 * b - 1) * 10000 + 2 * b * 10 + 9);
   }
   std::string Cards() const { return ReadFileText(TempFolder() + "boardcrd.qtf"); }
 };
@@ -61,7 +61,7 @@ std::vector<std::vector<int>> Pages(const std::string& cards) {
 }  // namespace
 
 TEST_F(BoardCardsTest, LakesideRoundAsLaidOut) {
-  EXPECT_TRUE(WriteBoardCards(theTournament, thePlayers, 3));
+  EXPECT_TRUE(WriteBoardCards(TestTournament(), TestPlayers(), 3));
   EXPECT_EQ(Cards(), ReadFileText(FixturePath("papers-swiss/boardcrd.qtf")));
 }
 
@@ -79,29 +79,29 @@ TEST_F(BoardCardsTest, BoardsSpreadOverPagesColumnByColumn) {
   };
   for (const auto& c : cases) {
     PairRound(c.boards);
-    EXPECT_TRUE(WriteBoardCards(theTournament, thePlayers, 1));
+    EXPECT_TRUE(WriteBoardCards(TestTournament(), TestPlayers(), 1));
     EXPECT_EQ(Pages(Cards()), c.pages) << c.boards << " boards";
     // Nothing stands after the last page break.
     EXPECT_TRUE(c.boards == 0 ? Cards() == kBoardCardHeader : Cards().ends_with(" ^^ \n"));
   }
   // Round 0, before any pairing: only the first line.
-  EXPECT_TRUE(WriteBoardCards(theTournament, thePlayers, 0));
+  EXPECT_TRUE(WriteBoardCards(TestTournament(), TestPlayers(), 0));
   EXPECT_EQ(Cards(), kBoardCardHeader);
 }
 
 TEST_F(BoardCardsTest, OutsideTextIsEscapedAndNothingIsWrittenWithoutAFolder) {
-  thePlayers[3].name = "Rossi [Paolo] & Co";
-  thePlayers[3].title = "W*M";
-  thePlayers[1].country = "E`G";
-  theTournament.tournamentName = "Open {A}";
-  EXPECT_TRUE(WriteBoardCards(theTournament, thePlayers, 3));
+  TestPlayers()[3].name = "Rossi [Paolo] & Co";
+  TestPlayers()[3].title = "W*M";
+  TestPlayers()[1].country = "E`G";
+  TestTournament().tournamentName = "Open {A}";
+  EXPECT_TRUE(WriteBoardCards(TestTournament(), TestPlayers(), 3));
   const std::string cards = Cards();
   for (const char* escaped : {"Open `{A`} `- Table", "=*+117 Rossi `[Paolo`] `& Co&]",
                               "[s0;=+92 W`*M 2050 ITA]", "GM 2450 E``G]"})
     EXPECT_NE(cards.find(escaped), std::string::npos) << escaped;
   fs::remove(TempFolder() + "boardcrd.qtf");
-  theTournament.tournamentFolder.clear();
-  EXPECT_TRUE(WriteBoardCards(theTournament, thePlayers, 3));
+  TestTournament().tournamentFolder.clear();
+  EXPECT_TRUE(WriteBoardCards(TestTournament(), TestPlayers(), 3));
   EXPECT_FALSE(fs::exists("boardcrd.qtf"));
 }
 
@@ -111,9 +111,9 @@ class BadgesTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    theTournament.tournamentFolder = TempFolder();
-    theTournament.programFolder = TempFolder() + "program";
-    theTournament.hostfed = "ITA";
+    TestTournament().tournamentFolder = TempFolder();
+    TestTournament().programFolder = TempFolder() + "program";
+    TestTournament().hostfed = "ITA";
     fs::create_directories(TempFolder() + "program/flag");
     // The flags need not be pictures here: their bytes travel as they are.
     Flag("big_ita.png", "PNG");  // base64 "UE5H"
@@ -125,7 +125,7 @@ class BadgesTest : public NorvTest {
   static void Players(int n) {
     std::vector<TestPlayer> players(n, {"Rossi Paolo", 2400, "ITA", "IM", "1", 0});
     RegisterTestPlayers(players);
-    for (int id = 1; id <= n; ++id) thePlayers[id].rtgfide = 2400;
+    for (int id = 1; id <= n; ++id) TestPlayers()[id].rtgfide = 2400;
   }
 };
 
@@ -139,21 +139,22 @@ int CountOf(const std::string& text, const std::string& part) {
 
 TEST_F(BadgesTest, OneSmallAndOneLargeBadgeAsLaidOut) {
   Players(1);
-  thePlayers[1].title = "GM";
-  EXPECT_EQ(SmallBadgesQtf(theTournament, thePlayers),
+  TestPlayers()[1].title = "GM";
+  EXPECT_EQ(SmallBadgesQtf(TestTournament(), TestPlayers()),
             kBadgeHeader +
                 "[ {{7108:3100>1440;h1; [s0;=* &]\n[s0;=*+120 Rossi Paolo &]\n[s0;= GM 2400&]\n"
                 "[s0;= ] :: [s0;= &] [s0;=@@PNG:400&300(UE5H) &][s0; ITA ][s0;= &]}}&][s0; &]\n");
-  const std::string path = WriteLargeBadges(theTournament, thePlayers);
+  const std::string path = WriteLargeBadges(TestTournament(), TestPlayers());
   EXPECT_EQ(path, TempFolder() + "largebadge.qtf");
-  EXPECT_EQ(thePlayers[1].titleCode, 20) << "the title codes are worked out afresh";
+  EXPECT_EQ(TestPlayers()[1].titleCode, 20) << "the title codes are worked out afresh";
   EXPECT_EQ(ReadFileText(path),
             kBadgeHeader +
                 "[ {{10000>1120; [ {{10000f0;g0; [s0;=*/6 Rossi Paolo]}}&]\n"
                 "[ {{5000:5000f0;g0; [s0;=2 @@PNG:964&652(UE5H) &][s0;0 ]:: [s0;/4 ITALY &]\n"
                 "[s0;*@6;5 GM&]\n[s0;/+117 Rtg [*/6 2400] FIDE]}}]}}&]\n");
-  EXPECT_EQ(WriteSmallBadges(theTournament, thePlayers), TempFolder() + "badge.qtf");
-  EXPECT_EQ(ReadFileText(TempFolder() + "badge.qtf"), SmallBadgesQtf(theTournament, thePlayers));
+  EXPECT_EQ(WriteSmallBadges(TestTournament(), TestPlayers()), TempFolder() + "badge.qtf");
+  EXPECT_EQ(ReadFileText(TempFolder() + "badge.qtf"),
+            SmallBadgesQtf(TestTournament(), TestPlayers()));
 }
 
 TEST_F(BadgesTest, PageBreakAfterEverySixthSmallAndEveryFifthLargeBadge) {
@@ -162,8 +163,8 @@ TEST_F(BadgesTest, PageBreakAfterEverySixthSmallAndEveryFifthLargeBadge) {
   } cases[] = {{0, 0, 0}, {6, 1, 1}, {7, 1, 1}, {12, 2, 2}};
   for (const auto& c : cases) {
     Players(c.players);
-    const std::string small = SmallBadgesQtf(theTournament, thePlayers);
-    const std::string large = LargeBadgesQtf(theTournament, thePlayers);
+    const std::string small = SmallBadgesQtf(TestTournament(), TestPlayers());
+    const std::string large = LargeBadgesQtf(TestTournament(), TestPlayers());
     EXPECT_EQ(CountOf(small, " ^^ \n"), c.smallBreaks) << c.players;
     EXPECT_EQ(CountOf(large, " ^^ \n"), c.largeBreaks) << c.players;
     EXPECT_EQ(CountOf(small, "[ {{7108:3100"), c.players);
@@ -174,16 +175,16 @@ TEST_F(BadgesTest, PageBreakAfterEverySixthSmallAndEveryFifthLargeBadge) {
   }
   // Seven: six badges, the break, the seventh; on the large sheet five, the break, two.
   Players(7);
-  const std::string small = SmallBadgesQtf(theTournament, thePlayers);
+  const std::string small = SmallBadgesQtf(TestTournament(), TestPlayers());
   const size_t smallBreak = small.find(" ^^ \n");
   EXPECT_EQ(CountOf(small.substr(0, smallBreak), "[ {{7108"), 6);
-  const std::string large = LargeBadgesQtf(theTournament, thePlayers);
+  const std::string large = LargeBadgesQtf(TestTournament(), TestPlayers());
   EXPECT_EQ(CountOf(large.substr(large.find(" ^^ \n")), "[ {{10000>1120;"), 2);
 }
 
 TEST_F(BadgesTest, FlagsCountryNamesTitlesAndRatingKinds) {
   Players(6);
-  PlayerRecord* p = &thePlayers[0];
+  PlayerRecord* p = &TestPlayers()[0];
   p[1].country = "ENG";  // own flag and country
   p[2].country = "ita";  // lower case: the flag is found, the name is not
   p[3].country = "XYZ";  // no flag: the tournament's
@@ -191,8 +192,8 @@ TEST_F(BadgesTest, FlagsCountryNamesTitlesAndRatingKinds) {
   p[5].country = "../../program/flag/x";  // never part of a path
   p[6].title = "--";
   p[6].pairingRating = 2100;  // paired by a national rating
-  const std::string small = SmallBadgesQtf(theTournament, thePlayers);
-  const std::string large = LargeBadgesQtf(theTournament, thePlayers);
+  const std::string small = SmallBadgesQtf(TestTournament(), TestPlayers());
+  const std::string large = LargeBadgesQtf(TestTournament(), TestPlayers());
   EXPECT_EQ(CountOf(small, "(RU5H)"), 1);
   EXPECT_EQ(CountOf(small, "(UE5H)"), 5);
   EXPECT_EQ(CountOf(large, "(RU5H)"), 1);
@@ -204,35 +205,35 @@ TEST_F(BadgesTest, FlagsCountryNamesTitlesAndRatingKinds) {
   EXPECT_NE(large.find("[s0;*@5;5 &]\n[s0;/+117 Rtg [*/6 2100] Nat.]"), std::string::npos);
   // Without the tournament's flag a missing one is an empty picture.
   fs::remove(TempFolder() + "program/flag/big_ita.png");
-  EXPECT_NE(SmallBadgesQtf(theTournament, thePlayers).find("[s0;= &][s0; XYZ ]"),
+  EXPECT_NE(SmallBadgesQtf(TestTournament(), TestPlayers()).find("[s0;= &][s0; XYZ ]"),
             std::string::npos);
 }
 
 TEST_F(BadgesTest, NamesAreCutAndOutsideTextEscaped) {
   Players(1);
-  thePlayers[1].name = "Abcdefghij Klmnopqr [Tuvwxyz]";  // the 20th character is a blank
-  thePlayers[1].title = "F&M";
-  const std::string small = SmallBadgesQtf(theTournament, thePlayers);
+  TestPlayers()[1].name = "Abcdefghij Klmnopqr [Tuvwxyz]";  // the 20th character is a blank
+  TestPlayers()[1].title = "F&M";
+  const std::string small = SmallBadgesQtf(TestTournament(), TestPlayers());
   EXPECT_NE(small.find("[s0;=*+120 Abcdefghij Klmnopqr `[Tuvw &]"), std::string::npos);
   EXPECT_NE(small.find("[s0;= F`&M 2400&]"), std::string::npos);
-  EXPECT_NE(LargeBadgesQtf(theTournament, thePlayers).find("[s0;=*/6 Abcdefghij Klmnopqr]"),
+  EXPECT_NE(LargeBadgesQtf(TestTournament(), TestPlayers()).find("[s0;=*/6 Abcdefghij Klmnopqr]"),
             std::string::npos)
       << "20 characters, the blank after them removed";
-  thePlayers[1].name = "Ünal Çağlar Şükrü Öztürkoğlu";  // cut by characters, never inside one
-  EXPECT_NE(
-      SmallBadgesQtf(theTournament, thePlayers).find("[s0;=*+120 Ünal Çağlar Şükrü Öztürko &]"),
-      std::string::npos);
+  TestPlayers()[1].name = "Ünal Çağlar Şükrü Öztürkoğlu";  // cut by characters, never inside one
+  EXPECT_NE(SmallBadgesQtf(TestTournament(), TestPlayers())
+                .find("[s0;=*+120 Ünal Çağlar Şükrü Öztürko &]"),
+            std::string::npos);
 }
 
 TEST_F(BadgesTest, NoTournamentOpenIsRefused) {
   Players(2);
-  theTournament.tournamentFolder.clear();
-  const Outcome checked = CheckBadges(theTournament);
+  TestTournament().tournamentFolder.clear();
+  const Outcome checked = CheckBadges(TestTournament());
   EXPECT_FALSE(checked.done);
   EXPECT_EQ(checked.box, OutcomeBox::Exclamation);
   EXPECT_EQ(checked.text, "Option available with a running tournament");
-  EXPECT_EQ(WriteSmallBadges(theTournament, thePlayers), "");
-  EXPECT_EQ(WriteLargeBadges(theTournament, thePlayers), "");
+  EXPECT_EQ(WriteSmallBadges(TestTournament(), TestPlayers()), "");
+  EXPECT_EQ(WriteLargeBadges(TestTournament(), TestPlayers()), "");
   EXPECT_TRUE(MessageTexts().empty());
   EXPECT_FALSE(fs::exists("badge.qtf"));
 }

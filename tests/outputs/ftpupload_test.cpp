@@ -50,7 +50,7 @@ class FtpUploadTest : public NorvTest {
   void SetUp() override {
     NorvTest::SetUp();
     if (!FtpTestServer::Available()) GTEST_SKIP() << "pyftpdlib is not installed";
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.fileName = "lake";
     t.tournamentFolder = TempFolder() + "club/";
     t.webFolder = t.tournamentFolder + "wwwlake/";
@@ -77,7 +77,7 @@ class FtpUploadTest : public NorvTest {
   }
 
   // "Publish", what ended it kept in `ended` for the test to read.
-  void Publish() { ended = site.Publish(theTournament, uploader, progress); }
+  void Publish() { ended = site.Publish(TestTournament(), uploader, progress); }
 
   // The remote copy holds the same bytes as the local file.
   void ExpectSame(const std::string& remote, const std::string& local) {
@@ -89,7 +89,7 @@ class FtpUploadTest : public NorvTest {
     for (const std::string& text : MessageTexts())
       EXPECT_EQ(text.find(kPassword), std::string::npos) << text;
     EXPECT_EQ(ended.text.find(kPassword), std::string::npos) << ended.text;
-    const std::string settings = ReadFileText(theTournament.tournamentFolder + "wwwdata.txt");
+    const std::string settings = ReadFileText(TestTournament().tournamentFolder + "wwwdata.txt");
     EXPECT_FALSE(settings.empty());
     EXPECT_EQ(settings.find(kPassword), std::string::npos);
   }
@@ -106,20 +106,20 @@ class FtpUploadTest : public NorvTest {
 TEST_F(FtpUploadTest, AFreshRemoteGetsTheSiteAndItsFlagFolder) {
   // What writes killed before their end left behind is no file of the site,
   // nor is a link planted in it.
-  WriteBytes(theTournament.webFolder + "games1.pgn.tmp", "[Event \"half");
-  WriteBytes(theTournament.webFlagFolder + "fra.png.k3j9x0qa.tmp", "half");
+  WriteBytes(TestTournament().webFolder + "games1.pgn.tmp", "[Event \"half");
+  WriteBytes(TestTournament().webFlagFolder + "fra.png.k3j9x0qa.tmp", "half");
   WriteBytes(TempFolder() + "secret.txt", "not for the site");
-  fs::create_symlink(TempFolder() + "secret.txt", theTournament.webFolder + "secret.html");
+  fs::create_symlink(TempFolder() + "secret.txt", TestTournament().webFolder + "secret.html");
   Serve();
   Publish();
   EXPECT_TRUE(ended.done);
   EXPECT_EQ(ended.box, OutcomeBox::None) << "a complete upload ends without a message";
   EXPECT_TRUE(MessageTexts().empty());
-  const std::string web = theTournament.webFolder;
+  const std::string web = TestTournament().webFolder;
   for (const char* page : {"index.html", "logo.jpg", "navbar.js"})
     ExpectSame(RemoteSite() + page, web + page);
   for (const char* flag : {"ger.png", "ita.png"})
-    ExpectSame(RemoteSite() + "flag/" + flag, theTournament.webFlagFolder + flag);
+    ExpectSame(RemoteSite() + "flag/" + flag, TestTournament().webFlagFolder + flag);
   EXPECT_FALSE(fs::exists(RemoteSite() + "games1.pgn.tmp"));
   EXPECT_FALSE(fs::exists(RemoteSite() + "secret.html"));
   // The progress counts the site's pages; the flags follow past them.
@@ -136,8 +136,8 @@ TEST_F(FtpUploadTest, ARemoteSiteWithoutFlagFolderGetsOne) {
   Publish();
   EXPECT_EQ(ended.box, OutcomeBox::None);
   EXPECT_TRUE(MessageTexts().empty());
-  ExpectSame(RemoteSite() + "index.html", theTournament.webFolder + "index.html");
-  ExpectSame(RemoteSite() + "flag/ita.png", theTournament.webFlagFolder + "ita.png");
+  ExpectSame(RemoteSite() + "index.html", TestTournament().webFolder + "index.html");
+  ExpectSame(RemoteSite() + "flag/ita.png", TestTournament().webFlagFolder + "ita.png");
   EXPECT_FALSE(fs::exists(RemoteSite() + "ita.png"));
 }
 
@@ -201,21 +201,21 @@ TEST_F(FtpUploadTest, ACancelStopsBeforeTheNextFile) {
   EXPECT_EQ(ended.box, OutcomeBox::Information);
   EXPECT_EQ(ended.text, "Upload cancelled&Files sent: 1");
   EXPECT_TRUE(MessageTexts().empty());
-  ExpectSame(RemoteSite() + "index.html", theTournament.webFolder + "index.html");
+  ExpectSame(RemoteSite() + "index.html", TestTournament().webFolder + "index.html");
   EXPECT_FALSE(fs::exists(RemoteSite() + "logo.jpg"));
   EXPECT_TRUE(fs::is_empty(RemoteSite() + "flag"));
 }
 
 TEST_F(FtpUploadTest, NothingToPublishSendsNothingButKeepsTheSettings) {
-  fs::remove_all(theTournament.webFolder);
-  fs::create_directories(theTournament.webFlagFolder);
+  fs::remove_all(TestTournament().webFolder);
+  fs::create_directories(TestTournament().webFlagFolder);
   site.host = " ftp.example.org ";  // as typed; never reached
   Publish();
   EXPECT_FALSE(ended.done);
   EXPECT_EQ(ended.box, OutcomeBox::Exclamation);
   EXPECT_EQ(ended.text, "There is nothing to publish!");
   EXPECT_TRUE(MessageTexts().empty());
-  EXPECT_EQ(ReadFileText(theTournament.tournamentFolder + "wwwdata.txt"),
+  EXPECT_EQ(ReadFileText(TestTournament().tournamentFolder + "wwwdata.txt"),
             " ftp.example.org \narbiter\nsite\n0\n0\n0\n1\n\n\n");
   EXPECT_TRUE(progress.lines.empty());
 }

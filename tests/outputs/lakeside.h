@@ -11,7 +11,7 @@
 #include "core/clock.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 namespace norv {
 
@@ -27,7 +27,7 @@ struct TestPlayer {
 inline void RegisterTestPlayers(const std::vector<TestPlayer>& players) {
   int id = 0;
   for (const TestPlayer& p : players) {
-    PlayerRecord& r = thePlayers[++id];
+    PlayerRecord& r = TestPlayers()[++id];
     r.name = p.name;
     r.pairingRating = p.rating;
     r.country = p.country;
@@ -35,15 +35,15 @@ inline void RegisterTestPlayers(const std::vector<TestPlayer>& players) {
     r.status = AvailabilityFromCode(p.status);
     r.score = p.score;
   }
-  theTournament.numplayers = id;
-  theTournament.isDefined = theTournament.isClosed = 1;
-  theTournament.win = 1.0;
-  theTournament.draw = 0.5;
+  TestTournament().numplayers = id;
+  TestTournament().isDefined = TestTournament().isClosed = 1;
+  TestTournament().win = 1.0;
+  TestTournament().draw = 0.5;
 }
 
 // The tournament's name, place and dates, and its folder.
 inline void SetLakesideHeader(const std::string& folder) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.tournamentName = "Lakeside Open";
   t.city = "Lakeside";
   t.begin = "12/04/2024";
@@ -60,7 +60,7 @@ inline void SetUpLakeside(const std::string& folder) {
                        {"Nakamura Ken", 1980, "JPN", "--", "", 1.0f},
                        {"Olsen Kari", 1800, "---", "--", "0", 0.0f}});
   SetLakesideHeader(folder);
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.isaccelerated = 1;
   t.accrounds = 3;
   t.webFolder = folder + "wwwlake/";

@@ -44,7 +44,7 @@ class SiteCheckTest : public NorvTest {
   void SetUp() override {
     NorvTest::SetUp();
     SetUpLakeside(TempFolder());
-    thePlayers[3].name = "Evil <b>\"x\"</b> & [y]\\";
+    TestPlayers()[3].name = "Evil <b>\"x\"</b> & [y]\\";
   }
   // The page as the browser built it, after its scripts ran.
   std::string Dom(const std::string& page) {
@@ -52,7 +52,7 @@ class SiteCheckTest : public NorvTest {
     return Output(std::string("timeout 120 ") + kChromium +
                   " --headless --no-sandbox --disable-gpu --disable-background-networking"
                   " --disable-component-update --no-first-run --user-data-dir='" +
-                  profile + "' --dump-dom 'file://" + theTournament.webFolder + page +
+                  profile + "' --dump-dom 'file://" + TestTournament().webFolder + page +
                   "' 2>/dev/null");
   }
 };
@@ -61,10 +61,10 @@ class SiteCheckTest : public NorvTest {
 
 TEST_F(SiteCheckTest, PagesOpenInChromiumWithTheirNavigation) {
   if (!fs::exists(kChromium)) GTEST_SKIP() << "chromium is not installed";
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.optpgn = 1;
-  EXPECT_TRUE(WritePairingList(t, thePlayers, 3));
-  EXPECT_TRUE(WriteStandings(t, thePlayers, 5));
+  EXPECT_TRUE(WritePairingList(t, TestPlayers(), 3));
+  EXPECT_TRUE(WriteStandings(t, TestPlayers(), 5));
   const std::string pairs = Dom("pairs3.html");
   ASSERT_NE(pairs.find("<h3> Pairing at round 3</h3>"), std::string::npos) << pairs;
   // What the navigation script writes, links to pages still to come included.
@@ -88,9 +88,9 @@ TEST_F(SiteCheckTest, PagesOpenInChromiumWithTheirNavigation) {
 
 TEST_F(SiteCheckTest, GameFileReadsInPgnExtract) {
   if (!fs::exists(kPgnExtract)) GTEST_SKIP() << "pgn-extract is not installed";
-  theTournament.tournamentName = "Open \"Spring\" \\ 2024";
-  EXPECT_TRUE(WritePairingList(theTournament, thePlayers, 3));
-  const std::string pgn = "'" + theTournament.webFolder + "games3.pgn'";
+  TestTournament().tournamentName = "Open \"Spring\" \\ 2024";
+  EXPECT_TRUE(WritePairingList(TestTournament(), TestPlayers(), 3));
+  const std::string pgn = "'" + TestTournament().webFolder + "games3.pgn'";
   int status = -1;
   // -r reports every fault of the file on standard error and extracts nothing.
   const std::string faults = Output(std::string(kPgnExtract) + " -r -s " + pgn + " 2>&1", &status);
@@ -104,7 +104,7 @@ TEST_F(SiteCheckTest, GameFileReadsInPgnExtract) {
 
 TEST_F(SiteCheckTest, GeneratedSiteOpensWithItsSummaryFlagsAndLinks) {
   if (!fs::exists(kChromium)) GTEST_SKIP() << "chromium is not installed";
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.tournamentName = "Lakeside <Open> & Co";
   t.fileName = "lake";
   t.hostfed = "ITA";
@@ -113,10 +113,10 @@ TEST_F(SiteCheckTest, GeneratedSiteOpensWithItsSummaryFlagsAndLinks) {
   fs::create_directories(t.programFolder + "/flag");
   for (const char* code : {"eng", "ger", "ita"})
     std::ofstream(t.programFolder + "/flag/" + code + ".png") << code;
-  for (int round = 1; round <= 3; ++round) EXPECT_TRUE(WritePairingList(t, thePlayers, round));
-  EXPECT_TRUE(WriteStandings(t, thePlayers, 5));
-  EXPECT_TRUE(WriteStatistics(t, thePlayers));
-  FtpWebSite().GenerateLocalSite(theTournament, thePlayers);
+  for (int round = 1; round <= 3; ++round) EXPECT_TRUE(WritePairingList(t, TestPlayers(), round));
+  EXPECT_TRUE(WriteStandings(t, TestPlayers(), 5));
+  EXPECT_TRUE(WriteStatistics(t, TestPlayers()));
+  FtpWebSite().GenerateLocalSite(TestTournament(), TestPlayers());
   EXPECT_TRUE(WriteNavBar(t));  // now with the summary
 
   const std::string summary = Dom("tourstat.html");

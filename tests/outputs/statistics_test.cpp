@@ -41,17 +41,17 @@ std::string Figures(const TournamentStatistics& s) {
 class StatisticsTest : public NorvTest {
  protected:
   void Register(const std::string& host, const std::vector<Player>& players) {
-    ResetGlobals();
-    theTournament.hostfed = host;
+    ResetTestSession();
+    TestTournament().hostfed = host;
     int id = 0;
     for (const Player& p : players) {
-      PlayerRecord& r = thePlayers[++id];
+      PlayerRecord& r = TestPlayers()[++id];
       r.country = p.country;
       r.rtgfide = p.fide;
       r.rtgnat = p.national;
       r.title = p.title;
     }
-    theTournament.numplayers = id;
+    TestTournament().numplayers = id;
   }
 };
 
@@ -101,13 +101,14 @@ TEST_F(StatisticsTest, CountersOverSmallFields) {
   };
   for (const Case& c : cases) {
     Register(c.host, c.players);
-    EXPECT_EQ(Figures(CountTournamentStatistics(theTournament, thePlayers)), c.figures) << c.what;
+    EXPECT_EQ(Figures(CountTournamentStatistics(TestTournament(), TestPlayers())), c.figures)
+        << c.what;
   }
 }
 
 // The external engine's system has no name; the multisection Swiss is named.
 TEST_F(StatisticsTest, UnnamedSystemsAndTheMissingPointScoreAddNothing) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.tournamentFolder = TempFolder();
   t.webFolder = TempFolder() + "wwwmyFile/";
   fs::create_directories(t.webFolder);
@@ -118,7 +119,7 @@ TEST_F(StatisticsTest, UnnamedSystemsAndTheMissingPointScoreAddNothing) {
       {PairingSystem::ExternalEngine, ""}, {PairingSystem::SwissGroup, "swiss GROUP"}};
   for (const auto& [system, name] : systems) {
     t.system = system;
-    EXPECT_TRUE(WriteStatistics(t, thePlayers));
+    EXPECT_TRUE(WriteStatistics(t, TestPlayers()));
     const std::string text = ReadFileText(TempFolder() + "tourstat.txt");
     EXPECT_NE(text.find("\n    Play System: " + name + "\n    Number of rounds: 6\n"),
               std::string::npos)
@@ -135,34 +136,34 @@ TEST_F(StatisticsTest, UnnamedSystemsAndTheMissingPointScoreAddNothing) {
 }
 
 TEST_F(StatisticsTest, RefusedWhileTheRegistrationIsOpen) {
-  theTournament.tournamentFolder = TempFolder();
-  theTournament.isClosed = 0;
-  const Outcome checked = CheckStatistics(theTournament);
+  TestTournament().tournamentFolder = TempFolder();
+  TestTournament().isClosed = 0;
+  const Outcome checked = CheckStatistics(TestTournament());
   EXPECT_FALSE(checked.done);
   EXPECT_EQ(checked.box, OutcomeBox::Exclamation);
   EXPECT_EQ(checked.text, "Option available after the closure&of the registration");
-  EXPECT_EQ(WriteStatisticsFile(theTournament, thePlayers), "");
+  EXPECT_EQ(WriteStatisticsFile(TestTournament(), TestPlayers()), "");
   EXPECT_FALSE(fs::exists(TempFolder() + "tourstat.txt"));
-  theTournament.isClosed = 1;
-  EXPECT_TRUE(CheckStatistics(theTournament).done);
+  TestTournament().isClosed = 1;
+  EXPECT_TRUE(CheckStatistics(TestTournament()).done);
 }
 
 TEST_F(StatisticsTest, WithoutASiteTheTextIsWrittenAlone) {
-  theTournament.tournamentFolder = TempFolder();
-  theTournament.webFolder = TempFolder() + "wwwgone/";
-  theTournament.isClosed = 1;
-  EXPECT_EQ(WriteStatisticsFile(theTournament, thePlayers), TempFolder() + "tourstat.txt");
+  TestTournament().tournamentFolder = TempFolder();
+  TestTournament().webFolder = TempFolder() + "wwwgone/";
+  TestTournament().isClosed = 1;
+  EXPECT_EQ(WriteStatisticsFile(TestTournament(), TestPlayers()), TempFolder() + "tourstat.txt");
   EXPECT_TRUE(MessageTexts().empty());
   EXPECT_FALSE(fs::exists(TempFolder() + "wwwgone"));
   // A folder in the text file's place: told, and nothing to show.
   fs::remove(TempFolder() + "tourstat.txt");
   fs::create_directories(TempFolder() + "tourstat.txt/x");
-  EXPECT_EQ(WriteStatisticsFile(theTournament, thePlayers), "");
+  EXPECT_EQ(WriteStatisticsFile(TestTournament(), TestPlayers()), "");
   EXPECT_EQ(MessageTexts().size(), 1u);
 }
 
 TEST_F(StatisticsTest, AnEarlierTextIsNotShownWhenTheNewOneCannotBeWritten) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.tournamentFolder = TempFolder();
   t.webFolder = TempFolder() + "wwwstat/";
   fs::create_directories(t.webFolder);
@@ -170,7 +171,7 @@ TEST_F(StatisticsTest, AnEarlierTextIsNotShownWhenTheNewOneCannotBeWritten) {
   std::ofstream(TempFolder() + "tourstat.txt") << "earlier figures";
   {
     WritesFail full;  // a full disk: neither the new text nor the page can be made
-    EXPECT_EQ(WriteStatisticsFile(theTournament, thePlayers), "");
+    EXPECT_EQ(WriteStatisticsFile(TestTournament(), TestPlayers()), "");
   }
   EXPECT_EQ(MessageTexts(),
             (std::vector<std::string>{
@@ -180,7 +181,7 @@ TEST_F(StatisticsTest, AnEarlierTextIsNotShownWhenTheNewOneCannotBeWritten) {
   // Only the page in the way: told, and the text written is shown.
   fs::create_directory(t.webFolder + "tourstat.html");
   dialogs.Clear();
-  EXPECT_EQ(WriteStatisticsFile(theTournament, thePlayers), TempFolder() + "tourstat.txt");
+  EXPECT_EQ(WriteStatisticsFile(TestTournament(), TestPlayers()), TempFolder() + "tourstat.txt");
   EXPECT_EQ(MessageTexts().size(), 1u);
   EXPECT_NE(ReadFileText(TempFolder() + "tourstat.txt"), "earlier figures");
 }

@@ -22,15 +22,15 @@ class WebSiteFrameTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    theTournament.tournamentFolder = TempFolder();
-    theTournament.webFolder = TempFolder() + "wwwopen/";
-    fs::create_directories(theTournament.webFolder);
+    TestTournament().tournamentFolder = TempFolder();
+    TestTournament().webFolder = TempFolder() + "wwwopen/";
+    fs::create_directories(TestTournament().webFolder);
   }
-  void Touch(const std::string& name) { std::ofstream(theTournament.webFolder + name) << "x"; }
+  void Touch(const std::string& name) { std::ofstream(TestTournament().webFolder + name) << "x"; }
 };
 
 TEST_F(WebSiteFrameTest, HtmlHeadEscapesTheNameAndUsesTheFilesPresent) {
-  theTournament.tournamentName = "Open <B&W>";
+  TestTournament().tournamentName = "Open <B&W>";
   const std::string style =
       "<meta http-equiv=\"content-type\" content=\"text/html; charset=UTF-8\"> \n"
       "<style type=\"text/css\">\n"
@@ -46,10 +46,10 @@ TEST_F(WebSiteFrameTest, HtmlHeadEscapesTheNameAndUsesTheFilesPresent) {
       "</head>\n<body>\n<DIV align=center>";
   const std::string start = "<html>\n<head>\n<title>Open &lt;B&amp;W&gt;</title>\n" + style;
   const std::string navbar = "<script language=\"javascript\" src=\"navbar.js\"> </script> \n";
-  EXPECT_EQ(theTournament.HtmlHead(), start + navbar);
+  EXPECT_EQ(TestTournament().HtmlHead(), start + navbar);
   Touch("logo.jpg");
   Touch("superbar.js");
-  EXPECT_EQ(theTournament.HtmlHead(),
+  EXPECT_EQ(TestTournament().HtmlHead(),
             start + "<img src=\"logo.jpg\"> <br>\n" +
                 "<script language=\"javascript\" src=\"superbar.js\"> </script> \n" + navbar);
 }
@@ -62,13 +62,13 @@ TEST_F(WebSiteFrameTest, NavBarAtRoundZeroWithDefaults) {
       "document.write(\" Player Card\".link(\"playercard.html\")  ); \n"
       "document.write(\" <P align=center>\"); \n"
       "document.write(\" Pairings/Results: \");\n";
-  EXPECT_TRUE(WriteNavBar(theTournament));
-  EXPECT_EQ(NavBarText(theTournament), expected);
-  EXPECT_EQ(ReadFileText(theTournament.webFolder + "navbar.js"), expected);
+  EXPECT_TRUE(WriteNavBar(TestTournament()));
+  EXPECT_EQ(NavBarText(TestTournament()), expected);
+  EXPECT_EQ(ReadFileText(TestTournament().webFolder + "navbar.js"), expected);
 }
 
 TEST_F(WebSiteFrameTest, NavBarWithEveryLink) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.homeLink = "club.example.org/\"x";
   t.gameLink = "  ";  // blanks only: not empty, linked
   t.optelo = t.optelonat = t.optpgn = 1;
@@ -98,24 +98,24 @@ TEST_F(WebSiteFrameTest, NavBarWithEveryLink) {
 }
 
 TEST_F(WebSiteFrameTest, NavBarWithoutASiteWritesNothing) {
-  theTournament.webFolder.clear();
+  TestTournament().webFolder.clear();
   const auto before = fs::current_path();
   fs::current_path(TempFolder());
-  EXPECT_TRUE(WriteNavBar(theTournament));
+  EXPECT_TRUE(WriteNavBar(TestTournament()));
   fs::current_path(before);
   EXPECT_FALSE(fs::exists(TempFolder() + "navbar.js"));
   EXPECT_TRUE(MessageTexts().empty());
 }
 
 TEST_F(WebSiteFrameTest, ANavBarThatCannotBeWrittenIsTold) {
-  fs::create_directory(theTournament.webFolder + "navbar.js");
-  EXPECT_FALSE(WriteNavBar(theTournament));
+  fs::create_directory(TestTournament().webFolder + "navbar.js");
+  EXPECT_FALSE(WriteNavBar(TestTournament()));
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>{"Error while writing the file&" +
-                                     EscapeQtf(theTournament.webFolder) + "navbar.js"});
+                                     EscapeQtf(TestTournament().webFolder) + "navbar.js"});
   dialogs.Clear();
   // The round's pairing names it among its own files.
-  EXPECT_FALSE(WritePairingList(theTournament, thePlayers, 1));
+  EXPECT_FALSE(WritePairingList(TestTournament(), TestPlayers(), 1));
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_NE(MessageTexts()[0].find("navbar.js"), std::string::npos) << MessageTexts()[0];
 }
@@ -151,37 +151,37 @@ TEST_F(WebSiteFrameTest, LoadSettingsReadsWwwdata) {
   std::ofstream(TempFolder() + "wwwdata.txt") << "ftp.example.org\narbiter\nwww/t\n1\n0\n2\n0\n"
                                                  "club.example.org\nviewer.example.org\n";
   FtpWebSite site;
-  site.LoadSettings(theTournament);
+  site.LoadSettings(TestTournament());
   EXPECT_EQ(site.host, "ftp.example.org");
   EXPECT_EQ(site.user, "arbiter");
   EXPECT_EQ(site.remoteFolder, "www/t");
   EXPECT_EQ(site.password, "");
-  EXPECT_EQ(theTournament.optpgn, 1);
-  EXPECT_EQ(theTournament.optelo, 0);
-  EXPECT_EQ(theTournament.optelonat, 1);
-  EXPECT_EQ(theTournament.optflag, 0);
-  EXPECT_EQ(theTournament.homeLink, "club.example.org");
-  EXPECT_EQ(theTournament.gameLink, "viewer.example.org");
+  EXPECT_EQ(TestTournament().optpgn, 1);
+  EXPECT_EQ(TestTournament().optelo, 0);
+  EXPECT_EQ(TestTournament().optelonat, 1);
+  EXPECT_EQ(TestTournament().optflag, 0);
+  EXPECT_EQ(TestTournament().homeLink, "club.example.org");
+  EXPECT_EQ(TestTournament().gameLink, "viewer.example.org");
 }
 
 TEST_F(WebSiteFrameTest, ShortOrMissingWwwdata) {
   FtpWebSite site;
-  theTournament.homeLink = "kept";
-  site.LoadSettings(theTournament);  // no file: nothing changes
-  EXPECT_EQ(theTournament.optflag, 1);
-  EXPECT_EQ(theTournament.homeLink, "kept");
+  TestTournament().homeLink = "kept";
+  site.LoadSettings(TestTournament());  // no file: nothing changes
+  EXPECT_EQ(TestTournament().optflag, 1);
+  EXPECT_EQ(TestTournament().homeLink, "kept");
 
   std::ofstream(TempFolder() + "wwwdata.txt") << "host\r\nuser\r\n";
-  site.LoadSettings(theTournament);  // missing lines read as empty
+  site.LoadSettings(TestTournament());  // missing lines read as empty
   EXPECT_EQ(site.host, "host");
   EXPECT_EQ(site.user, "user");
   EXPECT_EQ(site.remoteFolder, "");
-  EXPECT_EQ(theTournament.optflag, 0);
-  EXPECT_EQ(theTournament.homeLink, "");
+  EXPECT_EQ(TestTournament().optflag, 0);
+  EXPECT_EQ(TestTournament().homeLink, "");
 }
 
 TEST_F(WebSiteFrameTest, WwwdataRoundTripWithoutThePassword) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   FtpWebSite site;
   site.host = " ftp.example.org ";
   site.user = "arbiter";
@@ -191,13 +191,13 @@ TEST_F(WebSiteFrameTest, WwwdataRoundTripWithoutThePassword) {
   t.optelonat = 1;
   t.optflag = 0;
   t.homeLink = "club.example.org";
-  ASSERT_TRUE(site.SaveSettings(theTournament));
+  ASSERT_TRUE(site.SaveSettings(TestTournament()));
   EXPECT_EQ(ReadFileText(TempFolder() + "wwwdata.txt"),
             " ftp.example.org \narbiter\nwww/t 2024\n1\n0\n1\n0\nclub.example.org\n\n");
-  ResetGlobals();
+  ResetTestSession();
   t.tournamentFolder = TempFolder();
   FtpWebSite again;
-  again.LoadSettings(theTournament);
+  again.LoadSettings(TestTournament());
   EXPECT_EQ(again.host, site.host);
   EXPECT_EQ(again.user, site.user);
   EXPECT_EQ(again.remoteFolder, site.remoteFolder);
@@ -209,7 +209,7 @@ TEST_F(WebSiteFrameTest, WwwdataRoundTripWithoutThePassword) {
 }
 
 TEST_F(WebSiteFrameTest, GenerateLocalSiteMakesTheFoldersAndCopiesPlainCodesOnly) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.fileName = "lake";
   t.hostfed = "ITA";
   t.webFolder = TempFolder() + "wwwlake/";
@@ -219,8 +219,8 @@ TEST_F(WebSiteFrameTest, GenerateLocalSiteMakesTheFoldersAndCopiesPlainCodesOnly
   std::ofstream(t.programFolder + "/flag/ita.png") << "ita";
   std::ofstream(t.programFolder + "/flag/ger.png") << "ger";
   const char* countries[] = {"ITA", "ger", "../ita", "---", "XYZ", "G/R"};
-  for (const char* country : countries) thePlayers[++t.numplayers].country = country;
-  FtpWebSite().GenerateLocalSite(theTournament, thePlayers);
+  for (const char* country : countries) TestPlayers()[++t.numplayers].country = country;
+  FtpWebSite().GenerateLocalSite(TestTournament(), TestPlayers());
   std::vector<std::string> flags;
   for (const auto& e : fs::directory_iterator(t.webFlagFolder))
     flags.push_back(e.path().filename().string());
@@ -230,7 +230,7 @@ TEST_F(WebSiteFrameTest, GenerateLocalSiteMakesTheFoldersAndCopiesPlainCodesOnly
   EXPECT_EQ(ReadFileText(t.webFlagFolder + "xyz.png"), "ita");
   // A flag the site has already is kept.
   std::ofstream(t.webFlagFolder + "ger.png") << "own";
-  FtpWebSite().GenerateLocalSite(theTournament, thePlayers);
+  FtpWebSite().GenerateLocalSite(TestTournament(), TestPlayers());
   EXPECT_EQ(ReadFileText(t.webFlagFolder + "ger.png"), "own");
   EXPECT_FALSE(fs::exists(TempFolder() + "ita.png"));
 }

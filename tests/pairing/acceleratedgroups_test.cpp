@@ -32,15 +32,15 @@ class AcceleratedGroupsTest : public NorvTest {
   void SetUp() override {
     NorvTest::SetUp();
     MakeSwiss(PairingSystem::SwissLim, 7, {1800, 2200, 2400, 2000});
-    theTournament.isaccelerated = 1;
+    TestTournament().isaccelerated = 1;
   }
 };
 
 TEST_F(AcceleratedGroupsTest, GroupsAndTheirLimitsAsShown) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.acclimithigh = 2200;
   t.acclimitlow = 2000;
-  AcceleratedGroups g{theTournament, thePlayers};
+  AcceleratedGroups g{TestTournament(), TestPlayers()};
   EXPECT_EQ(g.Players(), (std::vector<int>{3, 2, 4, 1}));  // by rating
   EXPECT_EQ(GroupsShown(g),
             (std::vector<Shown>{{2, "9999", "2200"}, {1, "2199", "2000"}, {1, "1999", "0000"}}));
@@ -69,18 +69,19 @@ TEST_F(AcceleratedGroupsTest, GroupsAndTheirLimitsAsShown) {
 
 TEST_F(AcceleratedGroupsTest, PlayersOfOneRatingByTitleThenName) {
   MakeSwiss(PairingSystem::SwissLim, 7, {2300, 2300, 2300, 2500});
-  thePlayers[1].name = "Zeta";
-  thePlayers[2].name = "Alfa";
-  thePlayers[3].name = "Mike";
-  thePlayers[3].titleCode = 16;  // IM
-  EXPECT_EQ(AcceleratedGroups(theTournament, thePlayers).Players(), (std::vector<int>{4, 3, 2, 1}));
+  TestPlayers()[1].name = "Zeta";
+  TestPlayers()[2].name = "Alfa";
+  TestPlayers()[3].name = "Mike";
+  TestPlayers()[3].titleCode = 16;  // IM
+  EXPECT_EQ(AcceleratedGroups(TestTournament(), TestPlayers()).Players(),
+            (std::vector<int>{4, 3, 2, 1}));
 }
 
 TEST_F(AcceleratedGroupsTest, DecreasingOptionSetsAndLocksThePoints) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.accpointshigh = 1.5;
   t.accpointsmidlle = 0.5;
-  AcceleratedGroups g{theTournament, thePlayers};
+  AcceleratedGroups g{TestTournament(), TestPlayers()};
   EXPECT_EQ(g.PointsText(1), "1.5");
   EXPECT_EQ(g.PointsText(2), "0.5");
   EXPECT_EQ(g.PointsText(3), "0");
@@ -98,13 +99,13 @@ TEST_F(AcceleratedGroupsTest, DecreasingOptionSetsAndLocksThePoints) {
   for (int group = 1; group <= 3; ++group) EXPECT_TRUE(g.PointsEditable(group)) << group;
   // A tournament stored with the decreasing variant opens with all three locked.
   t.isDecreasingAcceleration = 1;
-  AcceleratedGroups locked{theTournament, thePlayers};
+  AcceleratedGroups locked{TestTournament(), TestPlayers()};
   EXPECT_TRUE(locked.Decreasing());
   for (int group = 1; group <= 3; ++group) EXPECT_FALSE(locked.PointsEditable(group)) << group;
 }
 
 TEST_F(AcceleratedGroupsTest, DoneStoresTheValuesWithinThePlannedRounds) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   struct Case {
     const char* rounds;
     bool stored;
@@ -115,7 +116,7 @@ TEST_F(AcceleratedGroupsTest, DoneStoresTheValuesWithinThePlannedRounds) {
   for (const Case& c : cases) {
     t.accrounds = 0;
     t.issetaccelerated = 0;
-    AcceleratedGroups g{theTournament, thePlayers};
+    AcceleratedGroups g{TestTournament(), TestPlayers()};
     EXPECT_EQ(Told(g.SetHigherLimit(2200)), "done");
     EXPECT_EQ(Told(g.SetLowerLimit(2000)), "done");
     g.SetPointsText(1, "1");
@@ -138,7 +139,7 @@ TEST_F(AcceleratedGroupsTest, DoneStoresTheValuesWithinThePlannedRounds) {
     t.acclimithigh = t.acclimitlow = 0;
   }
   // The decreasing variant is stored with its points.
-  AcceleratedGroups g{theTournament, thePlayers};
+  AcceleratedGroups g{TestTournament(), TestPlayers()};
   g.SetDecreasing(true);
   g.SetRoundsText("2");
   ASSERT_EQ(Told(g.Done()), "done");
@@ -148,9 +149,9 @@ TEST_F(AcceleratedGroupsTest, DoneStoresTheValuesWithinThePlannedRounds) {
 }
 
 TEST_F(AcceleratedGroupsTest, OnlyAnAcceleratedTournamentOpensTheDialog) {
-  EXPECT_EQ(Told(AcceleratedGroups::TournamentIsAccelerated(theTournament)), "done");
-  theTournament.isaccelerated = 0;
-  EXPECT_EQ(Told(AcceleratedGroups::TournamentIsAccelerated(theTournament)),
+  EXPECT_EQ(Told(AcceleratedGroups::TournamentIsAccelerated(TestTournament())), "done");
+  TestTournament().isaccelerated = 0;
+  EXPECT_EQ(Told(AcceleratedGroups::TournamentIsAccelerated(TestTournament())),
             "refused: This tournament has not accelerated rounds");
 }
 

@@ -30,8 +30,8 @@ class BacktrackPairerTest : public NorvTest {
   }
   // x and y have met (round y for x, round x for y: one table cell per pair).
   static void Forbid(int x, int y) {
-    theTournament.SetOpponent(x, y, y);
-    theTournament.SetOpponent(y, x, x);
+    TestTournament().SetOpponent(x, y, y);
+    TestTournament().SetOpponent(y, x, x);
   }
   static void OnlyMeets(int x, const std::set<int>& allowed, int n) {
     for (int y = 1; y <= n; ++y)
@@ -79,7 +79,7 @@ TEST_F(BacktrackPairerTest, SmallHandCases) {
        {0}},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     Players(c.n);
     for (const auto& [x, allowed] : c.only) OnlyMeets(x, allowed, c.n);
     BacktrackPairer pairer(TestContext());
@@ -109,7 +109,7 @@ TEST_F(BacktrackPairerTest, PairFirstPairsOnlyTheFirstEntriesAcrossTheHalves) {
       {"nobody for him", 6, 1, {{1, {2, 3}}}, 0, {}},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     Players(c.n);
     for (const auto& [x, allowed] : c.only) OnlyMeets(x, allowed, c.n);
     BacktrackPairer pairer(TestContext());
@@ -166,12 +166,12 @@ TEST_F(BacktrackPairerTest, WithFederationsKeptApartAStuckSearchAnswersWithAMaxi
       {"30 of 40 of one federation", 0, 30, 10, false},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     const int n = c.inflexibleWhite ? 60 : 40;
     Players(n);
-    theTournament.isAvoidSameFederation = 1;
+    TestTournament().isAvoidSameFederation = 1;
     for (int i = 1; i <= n; ++i) {
-      thePlayers[i].country = i <= c.italians ? "ITA" : "F" + std::to_string(i);
+      TestPlayers()[i].country = i <= c.italians ? "ITA" : "F" + std::to_string(i);
       if (i <= c.inflexibleWhite) {
         TestFields()[i].dueColour = DueColour::White;
         TestFields()[i].colourFlexible = 0;
@@ -216,7 +216,7 @@ TEST_F(BacktrackPairerTest, AgreesWithAnExhaustiveSearchUpToTenPlayers) {
   int complete = 0, incomplete = 0;
   for (int trial = 0; trial < 600; ++trial) {
     const int n = 2 + 2 * static_cast<int>(rng() % 5);  // 2..10
-    ResetGlobals();
+    ResetTestSession();
     Players(n);
     const int density = static_cast<int>(rng() % 60);  // percent of pairs forbidden
     for (int x = 1; x <= n; ++x)

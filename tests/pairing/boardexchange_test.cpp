@@ -11,7 +11,7 @@
 #include "core/tournament.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -33,7 +33,7 @@ class BoardExchangeTest : public NorvTest {
 };
 
 TEST_F(BoardExchangeTest, BoardsShowThePlayersAndTheirColourMarks) {
-  BoardExchange e{theTournament, thePlayers};
+  BoardExchange e{TestTournament(), TestPlayers()};
   EXPECT_EQ(Pairs(e), (std::vector<std::pair<int, int>>{{4, 1}, {6, 3}, {8, 5}, {2, 7}}));
   const ExchangeSide& black = e.Boards()[0].side[1];
   EXPECT_EQ(black.rating, 2400);
@@ -68,7 +68,7 @@ TEST_F(BoardExchangeTest, CostOfExchangingTwoPickedPlayers) {
   for (const Case& c : cases) {
     const std::string where = std::to_string(c.boardP) + "/" + std::to_string(c.sideP) + " " +
                               std::to_string(c.boardQ) + "/" + std::to_string(c.sideQ);
-    BoardExchange e{theTournament, thePlayers};
+    BoardExchange e{TestTournament(), TestPlayers()};
     e.Pick(c.boardP, c.sideP);
     EXPECT_EQ(e.CostText(), "") << where;
     e.Pick(c.boardQ, c.sideQ);
@@ -86,7 +86,7 @@ TEST_F(BoardExchangeTest, CostOfExchangingTwoPickedPlayers) {
 }
 
 TEST_F(BoardExchangeTest, PicksTakeTheSlotsInTurn) {
-  BoardExchange e{theTournament, thePlayers};
+  BoardExchange e{TestTournament(), TestPlayers()};
   EXPECT_EQ(Told(e.Exchange()), "refused: Choose two players to exchange");
   EXPECT_EQ(Told(e.Verify()), "refused: Please select two players");
   e.Pick(1, 0);  // 4
@@ -106,28 +106,28 @@ TEST_F(BoardExchangeTest, PicksTakeTheSlotsInTurn) {
 }
 
 TEST_F(BoardExchangeTest, DoneStoresTheRoundWithColoursAndBoardOrder) {
-  BoardExchange e{theTournament, thePlayers};
+  BoardExchange e{TestTournament(), TestPlayers()};
   e.Pick(1, 0);
   e.Pick(3, 0);
   ASSERT_TRUE(e.Exchange().done);  // 8-1 and 4-5
-  StoreBoardExchange(ProgramSession(), e);
+  StoreBoardExchange(TestSession(), e);
   // Colours by due colour (1 and 5 due Black), boards by their better player.
   std::vector<std::pair<int, int>> boards;
-  for (int b = 1; b <= theTournament.Boards(2); ++b) boards.push_back(BoardPlayers(b, 2));
+  for (int b = 1; b <= TestTournament().Boards(2); ++b) boards.push_back(BoardPlayers(b, 2));
   EXPECT_EQ(boards, (std::vector<std::pair<int, int>>{{8, 1}, {2, 7}, {6, 3}, {4, 5}}));
-  EXPECT_EQ(theTournament.PairCode(1, 2) % 10, 9);
+  EXPECT_EQ(TestTournament().PairCode(1, 2) % 10, 9);
   // The round's pairing list is written again from the stored boards.
   EXPECT_EQ(ReadFileText(TempFolder() + "pairs2.man"), "4\n8    1\n2    7\n6    3\n4    5\n");
   EXPECT_TRUE(std::filesystem::exists(TempFolder() + "pairs2.txt"));
 }
 
 TEST_F(BoardExchangeTest, RoundOneKeepsTheColoursAndTheByeItsPoint) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.swiss.ClearRound(1);
   t.currentRound = 1;
   t.numplayers = 5;
   SetRoundBoards(1, {{1, 4}, {5, 2}, {3, 0}});
-  BoardExchange e{theTournament, thePlayers};
+  BoardExchange e{TestTournament(), TestPlayers()};
   e.Pick(2, 0);  // 5
   e.Pick(3, 0);  // 3, who has the BYE
   ASSERT_TRUE(e.Exchange().done);
@@ -141,11 +141,11 @@ TEST_F(BoardExchangeTest, RoundOneKeepsTheColoursAndTheByeItsPoint) {
 TEST_F(BoardExchangeTest, EveryBoardOfALargeRoundHasItsRow) {
   std::vector<int> ratings(430, 1500);
   MakeSwiss(PairingSystem::SwissUSCF, 9, ratings);
-  theTournament.currentRound = 2;
+  TestTournament().currentRound = 2;
   std::vector<std::pair<int, int>> pairs;
   for (int i = 1; i <= 430; i += 2) pairs.push_back({i, i + 1});
   SetRoundBoards(2, pairs);
-  BoardExchange e{theTournament, thePlayers};
+  BoardExchange e{TestTournament(), TestPlayers()};
   ASSERT_EQ(e.Boards().size(), 215u);
   EXPECT_EQ(e.Boards().back().board, 215);
   EXPECT_EQ(e.Boards().back().side[1].id, 430);
@@ -167,13 +167,13 @@ TEST_F(BoardExchangeTest, OpenerRefusals) {
       {[](Tournament&) {}, 1, "Option available only for the current round"},
   };
   for (const Case& c : cases) {
-    const Tournament kept = theTournament;
-    c.set(theTournament);
-    EXPECT_EQ(Told(BoardExchange::MayOpen(theTournament, c.shown)),
+    const Tournament kept = TestTournament();
+    c.set(TestTournament());
+    EXPECT_EQ(Told(BoardExchange::MayOpen(TestTournament(), c.shown)),
               std::string("refused: ") + c.message);
-    theTournament = kept;
+    TestTournament() = kept;
   }
-  EXPECT_EQ(Told(BoardExchange::MayOpen(theTournament, 2)), "done");
+  EXPECT_EQ(Told(BoardExchange::MayOpen(TestTournament(), 2)), "done");
   EXPECT_EQ(BoardExchange::CancelQuestion(),
             "The current data will be lost.&Do you want to continue?");
 }

@@ -55,7 +55,7 @@ TEST_F(ColourAllocationTest, RulesDecideWhite) {
       {"Amalfi round 2: after the BYE against due Black", 6, "-", "W", 2, 1, 1, nullptr},
   };
   for (const ColourCase& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     MakeSwiss(static_cast<PairingSystem>(c.system), 9, {2000, 1800});
     SetColours(1, c.coloursOf1);
     SetColours(2, c.coloursOf2);
@@ -63,36 +63,37 @@ TEST_F(ColourAllocationTest, RulesDecideWhite) {
     PreparePairingData(TestContext(), played);
     if (c.adjust) c.adjust();
     const int round = played + 1;
-    theTournament.currentRound = round;
-    theTournament.SetPairCode(0, round, 1);
-    theTournament.SetPairCode(1, round, c.first * 10000 + c.second * 10 + 9);
-    StoreRoundCodes(theTournament, round, AllocateColors(TestContext(), round));
+    TestTournament().currentRound = round;
+    TestTournament().SetPairCode(0, round, 1);
+    TestTournament().SetPairCode(1, round, c.first * 10000 + c.second * 10 + 9);
+    StoreRoundCodes(TestTournament(), round, AllocateColors(TestContext(), round));
     const int other = c.expectedWhite == 1 ? 2 : 1;
-    EXPECT_EQ(theTournament.PairCode(1, round), c.expectedWhite * 10000 + other * 10 + 9) << c.what;
+    EXPECT_EQ(TestTournament().PairCode(1, round), c.expectedWhite * 10000 + other * 10 + 9)
+        << c.what;
   }
 }
 
 TEST_F(ColourAllocationTest, ByeBoardStaysWithItsPlayer) {
   MakeSwiss(PairingSystem::SwissDubov, 9, {2000, 1800, 1700});
   PreparePairingData(TestContext(), 0);
-  theTournament.SetPairCode(0, 2, 2);
-  theTournament.SetPairCode(1, 2, 10000 + 2 * 10 + 9);
-  theTournament.SetPairCode(2, 2, 0 * 10000 + 3 * 10 + 9);  // the engine put the BYE first
-  StoreRoundCodes(theTournament, 2, AllocateColors(TestContext(), 2));
-  EXPECT_EQ(theTournament.PairCode(2, 2), 30003);
+  TestTournament().SetPairCode(0, 2, 2);
+  TestTournament().SetPairCode(1, 2, 10000 + 2 * 10 + 9);
+  TestTournament().SetPairCode(2, 2, 0 * 10000 + 3 * 10 + 9);  // the engine put the BYE first
+  StoreRoundCodes(TestTournament(), 2, AllocateColors(TestContext(), 2));
+  EXPECT_EQ(TestTournament().PairCode(2, 2), 30003);
 }
 
 TEST_F(ColourAllocationTest, LimLimitRoundsDownWhenAWinIsWorthMore) {
   // Win 3, round 4: half of 9 points is 4.5, taken as 4, so a leader with 4 keeps his due.
   MakeSwiss(PairingSystem::SwissLim, 9, {2000, 1800});
-  theTournament.win = 3;
-  theTournament.draw = 1;
+  TestTournament().win = 3;
+  TestTournament().draw = 1;
   SetColours(1, "BWB");
   SetColours(2, "BWB");
   PreparePairingData(TestContext(), 3);
   TestFields()[1].score = 4;
   TestFields()[2].score = 3;
-  theTournament.currentRound = 4;
+  TestTournament().currentRound = 4;
   EXPECT_EQ(ChooseColorsLim(TestContext(), 2, 1, 4), -1);  // the second (the leader) decides
 }
 

@@ -15,7 +15,7 @@
 #include "pairing/files/tournamentexternal.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -34,13 +34,13 @@ class ExternalEngineTest : public NorvTest {
   // "Automatic" with the registration list as the program holds it; the window
   // shows nothing.
   static bool Pair() {
-    theRegistration.FillPlayerList();
+    TestRegistration().FillPlayerList();
     PairingWindow window;
     window.runMemoDialog = [] {};
     window.showRound = [](int) {};
     window.showPlayerList = [] {};
     window.clearOutput = [] {};
-    return RunAutomaticPairing(ProgramSession(), window);
+    return RunAutomaticPairing(TestSession(), window);
   }
 
   // A script engine that records its arguments and answers with `answer`
@@ -59,14 +59,14 @@ class ExternalEngineTest : public NorvTest {
     s << last << "\n";
     s.close();
     fs::permissions(script, fs::perms::owner_all);
-    theTournament.pluginPath = script;
-    theTournament.pluginName = "script";
+    TestTournament().pluginPath = script;
+    TestTournament().pluginName = "script";
   }
 
   // Six players, system 9 unless told, four rounds paired and played.
   void FourRoundsPlayed(PairingSystem system = PairingSystem::ExternalEngine) {
     MakeSwiss(system, 7, {2400, 2300, 2200, 2100, 2000, 1900});
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.tournamentFolder = folder_;
     t.fileName = "t";
     for (int r = 1; r <= 4; ++r) {
@@ -89,7 +89,7 @@ class ExternalEngineTest : public NorvTest {
 };
 
 TEST_F(ExternalEngineTest, ExchangeFileOfThreeRounds) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   MakeSwiss(PairingSystem::ExternalEngine, 3, {2400, 2300, 0, 2100, 1500});
   t.tournamentName = "Kxf Open";
   t.city = "Pisa";
@@ -115,7 +115,7 @@ TEST_F(ExternalEngineTest, ExchangeFileOfThreeRounds) {
                        {"Echo", "f", 0, "ITA", 5, "07.08.99", 0.0f, "0"}};
   for (int i = 1; i <= 5; ++i) {
     const P& p = players[i - 1];
-    PlayerRecord& r = thePlayers[i];
+    PlayerRecord& r = TestPlayers()[i];
     r.name = p.name;
     r.gender = p.gender;
     r.titleCode = p.titleCode;
@@ -146,16 +146,16 @@ TEST_F(ExternalEngineTest, ExchangeFileOfThreeRounds) {
   t.SetPairCode(1, 2, 40011);
   t.SetPairCode(2, 2, 30020);
   t.currentRound = 2;
-  EXPECT_TRUE(WriteKxfFile(t, thePlayers, true));
+  EXPECT_TRUE(WriteKxfFile(t, TestPlayers(), true));
   EXPECT_EQ(ReadFileText(folder_ + "kxf.kxf"), ReadFileText(FixturePath("kxf-3rounds.kxf")));
 }
 
 TEST_F(ExternalEngineTest, EnginePairsRoundFiveEndToEnd) {
   FourRoundsPlayed();
-  thePlayers[6].status = Availability::Absent;
+  TestPlayers()[6].status = Availability::Absent;
   WriteEngine("3\n2 1\n0   5\n  3    4\n", 5);
   ASSERT_TRUE(Pair());
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   EXPECT_EQ(t.currentRound, 5);
   EXPECT_EQ(t.STATUS_ROUND, 1);
   EXPECT_TRUE(FileExists(folder_ + "pairs5.txt"));  // the round's pairing list
@@ -198,16 +198,17 @@ TEST_F(ExternalEngineTest, BadAnswersAreRefusedAndChangeNothing) {
        "the engine ended with signal 9 (Killed)", "kill -KILL $$"},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     dialogs.Clear();
     FourRoundsPlayed();
-    if (std::string(c.what) == "an unavailable player") thePlayers[6].status = Availability::Absent;
+    if (std::string(c.what) == "an unavailable player")
+      TestPlayers()[6].status = Availability::Absent;
     if (std::string(c.what) == "a player missing" || std::string(c.last) != "")
-      thePlayers[6].status = Availability::Available;
+      TestPlayers()[6].status = Availability::Available;
     WriteEngine(c.answer, 5, c.last);
-    const SwissLayout before = theTournament.swiss;
+    const SwissLayout before = TestTournament().swiss;
     EXPECT_FALSE(Pair()) << c.what;
-    const Tournament& t = theTournament;
+    const Tournament& t = TestTournament();
     EXPECT_EQ(t.currentRound, 4) << c.what;
     EXPECT_EQ(t.STATUS_ROUND, 0) << c.what;
     EXPECT_EQ(t.swiss.PairCodeTable.cells, before.PairCodeTable.cells) << c.what;
@@ -225,12 +226,12 @@ TEST_F(ExternalEngineTest, BadAnswersAreRefusedAndChangeNothing) {
 
 TEST_F(ExternalEngineTest, EngineThatCannotStartSaysSo) {
   FourRoundsPlayed();
-  theTournament.pluginPath = folder_ + "no such engine";
+  TestTournament().pluginPath = folder_ + "no such engine";
   EXPECT_FALSE(Pair());
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_EQ(MessageTexts()[0].rfind("The pairing engine cannot be started:", 0), 0u)
       << MessageTexts()[0];
-  EXPECT_EQ(theTournament.currentRound, 4);
+  EXPECT_EQ(TestTournament().currentRound, 4);
 }
 
 // The engine is not told of "Avoid same Federation": a round it pairs while the
@@ -251,11 +252,11 @@ TEST_F(ExternalEngineTest, WithFederationsKeptApartAPairedRoundSaysItsPairsAreNo
       {true, "2\n2 1\n4 3\n", false, {"The pairing is impossible."}},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     dialogs.Clear();
     FourRoundsPlayed();
-    for (int id = 1; id <= 6; ++id) thePlayers[id].country = id <= 2 ? "ITA" : "GER";
-    theTournament.isAvoidSameFederation = c.avoid;
+    for (int id = 1; id <= 6; ++id) TestPlayers()[id].country = id <= 2 ? "ITA" : "GER";
+    TestTournament().isAvoidSameFederation = c.avoid;
     WriteEngine(c.answer, 5);
     EXPECT_EQ(Pair(), c.paired) << c.answer;
     const std::vector<std::string> shown = MessageTexts();
@@ -273,12 +274,12 @@ TEST_F(ExternalEngineTest, TheNoticeOfUncheckedFederationsIsTranslated) {
       {Language::Russian, "Пары внешней программы не проверяются"},
   };
   for (const auto& [language, begins] : cases) {
-    ResetGlobals();
+    ResetTestSession();
     dialogs.Clear();
     SetLanguage(language);
     FourRoundsPlayed();
-    for (int id = 1; id <= 6; ++id) thePlayers[id].country = id <= 2 ? "ITA" : "GER";
-    theTournament.isAvoidSameFederation = 1;
+    for (int id = 1; id <= 6; ++id) TestPlayers()[id].country = id <= 2 ? "ITA" : "GER";
+    TestTournament().isAvoidSameFederation = 1;
     WriteEngine("3\n2 1\n4 3\n6 5\n", 5);
     ASSERT_TRUE(Pair()) << begins;
     ASSERT_EQ(MessageTexts().size(), 1u) << begins;
@@ -294,8 +295,8 @@ TEST_F(ExternalEngineTest, AnExchangeFileThatCannotBeWrittenStopsTheEngine) {
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error while writing the file&" +
                                                      EscapeQtf(folder_ + "t.kxf")});
   EXPECT_FALSE(FileExists(folder_ + "args.txt")) << "the engine never ran";
-  EXPECT_EQ(theTournament.currentRound, 4);
-  EXPECT_EQ(theTournament.Boards(5), 0);
+  EXPECT_EQ(TestTournament().currentRound, 4);
+  EXPECT_EQ(TestTournament().Boards(5), 0);
 }
 
 // Only the engine reads the exchange file: any other system pairs, first round or
@@ -303,14 +304,14 @@ TEST_F(ExternalEngineTest, AnExchangeFileThatCannotBeWrittenStopsTheEngine) {
 TEST_F(ExternalEngineTest, OtherSystemsPairSilentlyWhenTheExchangeFileCannotBeWritten) {
   for (PairingSystem system : {PairingSystem::SwissDutch, PairingSystem::AmalfiRating}) {
     for (int round : {1, 5}) {
-      ResetGlobals();
+      ResetTestSession();
       dialogs.Clear();
       if (round == 5) {
         FourRoundsPlayed(system);
       } else {
         MakeSwiss(system, 7, {2400, 2300, 2200, 2100, 2000, 1900});
-        theTournament.tournamentFolder = folder_;
-        theTournament.fileName = "t";
+        TestTournament().tournamentFolder = folder_;
+        TestTournament().fileName = "t";
         dialogs.Answer("yes");
       }
       fs::remove_all(folder_ + "t.kxf");
@@ -318,7 +319,7 @@ TEST_F(ExternalEngineTest, OtherSystemsPairSilentlyWhenTheExchangeFileCannotBeWr
       const std::string what =
           std::to_string(static_cast<int>(system)) + " round " + std::to_string(round);
       ASSERT_TRUE(Pair()) << what;
-      EXPECT_EQ(theTournament.currentRound, round) << what;
+      EXPECT_EQ(TestTournament().currentRound, round) << what;
       for (const auto& m : dialogs.Messages())  // the first round asks about White
         EXPECT_NE(m.kind, ScriptedDialogs::Kind::Exclamation) << what << ": " << m.text;
     }
@@ -327,8 +328,8 @@ TEST_F(ExternalEngineTest, OtherSystemsPairSilentlyWhenTheExchangeFileCannotBeWr
 
 TEST_F(ExternalEngineTest, FirstRoundIsPairedWithoutTheEngine) {
   MakeSwiss(PairingSystem::ExternalEngine, 5, {2400, 2300, 2200, 2100, 2000, 1900});
-  theTournament.tournamentFolder = folder_;
-  theTournament.pluginPath = folder_ + "never run";
+  TestTournament().tournamentFolder = folder_;
+  TestTournament().pluginPath = folder_ + "never run";
   dialogs.Answer("yes");
   ASSERT_TRUE(Pair());
   EXPECT_EQ(BoardPlayers(1, 1), std::make_pair(1, 4));

@@ -9,7 +9,7 @@
 #include "pairing/engines/tournamentdispatch.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -19,7 +19,8 @@ using Boards = std::vector<std::pair<int, int>>;
 
 Boards RoundBoards(int round) {
   Boards boards;
-  for (int b = 1; b <= theTournament.Boards(round); ++b) boards.push_back(BoardPlayers(b, round));
+  for (int b = 1; b <= TestTournament().Boards(round); ++b)
+    boards.push_back(BoardPlayers(b, round));
   return boards;
 }
 
@@ -27,12 +28,12 @@ class FirstRoundTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    theTournament.tournamentFolder = TempFolder();
+    TestTournament().tournamentFolder = TempFolder();
   }
   // The dispatcher's round 1 with the answer to the WHITE question.
   int Pair(const char* white) {
     dialogs.Answer(white);
-    return PairNextRoundWithDialogs(theTournament);
+    return PairNextRoundWithDialogs(TestTournament());
   }
 };
 
@@ -61,13 +62,13 @@ TEST_F(FirstRoundTest, MethodsAndWhiteChoice) {
       {"Amalfi 8 players 5 rounds", 8, 5, eight, "yes", {{1, 6}, {7, 2}, {3, 8}, {5, 4}}},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     MakeSwiss(static_cast<PairingSystem>(c.system), c.rounds, c.ratings);
-    theTournament.tournamentFolder = TempFolder();
+    TestTournament().tournamentFolder = TempFolder();
     ASSERT_EQ(Pair(c.white), 1) << c.what;
-    EXPECT_EQ(theTournament.currentRound, 1) << c.what;
+    EXPECT_EQ(TestTournament().currentRound, 1) << c.what;
     EXPECT_EQ(RoundBoards(1), c.boards) << c.what;
-    const int lastDigit = theTournament.PairCode(theTournament.Boards(1), 1) % 10;
+    const int lastDigit = TestTournament().PairCode(TestTournament().Boards(1), 1) % 10;
     EXPECT_EQ(lastDigit, c.boards.back().second == 0 ? 3 : 9) << c.what;
   }
 }
@@ -102,17 +103,17 @@ TEST_F(FirstRoundTest, TheHandedWhiteAnswerGivesTheColours) {
       {"accelerated, no", 1, true, five, false, {{3, 1}, {2, 4}, {5, 0}}},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     dialogs.Clear();
     MakeSwiss(static_cast<PairingSystem>(c.system), 5, c.ratings);
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.tournamentFolder = TempFolder();
     t.isaccelerated = c.accelerated;
     t.acclimithigh = 2000;
     t.acclimitlow = 1600;
     t.accrounds = 2;
     KeptNotices notices;
-    ASSERT_EQ(PairNextRound(t, thePlayers, notices, c.whiteToHigher), 1) << c.what;
+    ASSERT_EQ(PairNextRound(t, TestPlayers(), notices, c.whiteToHigher), 1) << c.what;
     EXPECT_EQ(RoundBoards(1), c.boards) << c.what;
     EXPECT_TRUE(dialogs.Messages().empty()) << c.what;
     EXPECT_TRUE(notices.kept.empty()) << c.what;
@@ -123,16 +124,16 @@ TEST_F(FirstRoundTest, TheHandedWhiteAnswerGivesTheColours) {
 // command asks the WHITE question once, before the pairing tells why it failed.
 TEST_F(FirstRoundTest, AFailedRoundOneShowsNothingButTheCommandsMessages) {
   MakeSwiss(PairingSystem::SwissDubov, 5, {2400, 2300, 2200, 2100});
-  theTournament.isAvoidSameFederation = 1;
-  for (int i = 1; i <= 4; ++i) thePlayers[i].country = "ITA";
+  TestTournament().isAvoidSameFederation = 1;
+  for (int i = 1; i <= 4; ++i) TestPlayers()[i].country = "ITA";
   KeptNotices notices;
-  EXPECT_EQ(PairNextRound(theTournament, thePlayers, notices, true), 0);
+  EXPECT_EQ(PairNextRound(TestTournament(), TestPlayers(), notices, true), 0);
   EXPECT_EQ(notices.kept, std::vector<PairingNotice>{PairingNotice::Impossible});
   EXPECT_TRUE(dialogs.Messages().empty());
-  EXPECT_EQ(theTournament.currentRound, 0);
+  EXPECT_EQ(TestTournament().currentRound, 0);
 
   dialogs.Answer("yes");
-  EXPECT_FALSE(RunAutomaticPairing(ProgramSession(), PairingWindow()));
+  EXPECT_FALSE(RunAutomaticPairing(TestSession(), PairingWindow()));
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{
                                 "Do you want to assign the WHITE&to the higher rated players?",
                                 "The pairing is impossible.&Try a manual pairing"}));
@@ -140,12 +141,12 @@ TEST_F(FirstRoundTest, AFailedRoundOneShowsNothingButTheCommandsMessages) {
 
 TEST_F(FirstRoundTest, AbsentAndHalfPointByePlayers) {
   MakeSwiss(PairingSystem::SwissLim, 5, {2400, 2300, 2200, 2100, 2000, 1900, 1800});
-  thePlayers[2].status = Availability::Absent;
-  thePlayers[6].status = Availability::HalfPointBye;
+  TestPlayers()[2].status = Availability::Absent;
+  TestPlayers()[6].status = Availability::HalfPointBye;
   ASSERT_EQ(Pair("yes"), 1);
   // Available 1, 3, 4, 5, 7: player 7 has the BYE, then 1-4 and 5-3.
   EXPECT_EQ(RoundBoards(1), (Boards{{1, 4}, {5, 3}, {7, 0}}));
-  const Tournament& t = theTournament;
+  const Tournament& t = TestTournament();
   EXPECT_EQ(t.Result(6, 1), 6);
   EXPECT_EQ(t.Opponent(6, 1), 0);
   EXPECT_EQ(t.Color(6, 1), 0);
@@ -170,9 +171,9 @@ TEST_F(FirstRoundTest, AcceleratedGroups) {
       {"middle odd, no low", {2400, 2300, 1800, 1700, 1650}, {{1, 2}, {4, 3}, {5, 0}}},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     MakeSwiss(PairingSystem::SwissDubov, 5, c.ratings);
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.tournamentFolder = TempFolder();
     t.isaccelerated = 1;
     t.acclimithigh = 2000;
@@ -185,21 +186,21 @@ TEST_F(FirstRoundTest, AcceleratedGroups) {
 
 TEST_F(FirstRoundTest, LargestFieldFitsItsByeBoard) {
   MakeSwiss(PairingSystem::SwissDubov, 9, std::vector<int>(999, 1500));
-  theTournament.isaccelerated = 1;
-  theTournament.acclimithigh = 1000;  // everybody high
+  TestTournament().isaccelerated = 1;
+  TestTournament().acclimithigh = 1000;  // everybody high
   ASSERT_EQ(Pair("yes"), 1);
-  EXPECT_EQ(theTournament.Boards(1), 500);
+  EXPECT_EQ(TestTournament().Boards(1), 500);
   EXPECT_EQ(BoardPlayers(500, 1), std::make_pair(999, 0));
 }
 
 TEST_F(FirstRoundTest, AvoidSameFederationAndStaleFields) {
   MakeSwiss(PairingSystem::SwissDubov, 5, {2400, 2300, 2200, 2100});
-  theTournament.isAvoidSameFederation = 1;
+  TestTournament().isAvoidSameFederation = 1;
   const char* feds[] = {"ITA", "ITA", "GER", "GER"};
   for (int i = 1; i <= 4; ++i) {
-    thePlayers[i].country = feds[i - 1];
+    TestPlayers()[i].country = feds[i - 1];
     // Left from another tournament: would keep everybody apart.
-    thePlayers[i].group = i;
+    TestPlayers()[i].group = i;
     TestFields()[i].dueColour = DueColour::White;
     TestFields()[i].colourFlexible = 0;
   }
@@ -207,29 +208,29 @@ TEST_F(FirstRoundTest, AvoidSameFederationAndStaleFields) {
   // 1-3 and 2-4 are the pairs a place apart that keep each federation apart.
   EXPECT_EQ(RoundBoards(1), (Boards{{1, 3}, {4, 2}}));
 
-  ResetGlobals();
+  ResetTestSession();
   MakeSwiss(PairingSystem::SwissDubov, 5, {2400, 2300, 2200, 2100});
-  theTournament.tournamentFolder = TempFolder();
-  theTournament.isAvoidSameFederation = 1;
-  for (int i = 1; i <= 4; ++i) thePlayers[i].country = "ITA";
+  TestTournament().tournamentFolder = TempFolder();
+  TestTournament().isAvoidSameFederation = 1;
+  for (int i = 1; i <= 4; ++i) TestPlayers()[i].country = "ITA";
   dialogs.Answer("yes");
-  EXPECT_FALSE(RunAutomaticPairing(ProgramSession(), PairingWindow()));
+  EXPECT_FALSE(RunAutomaticPairing(TestSession(), PairingWindow()));
   EXPECT_EQ(MessageTexts().back(), "The pairing is impossible.&Try a manual pairing");
-  EXPECT_EQ(theTournament.currentRound, 0);
-  EXPECT_EQ(theTournament.STATUS_ROUND, 0);
-  EXPECT_EQ(theTournament.Boards(1), 0);
+  EXPECT_EQ(TestTournament().currentRound, 0);
+  EXPECT_EQ(TestTournament().STATUS_ROUND, 0);
+  EXPECT_EQ(TestTournament().Boards(1), 0);
 }
 
 // Players without a federation ("---") are of none: the option keeps only the
 // two Italians apart, whatever the method.
 TEST_F(FirstRoundTest, PlayersWithoutAFederationAreNotKeptApart) {
   for (int system : {1, 6, 10}) {
-    ResetGlobals();
+    ResetTestSession();
     MakeSwiss(static_cast<PairingSystem>(system), 5, {2400, 2300, 2200, 2100, 2000, 1900});
-    theTournament.tournamentFolder = TempFolder();
-    theTournament.isAvoidSameFederation = 1;
+    TestTournament().tournamentFolder = TempFolder();
+    TestTournament().isAvoidSameFederation = 1;
     const char* const countries[] = {"ITA", "---", "---", "ITA", "---", "---"};
-    for (int i = 1; i <= 6; ++i) thePlayers[i].country = countries[i - 1];
+    for (int i = 1; i <= 6; ++i) TestPlayers()[i].country = countries[i - 1];
     ASSERT_EQ(Pair("yes"), 1) << system << ": " << testing::PrintToString(MessageTexts());
     const Boards boards = RoundBoards(1);
     ASSERT_EQ(boards.size(), 3u) << system;
@@ -286,16 +287,16 @@ TEST_F(FirstRoundTest, EveryMethodKeepsFederationsApart) {
        {{1, 5}, {4, 2}, {3, 6}, {8, 7}}},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     MakeSwiss(static_cast<PairingSystem>(c.system), c.rounds, c.ratings);
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.tournamentFolder = TempFolder();
     t.isAvoidSameFederation = 1;
     t.isaccelerated = c.accelerated;
     t.acclimithigh = 2000;
     t.acclimitlow = 1600;
     t.accrounds = 2;
-    for (size_t k = 0; k < c.countries.size(); ++k) thePlayers[k + 1].country = c.countries[k];
+    for (size_t k = 0; k < c.countries.size(); ++k) TestPlayers()[k + 1].country = c.countries[k];
     ASSERT_EQ(Pair("yes"), 1) << c.what;
     EXPECT_EQ(RoundBoards(1), c.boards) << c.what;
   }
@@ -309,18 +310,18 @@ TEST_F(FirstRoundTest, GroupKeepsFederationsApartWithAByeForEachOddGroup) {
   std::vector<int> ratings;
   for (int k = 1; k <= 12; ++k) ratings.push_back(2500 - 10 * k);
   MakeSwiss(PairingSystem::SwissGroup, 5, ratings);
-  theTournament.tournamentFolder = TempFolder();
-  theTournament.isAvoidSameFederation = 1;
+  TestTournament().tournamentFolder = TempFolder();
+  TestTournament().isAvoidSameFederation = 1;
   for (int k = 1; k <= 12; ++k) {
-    thePlayers[k].country = feds[k - 1];
-    thePlayers[k].group = k <= 5 ? 1 : 2;
+    TestPlayers()[k].country = feds[k - 1];
+    TestPlayers()[k].group = k <= 5 ? 1 : 2;
   }
   ASSERT_EQ(Pair("yes"), 1);
   // Five pairs, then the BYEs of the lowest rated of groups 1 and 2.
   const Boards boards = RoundBoards(1);
   ASSERT_EQ(boards.size(), 7u);
   for (int b = 0; b < 5; ++b)
-    EXPECT_EQ(thePlayers[boards[b].first].group, thePlayers[boards[b].second].group) << b + 1;
+    EXPECT_EQ(TestPlayers()[boards[b].first].group, TestPlayers()[boards[b].second].group) << b + 1;
   EXPECT_EQ(boards[5], std::make_pair(5, 0));
   EXPECT_EQ(boards[6], std::make_pair(12, 0));
 }

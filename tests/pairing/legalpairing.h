@@ -25,7 +25,7 @@
 #include "pairing/files/playergroups.h"
 #include "pairing/matching/blossommatcher.h"
 #include "pairing/matching/growingmatching.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 namespace norv {
 
@@ -33,7 +33,7 @@ namespace norv {
 // or a forfeit win); under every system but Lim, Dubov and Norv not a half point
 // without playing either.
 inline bool MayHaveBye(int id, int round) {
-  const Tournament& t = theTournament;
+  const Tournament& t = TestTournament();
   const bool halfKeepsBye = t.system == PairingSystem::SwissLim ||
                             t.system == PairingSystem::SwissDubov ||
                             t.system == PairingSystem::SwissNorv;
@@ -56,7 +56,7 @@ struct ColourBounds {
 };
 
 inline ColourBounds ColourBoundsOf(int id, int round) {
-  const Tournament& t = theTournament;
+  const Tournament& t = TestTournament();
   const int limit = ColourLimit(t, round - 1);
   int difference = 0, run = 0, last = 0;
   for (int r = 1; r < round; ++r) {
@@ -76,8 +76,8 @@ inline ColourBounds ColourBoundsOf(int id, int round) {
 // the tournament keeps federations apart, and one of them can take White, the
 // other Black, within the limits.
 inline bool MayMeet(int a, int b, int round) {
-  const Tournament& t = theTournament;
-  if (t.isAvoidSameFederation && SameFederation(thePlayers[a], thePlayers[b])) return false;
+  const Tournament& t = TestTournament();
+  if (t.isAvoidSameFederation && SameFederation(TestPlayers()[a], TestPlayers()[b])) return false;
   for (int r = 1; r < round; ++r)
     if (t.Opponent(a, r) == b || t.Opponent(b, r) == a) return false;
   const ColourBounds x = ColourBoundsOf(a, round), y = ColourBoundsOf(b, round);
@@ -163,10 +163,10 @@ inline bool LegalFieldPairingExists(const std::vector<int>& available, int round
 // each user group meet only among themselves and an odd group gives its own BYE;
 // a player of no group 1..10 may not have one.
 inline bool LegalPairingExists(const std::vector<int>& available, int round) {
-  if (theTournament.system != PairingSystem::SwissGroup)
+  if (TestTournament().system != PairingSystem::SwissGroup)
     return LegalFieldPairingExists(available, round);
   std::map<int, std::vector<int>> groups;
-  for (int id : available) groups[thePlayers[id].group].push_back(id);
+  for (int id : available) groups[TestPlayers()[id].group].push_back(id);
   for (const auto& [group, members] : groups) {
     if (members.size() % 2 == 1 && !PlayerGroups::IsGroup(group)) return false;
     if (!LegalFieldPairingExists(members, round)) return false;

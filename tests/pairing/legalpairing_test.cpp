@@ -41,9 +41,9 @@ TEST_F(LegalPairingTest, RematchesAndTheBye) {
       {"a full point without playing takes it", lim, 3, chain, 3, false},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     MakeSwiss(c.system, 9, std::vector<int>(c.players, 1500));
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     int round = 1;
     for (auto [a, b] : c.met) {
       t.SetOpponent(a, round, b);
@@ -73,9 +73,9 @@ TEST_F(LegalPairingTest, TwoPlayersWhoMustBothHaveOneColourMayNotMeet) {
       {"WBWB", "WBWB", false, true},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     MakeSwiss(PairingSystem::SwissUSCF, 9, {1500, 1500});
-    theTournament.isAcceptThree = c.acceptThree;
+    TestTournament().isAcceptThree = c.acceptThree;
     SetColours(1, c.first);
     SetColours(2, c.second);
     const int round = static_cast<int>(std::max(strlen(c.first), strlen(c.second))) + 1;
@@ -96,11 +96,11 @@ TEST_F(LegalPairingTest, UnderGroupEachUserGroupPairsWithinItself) {
       {"a player of no group may not have the BYE", {0, 2, 2, 2}, false},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     MakeSwiss(PairingSystem::SwissGroup, 9, std::vector<int>(4, 1500));
-    for (int id = 1; id <= 4; ++id) thePlayers[id].group = c.groups[id - 1];
-    theTournament.SetOpponent(1, 1, 2);
-    theTournament.SetOpponent(2, 1, 1);
+    for (int id = 1; id <= 4; ++id) TestPlayers()[id].group = c.groups[id - 1];
+    TestTournament().SetOpponent(1, 1, 2);
+    TestTournament().SetOpponent(2, 1, 1);
     EXPECT_EQ(LegalPairingExists({1, 2, 3, 4}, 2), c.legal) << c.what;
   }
 }
@@ -127,16 +127,16 @@ TEST_F(LegalPairingTest, FederationsKeptApartInSmallAndLargeFields) {
   };
   const char* const feds[] = {"ITA", "GER", "FRA"};
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     std::vector<const char*> countries;
     for (size_t f = 0; f < c.counts.size(); ++f)
       countries.insert(countries.end(), c.counts[f], feds[f]);
     const int n = static_cast<int>(countries.size());
     MakeSwiss(PairingSystem::SwissDutch, 9, std::vector<int>(n, 1500));
-    theTournament.isAvoidSameFederation = 1;
+    TestTournament().isAvoidSameFederation = 1;
     std::vector<int> all;
     for (int id = 1; id <= n; ++id) {
-      thePlayers[id].country = countries[id - 1];
+      TestPlayers()[id].country = countries[id - 1];
       all.push_back(id);
     }
     EXPECT_EQ(LegalPairingExists(all, 1), c.legal) << c.what;
@@ -144,15 +144,15 @@ TEST_F(LegalPairingTest, FederationsKeptApartInSmallAndLargeFields) {
   // 21 players in round 21: 1 has met the 20 others and can only take the BYE,
   // which a full point without playing takes away from him.
   for (const bool forfeitWin : {false, true}) {
-    ResetGlobals();
+    ResetTestSession();
     MakeSwiss(PairingSystem::SwissDutch, 21, std::vector<int>(21, 1500));
     std::vector<int> all{1};
     for (int r = 1; r <= 20; ++r) {
-      theTournament.SetOpponent(1, r, 1 + r);
-      theTournament.SetOpponent(1 + r, r, 1);
+      TestTournament().SetOpponent(1, r, 1 + r);
+      TestTournament().SetOpponent(1 + r, r, 1);
       all.push_back(1 + r);
     }
-    if (forfeitWin) theTournament.SetResult(1, 1, static_cast<int>(PlayerResult::WinForfeit));
+    if (forfeitWin) TestTournament().SetResult(1, 1, static_cast<int>(PlayerResult::WinForfeit));
     EXPECT_EQ(LegalPairingExists(all, 21), !forfeitWin) << forfeitWin;
   }
 }
@@ -175,13 +175,13 @@ TEST_F(LegalPairingTest, TheClosestLegalPairingByItsLargestThenItsSumOfDifferenc
       {"nobody", {}, {}, Closeness{0, 0}},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     const int n = static_cast<int>(c.points.size());
     MakeSwiss(PairingSystem::SwissDutch, 9, std::vector<int>(n, 1500));
     int round = 1;
     for (auto [a, b] : c.met) {
-      theTournament.SetOpponent(a, round, b);
-      theTournament.SetOpponent(b, round++, a);
+      TestTournament().SetOpponent(a, round, b);
+      TestTournament().SetOpponent(b, round++, a);
     }
     std::vector<int> all;
     for (int id = 1; id <= n; ++id) all.push_back(id);

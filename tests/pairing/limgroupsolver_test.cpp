@@ -82,7 +82,7 @@ TEST_F(LimGroupSolverTest, PlainGroupPairsAcrossTheHalves) {
       {1.5f, {{}, {108, 104}, {107, 103}, {106, 102}, {105, 101}}},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     const std::vector<int> ids = Group(8, 1.0f, 1);
     EXPECT_EQ(Solve(ids, 4, 1.0f, c.median), 4);
     EXPECT_EQ(pairs, c.expected);
@@ -124,7 +124,7 @@ TEST_F(LimGroupSolverTest, OtherDueColourOfTheSameScoreIsTriedFirst) {
       {-1, 1, 1.0f, 0, 103},  // a row without a due colour keeps the order
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     const std::vector<int> ids = Group(4, 1.0f, 1);
     TestFields()[101].dueColour = static_cast<DueColour>(c.rowDue);
     TestFields()[103].dueColour = static_cast<DueColour>(c.due3);
@@ -137,8 +137,8 @@ TEST_F(LimGroupSolverTest, OtherDueColourOfTheSameScoreIsTriedFirst) {
 
 TEST_F(LimGroupSolverTest, PlayersWhoMetAreBothLeftOver) {
   const std::vector<int> ids = Group(2, 1.0f, -1);
-  theTournament.SetOpponent(101, 1, 102);
-  theTournament.SetOpponent(102, 1, 101);
+  TestTournament().SetOpponent(101, 1, 102);
+  TestTournament().SetOpponent(102, 1, 101);
   EXPECT_EQ(Solve(ids, 1, 1.0f, 1.0f), 0);
   EXPECT_EQ(pairs.size(), 1u);
   EXPECT_EQ(leftovers, (std::vector<int>{2, 101, 102}));
@@ -149,8 +149,8 @@ TEST_F(LimGroupSolverTest, BacktracksPastAForbiddenPair) {
   // Row 1 would take row 3 (c = 4 at the median: 3, 4, 2), but then rows 2 and
   // 4 have met: the search goes back and row 1 takes row 4.
   const std::vector<int> ids = Group(4, 1.0f, -1);
-  theTournament.SetOpponent(102, 1, 104);
-  theTournament.SetOpponent(104, 1, 102);
+  TestTournament().SetOpponent(102, 1, 104);
+  TestTournament().SetOpponent(104, 1, 102);
   EXPECT_EQ(Solve(ids, 2, 1.0f, 1.0f), 2);
   EXPECT_EQ(pairs, (Pairs{{}, {101, 104}, {102, 103}}));
   EXPECT_NE(trace.find("102 has no suitable opponent! restart... \n"), std::string::npos) << trace;
@@ -169,8 +169,8 @@ TEST_F(LimGroupSolverTest, ADeadEndSharingItsSumWithALiveBranchDoesNotHideIt) {
     TestFields()[x].dueColour = DueColour::None;
     for (int y = x + 1; y <= 8; ++y) {
       if (allowed.count({x, y})) continue;
-      theTournament.SetOpponent(x, y, y);  // one cell of the table for each pair
-      theTournament.SetOpponent(y, x, x);
+      TestTournament().SetOpponent(x, y, y);  // one cell of the table for each pair
+      TestTournament().SetOpponent(y, x, x);
     }
   }
   EXPECT_EQ(

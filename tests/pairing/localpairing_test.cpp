@@ -1,7 +1,7 @@
 // The pairing reads nothing but what it is handed: a tournament and a players
 // table of the test's own are paired round after round, round 1 included, while
-// the program's globals hold another tournament, which stays as it was; and the
-// same tournament paired in the globals, as the pairing command pairs it, gives
+// the test's session holds another tournament, which stays as it was; and the
+// same tournament paired in the session, as the pairing command pairs it, gives
 // the same boards.
 #include <gtest/gtest.h>
 
@@ -99,11 +99,11 @@ bool SameTables(const SwissLayout& a, const SwissLayout& b) {
          a.FloaterTable.cells == b.FloaterTable.cells;
 }
 
-// What the globals hold beyond their per-round tables: the file's text and the
+// What the session holds beyond their per-round tables: the file's text and the
 // values the file does not keep.
-std::string GlobalsText() {
-  std::string text = TournamentFile::Write(theTournament, thePlayers);
-  for (const PlayerRecord& p : thePlayers)
+std::string SessionText() {
+  std::string text = TournamentFile::Write(TestTournament(), TestPlayers());
+  for (const PlayerRecord& p : TestPlayers())
     text += std::to_string(p.score) + " " + std::to_string(p.aroPlayed) + " " +
             std::to_string(p.group) + "\n";
   return text;
@@ -111,58 +111,59 @@ std::string GlobalsText() {
 
 class LocalPairingTest : public NorvTest {
  protected:
-  // The globals hold another tournament: a Dubov one of 8 players in round 1,
+  // The session holds another tournament: a Dubov one of 8 players in round 1,
   // waiting for its results, with ratings, a federation and standings of their
   // own, and player 2 absent.
   void SetUp() override {
     NorvTest::SetUp();
-    MakeTournament(theTournament, thePlayers, PairingSystem::SwissDubov, TempFolder() + "global/");
+    MakeTournament(TestTournament(), TestPlayers(), PairingSystem::SwissDubov,
+                   TempFolder() + "session/");
     for (int id = 1; id <= kPlayers; ++id) {
-      thePlayers[id].pairingRating = 2600 - 10 * id;
-      thePlayers[id].country = "ENG";
+      TestPlayers()[id].pairingRating = 2600 - 10 * id;
+      TestPlayers()[id].country = "ENG";
     }
-    thePlayers[2].status = Availability::Absent;
-    theTournament.numplayers = 8;
-    theTournament.currentRound = 1;
-    theTournament.STATUS_ROUND = 1;
+    TestPlayers()[2].status = Availability::Absent;
+    TestTournament().numplayers = 8;
+    TestTournament().currentRound = 1;
+    TestTournament().STATUS_ROUND = 1;
     for (int b = 1; b <= 4; ++b)
-      theTournament.SetPairCode(b, 1, theTournament.EncodePair(b, b + 4, kOpenBoardDigit));
-    theTournament.SetPairCode(0, 1, 4);
+      TestTournament().SetPairCode(b, 1, TestTournament().EncodePair(b, b + 4, kOpenBoardDigit));
+    TestTournament().SetPairCode(0, 1, 4);
     for (int id = 1; id <= 8; ++id) {
-      thePlayers[id].score = static_cast<float>(id) / 2;
-      thePlayers[id].aroPlayed = 1500;
-      thePlayers[id].group = 3;
+      TestPlayers()[id].score = static_cast<float>(id) / 2;
+      TestPlayers()[id].aroPlayed = 1500;
+      TestPlayers()[id].group = 3;
     }
   }
 };
 
-TEST_F(LocalPairingTest, ALocalTournamentPairsWithoutTheGlobalsAndAsThroughThem) {
+TEST_F(LocalPairingTest, ALocalTournamentPairsWithoutTheSessionAndAsThroughIt) {
   const PairingSystem systems[] = {PairingSystem::SwissDubov, PairingSystem::SwissNorv,
                                    PairingSystem::SwissUSCF,  PairingSystem::SwissLim,
                                    PairingSystem::SwissDutch, PairingSystem::SwissGroup,
                                    PairingSystem::AmalfiColor};
   for (const PairingSystem system : systems) {
     SCOPED_TRACE(static_cast<int>(system));
-    const std::string globals = GlobalsText();
-    const auto globalTables = std::make_unique<SwissLayout>(theTournament.swiss);
+    const std::string held = SessionText();
+    const auto heldTables = std::make_unique<SwissLayout>(TestTournament().swiss);
     const std::string folder = TempFolder() + std::to_string(static_cast<int>(system)) + "/";
 
     auto local = std::make_unique<Tournament>();
     auto players = std::make_unique<PlayerTable>();
     MakeTournament(*local, *players, system, folder + "local/");
     const auto localRounds = PlayTournament(*local, *players, dialogs);
-    EXPECT_EQ(GlobalsText(), globals);
-    EXPECT_TRUE(SameTables(theTournament.swiss, *globalTables));
+    EXPECT_EQ(SessionText(), held);
+    EXPECT_TRUE(SameTables(TestTournament().swiss, *heldTables));
 
-    // The same tournament in the globals, paired as the pairing command pairs it.
-    const auto savedTournament = std::make_unique<Tournament>(theTournament);
-    const auto savedPlayers = std::make_unique<PlayerTable>(thePlayers);
-    theTournament = Tournament();
-    for (PlayerRecord& p : thePlayers) p = PlayerRecord();
-    MakeTournament(theTournament, thePlayers, system, folder + "global/");
-    EXPECT_EQ(PlayTournament(theTournament, thePlayers, dialogs), localRounds);
-    theTournament = *savedTournament;
-    thePlayers = *savedPlayers;
+    // The same tournament in the session, paired as the pairing command pairs it.
+    const auto savedTournament = std::make_unique<Tournament>(TestTournament());
+    const auto savedPlayers = std::make_unique<PlayerTable>(TestPlayers());
+    TestTournament() = Tournament();
+    for (PlayerRecord& p : TestPlayers()) p = PlayerRecord();
+    MakeTournament(TestTournament(), TestPlayers(), system, folder + "session/");
+    EXPECT_EQ(PlayTournament(TestTournament(), TestPlayers(), dialogs), localRounds);
+    TestTournament() = *savedTournament;
+    TestPlayers() = *savedPlayers;
   }
 }
 

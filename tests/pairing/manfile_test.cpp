@@ -18,13 +18,13 @@ using R = ManFile::ReadResult;
 class ManFileTest : public NorvTest {};
 
 TEST_F(ManFileTest, RoundWithByeIsWrittenInThePlainForm) {
-  theTournament.numplayers = 5;
-  theTournament.SetPairCode(0, 2, 3);
-  theTournament.SetPairCode(1, 2, 40039);  // 4 - 3, open
-  theTournament.SetPairCode(2, 2, 10029);  // 1 - 2
-  theTournament.SetPairCode(3, 2, 50003);  // 5 has the BYE
+  TestTournament().numplayers = 5;
+  TestTournament().SetPairCode(0, 2, 3);
+  TestTournament().SetPairCode(1, 2, 40039);  // 4 - 3, open
+  TestTournament().SetPairCode(2, 2, 10029);  // 1 - 2
+  TestTournament().SetPairCode(3, 2, 50003);  // 5 has the BYE
   const std::string path = TempFolder() + "pairs2.man";
-  ASSERT_TRUE(ManFile::Write(path, PairsOfRound(theTournament, 2), ManFile::Style::Plain));
+  ASSERT_TRUE(ManFile::Write(path, PairsOfRound(TestTournament(), 2), ManFile::Style::Plain));
   EXPECT_EQ(ReadFileText(path), "3\n4    3\n1    2\n5    0\n");
 }
 

@@ -15,7 +15,7 @@
 #include "core/userdialogs.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -38,9 +38,9 @@ std::vector<int> RowIds(const ManualPairing& m) {
 // (white, black, digit) of every board of a round.
 std::vector<std::array<int, 3>> Boards(int round) {
   std::vector<std::array<int, 3>> boards;
-  for (int b = 1; b <= theTournament.Boards(round); ++b) {
+  for (int b = 1; b <= TestTournament().Boards(round); ++b) {
     int w = 0, k = 0, d = 0;
-    Tournament::DecodePair(theTournament.PairCode(b, round), w, k, d);
+    Tournament::DecodePair(TestTournament().PairCode(b, round), w, k, d);
     boards.push_back({w, k, d});
   }
   return boards;
@@ -53,10 +53,10 @@ class ManualPairingTest : public NorvTest {
   void SetUp() override {
     NorvTest::SetUp();
     MakeSwiss(PairingSystem::SwissGroup, 5, {2400, 2300, 2200, 2100, 2000, 1900, 1800, 1700});
-    theTournament.tournamentFolder = TempFolder();
-    thePlayers[5].status = Availability::Absent;
-    thePlayers[6].status = Availability::HalfPointBye;
-    thePlayers[8].group = 2;
+    TestTournament().tournamentFolder = TempFolder();
+    TestPlayers()[5].status = Availability::Absent;
+    TestPlayers()[6].status = Availability::HalfPointBye;
+    TestPlayers()[8].group = 2;
   }
 };
 
@@ -94,7 +94,7 @@ TEST_F(ManualPairingTest, AddPairChecksInTheirOrder) {
   for (const Case& c : cases) {
     const std::string where =
         std::to_string(c.white.value_or(-99)) + " - " + std::to_string(c.black.value_or(-99));
-    ManualPairing m(theTournament, thePlayers, ManualPairingMode::NextRound);
+    ManualPairing m(TestTournament(), TestPlayers(), ManualPairingMode::NextRound);
     ASSERT_TRUE(AddManualPair(m, 1, 2));
     for (const auto& a : c.answers) dialogs.Answer(a);
     dialogs.Clear();
@@ -108,8 +108,8 @@ TEST_F(ManualPairingTest, AddPairChecksInTheirOrder) {
 }
 
 TEST_F(ManualPairingTest, ListsFollowAddRemoveAndMove) {
-  thePlayers[8].group = 1;
-  ManualPairing m(theTournament, thePlayers, ManualPairingMode::NextRound);
+  TestPlayers()[8].group = 1;
+  ManualPairing m(TestTournament(), TestPlayers(), ManualPairingMode::NextRound);
   // Sorted by points (all 0 before round 1): the available players in id order.
   EXPECT_EQ(RowIds(m), (std::vector<int>{1, 2, 3, 4, 7, 8}));
   EXPECT_EQ(m.Remaining(), 6);
@@ -134,9 +134,9 @@ TEST_F(ManualPairingTest, ListsFollowAddRemoveAndMove) {
 
 TEST_F(ManualPairingTest, RowsAreSortedByPointsWithTheDueColour) {
   // After two rounds: 4 won twice, 2 won and lost, 1 and 3 lost and drew.
-  theTournament.currentRound = 2;
+  TestTournament().currentRound = 2;
   const auto play = [](int round, int w, int b, int resW, int resB) {
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.SetOpponent(w, round, b), t.SetOpponent(b, round, w);
     t.SetColor(w, round, 1), t.SetColor(b, round, -1);
     t.SetResult(w, round, resW), t.SetResult(b, round, resB);
@@ -145,7 +145,7 @@ TEST_F(ManualPairingTest, RowsAreSortedByPointsWithTheDueColour) {
   play(1, 2, 3, 1, 0);
   play(2, 4, 2, 1, 0);
   play(2, 3, 1, 2, 2);
-  ManualPairing m(theTournament, thePlayers, ManualPairingMode::NextRound);
+  ManualPairing m(TestTournament(), TestPlayers(), ManualPairingMode::NextRound);
   EXPECT_EQ(RowIds(m), (std::vector<int>{4, 2, 1, 3, 7, 8}));
   EXPECT_EQ(m.PlayerCellText(4), "P4" + std::string(13, ' ') + " ( 2.0)");
   EXPECT_EQ(m.DueColourText(1), " W ");  // White, then Black
@@ -165,49 +165,49 @@ TEST_F(ManualPairingTest, RowsAreSortedByPointsWithTheDueColour) {
 }
 
 TEST_F(ManualPairingTest, DoneWithPlayersLeftOrWithoutAPairStoresNothing) {
-  ManualPairing m(theTournament, thePlayers, ManualPairingMode::NextRound);
+  ManualPairing m(TestTournament(), TestPlayers(), ManualPairingMode::NextRound);
   ASSERT_TRUE(AddManualPair(m, 1, 2));
   ASSERT_TRUE(AddManualPair(m, 3, 4));
   ASSERT_TRUE(AddManualPair(m, 7, 0));
   EXPECT_EQ(Told(m.Done(false)), "refused: You must pair all the available players");
-  EXPECT_EQ(theTournament.currentRound, 0);
-  EXPECT_EQ(theTournament.Boards(1), 0);
+  EXPECT_EQ(TestTournament().currentRound, 0);
+  EXPECT_EQ(TestTournament().Boards(1), 0);
   // Nobody available: a round of no board would wait for results for ever.
-  for (PlayerRecord& p : thePlayers) p.status = Availability::Absent;
-  ManualPairing empty(theTournament, thePlayers, ManualPairingMode::NextRound);
+  for (PlayerRecord& p : TestPlayers()) p.status = Availability::Absent;
+  ManualPairing empty(TestTournament(), TestPlayers(), ManualPairingMode::NextRound);
   EXPECT_EQ(empty.Remaining(), 0);
   EXPECT_EQ(Told(empty.Done(false)), "refused: No player is available: there is no pair to store");
-  EXPECT_EQ(theTournament.currentRound, 0);
+  EXPECT_EQ(TestTournament().currentRound, 0);
 }
 
 TEST_F(ManualPairingTest, RoundOneIsStoredAsListed) {
-  ManualPairing m(theTournament, thePlayers, ManualPairingMode::NextRound);
+  ManualPairing m(TestTournament(), TestPlayers(), ManualPairingMode::NextRound);
   ASSERT_TRUE(AddManualPair(m, 4, 1));
   ASSERT_TRUE(AddManualPair(m, 0, 7));
   ASSERT_TRUE(AddManualPair(m, 3, 2));
   dialogs.Answer("yes"), dialogs.Answer("yes");
   ASSERT_TRUE(AddManualPair(m, 8, 0));
   ASSERT_EQ(Told(m.Done(false)), "done");  // "assign colors" gives none in round 1
-  EXPECT_EQ(theTournament.currentRound, 1);
+  EXPECT_EQ(TestTournament().currentRound, 1);
   // A BYE board is the player's full point, as every engine stores it.
   EXPECT_EQ(Boards(1), (std::vector<std::array<int, 3>>{
                            {4, 1, kOpen}, {7, 0, kBye}, {3, 2, kOpen}, {8, 0, kBye}}));
   // The half-point bye that 6 asked for; 5 gets nothing.
-  EXPECT_EQ(theTournament.Result(6, 1), 6);
-  EXPECT_EQ(theTournament.Opponent(6, 1), 0);
-  EXPECT_EQ(theTournament.Result(5, 1), 0);
+  EXPECT_EQ(TestTournament().Result(6, 1), 6);
+  EXPECT_EQ(TestTournament().Opponent(6, 1), 0);
+  EXPECT_EQ(TestTournament().Result(5, 1), 0);
 }
 
 TEST_F(ManualPairingTest, LaterRoundsTakeTheColoursUnlessKept) {
   // A Lim tournament. Round 1 played: 1 had White against 2, 3 White against 4.
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.system = PairingSystem::SwissLim;
   t.currentRound = 1;
   SetDrawnRound(1, {{1, 2}, {3, 4}});
-  thePlayers[7].status = thePlayers[8].status = Availability::Absent;
+  TestPlayers()[7].status = TestPlayers()[8].status = Availability::Absent;
   for (bool keep : {false, true}) {
     t.currentRound = 1;
-    ManualPairing m(theTournament, thePlayers, ManualPairingMode::NextRound);
+    ManualPairing m(TestTournament(), TestPlayers(), ManualPairingMode::NextRound);
     ASSERT_TRUE(AddManualPair(m, 1, 3));  // both due Black: one of them gets White
     ASSERT_TRUE(AddManualPair(m, 2, 4));
     ASSERT_EQ(Told(m.Done(keep)), "done");
@@ -224,15 +224,15 @@ TEST_F(ManualPairingTest, LaterRoundsTakeTheColoursUnlessKept) {
 }
 
 TEST_F(ManualPairingTest, PairListsAreSavedAndLoaded) {
-  thePlayers[8].group = 1;
-  ManualPairing m(theTournament, thePlayers, ManualPairingMode::NextRound);
+  TestPlayers()[8].group = 1;
+  ManualPairing m(TestTournament(), TestPlayers(), ManualPairingMode::NextRound);
   EXPECT_EQ(Told(m.SavePairs(TempFolder() + "none.man")), "refused: No pair to save");
   ASSERT_TRUE(AddManualPair(m, 1, 2));
   ASSERT_TRUE(AddManualPair(m, 8, 0));
   ASSERT_EQ(Told(m.SavePairs(TempFolder() + "mine.man")), "done");
   EXPECT_EQ(ReadFileText(TempFolder() + "mine.man"), "2\r\n  1    2\r\n  8    0\r\n");
 
-  ManualPairing other(theTournament, thePlayers, ManualPairingMode::NextRound);
+  ManualPairing other(TestTournament(), TestPlayers(), ManualPairingMode::NextRound);
   ASSERT_TRUE(AddManualPair(other, 3, 4));
   ASSERT_TRUE(other.LoadPairs(TempFolder() + "mine.man").done);
   EXPECT_EQ(other.Pairs(), (std::vector<ManPair>{{1, 2}, {8, 0}}));
@@ -250,11 +250,11 @@ TEST_F(ManualPairingTest, PairListsAreSavedAndLoaded) {
 
 TEST_F(ManualPairingTest, ALoadedListMarksWhoMayNotChangeColour) {
   // Round 3 is built: 3 had White twice and must have Black; 4 had White and Black.
-  theTournament.currentRound = 2;
+  TestTournament().currentRound = 2;
   SetColours(3, "WW");
   SetColours(4, "WB");
   WriteText(TempFolder() + "one.man", "1\r\n  1    2\r\n");
-  ManualPairing m(theTournament, thePlayers, ManualPairingMode::NextRound);
+  ManualPairing m(TestTournament(), TestPlayers(), ManualPairingMode::NextRound);
   ASSERT_TRUE(m.LoadPairs(TempFolder() + "one.man").done);
   ASSERT_EQ(RowIds(m), (std::vector<int>{3, 4, 7, 8}));
   EXPECT_EQ(m.FlexibleMark(m.PlayerRows()[0]), "F");
@@ -279,7 +279,7 @@ TEST_F(ManualPairingTest, BadPairListsAreRefusedAndChangeNothing) {
       {"a half-point bye", "1\n6 1\n", "player 6 is not available"},
   };
   for (const Case& c : cases) {
-    ManualPairing m(theTournament, thePlayers, ManualPairingMode::NextRound);
+    ManualPairing m(TestTournament(), TestPlayers(), ManualPairingMode::NextRound);
     ASSERT_TRUE(AddManualPair(m, 3, 4));
     const std::string path = TempFolder() + "bad.man";
     WriteText(path, c.text);
@@ -293,7 +293,7 @@ TEST_F(ManualPairingTest, BadPairListsAreRefusedAndChangeNothing) {
     EXPECT_EQ(m.Remaining(), 4) << c.name;
   }
   // A missing file is passed over without a word.
-  ManualPairing m(theTournament, thePlayers, ManualPairingMode::NextRound);
+  ManualPairing m(TestTournament(), TestPlayers(), ManualPairingMode::NextRound);
   const Outcome missing = m.LoadPairs(TempFolder() + "missing.man");
   EXPECT_FALSE(missing.done);
   EXPECT_EQ(missing.box, OutcomeBox::None);
@@ -304,7 +304,7 @@ TEST_F(ManualPairingTest, BadPairListsAreRefusedAndChangeNothing) {
 // a round without pairs.
 TEST_F(ManualPairingTest, AnUnreadableListOfTheRoundIsTold) {
   namespace fs = std::filesystem;
-  theTournament.currentRound = 1;
+  TestTournament().currentRound = 1;
   const std::string path = TempFolder() + "pairs1.man";
   for (const char* what : {"folder", "fifo", "huge"}) {
     SCOPED_TRACE(what);
@@ -317,7 +317,7 @@ TEST_F(ManualPairingTest, AnUnreadableListOfTheRoundIsTold) {
       WriteText(path, "1\n1 2\n");
       fs::resize_file(path, fs::file_size(path) + (size_t{2} << 30));
     }
-    const ManualPairing m(theTournament, thePlayers, ManualPairingMode::CurrentRound);
+    const ManualPairing m(TestTournament(), TestPlayers(), ManualPairingMode::CurrentRound);
     EXPECT_EQ(m.RoundPairsLoaded().box, OutcomeBox::Exclamation);
     EXPECT_EQ(QtfPlainText(m.RoundPairsLoaded().text, " | "),
               "The pair list cannot be used: | " + path + " | the file cannot be read");
@@ -330,9 +330,9 @@ class ManualCommandsTest : public ManualPairingTest {
  protected:
   void SetUp() override {
     ManualPairingTest::SetUp();
-    thePlayers[8].group = 1;
-    theTournament.fileName = "lim";
-    theRegistration.FillPlayerList();  // as the program holds it
+    TestPlayers()[8].group = 1;
+    TestTournament().fileName = "lim";
+    TestRegistration().FillPlayerList();  // as the program holds it
     window.showRound = [this](int round) { steps.push_back("show " + std::to_string(round)); };
     window.showPlayerList = [this] { steps.push_back("list shown"); };
   }
@@ -351,7 +351,7 @@ class ManualCommandsTest : public ManualPairingTest {
   }
   // A dialog that pairs 1-2, 3-4, 7-8 and presses "Done (assign colors)".
   static bool PairAll(ManualPairingMode mode) {
-    ManualPairing m(theTournament, thePlayers, mode);
+    ManualPairing m(TestTournament(), TestPlayers(), mode);
     for (auto [w, b] : {std::pair{1, 2}, {3, 4}, {7, 8}}) {
       if (!AddManualPair(m, w, b)) return false;
     }
@@ -375,15 +375,15 @@ TEST_F(ManualCommandsTest, ManualRefusesAsAutomaticDoes) {
       {[](Tournament& t) { t.currentRound = t.rounds; }, "The Tournament is finished"},
   };
   for (const Case& c : cases) {
-    const Tournament kept = theTournament;
-    c.set(theTournament);
+    const Tournament kept = TestTournament();
+    c.set(TestTournament());
     dialogs.Clear();
     bool opened = false;
-    EXPECT_FALSE(RunManualPairing(ProgramSession(), window,
-                                  [&](ManualPairingMode) { return opened = true; }));
+    EXPECT_FALSE(
+        RunManualPairing(TestSession(), window, [&](ManualPairingMode) { return opened = true; }));
     EXPECT_FALSE(opened) << c.message;
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
-    theTournament = kept;
+    TestTournament() = kept;
   }
   EXPECT_TRUE(steps.empty());
   EXPECT_TRUE(TakeWritten(1).empty());
@@ -392,26 +392,26 @@ TEST_F(ManualCommandsTest, ManualRefusesAsAutomaticDoes) {
 
 TEST_F(ManualCommandsTest, ManualStoresTheRoundThenShowsWritesAndSaves) {
   // Closing the dialog without "Done" does nothing more.
-  EXPECT_FALSE(RunManualPairing(ProgramSession(), window, [](ManualPairingMode) { return false; }));
+  EXPECT_FALSE(RunManualPairing(TestSession(), window, [](ManualPairingMode) { return false; }));
   EXPECT_TRUE(steps.empty());
   EXPECT_TRUE(TakeWritten(1).empty());
   EXPECT_TRUE(TakeLoggedActions().empty());
-  EXPECT_EQ(theTournament.currentRound, 0);
+  EXPECT_EQ(TestTournament().currentRound, 0);
 
   ManualPairingMode mode = ManualPairingMode::CurrentRound;
-  EXPECT_TRUE(RunManualPairing(ProgramSession(), window,
+  EXPECT_TRUE(RunManualPairing(TestSession(), window,
                                [&](ManualPairingMode m) { return PairAll(mode = m); }));
   EXPECT_EQ(mode, ManualPairingMode::NextRound);
-  EXPECT_EQ(theTournament.STATUS_ROUND, 1);
+  EXPECT_EQ(TestTournament().STATUS_ROUND, 1);
   EXPECT_EQ(steps, (std::vector<std::string>{"show 1", "list shown"}));
   EXPECT_EQ(TakeWritten(1), (std::vector<std::string>{"pairs1.txt", "lim.nrv", "eloprev.txt"}));
   // The save's row comes first: the status row follows everything else.
   EXPECT_EQ(TakeLoggedActions(),
             (std::vector<std::string>{"Saved tournament data", "Done Pairing"}));
-  theTournament.isNationalGrades = 1;
-  theTournament.STATUS_ROUND = 0;
+  TestTournament().isNationalGrades = 1;
+  TestTournament().STATUS_ROUND = 0;
   steps.clear();
-  EXPECT_TRUE(RunManualPairing(ProgramSession(), window, PairAll));
+  EXPECT_TRUE(RunManualPairing(TestSession(), window, PairAll));
   EXPECT_EQ(steps, (std::vector<std::string>{"show 2", "list shown"}));
   EXPECT_EQ(TakeWritten(2), (std::vector<std::string>{"pairs2.txt", "lim.nrv"}));
   EXPECT_EQ(TakeLoggedActions(),
@@ -437,17 +437,17 @@ TEST_F(ManualCommandsTest, ModifyPairingRefusals) {
        "Option not available.&First generate the new pairing"},
   };
   for (const Case& c : cases) {
-    theTournament.currentRound = 1;
-    theTournament.STATUS_ROUND = 1;
-    const Tournament kept = theTournament;
-    c.set(theTournament);
+    TestTournament().currentRound = 1;
+    TestTournament().STATUS_ROUND = 1;
+    const Tournament kept = TestTournament();
+    c.set(TestTournament());
     dialogs.Clear();
     bool opened = false;
-    EXPECT_FALSE(RunModifyPairing(ProgramSession(), window, c.shown,
+    EXPECT_FALSE(RunModifyPairing(TestSession(), window, c.shown,
                                   [&](ManualPairingMode) { return opened = true; }));
     EXPECT_FALSE(opened) << c.message;
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
-    theTournament = kept;
+    TestTournament() = kept;
   }
   EXPECT_TRUE(steps.empty());
   EXPECT_TRUE(TakeWritten(1).empty());
@@ -456,9 +456,9 @@ TEST_F(ManualCommandsTest, ModifyPairingRefusals) {
 
 TEST_F(ManualCommandsTest, ModifyPairingRoundTrip) {
   // Round 1 paired and its pair list written as the pairing list writes it.
-  ASSERT_TRUE(RunManualPairing(ProgramSession(), window, PairAll));
-  Tournament& t = theTournament;
-  ASSERT_TRUE(ManFile::Write(TempFolder() + "pairs1.man", PairsOfRound(theTournament, 1),
+  ASSERT_TRUE(RunManualPairing(TestSession(), window, PairAll));
+  Tournament& t = TestTournament();
+  ASSERT_TRUE(ManFile::Write(TempFolder() + "pairs1.man", PairsOfRound(TestTournament(), 1),
                              ManFile::Style::Plain));
   t.SetPairCode(2, 1, t.EncodePair(3, 4, 5));  // a result typed on board 2
   const auto before = Boards(1);
@@ -469,8 +469,8 @@ TEST_F(ManualCommandsTest, ModifyPairingRoundTrip) {
   // Cancel: the round and the state stay as they were; the round is shown, its
   // pairing list written and the tournament saved all the same.
   std::vector<ManPair> loaded;
-  EXPECT_FALSE(RunModifyPairing(ProgramSession(), window, 1, [&](ManualPairingMode mode) {
-    ManualPairing m(theTournament, thePlayers, mode);
+  EXPECT_FALSE(RunModifyPairing(TestSession(), window, 1, [&](ManualPairingMode mode) {
+    ManualPairing m(TestTournament(), TestPlayers(), mode);
     loaded = m.Pairs();
     return false;
   }));
@@ -484,8 +484,8 @@ TEST_F(ManualCommandsTest, ModifyPairingRoundTrip) {
   steps.clear();
 
   // Done with the pair list as loaded: the same boards, every one open again.
-  EXPECT_TRUE(RunModifyPairing(ProgramSession(), window, 1, [](ManualPairingMode mode) {
-    ManualPairing m(theTournament, thePlayers, mode);
+  EXPECT_TRUE(RunModifyPairing(TestSession(), window, 1, [](ManualPairingMode mode) {
+    ManualPairing m(TestTournament(), TestPlayers(), mode);
     EXPECT_EQ(m.Remaining(), 0);
     return Show(m.Done(true));
   }));
@@ -497,8 +497,8 @@ TEST_F(ManualCommandsTest, ModifyPairingRoundTrip) {
   EXPECT_EQ(TakeWritten(1), (std::vector<std::string>{"pairs1.txt", "lim.nrv", "eloprev.txt"}));
 
   // Changed by hand: 1-4 and 3-2 on boards 1 and 2.
-  EXPECT_TRUE(RunModifyPairing(ProgramSession(), window, 1, [](ManualPairingMode mode) {
-    ManualPairing m(theTournament, thePlayers, mode);
+  EXPECT_TRUE(RunModifyPairing(TestSession(), window, 1, [](ManualPairingMode mode) {
+    ManualPairing m(TestTournament(), TestPlayers(), mode);
     return m.RemovePair(0) && m.RemovePair(0) && AddManualPair(m, 1, 4) && AddManualPair(m, 3, 2) &&
            Show(m.Done(true));
   }));

@@ -39,9 +39,9 @@ TEST_F(PairingDataTest, DueColourDifferenceAndFlexibility) {
       {"W-B-BB", true, -2, 1, 0},  // rounds without a colour do not break the run
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     MakeSwiss(PairingSystem::SwissDubov, 9, {2000});
-    theTournament.isAcceptThree = c.acceptThree;
+    TestTournament().isAcceptThree = c.acceptThree;
     SetColours(1, c.colours);
     PreparePairingData(TestContext(), static_cast<int>(std::string(c.colours).size()));
     const PairingRow& p = TestFields()[1];
@@ -66,17 +66,17 @@ TEST_F(PairingDataTest, APlayerPastTheColourLimitMeetsNobodyWhoMustHaveHisColour
 
 TEST_F(PairingDataTest, LastPlannedRoundAllowsThreeInSomeSystems) {
   for (int system : {6, 7, 8, 10, 1, 3}) {
-    ResetGlobals();
+    ResetTestSession();
     MakeSwiss(static_cast<PairingSystem>(system), 4, {2000});
     const bool three = system == 6 || system == 7 || system == 8 || system == 10;
-    EXPECT_EQ(ColourLimit(theTournament, 3), three ? 3 : 2) << system;
-    EXPECT_EQ(ColourLimit(theTournament, 2), 2) << system;
+    EXPECT_EQ(ColourLimit(TestTournament(), 3), three ? 3 : 2) << system;
+    EXPECT_EQ(ColourLimit(TestTournament(), 2), 2) << system;
   }
 }
 
 TEST_F(PairingDataTest, ScoreAroByeStateAndNorvKey) {
   MakeSwiss(PairingSystem::SwissNorv, 9, {2000, 1800, 1600, 1400});
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   // Player 1: round 1 full-point bye, round 2 beat player 3, round 3 half-point bye.
   t.SetResult(1, 1, 3);
   t.SetOpponent(1, 2, 3);
@@ -90,8 +90,8 @@ TEST_F(PairingDataTest, ScoreAroByeStateAndNorvKey) {
   t.SetOpponent(3, 1, 2);
   t.SetResult(3, 1, 4);
   // The standings' old scores, which a lower id reads before this pass refreshes them.
-  thePlayers[3].score = 9;
-  thePlayers[4].score = 7;
+  TestPlayers()[3].score = 9;
+  TestPlayers()[4].score = 7;
   PreparePairingData(TestContext(), 3);
   const PairingRow& p1 = TestFields()[1];
   EXPECT_FLOAT_EQ(p1.score, 2.5f);
@@ -107,8 +107,8 @@ TEST_F(PairingDataTest, ScoreAroByeStateAndNorvKey) {
   EXPECT_EQ(TestFields()[0].dueColour, DueColour::None);
   EXPECT_EQ(TestFields()[0].colourFlexible, 1);
   // The pairing writes its own table only: the standings keep their values.
-  EXPECT_FLOAT_EQ(thePlayers[3].score, 9);
-  EXPECT_FLOAT_EQ(thePlayers[1].aroPlayed, 0);
+  EXPECT_FLOAT_EQ(TestPlayers()[3].score, 9);
+  EXPECT_FLOAT_EQ(TestPlayers()[1].aroPlayed, 0);
 }
 
 TEST_F(PairingDataTest, UscfPlayerWithoutAColourHasNoDueColour) {
@@ -141,16 +141,16 @@ TEST_F(PairingDataTest, AccelerationBonus) {
       {1500, 1.5f, true, 0.75}, {1500, 0.0f, true, 0.25},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     MakeSwiss(PairingSystem::SwissDubov, 7, {c.rating});
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.acclimithigh = 2000;
     t.acclimitlow = 1600;
     t.accpointshigh = 1;
     t.accpointsmidlle = 0.5;
     t.accpointslow = 0.25;
     t.isDecreasingAcceleration = c.decreasing;
-    thePlayers[1].score = c.score;
+    TestPlayers()[1].score = c.score;
     ApplyAccelerationBonus(TestContext());
     EXPECT_DOUBLE_EQ(TestFields()[1].accelerationBonus, c.bonus) << c.rating << " " << c.score;
   }
@@ -158,7 +158,7 @@ TEST_F(PairingDataTest, AccelerationBonus) {
 
 TEST_F(PairingDataTest, BonusJoinsTheScoreDuringAcceleratedRounds) {
   MakeSwiss(PairingSystem::SwissDubov, 7, {2100});
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.isaccelerated = 1;
   t.accrounds = 2;
   t.acclimithigh = 2000;
@@ -174,7 +174,7 @@ TEST_F(PairingDataTest, BonusJoinsTheScoreDuringAcceleratedRounds) {
 // (and the round manager) show the points.
 TEST_F(PairingDataTest, AcceleratedPairingsListThePointsWithoutTheBonus) {
   MakeSwiss(PairingSystem::SwissLim, 5, {2100, 2000, 1900, 1800});
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.tournamentFolder = TempFolder();
   t.isaccelerated = 1;
   t.accrounds = 2;
@@ -182,16 +182,16 @@ TEST_F(PairingDataTest, AcceleratedPairingsListThePointsWithoutTheBonus) {
   t.accpointshigh = 1;
   dialogs.Answer("yes");
   ASSERT_EQ(PairNextRoundWithDialogs(t), 1);
-  for (int i = 1; i <= 4; ++i) EXPECT_FLOAT_EQ(thePlayers[i].score, 0.0f) << i;
+  for (int i = 1; i <= 4; ++i) EXPECT_FLOAT_EQ(TestPlayers()[i].score, 0.0f) << i;
   // White wins every board of round 1; the standings follow, as "Update results" counts them.
   for (int b = 1; b <= t.Boards(1); ++b) t.SetPairCode(b, 1, t.PairCode(b, 1) / 10 * 10 + 1);
-  ApplyRoundResults(t, thePlayers, 1);
-  (void)ComputeStandings(t, thePlayers, 1);
+  ApplyRoundResults(t, TestPlayers(), 1);
+  (void)ComputeStandings(t, TestPlayers(), 1);
   t.STATUS_ROUND = 0;
   ASSERT_EQ(PairNextRoundWithDialogs(t), 1) << testing::PrintToString(MessageTexts());
   for (int i = 1; i <= 4; ++i)
-    EXPECT_FLOAT_EQ(thePlayers[i].score, t.Result(i, 1) == 1 ? 1.0f : 0.0f) << i;
-  ASSERT_TRUE(WritePairingList(t, thePlayers, 2));
+    EXPECT_FLOAT_EQ(TestPlayers()[i].score, t.Result(i, 1) == 1 ? 1.0f : 0.0f) << i;
+  ASSERT_TRUE(WritePairingList(t, TestPlayers(), 2));
   const std::string list = ReadFileText(TempFolder() + "pairs2.txt");
   size_t winners = 0;
   for (size_t at = list.find("( 1.0)"); at != std::string::npos; at = list.find("( 1.0)", at + 1))

@@ -28,8 +28,8 @@ class PairingMatchersTest : public NorvTest {
   }
   // Makes a and b opponents in round 1 (so they may not meet in round 2).
   static void Met(int a, int b) {
-    theTournament.SetOpponent(a, 1, b);
-    theTournament.SetOpponent(b, 1, a);
+    TestTournament().SetOpponent(a, 1, b);
+    TestTournament().SetOpponent(b, 1, a);
   }
 };
 
@@ -58,8 +58,8 @@ TEST_F(PairingMatchersTest, FirstRoundPairsEverybodyWhereOnlyOnePairingIsComplet
   // Positions 1..4 with 1-3, 2-4 and 1-4 forbidden: only 1-2 with 3-4 is complete.
   Met(1, 3);
   Met(2, 4);
-  theTournament.SetOpponent(1, 2, 4);
-  theTournament.SetOpponent(4, 2, 1);
+  TestTournament().SetOpponent(1, 2, 4);
+  TestTournament().SetOpponent(4, 2, 1);
   Pairs pairs;
   EXPECT_EQ(MatchFirstRound(TestContext(), 4, Ids(4), pairs, 3), 2);
   EXPECT_EQ(pairs, (Pairs{{}, {1, 2}, {3, 4}}));
@@ -83,12 +83,12 @@ TEST_F(PairingMatchersTest, FirstRoundOfALargeFieldPairsTopHalfAgainstBottomHalf
       {"one federation of 101", 101, false, 0, 0},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
-    theTournament.isAvoidSameFederation = c.alternate || c.italians > 0;
+    ResetTestSession();
+    TestTournament().isAvoidSameFederation = c.alternate || c.italians > 0;
     for (int id = 1; id <= 200; ++id)
-      thePlayers[id].country = c.alternate        ? (id % 2 ? "ITA" : "GER")
-                               : id <= c.italians ? "ITA"
-                                                  : "GER";
+      TestPlayers()[id].country = c.alternate        ? (id % 2 ? "ITA" : "GER")
+                                  : id <= c.italians ? "ITA"
+                                                     : "GER";
     Pairs pairs;
     ASSERT_EQ(MatchFirstRound(TestContext(), 200, Ids(200), pairs, 1), c.pairs) << c.what;
     if (c.pairs == 0) continue;
@@ -97,8 +97,8 @@ TEST_F(PairingMatchersTest, FirstRoundOfALargeFieldPairsTopHalfAgainstBottomHalf
       const auto [i, j] = pairs[k];
       EXPECT_TRUE(i <= 100 && j > 100) << c.what << ": " << i << "-" << j;
       EXPECT_EQ(std::abs(j - i - 100), c.offset) << c.what << ": " << i << "-" << j;
-      if (theTournament.isAvoidSameFederation) {
-        EXPECT_NE(thePlayers[i].country, thePlayers[j].country) << c.what;
+      if (TestTournament().isAvoidSameFederation) {
+        EXPECT_NE(TestPlayers()[i].country, TestPlayers()[j].country) << c.what;
       }
     }
   }
@@ -114,12 +114,12 @@ TEST_F(PairingMatchersTest, LargestPairingCountsThePairsThatCanBeMadeAtAll) {
   // 1-3, 2-4 and 1-4 have met: 1-2 and 3-4 are left.
   Met(1, 3);
   Met(2, 4);
-  theTournament.SetOpponent(1, 2, 4);
-  theTournament.SetOpponent(4, 2, 1);
+  TestTournament().SetOpponent(1, 2, 4);
+  TestTournament().SetOpponent(4, 2, 1);
   EXPECT_EQ(LargestPairing(TestContext(), 4, Ids(4), 3), 2);
   // With 1-2 gone too, only 3-4.
-  theTournament.SetOpponent(1, 3, 2);
-  theTournament.SetOpponent(2, 3, 1);
+  TestTournament().SetOpponent(1, 3, 2);
+  TestTournament().SetOpponent(2, 3, 1);
   EXPECT_EQ(LargestPairing(TestContext(), 4, Ids(4), 4), 1);
 }
 
@@ -139,9 +139,9 @@ TEST_F(PairingMatchersTest, TheFederationsAllowAllButTheSurplusOfTheLargest) {
       {{0, 7, 8, 9, 1}, true, 2},  {{0, 1, 2, 3, 7}, true, 1},
   };
   for (int id = 1; id <= 6; ++id)
-    thePlayers[id].country = id <= 3 ? "ITA" : id <= 5 ? "GER" : "FRA";
+    TestPlayers()[id].country = id <= 3 ? "ITA" : id <= 5 ? "GER" : "FRA";
   for (const Case& c : cases) {
-    theTournament.isAvoidSameFederation = c.apart;
+    TestTournament().isAvoidSameFederation = c.apart;
     const int n = static_cast<int>(c.ids.size()) - 1;
     EXPECT_EQ(PairsFederationsAllow(TestContext(), n, c.ids), c.pairs)
         << testing::PrintToString(c.ids) << c.apart;
@@ -245,13 +245,13 @@ TEST_F(PairingMatchersTest, AmalfiNeverMakesAPairItsListDoesNotName) {
 TEST_F(PairingMatchersTest, RoommatesFallbackFollowsItsPlaceOrder) {
   // Last of 3 rounds: each place prefers the next one down, weights
   // (L - p + 1)(L - p): 42, 30, 20, 12, 6, 2 for 1-2, 1-3, 1-4, 2-3, 2-4, 3-4.
-  theTournament.rounds = 3;
+  TestTournament().rounds = 3;
   Pairs pairs;
   EXPECT_EQ(MatchRoommatesFallback(TestContext(), 4, Ids(4), pairs, 3), 2);
   EXPECT_EQ(pairs, (Pairs{{}, {1, 2}, {3, 4}}));
   // Without 1-2: 30 + 6 for 1-3/2-4 beat 20 + 12.
-  theTournament.SetOpponent(1, 2, 2);
-  theTournament.SetOpponent(2, 2, 1);
+  TestTournament().SetOpponent(1, 2, 2);
+  TestTournament().SetOpponent(2, 2, 1);
   EXPECT_EQ(MatchRoommatesFallback(TestContext(), 4, Ids(4), pairs, 3), 2);
   EXPECT_EQ(pairs, (Pairs{{}, {1, 3}, {2, 4}}));
   EXPECT_EQ(MatchRoommatesFallback(TestContext(), 3, Ids(3), pairs, 3), 0);

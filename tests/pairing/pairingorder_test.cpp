@@ -28,12 +28,12 @@ class PairingOrderTest : public NorvTest {
   // ids 1..n with the given names, all else default.
   static void Name(std::initializer_list<const char*> names) {
     int id = 1;
-    for (const char* n : names) thePlayers[id++].name = n;
+    for (const char* n : names) TestPlayers()[id++].name = n;
   }
 };
 
 TEST_F(PairingOrderTest, CanPairFollowsItsSevenSteps) {
-  theTournament.swiss.OpponentTable.Set(2, 1, 3);  // 2 met 3 in round 1
+  TestTournament().swiss.OpponentTable.Set(2, 1, 3);  // 2 met 3 in round 1
   auto& p = TestFields();
   p[1].dueColour = static_cast<DueColour>(p[2].dueColour = DueColour::White);  // both due White
   p[1].colourFlexible = 0;
@@ -42,17 +42,17 @@ TEST_F(PairingOrderTest, CanPairFollowsItsSevenSteps) {
   p[4].colourFlexible = p[5].colourFlexible = 0;
   p[3].dueColour = DueColour::Black;
   p[7].group = 2;
-  thePlayers[8].country = thePlayers[9].country = "ITA";
+  TestPlayers()[8].country = TestPlayers()[9].country = "ITA";
   p[10].byeState = ByeState::HadFullPoint;  // a forfeit win, and real opponents in rounds 1 and 2
-  theTournament.swiss.OpponentTable.Set(10, 1, 4);
-  theTournament.swiss.OpponentTable.Set(10, 2, 5);
+  TestTournament().swiss.OpponentTable.Set(10, 1, 4);
+  TestTournament().swiss.OpponentTable.Set(10, 2, 5);
   p[6].byeState = ByeState::HadHalfPoint;  // round 2 without opponent (the table's 0)
-  theTournament.swiss.OpponentTable.Set(6, 1, 4);
+  TestTournament().swiss.OpponentTable.Set(6, 1, 4);
   p[11].byeState = ByeState::Eligible;
-  theTournament.swiss.OpponentTable.Set(11, 1, 0);
+  TestTournament().swiss.OpponentTable.Set(11, 1, 0);
   // 12..17 have no federation: 12 and 15 keep the registration's "---".
-  thePlayers[13].country = thePlayers[16].country = "";
-  thePlayers[14].country = thePlayers[17].country = "   ";
+  TestPlayers()[13].country = TestPlayers()[16].country = "";
+  TestPlayers()[14].country = TestPlayers()[17].country = "   ";
   p[12].byeState = ByeState::Eligible;
   struct Case {
     int x, y, round, avoid, want;
@@ -81,25 +81,25 @@ TEST_F(PairingOrderTest, CanPairFollowsItsSevenSteps) {
       {0, 12, 3, 1, 1, "the BYE for a player without a federation, option on"},
   };
   for (const auto& c : cases) {
-    theTournament.isAvoidSameFederation = c.avoid;
+    TestTournament().isAvoidSameFederation = c.avoid;
     EXPECT_EQ(CanPair(TestContext(), c.x, c.y, c.round), c.want) << c.why;
   }
 }
 
 TEST_F(PairingOrderTest, CanPairWithAllStopsAtTheFirstPlayerThatSettlesIt) {
   auto& p = TestFields();
-  thePlayers[1].country = thePlayers[3].country = "FRA";
+  TestPlayers()[1].country = TestPlayers()[3].country = "FRA";
   p[1].dueColour =
       static_cast<DueColour>(p[2].dueColour = p[3].dueColour = p[4].dueColour = DueColour::White);
   p[1].colourFlexible = p[2].colourFlexible = p[3].colourFlexible = 0;
   p[5].dueColour = DueColour::Black;
-  theTournament.swiss.OpponentTable.Set(1, 1, 2);  // 1 met 2
-  theTournament.isAvoidSameFederation = 1;
+  TestTournament().swiss.OpponentTable.Set(1, 1, 2);  // 1 met 2
+  TestTournament().isAvoidSameFederation = 1;
   // 2 is skipped (met), 3 is French: no, though 5 would fit.
   EXPECT_EQ(CanPairWithAll(TestContext(), 1, {0, 2, 3, 5}, 3, 2), 0);
   // 4: same due colour, flexible: yes.
   EXPECT_EQ(CanPairWithAll(TestContext(), 1, {0, 2, 4, 3}, 3, 2), 1);
-  theTournament.isAvoidSameFederation = 0;
+  TestTournament().isAvoidSameFederation = 0;
   // 3 inflexible and due White as well: go on; 5 due Black: yes.
   EXPECT_EQ(CanPairWithAll(TestContext(), 1, {0, 3, 5}, 2, 2), 1);
   EXPECT_EQ(CanPairWithAll(TestContext(), 1, {0, 3, 2}, 2, 2), 0);
@@ -149,15 +149,15 @@ TEST_F(PairingOrderTest, ListsKeepTheOrderOfTheirSystem) {
       {1, 0, 0, {1, 1, 1}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {3, 2, 1}, "black alike: later first"},
   };
   for (const auto& c : cases) {
-    ResetGlobals();
-    theTournament.system = static_cast<PairingSystem>(c.system);
+    ResetTestSession();
+    TestTournament().system = static_cast<PairingSystem>(c.system);
     TestFields().allGroupsMerged = c.merged;
     for (int i = 0; i < 3; ++i) {
       auto& p = TestFields()[i + 1];
       p.score = c.score[i];
       p.sortKey = c.sortKey[i];
       p.sortValue = c.sortValue[i];
-      thePlayers[i + 1].titleCode = c.title[i];
+      TestPlayers()[i + 1].titleCode = c.title[i];
     }
     // Names only matter where everything else is alike: the "names up" case.
     Name({"Adams", "Baker", "Clark"});
@@ -172,7 +172,7 @@ TEST_F(PairingOrderTest, ListsKeepTheOrderOfTheirSystem) {
 // A missing id is told by the engine that asked (its notice), never by a box of
 // the list's own.
 TEST_F(PairingOrderTest, ListRemoveKeepsTheTailAndReportsAMissingId) {
-  theTournament.system = PairingSystem::SwissUSCF;
+  TestTournament().system = PairingSystem::SwissUSCF;
   SortedPlayerList list;
   TestFields()[1].sortKey = 3;
   TestFields()[2].sortKey = 2;
@@ -232,8 +232,8 @@ TEST_F(PairingOrderTest, ExchangeSortsOrderByTheirComparator) {
     r.mayFloatUp = players[i].mayFloat;
     r.dueColour = static_cast<DueColour>(players[i].due);
     r.sortValue = players[i].sortValue;
-    thePlayers[i + 1].pairingRating = players[i].rating;
-    thePlayers[i + 1].name = players[i].name;
+    TestPlayers()[i + 1].pairingRating = players[i].rating;
+    TestPlayers()[i + 1].name = players[i].name;
   }
   struct Case {
     bool floating;
@@ -279,7 +279,7 @@ TEST_F(PairingOrderTest, QuickSortOrders) {
       {1.5f, 2100, 0, "Carl"},   // 6: same as 1
   };
   for (size_t i = 0; i < players.size(); ++i) {
-    auto& r = thePlayers[i + 1];
+    auto& r = TestPlayers()[i + 1];
     TestFields()[i + 1].score = players[i].score;
     r.pairingRating = players[i].rating;
     r.titleCode = players[i].title;
@@ -287,12 +287,12 @@ TEST_F(PairingOrderTest, QuickSortOrders) {
   }
   std::vector<int> ids = {6, 5, 4, 3, 2, 1};
   SortIdsBy(ids.begin(), ids.end(),
-            [](int a, int b) { return ComparePlayersByRating(thePlayers, a, b); });
+            [](int a, int b) { return ComparePlayersByRating(TestPlayers(), a, b); });
   EXPECT_EQ(ids, (std::vector<int>{5, 2, 3, 4, 1, 6}));
   SortIdsBy(ids.begin(), ids.end(),
             [](int a, int b) { return CompareAmalfiOrder(TestContext(), a, b); });
   EXPECT_EQ(ids, (std::vector<int>{3, 4, 1, 6, 5, 2}));
-  EXPECT_EQ(ComparePlayersByRating(thePlayers, 1, 6), 1);  // equal names count as +1
+  EXPECT_EQ(ComparePlayersByRating(TestPlayers(), 1, 6), 1);  // equal names count as +1
 }
 
 TEST_F(PairingOrderTest, SortBoardsOrdersByTheBetterPlayerAndStopsAtTheBye) {
@@ -302,7 +302,7 @@ TEST_F(PairingOrderTest, SortBoardsOrdersByTheBetterPlayerAndStopsAtTheBye) {
       {0.0f, 1900}, {1.0f, 1500}, {2.0f, 1400}, {1.0f, 1000}, {0.5f, 2000}, {1.0f, 1600}, {0, 0}};
   for (size_t i = 0; i < rec.size(); ++i) {
     TestFields()[i + 1].score = rec[i].first;
-    thePlayers[i + 1].pairingRating = rec[i].second;
+    TestPlayers()[i + 1].pairingRating = rec[i].second;
   }
   const auto sorted = [](const std::vector<int>& codes) {
     return SortBoards(TestContext(), codes);
@@ -314,7 +314,7 @@ TEST_F(PairingOrderTest, SortBoardsOrdersByTheBetterPlayerAndStopsAtTheBye) {
   // The BYE in the middle: nothing crosses it.
   EXPECT_EQ(sorted({10029, 70003, 30049}), (std::vector<int>{10029, 70003, 30049}));
   // Equal better players keep their boards.
-  thePlayers[6].pairingRating = 1500;
+  TestPlayers()[6].pairingRating = 1500;
   EXPECT_EQ(sorted({50069, 10029}), (std::vector<int>{50069, 10029}));
 }
 

@@ -87,7 +87,10 @@ TEST(PairingSystemTable, EveryStoredCodeHasItsRules) {
 
 // Neither a round robin nor a damaged code has an engine: its later round fails
 // with the notice of an impossible pairing.
-TEST(PairingSystemTable, SystemsWithoutAnEngineRefuseTheRound) {
+// On a session of its own: the engines read the test's tournament.
+class PairingSystemEngines : public NorvTest {};
+
+TEST_F(PairingSystemEngines, SystemsWithoutAnEngineRefuseTheRound) {
   for (int code : {0, 2, 5, 12, -1}) {
     const PairingSystemRules& r = RulesOf(static_cast<PairingSystem>(code));
     NoLogs logs;
@@ -107,9 +110,9 @@ class PairingSystemCodesTest : public NorvTest {
   // in a folder of the system's own with the site's folder there: paired by the
   // system's engine, or 0.
   int PairRoundTwo(PairingSystem system) {
-    ResetGlobals();
+    ResetTestSession();
     MakeSwiss(system, 5, {2400, 2300, 2200, 2100, 2000, 1900});
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.tournamentFolder = TempFolder() + std::to_string(CodeOf(system)) + "/";
     t.webFolder = t.tournamentFolder + "www/";
     fs::create_directories(t.webFolder);
@@ -139,7 +142,7 @@ TEST_F(PairingSystemCodesTest, EveryCodeHasItsRulesNamesAndEngine) {
     EXPECT_STRNE(names.statistics, "") << code;
     if (IsRoundRobinSystem(system)) continue;
     ASSERT_EQ(PairRoundTwo(system), 1) << code << testing::PrintToString(MessageTexts());
-    const Tournament& t = theTournament;
+    const Tournament& t = TestTournament();
     ASSERT_EQ(t.Boards(2), 3) << code;
     std::set<int> paired;
     for (int b = 1; b <= 3; ++b) {

@@ -12,8 +12,8 @@
 #include "pairing/engines/pairingengines.h"
 #include "pairing/engines/tournamentdispatch.h"
 #include "pairing/files/roundlogfiles.h"
-#include "support/programsession.h"
 #include "support/testpairingfields.h"
+#include "support/testsession.h"
 
 namespace norv {
 
@@ -42,9 +42,9 @@ inline void MakeSwiss(Tournament& t, PlayerTable& players, PairingSystem system,
     p.status = Availability::Available;
   }
 }
-// The same in the globals.
+// The same in the test's session.
 inline void MakeSwiss(PairingSystem system, int rounds, const std::vector<int>& ratings) {
-  MakeSwiss(theTournament, thePlayers, system, rounds, ratings);
+  MakeSwiss(TestTournament(), TestPlayers(), system, rounds, ratings);
 }
 // The ratings of a field of `players` in id order, from 2700 down by one.
 inline std::vector<int> FallingRatings(int players) {
@@ -59,13 +59,13 @@ inline std::vector<int> FallingRatings(int players) {
 inline void MakeSwissField(PairingSystem system, const std::vector<int>& ratings,
                            const std::vector<float>& scores, int round, const std::string& folder) {
   MakeSwiss(static_cast<PairingSystem>(system), 9, ratings);
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.currentRound = round;
   t.tournamentFolder = folder;
   for (int i = 1; i <= t.numplayers; ++i) {
     PairingRow& p = TestFields()[i];
     p.score = scores[i - 1];
-    p.sortKey = thePlayers[i].pairingRating;
+    p.sortKey = TestPlayers()[i].pairingRating;
     p.byeState = kMay;
     p.dueColour = DueColour::None;
     p.colourFlexible = 1;
@@ -75,14 +75,14 @@ inline void MakeSwissField(PairingSystem system, const std::vector<int>& ratings
 // Colours of a player over rounds 1..: 'W', 'B' or '-' (no colour).
 inline void SetColours(int player, const std::string& colours) {
   for (size_t k = 0; k < colours.size(); ++k)
-    theTournament.SetColor(player, static_cast<int>(k) + 1,
-                           colours[k] == 'W' ? 1 : (colours[k] == 'B' ? -1 : 0));
+    TestTournament().SetColor(player, static_cast<int>(k) + 1,
+                              colours[k] == 'W' ? 1 : (colours[k] == 'B' ? -1 : 0));
 }
 
 // The players' tables of a round whose games were all drawn, the first of each
 // pair White.
 inline void SetDrawnRound(int round, const std::vector<std::pair<int, int>>& pairs) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   for (auto [w, b] : pairs) {
     t.SetColor(w, round, 1), t.SetColor(b, round, -1);
     t.SetOpponent(w, round, b), t.SetOpponent(b, round, w);
@@ -92,7 +92,7 @@ inline void SetDrawnRound(int round, const std::vector<std::pair<int, int>>& pai
 
 // The boards of a round: each pair open, a pair with 0 the BYE's full point.
 inline void SetRoundBoards(int round, const std::vector<std::pair<int, int>>& pairs) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.SetPairCode(0, round, static_cast<int>(pairs.size()));
   for (size_t i = 0; i < pairs.size(); ++i)
     t.SetPairCode(static_cast<int>(i) + 1, round,
@@ -103,7 +103,7 @@ inline void SetRoundBoards(int round, const std::vector<std::pair<int, int>>& pa
 // 5-6, 7-8 (all drawn); round 2 waits for its results with 4-1, 6-3, 8-5, 2-7.
 inline void MakeRoundTwoOfEight(const std::string& folder) {
   MakeSwiss(PairingSystem::SwissUSCF, 5, {2400, 2350, 2200, 2150, 2000, 1950, 1800, 1700});
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.tournamentFolder = folder;
   SetDrawnRound(1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
   t.currentRound = 2;
@@ -114,7 +114,7 @@ inline void MakeRoundTwoOfEight(const std::string& folder) {
 // (white, black) of a board.
 inline std::pair<int, int> BoardPlayers(int board, int round) {
   int w = 0, b = 0, d = 0;
-  Tournament::DecodePair(theTournament.PairCode(board, round), w, b, d);
+  Tournament::DecodePair(TestTournament().PairCode(board, round), w, b, d);
   return {w, b};
 }
 
@@ -123,16 +123,16 @@ inline std::pair<int, int> BoardPlayers(int board, int round) {
 // shown as messages. Build it once the tournament is set up: it takes the
 // folders, the round and the verbose option.
 struct EngineSeams {
-  RoundLogFiles logs{theTournament.tournamentFolder, theTournament.currentRound,
-                     theTournament.verbose != 0, theTournament.webFolder};
+  RoundLogFiles logs{TestTournament().tournamentFolder, TestTournament().currentRound,
+                     TestTournament().verbose != 0, TestTournament().webFolder};
   DialogNotices notices;
 };
 
-// The next round of the global tournament paired as the pairing command pairs
+// The next round of the test's tournament paired as the pairing command pairs
 // it, its notices shown as messages.
 inline int PairNextRoundWithDialogs(Tournament& t) {
   DialogNotices notices;
-  return PairNextRoundAsking(t, thePlayers, notices);
+  return PairNextRoundAsking(t, TestPlayers(), notices);
 }
 
 // An engine built as the pairing command builds it, on the test's pairing table.
@@ -144,7 +144,7 @@ class WiredEngine : private EngineSeams, public Engine {
   // notice of why not. The reasoning log is written for the test to read.
   int PairAndStore(int numplayers, int round) {
     const int paired =
-        StoreRoundPairing(theTournament, Engine::PairRound(numplayers, round), round, notices);
+        StoreRoundPairing(TestTournament(), Engine::PairRound(numplayers, round), round, notices);
     (void)logs.Finish();  // the folder is the test's own
     return paired;
   }

@@ -33,20 +33,20 @@ class PlayerGroupsTest : public NorvTest {
 };
 
 TEST_F(PlayerGroupsTest, NamesAndGroupsOfTheListedPlayers) {
-  thePlayers[5].group = 7;
+  TestPlayers()[5].group = 7;
   Write("4\n" + Names(1, 10) + "1 3\n2  10\r\n3 1\n4 2\n\n \n");
   PlayerGroups groups;
   ASSERT_EQ(groups.LoadGroups(TempFolder()), GroupsFileState::Loaded) << groups.Damage();
   EXPECT_EQ(groups.Damage(), "");
   EXPECT_EQ(groups.Members().size(), 4u);
-  groups.AssignGroups(thePlayers);
+  groups.AssignGroups(TestPlayers());
   EXPECT_EQ(groups.GroupName(1), "Section 1");
   EXPECT_EQ(groups.GroupName(10), "Section 10");
-  EXPECT_EQ(thePlayers[1].group, 3);
-  EXPECT_EQ(thePlayers[2].group, 10);  // runs of blanks, a CR LF line end
-  EXPECT_EQ(thePlayers[3].group, 1);
-  EXPECT_EQ(thePlayers[4].group, 2);
-  EXPECT_EQ(thePlayers[5].group, 7);  // not listed: keeps his group
+  EXPECT_EQ(TestPlayers()[1].group, 3);
+  EXPECT_EQ(TestPlayers()[2].group, 10);  // runs of blanks, a CR LF line end
+  EXPECT_EQ(TestPlayers()[3].group, 1);
+  EXPECT_EQ(TestPlayers()[4].group, 2);
+  EXPECT_EQ(TestPlayers()[5].group, 7);  // not listed: keeps his group
   // A number outside 1..10 has no name among the ten.
   EXPECT_EQ(groups.GroupName(0), "group0");
   EXPECT_EQ(groups.GroupName(11), "group11");
@@ -94,16 +94,16 @@ TEST_F(PlayerGroupsTest, ADamagedFileIsRefusedNamingItsLine) {
   Write("4\nFirst\n" + Names(2, 10) + "1 5\n2 5\n3 6\n4 6\n");
   PlayerGroups groups;
   ASSERT_EQ(groups.LoadGroups(TempFolder()), GroupsFileState::Loaded);
-  groups.AssignGroups(thePlayers);
+  groups.AssignGroups(TestPlayers());
   for (const Case& c : cases) {
     Write(c.file);
     EXPECT_EQ(groups.LoadGroups(TempFolder()), GroupsFileState::Damaged) << c.file;
-    groups.AssignGroups(thePlayers);
+    groups.AssignGroups(TestPlayers());
     EXPECT_EQ(groups.Damage(), "groups.txt, " + c.damage) << c.file;
     EXPECT_EQ(groups.GroupName(1), "First") << c.file;
     EXPECT_EQ(groups.GroupName(2), "Section 2") << c.file;
     const int expected[] = {1, 5, 5, 6, 6};
-    for (int id = 0; id <= 4; ++id) EXPECT_EQ(thePlayers[id].group, expected[id]) << c.file;
+    for (int id = 0; id <= 4; ++id) EXPECT_EQ(TestPlayers()[id].group, expected[id]) << c.file;
   }
 }
 
@@ -113,7 +113,7 @@ TEST_F(PlayerGroupsTest, AMissingFileChangesNothingAndIsNoDamage) {
   EXPECT_EQ(groups.LoadGroups(TempFolder()), GroupsFileState::Missing);
   EXPECT_EQ(groups.LoadGroups(""), GroupsFileState::Missing);
   EXPECT_EQ(groups.Damage(), "");
-  EXPECT_EQ(thePlayers[1].group, 1);
+  EXPECT_EQ(TestPlayers()[1].group, 1);
   EXPECT_EQ(groups.GroupName(1), "group1");
   EXPECT_EQ(groups.GroupName(10), "group10");
   // A sound file after a damaged one: the damage is forgotten.
@@ -142,10 +142,10 @@ TEST_F(PlayerGroupsTest, WrittenFileMatchesTheLayoutAndReadsBack) {
 
   PlayerGroups read;
   ASSERT_EQ(read.LoadGroups(TempFolder()), GroupsFileState::Loaded);
-  read.AssignGroups(thePlayers);
+  read.AssignGroups(TestPlayers());
   EXPECT_EQ(read.GroupNames(), groups.GroupNames());
   const int expected[] = {0, 1, 2, 10, 2, 1};
-  for (int id = 1; id <= 5; ++id) EXPECT_EQ(thePlayers[id].group, expected[id]) << id;
+  for (int id = 1; id <= 5; ++id) EXPECT_EQ(TestPlayers()[id].group, expected[id]) << id;
 }
 
 TEST_F(PlayerGroupsTest, ANameWithALineBreakStaysOneLine) {
@@ -155,10 +155,10 @@ TEST_F(PlayerGroupsTest, ANameWithALineBreakStaysOneLine) {
   ASSERT_TRUE(groups.WriteGroups(TempFolder(), 1, {{1, 4}}));
   PlayerGroups read;
   ASSERT_EQ(read.LoadGroups(TempFolder()), GroupsFileState::Loaded);
-  read.AssignGroups(thePlayers);
+  read.AssignGroups(TestPlayers());
   EXPECT_EQ(read.GroupName(3), "Open  B");
   EXPECT_EQ(read.GroupName(4), "group4");
-  EXPECT_EQ(thePlayers[1].group, 4);
+  EXPECT_EQ(TestPlayers()[1].group, 4);
 }
 
 TEST_F(PlayerGroupsTest, AFileThatCannotBeWrittenKeepsTheOldOne) {
@@ -174,19 +174,19 @@ TEST_F(PlayerGroupsTest, AFileThatCannotBeWrittenKeepsTheOldOne) {
 }
 
 TEST_F(PlayerGroupsTest, GroupsAreSetOnlyForTheGroupSystemAfterTheClosure) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.SetPairingSystem(PairingSystem::SwissDutch);
   t.system = PairingSystem::SwissDutch;
   t.isClosed = 1;
-  EXPECT_EQ(Told(GroupAssignment::MaySetGroups(theTournament)),
+  EXPECT_EQ(Told(GroupAssignment::MaySetGroups(TestTournament())),
             "refused: The groups can be set only with&the play system: swiss GROUP");
   t.SetPairingSystem(PairingSystem::SwissGroup);
   t.system = PairingSystem::SwissGroup;
   t.isClosed = 0;
-  EXPECT_EQ(Told(GroupAssignment::MaySetGroups(theTournament)),
+  EXPECT_EQ(Told(GroupAssignment::MaySetGroups(TestTournament())),
             "refused: The groups can be set after the closure of registration");
   t.isClosed = 1;
-  EXPECT_EQ(Told(GroupAssignment::MaySetGroups(theTournament)), "done");
+  EXPECT_EQ(Told(GroupAssignment::MaySetGroups(TestTournament())), "done");
 }
 
 }  // namespace

@@ -29,21 +29,21 @@ class RoommatesPairingTest : public NorvTest {
     fs::create_directories(folder_);
     MakeSwissField(PairingSystem::AmalfiRating, ratings, std::vector<float>(n, 0.0f), round,
                    folder_);
-    theTournament.rounds = rounds;
+    TestTournament().rounds = rounds;
   }
   // The round paired and stored as the dispatcher would; 1, or 0 after the
   // notice of why not.
   int PairAndStore() {
     EngineSeams seams;
-    const int round = theTournament.currentRound;
-    return StoreRoundPairing(theTournament,
+    const int round = TestTournament().currentRound;
+    return StoreRoundPairing(TestTournament(),
                              PairRoundRoommates(TestContext(), round, seams.logs, seams.notices),
                              round, seams.notices);
   }
   static std::vector<std::pair<int, int>> Boards() {
     std::vector<std::pair<int, int>> out;
-    for (int b = 1; b <= theTournament.Boards(theTournament.currentRound); ++b)
-      out.push_back(BoardPlayers(b, theTournament.currentRound));
+    for (int b = 1; b <= TestTournament().Boards(TestTournament().currentRound); ++b)
+      out.push_back(BoardPlayers(b, TestTournament().currentRound));
     return out;
   }
   std::string folder_;
@@ -54,7 +54,7 @@ TEST_F(RoommatesPairingTest, AStablePairingWithTheByeAndItsFiles) {
   // so place a ranks the places above, then the last place up to a + 1. 5 gets
   // the BYE; 1 and 4 take each other first, then 2 and 3.
   Field(5, 5, 2);
-  theTournament.verbose = 1;
+  TestTournament().verbose = 1;
   ASSERT_EQ(PairAndStore(), 1);
   EXPECT_EQ(Boards(), (std::vector<std::pair<int, int>>{{4, 1}, {3, 2}, {5, 0}}));
   EXPECT_TRUE(MessageTexts().empty());
@@ -77,8 +77,8 @@ TEST_F(RoommatesPairingTest, WithoutAStablePairingTheWeightedMatchingPairs) {
   // leaves 3 and 4 over, so no pairing is stable. The fallback's wanted pairs
   // 1-2, 1-3, 1-4, 2-3, 2-4 weigh 30, 20, 12, 6, 2: 1-3/2-4 (22) beats 1-4/2-3.
   Field(4, 5, 5);
-  theTournament.SetOpponent(3, 1, 4);
-  theTournament.SetOpponent(4, 1, 3);
+  TestTournament().SetOpponent(3, 1, 4);
+  TestTournament().SetOpponent(4, 1, 3);
   ASSERT_EQ(PairAndStore(), 1);
   EXPECT_EQ(Boards(), (std::vector<std::pair<int, int>>{{1, 3}, {2, 4}}));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"The pairing is impossible by a direct "

@@ -50,14 +50,14 @@ TEST_F(RoundCompletionTest, KeepsTheByeThenTheEnginesPairsThenTheNearestPairs) {
       {"no complete pairing", 4, {{1, 2}, {1, 3}, {1, 4}}, {}, {}, false, {}, 0},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     MakeSwissField(PairingSystem::SwissDutch, std::vector<int>(c.players, 2000),
                    std::vector<float>(c.players, 1), 1 + static_cast<int>(c.met.size()),
                    TempFolder());
     int round = 1;
     for (const PlayerPair& p : c.met) {
-      theTournament.SetOpponent(p.first, round, p.second);
-      theTournament.SetOpponent(p.second, round++, p.first);
+      TestTournament().SetOpponent(p.first, round, p.second);
+      TestTournament().SetOpponent(p.second, round++, p.first);
     }
     std::vector<int> players;
     for (int id = 1; id <= c.players; ++id) players.push_back(id);
@@ -76,14 +76,14 @@ TEST_F(RoundCompletionTest, KeepsTheByeThenTheEnginesPairsThenTheNearestPairs) {
 // pairs `kept`.
 RoundCompletion CompleteWith(const std::vector<float>& scores, const std::vector<PlayerPair>& met,
                              const std::vector<PlayerPair>& kept) {
-  ResetGlobals();
+  ResetTestSession();
   const int n = static_cast<int>(scores.size());
   MakeSwissField(PairingSystem::SwissDutch, std::vector<int>(n, 2000), scores,
                  1 + static_cast<int>(met.size()), "");
   int round = 1;
   for (const PlayerPair& p : met) {
-    theTournament.SetOpponent(p.first, round, p.second);
-    theTournament.SetOpponent(p.second, round++, p.first);
+    TestTournament().SetOpponent(p.first, round, p.second);
+    TestTournament().SetOpponent(p.second, round++, p.first);
   }
   std::vector<int> players;
   for (int id = 1; id <= n; ++id) players.push_back(id);
@@ -145,7 +145,7 @@ TEST_F(RoundCompletionTest, KeepsTheEnginesPairingWhenItIsCloseEnoughInScore) {
       {"the BYE kept", {2, 2, 1, 1, 1}, {{1, 3}, {2, 4}}, 5, false, {{1, 2}, {3, 4}}},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     const int n = static_cast<int>(c.scores.size());
     MakeSwissField(PairingSystem::SwissDutch, std::vector<int>(n, 2000), c.scores, 2, "");
     std::vector<int> players;
@@ -164,14 +164,14 @@ TEST_F(RoundCompletionTest, KeepsTheEnginesPairingWhenItIsCloseEnoughInScore) {
 // in `federations` federations kept apart (none: 0).
 void PlayRandomRounds(int n, int played, int federations, std::mt19937& rng) {
   static const char* const kFederations[] = {"ITA", "GER", "FRA", "ESP", "ENG"};
-  ResetGlobals();
+  ResetTestSession();
   std::vector<int> ratings;
   for (int i = 0; i < n; ++i) ratings.push_back(1200 + static_cast<int>(rng() % 1200));
   MakeSwiss(PairingSystem::SwissUSCF, 9, ratings);
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.isAvoidSameFederation = federations > 0;
   for (int id = 1; id <= n; ++id)
-    thePlayers[id].country = kFederations[federations > 0 ? rng() % federations : 0];
+    TestPlayers()[id].country = kFederations[federations > 0 ? rng() % federations : 0];
   std::vector<int> order;
   for (int id = 1; id <= n; ++id) order.push_back(id);
   const int halfPoint = static_cast<int>(PlayerResult::HalfNoGame);

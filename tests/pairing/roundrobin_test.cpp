@@ -31,15 +31,15 @@ std::ostream& operator<<(std::ostream& os, const Board& b) {
 class RoundRobinTest : public NorvTest {
  protected:
   void Build(int system, int n) {
-    theTournament.system = static_cast<PairingSystem>(system);
-    theTournament.SetPairingSystem(static_cast<PairingSystem>(system));
-    theTournament.numplayers = n;
-    BuildRoundRobinSchedule(theTournament, n);
+    TestTournament().system = static_cast<PairingSystem>(system);
+    TestTournament().SetPairingSystem(static_cast<PairingSystem>(system));
+    TestTournament().numplayers = n;
+    BuildRoundRobinSchedule(TestTournament(), n);
   }
   std::vector<Board> Round(int r) const {
     std::vector<Board> out;
-    for (int b = 1; b <= theTournament.roundRobin.PairCodeTable.Get(0, r); ++b) {
-      const int code = theTournament.roundRobin.PairCodeTable.Get(b, r);
+    for (int b = 1; b <= TestTournament().roundRobin.PairCodeTable.Get(0, r); ++b) {
+      const int code = TestTournament().roundRobin.PairCodeTable.Get(b, r);
       out.push_back({code / 10000, (code / 10) % 1000, code % 10});
     }
     return out;
@@ -122,7 +122,7 @@ TEST_F(RoundRobinTest, EveryPairMeetsOncePerCycleForEverySize) {
           for (const auto& [p, times] : restsOut) EXPECT_EQ(times, 1) << "player " << p;
         }
       }
-      EXPECT_EQ(theTournament.roundRobin.PairCodeTable.Get(0, cycles * rounds + 1), 0);
+      EXPECT_EQ(TestTournament().roundRobin.PairCodeTable.Get(0, cycles * rounds + 1), 0);
       if (system == 5) {
         // Both cycles together: every player as often White as Black.
         for (int p = 1; p <= n; ++p) EXPECT_EQ(whites[p], blacks[p]) << "player " << p;
@@ -138,38 +138,38 @@ TEST_F(RoundRobinTest, EveryPairMeetsOncePerCycleForEverySize) {
 
 TEST_F(RoundRobinTest, SwissSystemsGetNoSchedule) {
   Build(7, 6);
-  EXPECT_EQ(theTournament.roundRobin.PairCodeTable.Get(0, 1), 0);
-  EXPECT_EQ(theTournament.roundRobin.PairCodeTable.Get(1, 1), 0);
+  EXPECT_EQ(TestTournament().roundRobin.PairCodeTable.Get(0, 1), 0);
+  EXPECT_EQ(TestTournament().roundRobin.PairCodeTable.Get(1, 1), 0);
 }
 
 TEST_F(RoundRobinTest, RebuildingForFewerPlayersLeavesNoOldRounds) {
   Build(5, 8);
   Build(2, 4);
-  EXPECT_EQ(theTournament.roundRobin.PairCodeTable.Get(0, 4), 0);
-  EXPECT_EQ(theTournament.roundRobin.PairCodeTable.Get(3, 1), 0);
+  EXPECT_EQ(TestTournament().roundRobin.PairCodeTable.Get(0, 4), 0);
+  EXPECT_EQ(TestTournament().roundRobin.PairCodeTable.Get(3, 1), 0);
 }
 
 TEST_F(RoundRobinTest, CalendarOfThreePlayersMatchesTheHandWrittenFile) {
-  theTournament.tournamentName = "Spring Open";
-  theTournament.tournamentFolder = TempFolder();
-  theTournament.isClosed = 1;
-  thePlayers[1].name = "Anna Bianchi";
-  thePlayers[2].name = "Bruno Conti";
-  thePlayers[3].name = "Carla Del Monte Stradivari";
+  TestTournament().tournamentName = "Spring Open";
+  TestTournament().tournamentFolder = TempFolder();
+  TestTournament().isClosed = 1;
+  TestPlayers()[1].name = "Anna Bianchi";
+  TestPlayers()[2].name = "Bruno Conti";
+  TestPlayers()[3].name = "Carla Del Monte Stradivari";
   Build(2, 3);
   std::string path;
-  EXPECT_EQ(Told(WriteRoundRobinCalendarFile(theTournament, thePlayers, path)), "done");
+  EXPECT_EQ(Told(WriteRoundRobinCalendarFile(TestTournament(), TestPlayers(), path)), "done");
   EXPECT_EQ(path, TempFolder() + "pairsRR.txt");
   EXPECT_EQ(ReadFileText(path), ReadFileText(FixturePath("pairsRR-3players.txt")));
   EXPECT_TRUE(dialogs.Messages().empty());
 }
 
 TEST_F(RoundRobinTest, CalendarOfFivePlayersHoldsFiveRoundsOfThreeBoards) {
-  theTournament.tournamentFolder = TempFolder();
-  theTournament.isClosed = 1;
+  TestTournament().tournamentFolder = TempFolder();
+  TestTournament().isClosed = 1;
   Build(2, 5);
   std::string path;
-  ASSERT_TRUE(WriteRoundRobinCalendarFile(theTournament, thePlayers, path).done);
+  ASSERT_TRUE(WriteRoundRobinCalendarFile(TestTournament(), TestPlayers(), path).done);
   const std::string text = ReadFileText(path);
   size_t rounds = 0, boards = 0;
   for (size_t at = 0; (at = text.find(" : Round ", at)) != std::string::npos; ++at) ++rounds;
@@ -179,14 +179,14 @@ TEST_F(RoundRobinTest, CalendarOfFivePlayersHoldsFiveRoundsOfThreeBoards) {
 }
 
 TEST_F(RoundRobinTest, CalendarIsRefusedBeforeClosureAndInSwissTournaments) {
-  theTournament.tournamentFolder = TempFolder();
+  TestTournament().tournamentFolder = TempFolder();
   Build(2, 4);
   std::string path;
-  EXPECT_EQ(Told(WriteRoundRobinCalendarFile(theTournament, thePlayers, path)),
+  EXPECT_EQ(Told(WriteRoundRobinCalendarFile(TestTournament(), TestPlayers(), path)),
             "refused: Option available after the closure&of the registration");
-  theTournament.isClosed = 1;
-  theTournament.SetPairingSystem(PairingSystem::SwissLim);
-  EXPECT_EQ(Told(WriteRoundRobinCalendarFile(theTournament, thePlayers, path)),
+  TestTournament().isClosed = 1;
+  TestTournament().SetPairingSystem(PairingSystem::SwissLim);
+  EXPECT_EQ(Told(WriteRoundRobinCalendarFile(TestTournament(), TestPlayers(), path)),
             "refused: Option available only for Round Robin system!");
   EXPECT_EQ(path, "");
   EXPECT_TRUE(MessageTexts().empty());

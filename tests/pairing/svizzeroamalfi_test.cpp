@@ -15,7 +15,7 @@
 #include "pairing/pairingtesthelpers.h"
 #include "results/resultentry.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -34,11 +34,11 @@ class SvizzeroAmalfiTest : public NorvTest {
     std::vector<int> ratings;
     for (int i = 0; i < n; ++i) ratings.push_back(2400 - 100 * i);
     MakeSwissField(system, ratings, std::vector<float>(n, 0.0f), round, TempFolder());
-    theTournament.rounds = rounds;
+    TestTournament().rounds = rounds;
   }
   static void Met(int a, int b, int round) {
-    theTournament.SetOpponent(a, round, b);
-    theTournament.SetOpponent(b, round, a);
+    TestTournament().SetOpponent(a, round, b);
+    TestTournament().SetOpponent(b, round, a);
   }
   // Due White and unable to take another White: meets nobody of his kind.
   static void StrongWhite(int id) {
@@ -52,8 +52,8 @@ class SvizzeroAmalfiTest : public NorvTest {
   template <class Engine>
   struct Ready : EngineSeams, Engine {
     Ready() : Engine(TestContext(), logs, notices) {
-      Engine::round = theTournament.currentRound;
-      Engine::numplayers = theTournament.numplayers;
+      Engine::round = TestTournament().currentRound;
+      Engine::numplayers = TestTournament().numplayers;
       Engine::BuildRanking();
       Engine::paired.assign(Engine::PlaceCount() + 1, 0);
     }
@@ -64,14 +64,14 @@ class SvizzeroAmalfiTest : public NorvTest {
   int PairAndStore() {
     EngineSeams seams;
     Engine engine(TestContext(), seams.logs, seams.notices);
-    const int round = theTournament.currentRound;
-    return StoreRoundPairing(theTournament, engine.PairRound(theTournament.numplayers, round),
+    const int round = TestTournament().currentRound;
+    return StoreRoundPairing(TestTournament(), engine.PairRound(TestTournament().numplayers, round),
                              round, seams.notices);
   }
   static Pairs Boards() {
     Pairs out;
-    const int round = theTournament.currentRound;
-    for (int b = 1; b <= theTournament.Boards(round); ++b) {
+    const int round = TestTournament().currentRound;
+    for (int b = 1; b <= TestTournament().Boards(round); ++b) {
       const auto [w, k] = BoardPlayers(b, round);
       out.push_back({w, k});
     }
@@ -104,7 +104,7 @@ TEST_F(SvizzeroAmalfiTest, TheSeekerLooksFromHisTargetBackThenBeyondThenAbove) {
       {"beyond the last place, upwards", 6, 9, 2, 1, {6, 5}, 4},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     Field(c.players, c.rounds, c.round);
     StrongWhite(c.seeker);
     for (int id : c.barred) StrongWhite(id);
@@ -128,7 +128,7 @@ TEST_F(SvizzeroAmalfiTest, TheColourEngineTakesTheFirstPlaceOfAnotherColourBefor
       {"nobody of another colour before the target", {W, W, W, W, W, B, B}, 5, 5},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     Field(7, 5, 2, kColour);
     Due(c.colours);
     Ready<SvizzeroAmalfi> byRating;
@@ -161,7 +161,7 @@ TEST_F(SvizzeroAmalfiTest, SeekerPairsAreUndoneUntilTheRestCanBePaired) {
   // have met, so seeker 2 finds nobody. Undoing 1-3 frees all four: the wanted
   // pairs 1-3, 1-2, 1-4, 2-3, 3-4 make 1-2/3-4 (22 + 1) beat 1-4/2-3 (12 + 5).
   Field(4, 5, 4);
-  theTournament.verbose = 1;
+  TestTournament().verbose = 1;
   Met(2, 4, 1);
   ASSERT_EQ(PairAndStore(), 1);
   EXPECT_EQ(Boards(), (Pairs{{1, 2}, {3, 4}}));
@@ -179,11 +179,11 @@ TEST_F(SvizzeroAmalfiTest, SeekerPairsComeOpponentFirstAfterTheBye) {
   Field(6, 5, 2);
   TestFields()[5].byeState = kHalf;
   TestFields()[4].byeState = kFull;
-  thePlayers[6].status = Availability::HalfPointBye;
+  TestPlayers()[6].status = Availability::HalfPointBye;
   ASSERT_EQ(PairAndStore(), 1);
   // Places 1, 2, 4, 5 hold 1, 2, 4, 5; place 1 aims beyond the last place.
   EXPECT_EQ(Boards(), (Pairs{{5, 1}, {4, 2}, {3, 0}}));
-  EXPECT_EQ(theTournament.Result(6, 2), static_cast<int>(PlayerResult::HalfNoGame));
+  EXPECT_EQ(TestTournament().Result(6, 2), static_cast<int>(PlayerResult::HalfNoGame));
   EXPECT_TRUE(MessageTexts().empty());
 }
 
@@ -202,10 +202,10 @@ TEST_F(SvizzeroAmalfiTest, TheByeGoesUpTheRankingUntilTheOthersCanAllBePaired) {
       {"nobody's absence helps", {1, 2, 3, 4}, {}, {}},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     dialogs.Clear();
     Field(5, 5, 2);
-    theTournament.verbose = 1;
+    TestTournament().verbose = 1;
     for (int id : c.strongWhites) StrongWhite(id);
     for (int id : c.hadAHalfPoint) TestFields()[id].byeState = kHalf;
     ASSERT_EQ(PairAndStore(), c.boards.empty() ? 0 : 1) << c.name;
@@ -226,7 +226,7 @@ TEST_F(SvizzeroAmalfiTest, TheReportListsThePlacesWithTheirColoursAndOpponents) 
   // Round 1: 1 (White) beat 2, 3 had the BYE. Round 2: 2 gets the BYE (3 has had
   // his point), 1 meets 3.
   Field(3, 3, 2);
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   SetColours(1, "W");
   SetColours(2, "B");
   Met(1, 2, 1);
@@ -265,13 +265,13 @@ TEST_F(SvizzeroAmalfiTest, ARoundThatCannotBePairedSaysSoInItalian) {
       {"no BYE", 3, {}, 3, {"I cannot assign the BYE.&Do it manually", kImpossible}},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     dialogs.Clear();
     Field(c.players, 5, 2);
-    theTournament.verbose = 1;
+    TestTournament().verbose = 1;
     for (int id : c.strongWhites) StrongWhite(id);
     for (int id = c.available + 1; id <= c.players; ++id)
-      thePlayers[id].status = Availability::Absent;
+      TestPlayers()[id].status = Availability::Absent;
     if (std::string(c.name) == "no BYE")
       for (int id = 1; id <= c.players; ++id) TestFields()[id].byeState = kFull;
     EXPECT_EQ(PairAndStore(), 0) << c.name;
@@ -286,9 +286,9 @@ TEST_F(SvizzeroAmalfiTest, ARoundThatCannotBePairedSaysSoInItalian) {
 TEST_F(SvizzeroAmalfiTest, TenPlayersOverFiveRoundsNeverMeetTwice) {
   const char* const results[] = {"2 0", "0 2", "1 1", "2 0", "1 1"};
   for (const PairingSystem system : {kRating, kColour}) {
-    ResetGlobals();
+    ResetTestSession();
     MakeSwiss(system, 5, {2400, 2350, 2300, 2250, 2200, 2150, 2100, 2050, 2000, 1950});
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.tournamentFolder = TempFolder();
     t.fileName = "amalfi";  // each round's results are saved
     std::set<std::set<int>> games;
@@ -301,7 +301,7 @@ TEST_F(SvizzeroAmalfiTest, TenPlayersOverFiveRoundsNeverMeetTwice) {
       for (int b = 1; b <= 5; ++b) {
         const auto [w, k] = BoardPlayers(b, round);
         EXPECT_TRUE(games.insert({w, k}).second) << "rematch " << w << "-" << k;
-        EXPECT_TRUE(EnterBoardResult(ProgramSession(), round, b, results[(b + round) % 5]).entered);
+        EXPECT_TRUE(EnterBoardResult(TestSession(), round, b, results[(b + round) % 5]).entered);
       }
     }
     EXPECT_EQ(games.size(), 25u);

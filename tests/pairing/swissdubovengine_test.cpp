@@ -47,8 +47,8 @@ class LoggedEngine : public WiredEngine<Engine> {
 };
 
 void Met(int a, int b, int round) {
-  theTournament.SetOpponent(a, round, b);
-  theTournament.SetOpponent(b, round, a);
+  TestTournament().SetOpponent(a, round, b);
+  TestTournament().SetOpponent(b, round, a);
 }
 
 std::vector<int> List(const SortedPlayerList& list) { return list.Ids(); }
@@ -85,7 +85,7 @@ class SwissDubovEngineTest : public NorvTest {
   }
   static Pairs Boards(int round) {
     Pairs out;
-    for (int b = 1; b <= theTournament.Boards(round); ++b) {
+    for (int b = 1; b <= TestTournament().Boards(round); ++b) {
       const auto [w, k] = BoardPlayers(b, round);
       out.push_back({w, k});
     }
@@ -137,7 +137,8 @@ template <class Engine>
 void PairFirstGroup(const GroupCase& c) {
   LoggedEngine<Engine> engine;
   int groups = 0;
-  ASSERT_EQ(engine.BuildScoreGroups(theTournament.numplayers, groups), theTournament.numplayers);
+  ASSERT_EQ(engine.BuildScoreGroups(TestTournament().numplayers, groups),
+            TestTournament().numplayers);
   if (c.before) c.before(engine);
   Pairs pairs;
   EXPECT_TRUE(engine.PairGroup(1, 4, groups, pairs)) << c.what;
@@ -231,10 +232,10 @@ TEST_F(SwissDubovEngineTest, GroupSteps) {
        }},
   };
   for (const GroupCase& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     Field(c.system, 4, c.players);
-    theTournament.verbose = 1;
-    theTournament.isDanubian = c.danubian ? 1 : 0;
+    TestTournament().verbose = 1;
+    TestTournament().isDanubian = c.danubian ? 1 : 0;
     c.history();
     if (c.system == kNorv)
       PairFirstGroup<SwissNorvEngine>(c);
@@ -266,7 +267,7 @@ TEST_F(SwissDubovEngineTest, TheDanubianUpfloaterNeverMeetsAPlayerHeMayNotMeet) 
   // a pair and 2's too, but none of them may meet 6. Only 1 may; when he may
   // not either, nobody meets 6 and nothing moves.
   for (const bool oneBarred : {false, true}) {
-    ResetGlobals();
+    ResetTestSession();
     Field(kDubov, 4,
           {{2, 'W', true, 2400},
            {2, 'W', false, 2300},
@@ -331,11 +332,11 @@ TEST_F(SwissDubovEngineTest, TheListsAreEvenedOutByWhoMayChangeColourThenByAroAn
        {3, 1}},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     std::vector<Player> players = c.white;
     players.insert(players.end(), c.black.begin(), c.black.end());
     Field(kDubov, 4, players);
-    theTournament.verbose = 1;
+    TestTournament().verbose = 1;
     const int white = static_cast<int>(c.white.size()), black = static_cast<int>(c.black.size());
     {
       LoggedEngine<SwissDubovEngine> engine;
@@ -368,7 +369,7 @@ TEST_F(SwissDubovEngineTest, TheByeGoesToTheLowestRatedOfTheLowestGroupWhoMayHav
          {0, 'W', true, 1800},
          {0, 'W', true, 1700},
          {1, '-', true, 1600}});
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.verbose = 1;
   SetDrawnRound(1, {{1, 5}, {2, 6}, {3, 7}, {4, 8}});
   TestFields()[9].score = 0;
@@ -380,7 +381,7 @@ TEST_F(SwissDubovEngineTest, TheByeGoesToTheLowestRatedOfTheLowestGroupWhoMayHav
   Tournament::DecodePair(t.PairCode(5, 2), w, b, digit);
   EXPECT_EQ(std::vector<int>({w, b, digit}), std::vector<int>({8, 0, 3}));
   std::string problem;
-  EXPECT_TRUE(IsCompleteRound(t, thePlayers, 2, problem)) << problem;
+  EXPECT_TRUE(IsCompleteRound(t, TestPlayers(), 2, problem)) << problem;
   EXPECT_NE(ReadFileText(TempFolder() + "verbose2.txt")
                 .find(" BYE awarded to player: 8 P8, group 2\n"
                       " duecolor = WHITE, Rating = 1700, ARO = 2000\n"),
@@ -399,7 +400,7 @@ TEST_F(SwissDubovEngineTest, TheByeKeepsNoFloaterFlag) {
   WiredEngine<SwissDubovEngine> engine;
   ASSERT_EQ(engine.PairAndStore(5, 2), 1);
   ASSERT_EQ(BoardPlayers(3, 2).second, 0) << "the bye board";
-  EXPECT_EQ(theTournament.Floater(0, 2), 0);
+  EXPECT_EQ(TestTournament().Floater(0, 2), 0);
 }
 
 TEST_F(SwissDubovEngineTest, WholeRoundsWithTheirFloaterFlagsAndReports) {
@@ -426,14 +427,14 @@ TEST_F(SwissDubovEngineTest, WholeRoundsWithTheirFloaterFlagsAndReports) {
       {"Norv", kNorv, false, {{3, 5}, {2, 6}, {4, 7}, {1, 8}}, {}, "norv-scgr4-0.txt", 0},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     Field(c.system, 4, c.system == kNorv ? LeftoverField() : OddGroupField());
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.verbose = 1;
     t.isDanubian = c.danubian ? 1 : 0;
     if (c.system == kNorv) {
       const float buchholz[] = {12.5, 11, 9.5, 8, 13.5, 7, 3.5, 2};
-      for (int id = 1; id <= 8; ++id) thePlayers[id].buchholzTotal = buchholz[id - 1];
+      for (int id = 1; id <= 8; ++id) TestPlayers()[id].buchholzTotal = buchholz[id - 1];
     } else {
       OddGroupHistory();
     }
@@ -461,7 +462,7 @@ TEST_F(SwissDubovEngineTest, WholeRoundsWithTheirFloaterFlagsAndReports) {
 TEST_F(SwissDubovEngineTest, TheScoreGroupPageOfTheSite) {
   Field(kDubov, 4, OddGroupField());
   OddGroupHistory();
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.tournamentName = "Spring <Open> & Cup";
   const std::string page = TempFolder() + "www/scrgrp.html";
   // No site yet: no page, and the round pairs all the same.
@@ -528,14 +529,14 @@ TEST_F(SwissDubovEngineTest, AFieldWhosePlayersHaveAllMetClimbsTheLadderAndIsRef
       "I cannot do the pairing!&Trying to merge all the groups and restart", kImpossible};
   for (const PairingSystem system : {kDubov, kNorv}) {
     for (const int n : {4, 8}) {
-      ResetGlobals();
+      ResetTestSession();
       dialogs.Clear();
       std::vector<Player> players;
       for (int id = 1; id <= n; ++id)
         players.push_back({static_cast<float>(id % 3), id % 2 ? 'W' : 'B', true, 2500 - 10 * id});
       Field(system, n, players);
       PlayAllAgainstAll(n);
-      Tournament& t = theTournament;
+      Tournament& t = TestTournament();
       t.verbose = 1;
       t.currentRound = n;
       int paired = 0;

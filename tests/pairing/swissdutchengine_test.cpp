@@ -29,11 +29,11 @@ class SwissDutchEngineTest : public NorvTest {
   // tournament folder the one given.
   static void RoundTwoToPair(const std::string& folder) {
     MakeRoundTwoOfEight(folder);
-    theTournament.SetPairingSystem(kDutch);
-    theTournament.system = kDutch;
-    theTournament.currentRound = 1;
-    theTournament.STATUS_ROUND = 0;
-    theTournament.swiss.ClearRound(2);
+    TestTournament().SetPairingSystem(kDutch);
+    TestTournament().system = kDutch;
+    TestTournament().currentRound = 1;
+    TestTournament().STATUS_ROUND = 0;
+    TestTournament().swiss.ClearRound(2);
   }
   static void Due(int id, DueColour due, bool flexible) {
     TestFields()[id].dueColour = due;
@@ -46,7 +46,7 @@ TEST_F(SwissDutchEngineTest, FourEqualPlayersPairFirstWithThirdAndSecondWithFour
   Field({2400, 2300, 2200, 2100}, {1, 1, 1, 1}, 2);
   WiredEngine<SwissDutchEngine> engine;
   ASSERT_EQ(engine.PairAndStore(4, 2), 1);
-  EXPECT_EQ(theTournament.Boards(2), 2);
+  EXPECT_EQ(TestTournament().Boards(2), 2);
   EXPECT_EQ(BoardPlayers(1, 2), std::make_pair(1, 3));
   EXPECT_EQ(BoardPlayers(2, 2), std::make_pair(2, 4));
 }
@@ -103,12 +103,12 @@ TEST_F(SwissDutchEngineTest, TheByeGoesToTheLowestRatedEligibleOfTheLowestGroupW
        2},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     Field(c.ratings, {1, 1, 0, 0, 0}, 2);
     for (int i = 1; i <= 5; ++i) TestFields()[i].byeState = c.byeStates[i - 1];
     WiredEngine<SwissDutchEngine> engine;
     ASSERT_EQ(engine.PairAndStore(5, 2), 1) << c.what;
-    EXPECT_EQ(theTournament.Boards(2), 3) << c.what;
+    EXPECT_EQ(TestTournament().Boards(2), 3) << c.what;
     EXPECT_EQ(BoardPlayers(3, 2), std::make_pair(c.bye, 0)) << c.what;
   }
 }
@@ -117,7 +117,7 @@ TEST_F(SwissDutchEngineTest, TheByeGoesToTheLowestRatedEligibleOfTheLowestGroupW
 // balanced or not.
 TEST_F(SwissDutchEngineTest, TheLogListsTheColourCountsAndEveryPair) {
   Field({2400, 2300, 2200, 2100}, {1, 1, 1, 1}, 2);
-  theTournament.verbose = 1;
+  TestTournament().verbose = 1;
   Due(1, DueColour::White, false);
   Due(2, DueColour::White, false);
   Due(3, DueColour::Black, true);
@@ -136,10 +136,11 @@ TEST_F(SwissDutchEngineTest, TheLogListsTheColourCountsAndEveryPair) {
 // allocation alone (no colour log, no natpair file).
 TEST_F(SwissDutchEngineTest, TheCommandAllocatesColoursWithoutEqualisingThem) {
   RoundTwoToPair(TempFolder());
-  ASSERT_EQ(PairNextRoundWithDialogs(theTournament), 1) << testing::PrintToString(MessageTexts());
-  EXPECT_EQ(theTournament.Boards(2), 4);
+  ASSERT_EQ(PairNextRoundWithDialogs(TestTournament()), 1)
+      << testing::PrintToString(MessageTexts());
+  EXPECT_EQ(TestTournament().Boards(2), 4);
   std::string problem;
-  EXPECT_TRUE(IsCompleteRound(theTournament, thePlayers, 2, problem)) << problem;
+  EXPECT_TRUE(IsCompleteRound(TestTournament(), TestPlayers(), 2, problem)) << problem;
   EXPECT_FALSE(std::filesystem::exists(TempFolder() + "colorlog2.txt"));
   EXPECT_FALSE(std::filesystem::exists(TempFolder() + "natpair2.man"));
   EXPECT_TRUE(std::filesystem::exists(TempFolder() + "scgr2-0.txt"));
@@ -148,10 +149,10 @@ TEST_F(SwissDutchEngineTest, TheCommandAllocatesColoursWithoutEqualisingThem) {
 // Nobody available: a round of no board would wait for its results for ever.
 TEST_F(SwissDutchEngineTest, ARoundOfNoBoardIsNoPairing) {
   RoundTwoToPair(TempFolder());
-  for (PlayerRecord& p : thePlayers) p.status = Availability::Absent;
-  EXPECT_EQ(PairNextRoundWithDialogs(theTournament), 0);
-  EXPECT_EQ(theTournament.currentRound, 1);
-  EXPECT_EQ(theTournament.Boards(2), 0);
+  for (PlayerRecord& p : TestPlayers()) p.status = Availability::Absent;
+  EXPECT_EQ(PairNextRoundWithDialogs(TestTournament()), 0);
+  EXPECT_EQ(TestTournament().currentRound, 1);
+  EXPECT_EQ(TestTournament().Boards(2), 0);
   ASSERT_FALSE(MessageTexts().empty());
   EXPECT_EQ(MessageTexts().back(), "The pairing is impossible.&Try a manual pairing");
 }
@@ -164,10 +165,10 @@ TEST_F(SwissDutchEngineTest, LogsThatCannotBeWrittenAreToldOnceAndTheRoundStands
   for (const unsigned char verbose : {0, 1}) {
     SCOPED_TRACE(verbose);
     RoundTwoToPair(TempFolder() + "blocked/");
-    theTournament.verbose = verbose;
+    TestTournament().verbose = verbose;
     dialogs.Clear();
-    ASSERT_EQ(PairNextRoundWithDialogs(theTournament), 1);
-    EXPECT_EQ(theTournament.Boards(2), 4);
+    ASSERT_EQ(PairNextRoundWithDialogs(TestTournament()), 1);
+    EXPECT_EQ(TestTournament().Boards(2), 4);
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error while writing verbose file"});
   }
 }

@@ -19,13 +19,13 @@ class SwissEngineTest : public NorvTest {
  protected:
   void Field(int system, const std::vector<float>& scores, int round) {
     MakeSwiss(static_cast<PairingSystem>(system), 9, std::vector<int>(scores.size(), 1500));
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.currentRound = round;
     t.tournamentFolder = TempFolder();
     for (int i = 1; i <= t.numplayers; ++i) {
       PairingRow& p = TestFields()[i];
       p.score = scores[i - 1];
-      thePlayers[i].pairingRating = p.sortKey = 2000 - 10 * i;
+      TestPlayers()[i].pairingRating = p.sortKey = 2000 - 10 * i;
       p.byeState = kMay;
       p.dueColour = DueColour::None;
       p.colourFlexible = 1;
@@ -36,9 +36,9 @@ class SwissEngineTest : public NorvTest {
 
 TEST_F(SwissEngineTest, ScoreGroupsByScoreWithHalfPointByesAndAbsentPlayersLeftOut) {
   Field(4, {1, 2, 1, 0.5f, 2, 1, 0, 1.5f}, 3);
-  thePlayers[6].status = Availability::Absent;        // withdrawn: nothing at all
-  thePlayers[8].status = Availability::HalfPointBye;  // asked for a half-point bye
-  Tournament& t = theTournament;
+  TestPlayers()[6].status = Availability::Absent;        // withdrawn: nothing at all
+  TestPlayers()[8].status = Availability::HalfPointBye;  // asked for a half-point bye
+  Tournament& t = TestTournament();
   WiredEngine<SwissUSCFEngine> engine;
   int groups = 0;
   EXPECT_EQ(engine.BuildScoreGroups(8, groups), 6);
@@ -68,7 +68,7 @@ TEST_F(SwissEngineTest, RoundTwoEvensOutABlackHeavyGroupWithPlayersWithoutAColou
   // System 3, one group: player 1 due White; 2..6 due Black or colourless, and 4
   // and 6 had no colour in round 1.
   Field(3, {1, 1, 1, 1, 1, 1}, 2);
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   const int colours[] = {-1, 1, 1, 0, 1, 0};
   for (int i = 1; i <= 6; ++i) {
     t.SetColor(i, 1, colours[i - 1]);
@@ -153,10 +153,10 @@ TEST_F(SwissEngineTest, AnOddRoundThatCannotPairWithItsByeTriesTheNextCandidate)
       {7, 4, true, 0, {}, {5}},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     dialogs.Clear();
     Field(c.system, {2, 2, 2, 2, 2}, 5);
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.verbose = 1;
     for (int r = 1; r <= c.metByOne; ++r) {
       t.SetOpponent(1, r, 1 + r);
@@ -210,7 +210,7 @@ TEST_F(SwissEngineTest, MaxPairsCountsWhatTheDueColoursAllow) {
       {{{1, 0}, {1, 0}, {1, 0}}, 0},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     Field(3, std::vector<float>(c.players.size(), 1), 3);
     std::vector<int> ids(1, 0);
     for (size_t k = 0; k < c.players.size(); ++k) {
@@ -240,7 +240,7 @@ TEST_F(SwissEngineTest, MoreThanAHundredScoresAreRefusedAndEveryUsedGroupIsClear
             std::vector<std::string>{"The pairing is impossible.&Try a manual pairing"});
 
   // 60 scores in round 2: groups up to 60 are in use and all of them are emptied.
-  ResetGlobals();
+  ResetTestSession();
   scores.resize(60);
   Field(4, scores, 2);
   WiredEngine<SwissUSCFEngine> again;
@@ -316,20 +316,20 @@ TEST_F(SwissEngineTest, TheFrameMergesFailingGroupsAndClimbsItsLadderTellingEach
       {"the limit, and refused", true, 20, true, true, 0, {upfloaters, merged, limit, impossible}},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     dialogs.Clear();
     std::vector<float> scores;
     for (int i = 0; i < 20; ++i) scores.push_back(static_cast<float>(9 - i / 2));
     Field(3, scores, 4);
     if (c.loner) TestFields()[20].group = 2;
-    theTournament.verbose = 1;
+    TestTournament().verbose = 1;
     WiredEngine<FailingGroupsEngine> engine;
     engine.upfloaters = c.upfloaters;
     engine.failWith = c.failWith;
     engine.limit = c.limit;
     EXPECT_EQ(engine.PairAndStore(20, 4), c.paired) << c.what;
     EXPECT_EQ(MessageTexts(), c.told) << c.what;
-    EXPECT_EQ(theTournament.Boards(4), c.paired ? 10 : 0) << c.what;
+    EXPECT_EQ(TestTournament().Boards(4), c.paired ? 10 : 0) << c.what;
     EXPECT_EQ(TestFields().allGroupsMerged, false) << c.what;
     const std::string log = ReadFileText(TempFolder() + "verbose4.txt");
     EXPECT_EQ(log.find("Trying to set all upfloater ON") != std::string::npos, c.upfloaters)
@@ -356,13 +356,13 @@ TEST_F(SwissEngineTest, WithFederationsKeptApartTheEngineStuckHandsTheRoundOnAtO
       {"group 1 failing", 2, 1},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     std::vector<float> scores;
     for (int i = 0; i < 21; ++i) scores.push_back(static_cast<float>(9 - i / 2));
     Field(3, scores, 4);
-    theTournament.isAvoidSameFederation = 1;
-    theTournament.verbose = 1;
-    for (int id = 1; id <= 21; ++id) thePlayers[id].country = "F" + std::to_string(id);
+    TestTournament().isAvoidSameFederation = 1;
+    TestTournament().verbose = 1;
+    for (int id = 1; id <= 21; ++id) TestPlayers()[id].country = "F" + std::to_string(id);
     TestFields()[20].group = TestFields()[21].group = 2;
     WiredEngine<FailingGroupsEngine> engine;
     engine.failWith = c.failWith;
@@ -403,10 +403,10 @@ TEST_F(SwissEngineTest, ASearchThatGivesWayToAMatchingEndsTheEnginesTriesAtOnce)
   std::vector<float> scores(80, 0);
   std::fill(scores.begin(), scores.begin() + 40, 1.0f);
   Field(3, scores, 2);
-  theTournament.isAvoidSameFederation = 1;
-  theTournament.verbose = 1;
+  TestTournament().isAvoidSameFederation = 1;
+  TestTournament().verbose = 1;
   for (int id = 1; id <= 80; ++id) {
-    thePlayers[id].country = "F" + std::to_string(id);
+    TestPlayers()[id].country = "F" + std::to_string(id);
     if (id <= 31) {
       TestFields()[id].dueColour = DueColour::White;
       TestFields()[id].colourFlexible = 0;
@@ -429,14 +429,14 @@ TEST_F(SwissEngineTest, ACompletedRoundKeepsTheRulesByeWhenTheOthersCanPairWitho
   // goes to the next player of the rule's order who can, 20 (the lowest rated of
   // the group above), and 1 meets 21.
   for (const bool oneMetAll : {false, true}) {
-    ResetGlobals();
+    ResetTestSession();
     dialogs.Clear();
     std::vector<float> scores;
     for (int i = 0; i < 21; ++i) scores.push_back(static_cast<float>(10 - i / 2));
     Field(3, scores, 20);
     for (int r = 1; oneMetAll && r <= 19; ++r) {
-      theTournament.SetOpponent(1, r, 1 + r);
-      theTournament.SetOpponent(1 + r, r, 1);
+      TestTournament().SetOpponent(1, r, 1 + r);
+      TestTournament().SetOpponent(1 + r, r, 1);
     }
     WiredEngine<FailingGroupsEngine> engine;
     engine.failWith = 20;

@@ -43,13 +43,14 @@ class SwissGroupEngineTest : public NorvTest {
   // The boards of a round as (white, black).
   static std::vector<std::pair<int, int>> RoundBoards(int round) {
     std::vector<std::pair<int, int>> boards;
-    for (int b = 1; b <= theTournament.Boards(round); ++b) boards.push_back(BoardPlayers(b, round));
+    for (int b = 1; b <= TestTournament().Boards(round); ++b)
+      boards.push_back(BoardPlayers(b, round));
     return boards;
   }
   // Round 1 of an accelerated tournament, its rating groups from `high` and
   // `low`, White to the higher rated.
   int PairAcceleratedRoundOne(int high, int low) {
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.currentRound = 0;
     t.isaccelerated = 1;
     t.accrounds = 2;
@@ -82,7 +83,7 @@ TEST_F(SwissGroupEngineTest, AnOddGroupGivesOneByeAfterThePairs) {
 // group though group 1's is rated above group 2's.
 TEST_F(SwissGroupEngineTest, TwoOddGroupsGiveTwoByesInTheOrderOfTheGroups) {
   Field({2400, 2300, 2200, 2100, 2000, 1900, 1800, 1700}, {1, 1, 1, 1, 1, 2, 2, 2}, 2);
-  thePlayers[8].pairingRating = TestFields()[8].sortKey = 2350;
+  TestPlayers()[8].pairingRating = TestFields()[8].sortKey = 2350;
   WiredEngine<SwissGroupEngine> engine;
   ASSERT_EQ(engine.PairAndStore(8, 2), 1);
   const BoardList boards = RoundBoards(2);
@@ -111,7 +112,7 @@ TEST_F(SwissGroupEngineTest, TheByeOfAGroupGoesToItsLowestRatedEligiblePlayer) {
     std::vector<int> members;
     for (size_t i = 0; i < c.ratings.size(); ++i) {
       const int id = static_cast<int>(i) + 1;
-      thePlayers[id].pairingRating = c.ratings[i];
+      TestPlayers()[id].pairingRating = c.ratings[i];
       TestFields()[id].byeState = c.byeStates[i];
       members.push_back(id);
     }
@@ -192,7 +193,7 @@ TEST_F(SwissGroupEngineTest, GroupsOfOnePlayerGiveOnlyByeBoards) {
   WiredEngine<SwissGroupEngine> engine;
   ASSERT_EQ(engine.PairAndStore(3, 2), 1);
   EXPECT_EQ(RoundBoards(2), BoardList({{2, 0}, {3, 0}, {1, 0}}));
-  EXPECT_EQ(theTournament.PairCode(1, 2), theTournament.EncodePair(2, 0, 3));
+  EXPECT_EQ(TestTournament().PairCode(1, 2), TestTournament().EncodePair(2, 0, 3));
 }
 
 // No "groups.txt": told, then the groups the players hold (all 1): one group, one BYE.
@@ -211,8 +212,8 @@ TEST_F(SwissGroupEngineTest, AnOddGroupWithoutByeCandidateStoresNothing) {
   EXPECT_EQ(engine.PairAndStore(5, 2), 0);
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>({"I cannot assign the BYE in group 2&Do it manually"}));
-  EXPECT_EQ(theTournament.Boards(2), 0);
-  EXPECT_EQ(theTournament.PairCode(1, 2), 0);
+  EXPECT_EQ(TestTournament().Boards(2), 0);
+  EXPECT_EQ(TestTournament().PairCode(1, 2), 0);
 }
 
 // Players whose group is none of 1..10 are told once a pairing; an odd number
@@ -245,7 +246,7 @@ TEST_F(SwissGroupEngineTest, PairsAndByesOfNineOddGroupsAllHaveTheirBoards) {
   Field(std::vector<int>(kMaxPlayerId, 1500), groups, 2);
   WiredEngine<SwissGroupEngine> engine;
   ASSERT_EQ(engine.PairAndStore(kMaxPlayerId, 2), 1) << testing::PrintToString(MessageTexts());
-  EXPECT_EQ(theTournament.Boards(2), 504);
+  EXPECT_EQ(TestTournament().Boards(2), 504);
   ExpectNoPairAcrossGroups(2);
 }
 
@@ -253,11 +254,12 @@ TEST_F(SwissGroupEngineTest, PairsAndByesOfNineOddGroupsAllHaveTheirBoards) {
 // group, each user group paired within itself, the first of each pair White.
 TEST_F(SwissGroupEngineTest, RoundOneIsPairedByTheSameEngine) {
   Field({2400, 2300, 2200, 2100, 2000, 1900, 1800, 1700, 1600}, {1, 2, 1, 2, 1, 2, 1, 2, 1}, 0);
-  theTournament.currentRound = 0;
-  ASSERT_EQ(PairNextRoundWithDialogs(theTournament), 1) << testing::PrintToString(MessageTexts());
+  TestTournament().currentRound = 0;
+  ASSERT_EQ(PairNextRoundWithDialogs(TestTournament()), 1)
+      << testing::PrintToString(MessageTexts());
   EXPECT_TRUE(dialogs.Messages().empty());
   EXPECT_EQ(RoundBoards(1), BoardList({{1, 5}, {2, 6}, {3, 7}, {4, 8}, {9, 0}}));
-  EXPECT_EQ(theTournament.Color(1, 1), 0);  // colours come with the results
+  EXPECT_EQ(TestTournament().Color(1, 1), 0);  // colours come with the results
 }
 
 // An accelerated round 1 by the accelerated method within each user group
@@ -284,15 +286,15 @@ TEST_F(SwissGroupEngineTest, AnAcceleratedRoundOneKeepsFederationsApartWithinEac
       {{1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2}, 0},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     dialogs.Clear();
     const int n = static_cast<int>(c.groups.size());
     std::vector<int> ratings;
     for (int k = 0; k < n; ++k) ratings.push_back(2400 - 25 * k);
     Field(ratings, c.groups, 0);
-    theTournament.isAvoidSameFederation = 1;
+    TestTournament().isAvoidSameFederation = 1;
     // Two of one federation, then two of the other.
-    for (int id = 1; id <= n; ++id) thePlayers[id].country = (id - 1) % 4 < 2 ? "ITA" : "GER";
+    for (int id = 1; id <= n; ++id) TestPlayers()[id].country = (id - 1) % 4 < 2 ? "ITA" : "GER";
     ASSERT_EQ(PairAcceleratedRoundOne(2250, 2100), 1)
         << n << testing::PrintToString(MessageTexts());
     const BoardList boards = RoundBoards(1);
@@ -304,7 +306,7 @@ TEST_F(SwissGroupEngineTest, AnAcceleratedRoundOneKeepsFederationsApartWithinEac
         continue;
       }
       EXPECT_EQ(c.groups[w - 1], c.groups[k - 1]) << n << ": " << w << " - " << k;
-      EXPECT_NE(thePlayers[w].country, thePlayers[k].country) << n << ": " << w << " - " << k;
+      EXPECT_NE(TestPlayers()[w].country, TestPlayers()[k].country) << n << ": " << w << " - " << k;
     }
   }
 }

@@ -24,15 +24,15 @@ class SwissLimEngineTest : public NorvTest {
   // Available players 1..n with these ratings and scores, flexible, no due colour.
   void Field(const std::vector<int>& ratings, const std::vector<float>& scores, int round) {
     MakeSwissField(kLim, ratings, scores, round, TempFolder());
-    for (int i = 1; i <= theTournament.numplayers; ++i) TestFields()[i].mayFloatUp = 1;
+    for (int i = 1; i <= TestTournament().numplayers; ++i) TestFields()[i].mayFloatUp = 1;
   }
   static void Met(int a, int b, int round) {
-    theTournament.SetOpponent(a, round, b);
-    theTournament.SetOpponent(b, round, a);
+    TestTournament().SetOpponent(a, round, b);
+    TestTournament().SetOpponent(b, round, a);
   }
   static std::vector<std::pair<int, int>> Boards(int round) {
     std::vector<std::pair<int, int>> out;
-    for (int b = 1; b <= theTournament.Boards(round); ++b) out.push_back(BoardPlayers(b, round));
+    for (int b = 1; b <= TestTournament().Boards(round); ++b) out.push_back(BoardPlayers(b, round));
     return out;
   }
   static std::set<std::set<int>> PairSets(int round) {
@@ -61,7 +61,7 @@ TEST_F(SwissLimEngineTest, MedianScore) {
       {4, 1, 0.5, 3, 1.5f},                        // past the accelerated rounds
   };
   for (const Case& c : cases) {
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.currentRound = c.round;
     t.win = c.win;
     t.draw = c.draw;
@@ -85,11 +85,11 @@ TEST_F(SwissLimEngineTest, MedianGroupIsMarkedEvenWhenNobodyHasTheMedianScore) {
       {{2, 2, 2, 2}, 2, 2, {4, 0}},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     Field(std::vector<int>(c.scores.size(), 1500), c.scores, 3);
     LimEngine e;
     int groups = 0;
-    EXPECT_EQ(e.BuildScoreGroups(theTournament.numplayers, groups),
+    EXPECT_EQ(e.BuildScoreGroups(TestTournament().numplayers, groups),
               static_cast<int>(c.scores.size()));
     EXPECT_FALSE(e.ByeMissing());
     EXPECT_EQ(groups, c.groups);
@@ -105,7 +105,7 @@ TEST_F(SwissLimEngineTest, EmptyMedianGroupTakesNoPartAndTheRoundPairs) {
   ASSERT_EQ(engine.PairAndStore(4, 3), 1);
   // Group 1 from the top, group 3 from the bottom.
   EXPECT_EQ(Boards(3), (std::vector<std::pair<int, int>>{{1, 2}, {4, 3}}));
-  EXPECT_EQ(theTournament.Boards(3), 2);
+  EXPECT_EQ(TestTournament().Boards(3), 2);
   EXPECT_EQ(TestFields()[0].score, 0.0f);
   const std::string report = ReadFileText(TempFolder() + "scgr3-0.txt");
   EXPECT_NE(report.find("   Group 2, score = 1, players = 0\n-----------------------------\n\n"),
@@ -131,13 +131,13 @@ TEST_F(SwissLimEngineTest, ByeGoesToTheLowestRatedEligiblePlayerOfTheLowestGroup
       {{1700, 1800, 1600, 1500, 1550}, {kMay, kMay, kFull, kFull, kFull}, 1},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     Field(c.ratings, {2, 2, 0, 0, 0}, 3);
     for (int i = 1; i <= 5; ++i) TestFields()[i].byeState = c.byeStates[i - 1];
     LimEngine e;
     ASSERT_EQ(e.PairAndStore(5, 3), 1) << c.bye;
-    EXPECT_EQ(theTournament.Boards(3), 3);
-    EXPECT_EQ(theTournament.PairCode(3, 3), theTournament.EncodePair(c.bye, 0, 3)) << c.bye;
+    EXPECT_EQ(TestTournament().Boards(3), 3);
+    EXPECT_EQ(TestTournament().PairCode(3, 3), TestTournament().EncodePair(c.bye, 0, 3)) << c.bye;
     EXPECT_TRUE(MessageTexts().empty());
   }
 }
@@ -166,10 +166,10 @@ TEST_F(SwissLimEngineTest, RoundTwoRuleBringsTwoPlayersIntoABlockedGroupTwo) {
       {"group 3 empty after the BYE", 5, true, {3, 4}},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     const std::vector<float> scores = {1, 1, 0.5f, 0.5f, 0, 0};
     Field({2000, 1900, 1800, 1700, 1600, 1500}, scores, 2);
-    theTournament.numplayers = c.players;
+    TestTournament().numplayers = c.players;
     if (c.met) Met(3, 4, 1);
     LimEngine e;
     int groups = 0;
@@ -178,7 +178,7 @@ TEST_F(SwissLimEngineTest, RoundTwoRuleBringsTwoPlayersIntoABlockedGroupTwo) {
     EXPECT_EQ(e.MedianGroup(), 2) << c.what;
   }
   // The blocked field pairs: 3 and 4 are kept apart.
-  ResetGlobals();
+  ResetTestSession();
   Field({2000, 1900, 1800, 1700, 1600, 1500}, {1, 1, 0.5f, 0.5f, 0, 0}, 2);
   Met(3, 4, 1);
   LimEngine engine;
@@ -199,7 +199,7 @@ TEST_F(SwissLimEngineTest, FloatersOnBothSidesAreMarkedAndReported) {
   ASSERT_EQ(engine.PairAndStore(10, 3), 1);
   EXPECT_EQ(Boards(3), (std::vector<std::pair<int, int>>{{1, 3}, {2, 4}, {5, 6}, {10, 9}, {7, 8}}));
   for (int id = 1; id <= 10; ++id)
-    EXPECT_EQ(theTournament.Floater(id, 3), id == 5 || id == 10 ? 1 : 0) << id;
+    EXPECT_EQ(TestTournament().Floater(id, 3), id == 5 || id == 10 ? 1 : 0) << id;
 
   const std::string head = "   ID  dueC   Rtg  cd   f\n  -------------------------\n";
   const std::string rule = "\n-----------------------------\n";
@@ -233,14 +233,14 @@ TEST_F(SwissLimEngineTest, FloatersOnBothSidesAreMarkedAndReported) {
 
 TEST_F(SwissLimEngineTest, HalfPointByesAreWrittenAndNotPaired) {
   Field({1900, 1800, 1700, 1600, 1500}, {1, 1, 1, 1, 1}, 3);
-  thePlayers[5].status = Availability::HalfPointBye;
-  theTournament.SetOpponent(5, 3, 2);
+  TestPlayers()[5].status = Availability::HalfPointBye;
+  TestTournament().SetOpponent(5, 3, 2);
   LimEngine engine;
   ASSERT_EQ(engine.PairAndStore(5, 3), 1);
-  EXPECT_EQ(theTournament.Boards(3), 2);
-  EXPECT_EQ(theTournament.Result(5, 3), 6);
-  EXPECT_EQ(theTournament.Color(5, 3), 0);
-  EXPECT_EQ(theTournament.Opponent(5, 3), 0);
+  EXPECT_EQ(TestTournament().Boards(3), 2);
+  EXPECT_EQ(TestTournament().Result(5, 3), 6);
+  EXPECT_EQ(TestTournament().Color(5, 3), 0);
+  EXPECT_EQ(TestTournament().Opponent(5, 3), 0);
 }
 
 TEST_F(SwissLimEngineTest, FieldWhosePlayersHaveAllMetEndsWithTheMessage) {
@@ -251,17 +251,17 @@ TEST_F(SwissLimEngineTest, FieldWhosePlayersHaveAllMetEndsWithTheMessage) {
   LimEngine engine;
   EXPECT_EQ(engine.PairAndStore(4, 4), 0);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{kImpossible});
-  EXPECT_EQ(theTournament.Boards(4), 0);
+  EXPECT_EQ(TestTournament().Boards(4), 0);
   // With mixed scores every group hands its players on to the median group, which
   // takes in every neighbour and still cannot pair.
-  ResetGlobals();
+  ResetTestSession();
   Field({1900, 1800, 1700, 1600}, {3, 2, 1, 0}, 4);
   Met(1, 2, 1), Met(3, 4, 1);
   Met(1, 3, 2), Met(2, 4, 2);
   Met(1, 4, 3), Met(2, 3, 3);
   LimEngine again;
   EXPECT_EQ(again.PairAndStore(4, 4), 0);
-  EXPECT_EQ(theTournament.Boards(4), 0);
+  EXPECT_EQ(TestTournament().Boards(4), 0);
 }
 
 TEST_F(SwissLimEngineTest, FinalPairingOfAGroupHandsItsLeftoversDownOrFails) {
@@ -279,7 +279,7 @@ TEST_F(SwissLimEngineTest, FinalPairingOfAGroupHandsItsLeftoversDownOrFails) {
       {2, {1, 2}, true, {2, 2}, 1},   // paired: the lists stay as they are
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     Field({1900, 1800, 1700, 1600}, {1, 1, 0, 0}, 3);
     Met(c.met.first, c.met.second, 1);
     LimEngine e;

@@ -51,7 +51,7 @@ TEST_F(SwissUscfEngineTest, TheByeGoesToTheLowestRatedEligiblePlayerOfTheLowestG
       {"nobody at all", base, {kFull, kFull, kFull, kFull, kHalf, kFull, kFull}, 0},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     dialogs.Clear();
     Field(c.ratings, {1, 1, 1, 0, 0, 0, 0}, 2);
     for (int i = 1; i <= 7; ++i) TestFields()[i].byeState = c.byeStates[i - 1];
@@ -66,7 +66,7 @@ TEST_F(SwissUscfEngineTest, TheByeGoesToTheLowestRatedEligiblePlayerOfTheLowestG
       // Stored with the round on the board after the pairs.
       ASSERT_EQ(engine.PairAndStore(7, 2), 1) << c.what;
       EXPECT_EQ(BoardPlayers(4, 2), std::make_pair(c.bye, 0)) << c.what;
-      EXPECT_EQ(theTournament.PairCode(4, 2) % 10, 3) << c.what;
+      EXPECT_EQ(TestTournament().PairCode(4, 2) % 10, 3) << c.what;
       EXPECT_TRUE(MessageTexts().empty()) << c.what;
     } else {
       EXPECT_EQ(MessageTexts(),
@@ -91,9 +91,9 @@ TEST_F(SwissUscfEngineTest, TheDownfloaterOfAnOddGroupIsTriedAroundTheUnratedPla
                         // Nobody can meet him: the first tried stays the choice.
                         {{1, 2, 3, 4, 5}, 2}};
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     Field({2000, 1900, 0, 1800, 1700, 1600}, {2, 2, 2, 1.5f, 1.5f, 1}, 7);
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     for (int x : c.metSix) {
       t.SetOpponent(x, 1, 6);
       t.SetOpponent(6, x + 1, x);
@@ -181,9 +181,9 @@ TEST_F(SwissUscfEngineTest, ColourEqualisationSwapsWithinTheRatingLimits) {
        "[6] R80 = 1, R200 = 0: D_trans = 100000, D_inter_1 = 100, D_inter_0 = 30\n\n"},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     Field({2000, 1950, 1980, 1900}, {1, 1, 1, c.scoreD}, 3);
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     for (int i = 1; i <= 4; ++i) {
       TestFields()[i].dueColour = static_cast<DueColour>(i <= 2 ? 1 : 0);
       TestFields()[i].colourDifference = i <= 2 ? c.differenceW : c.differenceB;
@@ -196,7 +196,7 @@ TEST_F(SwissUscfEngineTest, ColourEqualisationSwapsWithinTheRatingLimits) {
     t.SetPairCode(1, 3, t.EncodePair(1, 2, 9));
     t.SetPairCode(2, 3, t.EncodePair(3, 4, 9));
     EngineSeams seams;
-    StoreRoundCodes(theTournament, 3,
+    StoreRoundCodes(TestTournament(), 3,
                     EqualizeUscfColors(TestContext(), 3, seams.logs, seams.notices));
     EXPECT_EQ(BoardPlayers(1, 3), c.board1) << c.what;
     EXPECT_EQ(BoardPlayers(2, 3), c.board2) << c.what;
@@ -220,29 +220,29 @@ TEST_F(SwissUscfEngineTest, RatingGapsOfExtremeRatingsAreComputedWithoutOverflow
       {kMin, 1, kMin + 1, -1, 1, kMax, kMax},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     Field({c.a, c.b, c.p, c.q}, {1, 1, 1, 1}, 3);
     for (int i = 1; i <= 4; ++i) TestFields()[i].dueColour = static_cast<DueColour>(i <= 2 ? 1 : 0);
-    EXPECT_EQ(
-        SwissUSCFEngine::TranspositionCost(TestContext(), theTournament.currentRound, 1, 2, 3, 4),
-        c.dt)
+    EXPECT_EQ(SwissUSCFEngine::TranspositionCost(TestContext(), TestTournament().currentRound, 1, 2,
+                                                 3, 4),
+              c.dt)
         << c.a << " " << c.p;
-    EXPECT_EQ(
-        SwissUSCFEngine::InterchangeCost(TestContext(), theTournament.currentRound, 1, 2, 3, 4, 1),
-        c.di1)
+    EXPECT_EQ(SwissUSCFEngine::InterchangeCost(TestContext(), TestTournament().currentRound, 1, 2,
+                                               3, 4, 1),
+              c.di1)
         << c.a << " " << c.q;
-    EXPECT_EQ(
-        SwissUSCFEngine::InterchangeCost(TestContext(), theTournament.currentRound, 1, 2, 3, 4, 0),
-        c.di0)
+    EXPECT_EQ(SwissUSCFEngine::InterchangeCost(TestContext(), TestTournament().currentRound, 1, 2,
+                                               3, 4, 0),
+              c.di0)
         << c.b << " " << c.p;
   }
   // The equalisation of the first case: only the interchange fits, at no cost.
-  ResetGlobals();
+  ResetTestSession();
   Field({kMax, kMin, kMin, kMax}, {1, 1, 1, 1}, 3);
   for (int i = 1; i <= 4; ++i) TestFields()[i].dueColour = static_cast<DueColour>(i <= 2 ? 1 : 0);
   SetRoundBoards(3, {{1, 2}, {3, 4}});
   EngineSeams seams;
-  StoreRoundCodes(theTournament, 3,
+  StoreRoundCodes(TestTournament(), 3,
                   EqualizeUscfColors(TestContext(), 3, seams.logs, seams.notices));
   EXPECT_EQ(BoardPlayers(1, 3), std::make_pair(1, 3));
   EXPECT_EQ(BoardPlayers(2, 3), std::make_pair(2, 4));
@@ -254,7 +254,7 @@ TEST_F(SwissUscfEngineTest, RatingGapsOfExtremeRatingsAreComputedWithoutOverflow
 TEST_F(SwissUscfEngineTest, BoardsOfOneColourClassAndTheByeBoardAreLeftAlone) {
   // Boards 1 and 2 hold four players due White; board 3 the BYE.
   Field({2000, 1950, 1980, 1900, 1700}, {1, 1, 1, 1, 1}, 3);
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   for (int i = 1; i <= 4; ++i) TestFields()[i].dueColour = DueColour::White;
   TestFields()[5].dueColour = DueColour::Black;
   t.SetPairCode(0, 3, 3);
@@ -262,7 +262,7 @@ TEST_F(SwissUscfEngineTest, BoardsOfOneColourClassAndTheByeBoardAreLeftAlone) {
   t.SetPairCode(2, 3, t.EncodePair(3, 4, 9));
   t.SetPairCode(3, 3, t.EncodePair(5, 0, 3));
   EngineSeams seams;
-  StoreRoundCodes(theTournament, 3,
+  StoreRoundCodes(TestTournament(), 3,
                   EqualizeUscfColors(TestContext(), 3, seams.logs, seams.notices));
   EXPECT_EQ(BoardPlayers(1, 3), std::make_pair(1, 2));
   EXPECT_EQ(BoardPlayers(2, 3), std::make_pair(3, 4));
@@ -284,10 +284,10 @@ TEST_F(SwissUscfEngineTest, AFieldWhosePlayersHaveAllMetCannotBePairedAndNothing
       {"decided games", false, {impossible}},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     dialogs.Clear();
     MakeSwiss(kUscf, 9, {2000, 1900, 1800, 1700, 1600, 1500});
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.tournamentFolder = TempFolder();
     for (int r = 1; r <= 5; ++r) {
       // Player 6 fixed, the others turn around him.
@@ -297,7 +297,7 @@ TEST_F(SwissUscfEngineTest, AFieldWhosePlayersHaveAllMetCannotBePairedAndNothing
       t.SetPairCode(0, r, 3);
       for (int b = 0; b < 3; ++b)
         t.SetPairCode(b + 1, r, t.EncodePair(pairs[b][0], pairs[b][1], c.allDraws ? 5 : 1));
-      ApplyRoundResults(t, thePlayers, r);
+      ApplyRoundResults(t, TestPlayers(), r);
     }
     t.currentRound = 5;
     std::string before;
@@ -325,7 +325,7 @@ TEST_F(SwissUscfEngineTest, AFailingGroupWithNobodyAboveGoesToTheMergeOfAllGroup
   // as it stood, group 2 would queue a second and a third opponent for 1 and
   // lose them from the round; merged, the six pair: 1-4, 2-3, 5-6.
   Field({2000, 1900, 1800, 1700, 1600, 1500}, {1, 0, 0, 0, 0, 0}, 4);
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.verbose = 1;
   for (int r = 1; r <= 3; ++r) {
     t.SetOpponent(3, r, 3 + r);
@@ -349,14 +349,14 @@ TEST_F(SwissUscfEngineTest, VerboseLogAndScoreGroupReportOfASmallRound) {
   // Round 1: 1 beat 3, 2 (Black) beat 4, 5 had the BYE. Round 2: group 1 holds 1,
   // 2 and 5 (odd, 5 floats down), group 2 holds 3 and 4; 4 gets the BYE.
   MakeSwiss(kUscf, 5, {2000, 1900, 1800, 1700, 1600});
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.tournamentFolder = TempFolder();
   t.verbose = 1;
   t.SetPairCode(0, 1, 3);
   t.SetPairCode(1, 1, t.EncodePair(1, 3, 1));
   t.SetPairCode(2, 1, t.EncodePair(4, 2, 0));
   t.SetPairCode(3, 1, t.EncodePair(5, 0, 3));
-  ApplyRoundResults(t, thePlayers, 1);
+  ApplyRoundResults(t, TestPlayers(), 1);
   t.currentRound = 1;
   ASSERT_EQ(PairNextRoundWithDialogs(t), 1) << ::testing::PrintToString(MessageTexts());
   EXPECT_EQ(ReadFileText(TempFolder() + "verbose2.txt"),
@@ -385,7 +385,7 @@ TEST_F(SwissUscfEngineTest, AnOddFieldWithoutAByeCandidateFailsInsteadOfLeavingA
   EXPECT_EQ(MessageTexts(),
             (std::vector<std::string>{"I cannot assign the BYE.&Do it manually",
                                       "The pairing is impossible.&Try a manual pairing"}));
-  EXPECT_EQ(theTournament.Boards(2), 0);
+  EXPECT_EQ(TestTournament().Boards(2), 0);
 }
 
 }  // namespace
@@ -443,7 +443,7 @@ TEST_F(SwissUscfEngineTest, APlayerCarriedIntoAHugeGroupMeetsOneOfItsPlayersNeve
   constexpr int kPlayers = 502;
   for (const Case& c : cases) {
     const int system = static_cast<int>(c.system);
-    ResetGlobals();
+    ResetTestSession();
     dialogs.Clear();
     std::vector<float> scores(kPlayers, 0);
     scores[0] = 1;
@@ -453,7 +453,7 @@ TEST_F(SwissUscfEngineTest, APlayerCarriedIntoAHugeGroupMeetsOneOfItsPlayersNeve
     ASSERT_TRUE(PlayerGroups().WriteGroups(TempFolder(), kPlayers, members));
     ASSERT_EQ(c.pair(kPlayers), 1) << system;
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{}) << system;
-    ASSERT_EQ(theTournament.Boards(2), kPlayers / 2) << system;
+    ASSERT_EQ(TestTournament().Boards(2), kPlayers / 2) << system;
     std::set<int> seen;
     for (int b = 1; b <= kPlayers / 2; ++b) {
       const auto [white, black] = BoardPlayers(b, 2);

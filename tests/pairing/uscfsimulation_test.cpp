@@ -45,7 +45,7 @@
 #include "results/tournamentresults.h"
 #include "results/tournamentstandings.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -74,26 +74,26 @@ struct Snapshot {
   std::vector<PlayerRecord> players;
   static Snapshot Take(int n) {
     Snapshot s;
-    s.swiss = std::make_unique<SwissLayout>(theTournament.swiss);
-    s.currentRound = theTournament.currentRound;
-    s.players.assign(thePlayers.begin(), thePlayers.begin() + n + 1);
+    s.swiss = std::make_unique<SwissLayout>(TestTournament().swiss);
+    s.currentRound = TestTournament().currentRound;
+    s.players.assign(TestPlayers().begin(), TestPlayers().begin() + n + 1);
     return s;
   }
   // Every cell of every per-round table as it was taken.
   bool SameTables() const {
-    return std::memcmp(swiss.get(), &theTournament.swiss, sizeof(SwissLayout)) == 0;
+    return std::memcmp(swiss.get(), &TestTournament().swiss, sizeof(SwissLayout)) == 0;
   }
   void Restore() const {
-    theTournament.swiss = *swiss;
-    theTournament.currentRound = currentRound;
-    std::copy(players.begin(), players.end(), thePlayers.begin());
+    TestTournament().swiss = *swiss;
+    TestTournament().currentRound = currentRound;
+    std::copy(players.begin(), players.end(), TestPlayers().begin());
   }
 };
 
 std::vector<int> RoundColumn(int round) {
   std::vector<int> codes;
-  for (int b = 0; b <= std::max(theTournament.Boards(round), 0); ++b)
-    codes.push_back(theTournament.PairCode(b, round));
+  for (int b = 0; b <= std::max(TestTournament().Boards(round), 0); ++b)
+    codes.push_back(TestTournament().PairCode(b, round));
   return codes;
 }
 
@@ -131,9 +131,9 @@ class UscfSimulationTest : public NorvTest {
 
   // Checks the round just paired; `available` are the players with status "1".
   void CheckRound(int round, const std::set<int>& available, const std::string& where) {
-    const Tournament& t = theTournament;
+    const Tournament& t = TestTournament();
     std::string problem;
-    ASSERT_TRUE(IsCompleteRound(t, thePlayers, round, problem)) << where << problem;
+    ASSERT_TRUE(IsCompleteRound(t, TestPlayers(), round, problem)) << where << problem;
     const int boards = t.Boards(round);
     const int byes = ExpectedByes(available);
     ASSERT_EQ(boards, static_cast<int>(available.size() - byes) / 2 + byes) << where;
@@ -151,7 +151,7 @@ class UscfSimulationTest : public NorvTest {
       }
       for (int r = 1; r < round; ++r) EXPECT_NE(t.Opponent(w, r), k) << where << "rematch";
       EXPECT_EQ(TestFields()[w].group, TestFields()[k].group) << where << "pair across sections";
-      if (t.isAvoidSameFederation && SameFederation(thePlayers[w], thePlayers[k])) {
+      if (t.isAvoidSameFederation && SameFederation(TestPlayers()[w], TestPlayers()[k])) {
         ++sameFederationPairs;
         EXPECT_TRUE(countOnly) << where << w << " meets " << k << " of his federation";
       }
@@ -195,7 +195,7 @@ class UscfSimulationTest : public NorvTest {
   }
 
   std::string ReasoningLog(int round) const {
-    return theTournament.tournamentFolder + "verbose" + std::to_string(round) + ".txt";
+    return TestTournament().tournamentFolder + "verbose" + std::to_string(round) + ".txt";
   }
 
   // The players of a round who play a game and their pairs, by section (all in
@@ -207,7 +207,7 @@ class UscfSimulationTest : public NorvTest {
   static std::map<int, SectionPairing> PairedSections(int round, const std::set<int>& available) {
     std::map<int, SectionPairing> sections;
     std::set<int> byes;
-    for (int b = 1; b <= theTournament.Boards(round); ++b) {
+    for (int b = 1; b <= TestTournament().Boards(round); ++b) {
       const auto [w, k] = BoardPlayers(b, round);
       if (k == 0)
         byes.insert(w);
@@ -258,7 +258,7 @@ class UscfSimulationTest : public NorvTest {
   // sum of the differences within a quarter of the least plus one point; under
   // GROUP each section by itself.
   void CheckCloseness(int round, const std::set<int>& available, const std::string& where) {
-    ClosenessTally& tally = closeness[static_cast<int>(theTournament.system)];
+    ClosenessTally& tally = closeness[static_cast<int>(TestTournament().system)];
     bool atLargest = true, withinSum = true, atSum = true;
     for (const auto& [section, paired] : PairedSections(round, available)) {
       const std::optional<Closeness> closest =
@@ -318,9 +318,9 @@ class UscfSimulationTest : public NorvTest {
   // The BYEs of a round: one for each section of the GROUP system with an odd
   // number of available players, else one for an odd field.
   static int ExpectedByes(const std::set<int>& available) {
-    if (theTournament.system != PairingSystem::SwissGroup) return available.size() % 2;
+    if (TestTournament().system != PairingSystem::SwissGroup) return available.size() % 2;
     std::map<int, int> sizes;
-    for (int id : available) ++sizes[thePlayers[id].group];
+    for (int id : available) ++sizes[TestPlayers()[id].group];
     return static_cast<int>(
         std::count_if(sizes.begin(), sizes.end(), [](const auto& s) { return s.second % 2 == 1; }));
   }
@@ -328,14 +328,14 @@ class UscfSimulationTest : public NorvTest {
   // Players 1..n in `sections_` sections in turn, as the groups dialog writes
   // them into "groups.txt".
   void WriteSections(int players) {
-    GroupAssignment groups{theTournament, thePlayers};
+    GroupAssignment groups{TestTournament(), TestPlayers()};
     for (int id = 1; id <= players; ++id)
       EXPECT_TRUE(groups.SetGroup({groups.RowOf(id)}, 1 + (id - 1) % sections_));
     ASSERT_TRUE(groups.Done().done);
     // The players' records take the groups, as the group standings load them.
     PlayerGroups written;
-    ASSERT_EQ(written.LoadGroups(theTournament.tournamentFolder), GroupsFileState::Loaded);
-    written.AssignGroups(thePlayers);
+    ASSERT_EQ(written.LoadGroups(TestTournament().tournamentFolder), GroupsFileState::Loaded);
+    written.AssignGroups(TestPlayers());
   }
   int sections_ = 0;
 
@@ -343,7 +343,7 @@ class UscfSimulationTest : public NorvTest {
   static bool PairByHand(const std::set<int>& available, unsigned seed) {
     std::vector<int> ids(available.begin(), available.end());
     std::shuffle(ids.begin(), ids.end(), std::mt19937(seed));
-    ManualPairing dialog(theTournament, thePlayers, ManualPairingMode::NextRound);
+    ManualPairing dialog(TestTournament(), TestPlayers(), ManualPairingMode::NextRound);
     for (size_t i = 0; i + 1 < ids.size(); i += 2)
       if (!AddManualPair(dialog, ids[i], ids[i + 1])) return false;
     if (ids.size() % 2 == 1 && !AddManualPair(dialog, ids.back(), 0)) return false;
@@ -354,14 +354,14 @@ class UscfSimulationTest : public NorvTest {
   // With `manualFirst` round 1 is paired by hand, in a random order, the BYE last.
   int Play(int players, int rounds, unsigned seed, PairingSystem system = kUscf,
            bool accelerated = false, bool manualFirst = false) {
-    ResetGlobals();
+    ResetTestSession();
     std::mt19937 rng(seed);
     std::vector<int> ratings;
     for (int i = 0; i < players; ++i)
       ratings.push_back(rng() % 8 == 0 ? 0 : 1200 + static_cast<int>(rng() % 1200));
     if (!givenRatings.empty()) ratings = givenRatings;
     MakeSwiss(static_cast<PairingSystem>(system), rounds, ratings);
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     if (accelerated) {
       // Two accelerated rounds: a point for the top third, half a point for the middle.
       t.isaccelerated = 1;
@@ -381,7 +381,7 @@ class UscfSimulationTest : public NorvTest {
       static const char* const kFederations[] = {"ITA", "GER", "FRA", "ESP", "---"};
       std::mt19937 draw(seed * 7 + 1);
       for (int id = 1; id <= players; ++id)
-        thePlayers[id].country = kFederations[draw() % federations];
+        TestPlayers()[id].country = kFederations[draw() % federations];
       t.isAvoidSameFederation = 1;
     }
     if (sections_ > 0) WriteSections(players);
@@ -409,11 +409,11 @@ class UscfSimulationTest : public NorvTest {
       }
       std::set<int> available;
       for (int id = 1; id <= players; ++id) {
-        thePlayers[id].status =
+        TestPlayers()[id].status =
             withdrawn.count(id) || away.count(id)
                 ? Availability::Absent
                 : (halfBye.count(id) ? Availability::HalfPointBye : Availability::Available);
-        if (thePlayers[id].status == Availability::Available) available.insert(id);
+        if (TestPlayers()[id].status == Availability::Available) available.insert(id);
       }
       if (available.size() < 2) break;
       if (round == 1) dialogs.Answer("yes");
@@ -469,7 +469,7 @@ class UscfSimulationTest : public NorvTest {
       // boards and applied: wins, draws and forfeits.
       t.STATUS_ROUND = 1;
       for (int b = 1; b <= t.Boards(round); ++b) {
-        if (!IsOpenBoard(theTournament, round, b)) continue;
+        if (!IsOpenBoard(TestTournament(), round, b)) continue;
         const unsigned roll = rng() % 100;
         if (!typedResults) {
           const auto [w, k] = BoardPlayers(b, round);
@@ -482,16 +482,16 @@ class UscfSimulationTest : public NorvTest {
                            : roll < 94 ? "1 1"
                            : roll < 97 ? "1 0"
                                        : "0 1";
-        EXPECT_TRUE(EnterBoardResult(ProgramSession(), round, b, cell).entered);
+        EXPECT_TRUE(EnterBoardResult(TestSession(), round, b, cell).entered);
       }
       if (!typedResults) {
-        ApplyRoundResults(t, thePlayers, round);
-        UpdateStandings(t, thePlayers);  // as "Update results" runs it
+        ApplyRoundResults(t, TestPlayers(), round);
+        UpdateStandings(t, TestPlayers());  // as "Update results" runs it
         t.STATUS_ROUND = 0;
       }
       EXPECT_EQ(t.STATUS_ROUND, 0) << where << "results not applied";
-      for (int id : halfBye) thePlayers[id].status = Availability::Available;
-      for (int id : away) thePlayers[id].status = Availability::Available;
+      for (int id : halfBye) TestPlayers()[id].status = Availability::Available;
+      for (int id : away) TestPlayers()[id].status = Availability::Available;
     }
     return paired;
   }

@@ -17,7 +17,7 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -51,23 +51,23 @@ class PlayerDatabaseTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    theTournament.programFolder = TempFolder() + "program";
-    fs::create_directories(theTournament.programFolder + "/flag");
+    TestTournament().programFolder = TempFolder() + "program";
+    fs::create_directories(TestTournament().programFolder + "/flag");
     database.SetImportSink([this](int id, const PlayerRecord& player) {
       imported.push_back(id);
-      EXPECT_EQ(&player, &thePlayers[static_cast<size_t>(id)]);
+      EXPECT_EQ(&player, &TestPlayers()[static_cast<size_t>(id)]);
       // Shown once he joined the registration list.
-      EXPECT_EQ(theRegistration.RowCount(), id);
-      EXPECT_EQ(theRegistration.Rows().back().name, player.name);
+      EXPECT_EQ(TestRegistration().RowCount(), id);
+      EXPECT_EQ(TestRegistration().Rows().back().name, player.name);
     });
   }
   // A defined tournament with its folders, as the tournament dialog leaves it.
   void DefineTournament() {
-    theTournament.SetPairingSystem(PairingSystem::SwissLim);
-    theTournament.fileName = "cup";
-    theTournament.tournamentFolder = TempFolder();
-    theTournament.webFlagFolder = TempFolder() + "www/flag/";
-    fs::create_directories(theTournament.webFlagFolder);
+    TestTournament().SetPairingSystem(PairingSystem::SwissLim);
+    TestTournament().fileName = "cup";
+    TestTournament().tournamentFolder = TempFolder();
+    TestTournament().webFlagFolder = TempFolder() + "www/flag/";
+    fs::create_directories(TestTournament().webFlagFolder);
   }
   // The tournament file each save writes anew: taken away here, so that the
   // next call tells whether a save came in between.
@@ -92,7 +92,7 @@ class PlayerDatabaseTest : public NorvTest {
 
 TEST_F(PlayerDatabaseTest, SearchRules) {
   OpenRatingList(database, FixturePath("ratinglist-fide.txt"), RatingListKind::FideList,
-                 theTournament);
+                 TestTournament());
   dialogs.Clear();
   const std::string rossi = "90000011 Rossi, Marco              g  ITA 2512 1980";
   const std::string tanaka = "90000099 Tanaka                       JPN";
@@ -134,7 +134,7 @@ TEST_F(PlayerDatabaseTest, SearchFoldsTheCapitalsOfEveryAlphabet) {
   WriteFile(path,
             "Ковалёв Иван;1;;;;;;;m\nDvořák Tomáš;2;;;;;;;m\nŁukasiewicz Ștefan;3;;;;;;;m\n"
             "Παπαδοπουλος Νίκος;4;;;;;;;m\n");
-  OpenRatingList(database, path, RatingListKind::FsiList, theTournament);
+  OpenRatingList(database, path, RatingListKind::FsiList, TestTournament());
   struct Case {
     const char* typed;
     const char* line;
@@ -154,7 +154,7 @@ TEST_F(PlayerDatabaseTest, SearchFoldsTheCapitalsOfEveryAlphabet) {
 TEST_F(PlayerDatabaseTest, SearchReadsTheFileAgainOnlyAfterItChanged) {
   const std::string path = TempFolder() + "list.csv";
   WriteFile(path, "ALFA BETA;1;;;;;;;m\n");
-  OpenRatingList(database, path, RatingListKind::FsiList, theTournament);
+  OpenRatingList(database, path, RatingListKind::FsiList, TestTournament());
   EXPECT_EQ(database.Search("alfa").found, SearchOutcome::Listed);
   WriteFile(path, "GAMMA DELTA;1;;;;;;;m\nALFA OMEGA;2;;;;;;;m\n");
   EXPECT_EQ(database.Search("alfa").found, SearchOutcome::Listed);
@@ -165,9 +165,9 @@ TEST_F(PlayerDatabaseTest, SearchReadsTheFileAgainOnlyAfterItChanged) {
   EXPECT_EQ(database.ResultCount(), 0u);
   ASSERT_EQ(database.Search("alfa").found, SearchOutcome::Listed);
   OpenRatingList(database, FixturePath("ratinglist-fsi.csv"), RatingListKind::FsiList,
-                 theTournament);
+                 TestTournament());
   EXPECT_EQ(database.ResultCount(), 0u);
-  OpenRatingList(database, path, RatingListKind::FsiList, theTournament);
+  OpenRatingList(database, path, RatingListKind::FsiList, TestTournament());
   fs::remove(path);
   EXPECT_EQ(database.Search("alfa").found, SearchOutcome::NotFound)
       << "a missing file reads as empty";
@@ -208,7 +208,7 @@ TEST_F(PlayerDatabaseTest, AFileOfMostlyEmptyLinesIsNoList) {
     const std::string path = TempFolder() + c.name;
     WriteFile(path, c.text);
     dialogs.Clear();
-    OpenRatingList(database, path, RatingListKind::FideList, theTournament);
+    OpenRatingList(database, path, RatingListKind::FideList, TestTournament());
     if (c.isList) {
       EXPECT_TRUE(MessageTexts().empty());
       ASSERT_EQ(database.Search("ROSSI").found, SearchOutcome::Listed);
@@ -239,7 +239,7 @@ TEST_F(PlayerDatabaseTest, ASearchOverALongListFindsEachLineThatHoldsTheText) {
     latin1 += line + "\r\n";
   }
   WriteFile(TempFolder() + "latin1.csv", latin1);
-  OpenRatingList(database, TempFolder() + "latin1.csv", RatingListKind::FsiList, theTournament);
+  OpenRatingList(database, TempFolder() + "latin1.csv", RatingListKind::FsiList, TestTournament());
   for (const char* typed : {"MÜLLER", "müller ", "ller m", "keller;", "xxxx"}) {
     SCOPED_TRACE(typed);
     std::vector<std::string> expected;
@@ -275,7 +275,7 @@ TEST_F(PlayerDatabaseTest, AListThatDoesNotFitInMemoryIsToldAndTheProgramGoesOn)
         limit.rlim_cur = limit.rlim_max =
             static_cast<rlim_t>(AddressSpaceBytes() + (size_t{16} << 20));
         if (setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
-        OpenRatingList(database, path, RatingListKind::FideList, theTournament);
+        OpenRatingList(database, path, RatingListKind::FideList, TestTournament());
         const bool told =
             MessageTexts().size() == 1 &&
             MessageTexts()[0].rfind("There is not enough memory for the database file&", 0) == 0;
@@ -285,10 +285,10 @@ TEST_F(PlayerDatabaseTest, AListThatDoesNotFitInMemoryIsToldAndTheProgramGoesOn)
 }
 
 TEST_F(PlayerDatabaseTest, OpeningSetsTitleFilterButtonItaOptionAndDefaultFilter) {
-  ConnectChosenDatabase(theTournament, database, RatingListKind::FsiList,
+  ConnectChosenDatabase(TestTournament(), database, RatingListKind::FsiList,
                         FixturePath("ratinglist-fsi.csv"), "/lists/", true);
-  EXPECT_EQ(theTournament.useItaFederation, 1);
-  EXPECT_EQ(theTournament.databasePath, "/lists/");
+  EXPECT_EQ(TestTournament().useItaFederation, 1);
+  EXPECT_EQ(TestTournament().databasePath, "/lists/");
   EXPECT_FALSE(database.FilterEnabled());
   EXPECT_EQ(database.TitleQtf(), "[s0;*@6;2 [*@0 import from FSI db`:  ]ratinglist`-fsi.csv]");
   EXPECT_EQ(database.FilterSample(),
@@ -298,17 +298,17 @@ TEST_F(PlayerDatabaseTest, OpeningSetsTitleFilterButtonItaOptionAndDefaultFilter
 
   // A FIDE list after it: the option is cleared, Set Filter is back, and the
   // default filter of the program folder (created when missing) is in force.
-  ConnectChosenDatabase(theTournament, database, RatingListKind::FideList,
+  ConnectChosenDatabase(TestTournament(), database, RatingListKind::FideList,
                         FixturePath("ratinglist-fide.txt"), "/lists/", true);
-  EXPECT_EQ(theTournament.useItaFederation, 0);
+  EXPECT_EQ(TestTournament().useItaFederation, 0);
   EXPECT_TRUE(database.FilterEnabled());
   EXPECT_EQ(theColumnFilter[kColumnFederation].startColumn, 38);
-  EXPECT_TRUE(fs::exists(theTournament.programFolder + "/filter/fide.flt"));
+  EXPECT_TRUE(fs::exists(TestTournament().programFolder + "/filter/fide.flt"));
   EXPECT_TRUE(dialogs.Messages().empty());
 
-  theTournament.isClosed = 1;
+  TestTournament().isClosed = 1;
   OpenRatingList(database, FixturePath("ratinglist-fixed.txt"), RatingListKind::FixedLengthList,
-                 theTournament);
+                 TestTournament());
   EXPECT_TRUE(database.FilterEnabled());
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>{"Because the registration are closed & you "
@@ -317,51 +317,51 @@ TEST_F(PlayerDatabaseTest, OpeningSetsTitleFilterButtonItaOptionAndDefaultFilter
 
 TEST_F(PlayerDatabaseTest, ImportAddsSavesAndCopiesTheFlag) {
   DefineTournament();
-  WriteFile(theTournament.programFolder + "/flag/ita.png", "ita flag");
-  WriteFile(theTournament.webFlagFolder + "---.png", "already there");
+  WriteFile(TestTournament().programFolder + "/flag/ita.png", "ita flag");
+  WriteFile(TestTournament().webFlagFolder + "---.png", "already there");
   OpenRatingList(database, FixturePath("ratinglist-fsi.csv"), RatingListKind::FsiList,
-                 theTournament);
+                 TestTournament());
   ASSERT_EQ(database.Search("****").found, SearchOutcome::Listed);
 
   // SMR has no flag: the host federation's flag is copied under its name.
-  ImportOutcome out = ImportDatabasePlayer(database, 1, theRegistration);
+  ImportOutcome out = ImportDatabasePlayer(database, 1, TestRegistration());
   EXPECT_TRUE(out.handled && out.added);
   EXPECT_EQ(imported, std::vector<int>{1});
-  EXPECT_EQ(thePlayers[1].name, "BIANCHI ANNA");
+  EXPECT_EQ(TestPlayers()[1].name, "BIANCHI ANNA");
   EXPECT_NE(ReadFileText(TempFolder() + "cup.nrv").find("BIANCHI ANNA"), std::string::npos);
   EXPECT_TRUE(SavedAgain());
-  EXPECT_EQ(ReadFileText(theTournament.webFlagFolder + "smr.png"), "ita flag");
+  EXPECT_EQ(ReadFileText(TestTournament().webFlagFolder + "smr.png"), "ita flag");
   EXPECT_EQ(database.ResultCount(), 3u) << "the imported line leaves the list";
 
   // An existing flag is not copied over; "---" from an empty federation.
-  out = ImportDatabasePlayer(database, 1, theRegistration);  // VERDI LUCA moved up to row 1
-  EXPECT_EQ(thePlayers[2].name, "VERDI LUCA");
+  out = ImportDatabasePlayer(database, 1, TestRegistration());  // VERDI LUCA moved up to row 1
+  EXPECT_EQ(TestPlayers()[2].name, "VERDI LUCA");
   EXPECT_TRUE(SavedAgain());
-  EXPECT_EQ(ReadFileText(theTournament.webFlagFolder + "---.png"), "already there");
+  EXPECT_EQ(ReadFileText(TestTournament().webFlagFolder + "---.png"), "already there");
 
   // A refused line still leaves the list and the file is saved; nobody joins.
-  out = ImportDatabasePlayer(database, 1, theRegistration);  // NERI PAOLA: ten fields
+  out = ImportDatabasePlayer(database, 1, TestRegistration());  // NERI PAOLA: ten fields
   EXPECT_TRUE(out.handled);
   EXPECT_FALSE(out.added);
   EXPECT_EQ(imported, (std::vector<int>{1, 2}));
-  EXPECT_EQ(theTournament.numplayers, 2);
+  EXPECT_EQ(TestTournament().numplayers, 2);
   EXPECT_TRUE(SavedAgain());
   EXPECT_EQ(database.ResultCount(), 1u);
-  EXPECT_EQ(PlayerDatabase::CountQtf(theTournament), "[s0;*@6;2 2]");
+  EXPECT_EQ(PlayerDatabase::CountQtf(TestTournament()), "[s0;*@6;2 2]");
 
   // No cursor line: nothing.
-  out = ImportDatabasePlayer(database, -1, theRegistration);
+  out = ImportDatabasePlayer(database, -1, TestRegistration());
   EXPECT_FALSE(out.handled);
   EXPECT_FALSE(SavedAgain());
 }
 
 TEST_F(PlayerDatabaseTest, ImportBeforeATournamentIsDefinedWritesNothing) {
-  WriteFile(theTournament.programFolder + "/flag/ita.png", "ita flag");
+  WriteFile(TestTournament().programFolder + "/flag/ita.png", "ita flag");
   OpenRatingList(database, FixturePath("ratinglist-fsi.csv"), RatingListKind::FsiList,
-                 theTournament);
+                 TestTournament());
   ASSERT_EQ(database.Search("capp").found, SearchOutcome::Listed);
   const auto before = std::distance(fs::recursive_directory_iterator(TempFolder()), {});
-  EXPECT_TRUE(ImportDatabasePlayer(database, 0, theRegistration).added);
+  EXPECT_TRUE(ImportDatabasePlayer(database, 0, TestRegistration()).added);
   EXPECT_EQ(imported, std::vector<int>{1});
   EXPECT_EQ(std::distance(fs::recursive_directory_iterator(TempFolder()), {}), before);
 }
@@ -383,9 +383,9 @@ TEST_F(PlayerDatabaseTest, ImportJoinsTheRegistrationHandedWithItsTournamentAndP
   EXPECT_EQ(imported, std::vector<int>{2});
   EXPECT_EQ(t->numplayers, 2);
   EXPECT_EQ((*players)[2].name, "CAPPELLO NICCOLÒ");
-  EXPECT_EQ(theTournament.numplayers, 0);
-  EXPECT_EQ(thePlayers[2].name, "BYE");
-  EXPECT_EQ(theRegistration.RowCount(), 0);
+  EXPECT_EQ(TestTournament().numplayers, 0);
+  EXPECT_EQ(TestPlayers()[2].name, "BYE");
+  EXPECT_EQ(TestRegistration().RowCount(), 0);
 }
 
 TEST_F(PlayerDatabaseTest, ClosedRegistrationAndFullTableRefuseTheImport) {
@@ -402,19 +402,19 @@ TEST_F(PlayerDatabaseTest, ClosedRegistrationAndFullTableRefuseTheImport) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
-    ResetGlobals();
+    ResetTestSession();
     DefineTournament();
-    theTournament.SetPairingSystem(static_cast<PairingSystem>(c.system));
-    theTournament.numplayers = c.players;
+    TestTournament().SetPairingSystem(static_cast<PairingSystem>(c.system));
+    TestTournament().numplayers = c.players;
     OpenRatingList(database, FixturePath("ratinglist-fsi.csv"), RatingListKind::FsiList,
-                   theTournament);
-    theTournament.isClosed = c.closed ? 1 : 0;
+                   TestTournament());
+    TestTournament().isClosed = c.closed ? 1 : 0;
     ASSERT_EQ(database.Search("verdi").found, SearchOutcome::Listed);
     dialogs.Clear();
-    const ImportOutcome out = ImportDatabasePlayer(database, 0, theRegistration);
+    const ImportOutcome out = ImportDatabasePlayer(database, 0, TestRegistration());
     EXPECT_FALSE(out.handled || out.added);
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
-    EXPECT_EQ(theTournament.numplayers, c.players);
+    EXPECT_EQ(TestTournament().numplayers, c.players);
     EXPECT_EQ(database.ResultCount(), 1u);
   }
   EXPECT_TRUE(imported.empty());

@@ -21,7 +21,7 @@
 #include "support/norvtest.h"
 #include "support/otherprogram.h"
 #include "support/playerrow.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 #include "support/writesfail.h"
 
 using namespace norv;
@@ -70,24 +70,24 @@ class PlayerExportsTest : public NorvTest {
   // The open tournament, its registration list holding the three players.
   void SetUp() override {
     NorvTest::SetUp();
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.SetPairingSystem(PairingSystem::SwissLim);
     t.tournamentFolder = TempFolder();
     t.fileName = "Spring";
     Register();
   }
   static void Register() {
-    theTournament.numplayers = 3;
-    for (int i = 1; i <= 3; ++i) SetPlayer(thePlayers[i], kThree[i - 1]);
-    theRegistration.FillPlayerList();
+    TestTournament().numplayers = 3;
+    for (int i = 1; i <= 3; ++i) SetPlayer(TestPlayers()[i], kThree[i - 1]);
+    TestRegistration().FillPlayerList();
   }
 };
 
 TEST_F(PlayerExportsTest, PlayersCsvIsTheListInTheNarrowLayoutAndReadsBackFieldForField) {
   // Records older than the list must not reach the file.
-  thePlayers[1].name = "Stale, Record";
+  TestPlayers()[1].name = "Stale, Record";
   dialogs.SetNextFileChoice(TempFolder() + "all");
-  ASSERT_TRUE(RunExportPlayersCsv(theRegistration));
+  ASSERT_TRUE(RunExportPlayersCsv(TestRegistration()));
   const std::string text = ReadFileText(TempFolder() + "all.csv");
   EXPECT_EQ(text, ReadFileText(FixturePath("players-export.csv")));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"All Players"});
@@ -114,8 +114,8 @@ TEST_F(PlayerExportsTest, PlayersCsvIsTheListInTheNarrowLayoutAndReadsBackFieldF
 }
 
 TEST_F(PlayerExportsTest, PlayersCsvRefusesAnEmptyListAndReportsAFailedWrite) {
-  theRegistration.Clear();
-  EXPECT_FALSE(RunExportPlayersCsv(theRegistration));
+  TestRegistration().Clear();
+  EXPECT_FALSE(RunExportPlayersCsv(TestRegistration()));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"There are no players to export"});
 
   Register();
@@ -123,7 +123,7 @@ TEST_F(PlayerExportsTest, PlayersCsvRefusesAnEmptyListAndReportsAFailedWrite) {
   dialogs.SetNextFileChoice(TempFolder() + "all.csv");
   {
     WritesFail full;
-    EXPECT_FALSE(RunExportPlayersCsv(theRegistration));
+    EXPECT_FALSE(RunExportPlayersCsv(TestRegistration()));
   }
   EXPECT_FALSE(fs::exists(TempFolder() + "all.csv"));
   EXPECT_EQ(
@@ -134,7 +134,7 @@ TEST_F(PlayerExportsTest, PlayersCsvRefusesAnEmptyListAndReportsAFailedWrite) {
 }
 
 TEST_F(PlayerExportsTest, ExchangeXmlHoldsTheSettingsAndTheListEscaped) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.tournamentName = "Spring & Co";
   t.city = "Lecco  ";
   t.begin = "05/03/2024";
@@ -150,8 +150,8 @@ TEST_F(PlayerExportsTest, ExchangeXmlHoldsTheSettingsAndTheListEscaped) {
   t.acclimitlow = 1800;
   t.accpointshigh = 1;
   t.accpointsmidlle = 0.5;
-  thePlayers[3].status = Availability::Available;  // stale: the list says "0"
-  ASSERT_TRUE(RunExportExchangeXml(theRegistration));
+  TestPlayers()[3].status = Availability::Available;  // stale: the list says "0"
+  ASSERT_TRUE(RunExportExchangeXml(TestRegistration()));
   EXPECT_EQ(ReadFileText(TempFolder() + "exchangedata.xml"),
             ReadFileText(FixturePath("exchangedata.xml")));
   EXPECT_TRUE(MessageTexts().empty());
@@ -161,9 +161,9 @@ TEST_F(PlayerExportsTest, SelectedPlayerBecomesTheTenthOfANinePlayerTournament) 
   const std::string path = TempFolder() + "autumn.nrv";
   const std::string before = DestinationText(9, PairingSystem::SwissDutch, false);
   WriteText(path, before);
-  theRegistration.SetCursor(0);
+  TestRegistration().SetCursor(0);
   dialogs.SetNextFileChoice(TempFolder() + "autumn");  // the selector's default extension
-  ASSERT_TRUE(RunExportSelectedPlayer(theRegistration));
+  ASSERT_TRUE(RunExportSelectedPlayer(TestRegistration()));
   EXPECT_EQ(MessageTexts(),
             (std::vector<std::string>{"Set destination .NRV file", "The player has been copied"}));
 
@@ -174,17 +174,17 @@ TEST_F(PlayerExportsTest, SelectedPlayerBecomesTheTenthOfANinePlayerTournament) 
   EXPECT_FALSE(fs::exists(path + "b"));
 
   // The destination opens with the new player last.
-  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
-  EXPECT_EQ(theTournament.numplayers, 10);
-  EXPECT_EQ(thePlayers[9].name, "Player 9");
-  EXPECT_EQ(thePlayers[10].name, "Alfa, Anna");
-  EXPECT_EQ(thePlayers[10].rtgnat, 2100);
-  EXPECT_EQ(thePlayers[10].status, Availability::Available);
+  ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
+  EXPECT_EQ(TestTournament().numplayers, 10);
+  EXPECT_EQ(TestPlayers()[9].name, "Player 9");
+  EXPECT_EQ(TestPlayers()[10].name, "Alfa, Anna");
+  EXPECT_EQ(TestPlayers()[10].rtgnat, 2100);
+  EXPECT_EQ(TestPlayers()[10].status, Availability::Available);
 }
 
 TEST_F(PlayerExportsTest, SelectedPlayerLeavesARefusedDestinationAsItWas) {
   // The open tournament's own file, saved.
-  ASSERT_TRUE(theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers));
+  ASSERT_TRUE(TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers()));
   const std::string own = TempFolder() + "Spring.nrv";
   struct Case {
     const char* what;
@@ -203,7 +203,7 @@ TEST_F(PlayerExportsTest, SelectedPlayerLeavesARefusedDestinationAsItWas) {
        "Error while writing .nrv file"},
       {"own", "", false, "This is the file of the open tournament.&Choose another tournament file"},
   };
-  theRegistration.SetCursor(2);
+  TestRegistration().SetCursor(2);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string path = c.what == std::string("own") ? own : TempFolder() + c.what + ".nrv";
@@ -214,7 +214,7 @@ TEST_F(PlayerExportsTest, SelectedPlayerLeavesARefusedDestinationAsItWas) {
     {
       std::optional<WritesFail> full;
       if (c.blockWrite) full.emplace();
-      EXPECT_FALSE(RunExportSelectedPlayer(theRegistration));
+      EXPECT_FALSE(RunExportSelectedPlayer(TestRegistration()));
     }
     // A failed write says which file and why.
     const std::string message =
@@ -235,9 +235,9 @@ TEST_F(PlayerExportsTest, SelectedPlayerIsNotCopiedIntoATournamentOpenElsewhere)
     new TournamentLock(TournamentLock::Take(path));  // held until the program is killed
     return 'y';
   });
-  theRegistration.SetCursor(0);
+  TestRegistration().SetCursor(0);
   dialogs.SetNextFileChoice(path);
-  EXPECT_FALSE(RunExportSelectedPlayer(theRegistration));
+  EXPECT_FALSE(RunExportSelectedPlayer(TestRegistration()));
   ASSERT_EQ(MessageTexts().size(), 2u);
   EXPECT_EQ(
       MessageTexts()[1].rfind(
@@ -248,8 +248,8 @@ TEST_F(PlayerExportsTest, SelectedPlayerIsNotCopiedIntoATournamentOpenElsewhere)
 }
 
 TEST_F(PlayerExportsTest, SelectedPlayerWithoutASelectedRowAsksForNoFile) {
-  theRegistration.SetCursor(-1);
-  EXPECT_FALSE(RunExportSelectedPlayer(theRegistration));
+  TestRegistration().SetCursor(-1);
+  EXPECT_FALSE(RunExportSelectedPlayer(TestRegistration()));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"There are no players to export"});
 }
 

@@ -17,14 +17,14 @@ class PlayerListPrintTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    theTournament.SetPairingSystem(PairingSystem::SwissLim);
-    theTournament.tournamentName = "Open Milano";
-    theTournament.city = "Milano";
-    theTournament.begin = "01/05/2024";
-    theTournament.end = "05/05/2024";
-    theTournament.tournamentFolder = TempFolder();
-    theTournament.webFolder = TempFolder() + "wwwopen/";
-    fs::create_directories(theTournament.webFolder);
+    TestTournament().SetPairingSystem(PairingSystem::SwissLim);
+    TestTournament().tournamentName = "Open Milano";
+    TestTournament().city = "Milano";
+    TestTournament().begin = "01/05/2024";
+    TestTournament().end = "05/05/2024";
+    TestTournament().tournamentFolder = TempFolder();
+    TestTournament().webFolder = TempFolder() + "wwwopen/";
+    fs::create_directories(TestTournament().webFolder);
     Add("Rossi Mario", "ITA", "FM", 812345, 2310, 2290, "1");
     Add("Bianchi Luca", "ITA", "--", 0, 0, 1650, "");
     Add("Ivanchuk Vassily Mikhailovich", "UKR", "GM", 14109840, 2700, 0, "0");
@@ -34,13 +34,13 @@ class PlayerListPrintTest : public NorvTest {
   void Add(const char* name, const char* country, const char* title, int idfide, int rtgfide,
            int rtgnat, const char* status) {
     const int i = ++count;
-    thePlayers[i].name = name;
-    thePlayers[i].country = country;
-    thePlayers[i].title = title;
-    thePlayers[i].idfide = idfide;
-    thePlayers[i].rtgfide = rtgfide;
-    thePlayers[i].rtgnat = rtgnat;
-    thePlayers[i].status = AvailabilityFromCode(status);
+    TestPlayers()[i].name = name;
+    TestPlayers()[i].country = country;
+    TestPlayers()[i].title = title;
+    TestPlayers()[i].idfide = idfide;
+    TestPlayers()[i].rtgfide = rtgfide;
+    TestPlayers()[i].rtgnat = rtgnat;
+    TestPlayers()[i].status = AvailabilityFromCode(status);
     reg.AppendPlayerRows(i, i);
   }
   PlayerListPrint::Ticks Ticks(std::initializer_list<int> boxes) {
@@ -48,7 +48,7 @@ class PlayerListPrintTest : public NorvTest {
     for (int b : boxes) t[b] = true;
     return t;
   }
-  PlayerRegistration reg{theTournament, thePlayers};
+  PlayerRegistration reg{TestTournament(), TestPlayers()};
   int count = 0;
 };
 
@@ -72,7 +72,7 @@ TEST_F(PlayerListPrintTest, GoldenListOfByesAndWithdrawals) {
   EXPECT_EQ(print.PlayerListText(), ReadFileText(FixturePath("playerlist-remove-available.txt")));
 
   // Everyone available: the title line only.
-  for (int i = 1; i <= 4; ++i) thePlayers[i].status = Availability::Available;
+  for (int i = 1; i <= 4; ++i) TestPlayers()[i].status = Availability::Available;
   EXPECT_EQ(print.PlayerListText(), "Open Milano : Registered Players \n\n");
 }
 
@@ -101,18 +101,18 @@ TEST_F(PlayerListPrintTest, FailedWriteIsReportedAndKeepsNothingStale) {
   EXPECT_EQ(written.box, OutcomeBox::Exclamation);
   EXPECT_EQ(written.text, told);
 
-  theTournament.tournamentFolder.clear();  // never the program's own folder
+  TestTournament().tournamentFolder.clear();  // never the program's own folder
   written = print.WritePlayerList();
   EXPECT_FALSE(written.done);
   EXPECT_EQ(written.box, OutcomeBox::Exclamation);
 
   // The site's list is told as well, never passed over as written.
   dialogs.Clear();
-  fs::create_directories(theTournament.webFolder + "players.html");
+  fs::create_directories(TestTournament().webFolder + "players.html");
   EXPECT_FALSE(print.SavePlayersHtml());
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>{"Error while writing the file&" +
-                                     EscapeQtf(theTournament.webFolder + "players.html")});
+                                     EscapeQtf(TestTournament().webFolder + "players.html")});
 }
 
 TEST_F(PlayerListPrintTest, PreviewLinesDropEmptyPiecesAndLineEnds) {
@@ -127,13 +127,13 @@ TEST_F(PlayerListPrintTest, HtmlRowsEscapeOutsideText) {
   form.name = "<script>alert('x')</script>";
   form.country = "I\"T";
   EXPECT_TRUE(StorePlayerAsking(reg, PlayerRegistration::StoreMode::Modify, form));
-  theTournament.tournamentName = "Open <B&W>";
+  TestTournament().tournamentName = "Open <B&W>";
   PlayerListPrint print(
       reg, Ticks({PlayerListPrint::kId, PlayerListPrint::kName, PlayerListPrint::kFederation,
                   PlayerListPrint::kRtgNat, PlayerListPrint::kStatus}));
   ASSERT_TRUE(print.SavePlayersHtml());
-  const std::string html = ReadFileText(theTournament.webFolder + "players.html");
-  const std::string head = theTournament.HtmlHead();
+  const std::string html = ReadFileText(TestTournament().webFolder + "players.html");
+  const std::string head = TestTournament().HtmlHead();
   ASSERT_EQ(html.substr(0, head.size()), head);
   EXPECT_EQ(html.substr(head.size()),
             "<h2>Open &lt;B&amp;W&gt;</h2>\n"
@@ -162,12 +162,12 @@ TEST_F(PlayerListPrintTest, HtmlRowsEscapeOutsideText) {
 }
 
 TEST_F(PlayerListPrintTest, HtmlWithoutFlagsAndWithoutASite) {
-  theTournament.optflag = 0;
+  TestTournament().optflag = 0;
   PlayerListPrint print(reg, Ticks({PlayerListPrint::kFederation, PlayerListPrint::kBirthday}));
   const std::string html = print.PlayersHtmlText();
   EXPECT_NE(html.find("<tr><th>Fed</th><th>Birthday</th></tr>\n"
                       "<tr bgcolor=#ffffff> <td>ITA</td><td>00.00.00</td> </tr>\n"),
             std::string::npos);
-  theTournament.webFolder.clear();
+  TestTournament().webFolder.clear();
   EXPECT_FALSE(print.SavePlayersHtml());
 }

@@ -60,10 +60,10 @@ class RatingListReaderTest : public NorvTest {
                    const std::vector<std::pair<size_t, Expected>>& cases) {
     for (const auto& [index, expected] : cases) {
       const std::string line = FixtureLine(fixture, index, kind);
-      const int before = theTournament.numplayers;
-      ASSERT_TRUE(ReadRatingListRecord(kind, line, theTournament, thePlayers).done) << line;
-      ASSERT_EQ(theTournament.numplayers, before + 1);
-      ExpectRecord(thePlayers[before + 1], expected, fixture + " line " + std::to_string(index));
+      const int before = TestTournament().numplayers;
+      ASSERT_TRUE(ReadRatingListRecord(kind, line, TestTournament(), TestPlayers()).done) << line;
+      ASSERT_EQ(TestTournament().numplayers, before + 1);
+      ExpectRecord(TestPlayers()[before + 1], expected, fixture + " line " + std::to_string(index));
     }
     EXPECT_TRUE(dialogs.Messages().empty());
   }
@@ -95,12 +95,12 @@ TEST_F(RatingListReaderTest, FideListWithOnlyTheNameReadsTheRestAsDefaults) {
   // A filter of "1 0" and seven "0 0" lines; the slot held an earlier player.
   theColumnFilter =
       ParseFilterFileText("1  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n");
-  thePlayers[1].country = "XYZ";
-  thePlayers[1].birthday = "1.1.1";
+  TestPlayers()[1].country = "XYZ";
+  TestPlayers()[1].birthday = "1.1.1";
   ASSERT_TRUE(ReadFideRecord(FixtureLine("ratinglist-fide.txt", 1, RatingListKind::FideList),
-                             theTournament, thePlayers)
+                             TestTournament(), TestPlayers())
                   .done);
-  ExpectRecord(thePlayers[1],
+  ExpectRecord(TestPlayers()[1],
                {"90000011 Rossi Marco", "---", "00.00.00", "m", 0, 0, "0", 0, 0, "--", 0},
                "name only");
 }
@@ -145,7 +145,7 @@ TEST_F(RatingListReaderTest, FsiListLines) {
           // K 0: the national rating is the FIDE one; empty federation "---".
           {2, {"VERDI LUCA", "---", "01.02.03", "f", 0, 1720, "A77", 1720, 0, "--", 0}},
       });
-  theTournament.useItaFederation = 1;
+  TestTournament().useItaFederation = 1;
   ExpectLines(RatingListKind::FsiList, "ratinglist-fsi.csv",
               {
                   {1, {"BIANCHI ANNA", "ITA", "00.00.00", "m", 0, 0, "0", 1850, 30, "--", 0}},
@@ -178,9 +178,10 @@ TEST_F(RatingListReaderTest, RatingsAreKeptToFourDigitsAndControlCharactersLeave
        "ENG", 0, 9999},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
-    ASSERT_TRUE(ReadRatingListRecord(c.kind, c.line, theTournament, thePlayers).done) << c.line;
-    const PlayerRecord& p = thePlayers[1];
+    ResetTestSession();
+    ASSERT_TRUE(ReadRatingListRecord(c.kind, c.line, TestTournament(), TestPlayers()).done)
+        << c.line;
+    const PlayerRecord& p = TestPlayers()[1];
     EXPECT_EQ(p.name, c.name);
     EXPECT_EQ(p.country, c.country);
     EXPECT_EQ(p.rtgfide, c.rtgfide) << c.line;
@@ -206,10 +207,11 @@ TEST_F(RatingListReaderTest, KIsKeptToWhatTheFormTakes) {
       {RatingListKind::FsiList, "VERDI LUCA;1800;;0;ITA;;0;;m", 0, 1800},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
-    ASSERT_TRUE(ReadRatingListRecord(c.kind, c.line, theTournament, thePlayers).done) << c.line;
-    EXPECT_EQ(thePlayers[1].kcoeff, c.kcoeff) << c.line;
-    EXPECT_EQ(thePlayers[1].rtgfide, c.rtgfide) << c.line;
+    ResetTestSession();
+    ASSERT_TRUE(ReadRatingListRecord(c.kind, c.line, TestTournament(), TestPlayers()).done)
+        << c.line;
+    EXPECT_EQ(TestPlayers()[1].kcoeff, c.kcoeff) << c.line;
+    EXPECT_EQ(TestPlayers()[1].rtgfide, c.rtgfide) << c.line;
   }
 }
 
@@ -251,10 +253,10 @@ TEST_F(RatingListReaderTest, WrongFieldCountsAreRefused) {
   };
   for (const auto& [kind, fixture, index] : cases) {
     const std::string line = FixtureLine(fixture, index, kind);
-    const Outcome read = ReadRatingListRecord(kind, line, theTournament, thePlayers);
+    const Outcome read = ReadRatingListRecord(kind, line, TestTournament(), TestPlayers());
     EXPECT_FALSE(read.done) << line;
-    EXPECT_EQ(theTournament.numplayers, 0);
-    EXPECT_EQ(thePlayers[1].name, "BYE");
+    EXPECT_EQ(TestTournament().numplayers, 0);
+    EXPECT_EQ(TestPlayers()[1].name, "BYE");
     EXPECT_EQ(read.box, OutcomeBox::Exclamation);
     EXPECT_EQ(read.text, "record" + EscapeQtf(line) + "& in the wrong format!&check the DB");
   }
@@ -265,7 +267,7 @@ TEST_F(RatingListReaderTest, TheWrongFormatMessageShowsTheLineCutAndAsWritten) {
   // as written, on one line, and the text of the box stays small.
   const std::string start = "Rossi & Co [* bold] {x} `q`\\";
   const std::string line = start + std::string(10'000'000, 'x');
-  const Outcome read = ReadFsiRecord(line, theTournament, thePlayers);
+  const Outcome read = ReadFsiRecord(line, TestTournament(), TestPlayers());
   EXPECT_FALSE(read.done);
   ASSERT_EQ(read.box, OutcomeBox::Exclamation);
   const std::string message = read.text;
@@ -278,17 +280,17 @@ TEST_F(RatingListReaderTest, TheWrongFormatMessageShowsTheLineCutAndAsWritten) {
 TEST_F(RatingListReaderTest, CapacityMinusOneTakesOneMoreAndCapacityNone) {
   const std::string line = FixtureLine("ratinglist-fsi.csv", 0, RatingListKind::FsiList);
   for (int system : {7, 2}) {  // Swiss: 999 players; round robin: 23
-    ResetGlobals();
-    theTournament.SetPairingSystem(static_cast<PairingSystem>(system));
-    const int capacity = theTournament.capacity;
+    ResetTestSession();
+    TestTournament().SetPairingSystem(static_cast<PairingSystem>(system));
+    const int capacity = TestTournament().capacity;
     ASSERT_EQ(capacity, system == 7 ? 999 : 23);
-    theTournament.numplayers = capacity - 1;
-    EXPECT_TRUE(ReadFsiRecord(line, theTournament, thePlayers).done);
-    EXPECT_EQ(theTournament.numplayers, capacity);
-    EXPECT_EQ(thePlayers[capacity].name, "CAPPELLO NICCOLÒ");
-    const Outcome full = ReadFsiRecord(line, theTournament, thePlayers);
+    TestTournament().numplayers = capacity - 1;
+    EXPECT_TRUE(ReadFsiRecord(line, TestTournament(), TestPlayers()).done);
+    EXPECT_EQ(TestTournament().numplayers, capacity);
+    EXPECT_EQ(TestPlayers()[capacity].name, "CAPPELLO NICCOLÒ");
+    const Outcome full = ReadFsiRecord(line, TestTournament(), TestPlayers());
     EXPECT_FALSE(full.done);
-    EXPECT_EQ(theTournament.numplayers, capacity);
+    EXPECT_EQ(TestTournament().numplayers, capacity);
     EXPECT_EQ(full.box, OutcomeBox::Exclamation);
     EXPECT_EQ(full.text, "exceeded maximum number of players");
   }

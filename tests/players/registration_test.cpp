@@ -1,5 +1,5 @@
 // The registration list: adding, modifying, removing, availability, late-comers,
-// duplicates and the copy to and from thePlayers.
+// duplicates and the copy to and from TestPlayers().
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -43,8 +43,8 @@ class RegistrationTest : public NorvTest {
  protected:
   // A defined tournament whose registration is open.
   void Define() {
-    theTournament.SetPairingSystem(PairingSystem::SwissLim);
-    theTournament.tournamentFolder = TempFolder();
+    TestTournament().SetPairingSystem(PairingSystem::SwissLim);
+    TestTournament().tournamentFolder = TempFolder();
   }
   // A defined tournament closed with the given names as players 1..n.
   void CloseWith(const std::vector<std::string>& names) {
@@ -53,11 +53,11 @@ class RegistrationTest : public NorvTest {
       RegistrationForm f = Form(n);
       AddRegisteredPlayer(reg, f);
     }
-    theTournament.isClosed = 1;
+    TestTournament().isClosed = 1;
     reg.FillPlayerList();  // the closure rebuilds the list with the ids
   }
 
-  PlayerRegistration reg{theTournament, thePlayers};
+  PlayerRegistration reg{TestTournament(), TestPlayers()};
 };
 
 TEST_F(RegistrationTest, AddWithBlankFieldsStoresTheDefaultsAndClearsTheForm) {
@@ -77,7 +77,7 @@ TEST_F(RegistrationTest, AddWithBlankFieldsStoresTheDefaultsAndClearsTheForm) {
   EXPECT_FALSE(form.male);  // gender and title stay as they were
   EXPECT_EQ(LoggedActions(), std::vector<std::string>{"Rossi Mario is available"});
   EXPECT_EQ(TheActivityLog().Rows().back().counts, "  1,  1,  0");  // the list's counts
-  EXPECT_EQ(theTournament.numplayers, 1);
+  EXPECT_EQ(TestTournament().numplayers, 1);
 
   // Modify keeps the blanks typed around the name; the ID and Status cells stay.
   reg.SetStatus(0, Availability::Absent);
@@ -151,10 +151,10 @@ TEST_F(RegistrationTest, CapacityRefusesAddButNotModify) {
     int capacity;
   };
   for (const Case c : {Case{7, 999}, Case{2, 23}}) {
-    ResetGlobals();
+    ResetTestSession();
     reg.Clear();
     dialogs.Clear();
-    theTournament.SetPairingSystem(static_cast<PairingSystem>(c.system));
+    TestTournament().SetPairingSystem(static_cast<PairingSystem>(c.system));
     reg.AppendPlayerRows(1, c.capacity);
     ASSERT_EQ(reg.RowCount(), c.capacity);
     RegistrationForm form = Form("One Too Many");
@@ -186,27 +186,27 @@ TEST_F(RegistrationTest, StoreAndFillRoundTrip) {
   reg.SetStatus(1, Availability::HalfPointBye);
   reg.PlayerStatusChanged(1);
 
-  ASSERT_EQ(theTournament.numplayers, 3);
-  const PlayerRecord& p1 = thePlayers[1];
+  ASSERT_EQ(TestTournament().numplayers, 3);
+  const PlayerRecord& p1 = TestPlayers()[1];
   EXPECT_EQ(p1.name, "Rossi Mario");
   EXPECT_EQ(p1.birthday, "12.03.80");
   EXPECT_EQ(p1.idfide, 812345);
   EXPECT_EQ(p1.idnat, "A123");
   EXPECT_EQ(p1.kcoeff, 20);
   EXPECT_EQ(p1.titleCode, PlayerRecord::TitleCode("FM"));
-  EXPECT_EQ(p1.pairingRating, 2290);             // national rating first (isfide 0)
-  EXPECT_EQ(thePlayers[3].pairingRating, 2700);  // no national rating: the FIDE one
-  EXPECT_EQ(thePlayers[2].gender, "f");
-  EXPECT_EQ(thePlayers[2].status, Availability::HalfPointBye);
-  EXPECT_EQ(thePlayers[2].kcoeff, 0);
-  EXPECT_EQ(thePlayers[2].country, "ITA");
+  EXPECT_EQ(p1.pairingRating, 2290);                // national rating first (isfide 0)
+  EXPECT_EQ(TestPlayers()[3].pairingRating, 2700);  // no national rating: the FIDE one
+  EXPECT_EQ(TestPlayers()[2].gender, "f");
+  EXPECT_EQ(TestPlayers()[2].status, Availability::HalfPointBye);
+  EXPECT_EQ(TestPlayers()[2].kcoeff, 0);
+  EXPECT_EQ(TestPlayers()[2].country, "ITA");
 
   const std::vector<RegistrationRow> before = reg.Rows();
-  PlayerRegistration reopened{theTournament, thePlayers};
+  PlayerRegistration reopened{TestTournament(), TestPlayers()};
   reopened.FillPlayerList();
   EXPECT_EQ(reopened.Rows(), before);  // every ID cell 1 while the registration is open
 
-  theTournament.isClosed = 1;
+  TestTournament().isClosed = 1;
   reopened.FillPlayerList();
   for (int i = 0; i < 3; ++i) EXPECT_EQ(reopened.Rows()[i].id, i + 1);
 }
@@ -238,9 +238,9 @@ TEST_F(RegistrationTest, AListWorksOnTheTournamentAndPlayersHandedToIt) {
   own.StorePlayerList();
   EXPECT_EQ((*players)[3].name, "Bruno");
 
-  EXPECT_EQ(theTournament.numplayers, 0);
-  EXPECT_EQ(theTournament.isClosed, 0);
-  for (int id = 1; id <= 3; ++id) EXPECT_EQ(thePlayers[id].name, "BYE");
+  EXPECT_EQ(TestTournament().numplayers, 0);
+  EXPECT_EQ(TestTournament().isClosed, 0);
+  for (int id = 1; id <= 3; ++id) EXPECT_EQ(TestPlayers()[id].name, "BYE");
 }
 
 TEST_F(RegistrationTest, CountStatusAndStatusCycle) {
@@ -270,7 +270,7 @@ TEST_F(RegistrationTest, StatusChangeLogsThePhraseAndWritesNothingBeforeATournam
     reg.SetStatus(0, c.status);
     reg.PlayerStatusChanged(0);
     EXPECT_EQ(LoggedActions().back(), c.text);
-    EXPECT_EQ(thePlayers[1].status, c.status);
+    EXPECT_EQ(TestPlayers()[1].status, c.status);
   }
   EXPECT_TRUE(fs::is_empty(TempFolder()));
 }
@@ -284,11 +284,11 @@ TEST_F(RegistrationTest, SortByNameAfterTheClosureThenAStatusChangeKeepsEveryId)
   reg.SetStatus(0, Availability::Absent);  // Alba, shown first
   reg.PlayerStatusChanged(0);
   EXPECT_EQ(Names(reg), (std::vector<std::string>{"Carla", "Alba", "Bruno"}));
-  EXPECT_EQ(thePlayers[1].name, "Carla");
-  EXPECT_EQ(thePlayers[2].name, "Alba");
-  EXPECT_EQ(thePlayers[2].status, Availability::Absent);
-  EXPECT_EQ(thePlayers[3].name, "Bruno");
-  EXPECT_EQ(thePlayers[1].status, Availability::Available);
+  EXPECT_EQ(TestPlayers()[1].name, "Carla");
+  EXPECT_EQ(TestPlayers()[2].name, "Alba");
+  EXPECT_EQ(TestPlayers()[2].status, Availability::Absent);
+  EXPECT_EQ(TestPlayers()[3].name, "Bruno");
+  EXPECT_EQ(TestPlayers()[1].status, Availability::Available);
   EXPECT_EQ(LoggedActions().back(), "Alba is NOT available!");
 }
 
@@ -313,11 +313,11 @@ TEST_F(RegistrationTest, SortsKeepTheOrderOfEqualKeys) {
 
 TEST_F(RegistrationTest, LateComerJoinsASwissTournamentWithTheNextId) {
   CloseWith({"A", "B", "C", "D"});
-  theTournament.currentRound = 3;
+  TestTournament().currentRound = 3;
   for (int round = 1; round <= 3; ++round) {  // 1-2 and 3-4 drawn each round
-    theTournament.SetPairCode(0, round, 2);
-    theTournament.SetPairCode(1, round, theTournament.EncodePair(1, 2, 5));
-    theTournament.SetPairCode(2, round, theTournament.EncodePair(3, 4, 5));
+    TestTournament().SetPairCode(0, round, 2);
+    TestTournament().SetPairCode(1, round, TestTournament().EncodePair(1, 2, 5));
+    TestTournament().SetPairCode(2, round, TestTournament().EncodePair(3, 4, 5));
   }
   RegistrationForm refused = Form("Late");
   dialogs.Answer("no");
@@ -331,12 +331,12 @@ TEST_F(RegistrationTest, LateComerJoinsASwissTournamentWithTheNextId) {
   ASSERT_EQ(reg.RowCount(), 5);
   EXPECT_EQ(reg.Rows()[4].id, 5);
   EXPECT_EQ(reg.Rows()[4].status, Availability::Available);
-  EXPECT_EQ(theTournament.numplayers, 5);
-  EXPECT_EQ(thePlayers[5].name, "Late");
+  EXPECT_EQ(TestTournament().numplayers, 5);
+  EXPECT_EQ(TestPlayers()[5].name, "Late");
   for (int round = 1; round <= 3; ++round) {
-    EXPECT_EQ(theTournament.Opponent(5, round), 0);
-    EXPECT_EQ(theTournament.Result(5, round), 0);
-    EXPECT_EQ(theTournament.Color(5, round), 0);
+    EXPECT_EQ(TestTournament().Opponent(5, round), 0);
+    EXPECT_EQ(TestTournament().Result(5, round), 0);
+    EXPECT_EQ(TestTournament().Color(5, round), 0);
   }
   EXPECT_EQ(MessageTexts().back(),
             "Do you want to add a Late-Comer to the tournament?&You will not be able to delete "
@@ -344,9 +344,9 @@ TEST_F(RegistrationTest, LateComerJoinsASwissTournamentWithTheNextId) {
 }
 
 TEST_F(RegistrationTest, NoPlayerJoinsARoundRobinAfterTheClosure) {
-  theTournament.system = PairingSystem::SingleRoundRobin;
-  theTournament.SetPairingSystem(PairingSystem::SingleRoundRobin);
-  theTournament.isClosed = 1;
+  TestTournament().system = PairingSystem::SingleRoundRobin;
+  TestTournament().SetPairingSystem(PairingSystem::SingleRoundRobin);
+  TestTournament().isClosed = 1;
   RegistrationForm f = Form("Late", "ITA");
   AddRegisteredPlayer(reg, f);
   EXPECT_EQ(reg.RowCount(), 0);
@@ -371,7 +371,7 @@ TEST_F(RegistrationTest, RemoveAsksBeforeTheClosureAndIsRefusedAfterIt) {
   EXPECT_EQ(Names(reg), std::vector<std::string>{"A"});
   EXPECT_EQ(reg.Cursor(), -1);
 
-  theTournament.isClosed = 1;
+  TestTournament().isClosed = 1;
   reg.SetCursor(0);
   RemoveRegisteredPlayer(reg, form);
   EXPECT_EQ(reg.RowCount(), 1);
@@ -381,16 +381,16 @@ TEST_F(RegistrationTest, RemoveAsksBeforeTheClosureAndIsRefusedAfterIt) {
 
 TEST_F(RegistrationTest, DuplicatesAreExactlyEqualNames) {
   const std::vector<std::string> names = {"Anna", "Anna", "anna", "Anna ", "Anna", "Bea"};
-  for (size_t i = 0; i < names.size(); ++i) thePlayers[i + 1].name = names[i];
-  theTournament.numplayers = static_cast<int>(names.size());
+  for (size_t i = 0; i < names.size(); ++i) TestPlayers()[i + 1].name = names[i];
+  TestTournament().numplayers = static_cast<int>(names.size());
   const Outcome duplicates = reg.FindDuplicatePlayers();
   EXPECT_TRUE(duplicates.done);
   EXPECT_EQ(duplicates.box, OutcomeBox::Exclamation);
   EXPECT_EQ(duplicates.text,
             "Found the following duplicates: &"
             "[s0;*2 Anna] &[s0;*2 Anna] &[s0;*2 Anna] &");
-  thePlayers[2].name = "Anne";
-  thePlayers[5].name = "Anny";
+  TestPlayers()[2].name = "Anne";
+  TestPlayers()[5].name = "Anny";
   EXPECT_EQ(reg.FindDuplicatePlayers().box, OutcomeBox::None);
 }
 
@@ -398,11 +398,11 @@ TEST_F(RegistrationTest, SaveTournamentNeedsADefinedTournament) {
   RegistrationForm f = Form("A");
   AddRegisteredPlayer(reg, f);
   EXPECT_EQ(LoggedActions(), std::vector<std::string>{"A is available"});  // no save logged
-  EXPECT_EQ(thePlayers[1].name, "BYE");                                    // nothing stored
+  EXPECT_EQ(TestPlayers()[1].name, "BYE");                                 // nothing stored
   Define();
   EXPECT_TRUE(reg.SaveTournament());
   EXPECT_EQ(LoggedActions().back(), "Saved tournament data");
-  EXPECT_EQ(thePlayers[1].name, "A");
+  EXPECT_EQ(TestPlayers()[1].name, "A");
 }
 
 TEST_F(RegistrationTest, ShowPlayerAndCountryHistory) {
@@ -412,11 +412,11 @@ TEST_F(RegistrationTest, ShowPlayerAndCountryHistory) {
   row.gender = "M";
   row.idfide = 812345;
   row.kcoeff = 40;
-  thePlayers[1].name = row.name;
-  thePlayers[1].country = row.country;
-  thePlayers[1].gender = row.gender;
-  thePlayers[1].idfide = row.idfide;
-  thePlayers[1].kcoeff = row.kcoeff;
+  TestPlayers()[1].name = row.name;
+  TestPlayers()[1].country = row.country;
+  TestPlayers()[1].gender = row.gender;
+  TestPlayers()[1].idfide = row.idfide;
+  TestPlayers()[1].kcoeff = row.kcoeff;
   reg.AppendPlayerRows(1, 1);
   RegistrationForm form;
   form.male = false;
@@ -555,13 +555,13 @@ class FlagCopyTest : public RegistrationTest {
     program = TempFolder() + "prog";
     fs::create_directories(program + "/flag");
     for (const char* f : {"ita", "ger"}) std::ofstream(program + "/flag/" + f + ".png") << f;
-    theTournament.programFolder = program;
-    theTournament.hostfed = "ITA";
+    TestTournament().programFolder = program;
+    TestTournament().hostfed = "ITA";
   }
   void MakeSite() {
-    theTournament.webFolder = TempFolder() + "wwwT/";
-    theTournament.webFlagFolder = theTournament.webFolder + "flag/";
-    fs::create_directories(theTournament.webFlagFolder);
+    TestTournament().webFolder = TempFolder() + "wwwT/";
+    TestTournament().webFlagFolder = TestTournament().webFolder + "flag/";
+    fs::create_directories(TestTournament().webFlagFolder);
   }
   void Add(const std::string& country) {
     RegistrationForm f = Form("P", country);
@@ -572,7 +572,7 @@ class FlagCopyTest : public RegistrationTest {
 
 TEST_F(FlagCopyTest, FlagOfTheFederationOrOfTheHostGoesIntoTheSite) {
   MakeSite();
-  const std::string flags = theTournament.webFlagFolder;
+  const std::string flags = TestTournament().webFlagFolder;
   Add("GER");
   EXPECT_EQ(ReadFileText(flags + "ger.png"), "ger");
   Add("xyz");  // no program flag: the host's, under the player's federation

@@ -11,19 +11,19 @@ using namespace norv;
 using BoardListRowsTest = NorvTest;
 
 TEST_F(BoardListRowsTest, RowsOfASwissRound) {
-  Tournament& t = theTournament;
-  thePlayers[1].name = "Carlsen, Magnus";
-  thePlayers[1].score = 1.5;
-  thePlayers[2].name = "A very long player name beyond twenty";
-  thePlayers[3].name = "Anna";
-  thePlayers[3].score = 0.5;
+  Tournament& t = TestTournament();
+  TestPlayers()[1].name = "Carlsen, Magnus";
+  TestPlayers()[1].score = 1.5;
+  TestPlayers()[2].name = "A very long player name beyond twenty";
+  TestPlayers()[3].name = "Anna";
+  TestPlayers()[3].score = 0.5;
   t.numplayers = 3;
   t.SetPairCode(0, 2, 2);
   t.SetPairCode(1, 2, 1 * 10000 + 2 * 10 + 5);
   t.SetPairCode(2, 2, 3 * 10000 + 0 * 10 + 3);
   t.SetFloater(1, 2, 3);
   t.SetFloater(2, 2, 3);
-  const auto rows = BoardListRows(t, thePlayers, 2);
+  const auto rows = BoardListRows(t, TestPlayers(), 2);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].board, 1);
   EXPECT_EQ(rows[0].white, "Carlsen, Magnus       ( 1.5)");
@@ -37,11 +37,11 @@ TEST_F(BoardListRowsTest, RowsOfASwissRound) {
   EXPECT_EQ(rows[1].ids, "  3 -   0");
   EXPECT_EQ(rows[1].total, "1F- 0");
   // A round not paired yet has no rows.
-  EXPECT_TRUE(BoardListRows(t, thePlayers, 3).empty());
+  EXPECT_TRUE(BoardListRows(t, TestPlayers(), 3).empty());
 }
 
 TEST_F(BoardListRowsTest, OddRoundRobinHidesTheDummyBoardAndNonStandardShowsBothSides) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.SetPairingSystem(PairingSystem::SingleRoundRobin);
   t.system = PairingSystem::SingleRoundRobin;
   t.numplayers = 3;
@@ -50,7 +50,7 @@ TEST_F(BoardListRowsTest, OddRoundRobinHidesTheDummyBoardAndNonStandardShowsBoth
   t.SetPairCode(2, 1, 3 * 10000 + 0 * 10 + 9);
   t.SetResult(1, 1, 4);
   t.SetResult(2, 1, 6);
-  const auto rows = BoardListRows(t, thePlayers, 1);
+  const auto rows = BoardListRows(t, TestPlayers(), 1);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].total,
             "0F-\xC2\xBD"

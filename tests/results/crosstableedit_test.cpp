@@ -16,7 +16,7 @@
 #include "results/ownstate.h"
 #include "results/resultstesthelpers.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -28,14 +28,14 @@ struct Entry {
 };
 
 Entry EntryOf(int id, int round) {
-  const Tournament& t = theTournament;
+  const Tournament& t = TestTournament();
   return {t.Opponent(id, round), t.Color(id, round), t.Result(id, round)};
 }
 
 void SetEntry(int id, int round, const Entry& e) {
-  theTournament.SetOpponent(id, round, e.opponent);
-  theTournament.SetColor(id, round, e.colour);
-  theTournament.SetResult(id, round, e.result);
+  TestTournament().SetOpponent(id, round, e.opponent);
+  TestTournament().SetColor(id, round, e.colour);
+  TestTournament().SetResult(id, round, e.result);
 }
 
 // Four players, two rounds applied and round 3 waiting for results. Round 1:
@@ -50,20 +50,21 @@ class CrossTableEditTest : public NorvTest {
     SetGame(2, 1, 3, 2);
     SetGame(2, 4, 2, 1);
     StoreRound(3, {{1, 4, 9}, {2, 3, 9}});
-    theTournament.currentRound = 3;
-    theTournament.STATUS_ROUND = 1;
-    theTournament.SetFloater(2, 2, 1);
-    theTournament.tournamentFolder = TempFolder();
-    UpdateStandings(theTournament, thePlayers);  // the cross table follows the standings update
+    TestTournament().currentRound = 3;
+    TestTournament().STATUS_ROUND = 1;
+    TestTournament().SetFloater(2, 2, 1);
+    TestTournament().tournamentFolder = TempFolder();
+    UpdateStandings(TestTournament(),
+                    TestPlayers());  // the cross table follows the standings update
   }
   // The editor for `player` showing `round`, its fields changed by `change`, then "Ok".
   bool Edit(int player, int round, const std::function<void(CrossTableFields&)>& change) {
     CrossTableEdit edit(player);
     CrossTableFields f;
     f.round = std::to_string(round);
-    if (!edit.ShowRound(theTournament, f).done) return false;
+    if (!edit.ShowRound(TestTournament(), f).done) return false;
     change(f);
-    return ApplyCrossTableEdit(ProgramSession(), edit, f);
+    return ApplyCrossTableEdit(TestSession(), edit, f);
   }
   std::string CrossTableLine(int id) const {
     const std::string text = ReadFileText(TempFolder() + "crosstbl.txt");
@@ -95,11 +96,11 @@ TEST_F(CrossTableEditTest, EachRoundShowsItsRealEntriesAndOkWithoutAChangeKeepsT
     CrossTableEdit edit(1);
     CrossTableFields f;
     f.round = "2";
-    ASSERT_TRUE(edit.ShowRound(theTournament, f).done);
+    ASSERT_TRUE(edit.ShowRound(TestTournament(), f).done);
     EXPECT_EQ(f.opponent, std::to_string(c.stored.opponent));
     EXPECT_EQ(f.colour, c.colour);
     EXPECT_EQ(f.result, c.result);
-    ASSERT_TRUE(ApplyCrossTableEdit(ProgramSession(), edit, f));
+    ASSERT_TRUE(ApplyCrossTableEdit(TestSession(), edit, f));
     EXPECT_EQ(EntryOf(1, 2), c.stored);
   }
   EXPECT_TRUE(MessageTexts().empty());
@@ -160,23 +161,23 @@ TEST_F(CrossTableEditTest, TheChoicesWriteTheirCodes) {
   CrossTableEdit edit(2);
   CrossTableFields f;
   f.round = "2";
-  EXPECT_TRUE(edit.ShowRound(theTournament, f).done);
+  EXPECT_TRUE(edit.ShowRound(TestTournament(), f).done);
   EXPECT_EQ(f.result, "Null");
   EXPECT_EQ(f.colour, "NOCOL");
   SetEntry(2, 2, {4, 0, 8});
-  EXPECT_TRUE(edit.ShowRound(theTournament, f).done);
+  EXPECT_TRUE(edit.ShowRound(TestTournament(), f).done);
   EXPECT_EQ(f.colour, "NO TB");
 }
 
 TEST_F(CrossTableEditTest, OnlyThePlayersOwnEntriesChange) {
   const Entry other = EntryOf(4, 2);
-  const int pair = theTournament.PairCode(1, 3);
+  const int pair = TestTournament().PairCode(1, 3);
   ASSERT_TRUE(Edit(2, 2, [](CrossTableFields& f) { f.opponent = "3"; }));
   EXPECT_EQ(EntryOf(2, 2), (Entry{3, -1, 0}));
   EXPECT_EQ(EntryOf(4, 2), other);
   EXPECT_EQ(EntryOf(3, 2), (Entry{1, -1, 2}));
-  EXPECT_EQ(theTournament.PairCode(1, 3), pair);
-  EXPECT_EQ(theTournament.Floater(2, 2), 1);
+  EXPECT_EQ(TestTournament().PairCode(1, 3), pair);
+  EXPECT_EQ(TestTournament().Floater(2, 2), 1);
 }
 
 TEST_F(CrossTableEditTest, BadRoundsAndOpponentsAreRefusedAndChangeNothing) {
@@ -184,17 +185,17 @@ TEST_F(CrossTableEditTest, BadRoundsAndOpponentsAreRefusedAndChangeNothing) {
   for (const char* round : {"0", "4", "", "x"}) {
     CrossTableEdit edit(2);
     CrossTableFields f{round, "3", "1", "White"};
-    const Outcome shown = edit.ShowRound(theTournament, f);
+    const Outcome shown = edit.ShowRound(TestTournament(), f);
     EXPECT_FALSE(shown.done) << round;
     EXPECT_EQ(shown.box, OutcomeBox::Exclamation);
     EXPECT_EQ(shown.text, "Round out of range");
     EXPECT_EQ(f.opponent, "3");
-    EXPECT_FALSE(ApplyCrossTableEdit(ProgramSession(), edit, f)) << round;
+    EXPECT_FALSE(ApplyCrossTableEdit(TestSession(), edit, f)) << round;
   }
   for (const char* opponent : {"2", "5", "-1", "x"}) {
     CrossTableEdit edit(2);
     CrossTableFields f{"1", opponent, "1", "White"};
-    EXPECT_FALSE(ApplyCrossTableEdit(ProgramSession(), edit, f)) << opponent;
+    EXPECT_FALSE(ApplyCrossTableEdit(TestSession(), edit, f)) << opponent;
   }
   EXPECT_EQ(EntryOf(2, 1), before);
   const std::vector<std::string> expected = {"Round out of range",
@@ -208,10 +209,10 @@ TEST_F(CrossTableEditTest, BadRoundsAndOpponentsAreRefusedAndChangeNothing) {
   EXPECT_EQ(MessageTexts(), expected);
 }
 
-// The editor shows and writes the tournament it is handed; the globals, here a
+// The editor shows and writes the tournament it is handed; the test's session, here a
 // tournament without rounds, are neither read nor written.
 TEST_F(CrossTableEditTest, ATournamentOfItsOwnIsShownAndWritten) {
-  const OwnState own = TakeGlobalsAside();
+  const OwnState own = TakeSessionAside();
   CrossTableEdit edit(1);
   EXPECT_EQ(edit.PlayerLabel(*own.players), "1 Player 1");
   CrossTableFields f{"1", "", "", ""};
@@ -227,25 +228,25 @@ TEST_F(CrossTableEditTest, ATournamentOfItsOwnIsShownAndWritten) {
 }
 
 TEST_F(CrossTableEditTest, NoRoundPairedYet) {
-  theTournament.currentRound = 0;
+  TestTournament().currentRound = 0;
   CrossTableEdit edit(1);
   CrossTableFields f{"0", "", "", ""};
-  const Outcome shown = edit.ShowRound(theTournament, f);
+  const Outcome shown = edit.ShowRound(TestTournament(), f);
   EXPECT_FALSE(shown.done);
   EXPECT_EQ(shown.text, "Round out of range");
 }
 
 TEST_F(CrossTableEditTest, NoTieBreakNullAndByeEditsReachTheStandingsAndTheCrossTable) {
-  EXPECT_FLOAT_EQ(thePlayers[1].score, 1.5f);
-  EXPECT_FLOAT_EQ(thePlayers[2].score, 0.0f);
-  EXPECT_FLOAT_EQ(thePlayers[3].score, 1.0f);
+  EXPECT_FLOAT_EQ(TestPlayers()[1].score, 1.5f);
+  EXPECT_FLOAT_EQ(TestPlayers()[2].score, 0.0f);
+  EXPECT_FLOAT_EQ(TestPlayers()[3].score, 1.0f);
   EXPECT_EQ(CrossTableLine(3), "  3 Player 3             2000  -- ---  1.0 | =W4   =B1   ");
   // Player 3's draw with player 1 counts for no tie-break: the score stays, the
   // round no longer adds player 1's score to the Buchholz (only to the cut).
-  const float buchholz = thePlayers[3].buchholzTotal;
+  const float buchholz = TestPlayers()[3].buchholzTotal;
   ASSERT_TRUE(Edit(3, 2, [](CrossTableFields& f) { f.colour = "NO TB"; }));
-  EXPECT_FLOAT_EQ(thePlayers[3].score, 1.0f);
-  EXPECT_FLOAT_EQ(thePlayers[3].buchholzTotal, buchholz - 1.5f);
+  EXPECT_FLOAT_EQ(TestPlayers()[3].score, 1.0f);
+  EXPECT_FLOAT_EQ(TestPlayers()[3].buchholzTotal, buchholz - 1.5f);
   EXPECT_EQ(CrossTableLine(3), "  3 Player 3             2000  -- ---  1.0 | =W4   =N1   ");
   // Player 2's loss in round 2 becomes a full-point bye.
   ASSERT_TRUE(Edit(2, 2, [](CrossTableFields& f) {
@@ -253,11 +254,11 @@ TEST_F(CrossTableEditTest, NoTieBreakNullAndByeEditsReachTheStandingsAndTheCross
     f.result = "1";
     f.colour = "NOCOL";
   }));
-  EXPECT_FLOAT_EQ(thePlayers[2].score, 1.0f);
+  EXPECT_FLOAT_EQ(TestPlayers()[2].score, 1.0f);
   EXPECT_EQ(CrossTableLine(2), "  2 Player 2             2100  -- ---  1.0 | -B1   +BYE  ");
   // Player 1's win in round 1 is taken away.
   ASSERT_TRUE(Edit(1, 1, [](CrossTableFields& f) { f.result = "Null"; }));
-  EXPECT_FLOAT_EQ(thePlayers[1].score, 0.5f);
+  EXPECT_FLOAT_EQ(TestPlayers()[1].score, 0.5f);
   EXPECT_EQ(CrossTableLine(1), "  1 Player 1             2200  -- ---  0.5 |  --   =W3   ");
   // The pending round 3 counts nowhere, even once an entry of it is set.
   ASSERT_TRUE(Edit(4, 3, [](CrossTableFields& f) {
@@ -265,6 +266,6 @@ TEST_F(CrossTableEditTest, NoTieBreakNullAndByeEditsReachTheStandingsAndTheCross
     f.result = "1";
     f.colour = "Black";
   }));
-  EXPECT_FLOAT_EQ(thePlayers[4].score, 1.5f);
+  EXPECT_FLOAT_EQ(TestPlayers()[4].score, 1.5f);
   EXPECT_EQ(CrossTableLine(4), "  4 Player 4             1900  -- ---  1.5 | =B3   +W2   ");
 }

@@ -25,7 +25,7 @@ namespace {
 class CrossTablesTest : public NorvTest {
  protected:
   std::string Text(const char* name) const { return ReadFileText(TempFolder() + name); }
-  std::string Page() const { return ReadFileText(theTournament.webFolder + "crosstbl.html"); }
+  std::string Page() const { return ReadFileText(TestTournament().webFolder + "crosstbl.html"); }
   static std::string Golden(const std::string& name) { return ReadFileText(FixturePath(name)); }
 
   // Three applied rounds and round 4 paired: Berg won round 1 by forfeit against
@@ -51,7 +51,7 @@ class CrossTablesTest : public NorvTest {
                 {6, 3, 2, 0, 8},
                 {4, 3, 0, 0, 6},
                 {5, 3, 0, 0, 0}});
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.tieBreaks = {0, 2, 9, 10};  // Buchholz Total, Sum Diff. Partial, the Missing Point Score
     t.SetPairCode(0, 4, 2);
     t.SetPairCode(1, 4, 10069);
@@ -65,18 +65,18 @@ class CrossTablesTest : public NorvTest {
 
 TEST_F(CrossTablesTest, SwissShowsTheAppliedRoundsAsWrittenByHand) {
   SetUpSwiss();
-  EXPECT_TRUE(WriteCrossTableSwiss(theTournament, thePlayers));
+  EXPECT_TRUE(WriteCrossTableSwiss(TestTournament(), TestPlayers()));
   EXPECT_EQ(Text("crosstbl.txt"), Golden("crosstables-swiss/crosstbl.txt"));
   EXPECT_EQ(Page(), Golden("crosstables-swiss/crosstbl.html"));
-  EXPECT_TRUE(WriteSortedCrossTable(theTournament, thePlayers, 6));
+  EXPECT_TRUE(WriteSortedCrossTable(TestTournament(), TestPlayers(), 6));
   EXPECT_EQ(Text("sortcros.txt"), Golden("crosstables-swiss/sortcros.txt"));
   EXPECT_TRUE(MessageTexts().empty());
 }
 
 // The tables read nothing but the tournament and the players they are handed.
-TEST_F(CrossTablesTest, ATournamentOfItsOwnBesideEmptyGlobalsIsWrittenAsByHand) {
+TEST_F(CrossTablesTest, ATournamentOfItsOwnBesideAnEmptySessionIsWrittenAsByHand) {
   SetUpSwiss();
-  const OwnState own = TakeGlobalsAside();
+  const OwnState own = TakeSessionAside();
   EXPECT_TRUE(WriteCrossTableSwiss(*own.t, *own.players));
   EXPECT_EQ(Text("crosstbl.txt"), Golden("crosstables-swiss/crosstbl.txt"));
   EXPECT_EQ(ReadFileText(own.t->webFolder + "crosstbl.html"),
@@ -92,7 +92,7 @@ TEST_F(CrossTablesTest, OddSingleRoundRobinLeavesThePendingRoundOut) {
                          {{"Rossi Paolo", 2050, "ITA", "--", "1", 0.0f}, 2.0f, 0},
                          {{"Nakamura Ken", 1980, "JPN", "--", "1", 1.5f}, 0, 0},
                          {{"Olsen Kari", 1800, "---", "--", "0", 0.0f}, 2.5f, 0}});
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.tieBreaks = {0, 2};
   t.optflag = 0;
   // Round 3 was deleted and paired again: its opponents stayed, its results were cleared.
@@ -116,11 +116,11 @@ TEST_F(CrossTablesTest, OddSingleRoundRobinLeavesThePendingRoundOut) {
     for (int b = 0; b <= 3; ++b) t.SetPairCode(b, r, boards[r][b]);
   t.currentRound = 3;
   t.STATUS_ROUND = 1;
-  EXPECT_TRUE(WriteCrossTableRoundRobin(t, thePlayers, 5));
+  EXPECT_TRUE(WriteCrossTableRoundRobin(t, TestPlayers(), 5));
   EXPECT_EQ(Text("crosstbl.txt"), Golden("crosstables-rr5/crosstbl.txt"));
   EXPECT_EQ(Page(), Golden("crosstables-rr5/crosstbl.html"));
   // The player who sits out a round has no opponent whose position could be named.
-  EXPECT_TRUE(WriteSortedCrossTable(t, thePlayers, 5));
+  EXPECT_TRUE(WriteSortedCrossTable(t, TestPlayers(), 5));
   EXPECT_NE(
       Text("sortcros.txt").find("  5 Rossi Paolo          2050  -- ITA  0.0 |  --   -W1   \n"),
       std::string::npos)
@@ -133,7 +133,7 @@ TEST_F(CrossTablesTest, DoubleRoundRobinCellsHoldBothMeetings) {
                          {{"Müller-Lüdenscheidt Friedrich", 2210, "GER", "FM", "1", 2.0f}, 0, 0},
                          {{"Rossi Paolo", 2050, "ITA", "--", "1", 2.5f}, 0, 0},
                          {{"Nakamura Ken", 1980, "JPN", "--", "1", 1.0f}, 0, 0}});
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.isNationalGrades = 1;
   SetEntries({{1, 1, 4, 1, 1}, {4, 1, 1, -1, 0}, {2, 1, 3, 1, 2}, {3, 1, 2, -1, 2},
               {4, 2, 3, 1, 4}, {3, 2, 4, -1, 3}, {1, 2, 2, 1, 1}, {2, 2, 1, -1, 0},
@@ -149,37 +149,38 @@ TEST_F(CrossTablesTest, DoubleRoundRobinCellsHoldBothMeetings) {
   for (int r = 1; r <= 5; ++r)
     for (int b = 0; b <= 2; ++b) t.SetPairCode(b, r, boards[r][b]);
   t.currentRound = 5;
-  EXPECT_TRUE(WriteCrossTableRoundRobin(t, thePlayers, 4));
+  EXPECT_TRUE(WriteCrossTableRoundRobin(t, TestPlayers(), 4));
   EXPECT_EQ(Text("crosstbl.txt"), Golden("crosstables-rr4double/crosstbl.txt"));
   EXPECT_EQ(Page(), Golden("crosstables-rr4double/crosstbl.html"));
 }
 
 TEST_F(CrossTablesTest, CategoryAndGroupRankingsAsWrittenByHand) {
   SetUpSwiss();
-  theTournament.system = PairingSystem::SwissGroup;
-  EXPECT_TRUE(WriteGroupStandings(theTournament, thePlayers).done);  // no "groups.txt": nothing
+  TestTournament().system = PairingSystem::SwissGroup;
+  EXPECT_TRUE(
+      WriteGroupStandings(TestTournament(), TestPlayers()).done);  // no "groups.txt": nothing
   EXPECT_FALSE(fs::exists(TempFolder() + "rankgroup.txt"));
   std::ofstream(TempFolder() + "groups.txt")
       << "6\nOpen\nMasters\nJuniors\ngroup4\ngroup5\ngroup6\ngroup7\ngroup8\ngroup9\ngroup10\n"
          "1 2\n2 1\n3 1\n4 1\n5 3\n6 2\n";
-  EXPECT_TRUE(WriteCategoryStandings(theTournament, thePlayers, 6));
-  EXPECT_TRUE(WriteGroupStandings(theTournament, thePlayers).done);
+  EXPECT_TRUE(WriteCategoryStandings(TestTournament(), TestPlayers(), 6));
+  EXPECT_TRUE(WriteGroupStandings(TestTournament(), TestPlayers()).done);
   EXPECT_EQ(Text("rankcat.txt"), Golden("crosstables-swiss/rankcat.txt"));
   EXPECT_EQ(Text("rankgroup.txt"), Golden("crosstables-swiss/rankgroup.txt"));
   // Without the file the last ranking stays as it was.
   fs::remove(TempFolder() + "groups.txt");
-  thePlayers[1].score = 0;
-  EXPECT_TRUE(WriteGroupStandings(theTournament, thePlayers).done);
+  TestPlayers()[1].score = 0;
+  EXPECT_TRUE(WriteGroupStandings(TestTournament(), TestPlayers()).done);
   EXPECT_EQ(Text("rankgroup.txt"), Golden("crosstables-swiss/rankgroup.txt"));
 }
 
 TEST_F(CrossTablesTest, OutsideTextIsEscapedOnThePageAndFlagsNeedAPlainCode) {
   SetUpSwiss();
-  thePlayers[3].name = "<i>O'Neil & [Co]";
-  thePlayers[3].country = "I/T";
-  thePlayers[1].title = "<b>";
-  theTournament.city = "A<B>&C";
-  EXPECT_TRUE(WriteCrossTableSwiss(theTournament, thePlayers));
+  TestPlayers()[3].name = "<i>O'Neil & [Co]";
+  TestPlayers()[3].country = "I/T";
+  TestPlayers()[1].title = "<b>";
+  TestTournament().city = "A<B>&C";
+  EXPECT_TRUE(WriteCrossTableSwiss(TestTournament(), TestPlayers()));
   EXPECT_NE(Text("crosstbl.txt").find("  3 <i>O'Neil & [Co]     2050  -- I/T  1.5 |"),
             std::string::npos);
   EXPECT_NE(Page().find("<h2>A&lt;B&gt;&amp;C - "), std::string::npos);
@@ -190,8 +191,8 @@ TEST_F(CrossTablesTest, OutsideTextIsEscapedOnThePageAndFlagsNeedAPlainCode) {
   EXPECT_EQ(Page().find("flag/i/t"), std::string::npos);
   EXPECT_EQ(Page().find("<i>"), std::string::npos);
 
-  theTournament.optflag = 0;
-  EXPECT_TRUE(WriteCrossTableSwiss(theTournament, thePlayers));
+  TestTournament().optflag = 0;
+  EXPECT_TRUE(WriteCrossTableSwiss(TestTournament(), TestPlayers()));
   EXPECT_NE(Page().find("<td>2450</td>  <td align=center>ENG</td> <td> 3.0</td>"),
             std::string::npos);
   EXPECT_EQ(Page().find("<img"), std::string::npos);
@@ -202,8 +203,8 @@ TEST_F(CrossTablesTest, EntriesWithoutAByeFormOrAPosition) {
   // Round 3: Olsen's entry holds a code no bye form names; Nakamura's names an
   // opponent who is not registered.
   SetEntries({{5, 3, 0, 0, 9}, {4, 3, 7, 1, 1}});
-  EXPECT_TRUE(WriteCrossTableSwiss(theTournament, thePlayers));
-  EXPECT_TRUE(WriteSortedCrossTable(theTournament, thePlayers, 6));
+  EXPECT_TRUE(WriteCrossTableSwiss(TestTournament(), TestPlayers()));
+  EXPECT_TRUE(WriteSortedCrossTable(TestTournament(), TestPlayers(), 6));
   EXPECT_NE(Text("crosstbl.txt").find("0.0 | -BYE   --   N0   \n"), std::string::npos);
   EXPECT_NE(Text("crosstbl.txt").find("1.0 | -B1   =W6   +W7   \n"), std::string::npos);
   EXPECT_NE(Text("sortcros.txt").find("0.0 | -BYE   --    --   \n"), std::string::npos);

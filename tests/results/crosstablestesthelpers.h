@@ -8,7 +8,7 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "outputs/lakeside.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 namespace norv {
 
@@ -35,14 +35,14 @@ inline const std::vector<RankedPlayer> kRankedLakeside = {
 
 inline void SetUpRankedTournament(const std::string& folder, PairingSystem system,
                                   const std::vector<RankedPlayer>& players) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.system = system;
   t.SetPairingSystem(system);
   std::vector<TestPlayer> registered;
   for (const RankedPlayer& r : players) registered.push_back(r.player);
   RegisterTestPlayers(registered);
   for (size_t i = 0; i < players.size(); ++i) {
-    PlayerRecord& p = thePlayers[i + 1];
+    PlayerRecord& p = TestPlayers()[i + 1];
     p.titleCode = PlayerRecord::TitleCode(p.title);
     p.buchholzTotal = players[i].buchholzTotal;
     p.sumDiffPartial = players[i].sumDiffPartial;
@@ -53,7 +53,7 @@ inline void SetUpRankedTournament(const std::string& folder, PairingSystem syste
 }
 
 inline void SetEntries(const std::vector<RoundEntryOf>& entries) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   for (const RoundEntryOf& e : entries) {
     t.SetOpponent(e.id, e.round, e.opponent);
     t.SetColor(e.id, e.round, e.colour);

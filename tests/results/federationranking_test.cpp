@@ -30,7 +30,7 @@ class FederationRankingTest : public NorvTest {
                          {"Gallo Sara", 1700, "ITA", "--", "1", 0.0f},
                          {"Olsen Kari", 1650, "", "--", "1", 1.0f},
                          {"Smith John", 1600, "eng", "--", "1", 1.0f}});
-    theTournament.tournamentFolder = TempFolder();
+    TestTournament().tournamentFolder = TempFolder();
   }
 };
 
@@ -38,7 +38,7 @@ class FederationRankingTest : public NorvTest {
 
 TEST_F(FederationRankingTest, TeamsCompositionAndBoardsAsWrittenByHand) {
   SetUpField();
-  EXPECT_TRUE(WriteFederationRanking(theTournament, thePlayers));
+  EXPECT_TRUE(WriteFederationRanking(TestTournament(), TestPlayers()));
   EXPECT_EQ(ReadFileText(TempFolder() + "rankFed.txt"),
             ReadFileText(FixturePath("federations/rankFed.txt")));
   EXPECT_TRUE(MessageTexts().empty());
@@ -46,7 +46,7 @@ TEST_F(FederationRankingTest, TeamsCompositionAndBoardsAsWrittenByHand) {
 
 TEST_F(FederationRankingTest, BoardsTakeTheFirstFourOfEachTeamInStandingsOrder) {
   SetUpField();
-  const FederationTeams teams = FederationTeams::Build(thePlayers, {9, 8, 7, 6, 4, 3, 1});
+  const FederationTeams teams = FederationTeams::Build(TestPlayers(), {9, 8, 7, 6, 4, 3, 1});
   ASSERT_EQ(teams.teams.size(), 2u);
   EXPECT_EQ(teams.teams[0].name, "ITA");
   EXPECT_EQ(teams.teams[0].members, (std::vector<int>{9, 8, 7, 6, 4, 3}));
@@ -60,7 +60,7 @@ TEST_F(FederationRankingTest, BoardsTakeTheFirstFourOfEachTeamInStandingsOrder) 
 TEST_F(FederationRankingTest, AFailedWriteIsTold) {
   SetUpField();
   std::filesystem::create_directory(TempFolder() + "rankFed.txt");
-  EXPECT_FALSE(WriteFederationRanking(theTournament, thePlayers));
+  EXPECT_FALSE(WriteFederationRanking(TestTournament(), TestPlayers()));
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_NE(MessageTexts()[0].find("rankFed.txt"), std::string::npos);
 }

@@ -13,7 +13,7 @@
 #include "results/resultstesthelpers.h"
 #include "results/tournamentfidecards.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -45,7 +45,7 @@ class FideCardsTest : public NorvTest {
                               {"Ghost Ivo", 0, 0, "--", "00.00.00", "BUL", "m"}};
     int id = 0;
     for (const Player& p : players) {
-      PlayerRecord& r = thePlayers[++id];
+      PlayerRecord& r = TestPlayers()[++id];
       r.name = p.name;
       r.idfide = p.idfide;
       r.rtgfide = r.pairingRating = p.rating;
@@ -54,7 +54,7 @@ class FideCardsTest : public NorvTest {
       r.country = p.country;
       r.gender = p.gender;
     }
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.numplayers = id;
     t.isDefined = t.isClosed = 1;
     t.tournamentName = "Fjord Open";
@@ -82,7 +82,7 @@ class FideCardsTest : public NorvTest {
     t.currentRound = 4;
   }
   static std::string File(const std::string& name) {
-    return ReadFileText(theTournament.tournamentFolder + name);
+    return ReadFileText(TestTournament().tournamentFolder + name);
   }
   static std::string Golden(const std::string& name) {
     return ReadFileText(FixturePath("fide-cards/" + name));
@@ -96,23 +96,23 @@ bool Has(const std::string& text, const std::string& part) {
 }  // namespace
 
 TEST_F(FideCardsTest, CardsAsWrittenByHand) {
-  EXPECT_TRUE(WriteFideCards(theTournament, thePlayers));
+  EXPECT_TRUE(WriteFideCards(TestTournament(), TestPlayers()));
   EXPECT_EQ(File("fidecard.txt"), Golden("fidecard.txt"));
-  EXPECT_EQ(theTournament.unratedEstimates[4], 2130) << "15 points for each half point";
+  EXPECT_EQ(TestTournament().unratedEstimates[4], 2130) << "15 points for each half point";
   EXPECT_TRUE(MessageTexts().empty());
 }
 
 TEST_F(FideCardsTest, RatingVariationAndItsPageAsWrittenByHand) {
-  EXPECT_TRUE(WriteRatingVariation(theTournament, thePlayers));
+  EXPECT_TRUE(WriteRatingVariation(TestTournament(), TestPlayers()));
   EXPECT_EQ(File("felovar.txt"), Golden("felovar.txt"));
-  EXPECT_EQ(ReadFileText(theTournament.webFolder + "felovar.html"), Golden("felovar.html"));
+  EXPECT_EQ(ReadFileText(TestTournament().webFolder + "felovar.html"), Golden("felovar.html"));
 }
 
 TEST_F(FideCardsTest, PageWithoutFlagsAndWithEscapedTexts) {
-  theTournament.optflag = 0;
-  thePlayers[2].name = "<b>Novak & Co";
-  EXPECT_TRUE(WriteRatingVariation(theTournament, thePlayers));
-  const std::string page = ReadFileText(theTournament.webFolder + "felovar.html");
+  TestTournament().optflag = 0;
+  TestPlayers()[2].name = "<b>Novak & Co";
+  EXPECT_TRUE(WriteRatingVariation(TestTournament(), TestPlayers()));
+  const std::string page = ReadFileText(TestTournament().webFolder + "felovar.html");
   EXPECT_TRUE(Has(page,
                   "<tr bgcolor=#ffffff> <td>  2</td> <td> --</td> <td>&lt;b&gt;Novak &amp; "
                   "Co       </td> <td>    1002</td> <td>CZE</td> <td>2100</td><td> 2</td> "));
@@ -121,31 +121,31 @@ TEST_F(FideCardsTest, PageWithoutFlagsAndWithEscapedTexts) {
 }
 
 TEST_F(FideCardsTest, RatedOpponentsCountEvenWhenThePairingUsesNationalRatings) {
-  for (int id = 1; id <= 7; ++id) thePlayers[id].pairingRating = 1500;
-  EXPECT_TRUE(WriteRatingVariation(theTournament, thePlayers));
+  for (int id = 1; id <= 7; ++id) TestPlayers()[id].pairingRating = 1500;
+  EXPECT_TRUE(WriteRatingVariation(TestTournament(), TestPlayers()));
   EXPECT_EQ(File("felovar.txt"), Golden("felovar.txt"));
 }
 
 TEST_F(FideCardsTest, WithoutAWebFolderOnlyTheTextIsWritten) {
-  fs::remove_all(theTournament.webFolder);
-  EXPECT_TRUE(WriteRatingVariation(theTournament, thePlayers));
+  fs::remove_all(TestTournament().webFolder);
+  EXPECT_TRUE(WriteRatingVariation(TestTournament(), TestPlayers()));
   EXPECT_EQ(File("felovar.txt"), Golden("felovar.txt"));
-  EXPECT_FALSE(fs::exists(theTournament.webFolder));
+  EXPECT_FALSE(fs::exists(TestTournament().webFolder));
 }
 
 // The menu items show the file they wrote; one that could not be written is told
 // and not shown, since an earlier file there would pass for the present one.
 TEST_F(FideCardsTest, AFileThatCannotBeWrittenIsNotShown) {
-  const std::string folder = theTournament.tournamentFolder;
-  EXPECT_EQ(RatingVariationFile(ProgramSession()), folder + "felovar.txt");
-  EXPECT_EQ(HistoryCardFile(ProgramSession()), folder + "fidecard.txt");
+  const std::string folder = TestTournament().tournamentFolder;
+  EXPECT_EQ(RatingVariationFile(TestSession()), folder + "felovar.txt");
+  EXPECT_EQ(HistoryCardFile(TestSession()), folder + "fidecard.txt");
   EXPECT_TRUE(dialogs.Messages().empty());
   for (const char* name : {"felovar.txt", "fidecard.txt"}) {
     fs::remove(folder + name);
     fs::create_directories(folder + name);  // a folder where the file goes
   }
-  EXPECT_EQ(RatingVariationFile(ProgramSession()), "");
-  EXPECT_EQ(HistoryCardFile(ProgramSession()), "");
+  EXPECT_EQ(RatingVariationFile(TestSession()), "");
+  EXPECT_EQ(HistoryCardFile(TestSession()), "");
   EXPECT_EQ(MessageTexts(),
             (std::vector<std::string>{
                 "Error while writing the file&" + EscapeQtf(folder + "felovar.txt"),
@@ -154,9 +154,9 @@ TEST_F(FideCardsTest, AFileThatCannotBeWrittenIsNotShown) {
 
 // A page that could not be written is told alone: the fresh text is shown all the same.
 TEST_F(FideCardsTest, APageThatCannotBeWrittenLeavesTheTextShown) {
-  const std::string page = theTournament.webFolder + "felovar.html";
+  const std::string page = TestTournament().webFolder + "felovar.html";
   fs::create_directories(page);  // a folder where the page goes
-  EXPECT_EQ(RatingVariationFile(ProgramSession()), theTournament.tournamentFolder + "felovar.txt");
+  EXPECT_EQ(RatingVariationFile(TestSession()), TestTournament().tournamentFolder + "felovar.txt");
   EXPECT_EQ(File("felovar.txt"), Golden("felovar.txt"));
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>{"Error while writing the file&" + EscapeQtf(page)});

@@ -23,13 +23,13 @@ class GroupRankingTest : public NorvTest {
  protected:
   void SetUpField() {
     SetUpRankedTournament(TempFolder(), PairingSystem::SwissLim, kRankedLakeside);
-    theTournament.tieBreaks = {0, 2, 9, 10};  // the Missing Point Score gets no column
-    theTournament.currentRound = 3;
+    TestTournament().tieBreaks = {0, 2, 9, 10};  // the Missing Point Score gets no column
+    TestTournament().currentRound = 3;
     const char* birthdays[] = {"17.11.71", "1985", "15/03/1985", "150385", "00.00.00", "03.02.15"};
-    for (int id = 1; id <= 6; ++id) thePlayers[id].birthday = birthdays[id - 1];
+    for (int id = 1; id <= 6; ++id) TestPlayers()[id].birthday = birthdays[id - 1];
   }
   static std::vector<int> MembersOf(GroupRankingKind kind, GroupLimits limits) {
-    return GroupRanking(kind).Members(theTournament, thePlayers, limits);
+    return GroupRanking(kind).Members(TestTournament(), TestPlayers(), limits);
   }
   std::string Text(const char* name) const { return ReadFileText(TempFolder() + name); }
 };
@@ -87,12 +87,12 @@ TEST(BirthDateTest, EveryStoredFormIsReadWhole) {
 }
 
 TEST_F(GroupRankingTest, TwoDigitYearsFollowTheTournamentsYear) {
-  theTournament.begin = "05/01/2031";
-  EXPECT_EQ(BirthDate::PivotYear(theTournament), 2031);
+  TestTournament().begin = "05/01/2031";
+  EXPECT_EQ(BirthDate::PivotYear(TestTournament()), 2031);
   // A tournament without a date reads them against this year.
-  theTournament.begin = "00.00.0000";
+  TestTournament().begin = "00.00.0000";
   SetClockForTesting([] { return std::time_t{1713096000}; });  // 14 April 2024
-  EXPECT_EQ(BirthDate::PivotYear(theTournament), 2024);
+  EXPECT_EQ(BirthDate::PivotYear(TestTournament()), 2024);
   SetClockForTesting(nullptr);
 }
 
@@ -115,12 +115,12 @@ TEST_F(GroupRankingTest, ReportsAndLimitFilesAsWrittenByHand) {
   SetUpField();
   GroupRanking rating(GroupRankingKind::Rating);
   rating.Limits() = {{{2000, 2450}, {0, 0}, {1750, 2000}, {0, 0}, {0, 0}}};
-  EXPECT_TRUE(rating.WriteReportAndLimits(theTournament, thePlayers));
+  EXPECT_TRUE(rating.WriteReportAndLimits(TestTournament(), TestPlayers()));
   EXPECT_EQ(Text("rankgrp.txt"), ReadFileText(FixturePath("groups/rankgrp.txt")));
   EXPECT_EQ(Text("ratgrpdata.txt"), ReadFileText(FixturePath("groups/ratgrpdata.txt")));
   GroupRanking date(GroupRankingKind::BirthDate);
   date.Limits() = {{{311284, 150385}, {0, 0}, {10110, 311224}, {0, 0}, {0, 0}}};
-  EXPECT_TRUE(date.WriteReportAndLimits(theTournament, thePlayers));
+  EXPECT_TRUE(date.WriteReportAndLimits(TestTournament(), TestPlayers()));
   EXPECT_EQ(Text("rankdagr.txt"), ReadFileText(FixturePath("groups/rankdagr.txt")));
   EXPECT_EQ(Text("dategrpdata.txt"),
             "Date intervall\n311284 150385\n0 0\n10110 311224\n0 0\n0 0\n");
@@ -149,7 +149,7 @@ TEST_F(GroupRankingTest, AReportThatCannotBeWrittenIsTold) {
   SetUpField();
   std::filesystem::create_directory(TempFolder() + "rankgrp.txt");
   GroupRanking rating(GroupRankingKind::Rating);
-  EXPECT_FALSE(rating.WriteReportAndLimits(theTournament, thePlayers));
+  EXPECT_FALSE(rating.WriteReportAndLimits(TestTournament(), TestPlayers()));
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_NE(MessageTexts()[0].find("rankgrp.txt"), std::string::npos);
 }

@@ -46,7 +46,7 @@ class HortPrizesTest : public NorvTest {
                          {"Olsen Kari", 1800, "---", "--", "0", 1.0f},
                          {"Berg Anna", 1750, "NOR", "WIM", "1", 1.0f}});
     SetLakesideHeader(TempFolder());
-    theTournament.currentRound = 5;
+    TestTournament().currentRound = 5;
   }
   std::string Text(const char* name) const { return ReadFileText(TempFolder() + name); }
 };
@@ -78,15 +78,15 @@ TEST_F(HortPrizesTest, AssignPrizesWritesTheListAndTheAmountsAsWrittenByHand) {
   // Fewer amounts than players: the last places get 0.
   std::ofstream(TempFolder() + "hortprize.txt") << "500  300 200,5 100";
   HortPrizes prizes;
-  prizes.Fill(theTournament, thePlayers);
+  prizes.Fill(TestTournament(), TestPlayers());
   ASSERT_EQ(prizes.Rows().size(), 6u);
   EXPECT_EQ(prizes.Rows()[2].prize, "200,5");
   EXPECT_EQ(prizes.Rows()[5].prize, "0");
-  EXPECT_TRUE(prizes.AssignPrizes(theTournament));
+  EXPECT_TRUE(prizes.AssignPrizes(TestTournament()));
   EXPECT_EQ(Text("hortprizelist.txt"), ReadFileText(FixturePath("hort/hortprizelist.txt")));
   EXPECT_EQ(Text("hortprize.txt"), ReadFileText(FixturePath("hort/hortprize.txt")));
   // Pressed again, the same files.
-  EXPECT_TRUE(prizes.AssignPrizes(theTournament));
+  EXPECT_TRUE(prizes.AssignPrizes(TestTournament()));
   EXPECT_EQ(Text("hortprizelist.txt"), ReadFileText(FixturePath("hort/hortprizelist.txt")));
   EXPECT_EQ(Text("hortprize.txt"), ReadFileText(FixturePath("hort/hortprize.txt")));
   EXPECT_TRUE(MessageTexts().empty());
@@ -95,15 +95,15 @@ TEST_F(HortPrizesTest, AssignPrizesWritesTheListAndTheAmountsAsWrittenByHand) {
 TEST_F(HortPrizesTest, AmountsFollowThePlacesAndExtraOnesAreDropped) {
   SetUpField();
   std::ofstream(TempFolder() + "hortprize.txt") << "60 50 40 30 20 10 5 ";
-  thePlayers[6].score = 4.0f;  // Berg now leads
+  TestPlayers()[6].score = 4.0f;  // Berg now leads
   HortPrizes prizes;
-  prizes.Fill(theTournament, thePlayers);
+  prizes.Fill(TestTournament(), TestPlayers());
   ASSERT_EQ(prizes.Rows().size(), 6u);
   EXPECT_EQ(prizes.Rows()[0].id, 6);
   EXPECT_EQ(prizes.Rows()[0].prize, "60");
   EXPECT_EQ(prizes.Rows()[1].id, 1);
   EXPECT_EQ(prizes.Rows()[1].prize, "50");
-  EXPECT_TRUE(prizes.AssignPrizes(theTournament));
+  EXPECT_TRUE(prizes.AssignPrizes(TestTournament()));
   EXPECT_EQ(Text("hortprize.txt"), "60 50 40 30 20 10 ");
 }
 
@@ -111,8 +111,8 @@ TEST_F(HortPrizesTest, AFailedWriteIsToldAndTheOtherFileStillWritten) {
   SetUpField();
   std::filesystem::create_directory(TempFolder() + "hortprizelist.txt");
   HortPrizes prizes;
-  prizes.Fill(theTournament, thePlayers);
-  EXPECT_FALSE(prizes.AssignPrizes(theTournament));
+  prizes.Fill(TestTournament(), TestPlayers());
+  EXPECT_FALSE(prizes.AssignPrizes(TestTournament()));
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_NE(MessageTexts()[0].find("hortprizelist.txt"), std::string::npos);
   EXPECT_EQ(Text("hortprize.txt"), "0 0 0 0 0 0 ");

@@ -50,20 +50,20 @@ struct ChainCase {
 using MissingPointScoreTest = NorvTest;
 
 void SetUpField(int players, const std::vector<Game>& games, const std::vector<Entry>& entries) {
-  for (int id = 1; id <= players; ++id) thePlayers[id].name = "Player " + std::to_string(id);
-  theTournament.numplayers = players;
-  theTournament.isClosed = 1;
+  for (int id = 1; id <= players; ++id) TestPlayers()[id].name = "Player " + std::to_string(id);
+  TestTournament().numplayers = players;
+  TestTournament().isClosed = 1;
   int rounds = 0;
   for (const Game& g : games) {
     SetGame(g.round, g.white, g.black, g.whiteResult);
     rounds = std::max(rounds, g.round);
   }
   for (const Entry& e : entries) {
-    theTournament.SetOpponent(e.id, e.round, e.opponent);
-    theTournament.SetResult(e.id, e.round, e.result);
+    TestTournament().SetOpponent(e.id, e.round, e.opponent);
+    TestTournament().SetResult(e.id, e.round, e.result);
     rounds = std::max(rounds, e.round);
   }
-  theTournament.currentRound = rounds;
+  TestTournament().currentRound = rounds;
 }
 
 }  // namespace
@@ -150,9 +150,10 @@ TEST_F(MissingPointScoreTest, SmallCrossTables) {
        0.0f},
   };
   for (const ChainCase& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     SetUpField(c.players, c.games, c.entries);
-    MissingPointScore mps(theTournament, thePlayers, c.players, theTournament.currentRound);
+    MissingPointScore mps(TestTournament(), TestPlayers(), c.players,
+                          TestTournament().currentRound);
     mps.Run();
     EXPECT_EQ(mps.Points(c.i, c.j), c.forI) << c.what;
     EXPECT_EQ(mps.Points(c.j, c.i), c.forJ) << c.what;
@@ -177,14 +178,14 @@ void SetUpThreePlayers(const std::string& folder) {
   const char* federations[] = {"ENG", "GER", "---"};
   const float scores[] = {2.0f, 1.0f, 1.0f};
   for (int id = 1; id <= 3; ++id) {
-    PlayerRecord& p = thePlayers[id];
+    PlayerRecord& p = TestPlayers()[id];
     p.name = names[id - 1];
     p.title = titles[id - 1];
     p.country = federations[id - 1];
     p.pairingRating = 2200 - 100 * id;
     p.score = scores[id - 1];
   }
-  thePlayers[1].PerformanceRating = 2300.7f;
+  TestPlayers()[1].PerformanceRating = 2300.7f;
   SetLakesideHeader(folder);
 }
 
@@ -192,18 +193,18 @@ void SetUpThreePlayers(const std::string& folder) {
 
 TEST_F(MissingPointScoreTest, TheLogAndTheRankingAsWrittenByHand) {
   SetUpThreePlayers(TempFolder());
-  const Outcome done = WriteMissingPointScore(theTournament, thePlayers);
+  const Outcome done = WriteMissingPointScore(TestTournament(), TestPlayers());
   EXPECT_EQ(ReadFileText(TempFolder() + "mpscorelog.txt"),
             ReadFileText(FixturePath("mps/mpscorelog.txt")));
   EXPECT_EQ(ReadFileText(TempFolder() + "mpscore.txt"),
             ReadFileText(FixturePath("mps/mpscore.txt")));
-  EXPECT_FLOAT_EQ(thePlayers[1].pmss, 2.0f);
-  EXPECT_FLOAT_EQ(thePlayers[2].pmss, 1.0f);
-  EXPECT_FLOAT_EQ(thePlayers[3].pmss, 0.0f);
+  EXPECT_FLOAT_EQ(TestPlayers()[1].pmss, 2.0f);
+  EXPECT_FLOAT_EQ(TestPlayers()[2].pmss, 1.0f);
+  EXPECT_FLOAT_EQ(TestPlayers()[3].pmss, 0.0f);
   // Tie-break 10 now separates Bert and Cleo, equal on points.
-  theTournament.tieBreaks = {0, 10};
-  EXPECT_EQ(CompareStandings(theTournament, thePlayers, 2, 3), -1);
-  EXPECT_EQ(CompareStandings(theTournament, thePlayers, 3, 2), 1);
+  TestTournament().tieBreaks = {0, 10};
+  EXPECT_EQ(CompareStandings(TestTournament(), TestPlayers(), 2, 3), -1);
+  EXPECT_EQ(CompareStandings(TestTournament(), TestPlayers(), 3, 2), 1);
   EXPECT_TRUE(done.done);
   EXPECT_EQ(done.box, OutcomeBox::Exclamation);
   EXPECT_EQ(done.text, "Done Missing Point Score System");
@@ -212,11 +213,11 @@ TEST_F(MissingPointScoreTest, TheLogAndTheRankingAsWrittenByHand) {
 TEST_F(MissingPointScoreTest, AWithdrawnPlayerKeepsAPositionButHasNoLine) {
   SetUpThreePlayers(TempFolder());
   // Dora withdrew without playing: a draw against everybody, as nobody is linked to her.
-  thePlayers[4].name = "Dora";
-  thePlayers[4].status = Availability::Absent;
-  theTournament.numplayers = 4;
-  EXPECT_TRUE(WriteMissingPointScore(theTournament, thePlayers).done);
-  EXPECT_FLOAT_EQ(thePlayers[4].pmss, 1.5f);
+  TestPlayers()[4].name = "Dora";
+  TestPlayers()[4].status = Availability::Absent;
+  TestTournament().numplayers = 4;
+  EXPECT_TRUE(WriteMissingPointScore(TestTournament(), TestPlayers()).done);
+  EXPECT_FLOAT_EQ(TestPlayers()[4].pmss, 1.5f);
   const std::string ranking = ReadFileText(TempFolder() + "mpscore.txt");
   EXPECT_NE(ranking.find("  2   2  -- Bert | 2000    0 GER |  1.5  |"), std::string::npos)
       << ranking;
@@ -231,12 +232,12 @@ TEST_F(MissingPointScoreTest, AWithdrawnPlayerKeepsAPositionButHasNoLine) {
 
 TEST_F(MissingPointScoreTest, RefusalsWriteNothingAndChangeNoScore) {
   SetUpThreePlayers(TempFolder());
-  thePlayers[1].pmss = 7.0f;
-  theTournament.isClosed = 0;
-  const Outcome open = WriteMissingPointScore(theTournament, thePlayers);
-  theTournament.isClosed = 1;
-  theTournament.numplayers = 201;
-  const Outcome many = WriteMissingPointScore(theTournament, thePlayers);
+  TestPlayers()[1].pmss = 7.0f;
+  TestTournament().isClosed = 0;
+  const Outcome open = WriteMissingPointScore(TestTournament(), TestPlayers());
+  TestTournament().isClosed = 1;
+  TestTournament().numplayers = 201;
+  const Outcome many = WriteMissingPointScore(TestTournament(), TestPlayers());
   EXPECT_FALSE(open.done);
   EXPECT_EQ(open.box, OutcomeBox::Exclamation);
   EXPECT_EQ(open.text, "The tournament is not yet started!");
@@ -245,13 +246,13 @@ TEST_F(MissingPointScoreTest, RefusalsWriteNothingAndChangeNoScore) {
   EXPECT_EQ(many.text, "I'm sorry, but I can't process more than 200 players");
   EXPECT_FALSE(std::filesystem::exists(TempFolder() + "mpscore.txt"));
   EXPECT_FALSE(std::filesystem::exists(TempFolder() + "mpscorelog.txt"));
-  EXPECT_FLOAT_EQ(thePlayers[1].pmss, 7.0f);
+  EXPECT_FLOAT_EQ(TestPlayers()[1].pmss, 7.0f);
 }
 
 TEST_F(MissingPointScoreTest, AFailedWriteIsToldInsteadOfDone) {
   SetUpThreePlayers(TempFolder());
   std::filesystem::create_directory(TempFolder() + "mpscore.txt");
-  const Outcome failed = WriteMissingPointScore(theTournament, thePlayers);
+  const Outcome failed = WriteMissingPointScore(TestTournament(), TestPlayers());
   EXPECT_FALSE(failed.done);
   EXPECT_EQ(failed.box, OutcomeBox::None) << "told by the writer, not done";
   ASSERT_EQ(MessageTexts().size(), 1u);

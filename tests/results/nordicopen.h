@@ -10,7 +10,7 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "results/resultstesthelpers.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 namespace norv {
 
@@ -32,7 +32,7 @@ inline void SetUpNordicOpen(const std::string& folder) {
                             {"Kasper Gary", "m", "GM", 20, "NED", 2700, 1000007}};
   int id = 0;
   for (const Player& p : players) {
-    PlayerRecord& r = thePlayers[++id];
+    PlayerRecord& r = TestPlayers()[++id];
     r.name = p.name;
     r.gender = p.gender;
     r.title = p.title;
@@ -41,8 +41,8 @@ inline void SetUpNordicOpen(const std::string& folder) {
     r.rtgfide = r.pairingRating = p.rating;
     r.idfide = p.idfide;
   }
-  thePlayers[5].birthday = "04.05.95";
-  Tournament& t = theTournament;
+  TestPlayers()[5].birthday = "04.05.95";
+  Tournament& t = TestTournament();
   t.numplayers = id;
   t.isDefined = t.isClosed = 1;
   t.tournamentName = "Nordic Open";

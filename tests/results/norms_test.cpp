@@ -31,14 +31,14 @@ class NormsTest : public NorvTest {
     SetUpNordicOpen(TempFolder());
   }
   static std::string File(const std::string& name) {
-    return ReadFileText(theTournament.tournamentFolder + name);
+    return ReadFileText(TestTournament().tournamentFolder + name);
   }
 };
 
 }  // namespace
 
 TEST_F(NormsTest, ReportAndFinderRowsAsWrittenByHand) {
-  const auto rows = WriteFideNorms(theTournament, thePlayers);
+  const auto rows = WriteFideNorms(TestTournament(), TestPlayers());
   EXPECT_EQ(File("fidenorm.txt"), ReadFileText(FixturePath("norms/fidenorm.txt")));
   ASSERT_TRUE(rows.has_value());
   ASSERT_EQ(rows->size(), 6u) << "the grandmaster has no row";
@@ -52,20 +52,20 @@ TEST_F(NormsTest, ReportAndFinderRowsAsWrittenByHand) {
 }
 
 TEST_F(NormsTest, RoundTwoWritesNoNormFile) {
-  theTournament.currentRound = 2;
-  EXPECT_FALSE(WriteFideNorms(theTournament, thePlayers).has_value());
+  TestTournament().currentRound = 2;
+  EXPECT_FALSE(WriteFideNorms(TestTournament(), TestPlayers()).has_value());
   EXPECT_FALSE(fs::exists(TempFolder() + "fidenorm.txt"));
 }
 
 TEST_F(NormsTest, NormsOpenBySexAndTitleCode) {
   // Three wins against 2700: every norm computed is 3500.
-  ResetGlobals();
+  ResetTestSession();
   RegisterPlayers({2000, 2700, 2700, 2700});
-  theTournament.tournamentFolder = TempFolder();
+  TestTournament().tournamentFolder = TempFolder();
   SetGame(1, 1, 2, 1);
   SetGame(2, 1, 3, 1);
   SetGame(3, 1, 4, 1);
-  theTournament.currentRound = 3;
+  TestTournament().currentRound = 3;
   struct Case {
     const char* gender;
     int titleCode;
@@ -89,9 +89,9 @@ TEST_F(NormsTest, NormsOpenBySexAndTitleCode) {
       {"w", 19, {0, 0, 0, 0}, ""},
   };
   for (const Case& c : cases) {
-    thePlayers[1].gender = c.gender;
-    thePlayers[1].titleCode = c.titleCode;
-    const auto rows = WriteFideNorms(theTournament, thePlayers);
+    TestPlayers()[1].gender = c.gender;
+    TestPlayers()[1].titleCode = c.titleCode;
+    const auto rows = WriteFideNorms(TestTournament(), TestPlayers());
     ASSERT_TRUE(rows.has_value());
     ASSERT_FALSE(rows->empty());
     EXPECT_EQ((*rows)[0].norms, c.norms) << c.gender << c.titleCode;
@@ -102,9 +102,9 @@ TEST_F(NormsTest, NormsOpenBySexAndTitleCode) {
       EXPECT_FALSE(Has(list, "Player 1")) << c.gender << c.titleCode;
   }
   for (const char* gender : {"m", "w"}) {
-    thePlayers[1].gender = gender;
-    thePlayers[1].titleCode = 20;
-    const auto rows = WriteFideNorms(theTournament, thePlayers);
+    TestPlayers()[1].gender = gender;
+    TestPlayers()[1].titleCode = 20;
+    const auto rows = WriteFideNorms(TestTournament(), TestPlayers());
     ASSERT_TRUE(rows.has_value());
     EXPECT_NE((*rows)[0].id, 1) << "a grandmaster has no row";
     EXPECT_FALSE(Has(File("fidenorm.txt"), "Player 1"));
@@ -113,10 +113,10 @@ TEST_F(NormsTest, NormsOpenBySexAndTitleCode) {
 
 TEST_F(NormsTest, CertificateAsWrittenByHand) {
   const NormCertificateRequest request{5, 0, "Riga", "90 min + 30 s"};
-  const Outcome checked = CheckNormCertificate(theTournament, thePlayers, request);
+  const Outcome checked = CheckNormCertificate(TestTournament(), TestPlayers(), request);
   EXPECT_TRUE(checked.done);
   EXPECT_EQ(checked.box, OutcomeBox::None) << "the norm is made: no warning";
-  const std::string path = WriteNormCertificate(theTournament, thePlayers, request);
+  const std::string path = WriteNormCertificate(TestTournament(), TestPlayers(), request);
   EXPECT_EQ(path, TempFolder() + "fidenormID=5asGM.qtf");
   EXPECT_EQ(ReadFileText(path), ReadFileText(FixturePath("norms/fidenormID=5asGM.qtf")));
   EXPECT_TRUE(MessageTexts().empty());
@@ -125,19 +125,19 @@ TEST_F(NormsTest, CertificateAsWrittenByHand) {
 TEST_F(NormsTest, ShortOfTheNormWarnsAndStillWrites) {
   // Nine games against 2515 and 5.5 points: 61 % gives dp 80, short of the 85 a GM
   // norm needs over 2515, so 6 points are required.
-  ResetGlobals();
+  ResetTestSession();
   RegisterPlayers({2500, 2515, 2515, 2515, 2515, 2515, 2515, 2515, 2515, 2515});
-  theTournament.tournamentFolder = TempFolder();
+  TestTournament().tournamentFolder = TempFolder();
   const int results[] = {1, 1, 1, 1, 1, 2, 0, 0, 0};
   for (int k = 1; k <= 9; ++k) SetGame(k, 1, k + 1, results[k - 1]);
-  theTournament.currentRound = 9;
-  const Outcome checked = CheckNormCertificate(theTournament, thePlayers, {1, 0, "", ""});
+  TestTournament().currentRound = 9;
+  const Outcome checked = CheckNormCertificate(TestTournament(), TestPlayers(), {1, 0, "", ""});
   EXPECT_TRUE(checked.done);
   EXPECT_EQ(checked.box, OutcomeBox::Exclamation);
   EXPECT_EQ(checked.text,
             "The selected player: ID=1, Player 1 &has NOT achieved the GM norm!&Please try "
             "another norm or use 'Find Norm' option");
-  const std::string path = WriteNormCertificate(theTournament, thePlayers, {1, 0, "", ""});
+  const std::string path = WriteNormCertificate(TestTournament(), TestPlayers(), {1, 0, "", ""});
   EXPECT_TRUE(MessageTexts().empty());
   const std::string qtf = ReadFileText(path);
   EXPECT_TRUE(
@@ -147,18 +147,20 @@ TEST_F(NormsTest, ShortOfTheNormWarnsAndStillWrites) {
 }
 
 TEST_F(NormsTest, CertificateWithoutGamesAndInARoundRobin) {
-  const std::string qtf = NormCertificateQtf(theTournament, thePlayers, {7, 1, "Delft", "classic"});
+  const std::string qtf =
+      NormCertificateQtf(TestTournament(), TestPlayers(), {7, 1, "Delft", "classic"});
   EXPECT_TRUE(Has(qtf, "[_  IM ]"));
   EXPECT_TRUE(Has(qtf, "[* Number of games: ]0 ]"));
   EXPECT_TRUE(Has(qtf, "Rating Average (1.46c): ]0[* ,\n     Score required: ]0[* ,"));
   EXPECT_FALSE(Has(qtf, ":: [s0;=b42;a42;R2 1]\n")) << "no rows";
 
-  ResetGlobals();
+  ResetTestSession();
   RegisterPlayers({2400, 2300});
-  theTournament.SetPairingSystem(PairingSystem::SingleRoundRobin);
+  TestTournament().SetPairingSystem(PairingSystem::SingleRoundRobin);
   SetGame(1, 1, 2, 1);
-  theTournament.currentRound = 1;
-  const std::string roundRobin = NormCertificateQtf(theTournament, thePlayers, {1, 1, "", ""});
+  TestTournament().currentRound = 1;
+  const std::string roundRobin =
+      NormCertificateQtf(TestTournament(), TestPlayers(), {1, 1, "", ""});
   EXPECT_TRUE(Has(roundRobin, ":: [s0;=b42;a42;R2 1]\n:: [s0;b42;a42;R2  Player 2 ]\n"));
   EXPECT_FALSE(Has(roundRobin, "1.43e"));
   EXPECT_FALSE(Has(roundRobin, "[s0;l255;b12;a42;R2 `-`-")) << "no rules";
@@ -166,23 +168,23 @@ TEST_F(NormsTest, CertificateWithoutGamesAndInARoundRobin) {
 
 TEST_F(NormsTest, CertificateRefusalsAndAFailedWrite) {
   for (int id : {8, 0}) {
-    const Outcome checked = CheckNormCertificate(theTournament, thePlayers, {id, 0, "", ""});
+    const Outcome checked = CheckNormCertificate(TestTournament(), TestPlayers(), {id, 0, "", ""});
     EXPECT_FALSE(checked.done) << id;
     EXPECT_EQ(checked.box, OutcomeBox::Exclamation) << id;
     EXPECT_EQ(checked.text, "Enter a valid ID for the Player") << id;
-    EXPECT_EQ(WriteNormCertificate(theTournament, thePlayers, {id, 0, "", ""}), "") << id;
+    EXPECT_EQ(WriteNormCertificate(TestTournament(), TestPlayers(), {id, 0, "", ""}), "") << id;
   }
   // Without a running tournament nothing is written, even where the program was started.
-  const std::string folder = theTournament.tournamentFolder;
-  theTournament.tournamentFolder.clear();
-  EXPECT_EQ(CheckNormCertificate(theTournament, thePlayers, {1, 1, "", ""}).text,
+  const std::string folder = TestTournament().tournamentFolder;
+  TestTournament().tournamentFolder.clear();
+  EXPECT_EQ(CheckNormCertificate(TestTournament(), TestPlayers(), {1, 1, "", ""}).text,
             "Option available with a running tournament");
-  EXPECT_EQ(WriteNormCertificate(theTournament, thePlayers, {1, 1, "", ""}), "");
+  EXPECT_EQ(WriteNormCertificate(TestTournament(), TestPlayers(), {1, 1, "", ""}), "");
   EXPECT_FALSE(fs::exists("fidenormID=1asIM.qtf"));
   EXPECT_TRUE(MessageTexts().empty());
-  theTournament.tournamentFolder = folder;
+  TestTournament().tournamentFolder = folder;
   fs::create_directories(TempFolder() + "fidenormID=1asIM.qtf");
-  EXPECT_EQ(WriteNormCertificate(theTournament, thePlayers, {1, 1, "", ""}), "");
+  EXPECT_EQ(WriteNormCertificate(TestTournament(), TestPlayers(), {1, 1, "", ""}), "");
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_TRUE(Has(MessageTexts()[0], "fidenormID`=1asIM.qtf")) << MessageTexts()[0];
 }

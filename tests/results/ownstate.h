@@ -1,12 +1,12 @@
 #pragma once
-// A tournament and a players table of a test's own: what the globals held is
-// moved into them and the globals are emptied, so that code which reads a global
-// instead of what it is handed finds nothing there.
+// A tournament and a players table of a test's own: what the test's session held
+// is moved into them and the session is emptied, so that code which reads the
+// session instead of what it is handed finds nothing there.
 #include <memory>
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 namespace norv {
 
@@ -15,11 +15,11 @@ struct OwnState {
   std::unique_ptr<PlayerTable> players;
 };
 
-inline OwnState TakeGlobalsAside() {
-  OwnState own{std::make_unique<Tournament>(theTournament),
-               std::make_unique<PlayerTable>(thePlayers)};
-  theTournament = Tournament();
-  for (PlayerRecord& p : thePlayers) p = PlayerRecord();
+inline OwnState TakeSessionAside() {
+  OwnState own{std::make_unique<Tournament>(TestTournament()),
+               std::make_unique<PlayerTable>(TestPlayers())};
+  TestTournament() = Tournament();
+  for (PlayerRecord& p : TestPlayers()) p = PlayerRecord();
   return own;
 }
 

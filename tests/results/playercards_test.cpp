@@ -40,7 +40,7 @@ class PlayerCardsTest : public NorvTest {
                               {"Berg Anna", 1700, 40, "WFM", "0", 1.5f, 4.0f}};
     int id = 0;
     for (const Player& p : players) {
-      PlayerRecord& r = thePlayers[++id];
+      PlayerRecord& r = TestPlayers()[++id];
       r.name = p.name;
       r.pairingRating = r.rtgfide = p.rating;
       r.kcoeff = p.k;
@@ -49,7 +49,7 @@ class PlayerCardsTest : public NorvTest {
       r.score = p.score;
       r.cumulative = p.cumulative;
     }
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.numplayers = id;
     t.isDefined = t.isClosed = 1;
     t.win = 1.0;
@@ -72,12 +72,12 @@ class PlayerCardsTest : public NorvTest {
     SetGame(3, 1, 2, 2);
     SetGame(3, 4, 3, 0);
     t.currentRound = 3;
-    ComputeRatingChanges(t, thePlayers, 5);
+    ComputeRatingChanges(t, TestPlayers(), 5);
   }
   static std::string File(const std::string& name) {
-    return ReadFileText(theTournament.tournamentFolder + name);
+    return ReadFileText(TestTournament().tournamentFolder + name);
   }
-  static std::string Page() { return ReadFileText(theTournament.webFolder + "playercard.html"); }
+  static std::string Page() { return ReadFileText(TestTournament().webFolder + "playercard.html"); }
   static std::string Golden(const std::string& name) {
     return ReadFileText(FixturePath("player-cards/" + name));
   }
@@ -90,36 +90,36 @@ bool Has(const std::string& text, const std::string& part) {
 }  // namespace
 
 TEST_F(PlayerCardsTest, CardsListAndPageAsWrittenByHand) {
-  EXPECT_TRUE(WritePlayerCards(theTournament, thePlayers, 5));
+  EXPECT_TRUE(WritePlayerCards(TestTournament(), TestPlayers(), 5));
   EXPECT_EQ(File("playercd.txt"), Golden("playercd.txt"));
   EXPECT_EQ(File("elovar.txt"), Golden("elovar.txt"));
   EXPECT_EQ(Page(), Golden("playercard.html"));
   const float performances[] = {2216, 2215, 2100, 1415, 0};
   for (int id = 1; id <= 5; ++id)
-    EXPECT_EQ(thePlayers[id].PerformanceRating, performances[id - 1]) << id;
+    EXPECT_EQ(TestPlayers()[id].PerformanceRating, performances[id - 1]) << id;
   EXPECT_TRUE(MessageTexts().empty());
 }
 
 TEST_F(PlayerCardsTest, PreviewOfTheRoundJustPairedAsWrittenByHand) {
   // Round 3 just paired: Berg has the bye; rounds 1 and 2 count.
   StoreRound(3, {{1, 2, 9}, {4, 3, 9}, {5, 0, 3}});
-  theTournament.STATUS_ROUND = 1;
-  EXPECT_TRUE(WriteEloPreview(theTournament, thePlayers, 5, 3));
+  TestTournament().STATUS_ROUND = 1;
+  EXPECT_TRUE(WriteEloPreview(TestTournament(), TestPlayers(), 5, 3));
   EXPECT_EQ(File("eloprev.txt"), Golden("eloprev.txt"));
 }
 
 TEST_F(PlayerCardsTest, PreviewLeavesOutByeUnavailableAndKZero) {
-  ResetGlobals();
+  ResetTestSession();
   RegisterPlayers({2000, 2000, 1900, 1900, 1800, 1800});
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.tournamentFolder = TempFolder();
-  for (int id = 1; id <= 6; ++id) thePlayers[id].kcoeff = 20;
-  thePlayers[3].status = Availability::Absent;
-  thePlayers[4].kcoeff = 0;
-  thePlayers[6].status = Availability::HalfPointBye;
+  for (int id = 1; id <= 6; ++id) TestPlayers()[id].kcoeff = 20;
+  TestPlayers()[3].status = Availability::Absent;
+  TestPlayers()[4].kcoeff = 0;
+  TestPlayers()[6].status = Availability::HalfPointBye;
   StoreRound(1, {{1, 2, 9}, {3, 4, 9}, {5, 0, 3}});
   t.currentRound = 1;
-  EXPECT_TRUE(WriteEloPreview(t, thePlayers, 6, 1));
+  EXPECT_TRUE(WriteEloPreview(t, TestPlayers(), 6, 1));
   const std::string text = File("eloprev.txt");
   EXPECT_TRUE(Has(text, "\n   1  Player 1              2000   20     -10      0     10 \n"));
   EXPECT_TRUE(Has(text, "\n   2  Player 2              2000   20     -10      0     10 \n"));
@@ -128,9 +128,9 @@ TEST_F(PlayerCardsTest, PreviewLeavesOutByeUnavailableAndKZero) {
 }
 
 TEST_F(PlayerCardsTest, ThreePointsAWinChangeTheCardsPointsOnly) {
-  theTournament.win = 3.0;
-  theTournament.draw = 1.0;
-  EXPECT_TRUE(WritePlayerCards(theTournament, thePlayers, 5));
+  TestTournament().win = 3.0;
+  TestTournament().draw = 1.0;
+  EXPECT_TRUE(WritePlayerCards(TestTournament(), TestPlayers(), 5));
   const std::string cards = File("playercd.txt");
   EXPECT_TRUE(Has(cards, " 1  W    4 Olsen Kari           1800  350  0.89  3.0  3.0   0.0\n"));
   EXPECT_TRUE(Has(cards, " 3  W    2 Rossi Paolo          2050  350  0.89  1.0  7.0   2.0\n"));
@@ -142,16 +142,16 @@ TEST_F(PlayerCardsTest, ThreePointsAWinChangeTheCardsPointsOnly) {
 
 TEST_F(PlayerCardsTest, NationalGradesGiveGameGradesAndTheGradingPerformance) {
   const int grades[] = {180, 150, 140, 120, 100};
-  for (int id = 1; id <= 5; ++id) thePlayers[id].rtgnat = grades[id - 1];
-  theTournament.isNationalGrades = 1;
-  EXPECT_TRUE(WritePlayerCards(theTournament, thePlayers, 5));
+  for (int id = 1; id <= 5; ++id) TestPlayers()[id].rtgnat = grades[id - 1];
+  TestTournament().isNationalGrades = 1;
+  EXPECT_TRUE(WritePlayerCards(TestTournament(), TestPlayers(), 5));
   // Adams: 120 is raised to 180 - 40, so the wins grade 190 each; the draw grades 150.
   const std::string cards = File("playercd.txt");
   EXPECT_TRUE(Has(cards, "   1  GM Adams Michael Jonath, Grade= 180, ID=1001\n"));
   EXPECT_TRUE(Has(cards, " R  Col ID Opponent              Grd diff  prtl  res  Cum   Pts\n"));
   EXPECT_TRUE(Has(cards, " 1  W    4 Olsen Kari            120   60   190  1.0  1.0   0.0\n"));
   EXPECT_TRUE(Has(cards, "  Grading Performance = 177,                530  2.5  5.5\n"));
-  EXPECT_EQ(thePlayers[1].PerformanceRating, 177.0f);
+  EXPECT_EQ(TestPlayers()[1].PerformanceRating, 177.0f);
   const std::string list = File("elovar.txt");
   EXPECT_TRUE(
       Has(list, "\n\nGrades report at round 3\n\n  ID  NAME                   Grd    GrdPer\n" +
@@ -167,18 +167,18 @@ TEST_F(PlayerCardsTest, NationalGradesGiveGameGradesAndTheGradingPerformance) {
 
 TEST_F(PlayerCardsTest, RoundWaitingForResultsIsNotOnTheCards) {
   // Round 4 is paired; its results are not in yet.
-  theTournament.currentRound = 4;
-  theTournament.STATUS_ROUND = 1;
-  EXPECT_TRUE(WritePlayerCards(theTournament, thePlayers, 5));
+  TestTournament().currentRound = 4;
+  TestTournament().STATUS_ROUND = 1;
+  EXPECT_TRUE(WritePlayerCards(TestTournament(), TestPlayers(), 5));
   EXPECT_TRUE(Has(File("elovar.txt"), "Rating variation at round 4\n"));
   EXPECT_FALSE(Has(File("playercd.txt"), "\n 4  "));
   EXPECT_EQ(File("playercd.txt"), Golden("playercd.txt"));
 }
 
 TEST_F(PlayerCardsTest, NamesAreEscapedInThePageOnly) {
-  thePlayers[4].name = "<i>Olsen & Co";
-  theTournament.tournamentName = "Open \"A\"";
-  EXPECT_TRUE(WritePlayerCards(theTournament, thePlayers, 5));
+  TestPlayers()[4].name = "<i>Olsen & Co";
+  TestTournament().tournamentName = "Open \"A\"";
+  EXPECT_TRUE(WritePlayerCards(TestTournament(), TestPlayers(), 5));
   EXPECT_TRUE(Has(File("playercd.txt"), "   4  -- <i>Olsen & Co       , K=40"));
   const std::string page = Page();
   EXPECT_TRUE(Has(page, "> &lt;i&gt;Olsen &amp; Co        </a>"));
@@ -188,11 +188,11 @@ TEST_F(PlayerCardsTest, NamesAreEscapedInThePageOnly) {
 
 TEST_F(PlayerCardsTest, AFileThatCannotBeWrittenIsReportedAndTheOthersAreWritten) {
   fs::create_directories(TempFolder() + "playercd.txt");
-  fs::remove_all(theTournament.webFolder);
-  EXPECT_FALSE(WritePlayerCards(theTournament, thePlayers, 5));
+  fs::remove_all(TestTournament().webFolder);
+  EXPECT_FALSE(WritePlayerCards(TestTournament(), TestPlayers(), 5));
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_TRUE(Has(MessageTexts()[0], "playercd.txt"));
   EXPECT_EQ(File("elovar.txt"), Golden("elovar.txt"));
-  EXPECT_EQ(thePlayers[1].PerformanceRating, 2216.0f);
-  EXPECT_FALSE(fs::exists(theTournament.webFolder)) << "no site, no page";
+  EXPECT_EQ(TestPlayers()[1].PerformanceRating, 2216.0f);
+  EXPECT_FALSE(fs::exists(TestTournament().webFolder)) << "no site, no page";
 }

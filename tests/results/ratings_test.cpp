@@ -29,7 +29,7 @@ void PlayerOneMeetsEveryone(std::initializer_list<int> results) {
     ++round;
     SetGame(round, 1, round + 1, result);
   }
-  theTournament.currentRound = round;
+  TestTournament().currentRound = round;
 }
 
 }  // namespace
@@ -95,17 +95,17 @@ TEST_F(RatingsTest, ExpectedScoresCapTheDifference) {
       {INT_MIN, INT_MAX, true, 400, 0.08},
   };
   for (const auto& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     RegisterPlayers({c.own, c.other, 1000});
     SetGame(1, 1, 2, 1);
     SetGame(2, 1, 3, 3);  // a forfeit keeps no played game
     for (int id = 1; id <= 3; ++id)
-      theTournament.unratedEstimates[id] = thePlayers[id].pairingRating;
+      TestTournament().unratedEstimates[id] = TestPlayers()[id].pairingRating;
     ExpectedScoreTable entries{};
     if (c.fide)
-      ExpectedScoresFide(theTournament, 1, entries, 3);
+      ExpectedScoresFide(TestTournament(), 1, entries, 3);
     else
-      ExpectedScores(theTournament, thePlayers, 1, entries, 3);
+      ExpectedScores(TestTournament(), TestPlayers(), 1, entries, 3);
     EXPECT_DOUBLE_EQ(entries[1].difference, c.difference) << c.own << " v " << c.other;
     EXPECT_NEAR(entries[1].expected, c.expected, 1e-9) << c.own << " v " << c.other;
     EXPECT_EQ(entries[2].difference, 0);
@@ -132,20 +132,20 @@ TEST_F(RatingsTest, RatingChangeRoundsTheExpectedTotalItsOwnWay) {
       {1960, 1600, 10, {3, 4}, 0.0f},
   };
   for (const auto& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     RegisterPlayers({2000, c.opponentA, c.opponentB});
-    thePlayers[1].kcoeff = c.k;
+    TestPlayers()[1].kcoeff = c.k;
     PlayerOneMeetsEveryone(c.results);
-    ComputeRatingChanges(theTournament, thePlayers, 3);
-    EXPECT_FLOAT_EQ(thePlayers[1].RatingChange, c.change) << c.opponentA << " K " << c.k;
+    ComputeRatingChanges(TestTournament(), TestPlayers(), 3);
+    EXPECT_FLOAT_EQ(TestPlayers()[1].RatingChange, c.change) << c.opponentA << " K " << c.k;
   }
   // 2400 against 2300 (0.64), 2050 (0.89 at the cap) and 2500 (0.36): 1.89 counts 1.9.
-  ResetGlobals();
+  ResetTestSession();
   RegisterPlayers({2400, 2300, 2050, 2500});
-  thePlayers[1].kcoeff = 20;
+  TestPlayers()[1].kcoeff = 20;
   PlayerOneMeetsEveryone({1, 2, 0});
-  ComputeRatingChanges(theTournament, thePlayers, 4);
-  EXPECT_FLOAT_EQ(thePlayers[1].RatingChange, -8.0f);
+  ComputeRatingChanges(TestTournament(), TestPlayers(), 4);
+  EXPECT_FLOAT_EQ(TestPlayers()[1].RatingChange, -8.0f);
 }
 
 TEST_F(RatingsTest, EstimatesForUnratedPlayers) {
@@ -163,16 +163,17 @@ TEST_F(RatingsTest, EstimatesForUnratedPlayers) {
       {{2000, 2000, 2000}, {1, 2, 2}, 2015},  // 2 of 3: one half point above 50 %
   };
   for (const auto& c : cases) {
-    ResetGlobals();
+    ResetTestSession();
     std::vector<int> ratings{0};
     ratings.insert(ratings.end(), c.opponents.begin(), c.opponents.end());
     int id = 0;
-    for (int r : ratings) thePlayers[++id].rtgfide = r;
-    theTournament.numplayers = id;
+    for (int r : ratings) TestPlayers()[++id].rtgfide = r;
+    TestTournament().numplayers = id;
     PlayerOneMeetsEveryone(c.results);
-    EstimateUnratedRatings(theTournament, thePlayers);
-    EXPECT_EQ(theTournament.unratedEstimates[1], c.estimate) << testing::PrintToString(c.results);
-    EXPECT_EQ(theTournament.unratedEstimates[2], *c.opponents.begin())
+    EstimateUnratedRatings(TestTournament(), TestPlayers());
+    EXPECT_EQ(TestTournament().unratedEstimates[1], c.estimate)
+        << testing::PrintToString(c.results);
+    EXPECT_EQ(TestTournament().unratedEstimates[2], *c.opponents.begin())
         << "a rated player keeps his";
   }
 }
@@ -180,22 +181,22 @@ TEST_F(RatingsTest, EstimatesForUnratedPlayers) {
 TEST_F(RatingsTest, PerformanceRating) {
   RegisterPlayers({2500, 2380, 2380, 2380, 2380, 2380, 2380, 2380, 2380, 2380});
   PlayerOneMeetsEveryone({1, 1, 1, 1, 1, 2, 2, 2, 2});  // 7 of 9
-  EXPECT_EQ(PerformanceRating(theTournament, thePlayers, 1), 2600);
-  EXPECT_EQ(PerformanceRating(theTournament, thePlayers, 5), 1700) << "one loss against 2500";
-  EXPECT_EQ(PerformanceRating(theTournament, thePlayers, 11), 0) << "no games";
-  ResetGlobals();
+  EXPECT_EQ(PerformanceRating(TestTournament(), TestPlayers(), 1), 2600);
+  EXPECT_EQ(PerformanceRating(TestTournament(), TestPlayers(), 5), 1700) << "one loss against 2500";
+  EXPECT_EQ(PerformanceRating(TestTournament(), TestPlayers(), 11), 0) << "no games";
+  ResetTestSession();
   RegisterPlayers({2000, 1800, 9500});
   PlayerOneMeetsEveryone({0, 4});
-  EXPECT_EQ(PerformanceRating(theTournament, thePlayers, 1), 0) << "exactly 1000 shows as 0";
-  EXPECT_EQ(PerformanceRating(theTournament, thePlayers, 2), 2800);
-  theTournament.SetResult(3, 2, 1);
-  theTournament.SetOpponent(3, 2, 1);
-  EXPECT_EQ(PerformanceRating(theTournament, thePlayers, 3), 2800);
-  thePlayers[1].pairingRating = 9500;
-  EXPECT_EQ(PerformanceRating(theTournament, thePlayers, 2), 9999);
+  EXPECT_EQ(PerformanceRating(TestTournament(), TestPlayers(), 1), 0) << "exactly 1000 shows as 0";
+  EXPECT_EQ(PerformanceRating(TestTournament(), TestPlayers(), 2), 2800);
+  TestTournament().SetResult(3, 2, 1);
+  TestTournament().SetOpponent(3, 2, 1);
+  EXPECT_EQ(PerformanceRating(TestTournament(), TestPlayers(), 3), 2800);
+  TestPlayers()[1].pairingRating = 9500;
+  EXPECT_EQ(PerformanceRating(TestTournament(), TestPlayers(), 2), 9999);
   // A file may hold ratings at the ends of int: no overflow, the same caps.
-  thePlayers[1].pairingRating = INT_MAX - 1;
-  EXPECT_EQ(PerformanceRating(theTournament, thePlayers, 2), 9999);
+  TestPlayers()[1].pairingRating = INT_MAX - 1;
+  EXPECT_EQ(PerformanceRating(TestTournament(), TestPlayers(), 2), 9999);
 }
 
 TEST_F(RatingsTest, NormPerformance) {
@@ -203,19 +204,19 @@ TEST_F(RatingsTest, NormPerformance) {
   RegisterPlayers({2500, 2380, 2380, 2380, 2380, 2380, 2380, 2380, 2380, 2380});
   PlayerOneMeetsEveryone({1, 1, 1, 1, 1, 2, 2, 2, 2});
   RoundInts ratings{};
-  EXPECT_EQ(NormPerformance(theTournament, thePlayers, 1, gm, ratings), 2600);
+  EXPECT_EQ(NormPerformance(TestTournament(), TestPlayers(), 1, gm, ratings), 2600);
   EXPECT_EQ(ratings[0], 2600);
   EXPECT_EQ(ratings[9], 2380);
-  EXPECT_EQ(NormPerformance(theTournament, thePlayers, 1, 4, ratings), 0);
-  EXPECT_EQ(NormPerformance(theTournament, thePlayers, 1, -1, ratings), 0);
+  EXPECT_EQ(NormPerformance(TestTournament(), TestPlayers(), 1, 4, ratings), 0);
+  EXPECT_EQ(NormPerformance(TestTournament(), TestPlayers(), 1, -1, ratings), 0);
 
   // Two opponents below the GM floor: only the first is counted at the floor.
   // (2200 + 2100 + 7 x 2400) / 9 = 2344.44; 6 of 9 gives dp[67] = 125.
-  ResetGlobals();
+  ResetTestSession();
   RegisterPlayers({2450, 2100, 2400, 2400, 2400, 2100, 2400, 2400, 2400, 2400});
   PlayerOneMeetsEveryone({1, 1, 1, 1, 1, 1, 0, 0, 0});
   ratings.fill(-1);
-  EXPECT_EQ(NormPerformance(theTournament, thePlayers, 1, gm, ratings), 2469);
+  EXPECT_EQ(NormPerformance(TestTournament(), TestPlayers(), 1, gm, ratings), 2469);
   EXPECT_EQ(ratings[1], 2200);
   EXPECT_EQ(ratings[5], 2100);
   EXPECT_EQ(ratings[2], 2400);
@@ -224,16 +225,16 @@ TEST_F(RatingsTest, NormPerformance) {
   // Unrated opponents: the first counts at the floor, the next at 1200; an unrated
   // player qualifies with three rated opponents.
   // (2200 + 1200 + 7 x 2400) / 9 = 2244.44, + 125.
-  thePlayers[2].rtgfide = 0;
-  thePlayers[6].rtgfide = 0;
-  thePlayers[1].rtgfide = 0;
-  EXPECT_EQ(NormPerformance(theTournament, thePlayers, 1, gm, ratings), 2369);
+  TestPlayers()[2].rtgfide = 0;
+  TestPlayers()[6].rtgfide = 0;
+  TestPlayers()[1].rtgfide = 0;
+  EXPECT_EQ(NormPerformance(TestTournament(), TestPlayers(), 1, gm, ratings), 2369);
   EXPECT_EQ(ratings[1], 2200);
   EXPECT_EQ(ratings[5], 1200);
 
   // An unrated player with two rated opponents does not qualify.
-  for (int id = 5; id <= 10; ++id) thePlayers[id].rtgfide = 0;
-  EXPECT_EQ(NormPerformance(theTournament, thePlayers, 1, gm, ratings), 0);
+  for (int id = 5; id <= 10; ++id) TestPlayers()[id].rtgfide = 0;
+  EXPECT_EQ(NormPerformance(TestTournament(), TestPlayers(), 1, gm, ratings), 0);
   EXPECT_EQ(ratings[0], 0);
 }
 
@@ -246,16 +247,16 @@ TEST_F(RatingsTest, AFileWithRatingsBeyondFourDigitsOpensAndItsStandingsAreCompu
     std::ofstream out(path, std::ios::binary);
     out << text;
   }
-  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
-  EXPECT_EQ(thePlayers[1].rtgfide, 0);
-  EXPECT_EQ(thePlayers[1].rtgnat, 9999);
-  EXPECT_EQ(thePlayers[1].pairingRating, 9999);
-  UpdateStandings(theTournament, thePlayers);
+  ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
+  EXPECT_EQ(TestPlayers()[1].rtgfide, 0);
+  EXPECT_EQ(TestPlayers()[1].rtgnat, 9999);
+  EXPECT_EQ(TestPlayers()[1].pairingRating, 9999);
+  UpdateStandings(TestTournament(), TestPlayers());
   // Wins against 1800 and 1620, both 350 below at most: We = 0.89 + 0.89 = 1.78,
   // counted 1.8; (2 - 1.8) x K 20 = 4.
-  EXPECT_FLOAT_EQ(thePlayers[1].RatingChange, 4.0f);
+  EXPECT_FLOAT_EQ(TestPlayers()[1].RatingChange, 4.0f);
   // Delta lost to it: We 0.11, counted 0.1; (0 - 0.1) x K 40 = -4.
-  EXPECT_FLOAT_EQ(thePlayers[4].RatingChange, -4.0f);
+  EXPECT_FLOAT_EQ(TestPlayers()[4].RatingChange, -4.0f);
 }
 
 // A K beyond what the form takes, edited into a file, is read as its nearest
@@ -274,12 +275,12 @@ TEST_F(RatingsTest, AKBeyondZeroToHundredInAFileIsReadAsItsBound) {
     text.replace(text.find(alfa), alfa.size(), std::string("    1001; 2100;") + c.k + "; 1");
     const std::string path = TempFolder() + "k.nrv";
     std::ofstream(path, std::ios::binary) << text;
-    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers)) << c.k;
-    EXPECT_EQ(thePlayers[1].kcoeff, c.read) << c.k;
-    UpdateStandings(theTournament, thePlayers);
+    ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers())) << c.k;
+    EXPECT_EQ(TestPlayers()[1].kcoeff, c.read) << c.k;
+    UpdateStandings(TestTournament(), TestPlayers());
     // Wins against 1800 (300 below: 0.85) and 1620 (480, counted 350: 0.89):
     // We = 1.74, counted 1.7; (2 - 1.7) x K.
-    EXPECT_FLOAT_EQ(thePlayers[1].RatingChange, static_cast<float>(c.read * 3 / 10)) << c.k;
+    EXPECT_FLOAT_EQ(TestPlayers()[1].RatingChange, static_cast<float>(c.read * 3 / 10)) << c.k;
   }
 }
 

@@ -18,19 +18,19 @@ class OpenBoardsTest : public NorvTest {};
 
 }  // namespace
 
-// Boards 1-0, open, open; read from the tournament handed in, while the globals
+// Boards 1-0, open, open; read from the tournament handed in, while the session
 // hold none.
 TEST_F(OpenBoardsTest, AreThoseOfTheTournamentHandedIn) {
   for (const bool roundRobin : {false, true}) {
-    theTournament.SetPairingSystem(roundRobin ? PairingSystem::SingleRoundRobin
-                                              : PairingSystem::SwissLim);
+    TestTournament().SetPairingSystem(roundRobin ? PairingSystem::SingleRoundRobin
+                                                 : PairingSystem::SwissLim);
     // An odd round robin lists all but its last board, the dummy game.
-    theTournament.numplayers = roundRobin ? 5 : 6;
-    theTournament.SetPairCode(0, 2, 3);
-    theTournament.SetPairCode(1, 2, 10021);
-    theTournament.SetPairCode(2, 2, 30049);
-    theTournament.SetPairCode(3, 2, 50069);
-    const OwnState own = TakeGlobalsAside();
+    TestTournament().numplayers = roundRobin ? 5 : 6;
+    TestTournament().SetPairCode(0, 2, 3);
+    TestTournament().SetPairCode(1, 2, 10021);
+    TestTournament().SetPairCode(2, 2, 30049);
+    TestTournament().SetPairCode(3, 2, 50069);
+    const OwnState own = TakeSessionAside();
     const Tournament& t = *own.t;
     SCOPED_TRACE(roundRobin ? "round robin" : "swiss");
     EXPECT_EQ(ListedBoards(t, 2), roundRobin ? 2 : 3);

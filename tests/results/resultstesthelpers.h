@@ -6,7 +6,7 @@
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 namespace norv {
 
@@ -16,14 +16,14 @@ inline void RegisterPlayers(std::initializer_list<int> ratings) {
   int id = 0;
   for (int rating : ratings) {
     ++id;
-    thePlayers[id].name = "Player " + std::to_string(id);
-    thePlayers[id].pairingRating = rating;
-    thePlayers[id].rtgfide = rating;
+    TestPlayers()[id].name = "Player " + std::to_string(id);
+    TestPlayers()[id].pairingRating = rating;
+    TestPlayers()[id].rtgfide = rating;
   }
-  theTournament.numplayers = id;
-  theTournament.isClosed = 1;
-  theTournament.win = 1.0;
-  theTournament.draw = 0.5;
+  TestTournament().numplayers = id;
+  TestTournament().isClosed = 1;
+  TestTournament().win = 1.0;
+  TestTournament().draw = 0.5;
 }
 
 struct TestBoard {
@@ -32,16 +32,16 @@ struct TestBoard {
 
 // Stores the boards of a round as the pairing does.
 inline void StoreRound(int round, const std::vector<TestBoard>& boards) {
-  theTournament.SetPairCode(0, round, static_cast<int>(boards.size()));
+  TestTournament().SetPairCode(0, round, static_cast<int>(boards.size()));
   int b = 0;
   for (const auto& board : boards)
-    theTournament.SetPairCode(++b, round, board.white * 10000 + board.black * 10 + board.digit);
+    TestTournament().SetPairCode(++b, round, board.white * 10000 + board.black * 10 + board.digit);
 }
 
 // One game written straight into the per-player tables (white's result given).
 inline void SetGame(int round, int white, int black, int whiteResult) {
   const int blackResult = whiteResult == 1 ? 0 : whiteResult == 0 ? 1 : whiteResult;
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.SetResult(white, round, whiteResult);
   t.SetResult(black, round, blackResult);
   t.SetOpponent(white, round, black);

@@ -43,7 +43,7 @@ class StandingsReportTest : public NorvTest {
     };
     int id = 0;
     for (const Standing& s : players) {
-      PlayerRecord& p = thePlayers[++id];
+      PlayerRecord& p = TestPlayers()[++id];
       p.name = s.name;
       p.pairingRating = s.rating;
       p.country = s.country;
@@ -56,7 +56,7 @@ class StandingsReportTest : public NorvTest {
       p.buchholzTotal = s.bucT;
       p.PerformanceRating = s.performance;
     }
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.numplayers = id;
     t.isClosed = 1;
     t.tournamentName = "Lakeside Open";
@@ -73,7 +73,7 @@ class StandingsReportTest : public NorvTest {
   }
   std::string Text() const { return ReadFileText(TempFolder() + "tblscore.txt"); }
   std::string Qtf() const { return ReadFileText(TempFolder() + "tblscore.qtf"); }
-  std::string Page() const { return ReadFileText(theTournament.webFolder + "index.html"); }
+  std::string Page() const { return ReadFileText(TestTournament().webFolder + "index.html"); }
 };
 
 size_t Count(const std::string& text, const std::string& piece) {
@@ -94,7 +94,7 @@ void QtfTableShape(const std::string& qtf, size_t& columns, size_t& cells) {
 }  // namespace
 
 TEST_F(StandingsReportTest, ThreeFormsAsWrittenByHand) {
-  EXPECT_TRUE(WriteStandings(theTournament, thePlayers, 5));
+  EXPECT_TRUE(WriteStandings(TestTournament(), TestPlayers(), 5));
   EXPECT_EQ(Text(), ReadFileText(FixturePath("papers-swiss/tblscore.txt")));
   EXPECT_EQ(Qtf(), ReadFileText(FixturePath("papers-swiss/tblscore.qtf")));
   EXPECT_EQ(Page(), ReadFileText(FixturePath("papers-swiss/index.html")));
@@ -102,9 +102,9 @@ TEST_F(StandingsReportTest, ThreeFormsAsWrittenByHand) {
 }
 
 // The order, the rows and the tie-breaks shown come from what the report is
-// handed, not from the globals.
-TEST_F(StandingsReportTest, ATournamentOfItsOwnBesideEmptyGlobalsIsWrittenAsByHand) {
-  const OwnState own = TakeGlobalsAside();
+// handed, not from the test's session.
+TEST_F(StandingsReportTest, ATournamentOfItsOwnBesideAnEmptySessionIsWrittenAsByHand) {
+  const OwnState own = TakeSessionAside();
   EXPECT_TRUE(WriteStandings(*own.t, *own.players, 5));
   EXPECT_EQ(Text(), ReadFileText(FixturePath("papers-swiss/tblscore.txt")));
   EXPECT_EQ(Qtf(), ReadFileText(FixturePath("papers-swiss/tblscore.qtf")));
@@ -113,11 +113,11 @@ TEST_F(StandingsReportTest, ATournamentOfItsOwnBesideEmptyGlobalsIsWrittenAsByHa
 }
 
 TEST_F(StandingsReportTest, NationalGradesAndPlainFederationCells) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.isNationalGrades = 1;
   t.optflag = 0;
   t.STATUS_ROUND = 0;
-  EXPECT_TRUE(WriteStandings(t, thePlayers, 5));
+  EXPECT_TRUE(WriteStandings(t, TestPlayers(), 5));
   EXPECT_NE(Text().find("NAME                    | Grd  Perf Fed | "), std::string::npos);
   EXPECT_NE(Text().find("\nStanding at round 3\n"), std::string::npos);
   EXPECT_NE(Qtf().find(":: [s0;=*2 Grd]\n"), std::string::npos);
@@ -144,8 +144,8 @@ TEST_F(StandingsReportTest, QtfHeaderAndRowsAlwaysHaveTheSameCells) {
       {{0, 1, 0, 4}, 1},  // the list ends at the first empty slot
   };
   for (const Case& c : cases) {
-    theTournament.tieBreaks = c.slots;
-    EXPECT_TRUE(WriteStandings(theTournament, thePlayers, 5));
+    TestTournament().tieBreaks = c.slots;
+    EXPECT_TRUE(WriteStandings(TestTournament(), TestPlayers(), 5));
     size_t columns = 0, cells = 0;
     QtfTableShape(Qtf(), columns, cells);
     EXPECT_EQ(columns, 7 + c.tieBreakColumns) << c.slots[2];
@@ -154,9 +154,9 @@ TEST_F(StandingsReportTest, QtfHeaderAndRowsAlwaysHaveTheSameCells) {
 }
 
 TEST_F(StandingsReportTest, HostileNameAndPlaceAreShownLiterally) {
-  thePlayers[3].name = "<i>O'Neil & [Co]";
-  theTournament.city = "A<B>&C";
-  EXPECT_TRUE(WriteStandings(theTournament, thePlayers, 5));
+  TestPlayers()[3].name = "<i>O'Neil & [Co]";
+  TestTournament().city = "A<B>&C";
+  EXPECT_TRUE(WriteStandings(TestTournament(), TestPlayers(), 5));
   EXPECT_NE(Text().find("<i>O'Neil & [Co]     |"), std::string::npos);
   EXPECT_NE(Qtf().find(":: [s0;*2 <i>O`'Neil `& `[Co`]]\n"), std::string::npos) << Qtf();
   EXPECT_NE(Qtf().find("[s0;=*R+117 A<B>`&C ("), std::string::npos);
@@ -166,9 +166,9 @@ TEST_F(StandingsReportTest, HostileNameAndPlaceAreShownLiterally) {
 }
 
 TEST_F(StandingsReportTest, AFederationThatIsNoPlainCodeMakesNoLinkAndKeepsTheColumns) {
-  thePlayers[1].country = "../../../tmp";
-  thePlayers[3].country = "ITALIA";
-  EXPECT_TRUE(WriteStandings(theTournament, thePlayers, 5));
+  TestPlayers()[1].country = "../../../tmp";
+  TestPlayers()[3].country = "ITALIA";
+  EXPECT_TRUE(WriteStandings(TestTournament(), TestPlayers(), 5));
   // The text columns stay where the other lines have them.
   EXPECT_NE(
       Text().find("  1  2.5   1  GM Adams Michael        | 2450 2480 ../ |    5.50    4.50 \n"),
@@ -188,13 +188,13 @@ TEST_F(StandingsReportTest, AFederationThatIsNoPlainCodeMakesNoLinkAndKeepsTheCo
 
 TEST_F(StandingsReportTest, TheStandingsUpdateWritesTheReportAndTheRatingPagesWhenAsked) {
   const std::string fideText = TempFolder() + "felovar.txt";
-  const std::string nationalPage = theTournament.webFolder + "nelovar.html";
+  const std::string nationalPage = TestTournament().webFolder + "nelovar.html";
   for (const int options : {0, 1}) {
-    theTournament.optelo = theTournament.optelonat = options;
-    UpdateStandings(theTournament, thePlayers);
+    TestTournament().optelo = TestTournament().optelonat = options;
+    UpdateStandings(TestTournament(), TestPlayers());
     EXPECT_NE(Text().find("Standing at round 3"), std::string::npos);
-    EXPECT_TRUE(fs::exists(theTournament.webFolder + "index.html"));
-    EXPECT_TRUE(fs::exists(theTournament.webFolder + "navbar.js"));
+    EXPECT_TRUE(fs::exists(TestTournament().webFolder + "index.html"));
+    EXPECT_TRUE(fs::exists(TestTournament().webFolder + "navbar.js"));
     // The rating variation pages follow their web options.
     EXPECT_EQ(fs::exists(fideText), options == 1) << options;
     EXPECT_EQ(fs::exists(nationalPage), options == 1) << options;
@@ -204,7 +204,7 @@ TEST_F(StandingsReportTest, TheStandingsUpdateWritesTheReportAndTheRatingPagesWh
 
 TEST_F(StandingsReportTest, AFileThatCannotBeWrittenIsNamedOnce) {
   fs::create_directories(TempFolder() + "tblscore.qtf");
-  EXPECT_FALSE(WriteStandings(theTournament, thePlayers, 5));
+  EXPECT_FALSE(WriteStandings(TestTournament(), TestPlayers(), 5));
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_NE(MessageTexts()[0].find("tblscore.qtf"), std::string::npos);
   EXPECT_EQ(Text(), ReadFileText(FixturePath("papers-swiss/tblscore.txt")));

@@ -23,29 +23,35 @@
 #include "core/userdialogs.h"
 #include "core/windowhook.h"
 #include "players/playerregistration.h"
-#include "support/programsession.h"
 #include "support/testpairingfields.h"
+#include "support/testsession.h"
 
 namespace norv {
 
 namespace fs = std::filesystem;
 
-void ResetGlobals() {
-  theTournament = Tournament();
-  for (auto& p : thePlayers) p = PlayerRecord();
+void ResetTestSession() {
+  Session& s = TestSession();
+  s.tournament = Tournament();
+  for (auto& p : s.players) p = PlayerRecord();
   ResetTestFields();
-  // The list is bound to the program's tournament and players for good: a fresh
+  // The list is bound to the session's tournament and players for good: a fresh
   // one takes its place.
-  std::destroy_at(&theRegistration);
-  std::construct_at(&theRegistration, theTournament, thePlayers);
+  std::destroy_at(&s.registration);
+  std::construct_at(&s.registration, s.tournament, s.players);
   SetLanguage(Language::English);
   TheActivityLog().Clear();
   HeldTournamentLock() = TournamentLock();
   LimitReadersTo(0777);
 }
 
+// Lent from construction: members of a derived fixture may take the session.
+NorvTest::NorvTest() { LendTestSession(&session_.Lent()); }
+
+NorvTest::~NorvTest() { LendTestSession(nullptr); }
+
 void NorvTest::SetUp() {
-  ResetGlobals();
+  ResetTestSession();
   SetDialogs(&dialogs);
   // A command that reaches for a part of the window the test did not set fails it.
   SetUnwiredHookHandler(

@@ -1,18 +1,20 @@
 #pragma once
-// The fixture every test of the program's state derives from: fresh globals,
-// scripted dialogs, English, a temporary folder to work in (the current folder
-// while the test runs), and a failure for each call of a window hook left unset.
+// The fixture every test of the program's state derives from: a fresh session
+// of its own (lent to TestSession()), scripted dialogs, English, a temporary folder to work in (the
+// current folder while the test runs), and a failure for each call of a window hook left unset.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "support/programsession.h"
 #include "support/scripteddialogs.h"
+#include "support/testsession.h"
 
 namespace norv {
 
 class NorvTest : public ::testing::Test {
  protected:
+  NorvTest();
+  ~NorvTest() override;
   void SetUp() override;
   void TearDown() override;
 
@@ -24,13 +26,15 @@ class NorvTest : public ::testing::Test {
   ScriptedDialogs dialogs;
 
  private:
+  SessionOwner session_;
   std::string temp_;
   std::string previous_;
 };
 
-// Resets theTournament and thePlayers to freshly built objects, and the
-// pairing table of the tests (TestFields).
-void ResetGlobals();
+// Resets the test's session to a fresh tournament, players and registration
+// (in place: what holds them keeps holding them), the pairing table of the
+// tests (TestFields), the language, the activity log and the held lock.
+void ResetTestSession();
 // The actions of the activity log's rows so far.
 std::vector<std::string> LoggedActions();
 // The same, then the log emptied, so that the next call sees only what follows.

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 namespace norv {
 
@@ -11,7 +11,7 @@ PairingFields& TestFields() {
   return *fields;
 }
 
-PairingContext TestContext() { return {theTournament, thePlayers, TestFields()}; }
+PairingContext TestContext() { return {TestTournament(), TestPlayers(), TestFields()}; }
 
 void ResetTestFields() { TestFields() = PairingFields{}; }
 

@@ -1,14 +1,14 @@
 #pragma once
 // The pairing's working table that the tests fill by hand where the pairing
-// would fill its own, and the context of the global tournament and players over
-// it. ResetGlobals empties it with the globals.
+// would fill its own, and the context of the test's tournament and players over
+// it. ResetTestSession empties it with the session.
 #include "pairing/engines/pairingcontext.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 namespace norv {
 
 PairingFields& TestFields();
-// {theTournament, thePlayers, TestFields()}.
+// {TestTournament(), TestPlayers(), TestFields()}.
 PairingContext TestContext();
 void ResetTestFields();
 

@@ -20,7 +20,7 @@
 #include "players/playerregistration.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -33,7 +33,7 @@ class ExportsWindowTest : public NorvTest {
   void SetUp() override {
     NorvTest::SetUp();
     DateFormat::ResetForTesting();
-    window = std::make_unique<NorvMain>(ProgramSession());
+    window = std::make_unique<NorvMain>(TestSession());
     window->show();
     QApplication::setActiveWindow(window.get());
     // The open tournament: the three players of open3.nrv, registration open.

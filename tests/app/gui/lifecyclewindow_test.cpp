@@ -31,7 +31,7 @@
 #include "results/gui/norvtab3.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -68,14 +68,14 @@ class LifecycleWindowTest : public NorvTest {
     NorvTest::TearDown();
   }
   void NewWindow() {
-    window = std::make_unique<NorvMain>(ProgramSession());
+    window = std::make_unique<NorvMain>(TestSession());
     window->show();
     QApplication::setActiveWindow(window.get());
   }
-  // A fresh program: globals as at start, a new main window.
+  // A fresh program: the session as at start, a new main window.
   void Restart() {
     window.reset();
-    ResetGlobals();
+    ResetTestSession();
     dialogs.Clear();
     NewWindow();
   }
@@ -139,7 +139,7 @@ TEST_F(LifecycleWindowTest, NewTournamentThroughItsDialogWritesTheFileAndNamesTh
   EXPECT_EQ(LastMessage(),
             "A tournament with the same name already exist.&Please choose another folder");
   EXPECT_EQ(FileLine(file, 2), "Spring Open");
-  EXPECT_EQ(theTournament.tournamentName, "Spring Open");
+  EXPECT_EQ(TestTournament().tournamentName, "Spring Open");
 }
 
 TEST_F(LifecycleWindowTest, NewKeepsOrDropsThePlayersRegisteredBefore) {
@@ -237,7 +237,7 @@ TEST_F(LifecycleWindowTest, OpenSaveAndBackupOfAClosedTournament) {
   const std::string folder = TempFolder() + "club/";
   Open(path);
   EXPECT_EQ(window->windowTitle(), "club - Pellimora 0.01");
-  EXPECT_EQ(theTournament.tournamentFolder, folder);
+  EXPECT_EQ(TestTournament().tournamentFolder, folder);
   EXPECT_EQ(Column(window->tab1->arr, PlayerRegistration::kColId),
             (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
   EXPECT_EQ(window->tab3->spinRound->value(), 2);
@@ -304,7 +304,7 @@ TEST_F(LifecycleWindowTest, OpenOverADefinedTournamentSavesContinuesOrCancels) {
     if (opened) {
       EXPECT_EQ(Column(window->tab1->arr, PlayerRegistration::kColId), (QStringList{"1", "1", "1"}))
           << "an open registration shows no ids";
-      EXPECT_EQ(theTournament.tournamentFolder, TempFolder() + "spring/");
+      EXPECT_EQ(TestTournament().tournamentFolder, TempFolder() + "spring/");
     }
   }
 }
@@ -380,8 +380,8 @@ TEST_F(LifecycleWindowTest, DangerousCommandsAskTwiceAndChangeOnlyTheMemory) {
     Choose(*window, c.command);
     SCOPED_TRACE(std::string(c.command) + " " + c.answers.back());
     EXPECT_FALSE(dialogs.HasPendingAnswers());
-    EXPECT_EQ(theTournament.currentRound, c.round);
-    EXPECT_EQ(theTournament.isClosed != 0, c.closed);
+    EXPECT_EQ(TestTournament().currentRound, c.round);
+    EXPECT_EQ(TestTournament().isClosed != 0, c.closed);
     EXPECT_EQ(window->tab3->spinRound->value(), c.selector);
     if (c.logged) {
       ASSERT_EQ(LogActions().size(), rows + 1);
@@ -409,12 +409,12 @@ TEST_F(LifecycleWindowTest, LoadRoundKeepsTheTournamentFileAndRefusesAnotherTour
   Choose(*window, "BackupFile");  // club.bak holds round 1
   dialogs.Answer("2");            // Continue: round 2 again from the file
   Open(path);
-  ASSERT_EQ(theTournament.currentRound, 2);
+  ASSERT_EQ(TestTournament().currentRound, 2);
 
   dialogs.Answer("yes");
   dialogs.SetNextFileChoice(folder + "club.bak");
   Choose(*window, "LoadRound");
-  EXPECT_EQ(theTournament.currentRound, 1);
+  EXPECT_EQ(TestTournament().currentRound, 1);
   EXPECT_EQ(window->tab3->spinRound->value(), 1);
   EXPECT_EQ(window->windowTitle(), "club - Pellimora 0.01");
   EXPECT_EQ(LogActions().last().toStdString(), "Read round file: " + folder + "club.bak");
@@ -428,8 +428,8 @@ TEST_F(LifecycleWindowTest, LoadRoundKeepsTheTournamentFileAndRefusesAnotherTour
   dialogs.SetNextFileChoice(folder + "other.bak");
   Choose(*window, "LoadRound");
   EXPECT_EQ(MessageTexts().back(), "The round file does not belong to this tournament");
-  EXPECT_EQ(theTournament.currentRound, 1);
-  EXPECT_EQ(theTournament.numplayers, 7);
+  EXPECT_EQ(TestTournament().currentRound, 1);
+  EXPECT_EQ(TestTournament().numplayers, 7);
 }
 
 TEST_F(LifecycleWindowTest, ModifyChangesTheSettingsUntilTheNextSave) {
@@ -451,8 +451,8 @@ TEST_F(LifecycleWindowTest, ModifyChangesTheSettingsUntilTheNextSave) {
   });
   Choose(*window, "ModifyTournament");
   EXPECT_EQ(refusals.back(), "Wrong number of rounds");
-  EXPECT_EQ(theTournament.tournamentName, "Autumn Swiss B");
-  EXPECT_EQ(theTournament.rounds, 7);
+  EXPECT_EQ(TestTournament().tournamentName, "Autumn Swiss B");
+  EXPECT_EQ(TestTournament().rounds, 7);
   EXPECT_EQ(FileLine(path, 2), "Autumn Swiss");
   Choose(*window, "SaveTournament");
   EXPECT_EQ(FileLine(path, 2), "Autumn Swiss B");
@@ -521,7 +521,7 @@ TEST_F(LifecycleWindowTest, MemoWrittenFromTheRoundManagerButton) {
   QTest::mouseClick(window->tab3->btnnotes, Qt::LeftButton);
   EXPECT_EQ(ReadFileText(folder + "memo.txt"), "first\r\nsecond\r\nthird");
   EXPECT_EQ(ReadFileText(folder + "memoround.txt"), "3");
-  EXPECT_EQ(theTournament.memoRound, 3);
+  EXPECT_EQ(TestTournament().memoRound, 3);
   // Round 2 is paired: the memo is due before round 3.
   EXPECT_EQ(window->tab3->btnnotes->icon().cacheKey(), Norv5Img::note().cacheKey());
 
@@ -539,7 +539,7 @@ TEST_F(LifecycleWindowTest, MemoWrittenFromTheRoundManagerButton) {
   Restart();
   EXPECT_EQ(window->tab3->btnnotes->icon().cacheKey(), Norv5Img::noteblank().cacheKey());
   Open(path);
-  EXPECT_EQ(theTournament.memoRound, 3);
+  EXPECT_EQ(TestTournament().memoRound, 3);
   EXPECT_EQ(window->tab3->btnnotes->icon().cacheKey(), Norv5Img::note().cacheKey());
 }
 
@@ -554,14 +554,14 @@ TEST_F(LifecycleWindowTest, SelectLanguageStoresTheCodeForTheNextStart) {
       if (a->isChecked()) texts << a->text();
     return texts;
   };
-  theTournament.language = "de-de";
+  TestTournament().language = "de-de";
   EXPECT_EQ(marked(), QStringList{"English"});
-  theTournament.language = "RU-RU";
+  TestTournament().language = "RU-RU";
   EXPECT_EQ(marked(), QStringList{"Russian"});
 
   Choose(*window, "SetLanguage", "Italian");
   EXPECT_EQ(marked(), QStringList{"Italian"});
-  EXPECT_EQ(theTournament.language, "IT-IT");
+  EXPECT_EQ(TestTournament().language, "IT-IT");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{
                                 "Please close and restart the program&to make active the change"});
   EXPECT_EQ(window->menuBar()->actions()[0]->text(), "File") << "the change waits for a restart";

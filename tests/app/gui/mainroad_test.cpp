@@ -23,7 +23,7 @@
 #include "results/gui/norvtab3.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -47,7 +47,7 @@ class MainRoadTest : public NorvTest {
   void SetUp() override {
     NorvTest::SetUp();
     DateFormat::ResetForTesting();
-    window = std::make_unique<NorvMain>(ProgramSession());
+    window = std::make_unique<NorvMain>(TestSession());
     window->show();
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -152,7 +152,7 @@ TEST_F(MainRoadTest, SwissTwoRoundsSavedAndOpenedAgain) {
   TypeResults({"2 0", "0 2", "1 1", "0 2"});
   EXPECT_EQ(Shown(kTotal), (QStringList{"1 - 0", "0 - 1", QString::fromUtf8("½ - ½"), "0 - 1"}));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"[s0;= All results have been inserted"});
-  EXPECT_EQ(theTournament.STATUS_ROUND, 0);
+  EXPECT_EQ(TestTournament().STATUS_ROUND, 0);
   EXPECT_TRUE(fs::exists(folder + "Lecco-NRV-1.bak"));
   EXPECT_TRUE(
       Has(Read(folder + "result1.txt"),
@@ -166,14 +166,14 @@ TEST_F(MainRoadTest, SwissTwoRoundsSavedAndOpenedAgain) {
   // "Update results" once more applies the complete round again without harm.
   dialogs.Clear();
   QTest::mouseClick(window->tab3->btnImprove, Qt::LeftButton);
-  EXPECT_EQ(theTournament.STATUS_ROUND, 0);
-  EXPECT_FLOAT_EQ(thePlayers[1].score, 1.0f);
-  EXPECT_FLOAT_EQ(thePlayers[3].score, 0.5f);
+  EXPECT_EQ(TestTournament().STATUS_ROUND, 0);
+  EXPECT_FLOAT_EQ(TestPlayers()[1].score, 1.0f);
+  EXPECT_FLOAT_EQ(TestPlayers()[3].score, 0.5f);
 
   // Round 2: every player once, nobody meets the same opponent again.
   dialogs.Clear();
   Automatic();
-  ASSERT_EQ(theTournament.currentRound, 2) << ::testing::PrintToString(MessageTexts());
+  ASSERT_EQ(TestTournament().currentRound, 2) << ::testing::PrintToString(MessageTexts());
   EXPECT_EQ(window->tab3->spinRound->value(), 2);
   const QStringList round2 = PairsShown();
   ASSERT_EQ(round2.size(), 4);
@@ -188,7 +188,7 @@ TEST_F(MainRoadTest, SwissTwoRoundsSavedAndOpenedAgain) {
   EXPECT_EQ(seen.size(), 8u);
   EXPECT_TRUE(fs::exists(folder + "pairs2.txt"));
   TypeResults({"2 0", "1 1", "0 2", "2 0"});
-  EXPECT_EQ(theTournament.STATUS_ROUND, 0);
+  EXPECT_EQ(TestTournament().STATUS_ROUND, 0);
   EXPECT_TRUE(fs::exists(folder + "Lecco-NRV-2.bak"));
   EXPECT_TRUE(Has(Read(folder + "tblscore.txt"), "Standing at round 2"));
   EXPECT_TRUE(fs::exists(folder + "result2.txt"));
@@ -198,7 +198,7 @@ TEST_F(MainRoadTest, SwissTwoRoundsSavedAndOpenedAgain) {
   Choose(*window, "SaveTournament");
   // Round 3 paired: the pairing saves the file itself.
   Automatic();
-  ASSERT_EQ(theTournament.currentRound, 3);
+  ASSERT_EQ(TestTournament().currentRound, 3);
   const QStringList round3 = PairsShown();
   ASSERT_EQ(round3.size(), 4);
 
@@ -207,8 +207,8 @@ TEST_F(MainRoadTest, SwissTwoRoundsSavedAndOpenedAgain) {
   dialogs.SetNextFileChoice(folder + "Lecco.nrv");
   Choose(*window, "OpenTournament");
   EXPECT_EQ(MessageTexts().back(), "Insert missing result");
-  EXPECT_EQ(theTournament.currentRound, 3);
-  EXPECT_EQ(theTournament.STATUS_ROUND, 1);
+  EXPECT_EQ(TestTournament().currentRound, 3);
+  EXPECT_EQ(TestTournament().STATUS_ROUND, 1);
   EXPECT_EQ(window->tab3->spinRound->value(), 3);
   EXPECT_EQ(PairsShown(), round3);
   EXPECT_EQ(Shown(kTotal), QStringList(4, " ... "));
@@ -225,7 +225,7 @@ TEST_F(MainRoadTest, SwissTwoRoundsSavedAndOpenedAgain) {
   // What the file gave back pairs round 3 again exactly as before.
   dialogs.Answer("yes");
   Choose(*window, "DeleteRound");
-  ASSERT_EQ(theTournament.currentRound, 2);
+  ASSERT_EQ(TestTournament().currentRound, 2);
   Automatic();
   EXPECT_EQ(window->tab3->spinRound->value(), 3);
   EXPECT_EQ(PairsShown(), round3);
@@ -243,25 +243,25 @@ TEST_F(MainRoadTest, RoundRobinOfFivePlayersOverTwoRounds) {
 
   dialogs.Clear();
   Automatic();
-  ASSERT_EQ(theTournament.currentRound, 1) << ::testing::PrintToString(MessageTexts());
+  ASSERT_EQ(TestTournament().currentRound, 1) << ::testing::PrintToString(MessageTexts());
   // Two boards: the player who sits out has no row.
   // Berger's table of six with the sixth as the rest: 1 sits out round 1, 4 round 2.
   const QStringList pairs1 = PairsShown();
   ASSERT_EQ(pairs1, (QStringList{"2-5", "3-4"}));
   EXPECT_TRUE(fs::exists(folder + "pairs1.txt"));
   TypeResults({"2 0", "1 1"});
-  EXPECT_EQ(theTournament.STATUS_ROUND, 0);
+  EXPECT_EQ(TestTournament().STATUS_ROUND, 0);
   EXPECT_TRUE(Has(Read(folder + "tblscore.txt"), "Standing at round 1"));
   EXPECT_TRUE(Has(Read(folder + "result1.txt"), "=   1 -   0 =  null \n"));
   EXPECT_TRUE(fs::exists(folder + "Como-NRV-1.bak"));
 
   dialogs.Clear();
   Automatic();
-  ASSERT_EQ(theTournament.currentRound, 2) << ::testing::PrintToString(MessageTexts());
+  ASSERT_EQ(TestTournament().currentRound, 2) << ::testing::PrintToString(MessageTexts());
   EXPECT_EQ(window->tab3->spinRound->value(), 2);
   EXPECT_TRUE(fs::exists(folder + "pairs2.txt"));
   TypeResults({"0 2", "1 1"});
-  EXPECT_EQ(theTournament.STATUS_ROUND, 0);
+  EXPECT_EQ(TestTournament().STATUS_ROUND, 0);
   EXPECT_TRUE(Has(Read(folder + "tblscore.txt"), "Standing at round 2"));
 
   const QStringList pairs2 = PairsShown();
@@ -276,13 +276,13 @@ TEST_F(MainRoadTest, RoundRobinOfFivePlayersOverTwoRounds) {
   const QStringList totals2 = Shown(kTotal);
   Choose(*window, "SaveTournament");
   Automatic();
-  ASSERT_EQ(theTournament.currentRound, 3);
+  ASSERT_EQ(TestTournament().currentRound, 3);
   const QStringList pairs3 = PairsShown();
   dialogs.Clear();
   dialogs.Answer("2");  // Continue: round 3 is dropped
   dialogs.SetNextFileChoice(folder + "Como.nrv");
   Choose(*window, "OpenTournament");
-  EXPECT_EQ(theTournament.currentRound, 2);
+  EXPECT_EQ(TestTournament().currentRound, 2);
   EXPECT_EQ(window->tab3->spinRound->value(), 2);
   EXPECT_EQ(PairsShown(), pairs2);
   EXPECT_EQ(Shown(kTotal), totals2);
@@ -293,7 +293,7 @@ TEST_F(MainRoadTest, RoundRobinOfFivePlayersOverTwoRounds) {
 
   // With the window gone, a change in the registration still reaches the log only.
   window.reset();
-  theRegistration.PlayerStatusChanged(0);
+  TestRegistration().PlayerStatusChanged(0);
   ASSERT_FALSE(TheActivityLog().Rows().empty());
   EXPECT_EQ(TheActivityLog().Rows().back().action, "Uno, Ugo is available");
 }

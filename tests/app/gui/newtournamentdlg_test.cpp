@@ -20,7 +20,7 @@
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -35,7 +35,7 @@ class NewTournamentDlgTest : public NorvTest {
     DateFormat::ResetForTesting();
     folder = TempFolder() + "Open";
     fs::create_directory(folder);
-    theTournament.tournamentFolder = folder + "/";
+    TestTournament().tournamentFolder = folder + "/";
   }
   static QStringList Rows(const NewTournamentDlg& dlg) {
     QStringList rows;
@@ -52,7 +52,7 @@ class NewTournamentDlgTest : public NorvTest {
 };
 
 TEST_F(NewTournamentDlgTest, ANewTournamentTypedAndDone) {
-  NewTournamentDlg dlg(ProgramSession(), TournamentDialogMode::New);
+  NewTournamentDlg dlg(TestSession(), TournamentDialogMode::New);
   dlg.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
   QApplication::setActiveWindow(&dlg);
@@ -104,7 +104,7 @@ TEST_F(NewTournamentDlgTest, ANewTournamentTypedAndDone) {
   QTest::mouseClick(dlg.btnDone, Qt::LeftButton);
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
   EXPECT_FALSE(dlg.isVisible());
-  const Tournament& t = theTournament;
+  const Tournament& t = TestTournament();
   EXPECT_EQ(t.tournamentName, "Spring Open");
   EXPECT_EQ(t.begin, "05/03/2024");
   EXPECT_EQ(t.end, "09/03/2024");
@@ -119,12 +119,12 @@ TEST_F(NewTournamentDlgTest, ANewTournamentTypedAndDone) {
 }
 
 TEST_F(NewTournamentDlgTest, ModifyKeepsTheFolderAndUnusualValues) {
-  theTournament.SetPairingSystem(PairingSystem::ExternalEngine);
-  theTournament.system = PairingSystem::ExternalEngine;
-  theTournament.pluginName = "Kx";
-  theTournament.draw = 0.45;
-  theTournament.hostfed = "eng";
-  NewTournamentDlg dlg(ProgramSession(), TournamentDialogMode::Modify);
+  TestTournament().SetPairingSystem(PairingSystem::ExternalEngine);
+  TestTournament().system = PairingSystem::ExternalEngine;
+  TestTournament().pluginName = "Kx";
+  TestTournament().draw = 0.45;
+  TestTournament().hostfed = "eng";
+  NewTournamentDlg dlg(TestSession(), TournamentDialogMode::Modify);
   dlg.show();
   EXPECT_EQ(dlg.windowTitle(), "Modify Tournament");
   EXPECT_TRUE(dlg.btnDir->isHidden());
@@ -135,14 +135,14 @@ TEST_F(NewTournamentDlgTest, ModifyKeepsTheFolderAndUnusualValues) {
   EXPECT_EQ(dlg.editFed->Value(), "eng");
   QTest::mouseClick(dlg.btnDone, Qt::LeftButton);
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
-  EXPECT_EQ(theTournament.system, PairingSystem::ExternalEngine);
-  EXPECT_EQ(theTournament.draw, 0.45);
-  EXPECT_EQ(theTournament.isNationalGrades, 1);
+  EXPECT_EQ(TestTournament().system, PairingSystem::ExternalEngine);
+  EXPECT_EQ(TestTournament().draw, 0.45);
+  EXPECT_EQ(TestTournament().isNationalGrades, 1);
 }
 
 TEST_F(NewTournamentDlgTest, FolderSelectorLeftWithoutAChoice) {
-  theTournament.tournamentFolder = TempFolder() + "gone/";
-  NewTournamentDlg dlg(ProgramSession(), TournamentDialogMode::New);
+  TestTournament().tournamentFolder = TempFolder() + "gone/";
+  NewTournamentDlg dlg(TestSession(), TournamentDialogMode::New);
   QString asked;
   dlg.folderChooser = [&](const QString& title, const QString& start) {
     asked = title + "|" + start;
@@ -160,24 +160,24 @@ TEST_F(NewTournamentDlgTest, FolderSelectorLeftWithoutAChoice) {
   QTest::mouseClick(dlg.btnDir, Qt::LeftButton);
   QTest::mouseClick(dlg.btnDone, Qt::LeftButton);
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
-  EXPECT_EQ(theTournament.tournamentFolder, folder + "/");
+  EXPECT_EQ(TestTournament().tournamentFolder, folder + "/");
 }
 
 TEST_F(NewTournamentDlgTest, ExportModeWritesSeveralSubsetsAndStaysOpen) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.tournamentName = "Spring Open";
   t.begin = "05/03/2024";
   t.end = "09/03/2024";
   t.numplayers = 3;
   const int fide[] = {2150, 0, 1500}, national[] = {0, 2100, 1900};
   for (int i = 1; i <= 3; ++i) {
-    thePlayers[i].name = "Player " + std::to_string(i);
-    thePlayers[i].rtgfide = fide[i - 1];
-    thePlayers[i].rtgnat = national[i - 1];
+    TestPlayers()[i].name = "Player " + std::to_string(i);
+    TestPlayers()[i].rtgfide = fide[i - 1];
+    TestPlayers()[i].rtgnat = national[i - 1];
   }
   // The entry decides, not its text: in Italian the second one still means national.
   SetLanguage(Language::Italian);
-  NewTournamentDlg dlg(ProgramSession(), TournamentDialogMode::Export);
+  NewTournamentDlg dlg(TestSession(), TournamentDialogMode::Export);
   dlg.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
   EXPECT_EQ(dlg.windowTitle(), "Esporta torneo");
@@ -231,9 +231,9 @@ TEST_F(NewTournamentDlgTest, ExportModeWritesSeveralSubsetsAndStaysOpen) {
 }
 
 TEST_F(NewTournamentDlgTest, MemoDoneWritesAndCancelDoesNot) {
-  theTournament.tournamentFolder = TempFolder();
+  TestTournament().tournamentFolder = TempFolder();
   {
-    Memo memo(theTournament);
+    Memo memo(TestTournament());
     memo.show();
     memo.editline->setPlainText("one\ntwo\nthree");
     memo.edt->setText("3");
@@ -242,8 +242,8 @@ TEST_F(NewTournamentDlgTest, MemoDoneWritesAndCancelDoesNot) {
   }
   EXPECT_EQ(ReadFileText(TempFolder() + "memo.txt"), "one\r\ntwo\r\nthree");
   EXPECT_EQ(ReadFileText(TempFolder() + "memoround.txt"), "3");
-  EXPECT_EQ(theTournament.memoRound, 3);
-  Memo again(theTournament);
+  EXPECT_EQ(TestTournament().memoRound, 3);
+  Memo again(TestTournament());
   again.show();
   EXPECT_EQ(again.editline->toPlainText(), "one\ntwo\nthree");
   EXPECT_EQ(again.edt->text(), "3");

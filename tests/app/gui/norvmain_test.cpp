@@ -45,7 +45,7 @@
 #include "results/gui/rankratedgroup.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 #include "support/writesfail.h"
 
 using namespace norv;
@@ -66,13 +66,13 @@ class NorvMainTest : public NorvTest {
   }
   // A closed tournament of Anna and Bert at `round`; round 1: Anna won with White.
   static void AnnaAgainstBert(int round) {
-    thePlayers[1].name = "Anna";
-    thePlayers[2].name = "Bert";
-    theTournament.isClosed = 1;
-    theTournament.currentRound = round;
-    theTournament.numplayers = 2;
-    theTournament.SetPairCode(0, 1, 1);
-    theTournament.SetPairCode(1, 1, 10021);
+    TestPlayers()[1].name = "Anna";
+    TestPlayers()[2].name = "Bert";
+    TestTournament().isClosed = 1;
+    TestTournament().currentRound = round;
+    TestTournament().numplayers = 2;
+    TestTournament().SetPairCode(0, 1, 1);
+    TestTournament().SetPairCode(1, 1, 10021);
   }
 
   QStringList opened;
@@ -135,7 +135,7 @@ void ForEachItem(QMenu* menu, const std::function<void(QAction*)>& f) {
 }  // namespace
 
 TEST_F(NorvMainTest, WindowLayoutTabsAndTitle) {
-  NorvMain w{ProgramSession()};
+  NorvMain w{TestSession()};
   EXPECT_EQ(w.windowTitle(), "Pellimora 0.01");
   ASSERT_EQ(w.tabs->count(), 3);
   EXPECT_EQ(w.tabs->tabText(0), "  Players Archive  ");
@@ -162,7 +162,7 @@ TEST_F(NorvMainTest, WindowLayoutTabsAndTitle) {
 
 TEST_F(NorvMainTest, InItalianTheTabsAndMenusAreItalian) {
   SetLanguage(Language::Italian);
-  NorvMain w{ProgramSession()};
+  NorvMain w{TestSession()};
   EXPECT_EQ(w.tabs->tabText(0), "  Giocatori  ");
   EXPECT_EQ(w.tabs->tabText(2), "  Stampe  ");
   QStringList bar;
@@ -173,7 +173,7 @@ TEST_F(NorvMainTest, InItalianTheTabsAndMenusAreItalian) {
 }
 
 TEST_F(NorvMainTest, MenuTreeWithLabelsKeysPicturesAndSeparators) {
-  NorvMain w{ProgramSession()};
+  NorvMain w{TestSession()};
   QStringList file, standing, extras, rating, help;
   Describe(TopMenu(w, "FileMenu"), "", file);
   Describe(TopMenu(w, "StandingMenu"), "", standing);
@@ -263,9 +263,9 @@ TEST_F(NorvMainTest, MenuTreeWithLabelsKeysPicturesAndSeparators) {
 
 TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
   std::filesystem::create_directory(TempFolder() + "wwwmine");
-  theTournament.tournamentFolder = TempFolder();
-  theTournament.webFolder = TempFolder() + "wwwmine/";
-  NorvMain w{ProgramSession()};
+  TestTournament().tournamentFolder = TempFolder();
+  TestTournament().webFolder = TempFolder() + "wwwmine/";
+  NorvMain w{TestSession()};
   w.show();
   // A modal dialog an item opens is counted and closed, as a person would.
   int dialogsShown = 0;
@@ -364,18 +364,18 @@ TEST_F(NorvMainTest, EveryEnabledItemDoesSomething) {
 }
 
 TEST_F(NorvMainTest, ExtrasItemsFollowTheFoldersEachTimeTheMenuOpens) {
-  NorvMain w{ProgramSession()};
+  NorvMain w{TestSession()};
   QMenu* extras = TopMenu(w, "ExtrasMenu");
   auto item = [&](const char* name) { return extras->findChild<QAction*>(name); };
   emit extras->aboutToShow();
   EXPECT_FALSE(item("OpenWorkingDirectory")->isEnabled());
   EXPECT_FALSE(item("OpenWwwDirectory")->isEnabled());
   EXPECT_FALSE(item("WwwSiteManager")->isEnabled());
-  theTournament.tournamentFolder = TempFolder();
+  TestTournament().tournamentFolder = TempFolder();
   emit extras->aboutToShow();
   EXPECT_TRUE(item("OpenWorkingDirectory")->isEnabled());
   EXPECT_FALSE(item("OpenWwwDirectory")->isEnabled());
-  theTournament.webFolder = TempFolder() + "wwwgone/";
+  TestTournament().webFolder = TempFolder() + "wwwgone/";
   emit extras->aboutToShow();
   EXPECT_TRUE(item("OpenWwwDirectory")->isEnabled());
   EXPECT_TRUE(item("WwwSiteManager")->isEnabled());
@@ -401,13 +401,13 @@ TEST_F(NorvMainTest, AFolderNoFileManagerShowsIsReportedWithItsPath) {
   std::filesystem::create_directory(bin);
   const QByteArray path = qgetenv("PATH");
   qputenv("PATH", QByteArray::fromStdString(bin));
-  theTournament.tournamentFolder = bin + "/";
+  TestTournament().tournamentFolder = bin + "/";
   // Scripts standing for xdg-open: one that shows the folder (it writes down
   // what it was given), one that finds nothing to show it with.
   const std::string shown = TempFolder() + "shown";
   const std::string launchers[] = {"#!/bin/sh\necho \"$1\" > " + shown + "\n",
                                    "#!/bin/sh\necho 'no method available' >&2\nexit 3\n"};
-  NorvMain w{ProgramSession()};
+  NorvMain w{TestSession()};
   for (const std::string& launcher : launchers) {
     std::ofstream(bin + "/xdg-open") << launcher;
     std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
@@ -431,7 +431,7 @@ TEST_F(NorvMainTest, ExitPromptsAndItsThreeAnswers) {
   } cases[] = {{"1", true}, {"2", true}, {"3", false}};
   for (const auto& c : cases) {
     for (bool useMenu : {false, true}) {
-      NorvMain w{ProgramSession()};
+      NorvMain w{TestSession()};
       w.show();
       dialogs.Clear();
       dialogs.Answer(c.answer);
@@ -451,15 +451,15 @@ TEST_F(NorvMainTest, ExitPromptsAndItsThreeAnswers) {
 }
 
 TEST_F(NorvMainTest, UpdateStatusShowsTheCountAndAppendsALogRow) {
-  NorvMain w{ProgramSession()};
+  NorvMain w{TestSession()};
   const int rowsBefore = w.console->console->rowCount();
   EXPECT_EQ(w.console->console->item(0, 5)->text(), "Hello!");
   EXPECT_EQ(w.console->console->item(0, 4)->text(), "  0,  0,  0");
   for (int id = 1; id <= 4; ++id)
-    thePlayers[id].status = id == 4 ? Availability::HalfPointBye : Availability::Available;
-  theTournament.numplayers = 4;
-  theRegistration.FillPlayerList();  // the counts are the registration list's
-  theTournament.fileName = "club";
+    TestPlayers()[id].status = id == 4 ? Availability::HalfPointBye : Availability::Available;
+  TestTournament().numplayers = 4;
+  TestRegistration().FillPlayerList();  // the counts are the registration list's
+  TestTournament().fileName = "club";
   w.UpdateStatus("Saved tournament data");
   ASSERT_EQ(w.console->console->rowCount(), rowsBefore + 1);
   QStringList row;
@@ -474,12 +474,12 @@ TEST_F(NorvMainTest, UpdateStatusShowsTheCountAndAppendsALogRow) {
 }
 
 TEST_F(NorvMainTest, RoundManagerShowsAnyRoundAndSetRoundDoesNotRefill) {
-  NorvMain w{ProgramSession()};
+  NorvMain w{TestSession()};
   NorvTab3& tab = *w.tab3;
   EXPECT_EQ(tab.spinRound->value(), 1) << "no tournament: the selector shows 1";
   AnnaAgainstBert(2);
-  theTournament.SetPairCode(0, 2, 1);
-  theTournament.SetPairCode(1, 2, 20019);
+  TestTournament().SetPairCode(0, 2, 1);
+  TestTournament().SetPairCode(1, 2, 20019);
   tab.SetRound(1);
   EXPECT_EQ(tab.spinRound->value(), 1);
   EXPECT_EQ(tab.arrp->rowCount(), 0) << "SetRound leaves the list";
@@ -501,7 +501,7 @@ TEST_F(NorvMainTest, RoundManagerShowsAnyRoundAndSetRoundDoesNotRefill) {
   EXPECT_EQ(tab.spinRound->value(), 2);
   EXPECT_EQ(tab.ShownRound(), 2);
   // Before the closure the same goes by without a word.
-  theTournament.isClosed = 0;
+  TestTournament().isClosed = 0;
   tab.spinRound->setValue(5);
   EXPECT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_EQ(tab.spinRound->value(), 2);
@@ -509,7 +509,7 @@ TEST_F(NorvMainTest, RoundManagerShowsAnyRoundAndSetRoundDoesNotRefill) {
 
 TEST_F(NorvMainTest, RoundManagerColumnsFitAtTheDefaultSize) {
   AnnaAgainstBert(1);
-  NorvMain w{ProgramSession()};
+  NorvMain w{TestSession()};
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   w.tabs->setCurrentIndex(1);
@@ -528,13 +528,13 @@ TEST_F(NorvMainTest, RoundManagerColumnsFitAtTheDefaultSize) {
 }
 
 TEST_F(NorvMainTest, ADoubleClickInTheRegistrationListOpensTheCrossTableEditor) {
-  NorvMain w{ProgramSession()};
+  NorvMain w{TestSession()};
   w.resize(1000, 700);
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   const char* names[] = {"Anna", "Bert"};
-  for (int id = 1; id <= 2; ++id) thePlayers[id].name = names[id - 1];
-  Tournament& t = theTournament;
+  for (int id = 1; id <= 2; ++id) TestPlayers()[id].name = names[id - 1];
+  Tournament& t = TestTournament();
   t.numplayers = 2;
   t.isDefined = t.isClosed = 1;
   t.win = 1.0;
@@ -542,7 +542,7 @@ TEST_F(NorvMainTest, ADoubleClickInTheRegistrationListOpensTheCrossTableEditor) 
   t.SetOpponent(1, 1, 2);
   t.SetColor(1, 1, 1);
   t.currentRound = 1;
-  theRegistration.FillPlayerList();
+  TestRegistration().FillPlayerList();
   w.tab1->Refresh();
   QTableWidget* list = w.tab1->arr;
   const QRect second = list->visualRect(list->model()->index(1, 1));
@@ -560,27 +560,27 @@ TEST_F(NorvMainTest, ADoubleClickInTheRegistrationListOpensTheCrossTableEditor) 
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
   EXPECT_EQ(shownPlayer, "2 Bert");
   EXPECT_EQ(t.Result(2, 1), 3);  // a full-point bye
-  EXPECT_FLOAT_EQ(thePlayers[2].score, 1.0f);
+  EXPECT_FLOAT_EQ(TestPlayers()[2].score, 1.0f);
   EXPECT_TRUE(dialogs.Messages().empty());
 }
 
 TEST_F(NorvMainTest, RoundManagerOptionsSetTheTournamentFlags) {
-  NorvMain w{ProgramSession()};
+  NorvMain w{TestSession()};
   NorvTab3& tab = *w.tab3;
   EXPECT_TRUE(tab.optVerbose->isChecked());
   QTest::mouseClick(tab.optVerbose, Qt::LeftButton, {}, QPoint(4, tab.optVerbose->height() / 2));
   QTest::mouseClick(tab.optThree, Qt::LeftButton, {}, QPoint(4, tab.optThree->height() / 2));
   QTest::mouseClick(tab.optDanubian, Qt::LeftButton, {}, QPoint(4, tab.optDanubian->height() / 2));
   QTest::mouseClick(tab.optAvoid, Qt::LeftButton, {}, QPoint(4, tab.optAvoid->height() / 2));
-  EXPECT_EQ(theTournament.verbose, 0);
-  EXPECT_EQ(theTournament.isAcceptThree, 1);
-  EXPECT_EQ(theTournament.isDanubian, 1);
-  EXPECT_EQ(theTournament.isAvoidSameFederation, 1);
+  EXPECT_EQ(TestTournament().verbose, 0);
+  EXPECT_EQ(TestTournament().isAcceptThree, 1);
+  EXPECT_EQ(TestTournament().isDanubian, 1);
+  EXPECT_EQ(TestTournament().isAvoidSameFederation, 1);
 }
 
 TEST_F(NorvMainTest, TheOutputTabShowsTheCalendarPrintsThePairingAndKeepsItsOwnNew) {
   SetUpLakeside(TempFolder());
-  NorvMain w{ProgramSession()};
+  NorvMain w{TestSession()};
   w.show();
   QStringList printed;
   DocumentPrint::PreviewHook() = [&](const QtfPages& paged, const QString&) {
@@ -599,9 +599,9 @@ TEST_F(NorvMainTest, TheOutputTabShowsTheCalendarPrintsThePairingAndKeepsItsOwnN
   // tab in a round robin.
   Choose(w, "RoundRobinCalendar");
   EXPECT_EQ(MessageTexts().back(), "Option available only for Round Robin system!");
-  theTournament.SetPairingSystem(PairingSystem::SingleRoundRobin);
-  theTournament.numplayers = 3;
-  BuildRoundRobinSchedule(theTournament, 3);
+  TestTournament().SetPairingSystem(PairingSystem::SingleRoundRobin);
+  TestTournament().numplayers = 3;
+  BuildRoundRobinSchedule(TestTournament(), 3);
   Choose(w, "RoundRobinCalendar");
   EXPECT_EQ(w.tabs->currentIndex(), 2);
   EXPECT_EQ(w.tab4->currentPath.toStdString(), TempFolder() + "pairsRR.txt");
@@ -615,14 +615,14 @@ TEST_F(NorvMainTest, TheOutputTabShowsTheCalendarPrintsThePairingAndKeepsItsOwnN
   EXPECT_EQ(MessageTexts().back(), "The current data will be lost.&Do you want to continue?");
   EXPECT_FALSE(w.tab4->editor->toPlainText().isEmpty());
   // Without a tournament "Print Pairing" is refused and prints nothing.
-  theTournament.isDefined = 0;
+  TestTournament().isDefined = 0;
   QTest::mouseClick(w.tab3->btnPrint, Qt::LeftButton);
   EXPECT_EQ(MessageTexts().back(), "Option available with a running tournament");
 }
 
 TEST_F(NorvMainTest, StandingItemsShowTheirReportsInTheOutputTab) {
   SetUpLakeside(TempFolder());
-  NorvMain w{ProgramSession()};
+  NorvMain w{TestSession()};
   w.show();
   const auto shows = [&](const char* file) {
     EXPECT_EQ(w.tabs->currentIndex(), 2) << file;
@@ -669,7 +669,7 @@ TEST_F(NorvMainTest, StandingItemsShowTheirReportsInTheOutputTab) {
 // round that its last result sets off.
 TEST_F(NorvMainTest, LongCommandsShowTheWaitCursorWhileTheyWork) {
   SetUpLakeside(TempFolder());
-  NorvMain w{ProgramSession()};
+  NorvMain w{TestSession()};
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   for (const char* badges : {"MakeBadge", "MakeLargeBadge"}) {
@@ -692,7 +692,7 @@ TEST_F(NorvMainTest, LongCommandsShowTheWaitCursorWhileTheyWork) {
   w.tabs->setCurrentIndex(1);
   QApplication::setActiveWindow(&w);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-  w.tab3->SetRound(theTournament.currentRound);
+  w.tab3->SetRound(TestTournament().currentRound);
   w.tab3->ShowRound();
   ASSERT_EQ(w.tab3->arrp->rowCount(), 2);
   QString updating;
@@ -702,7 +702,7 @@ TEST_F(NorvMainTest, LongCommandsShowTheWaitCursorWhileTheyWork) {
   QTest::keyClicks(w.tab3->arrp, "1");
   QTest::keyClicks(QApplication::focusWidget(), " 0");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  EXPECT_EQ(theTournament.STATUS_ROUND, 0) << "the last open board updated the round";
+  EXPECT_EQ(TestTournament().STATUS_ROUND, 0) << "the last open board updated the round";
   EXPECT_EQ(updating, "wait");
   EXPECT_EQ(CursorWatch::Now(), "usual");
   EXPECT_TRUE(UWord::CloseAll()) << "the badge sheets, unedited";

@@ -50,7 +50,7 @@
 #include "support/gui/mainwindow.h"
 #include "support/gui/modal.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -74,14 +74,14 @@ class TranslatorTest : public NorvTest {
   // The program started in the language of `code`: its translator installed,
   // and its main window shown holding a Swiss tournament of seven players.
   std::unique_ptr<NorvMain> OpenInLanguage(const char* code, NorvTranslator& translator) {
-    ResetGlobals();
+    ResetTestSession();
     WriteConfig(TempFolder() + "norv.cfg", code);
-    LoadConfig(theTournament, TempFolder() + "norv.cfg");
+    LoadConfig(TestTournament(), TempFolder() + "norv.cfg");
     EXPECT_TRUE(translator.Install(*qApp, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
     const std::string folder = TempFolder() + code + "/";
     fs::create_directories(folder);
     fs::copy_file(FixturePath("swiss7-round2.nrv"), folder + "swiss7.nrv");
-    auto window = std::make_unique<NorvMain>(ProgramSession());
+    auto window = std::make_unique<NorvMain>(TestSession());
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     dialogs.SetNextFileChoice(folder + "swiss7.nrv");
@@ -104,7 +104,7 @@ TEST_F(TranslatorTest, WidgetsShowTheLanguageOfTheConfiguration) {
   };
   for (const auto& c : cases) {
     WriteConfig(TempFolder() + "norv.cfg", c.code);
-    LoadConfig(theTournament, TempFolder() + "norv.cfg");
+    LoadConfig(TestTournament(), TempFolder() + "norv.cfg");
     NorvTranslator translator;
     ASSERT_TRUE(qApp->installTranslator(&translator));
 
@@ -140,7 +140,7 @@ TEST_F(TranslatorTest, QtsOwnTextsFollowTheLanguageOfTheConfiguration) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
     WriteConfig(TempFolder() + "norv.cfg", c.code);
-    LoadConfig(theTournament, TempFolder() + "norv.cfg");
+    LoadConfig(TestTournament(), TempFolder() + "norv.cfg");
     NorvTranslator translator;
     EXPECT_TRUE(translator.Install(*qApp, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
 
@@ -176,7 +176,7 @@ TEST_F(TranslatorTest, QtsOwnTextsFollowTheLanguageOfTheConfiguration) {
 
 TEST_F(TranslatorTest, AmpersandOfAKeyShowsOnLabelsInsteadOfMarkingAShortcut) {
   WriteConfig(TempFolder() + "norv.cfg", "IT-IT");
-  LoadConfig(theTournament, TempFolder() + "norv.cfg");
+  LoadConfig(TestTournament(), TempFolder() + "norv.cfg");
   NorvTranslator translator;
   qApp->installTranslator(&translator);
   const QString expected = ItalianLabel("FIDE & Nat");
@@ -268,7 +268,7 @@ TEST_F(TranslatorTest, TextsShowWholeAtTheDefaultSizeInEveryLanguage) {
     NorvTranslator translator;
     const auto opened = OpenInLanguage(code, translator);
     NorvMain& window = *opened;
-    ASSERT_EQ(theTournament.numplayers, 7);
+    ASSERT_EQ(TestTournament().numplayers, 7);
     ExpectColumnsWhole(*window.tab1->arr, true);
     ExpectTranslated(*window.tab1);
 
@@ -279,7 +279,7 @@ TEST_F(TranslatorTest, TextsShowWholeAtTheDefaultSizeInEveryLanguage) {
     ExpectColumnsWhole(*window.tab3->arrp, false);
     ExpectTranslated(*window.tab3);
 
-    theTournament.system = PairingSystem::SwissGroup;
+    TestTournament().system = PairingSystem::SwissGroup;
     bool shown = false;
     WhenShown<Groups>([&](Groups* groups) {
       shown = true;
@@ -326,8 +326,8 @@ TEST_F(TranslatorTest, DialogsShowTheirTextsWholeInEveryLanguage) {
     NorvTranslator translator;
     const auto opened = OpenInLanguage(code, translator);
     NorvMain& window = *opened;
-    ASSERT_EQ(theTournament.numplayers, 7);
-    thePlayers[3].name = "Hartmann, Maximilian-Alexander";
+    ASSERT_EQ(TestTournament().numplayers, 7);
+    TestPlayers()[3].name = "Hartmann, Maximilian-Alexander";
     const std::string folder = TempFolder() + code + "/";
 
     window.console->ShowBrowser();
@@ -340,7 +340,7 @@ TEST_F(TranslatorTest, DialogsShowTheirTextsWholeInEveryLanguage) {
           ecf.edit0->setText("ABCD12");
           for (QLineEdit* field : ecf.findChildren<QLineEdit*>()) ExpectFieldWhole(*field);
         },
-        theTournament, thePlayers);
+        TestTournament(), TestPlayers());
     // The grade calculator's fields beside the long German and Russian labels.
     Check<ECFConversion>([](ECFConversion& grades) {
       grades.editG->setText(QStringLiteral("-99999"));
@@ -348,9 +348,9 @@ TEST_F(TranslatorTest, DialogsShowTheirTextsWholeInEveryLanguage) {
       for (QLineEdit* field : grades.findChildren<QLineEdit*>()) ExpectFieldWhole(*field);
     });
     Check<PluginPairing>([](PluginPairing& engines) { ExpectColumnsWhole(*engines.arr, false); },
-                         theTournament);
+                         TestTournament());
     Check<HortSystem>([](HortSystem& hort) { ExpectColumnsWhole(*hort.grid, false); },
-                      theTournament, thePlayers);
+                      TestTournament(), TestPlayers());
     Check<FtpWebSiteDlg>(
         [](FtpWebSiteDlg& site) {
           for (QLineEdit* link : {site.edthome, site.edtgame}) {
@@ -358,16 +358,16 @@ TEST_F(TranslatorTest, DialogsShowTheirTextsWholeInEveryLanguage) {
             ExpectFieldWhole(*link);
           }
         },
-        theTournament, thePlayers);
+        TestTournament(), TestPlayers());
     Check<ManualPairingDlg>(
         [](ManualPairingDlg& manual) {
           ExpectColumnsWhole(*manual.arrPlayer, true);
           ExpectColumnsWhole(*manual.arrPair, false);
         },
-        theTournament, thePlayers, ManualPairingMode::NextRound);
+        TestTournament(), TestPlayers(), ManualPairingMode::NextRound);
     // The accelerated rounds' "Место" was cut on both sides.
     Check<AcceleratedRound>([](AcceleratedRound& groups) { ExpectColumnsWhole(*groups.arr, true); },
-                            theTournament, thePlayers);
+                            TestTournament(), TestPlayers());
 
     // The file selector: the size, type and date of a file whole beside its name.
     std::ofstream(folder + "notes.txt") << std::string(102, 'x');

@@ -21,7 +21,7 @@ class EcfReportTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.tournamentName = "Lakeside Open";
     t.city = "Keswick";
     t.begin = "05/03/2024";
@@ -44,10 +44,10 @@ class EcfReportTest : public NorvTest {
                    {"Evans, Sam", "0"}};
     int id = 0;
     for (const auto& p : players) {
-      thePlayers[++id].name = p.name;
-      thePlayers[id].idnat = p.idnat;
+      TestPlayers()[++id].name = p.name;
+      TestPlayers()[id].idnat = p.idnat;
     }
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.numplayers = id;
     SetGame(1, 1, 2, 0);
     SetGame(1, 3, 4, 2);
@@ -76,14 +76,14 @@ class EcfReportTest : public NorvTest {
 
 TEST_F(EcfReportTest, EveryGameOnceFromItsLowerIdWithTheEventAndThePlayers) {
   PlayLakeside();
-  EcfReportForm form(theTournament);
+  EcfReportForm form(TestTournament());
   Type(form, EcfReportField::EventCode, "AB1234");
   Type(form, EcfReportField::SubmissionNumber, "002");
   Type(form, EcfReportField::GraderName, "Jane Grader");
   Type(form, EcfReportField::GraderAddress, "jane@example.org");
   Type(form, EcfReportField::RateOfPlay, "90 min");
   Type(form, EcfReportField::GrandPrix, "Y");
-  ASSERT_TRUE(form.WriteResults(theTournament, thePlayers).done);
+  ASSERT_TRUE(form.WriteResults(TestTournament(), TestPlayers()).done);
   EXPECT_TRUE(dialogs.Messages().empty());
   EXPECT_EQ(ReadFileText(TempFolder() + "ECFResults.txt"),
             ReadFileText(FixturePath("ecf/ECFResults-lakeside.txt")));
@@ -94,14 +94,14 @@ TEST_F(EcfReportTest, EveryGameOnceFromItsLowerIdWithTheEventAndThePlayers) {
 }
 
 TEST_F(EcfReportTest, ARoundRobinIsReadFromItsOwnTables) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.SetPairingSystem(PairingSystem::SingleRoundRobin);
   ASSERT_FALSE(t.isSwissLayout);
   t.numplayers = 3;
   SetGame(1, 2, 1, 2);
   t.SetResult(3, 1, static_cast<int>(PlayerResult::Rests));
   t.currentRound = 1;
-  const std::string text = EcfResultsFile::Text(EcfReportForm::Defaults(t), t, thePlayers);
+  const std::string text = EcfResultsFile::Text(EcfReportForm::Defaults(t), t, TestPlayers());
   EXPECT_NE(text.find("#TABLE START\n#1#2#55#B\n#TABLE END#\n\nFINISH#\n"), std::string::npos)
       << text;
 }
@@ -120,9 +120,9 @@ TEST_F(EcfReportTest, TheEventCodeNeedsThreeCharacters) {
     std::filesystem::remove(TempFolder() + "ECFResults.txt");
     std::filesystem::remove(TempFolder() + "ecfdefault.txt");
     dialogs.Clear();
-    EcfReportForm form(theTournament);
+    EcfReportForm form(TestTournament());
     Type(form, EcfReportField::EventCode, c.code);
-    const Outcome written = form.WriteResults(theTournament, thePlayers);
+    const Outcome written = form.WriteResults(TestTournament(), TestPlayers());
     EXPECT_EQ(written.done, c.written) << c.code;
     EXPECT_EQ(Written("ECFResults.txt"), c.written) << c.code;
     EXPECT_EQ(Written("ecfdefault.txt"), c.written) << c.code;
@@ -154,10 +154,10 @@ TEST_F(EcfReportTest, AHashOrANumberFieldWithoutANumberIsRefused) {
        "Please type a smaller number in the field&Rate of play (minutes/game)"},
   };
   for (const auto& c : cases) {
-    EcfReportForm form(theTournament);
+    EcfReportForm form(TestTournament());
     Type(form, EcfReportField::EventCode, "AB1234");
     Type(form, c.field, c.text);
-    const Outcome refused = form.WriteResults(theTournament, thePlayers);
+    const Outcome refused = form.WriteResults(TestTournament(), TestPlayers());
     EXPECT_FALSE(refused.done) << c.text;
     EXPECT_EQ(refused.box, OutcomeBox::Exclamation) << c.text;
     EXPECT_EQ(refused.text, c.message);
@@ -168,35 +168,35 @@ TEST_F(EcfReportTest, AHashOrANumberFieldWithoutANumberIsRefused) {
 }
 
 TEST_F(EcfReportTest, RememberedValuesComeBackAndMissingOnesAreTheDefaults) {
-  const EcfReportValues defaults = EcfReportForm::Defaults(theTournament);
+  const EcfReportValues defaults = EcfReportForm::Defaults(TestTournament());
   EXPECT_EQ(defaults, (EcfReportValues{"", "1", "Lakeside Open - Keswick", "05/03/2024",
                                        "09/03/2024", "", "", "name", "name", "15", ""}));
-  EXPECT_EQ(EcfReportForm(theTournament).Values(), defaults) << "no file";
-  EcfReportForm form(theTournament);
+  EXPECT_EQ(EcfReportForm(TestTournament()).Values(), defaults) << "no file";
+  EcfReportForm form(TestTournament());
   Type(form, EcfReportField::EventCode, "XY9999");
   Type(form, EcfReportField::TreasurerName, "");
-  ASSERT_TRUE(form.WriteResults(theTournament, thePlayers).done);
-  EXPECT_EQ(EcfReportForm(theTournament).Values(), form.Values());
+  ASSERT_TRUE(form.WriteResults(TestTournament(), TestPlayers()).done);
+  EXPECT_EQ(EcfReportForm(TestTournament()).Values(), form.Values());
   // A file cut short keeps what it holds; the fields after it show their defaults.
   std::ofstream(TempFolder() + "ecfdefault.txt") << "XY1##3#cut\r\nsecond#line#";
   EcfReportValues expected = defaults;
   expected[0] = "XY1";
   expected[1] = "";
   expected[2] = "3";
-  EXPECT_EQ(EcfReportForm(theTournament).Values(), expected);
+  EXPECT_EQ(EcfReportForm(TestTournament()).Values(), expected);
   std::ofstream(TempFolder() + "ecfdefault.txt") << "";
-  EXPECT_EQ(EcfReportForm(theTournament).Values(), defaults) << "an empty file";
+  EXPECT_EQ(EcfReportForm(TestTournament()).Values(), defaults) << "an empty file";
 }
 
 TEST_F(EcfReportTest, ControlCharactersOfTheRememberedValuesNeverReachTheResults) {
   std::ofstream(TempFolder() + "ecfdefault.txt", std::ios::binary)
       << "AB\x01"
          "12#1#Spring\x1b[2J Open#05/03/2024#09/03/2024#Ann\x7f#a@b#t#u#15##";
-  EcfReportForm form(theTournament);
+  EcfReportForm form(TestTournament());
   EXPECT_EQ(form.Value(IndexOf(EcfReportField::EventCode)), "AB12");
   EXPECT_EQ(form.Value(IndexOf(EcfReportField::EventName)), "Spring[2J Open");
   Type(form, EcfReportField::GraderName, "Ann\rEVENT CODE=XX");
-  ASSERT_TRUE(form.WriteResults(theTournament, thePlayers).done);
+  ASSERT_TRUE(form.WriteResults(TestTournament(), TestPlayers()).done);
   const std::string results = ReadFileText(TempFolder() + "ECFResults.txt");
   EXPECT_NE(results.find("EVENT CODE=AB12#\nSUBMISSION INDEX=1#\nEVENT NAME=Spring[2J Open#\n"),
             std::string::npos)
@@ -208,9 +208,9 @@ TEST_F(EcfReportTest, ControlCharactersOfTheRememberedValuesNeverReachTheResults
 
 TEST_F(EcfReportTest, AFailedWriteIsReported) {
   std::filesystem::create_directory(TempFolder() + "ECFResults.txt");
-  EcfReportForm form(theTournament);
+  EcfReportForm form(TestTournament());
   Type(form, EcfReportField::EventCode, "AB1234");
-  const Outcome failed = form.WriteResults(theTournament, thePlayers);
+  const Outcome failed = form.WriteResults(TestTournament(), TestPlayers());
   EXPECT_FALSE(failed.done);
   EXPECT_EQ(failed.box, OutcomeBox::None) << "told by the write";
   ASSERT_EQ(MessageTexts().size(), 1u);
@@ -220,13 +220,13 @@ TEST_F(EcfReportTest, AFailedWriteIsReported) {
 }
 
 TEST_F(EcfReportTest, TheReportWaitsForTheClosedRegistration) {
-  theTournament.isClosed = 0;
-  const Outcome open = EcfReportForm::TournamentIsRunning(theTournament);
+  TestTournament().isClosed = 0;
+  const Outcome open = EcfReportForm::TournamentIsRunning(TestTournament());
   EXPECT_FALSE(open.done);
   EXPECT_EQ(open.box, OutcomeBox::Exclamation);
   EXPECT_EQ(open.text, "Option available with a running tournament");
-  theTournament.isClosed = 1;
-  EXPECT_TRUE(EcfReportForm::TournamentIsRunning(theTournament).done);
+  TestTournament().isClosed = 1;
+  EXPECT_TRUE(EcfReportForm::TournamentIsRunning(TestTournament()).done);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ class FideReportTest : public NorvTest {
     };
     int id = 0;
     for (const ReportPlayer& r : players) {
-      PlayerRecord& p = thePlayers[++id];
+      PlayerRecord& p = TestPlayers()[++id];
       p.name = r.name;
       p.gender = r.gender;
       p.titleCode = r.titleCode;
@@ -63,17 +63,17 @@ class FideReportTest : public NorvTest {
       p.score = r.score;
       p.buchholzTotal = r.buchholzTotal;
     }
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     SetUpReportedTournament(id, TempFolder());
     t.SetPairingSystem(PairingSystem::SwissLim);
     t.tieBreaks = {0, static_cast<int>(TieBreak::BuchholzTotal)};
 
     StoreRound(1, {10041, 50025, 30063, 70003});
-    ApplyRoundResults(t, thePlayers, 1);
-    thePlayers[5].status = Availability::HalfPointBye;
-    thePlayers[6].status = Availability::Absent;
+    ApplyRoundResults(t, TestPlayers(), 1);
+    TestPlayers()[5].status = Availability::HalfPointBye;
+    TestPlayers()[6].status = Availability::Absent;
     StoreRound(2, {20010, 70031, 40003});
-    ApplyRoundResults(t, thePlayers, 2);
+    ApplyRoundResults(t, TestPlayers(), 2);
     t.SetResult(5, 2, static_cast<int>(PlayerResult::HalfNoGame));
     // Round 3 as the pairing leaves it: boards open, colours given, no results.
     StoreRound(3, {10079, 30029, 40059});
@@ -84,7 +84,7 @@ class FideReportTest : public NorvTest {
   }
 
   static void StoreRound(int round, std::initializer_list<int> codes) {
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.SetPairCode(0, round, static_cast<int>(codes.size()));
     int board = 0;
     for (int code : codes) t.SetPairCode(++board, round, code);
@@ -96,23 +96,23 @@ class FideReportTest : public NorvTest {
 }  // namespace
 
 TEST_F(FideReportTest, FileOfTheAppliedRoundsAsWrittenByHand) {
-  FideReportFields fields = FideReportFields::FromTournament(theTournament, thePlayers);
+  FideReportFields fields = FideReportFields::FromTournament(TestTournament(), TestPlayers());
   fields.deputyArbiters = "Bianchi, Anna";
   fields.timeControl = "90'+30\"";
-  ASSERT_TRUE(FideReportFile::Write(fields, theTournament, thePlayers));
+  ASSERT_TRUE(FideReportFile::Write(fields, TestTournament(), TestPlayers()));
   EXPECT_EQ(Report(), ReadFileText(FixturePath("fideelo-lakeside.txt")));
   EXPECT_TRUE(MessageTexts().empty()) << "no message confirms the report";
 }
 
 TEST_F(FideReportTest, TheRoundIsInOnceItsResultsAreApplied) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.SetPairCode(1, 3, 10075);  // drawn
   t.SetPairCode(2, 3, 30021);
   t.SetPairCode(3, 3, 40050);
-  ApplyRoundResults(t, thePlayers, 3);
+  ApplyRoundResults(t, TestPlayers(), 3);
   t.STATUS_ROUND = 0;
-  const std::string text = FideReportFile::Text(FideReportFields::FromTournament(t, thePlayers),
-                                                theTournament, thePlayers);
+  const std::string text = FideReportFile::Text(FideReportFields::FromTournament(t, TestPlayers()),
+                                                TestTournament(), TestPlayers());
   EXPECT_NE(text.find(" 12.05.88    2.0    2     4 w 1     2 b 1     7 w =\r\n"), std::string::npos)
       << text;
   EXPECT_NE(text.find(" 01.01.01    1.0    3     2 w =  0000 - =     4 b 1\r\n"), std::string::npos)
@@ -120,11 +120,11 @@ TEST_F(FideReportTest, TheRoundIsInOnceItsResultsAreApplied) {
 }
 
 TEST_F(FideReportTest, RoundZeroEndsEveryRecordAfterTheRank) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.currentRound = 0;
   t.STATUS_ROUND = 0;
   const std::string text =
-      FideReportFile::Text(FideReportFields::FromTournament(t, thePlayers), t, thePlayers);
+      FideReportFile::Text(FideReportFields::FromTournament(t, TestPlayers()), t, TestPlayers());
   EXPECT_NE(text.find("001    7 m    Petrov, Ivan                      1720 RUS    34123456 "
                       "15.06.05    2.0    1\r\n"),
             std::string::npos)
@@ -136,11 +136,11 @@ TEST_F(FideReportTest, RoundZeroEndsEveryRecordAfterTheRank) {
 }
 
 TEST_F(FideReportTest, DialogValuesFromTheTournament) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.hostfed = "ITAL";
   t.end = "14.04.2024";  // no dd/mm/yyyy text: kept as it stands
-  for (int id = 1; id <= t.numplayers; ++id) thePlayers[id].rtgfide = id == 3 ? 1 : 0;
-  const FideReportFields f = FideReportFields::FromTournament(t, thePlayers);
+  for (int id = 1; id <= t.numplayers; ++id) TestPlayers()[id].rtgfide = id == 3 ? 1 : 0;
+  const FideReportFields f = FideReportFields::FromTournament(t, TestPlayers());
   EXPECT_EQ(f.tournamentName, "Lakeside Open");
   EXPECT_EQ(f.city, "Lakeside");
   EXPECT_EQ(f.federation, "ITA");
@@ -152,8 +152,8 @@ TEST_F(FideReportTest, DialogValuesFromTheTournament) {
   EXPECT_EQ(f.timeControl, "moves/time, increment");
   EXPECT_EQ(f.chiefArbiter, "Neri, Paolo");
   EXPECT_EQ(f.deputyArbiters, "");
-  thePlayers[3].rtgfide = 0;
-  EXPECT_EQ(FideReportFields::FromTournament(t, thePlayers).ratedPlayers, 0)
+  TestPlayers()[3].rtgfide = 0;
+  EXPECT_EQ(FideReportFields::FromTournament(t, TestPlayers()).ratedPlayers, 0)
       << "no FIDE-rated player";
 }
 
@@ -177,28 +177,29 @@ TEST_F(FideReportTest, TypeOfTournamentOfEachSystem) {
 
 TEST_F(FideReportTest, EmptyFieldsAndZeroCountsAreWrittenAsTyped) {
   FideReportFields fields;
-  const std::string text = FideReportFile::Text(fields, theTournament, thePlayers);
+  const std::string text = FideReportFile::Text(fields, TestTournament(), TestPlayers());
   EXPECT_EQ(text.substr(0, text.find("001 ")),
             "012 \r\n022 \r\n032 \r\n042 \r\n052 \r\n062 0\r\n072 0\r\n082 0\r\n092 \r\n102 \r\n"
             "112 \r\n122 \r\n");
 }
 
 TEST_F(FideReportTest, RefusedBeforeTheClosureOfTheRegistration) {
-  theTournament.isClosed = 0;
-  const Outcome open = FideReportFile::CanReport(theTournament);
+  TestTournament().isClosed = 0;
+  const Outcome open = FideReportFile::CanReport(TestTournament());
   EXPECT_FALSE(open.done);
   EXPECT_EQ(open.box, OutcomeBox::Exclamation);
   EXPECT_EQ(open.text, "Option available after the closure&of the registration");
-  theTournament.isClosed = 1;
-  const Outcome closed = FideReportFile::CanReport(theTournament);
+  TestTournament().isClosed = 1;
+  const Outcome closed = FideReportFile::CanReport(TestTournament());
   EXPECT_TRUE(closed.done);
   EXPECT_EQ(closed.box, OutcomeBox::None);
 }
 
 TEST_F(FideReportTest, AFailedWriteIsToldAndGivesFalse) {
   fs::create_directory(TempFolder() + "fideelo.txt");
-  EXPECT_FALSE(FideReportFile::Write(FideReportFields::FromTournament(theTournament, thePlayers),
-                                     theTournament, thePlayers));
+  EXPECT_FALSE(
+      FideReportFile::Write(FideReportFields::FromTournament(TestTournament(), TestPlayers()),
+                            TestTournament(), TestPlayers()));
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_NE(MessageTexts()[0].find("fideelo.txt"), std::string::npos) << MessageTexts()[0];
   EXPECT_TRUE(fs::is_directory(TempFolder() + "fideelo.txt"));

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "core/tournament.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 namespace norv {
 
 inline void SetUpReportedTournament(int players, const std::string& folder) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.numplayers = players;
   t.isDefined = t.isClosed = 1;
   t.tournamentName = "Lakeside Open";

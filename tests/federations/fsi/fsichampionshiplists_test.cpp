@@ -48,9 +48,9 @@ class FsiListsTest : public NorvTest {
         {"Conti Elena", "PV", "10.10.00", "77777", 2120, 2150, 3.0f, 1.0f},
         {"Ferri Ugo", "bg", "11.11.11", "0", 0, 1600, 0.0f, 0.0f},
     };
-    int id = theTournament.numplayers;
+    int id = TestTournament().numplayers;
     for (const Player& p : players) {
-      PlayerRecord& r = thePlayers[++id];
+      PlayerRecord& r = TestPlayers()[++id];
       r.name = p.name;
       r.country = p.country;
       r.birthday = p.birthday;
@@ -61,8 +61,8 @@ class FsiListsTest : public NorvTest {
       r.buchholzTotal = p.buchholz;
       r.title = "--";
     }
-    thePlayers[8].status = Availability::Absent;
-    theTournament.numplayers = id;
+    TestPlayers()[8].status = Availability::Absent;
+    TestTournament().numplayers = id;
   }
 
   // The file of the tournament folder is the one written by hand.
@@ -99,43 +99,47 @@ TEST(FsiRegions, ProvincesFindTheirRegionAndTheListKeepsItsOrder) {
 }
 
 TEST_F(FsiListsTest, RegionalListsAsWrittenByHand) {
-  EXPECT_EQ(FsiChampionshipLists::WriteRegionalCandidates(theTournament, thePlayers, "LOMBARDIA"),
-            std::vector<std::string>{TempFolder() + "reg-LOMBARDIA.txt"});
+  EXPECT_EQ(
+      FsiChampionshipLists::WriteRegionalCandidates(TestTournament(), TestPlayers(), "LOMBARDIA"),
+      std::vector<std::string>{TempFolder() + "reg-LOMBARDIA.txt"});
   ExpectFile("reg-LOMBARDIA.txt");
-  theTournament.currentRound = 5;
-  EXPECT_EQ(FsiChampionshipLists::WriteRegionalQualified(theTournament, thePlayers, "LOMBARDIA", 20)
-                .size(),
-            1u);
+  TestTournament().currentRound = 5;
+  EXPECT_EQ(
+      FsiChampionshipLists::WriteRegionalQualified(TestTournament(), TestPlayers(), "LOMBARDIA", 20)
+          .size(),
+      1u);
   ExpectFile("regQual-LOMBARDIA.txt");
   EXPECT_TRUE(MessageTexts().empty());
 }
 
 TEST_F(FsiListsTest, ProvincialListsAsWrittenByHand) {
-  EXPECT_EQ(FsiChampionshipLists::WriteProvincialCandidates(theTournament, thePlayers, "mi", " bg")
-                .size(),
-            0u)
+  EXPECT_EQ(
+      FsiChampionshipLists::WriteProvincialCandidates(TestTournament(), TestPlayers(), "mi", " bg")
+          .size(),
+      0u)
       << "a blank is no province code of the lists";
-  EXPECT_EQ(FsiChampionshipLists::WriteProvincialCandidates(theTournament, thePlayers, "mi", "bg"),
-            (std::vector<std::string>{TempFolder() + "prov-MI.txt", TempFolder() + "prov-BG.txt"}));
+  EXPECT_EQ(
+      FsiChampionshipLists::WriteProvincialCandidates(TestTournament(), TestPlayers(), "mi", "bg"),
+      (std::vector<std::string>{TempFolder() + "prov-MI.txt", TempFolder() + "prov-BG.txt"}));
   ExpectFile("prov-MI.txt");
   ExpectFile("prov-BG.txt");
-  theTournament.currentRound = 5;
-  EXPECT_EQ(
-      FsiChampionshipLists::WriteProvincialQualified(theTournament, thePlayers, "Mi", "BG", 30)
-          .size(),
-      2u);
+  TestTournament().currentRound = 5;
+  EXPECT_EQ(FsiChampionshipLists::WriteProvincialQualified(TestTournament(), TestPlayers(), "Mi",
+                                                           "BG", 30)
+                .size(),
+            2u);
   ExpectFile("provQual-MI.txt");
   ExpectFile("provQual-BG.txt");
 }
 
 TEST_F(FsiListsTest, TheCandidateMasterIsQualifiedOutsideTheQuota) {
-  const std::string none = FsiChampionshipLists::ProvincialQualified(theTournament, thePlayers,
-                                                                     "MI", "09/03/2024", 0, false);
+  const std::string none = FsiChampionshipLists::ProvincialQualified(
+      TestTournament(), TestPlayers(), "MI", "09/03/2024", 0, false);
   EXPECT_NE(none.find("Qualificati = 0\n"), std::string::npos) << none;
   EXPECT_NE(none.find("\n     Rossi Mario "), std::string::npos) << none;
   EXPECT_EQ(none.find("De Luca"), std::string::npos) << none;
   const std::string ita =
-      FsiChampionshipLists::ProvincialCandidates(theTournament, thePlayers, "ITA", "x");
+      FsiChampionshipLists::ProvincialCandidates(TestTournament(), TestPlayers(), "ITA", "x");
   EXPECT_NE(ita.find("  1: Bianchi Luca "), std::string::npos) << "ITA typed as a province";
 }
 
@@ -153,61 +157,63 @@ TEST_F(FsiListsTest, ProvinceCodesNameFilesOnlyWhenPlain) {
                                {"MI", "a\nb"},
                                {"M I", ""}}) {
     EXPECT_EQ(codes(first, second), std::vector<std::string>{"-"}) << first << "|" << second;
-    ExpectRefused(FsiChampionshipLists::CheckProvincial(theTournament, first, second, false),
+    ExpectRefused(FsiChampionshipLists::CheckProvincial(TestTournament(), first, second, false),
                   "Sigla di provincia non valida");
   }
-  EXPECT_TRUE(FsiChampionshipLists::CheckProvincial(theTournament, "co", "lc", false).done);
-  theTournament.currentRound = 5;
-  ExpectRefused(FsiChampionshipLists::CheckProvincial(theTournament, "..", "", true),
+  EXPECT_TRUE(FsiChampionshipLists::CheckProvincial(TestTournament(), "co", "lc", false).done);
+  TestTournament().currentRound = 5;
+  ExpectRefused(FsiChampionshipLists::CheckProvincial(TestTournament(), "..", "", true),
                 "Sigla di provincia non valida");
   EXPECT_TRUE(
-      FsiChampionshipLists::WriteProvincialQualified(theTournament, thePlayers, "..", "", 30)
+      FsiChampionshipLists::WriteProvincialQualified(TestTournament(), TestPlayers(), "..", "", 30)
           .empty());
   EXPECT_TRUE(MessageTexts().empty());
   EXPECT_EQ(std::distance(fs::directory_iterator(TempFolder()), fs::directory_iterator()), 0);
 }
 
 TEST_F(FsiListsTest, QualifiedListsWaitForTheLastRoundAndListsForPlayers) {
-  const Tournament& t = theTournament;
+  const Tournament& t = TestTournament();
   const char* const lastRound = "Opzione disponibile solo all'ultimo turno";
   ExpectRefused(FsiChampionshipLists::CheckRegional(t, "LOMBARDIA", true), lastRound);
-  EXPECT_TRUE(FsiChampionshipLists::WriteRegionalQualified(t, thePlayers, "LOMBARDIA", 20).empty());
+  EXPECT_TRUE(
+      FsiChampionshipLists::WriteRegionalQualified(t, TestPlayers(), "LOMBARDIA", 20).empty());
   // Before the provinces are looked at.
   ExpectRefused(FsiChampionshipLists::CheckProvincial(t, "..", "", true), lastRound);
-  EXPECT_TRUE(FsiChampionshipLists::WriteProvincialQualified(t, thePlayers, "MI", "", 30).empty());
+  EXPECT_TRUE(
+      FsiChampionshipLists::WriteProvincialQualified(t, TestPlayers(), "MI", "", 30).empty());
   EXPECT_TRUE(FsiChampionshipLists::CheckRegional(t, "LOMBARDIA", false).done);
   const Outcome noRegion = FsiChampionshipLists::CheckRegional(t, "LOMBARDY", false);
   EXPECT_FALSE(noRegion.done);
   EXPECT_EQ(noRegion.box, OutcomeBox::None);
-  theTournament.numplayers = 0;
+  TestTournament().numplayers = 0;
   const char* const noPlayers = "Non ci sono giocatori da stampare";
   ExpectRefused(FsiChampionshipLists::CheckRegional(t, "LOMBARDIA", true), noPlayers);
-  EXPECT_TRUE(FsiChampionshipLists::WriteRegionalCandidates(t, thePlayers, "LOMBARDIA").empty());
+  EXPECT_TRUE(FsiChampionshipLists::WriteRegionalCandidates(t, TestPlayers(), "LOMBARDIA").empty());
   ExpectRefused(FsiChampionshipLists::CheckProvincial(t, "..", "", false), noPlayers);
-  EXPECT_TRUE(FsiChampionshipLists::WriteProvincialCandidates(t, thePlayers, "MI", "").empty());
+  EXPECT_TRUE(FsiChampionshipLists::WriteProvincialCandidates(t, TestPlayers(), "MI", "").empty());
   ExpectRefused(FsiArbiterReport::CheckNewMembers(t), noPlayers);
-  EXPECT_EQ(FsiArbiterReport::WriteNewMembers(t, thePlayers), "");
+  EXPECT_EQ(FsiArbiterReport::WriteNewMembers(t, TestPlayers()), "");
   EXPECT_TRUE(MessageTexts().empty());
   EXPECT_EQ(std::distance(fs::directory_iterator(TempFolder()), fs::directory_iterator()), 0);
 }
 
 TEST_F(FsiListsTest, ArbiterReportAndNewMembersAsWrittenByHand) {
-  const Outcome written = FsiArbiterReport::WriteReport(theTournament, thePlayers);
+  const Outcome written = FsiArbiterReport::WriteReport(TestTournament(), TestPlayers());
   ExpectFile("Verbale_lecco.txt");
   EXPECT_TRUE(written.done);
   EXPECT_EQ(written.box, OutcomeBox::Information);
   EXPECT_EQ(written.text, "Fatto!");
-  EXPECT_TRUE(FsiArbiterReport::CheckNewMembers(theTournament).done);
-  EXPECT_EQ(FsiArbiterReport::WriteNewMembers(theTournament, thePlayers),
+  EXPECT_TRUE(FsiArbiterReport::CheckNewMembers(TestTournament()).done);
+  EXPECT_EQ(FsiArbiterReport::WriteNewMembers(TestTournament(), TestPlayers()),
             TempFolder() + "NuoviIscritti.txt");
   ExpectFile("NuoviIscritti.txt");
 }
 
 TEST_F(FsiListsTest, TheFeeOfTwentyFivePlayersAndTheExternalEngine) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.numplayers = 25;
   t.system = PairingSystem::ExternalEngine;
-  const std::string text = FsiArbiterReport::ReportText(t, thePlayers);
+  const std::string text = FsiArbiterReport::ReportText(t, TestPlayers());
   EXPECT_NE(text.find("\nPartecipanti totali: 25\n"), std::string::npos);
   EXPECT_NE(text.find("\nPartecipanti x Quota omologazione = 25 x  € 8 = € 200\n"
                       "Cauzione versata = 0 €\nTOTALE = € 200\n"),
@@ -217,9 +223,9 @@ TEST_F(FsiListsTest, TheFeeOfTwentyFivePlayersAndTheExternalEngine) {
 }
 
 TEST_F(FsiListsTest, AnArbiterReportThatCannotBeWrittenIsNotDone) {
-  theTournament.numplayers = 0;
+  TestTournament().numplayers = 0;
   fs::create_directory(TempFolder() + "Verbale_lecco.txt");
-  const Outcome failed = FsiArbiterReport::WriteReport(theTournament, thePlayers);
+  const Outcome failed = FsiArbiterReport::WriteReport(TestTournament(), TestPlayers());
   EXPECT_FALSE(failed.done);
   EXPECT_EQ(failed.box, OutcomeBox::None) << "told by the write";
   ASSERT_EQ(MessageTexts().size(), 1u);

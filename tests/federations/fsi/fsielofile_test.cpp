@@ -16,7 +16,7 @@
 #include "federations/fsi/fsimasternorm.h"
 #include "federations/fsi/fsitournament.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -94,13 +94,13 @@ TEST(FsiMasterNorm, RoundsGamesFederationTitlePerformanceAndAverage) {
 }
 
 TEST_F(FsiEloFileTest, FileOfTheAppliedRoundsAsWrittenByHand) {
-  GenerateFsiEloFile(ProgramSession());
+  GenerateFsiEloFile(TestSession());
   EXPECT_EQ(EloFile(), ReadFileText(FixturePath("fsi/lecco.elo")));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"DONE"}) << "no norm in three rounds";
   // The leaders keep their rating until the next standings update.
-  EXPECT_EQ(thePlayers[1].RatingChange, 0.0f);
-  EXPECT_EQ(thePlayers[2].RatingChange, 3.2f);
-  EXPECT_EQ(thePlayers[5].RatingChange, -2.9f);
+  EXPECT_EQ(TestPlayers()[1].RatingChange, 0.0f);
+  EXPECT_EQ(TestPlayers()[2].RatingChange, 3.2f);
+  EXPECT_EQ(TestPlayers()[5].RatingChange, -2.9f);
 }
 
 TEST(FsiEloFileLeaders, OnlyThePlayersTiedForFirstKeepTheirRating) {
@@ -126,7 +126,7 @@ TEST(FsiEloFileLeaders, OnlyThePlayersTiedForFirstKeepTheirRating) {
 
 TEST_F(FsiEloFileTest, TheNormMessageNamesTheItaliansWithoutTheTitle) {
   PlayNineRounds();
-  GenerateFsiEloFile(ProgramSession());
+  GenerateFsiEloFile(TestSession());
   // Verdi is a master already, Müller not Italian.
   EXPECT_EQ(MessageTexts(),
             (std::vector<std::string>{"Norma Maestro FSI: &   1 Rossi Mario & ", "DONE"}));
@@ -138,32 +138,32 @@ TEST_F(FsiEloFileTest, TheNormMessageNamesTheItaliansWithoutTheTitle) {
 }
 
 TEST_F(FsiEloFileTest, NoPlayersNoFileAndTheRegistrationOpenNothing) {
-  theTournament.numplayers = 0;
-  GenerateFsiEloFile(ProgramSession());
+  TestTournament().numplayers = 0;
+  GenerateFsiEloFile(TestSession());
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"DONE"});
   EXPECT_FALSE(fs::exists(TempFolder() + "lecco.elo"));
   dialogs.Clear();
-  theTournament.numplayers = 5;
-  theTournament.isClosed = 0;
-  GenerateFsiEloFile(ProgramSession());
+  TestTournament().numplayers = 5;
+  TestTournament().isClosed = 0;
+  GenerateFsiEloFile(TestSession());
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>{"Option available after the closure&of the registration"});
   EXPECT_FALSE(fs::exists(TempFolder() + "lecco.elo"));
-  EXPECT_EQ(FsiEloForecastFile(ProgramSession()), "");
+  EXPECT_EQ(FsiEloForecastFile(TestSession()), "");
 }
 
 TEST_F(FsiEloFileTest, AFileThatCannotBeWrittenIsNotDone) {
   fs::create_directory(TempFolder() + "lecco.elo");
-  GenerateFsiEloFile(ProgramSession());
+  GenerateFsiEloFile(TestSession());
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_EQ(MessageTexts()[0].rfind("Error while writing the file&", 0), 0u) << MessageTexts()[0];
 }
 
 TEST_F(FsiEloFileTest, ThePageListsThePlayersWithAK) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.webFolder = TempFolder() + "wwwlecco/";
   fs::create_directory(t.webFolder);
-  ASSERT_TRUE(WriteNationalEloVariation(t, thePlayers));
+  ASSERT_TRUE(WriteNationalEloVariation(t, TestPlayers()));
   const std::string expected =
       t.HtmlHead() +
       "<h2>Festival di Lecco</h2>\n"
@@ -187,6 +187,6 @@ TEST_F(FsiEloFileTest, ThePageListsThePlayersWithAK) {
 }
 
 TEST_F(FsiEloFileTest, TheForecastIsTheRatingPreviewOfTheTournamentFolder) {
-  EXPECT_EQ(FsiEloForecastFile(ProgramSession()), TempFolder() + "eloprev.txt");
+  EXPECT_EQ(FsiEloForecastFile(TestSession()), TempFolder() + "eloprev.txt");
   EXPECT_TRUE(MessageTexts().empty());
 }

@@ -21,8 +21,8 @@
 #include "support/endlesshttpserver.h"
 #include "support/httptestserver.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
 #include "support/silentserver.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -43,7 +43,7 @@ const char* const kCannotConnect =
 
 std::vector<FsiCardMark> Marks(const FsiMembershipCheck& check) {
   std::vector<FsiCardMark> marks;
-  for (int id = 1; id <= theTournament.numplayers; ++id) marks.push_back(check.Mark(id));
+  for (int id = 1; id <= TestTournament().numplayers; ++id) marks.push_back(check.Mark(id));
   return marks;
 }
 
@@ -131,7 +131,7 @@ TEST_F(FsiMembershipTest, TheCheckMarksEveryPlayerAndKeepsItsLog) {
   ASSERT_TRUE(reply.ok) << reply.error;
   EXPECT_EQ(reply.statusLine, "HTTP/1.0 200 OK");
   FsiMembershipCheck check;
-  ASSERT_TRUE(check.Apply(theTournament, thePlayers, reply).done);
+  ASSERT_TRUE(check.Apply(TestTournament(), TestPlayers(), reply).done);
   ExpectTheFixturesCheck(check);
   EXPECT_TRUE(MessageTexts().empty());
 }
@@ -153,7 +153,7 @@ TEST_F(FsiMembershipTest, TheServersControlBytesReachNeitherTheLogNorTheDialog) 
   reply.statusLine = "HTTP/1.0 200 \x1bOK\x07";
   reply.body = body;
   FsiMembershipCheck check;
-  ASSERT_TRUE(check.Apply(theTournament, thePlayers, reply).done);
+  ASSERT_TRUE(check.Apply(TestTournament(), TestPlayers(), reply).done);
   ExpectTheFixturesCheck(check);
   EXPECT_TRUE(check.LogWritten());
   // An error status shows its line without them too.
@@ -197,14 +197,14 @@ TEST_F(FsiMembershipTest, EachFailedDownloadSaysWhatHappenedAndChangesNothing) {
   FsiMembershipCheck check;
   FsiMemberDownload download;
   download.stallSeconds = 1;  // the silent server keeps the connection without a byte
-  ASSERT_TRUE(check.Apply(theTournament, thePlayers, download.Get(Loopback())).done);
+  ASSERT_TRUE(check.Apply(TestTournament(), TestPlayers(), download.Get(Loopback())).done);
   const std::string log = check.Log();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     const FsiMemberReply reply = download.Get(c.server);
     EXPECT_EQ(reply.failure, c.failure) << reply.error;
     // The check's own message, then what happened on a line of its own.
-    ExpectRefused(check.Apply(theTournament, thePlayers, reply),
+    ExpectRefused(check.Apply(TestTournament(), TestPlayers(), reply),
                   std::string(kCannotConnect) + c.message);
     EXPECT_EQ(check.Mark(2), FsiCardMark::Found);
     EXPECT_EQ(check.Log(), log);
@@ -224,7 +224,7 @@ TEST_F(FsiMembershipTest, AListLargerThanTheCapIsRefusedWhole) {
   EXPECT_EQ(reply.body, "");
   EXPECT_EQ(reply.error, "the member list is larger than " + std::to_string(size - 1) + " bytes");
   FsiMembershipCheck check;
-  ExpectRefused(check.Apply(theTournament, thePlayers, reply),
+  ExpectRefused(check.Apply(TestTournament(), TestPlayers(), reply),
                 "La risposta del sito FSI supera i " + std::to_string(size - 1) +
                     " byte: non \u00e8 un elenco dei tesserati.&Il controllo non \u00e8 stato "
                     "fatto");
@@ -250,7 +250,7 @@ TEST_F(FsiMembershipTest, AListOfTooManyOrTooLongEntriesIsRefusedUnsearched) {
     reply.body = body;
     FsiMembershipCheck check;
     ExpectRefused(
-        check.Apply(theTournament, thePlayers, reply),
+        check.Apply(TestTournament(), TestPlayers(), reply),
         "La risposta del sito FSI ha pi\u00f9 di 100000 voci, o una voce di pi\u00f9 di 1024 "
         "byte: non \u00e8 un elenco dei tesserati.&Il controllo non \u00e8 stato fatto");
     EXPECT_EQ(check.Mark(1), FsiCardMark::Unchecked);
@@ -263,8 +263,8 @@ TEST_F(FsiMembershipTest, AListOfTooManyOrTooLongEntriesIsRefusedUnsearched) {
 // counts the others, so that it stays small.
 TEST_F(FsiMembershipTest, AListNamingEveryPlayerInEachEntryKeepsTheLogSmall) {
   std::string entry;
-  for (int id = 1; id <= theTournament.numplayers; ++id) {
-    const PlayerRecord& p = thePlayers[id];
+  for (int id = 1; id <= TestTournament().numplayers; ++id) {
+    const PlayerRecord& p = TestPlayers()[id];
     entry += ParseIntLenient(p.idnat) >= 1 ? p.idnat + ";" : ToUpper(p.name) + " ";
   }
   entry.resize(640, 'x');
@@ -274,12 +274,12 @@ TEST_F(FsiMembershipTest, AListNamingEveryPlayerInEachEntryKeepsTheLogSmall) {
   reply.body.reserve(entries * (entry.size() + 1));
   for (size_t i = 0; i < entries; ++i) reply.body += "<" + entry;
   FsiMembershipCheck check;
-  ASSERT_TRUE(check.Apply(theTournament, thePlayers, reply).done);
+  ASSERT_TRUE(check.Apply(TestTournament(), TestPlayers(), reply).done);
   const size_t kept = FsiMembershipCheck::kLoggedMatches;
   std::string expected = "\n[error] OK (no error)\n[status 0] \n\n";
-  for (int id = 1; id <= theTournament.numplayers; ++id) {
+  for (int id = 1; id <= TestTournament().numplayers; ++id) {
     EXPECT_EQ(check.Mark(id), FsiCardMark::Ambiguous) << id;
-    expected += thePlayers[id].name + ": pi\u00f9 corrispondenze\n";
+    expected += TestPlayers()[id].name + ": pi\u00f9 corrispondenze\n";
     for (size_t k = 0; k < kept; ++k) expected += "----" + entry + "\n";
     expected += "----(altre " + std::to_string(entries - kept) + " corrispondenze non mostrate)\n";
   }
@@ -304,18 +304,19 @@ TEST_F(FsiMembershipTest, AnAnswerWithoutEndStopsAtSixtyFourMegabytes) {
 TEST_F(FsiMembershipTest, ACancelledCheckSaysSoAndDropsTheMarksBefore) {
   if (!Serve(FixturePath("fsi/members"))) return;
   FsiMembershipCheck check;
-  ASSERT_TRUE(check.Apply(theTournament, thePlayers, FsiMemberDownload().Get(Loopback())).done);
+  ASSERT_TRUE(
+      check.Apply(TestTournament(), TestPlayers(), FsiMemberDownload().Get(Loopback())).done);
   const std::string written = ReadFileText(TempFolder() + "tessereonline.txt");
   FsiMemberDownload download;
   download.Cancel();
   const FsiMemberReply reply = download.Get(Loopback());
   EXPECT_TRUE(reply.cancelled);
   EXPECT_FALSE(reply.ok);
-  const Outcome cancelled = check.Apply(theTournament, thePlayers, reply);
+  const Outcome cancelled = check.Apply(TestTournament(), TestPlayers(), reply);
   EXPECT_FALSE(cancelled.done);
   EXPECT_EQ(cancelled.box, OutcomeBox::Information);
   EXPECT_EQ(cancelled.text, "Controllo annullato: nessun giocatore è stato controllato");
-  for (int id = 1; id <= theTournament.numplayers; ++id)
+  for (int id = 1; id <= TestTournament().numplayers; ++id)
     EXPECT_EQ(check.Mark(id), FsiCardMark::Unchecked) << id;
   EXPECT_TRUE(check.Log().empty());
   EXPECT_EQ(ReadFileText(TempFolder() + "tessereonline.txt"), written)
@@ -337,9 +338,9 @@ TEST_F(FsiMembershipTest, AServerThatNeverAnswersTimesOut) {
 }
 
 TEST_F(FsiMembershipTest, TheCheckNeedsARegisteredPlayer) {
-  EXPECT_TRUE(FsiMembershipCheckAvailable(ProgramSession()));
-  theTournament.numplayers = 0;
-  EXPECT_FALSE(FsiMembershipCheckAvailable(ProgramSession()));
+  EXPECT_TRUE(FsiMembershipCheckAvailable(TestSession()));
+  TestTournament().numplayers = 0;
+  EXPECT_FALSE(FsiMembershipCheckAvailable(TestSession()));
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>{"Al momento non ci sono giocatori registrati"});
 }

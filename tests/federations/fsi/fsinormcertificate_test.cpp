@@ -36,13 +36,13 @@ bool Has(const std::string& text, const std::string& part) {
 TEST_F(FsiCertificateTest, ByeForfeitAndGameAsWrittenByHand) {
   const FsiCertificateRequest request{5, "Torino", "90' + 30\"", "Circolo Scacchistico Lecco  "};
   // Three rounds are too few for a norm: the warning, and the certificate all the same.
-  const Outcome checked = FsiNormCertificate::Check(theTournament, thePlayers, request);
+  const Outcome checked = FsiNormCertificate::Check(TestTournament(), TestPlayers(), request);
   EXPECT_TRUE(checked.done);
   EXPECT_EQ(checked.box, OutcomeBox::Exclamation);
   EXPECT_EQ(checked.text,
             "Il giocatore selezionato: ID=5, Verdi Giuseppe &non sembra aver ottenuto la norma di "
             "Maestro");
-  const std::string path = FsiNormCertificate::Write(theTournament, thePlayers, request);
+  const std::string path = FsiNormCertificate::Write(TestTournament(), TestPlayers(), request);
   EXPECT_EQ(path, TempFolder() + "FSINormaMaestroID=5.qtf");
   EXPECT_EQ(ReadFileText(path), ReadFileText(FixturePath("fsi/FSINormaMaestroID=5.qtf")));
   EXPECT_TRUE(MessageTexts().empty());
@@ -57,18 +57,19 @@ TEST_F(FsiCertificateTest, PointsRequiredFromTheOpponentsAverage) {
   // 2100: 150 wanted, 71 % of 8 games, 5.68 cut to 5.6 and raised to 6; 2250:
   // nothing wanted, half the games; 2400: -150 wanted, 30 %, 2.4 raised to 2.5.
   for (const Case c : {Case{2100, 6}, Case{2250, 4}, Case{2400, 2.5}}) {
-    for (int id : {3, 4, 5}) thePlayers[id].pairingRating = c.opponentsRating;
-    const FsiCertificateFigures f = FsiNormCertificate::Figures(theTournament, thePlayers, 1);
+    for (int id : {3, 4, 5}) TestPlayers()[id].pairingRating = c.opponentsRating;
+    const FsiCertificateFigures f = FsiNormCertificate::Figures(TestTournament(), TestPlayers(), 1);
     EXPECT_EQ(f.rounds, 9);
     EXPECT_EQ(f.games, 8) << "the BYE is no game";
     EXPECT_EQ(f.average, c.opponentsRating);
     EXPECT_EQ(f.required, c.required) << c.opponentsRating;
     EXPECT_EQ(f.points, 8);
   }
-  const Outcome checked = FsiNormCertificate::Check(theTournament, thePlayers, {1, "", "", ""});
+  const Outcome checked =
+      FsiNormCertificate::Check(TestTournament(), TestPlayers(), {1, "", "", ""});
   EXPECT_TRUE(checked.done);
   EXPECT_EQ(checked.box, OutcomeBox::None) << "Rossi made the norm";
-  ASSERT_FALSE(FsiNormCertificate::Write(theTournament, thePlayers, {1, "", "", ""}).empty());
+  ASSERT_FALSE(FsiNormCertificate::Write(TestTournament(), TestPlayers(), {1, "", "", ""}).empty());
   EXPECT_TRUE(MessageTexts().empty());
   const std::string qtf = ReadFileText(TempFolder() + "FSINormaMaestroID=1.qtf");
   EXPECT_TRUE(Has(qtf,
@@ -79,13 +80,13 @@ TEST_F(FsiCertificateTest, PointsRequiredFromTheOpponentsAverage) {
 }
 
 TEST_F(FsiCertificateTest, NoGameOverTheBoardSaysSo) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   SetRound(5, 3, 0, 0, static_cast<int>(PlayerResult::HalfNoTieBreak));
-  const FsiCertificateFigures f = FsiNormCertificate::Figures(t, thePlayers, 5);
+  const FsiCertificateFigures f = FsiNormCertificate::Figures(t, TestPlayers(), 5);
   EXPECT_EQ(f.games, 0);
   EXPECT_EQ(f.average, 0);
   EXPECT_EQ(f.required, 0);
-  const std::string qtf = FsiNormCertificate::Qtf(t, thePlayers, {5, "", "", ""});
+  const std::string qtf = FsiNormCertificate::Qtf(t, TestPlayers(), {5, "", "", ""});
   EXPECT_TRUE(Has(qtf,
                   "[* Media Avversari ]nessuna partita valida[* ,\n     Punti richiesti ]-"
                   "[* ,   Punti realizzati ]0& &]\n"))
@@ -99,18 +100,19 @@ TEST_F(FsiCertificateTest, NoGameOverTheBoardSaysSo) {
 }
 
 TEST_F(FsiCertificateTest, TextsAreEscapedAndABadIdIsRefused) {
-  thePlayers[2].name = "Bianchi [Luca]";
+  TestPlayers()[2].name = "Bianchi [Luca]";
   const std::string qtf =
-      FsiNormCertificate::Qtf(theTournament, thePlayers, {1, "Lecco `*", "", "A & B"});
+      FsiNormCertificate::Qtf(TestTournament(), TestPlayers(), {1, "Lecco `*", "", "A & B"});
   EXPECT_TRUE(Has(qtf, "R2  Bianchi `[Luca`] ]\n")) << qtf;
   EXPECT_TRUE(Has(qtf, "luogo di nascita: \n]Lecco ```*&]\n")) << qtf;
   EXPECT_TRUE(Has(qtf, "[* Organizzatore: ]A `& B&]\n")) << qtf;
   for (int id : {0, 6, -1}) {
-    const Outcome checked = FsiNormCertificate::Check(theTournament, thePlayers, {id, "", "", ""});
+    const Outcome checked =
+        FsiNormCertificate::Check(TestTournament(), TestPlayers(), {id, "", "", ""});
     EXPECT_FALSE(checked.done) << id;
     EXPECT_EQ(checked.box, OutcomeBox::Exclamation) << id;
     EXPECT_EQ(checked.text, "Enter a valid ID for the Player") << id;
-    EXPECT_EQ(FsiNormCertificate::Write(theTournament, thePlayers, {id, "", "", ""}), "");
+    EXPECT_EQ(FsiNormCertificate::Write(TestTournament(), TestPlayers(), {id, "", "", ""}), "");
   }
   EXPECT_TRUE(MessageTexts().empty());
   EXPECT_FALSE(fs::exists(TempFolder() + "FSINormaMaestroID=6.qtf"));

@@ -11,13 +11,13 @@
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 namespace norv {
 
 // One player's entries of a round, as the results leave them.
 inline void SetRound(int id, int round, int opponent, int colour, int result) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.SetOpponent(id, round, opponent);
   t.SetColor(id, round, colour);
   t.SetResult(id, round, result);
@@ -50,7 +50,7 @@ inline void SetUpFsiTournament(const std::string& folder) {
   };
   int id = 0;
   for (const Player& p : players) {
-    PlayerRecord& r = thePlayers[++id];
+    PlayerRecord& r = TestPlayers()[++id];
     r.name = p.name;
     r.title = p.title;
     r.titleCode = p.titleCode;
@@ -67,7 +67,7 @@ inline void SetUpFsiTournament(const std::string& folder) {
     r.RatingChange = p.change;
     r.PerformanceRating = p.performance;
   }
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.numplayers = id;
   t.isDefined = t.isClosed = 1;
   t.tournamentName = "Festival di Lecco";
@@ -104,7 +104,7 @@ inline void SetUpFsiTournament(const std::string& folder) {
 
 // Rossi plays nine rounds: eight games against rated opponents and a BYE.
 inline void PlayNineRounds() {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   for (int round = 1; round <= 8; ++round) {
     const int opponent = 3 + round % 3;  // Müller, Verdi, De Luca in turns
     SetFsiGame(round, 1, opponent, static_cast<int>(PlayerResult::Win));
@@ -113,8 +113,8 @@ inline void PlayNineRounds() {
   t.rounds = t.currentRound = 9;
   t.STATUS_ROUND = 0;
   for (int id : {1, 4, 5}) {
-    thePlayers[id].PerformanceRating = 2251;
-    thePlayers[id].aroPlayed = 2051;
+    TestPlayers()[id].PerformanceRating = 2251;
+    TestPlayers()[id].aroPlayed = 2051;
   }
 }
 

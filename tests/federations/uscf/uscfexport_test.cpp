@@ -40,7 +40,7 @@ class UscfExportTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.programFolder = TempFolder() + "program";
     fs::create_directory(t.programFolder);
     t.begin = "12/04/2024";
@@ -58,7 +58,7 @@ class UscfExportTest : public NorvTest {
     fields.sendCrossTable = "A";
   }
 
-  std::string Program() const { return theTournament.programFolder + "/"; }
+  std::string Program() const { return TestTournament().programFolder + "/"; }
   std::string Exported(const char* name) const { return ReadFileText(Program() + name); }
   // A converter script of the program folder.
   void Converter(const std::string& body) const {
@@ -75,7 +75,7 @@ class UscfExportTest : public NorvTest {
 }  // namespace
 
 TEST_F(UscfExportTest, TheThreeFilesAsWrittenByHand) {
-  const UscfEventFields opened = UscfEventFields::FromTournament(2, theTournament);
+  const UscfEventFields opened = UscfEventFields::FromTournament(2, TestTournament());
   EXPECT_EQ(opened.sections, "2");
   EXPECT_EQ(opened.beginDate, "20240412");
   EXPECT_EQ(opened.endDate, "20240414");
@@ -84,7 +84,7 @@ TEST_F(UscfExportTest, TheThreeFilesAsWrittenByHand) {
   EXPECT_EQ(opened.sendCrossTable, "T");
   EXPECT_EQ(opened.scholastic, "N");
 
-  const Outcome exported = UscfExportFiles::Export(theTournament, fields, event);
+  const Outcome exported = UscfExportFiles::Export(TestTournament(), fields, event);
   for (const char* name : kExportFiles)
     EXPECT_EQ(Exported(name), ReadFileText(FixturePath(std::string("uscfreport/") + name))) << name;
   // Without a converter beside them the files stay, and the missing converter is told.
@@ -95,8 +95,8 @@ TEST_F(UscfExportTest, TheThreeFilesAsWrittenByHand) {
 }
 
 TEST_F(UscfExportTest, ADateThatIsNoDateOpensEmpty) {
-  theTournament.begin = "00.00.0000";
-  EXPECT_EQ(UscfEventFields::FromTournament(1, theTournament).beginDate, "");
+  TestTournament().begin = "00.00.0000";
+  EXPECT_EQ(UscfEventFields::FromTournament(1, TestTournament()).beginDate, "");
 }
 
 TEST_F(UscfExportTest, EachFieldIsCheckedBeforeAnyFileIsWritten) {
@@ -122,7 +122,7 @@ TEST_F(UscfExportTest, EachFieldIsCheckedBeforeAnyFileIsWritten) {
   for (const Case& c : cases) {
     UscfEventFields f = fields;
     f.*c.field = c.value;
-    ExpectTold(UscfExportFiles::Export(theTournament, f, event), false, c.message);
+    ExpectTold(UscfExportFiles::Export(TestTournament(), f, event), false, c.message);
   }
   for (const char* name : kExportFiles) EXPECT_FALSE(fs::exists(Program() + name)) << name;
 }
@@ -131,7 +131,7 @@ TEST_F(UscfExportTest, AMissingSectionLeavesEveryFileAsItWas) {
   for (const char* name : kExportFiles) std::ofstream(Program() + name) << "earlier";
   fs::remove(TempFolder() + "u1600/uscfsctn.txt");
   Converter("touch ran\n");
-  ExpectTold(UscfExportFiles::Export(theTournament, fields, event), false,
+  ExpectTold(UscfExportFiles::Export(TestTournament(), fields, event), false,
              "I can't read the uscfsctn.txt file");
   for (const char* name : kExportFiles) EXPECT_EQ(Exported(name), "earlier") << name;
   EXPECT_FALSE(fs::exists(Program() + "ran")) << "no converter without the files";
@@ -140,7 +140,7 @@ TEST_F(UscfExportTest, AMissingSectionLeavesEveryFileAsItWas) {
 TEST_F(UscfExportTest, AFileThatCannotBeWrittenStopsBeforeTheConverter) {
   fs::create_directory(Program() + "tsexport.txt");
   Converter("touch ran\n");
-  ExpectTold(UscfExportFiles::Export(theTournament, fields, event), false,
+  ExpectTold(UscfExportFiles::Export(TestTournament(), fields, event), false,
              "Cannot save the Tournament Section File");
   EXPECT_FALSE(fs::exists(Program() + "ran"));
 }
@@ -148,14 +148,14 @@ TEST_F(UscfExportTest, AFileThatCannotBeWrittenStopsBeforeTheConverter) {
 TEST_F(UscfExportTest, TheConverterRunsInTheProgramFolderWithoutAShell) {
   // Blanks, quotes and a command substitution in the program folder's name: a
   // shell reading the path would run `touch x`.
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.programFolder = TempFolder() + "prog 'a' \"b\" $(touch x)";
   fs::create_directory(t.programFolder);
   Converter(
       "printf '%s\\n' \"$#\" \"$@\" > args.txt\n"
       "pwd > folder.txt\n"
       "head -n 1 thexport.txt > seen.txt\n");
-  const Outcome exported = UscfExportFiles::Export(theTournament, fields, event);
+  const Outcome exported = UscfExportFiles::Export(TestTournament(), fields, event);
   ASSERT_TRUE(exported.done);
   EXPECT_EQ(exported.box, OutcomeBox::None) << exported.text;
   EXPECT_EQ(Exported("args.txt"), "0\n") << "no arguments";
@@ -166,7 +166,7 @@ TEST_F(UscfExportTest, TheConverterRunsInTheProgramFolderWithoutAShell) {
 }
 
 TEST_F(UscfExportTest, TheConverterTheSettingsName) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   fs::create_directory(Program() + "tools");
   const std::string script = Program() + "tools/uscf conv";
   std::ofstream(script) << "#!/bin/sh\ntouch ran\n";
@@ -187,15 +187,15 @@ TEST_F(UscfExportTest, TheConverterTheSettingsName) {
 TEST_F(UscfExportTest, AConverterThatFailsOrHangsIsTold) {
   Converter("exit 3\n");
   // The files are written all the same.
-  ExpectTold(UscfExportFiles::Export(theTournament, fields, event), true,
+  ExpectTold(UscfExportFiles::Export(TestTournament(), fields, event), true,
              "The USCF converter ended with the exit status 3");
   Converter("kill -TERM $$\n");
-  ExpectTold(UscfConverter::Run(theTournament), false,
+  ExpectTold(UscfConverter::Run(TestTournament()), false,
              "The USCF converter was stopped by the signal 15");
 
   Converter("exec sleep 30\n");
   const auto start = std::chrono::steady_clock::now();
-  const Outcome stopped = UscfConverter::Run(theTournament, std::chrono::seconds(1));
+  const Outcome stopped = UscfConverter::Run(TestTournament(), std::chrono::seconds(1));
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   ExpectTold(stopped, false, "The USCF converter did not end within 1 seconds and was stopped");
   EXPECT_TRUE(MessageTexts().empty());
@@ -204,7 +204,7 @@ TEST_F(UscfExportTest, AConverterThatFailsOrHangsIsTold) {
 TEST_F(UscfExportTest, WhatTheConverterStartedEndsWithItAtTheTimeLimit) {
   // A converter that leaves a child of its own running and waits for it.
   Converter("sleep 30 &\necho $! > child.pid\nwait\n");
-  EXPECT_FALSE(UscfConverter::Run(theTournament, std::chrono::seconds(1)).done);
+  EXPECT_FALSE(UscfConverter::Run(TestTournament(), std::chrono::seconds(1)).done);
   const pid_t child = std::stoi(ReadFileText(Program() + "child.pid"));
   // Ended: gone, or a zombie left for whoever inherits it to reap.
   auto ended = [child] {

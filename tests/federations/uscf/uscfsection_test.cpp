@@ -34,7 +34,7 @@ class UscfSectionTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.numplayers = 5;
     t.isDefined = t.isClosed = 1;
     t.tournamentName = "Lakeside Open";
@@ -50,7 +50,7 @@ class UscfSectionTest : public NorvTest {
          {1, PlayerResult::HalfNoTieBreak}},
     };
     for (int id = 1; id <= 5; ++id) {
-      thePlayers[id].idnat = ids[id - 1];
+      TestPlayers()[id].idnat = ids[id - 1];
       for (int r = 1; r <= 3; ++r) {
         t.SetOpponent(id, r, rounds[id - 1][r - 1].opponent);
         t.SetResult(id, r, static_cast<int>(rounds[id - 1][r - 1].result));
@@ -71,15 +71,15 @@ class UscfSectionTest : public NorvTest {
 }  // namespace
 
 TEST_F(UscfSectionTest, FileOfTheAppliedRoundsAsWrittenByHand) {
-  UscfSectionFields fields = UscfSectionFields::FromTournament(theTournament);
+  UscfSectionFields fields = UscfSectionFields::FromTournament(TestTournament());
   fields.chiefTd = "1234567";
-  ASSERT_TRUE(UscfSectionFile::Write(fields, theTournament, thePlayers));
+  ASSERT_TRUE(UscfSectionFile::Write(fields, TestTournament(), TestPlayers()));
   EXPECT_EQ(SectionFile(), ReadFileText(FixturePath("uscfreport/uscfsctn-lakeside.txt")));
   EXPECT_TRUE(MessageTexts().empty()) << "no message confirms the file";
 }
 
 TEST_F(UscfSectionTest, TheDialogOpensWithTheTournamentsValues) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   const UscfSectionFields f = UscfSectionFields::FromTournament(t);
   EXPECT_EQ(f.sectionName, "Lakeside Open");
   EXPECT_EQ(f.kFactor, "F");
@@ -103,10 +103,10 @@ TEST_F(UscfSectionTest, TheDialogOpensWithTheTournamentsValues) {
 }
 
 TEST_F(UscfSectionTest, RoundCountsShapeTheCountsAndThePlayerLines) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.numplayers = 1;
   t.STATUS_ROUND = 0;
-  thePlayers[1].idnat = "";
+  TestPlayers()[1].idnat = "";
   struct Case {
     int rounds;
     const char* counts;
@@ -123,7 +123,7 @@ TEST_F(UscfSectionTest, RoundCountsShapeTheCountsAndThePlayerLines) {
   for (const Case& c : cases) {
     t.currentRound = c.rounds;
     const std::string text =
-        UscfSectionFile::Text(UscfSectionFields::FromTournament(t), t, thePlayers);
+        UscfSectionFile::Text(UscfSectionFields::FromTournament(t), t, TestPlayers());
     const std::string values = "Lakeside Open\tF\tR\t\t\tS\t" + std::to_string(c.rounds) +
                                "\t1\t???????\t" + kUscfOperatorCode + "\t#\t";
     EXPECT_EQ(SplitKeepEmpty(text, '\n'),
@@ -133,17 +133,17 @@ TEST_F(UscfSectionTest, RoundCountsShapeTheCountsAndThePlayerLines) {
 }
 
 TEST_F(UscfSectionTest, TabsAndLineEndsNeverShiftTheValues) {
-  UscfSectionFields f = UscfSectionFields::FromTournament(theTournament);
+  UscfSectionFields f = UscfSectionFields::FromTournament(TestTournament());
   f.sectionName = "Open\tA\nB";
-  thePlayers[3].idnat = "1\t2";
-  const std::string text = UscfSectionFile::Text(f, theTournament, thePlayers);
+  TestPlayers()[3].idnat = "1\t2";
+  const std::string text = UscfSectionFile::Text(f, TestTournament(), TestPlayers());
   EXPECT_NE(text.find("\nOpen A B\tF\t"), std::string::npos) << text;
   EXPECT_NE(text.find("\t3\t1\t1 2\tD   4"), std::string::npos) << text;
 }
 
 TEST_F(UscfSectionTest, RefusedWhileTheRegistrationIsOpen) {
-  theTournament.isClosed = 0;
-  const Outcome open = UscfSectionFile::CanReport(theTournament);
+  TestTournament().isClosed = 0;
+  const Outcome open = UscfSectionFile::CanReport(TestTournament());
   EXPECT_FALSE(open.done);
   EXPECT_EQ(open.box, OutcomeBox::Exclamation);
   EXPECT_EQ(open.text, "Option available with a running tournament");
@@ -151,8 +151,8 @@ TEST_F(UscfSectionTest, RefusedWhileTheRegistrationIsOpen) {
 
 TEST_F(UscfSectionTest, AFailedWriteIsToldAndKeepsNothingHalfWritten) {
   fs::create_directory(TempFolder() + "uscfsctn.txt");
-  EXPECT_FALSE(UscfSectionFile::Write(UscfSectionFields::FromTournament(theTournament),
-                                      theTournament, thePlayers));
+  EXPECT_FALSE(UscfSectionFile::Write(UscfSectionFields::FromTournament(TestTournament()),
+                                      TestTournament(), TestPlayers()));
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_NE(MessageTexts()[0].find("uscfsctn.txt"), std::string::npos) << MessageTexts()[0];
 }

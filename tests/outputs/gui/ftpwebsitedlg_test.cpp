@@ -22,7 +22,7 @@
 #include "support/ftptestserver.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -34,7 +34,7 @@ class FtpWebSiteDlgTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.fileName = "lake";
     t.tournamentFolder = TempFolder();
     t.webFolder = TempFolder() + "wwwlake/";
@@ -59,7 +59,7 @@ class FtpWebSiteDlgTest : public NorvTest {
 TEST_F(FtpWebSiteDlgTest, FieldsComeFromWwwdataAndDoneWritesThemBack) {
   Write(TempFolder() + "wwwdata.txt",
         "ftp.example.org\narbiter\nwww/t\n1\n0\n1\n0\nclub.example.org\n\n");
-  FtpWebSiteDlg dlg(theTournament, thePlayers);
+  FtpWebSiteDlg dlg(TestTournament(), TestPlayers());
   EXPECT_EQ(dlg.windowTitle(), "Publish WWW tournament site");
   EXPECT_EQ(dlg.edtHost->text(), "ftp.example.org");
   EXPECT_EQ(dlg.edtUser->text(), "arbiter");
@@ -82,28 +82,28 @@ TEST_F(FtpWebSiteDlgTest, FieldsComeFromWwwdataAndDoneWritesThemBack) {
   // Leading blanks of a link go; those around the host stay as typed.
   EXPECT_EQ(ReadFileText(TempFolder() + "wwwdata.txt"),
             " ftp.example.org \narbiter\nwww/t\n0\n0\n1\n1\nhome.example.org\n\n");
-  EXPECT_EQ(theTournament.homeLink, "home.example.org");
-  EXPECT_EQ(theTournament.optflag, 1);
+  EXPECT_EQ(TestTournament().homeLink, "home.example.org");
+  EXPECT_EQ(TestTournament().optflag, 1);
 
-  FtpWebSiteDlg closed(theTournament, thePlayers);
+  FtpWebSiteDlg closed(TestTournament(), TestPlayers());
   closed.show();
   Tick(closed.optelo);
   QTest::mouseClick(closed.btnCancel, Qt::LeftButton);
   EXPECT_EQ(closed.result(), QDialog::Rejected);
-  EXPECT_EQ(theTournament.optelo, 0) << "Cancel stores nothing";
+  EXPECT_EQ(TestTournament().optelo, 0) << "Cancel stores nothing";
 }
 
 TEST_F(FtpWebSiteDlgTest, PublishKeepsTheWindowAnsweringAndCancelStopsIt) {
   if (!FtpTestServer::Available()) GTEST_SKIP() << "pyftpdlib is not installed";
   // Three pages of 150 KB taken in at 50 KB a second: each lasts a while.
   for (const char* page : {"a.html", "b.html", "c.html"})
-    Write(theTournament.webFolder + page, std::string(150000, 'x'));
-  Write(theTournament.webFlagFolder + "ita.png", "ita");
+    Write(TestTournament().webFolder + page, std::string(150000, 'x'));
+  Write(TestTournament().webFlagFolder + "ita.png", "ita");
   const std::string remote = TempFolder() + "ftproot/";
   fs::create_directories(remote);
   FtpTestServer server;
   ASSERT_TRUE(server.Start(remote, "arbiter", "pw", {"--limit", "50000"}, TempFolder() + "log"));
-  FtpWebSiteDlg dlg(theTournament, thePlayers);
+  FtpWebSiteDlg dlg(TestTournament(), TestPlayers());
   dlg.site.port = server.Port();
   dlg.show();
   Type(dlg.edtHost, "127.0.0.1");
@@ -142,14 +142,14 @@ TEST_F(FtpWebSiteDlgTest, PublishKeepsTheWindowAnsweringAndCancelStopsIt) {
 
 TEST_F(FtpWebSiteDlgTest, PublishSendsTheWholeSite) {
   if (!FtpTestServer::Available()) GTEST_SKIP() << "pyftpdlib is not installed";
-  Write(theTournament.webFolder + "index.html", "<html></html>\n");
-  Write(theTournament.webFlagFolder + "ita.png", "ita");
+  Write(TestTournament().webFolder + "index.html", "<html></html>\n");
+  Write(TestTournament().webFlagFolder + "ita.png", "ita");
   const std::string remote = TempFolder() + "ftproot/";
   fs::create_directories(remote + "www");
   FtpTestServer server;
   ASSERT_TRUE(server.Start(remote, "arbiter", "pw", {}, TempFolder() + "log"));
   Write(TempFolder() + "wwwdata.txt", "127.0.0.1\narbiter\nwww\n0\n0\n0\n1\n\n\n");
-  FtpWebSiteDlg dlg(theTournament, thePlayers);
+  FtpWebSiteDlg dlg(TestTournament(), TestPlayers());
   dlg.site.port = server.Port();
   dlg.show();
   Type(dlg.edtPass, "pw");
@@ -161,14 +161,14 @@ TEST_F(FtpWebSiteDlgTest, PublishSendsTheWholeSite) {
 }
 
 TEST_F(FtpWebSiteDlgTest, StatisticsWritesItsFileAndTurnsToTheOutputTab) {
-  NorvMain w{ProgramSession()};
+  NorvMain w{TestSession()};
   Choose(w, "Statistics");
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>({"Option available after the closure&of the registration"}));
   EXPECT_NE(w.tabs->currentIndex(), 2);
-  theTournament.isClosed = 1;
+  TestTournament().isClosed = 1;
   Choose(w, "Statistics");
   EXPECT_TRUE(fs::exists(TempFolder() + "tourstat.txt"));
-  EXPECT_TRUE(fs::exists(theTournament.webFolder + "tourstat.html"));
+  EXPECT_TRUE(fs::exists(TestTournament().webFolder + "tourstat.html"));
   EXPECT_EQ(w.tabs->currentIndex(), 2);
 }

@@ -63,7 +63,7 @@ class NorvTab4Test : public NorvTest {
     return QString::fromStdString(TempFolder() + name);
   }
 
-  NorvTab4 tab{theTournament, thePlayers};
+  NorvTab4 tab{TestTournament(), TestPlayers()};
   std::vector<Printed> printed;
 };
 
@@ -124,13 +124,13 @@ TEST_F(NorvTab4Test, PairingAndBoardCardsAreWrittenAfreshForTheCurrentRound) {
   fs::remove(TempFolder() + "boardcrd.qtf");
   dialogs.Clear();
   // Before the first pairing the files of round 0 are named, and the cards are empty.
-  theTournament.currentRound = 0;
+  TestTournament().currentRound = 0;
   EXPECT_TRUE(tab.ShowOutput(kOutputBoardCard));
   EXPECT_EQ(tab.editorQTF->toPlainText().trimmed(), "");
   EXPECT_TRUE(tab.ShowOutput(kOutputPairing));
   EXPECT_EQ(tab.currentPath, Path("pairs0.qtf"));
   // Without a tournament there is no pairing list to make.
-  theTournament.isDefined = 0;
+  TestTournament().isDefined = 0;
   EXPECT_FALSE(tab.ShowOutput(kOutputPairing));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Option available with a running tournament"});
   EXPECT_EQ(tab.currentPath, Path("pairs0.qtf"));
@@ -282,7 +282,7 @@ std::pair<qreal, int> FirstTable(QTextDocument& doc) {
 // table width, no id or result cell broken over two lines.
 TEST_F(NorvTab4Test, APairingListShowsAlikeInTheTabAndInADocumentWindow) {
   ASSERT_TRUE(tab.ShowOutput(kOutputPairing));
-  UWord* window = UWord::OpenNew(theTournament, tab.currentPath);
+  UWord* window = UWord::OpenNew(TestTournament(), tab.currentPath);
   ASSERT_NE(window, nullptr);
   const auto inTab = FirstTable(*tab.editorQTF->document());
   const auto inWindow = FirstTable(*window->editor->document());
@@ -308,7 +308,7 @@ TEST_F(NorvTab4Test, NewAsksAndOpenShowsTheChosenFile) {
 }
 
 TEST_F(NorvTab4Test, BadgesOpenInADocumentWindowWithTheirFlags) {
-  theTournament.programFolder = TempFolder();
+  TestTournament().programFolder = TempFolder();
   fs::create_directory(TempFolder() + "flag");
   std::ofstream(TempFolder() + "flag/big_eng.png", std::ios::binary)
       << PngBytes(30, 20, Qt::red).toStdString();
@@ -338,7 +338,7 @@ TEST_F(NorvTab4Test, BadgesOpenInADocumentWindowWithTheirFlags) {
 }
 
 TEST_F(NorvTab4Test, BadgesWithoutATournamentAreRefusedAndOpenNothing) {
-  theTournament.tournamentFolder.clear();
+  TestTournament().tournamentFolder.clear();
   tab.MakeBadge();
   tab.MakeLargeBadge();
   EXPECT_EQ(MessageTexts(),

@@ -82,13 +82,13 @@ class PrintedPagesTest : public NorvTest {
                        static_cast<float>(id % 5) / 2});
     RegisterTestPlayers(field);
     SetLakesideHeader(TempFolder());
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.webFolder = TempFolder() + "www/";
     std::filesystem::create_directories(t.webFolder);
     t.currentRound = 1;
     t.SetPairCode(0, 1, kPlayers / 2);
     for (int b = 1; b <= kPlayers / 2; ++b) t.SetPairCode(b, 1, t.EncodePair(2 * b - 1, 2 * b, 9));
-    ASSERT_TRUE(WriteStandings(t, thePlayers, kPlayers));
+    ASSERT_TRUE(WriteStandings(t, TestPlayers(), kPlayers));
     DocumentPrint::PreviewHook() = [this](const QtfPages& pages, const QString&) {
       ExpectWholeRows(pages);
     };
@@ -132,7 +132,7 @@ class PrintedPagesTest : public NorvTest {
 };
 
 TEST_F(PrintedPagesTest, PairingAndRankingListsPrintWholeRowsUnderTheirHeaderRow) {
-  NorvTab4 tab(theTournament, thePlayers);
+  NorvTab4 tab(TestTournament(), TestPlayers());
   for (int kind : {kOutputPairing, kOutputRankingList}) {
     SCOPED_TRACE(kind);
     ASSERT_TRUE(tab.ShowOutput(kind));

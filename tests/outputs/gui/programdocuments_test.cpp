@@ -44,7 +44,7 @@ class ProgramDocumentsTest : public NorvTest {
   void SetUp() override {
     NorvTest::SetUp();
     SetUpLakeside(TempFolder());
-    theTournament.programFolder = TempFolder() + "program";
+    TestTournament().programFolder = TempFolder() + "program";
     fs::create_directories(TempFolder() + "program/flag");
     WriteFlag(TempFolder() + "program/flag/big_ita.png", Qt::green);
     WriteFlag(TempFolder() + "program/flag/big_eng.png", Qt::red);
@@ -75,11 +75,11 @@ int PdfPages(const QString& path) {
 }  // namespace
 
 TEST_F(ProgramDocumentsTest, EveryDocumentReadsBackTheSameAfterWriting) {
-  EXPECT_TRUE(WriteBoardCards(theTournament, thePlayers, 3));
+  EXPECT_TRUE(WriteBoardCards(TestTournament(), TestPlayers(), 3));
   const std::string files[] = {
       FixturePath("papers-swiss/pairs3.qtf"), FixturePath("papers-swiss/tblscore.qtf"),
-      TempFolder() + "boardcrd.qtf", WriteSmallBadges(theTournament, thePlayers),
-      WriteLargeBadges(theTournament, thePlayers)};
+      TempFolder() + "boardcrd.qtf", WriteSmallBadges(TestTournament(), TestPlayers()),
+      WriteLargeBadges(TestTournament(), TestPlayers())};
   for (const std::string& path : files) {
     SCOPED_TRACE(path);
     const auto doc = Read(path);
@@ -97,7 +97,7 @@ TEST_F(ProgramDocumentsTest, WhatTheDocumentsShow) {
   EXPECT_EQ(CellText(*lists[0], 0, 3), "IdW-IdB");
   EXPECT_EQ(CellText(*lists[0], 1, 1), "Rossi Paolo: 1.5");
 
-  EXPECT_TRUE(WriteBoardCards(theTournament, thePlayers, 3));
+  EXPECT_TRUE(WriteBoardCards(TestTournament(), TestPlayers(), 3));
   const auto cards = Read(TempFolder() + "boardcrd.qtf");
   const QList<QTextTable*> boards = ChildTables(cards->rootFrame());
   ASSERT_EQ(boards.size(), 2);
@@ -107,10 +107,10 @@ TEST_F(ProgramDocumentsTest, WhatTheDocumentsShow) {
   EXPECT_EQ(CellText(*players[0], 0, 0), QString::fromUtf8("Müller-Lüdenscheidt Friedrich") +
                                              QChar::ParagraphSeparator + "FM 2210 GER");
 
-  const auto small = Read(WriteSmallBadges(theTournament, thePlayers));
+  const auto small = Read(WriteSmallBadges(TestTournament(), TestPlayers()));
   EXPECT_EQ(ChildTables(small->rootFrame()).size(), 5);
   EXPECT_EQ(Pictures(*small), QList<QSizeF>(5, QSizeF(64, 48))) << "400 x 300 dots";
-  const auto large = Read(WriteLargeBadges(theTournament, thePlayers));
+  const auto large = Read(WriteLargeBadges(TestTournament(), TestPlayers()));
   EXPECT_EQ(Pictures(*large), QList<QSizeF>(5, QSizeF(154.24, 104.32))) << "964 x 652 dots";
   EXPECT_NE(large->toPlainText().indexOf("ENGLAND"), -1);
 }
@@ -118,7 +118,7 @@ TEST_F(ProgramDocumentsTest, WhatTheDocumentsShow) {
 // Laid out on the printed page, the headings of the pairing list and its
 // numbers keep to one line each: the narrow columns are wide enough for them.
 TEST_F(ProgramDocumentsTest, PairingListHeadingsAndIdsKeepToOneLineOnThePage) {
-  ASSERT_TRUE(WritePairingList(theTournament, thePlayers, 3));
+  ASSERT_TRUE(WritePairingList(TestTournament(), TestPlayers(), 3));
   const auto doc = Read(TempFolder() + "pairs3.qtf");
   // Widest ids a list can hold: three digits on both sides.
   QTextCursor ids = ChildTables(doc->rootFrame()).front()->cellAt(1, 3).firstCursorPosition();
@@ -140,10 +140,10 @@ TEST_F(ProgramDocumentsTest, PairingListHeadingsAndIdsKeepToOneLineOnThePage) {
 TEST_F(ProgramDocumentsTest, TwelveBoardCardsPrintOnThreePages) {
   std::vector<TestPlayer> field(24, {"Player Name", 1800, "ITA", "--", "1", 0});
   RegisterTestPlayers(field);
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.SetPairCode(0, 1, 12);
   for (int b = 1; b <= 12; ++b) t.SetPairCode(b, 1, t.EncodePair(2 * b - 1, 2 * b, 9));
-  ASSERT_TRUE(WriteBoardCards(t, thePlayers, 1));
+  ASSERT_TRUE(WriteBoardCards(t, TestPlayers(), 1));
   const QString pdf = QString::fromStdString(TempFolder() + "cards.pdf");
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);

@@ -45,7 +45,7 @@ class QtfEditBarTest : public NorvTest {
     OpenWindow();
   }
   void OpenWindow() {
-    w = new UWord(theTournament);
+    w = new UWord(TestTournament());
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     w->editor->setFocus();
   }
@@ -308,7 +308,8 @@ TEST_F(QtfEditBarTest, WhatTheToolsMakeReadsBackFromItsQtf) {
         std::string("i-250; 2.-|"), std::string(" 3.-|]{{1:1"), "i-250; " + bullet + "-|cell item",
         std::string("@(0.0.128)"), std::string("$(0.255.255)")})
     EXPECT_NE(qtf.find(code), std::string::npos) << code;
-  UWord* again = UWord::OpenNew(theTournament, QString::fromStdString(TempFolder() + "made.qtf"));
+  UWord* again =
+      UWord::OpenNew(TestTournament(), QString::fromStdString(TempFolder() + "made.qtf"));
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(DescribeDocument(*again->editor->document()), DescribeDocument(Document()));
   if (HasFailure()) std::cout << qtf << "\n";
@@ -417,7 +418,7 @@ TEST_F(QtfEditBarTest, EachToolWritesItsQtfAndReadsBack) {
     ASSERT_TRUE(w->SaveAs());
     const std::string qtf = ReadFileText(path);
     EXPECT_NE(qtf.find(c.written), std::string::npos) << qtf;
-    UWord* again = UWord::OpenNew(theTournament, QString::fromStdString(path));
+    UWord* again = UWord::OpenNew(TestTournament(), QString::fromStdString(path));
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(DescribeDocument(*again->editor->document()), DescribeDocument(Document()));
     TearDown();

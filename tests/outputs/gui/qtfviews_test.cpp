@@ -35,7 +35,7 @@ class QtfViewsTest : public NorvTest {
   void SetUp() override {
     NorvTest::SetUp();
     SetUpLakeside(TempFolder());
-    theTournament.programFolder = TempFolder() + "program";
+    TestTournament().programFolder = TempFolder() + "program";
     fs::create_directories(TempFolder() + "program/flag");
     for (const char* flag : {"big_ita.png", "big_eng.png"})
       fs::copy(FixturePath(std::string("qtf-views/") + flag),
@@ -50,7 +50,7 @@ class QtfViewsTest : public NorvTest {
   }
   static const QTextDocument& LastWindow() { return *UWord::Windows().back()->editor->document(); }
 
-  NorvTab4 tab{theTournament, thePlayers};
+  NorvTab4 tab{TestTournament(), TestPlayers()};
 };
 
 // Lays the document out whole, as the view shows it; its height in pixels.
@@ -127,7 +127,7 @@ TEST_F(QtfViewsTest, DocumentsTooLargeForTheViewsAreRefusedWithAMessage) {
     dialogs.Clear();
     ASSERT_TRUE(tab.ShowOutput(kOutputRankingList));
     EXPECT_TRUE(tab.editorQTF->document()->isEmpty());
-    UWord* window = UWord::OpenNew(theTournament, tab.currentPath);
+    UWord* window = UWord::OpenNew(TestTournament(), tab.currentPath);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->editor->document()->isEmpty());
     EXPECT_EQ(MessageTexts(), (std::vector<std::string>{said, said}));
@@ -202,7 +202,7 @@ TEST_F(QtfViewsTest, HostileFilesOpenInBothViewsAndPrintOnFewPages) {
     EXPECT_GE(pages, 1);
     // No measure is larger than a page: a few measures make a few pages, never thousands.
     EXPECT_LE(pages, 16);
-    UWord* window = UWord::OpenNew(theTournament, tab.currentPath);
+    UWord* window = UWord::OpenNew(TestTournament(), tab.currentPath);
     ASSERT_NE(window, nullptr);
     EXPECT_GT(LaidOutHeight(*window->editor->document()), 0);
     EXPECT_EQ(window->editor->toPlainText(), tab.editorQTF->toPlainText());

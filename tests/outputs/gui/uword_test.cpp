@@ -31,7 +31,7 @@
 #include "support/gui/mainwindow.h"
 #include "support/gui/modal.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -77,19 +77,19 @@ class UWordTest : public NorvTest {
 }  // namespace
 
 TEST_F(UWordTest, UntitledWindowsAreCountedThroughTheRun) {
-  auto* first = new UWord(theTournament);
+  auto* first = new UWord(TestTournament());
   const int n = CountOf(first->windowTitle());
   EXPECT_TRUE(first->windowTitle().startsWith("Document"));
   EXPECT_TRUE(first->isVisible());
   EXPECT_TRUE(first->CloseQuery()) << "an unedited window closes without asking";
-  auto* second = new UWord(theTournament);
+  auto* second = new UWord(TestTournament());
   EXPECT_EQ(CountOf(second->windowTitle()), n + 1);
   EXPECT_TRUE(MessageTexts().empty());
 }
 
 // 800 x 700 where the screen has room, never beyond its free area.
 TEST_F(UWordTest, AWindowFitsTheScreen) {
-  auto* w = new UWord(theTournament);
+  auto* w = new UWord(TestTournament());
   const QRect area = w->screen()->availableGeometry();
   EXPECT_TRUE(area.contains(w->frameGeometry()));
   EXPECT_EQ(w->height(),
@@ -97,7 +97,7 @@ TEST_F(UWordTest, AWindowFitsTheScreen) {
 }
 
 TEST_F(UWordTest, OpenLoadsIntoAFreshWindowOtherwiseIntoANewOne) {
-  auto* w = new UWord(theTournament);
+  auto* w = new UWord(TestTournament());
   const QString a = Document("a.qtf", "first"), b = Document("b.qtf", "second");
   dialogs.SetNextFileChoice(a.toStdString());
   w->Open();
@@ -110,7 +110,7 @@ TEST_F(UWordTest, OpenLoadsIntoAFreshWindowOtherwiseIntoANewOne) {
   EXPECT_EQ(UWord::Windows()[1]->windowTitle(), b);
   EXPECT_EQ(w->windowTitle(), a);
   // An edited fresh window keeps its edits: the file opens beside it.
-  auto* edited = new UWord(theTournament);
+  auto* edited = new UWord(TestTournament());
   Edit(edited, "draft");
   edited->OpenFile(a);
   EXPECT_EQ(UWord::Windows().size(), 4);
@@ -120,7 +120,7 @@ TEST_F(UWordTest, OpenLoadsIntoAFreshWindowOtherwiseIntoANewOne) {
 }
 
 TEST_F(UWordTest, SixRecentFilesNewestFirst) {
-  auto* w = new UWord(theTournament);
+  auto* w = new UWord(TestTournament());
   QStringList files;
   for (int i = 1; i <= 7; ++i) files << Document("f" + std::to_string(i) + ".qtf", "x");
   for (const QString& f : files) EXPECT_TRUE(w->Load(f));
@@ -143,7 +143,7 @@ TEST_F(UWordTest, SixRecentFilesNewestFirst) {
 // standard buttons follow the language, as the framework's parts do.
 TEST_F(UWordTest, MenusTipsAndTitleStayEnglishInEveryLanguage) {
   SetLanguage(Language::Italian);
-  auto* w = new UWord(theTournament);
+  auto* w = new UWord(TestTournament());
   QStringList menus, fileEntries, tips;
   for (QAction* a : w->menuBar()->actions()) menus << a->text();
   for (QAction* a : w->menuBar()->actions()[0]->menu()->actions()) {
@@ -169,7 +169,7 @@ TEST_F(UWordTest, MenusTipsAndTitleStayEnglishInEveryLanguage) {
 }
 
 TEST_F(UWordTest, SaveFollowsTheEditsAndSaveAsAlwaysWrites) {
-  auto* w = UWord::OpenNew(theTournament, Document("doc.qtf", "text"));
+  auto* w = UWord::OpenNew(TestTournament(), Document("doc.qtf", "text"));
   ASSERT_NE(w, nullptr);
   QAction* save = Action(w, "Save");
   EXPECT_FALSE(save->isEnabled());
@@ -194,7 +194,7 @@ TEST_F(UWordTest, SaveFollowsTheEditsAndSaveAsAlwaysWrites) {
 }
 
 TEST_F(UWordTest, ClosingWithUnsavedEditsAsksAndKeepsTheWindowUnlessTheyAreSafe) {
-  auto* w = new UWord(theTournament);
+  auto* w = new UWord(TestTournament());
   Edit(w, "unsaved");
   dialogs.Answer("3");  // Cancel
   EXPECT_FALSE(w->CloseQuery());
@@ -218,7 +218,7 @@ TEST_F(UWordTest, ClosingWithUnsavedEditsAsksAndKeepsTheWindowUnlessTheyAreSafe)
   EXPECT_EQ(QtfDocument(ReadFileText(TempFolder() + "kept.qtf"))->toPlainText(), "unsaved");
   EXPECT_TRUE(UWord::Windows().isEmpty());
   // No discards; the close box asks the same.
-  auto* other = new UWord(theTournament);
+  auto* other = new UWord(TestTournament());
   Edit(other, "x");
   dialogs.Answer("2");
   other->close();
@@ -226,20 +226,20 @@ TEST_F(UWordTest, ClosingWithUnsavedEditsAsksAndKeepsTheWindowUnlessTheyAreSafe)
 }
 
 TEST_F(UWordTest, AFileThatCannotBeReadIsReported) {
-  EXPECT_EQ(UWord::OpenNew(theTournament, QString::fromStdString(TempFolder() + "missing.qtf")),
+  EXPECT_EQ(UWord::OpenNew(TestTournament(), QString::fromStdString(TempFolder() + "missing.qtf")),
             nullptr);
   EXPECT_EQ(MessageTexts().back(),
             "Error reading the file [* " + EscapeQtf(TempFolder() + "missing.qtf") + "]!");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(UWord::Windows().isEmpty());
-  auto* w = UWord::OpenNew(theTournament, Document("doc.qtf", "kept"));
+  auto* w = UWord::OpenNew(TestTournament(), Document("doc.qtf", "kept"));
   EXPECT_FALSE(w->Load(QString::fromStdString(TempFolder())));  // a folder
   EXPECT_EQ(w->editor->toPlainText(), "kept");
   EXPECT_EQ(w->fileName, QString::fromStdString(TempFolder() + "doc.qtf"));
 }
 
 TEST_F(UWordTest, DroppedFilesOpenInOrderFoldersAreIgnored) {
-  auto* w = new UWord(theTournament);
+  auto* w = new UWord(TestTournament());
   const QString a = Document("a.qtf", "A"), b = Document("b.qtf", "B");
   auto* files = new QMimeData;
   files->setUrls({QUrl::fromLocalFile(QString::fromStdString(TempFolder())), QUrl::fromLocalFile(a),
@@ -260,7 +260,7 @@ TEST_F(UWordTest, PrintAndAbout) {
     title = t;
     page = pages.PageSize();
   };
-  auto* w = UWord::OpenNew(theTournament, Document("doc.qtf", "text"));
+  auto* w = UWord::OpenNew(TestTournament(), Document("doc.qtf", "text"));
   Action(w, "Print..")->trigger();
   EXPECT_EQ(title, w->windowTitle());
   EXPECT_EQ(page, QSizeF(760, 971.84)) << "4750 x 6074 dots, the output tab's page";
@@ -269,9 +269,9 @@ TEST_F(UWordTest, PrintAndAbout) {
 }
 
 TEST_F(UWordTest, TheMainWindowClosesOnlyWhenEveryDocumentAgrees) {
-  NorvMain main{ProgramSession()};
+  NorvMain main{TestSession()};
   main.show();
-  auto* w = new UWord(theTournament);
+  auto* w = new UWord(TestTournament());
   Edit(w, "unsaved");
   dialogs.Answer("2");  // "Exit" of the main window
   dialogs.Answer("3");  // Cancel of the document
@@ -290,7 +290,7 @@ TEST_F(UWordTest, TheMainWindowClosesOnlyWhenEveryDocumentAgrees) {
 // before, every title in sight, all on the screen.
 TEST_F(UWordTest, DocumentWindowsCascadeOverTheirOwner) {
   SetUpLakeside(TempFolder());
-  NorvMain main{ProgramSession()};
+  NorvMain main{TestSession()};
   main.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
   Choose(main, "MakeBadge");
@@ -317,7 +317,7 @@ TEST_F(UWordTest, ItsBoxesAndSelectorsOpenOverTheDocumentWindow) {
   main.show();
   QtDialogs boxes(&main);
   SetDialogs(&boxes);
-  auto* w = new UWord(theTournament);
+  auto* w = new UWord(TestTournament());
   Edit(w, "unsaved");
   const std::pair<const char*, std::function<void()>> commands[] = {
       {"About", [w] { w->About(); }},
@@ -352,9 +352,9 @@ TEST_F(UWordTest, ItsBoxesAndSelectorsOpenOverTheDocumentWindow) {
 TEST_F(UWordTest, ItsMessagesStayEnglishInEveryLanguage) {
   SetLanguage(Language::Italian);
   const std::string missing = TempFolder() + "a&b.qtf";
-  UWord::OpenNew(theTournament, QString::fromStdString(missing));
+  UWord::OpenNew(TestTournament(), QString::fromStdString(missing));
   EXPECT_EQ(MessageTexts().back(), "Error reading the file [* " + EscapeQtf(missing) + "]!");
-  auto* w = new UWord(theTournament);
+  auto* w = new UWord(TestTournament());
   Edit(w, "x");
   dialogs.Answer("3");
   EXPECT_FALSE(w->CloseQuery());
@@ -382,7 +382,7 @@ TEST_F(UWordTest, ItsMessagesStayEnglishInEveryLanguage) {
 // merged cells; in the last cell it adds a row. Shift+Tab goes back. Outside a
 // table Tab types a tab.
 TEST_F(UWordTest, TabMovesThroughATableCellByCell) {
-  auto* w = new UWord(theTournament);
+  auto* w = new UWord(TestTournament());
   QTextCursor cursor(w->editor->document());
   QTextTable* table = cursor.insertTable(2, 3);
   const char* texts[] = {"a", "b", "c", "d", "e", "f"};

@@ -15,7 +15,7 @@
 #include "results/gui/norvtab3.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -32,7 +32,7 @@ class AbbinamentoTest : public NorvTest {
 };
 
 TEST_F(AbbinamentoTest, PickExchangeAndDone) {
-  NorvTab3 tab(ProgramSession());
+  NorvTab3 tab(TestSession());
   tab.SetRound(2);
   bool seen = false;
   WhenShown<Abbinamento>([&](Abbinamento* dlg) {
@@ -76,7 +76,7 @@ TEST_F(AbbinamentoTest, PickExchangeAndDone) {
 }
 
 TEST_F(AbbinamentoTest, CancelAsksAndStoresNothing) {
-  NorvTab3 tab(ProgramSession());
+  NorvTab3 tab(TestSession());
   tab.SetRound(2);
   WhenShown<Abbinamento>([&](Abbinamento* dlg) {
     QTest::mouseClick(dlg->rows[0]->btnwid, Qt::LeftButton);
@@ -93,7 +93,7 @@ TEST_F(AbbinamentoTest, CancelAsksAndStoresNothing) {
   EXPECT_EQ(BoardPlayers(1, 2), std::make_pair(4, 1));
   EXPECT_EQ(BoardPlayers(3, 2), std::make_pair(8, 5));
   // Once the results are in, the dialog does not open.
-  theTournament.STATUS_ROUND = 0;
+  TestTournament().STATUS_ROUND = 0;
   tab.ModifyColors();
   EXPECT_EQ(MessageTexts().back(), "Option not available.&First generate the new pairing");
 }

@@ -20,7 +20,7 @@
 #include "support/gui/mainwindow.h"
 #include "support/gui/textswhole.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -55,16 +55,16 @@ class AcceleratedRoundTest : public NorvTest {
   void SetUp() override {
     NorvTest::SetUp();
     MakeSwiss(PairingSystem::SwissLim, 5, {1800, 2200, 2400, 2000, 2100, 1900, 2300});
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.isClosed = 0;
     t.isaccelerated = 1;
     t.tournamentFolder = TempFolder();
-    theRegistration.FillPlayerList();
+    TestRegistration().FillPlayerList();
   }
 };
 
 TEST_F(AcceleratedRoundTest, CloseRegistrationGoesThroughTheGroups) {
-  NorvMain w{ProgramSession()};
+  NorvMain w{TestSession()};
   w.show();
   bool seen = false;
   WhenShown<AcceleratedRound>([&](AcceleratedRound* dlg) {
@@ -110,7 +110,7 @@ TEST_F(AcceleratedRoundTest, CloseRegistrationGoesThroughTheGroups) {
   });
   QTest::mouseClick(w.tab1->btnClose, Qt::LeftButton);
   ASSERT_TRUE(seen);
-  const Tournament& t = theTournament;
+  const Tournament& t = TestTournament();
   EXPECT_EQ(MessageTexts().front(),
             "You have to define the groups&of the accelerated rounds to continue");
   EXPECT_FALSE(t.isClosed);
@@ -130,17 +130,17 @@ TEST_F(AcceleratedRoundTest, CloseRegistrationGoesThroughTheGroups) {
 }
 
 TEST_F(AcceleratedRoundTest, CancelKeepsTheHeaderAndTheMenuNeedsAcceleration) {
-  NorvMain w{ProgramSession()};
+  NorvMain w{TestSession()};
   WhenShown<AcceleratedRound>([](AcceleratedRound* dlg) {
     ChooseFromGridMenu(dlg, 0, "Set higher limit");
     Retype(dlg->edtNacc, "3");
     QTest::mouseClick(dlg->btnClose, Qt::LeftButton);
   });
   Choose(w, "SetAcceleratedGroups");
-  EXPECT_EQ(theTournament.acclimithigh, 0);
-  EXPECT_EQ(theTournament.accrounds, 0);
-  EXPECT_EQ(theTournament.issetaccelerated, 0);
-  theTournament.isaccelerated = 0;
+  EXPECT_EQ(TestTournament().acclimithigh, 0);
+  EXPECT_EQ(TestTournament().accrounds, 0);
+  EXPECT_EQ(TestTournament().issetaccelerated, 0);
+  TestTournament().isaccelerated = 0;
   Choose(w, "SetAcceleratedGroups");
   EXPECT_EQ(MessageTexts().back(), "This tournament has not accelerated rounds");
 }
@@ -149,11 +149,11 @@ TEST_F(AcceleratedRoundTest, CancelKeepsTheHeaderAndTheMenuNeedsAcceleration) {
 // places of 999 players, in every language's headers: the dialog grows for them.
 TEST_F(AcceleratedRoundTest, LongNamesShowWholeInEveryLanguage) {
   MakeSwiss(PairingSystem::SwissLim, 9, FallingRatings(999));
-  theTournament.isClosed = 0;
-  thePlayers[2].name = "Hoffmann-Schwarzenberg, Wilhel";
-  thePlayers[5].name = "Hoffmann-Schwarzenberg, Wolfga";
-  ExpectTextsWholeInEachLanguage<AcceleratedRound>(&AcceleratedRound::arr, {}, theTournament,
-                                                   thePlayers);
+  TestTournament().isClosed = 0;
+  TestPlayers()[2].name = "Hoffmann-Schwarzenberg, Wilhel";
+  TestPlayers()[5].name = "Hoffmann-Schwarzenberg, Wolfga";
+  ExpectTextsWholeInEachLanguage<AcceleratedRound>(&AcceleratedRound::arr, {}, TestTournament(),
+                                                   TestPlayers());
 }
 
 }  // namespace

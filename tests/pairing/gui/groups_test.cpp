@@ -19,7 +19,7 @@
 #include "pairing/pairingtesthelpers.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -32,11 +32,11 @@ class GroupsDialogTest : public NorvTest {
   void SetUp() override {
     NorvTest::SetUp();
     MakeSwiss(PairingSystem::SwissGroup, 5, {2400, 2300, 2200, 2100, 2000, 1900});
-    theTournament.tournamentFolder = TempFolder();
+    TestTournament().tournamentFolder = TempFolder();
   }
   // Opens the dialog from the menu and runs `act` on it.
   void OpenGroups(const std::function<void(Groups*)>& act) {
-    NorvMain w{ProgramSession()};
+    NorvMain w{TestSession()};
     w.show();
     bool seen = false;
     WhenShown<Groups>([&](Groups* dlg) {
@@ -103,8 +103,8 @@ TEST_F(GroupsDialogTest, ChosenRowsGoIntoAGroupAndDoneWritesTheFile) {
 }
 
 TEST_F(GroupsDialogTest, ResetPutsEveryoneIntoGroupOneAndCancelWritesNothing) {
-  thePlayers[3].group = 7;
-  thePlayers[4].group = 0;  // no group of the ten: the default colour, counted nowhere
+  TestPlayers()[3].group = 7;
+  TestPlayers()[4].group = 0;  // no group of the ten: the default colour, counted nowhere
   OpenGroups([&](Groups* dlg) {
     EXPECT_EQ(Column(dlg->arr, kGroupColumn), QStringList({"1", "1", "7", "0", "1", "1"}));
     EXPECT_EQ(Background(dlg->arr, 2), QColor(198, 198, 198));
@@ -120,7 +120,7 @@ TEST_F(GroupsDialogTest, ResetPutsEveryoneIntoGroupOneAndCancelWritesNothing) {
     EXPECT_FALSE(dlg->isVisible());
   });
   EXPECT_EQ(File(), "");
-  EXPECT_EQ(thePlayers[3].group, 7);
+  EXPECT_EQ(TestPlayers()[3].group, 7);
 }
 
 namespace {
@@ -159,7 +159,7 @@ TEST_F(GroupsDialogTest, ADamagedFileIsToldAsTheDialogOpens) {
   std::string names;
   for (int g = 1; g <= 10; ++g) names += "group" + std::to_string(g) + "\n";
   std::ofstream(TempFolder() + "groups.txt") << "6\n" + names + "1 1\n2 0\n3 1\n4 1\n5 1\n6 1\n";
-  thePlayers[2].group = 3;
+  TestPlayers()[2].group = 3;
   OpenGroups([&](Groups* dlg) {
     EXPECT_EQ(
         MessageTexts(),
@@ -169,8 +169,8 @@ TEST_F(GroupsDialogTest, ADamagedFileIsToldAsTheDialogOpens) {
 }
 
 TEST_F(GroupsDialogTest, OnlyTheGroupSystemAfterTheClosureOpensTheDialog) {
-  theTournament.isClosed = 0;
-  NorvMain w{ProgramSession()};
+  TestTournament().isClosed = 0;
+  NorvMain w{TestSession()};
   Choose(w, "SetMultisectionGroups");
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>({"The groups can be set after the closure of registration"}));

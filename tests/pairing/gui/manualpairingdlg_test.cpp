@@ -24,7 +24,7 @@
 #include "results/gui/norvtab3.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -35,8 +35,8 @@ class ManualPairingDlgTest : public NorvTest {
   void SetUp() override {
     NorvTest::SetUp();
     MakeSwiss(PairingSystem::SwissLim, 5, {2400, 2300, 2200, 2100, 2000});
-    theTournament.tournamentFolder = TempFolder();
-    theRegistration.FillPlayerList();
+    TestTournament().tournamentFolder = TempFolder();
+    TestRegistration().FillPlayerList();
   }
   // Clicks the row of the players to pair that holds the id.
   static void Pick(ManualPairingDlg* dlg, int id) {
@@ -53,7 +53,7 @@ class ManualPairingDlgTest : public NorvTest {
 };
 
 TEST_F(ManualPairingDlgTest, ManualPairsTheFirstRoundByClicks) {
-  NorvMain w{ProgramSession()};
+  NorvMain w{TestSession()};
   w.show();
   ASSERT_TRUE(w.tab3->btnManual->isEnabled());
   bool seen = false;
@@ -89,8 +89,8 @@ TEST_F(ManualPairingDlgTest, ManualPairsTheFirstRoundByClicks) {
   });
   QTest::mouseClick(w.tab3->btnManual, Qt::LeftButton);
   ASSERT_TRUE(seen);
-  EXPECT_EQ(theTournament.currentRound, 1);
-  EXPECT_EQ(theTournament.STATUS_ROUND, 1);
+  EXPECT_EQ(TestTournament().currentRound, 1);
+  EXPECT_EQ(TestTournament().STATUS_ROUND, 1);
   EXPECT_EQ(w.tab3->spinRound->value(), 1);
   EXPECT_EQ(Column(w.tab3->arrp, 3).replaceInStrings(" ", ""), QStringList({"1-3", "2-4", "5-0"}));
   // The round was saved and its pairing list written.
@@ -98,7 +98,7 @@ TEST_F(ManualPairingDlgTest, ManualPairsTheFirstRoundByClicks) {
 }
 
 TEST_F(ManualPairingDlgTest, RefusalsRemoveAndPairListsInTheDialog) {
-  ManualPairingDlg dlg(theTournament, thePlayers, ManualPairingMode::NextRound);
+  ManualPairingDlg dlg(TestTournament(), TestPlayers(), ManualPairingMode::NextRound);
   QTest::keyClicks(dlg.edtWhite, "7");
   QTest::keyClicks(dlg.edtBlack, "1");
   QTest::mouseClick(dlg.btnVerify, Qt::LeftButton);
@@ -133,20 +133,20 @@ TEST_F(ManualPairingDlgTest, RefusalsRemoveAndPairListsInTheDialog) {
   QTest::mouseClick(dlg.btnDoneK, Qt::LeftButton);
   EXPECT_EQ(MessageTexts().back(), "You must pair all the available players");
   EXPECT_TRUE(dlg.isVisible());
-  EXPECT_EQ(theTournament.currentRound, 0);
+  EXPECT_EQ(TestTournament().currentRound, 0);
 }
 
 // Cancel leaves the round as it was, and still shows it, writes its pairing
 // list and saves the tournament, as "Done" does.
 TEST_F(ManualPairingDlgTest, ModifyPairingCancelLeavesTheRoundAndStillWritesAndSaves) {
-  theTournament.fileName = "club";
-  NorvMain w{ProgramSession()};
+  TestTournament().fileName = "club";
+  NorvMain w{TestSession()};
   dialogs.Answer("yes");  // WHITE to the higher rated
   QTest::mouseClick(w.tab3->btnAuto, Qt::LeftButton);
-  ASSERT_EQ(theTournament.currentRound, 1);
+  ASSERT_EQ(TestTournament().currentRound, 1);
   const std::string list = ReadFileText(TempFolder() + "pairs1.txt");
   std::vector<int> codes;
-  for (int b = 0; b <= 3; ++b) codes.push_back(theTournament.PairCode(b, 1));
+  for (int b = 0; b <= 3; ++b) codes.push_back(TestTournament().PairCode(b, 1));
   ASSERT_TRUE(std::filesystem::remove(TempFolder() + "pairs1.txt"));
   ASSERT_TRUE(std::filesystem::remove(TempFolder() + "club.nrv"));
   QStringList loaded;
@@ -158,10 +158,10 @@ TEST_F(ManualPairingDlgTest, ModifyPairingCancelLeavesTheRoundAndStillWritesAndS
   });
   QTest::mouseClick(w.tab3->btnModify, Qt::LeftButton);
   EXPECT_EQ(loaded.size(), 3);
-  for (int b = 0; b <= 3; ++b) EXPECT_EQ(theTournament.PairCode(b, 1), codes[b]) << b;
+  for (int b = 0; b <= 3; ++b) EXPECT_EQ(TestTournament().PairCode(b, 1), codes[b]) << b;
   EXPECT_EQ(ReadFileText(TempFolder() + "pairs1.txt"), list) << "written again";
   EXPECT_TRUE(std::filesystem::exists(TempFolder() + "club.nrv")) << "saved";
-  EXPECT_EQ(theTournament.STATUS_ROUND, 1);
+  EXPECT_EQ(TestTournament().STATUS_ROUND, 1);
   EXPECT_EQ(w.tab3->spinRound->value(), 1);
 }
 
@@ -184,11 +184,11 @@ void ExpectColumnsWhole(const QTableWidget* list, const char* when) {
 // German and Russian, whose headers are the longest.
 TEST_F(ManualPairingDlgTest, With999PlayersTheIdsShowWholeAndNothingMoves) {
   MakeSwiss(PairingSystem::SwissLim, 9, FallingRatings(999));
-  thePlayers[777].name = "Hartmann-Lindenberg, Maximilian-Alexander";
+  TestPlayers()[777].name = "Hartmann-Lindenberg, Maximilian-Alexander";
   for (const Language language : {Language::English, Language::German, Language::Russian}) {
     SCOPED_TRACE(static_cast<int>(language));
     SetLanguage(language);
-    ManualPairingDlg dlg(theTournament, thePlayers, ManualPairingMode::NextRound);
+    ManualPairingDlg dlg(TestTournament(), TestPlayers(), ManualPairingMode::NextRound);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     const auto places = [&dlg] {
@@ -240,16 +240,16 @@ int WidthBeforeScore(const QTableWidget* list, int row, int column) {
 // goes to the end of the list (board 500), is scrolled to.
 TEST_F(ManualPairingDlgTest, ScoresLineUpAndAPairPutBackIsInSight) {
   MakeSwiss(PairingSystem::SwissLim, 9, FallingRatings(999));
-  thePlayers[1].name = "Illi, Ilja";
-  thePlayers[2].name = "Mommsen-Wawrzyniak, Max";
-  Tournament& t = theTournament;
+  TestPlayers()[1].name = "Illi, Ilja";
+  TestPlayers()[2].name = "Mommsen-Wawrzyniak, Max";
+  Tournament& t = TestTournament();
   t.currentRound = 1;
   t.STATUS_ROUND = 1;
   std::vector<ManPair> pairs;
   for (int b = 1; b < 500; ++b) pairs.push_back({2 * b - 1, 2 * b});
   pairs.push_back({999, 0});
   ASSERT_TRUE(ManFile::Write(TempFolder() + "pairs1.man", pairs, ManFile::Style::Manual));
-  ManualPairingDlg dlg(theTournament, thePlayers, ManualPairingMode::CurrentRound);
+  ManualPairingDlg dlg(TestTournament(), TestPlayers(), ManualPairingMode::CurrentRound);
   dlg.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
   ASSERT_EQ(dlg.arrPair->rowCount(), 500);
@@ -274,11 +274,11 @@ TEST_F(ManualPairingDlgTest, ScoresLineUpAndAPairPutBackIsInSight) {
 // Modify Pairing over a list of the round that cannot be read (a folder in its
 // place): the dialog tells it as it opens, and starts with no pair.
 TEST_F(ManualPairingDlgTest, AnUnreadableListOfTheRoundIsToldAsTheDialogOpens) {
-  theTournament.currentRound = 1;
+  TestTournament().currentRound = 1;
   const std::string path = TempFolder() + "pairs1.man";
   std::filesystem::create_directory(path);
   dialogs.Clear();
-  ManualPairingDlg dlg(theTournament, thePlayers, ManualPairingMode::CurrentRound);
+  ManualPairingDlg dlg(TestTournament(), TestPlayers(), ManualPairingMode::CurrentRound);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"The pair list cannot be used:&" +
                                                      EscapeQtf(path) + "&the file cannot be read"});
   EXPECT_EQ(dlg.arrPair->rowCount(), 0);

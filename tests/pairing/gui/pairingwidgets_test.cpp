@@ -23,7 +23,7 @@
 #include "results/gui/norvtab3.h"
 #include "support/gui/modal.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -38,11 +38,11 @@ void WriteText(const std::string& path, const std::string& text) {
 
 TEST_F(PairingWidgetsTest, AutomaticPairsRoundOneAndShowsIt) {
   MakeSwiss(PairingSystem::SwissDubov, 5, {2400, 2300, 2200, 2100, 2000, 1900, 1800});
-  theTournament.tournamentFolder = TempFolder();
-  NorvMain w{ProgramSession()};
+  TestTournament().tournamentFolder = TempFolder();
+  NorvMain w{TestSession()};
   dialogs.Answer("yes");  // WHITE to the higher rated
   QTest::mouseClick(w.tab3->btnAuto, Qt::LeftButton);
-  EXPECT_EQ(theTournament.currentRound, 1);
+  EXPECT_EQ(TestTournament().currentRound, 1);
   EXPECT_EQ(w.tab3->spinRound->value(), 1);
   ASSERT_EQ(w.tab3->arrp->rowCount(), 4);
   EXPECT_EQ(w.tab3->arrp->item(1, 3)->text().simplified(), "5 - 2");
@@ -51,10 +51,10 @@ TEST_F(PairingWidgetsTest, AutomaticPairsRoundOneAndShowsIt) {
 }
 
 TEST_F(PairingWidgetsTest, VerboseShowsTheLogsWithoutBlockingAndOnlyOnce) {
-  theTournament.tournamentFolder = TempFolder();
-  theTournament.currentRound = 3;
+  TestTournament().tournamentFolder = TempFolder();
+  TestTournament().currentRound = 3;
   WriteText(TempFolder() + "scgr3-0.txt", "groups of round 3");
-  NorvMain w{ProgramSession()};
+  NorvMain w{TestSession()};
   w.show();
   QTest::mouseClick(w.tab3->btnVerbose, Qt::LeftButton);  // returns: not modal
   ShowVerboseDlg* dlg = w.tab3->verboseDlg;
@@ -75,7 +75,7 @@ TEST_F(PairingWidgetsTest, VerboseShowsTheLogsWithoutBlockingAndOnlyOnce) {
 TEST_F(PairingWidgetsTest, EngineListAddEnableDoneAndClose) {
   WriteText("plugindata.ini", "2\n A#First#/bin/first\n -##Second#/bin/second\n");
   {
-    PluginPairing dlg(theTournament);
+    PluginPairing dlg(TestTournament());
     ASSERT_EQ(dlg.arr->rowCount(), 2);
     EXPECT_EQ(dlg.arr->item(1, 1)->text(), "Second");  // the empty field skipped
     QTest::mouseClick(dlg.btnAdd, Qt::LeftButton);
@@ -85,7 +85,7 @@ TEST_F(PairingWidgetsTest, EngineListAddEnableDoneAndClose) {
     QTest::mouseClick(dlg.btnAdd, Qt::LeftButton);
     ASSERT_EQ(dlg.arr->rowCount(), 3);
     EXPECT_EQ(dlg.arr->item(2, 0)->text(), " -");
-    EXPECT_EQ(theTournament.pluginActive, 0) << "nothing changes before Done";
+    EXPECT_EQ(TestTournament().pluginActive, 0) << "nothing changes before Done";
     dlg.arr->selectRow(2);
     QTest::mouseClick(dlg.btnActivate, Qt::LeftButton);
     EXPECT_EQ(dlg.arr->item(0, 0)->text(), " -");
@@ -98,13 +98,13 @@ TEST_F(PairingWidgetsTest, EngineListAddEnableDoneAndClose) {
     EXPECT_EQ(dlg.arr->item(2, 0)->text(), " A");
     QTest::mouseClick(dlg.btnDone, Qt::LeftButton);
   }
-  EXPECT_EQ(theTournament.pluginActive, 1);
-  EXPECT_EQ(theTournament.pluginName, "Mine");
-  EXPECT_EQ(theTournament.pluginPath, "/opt/my engine");
+  EXPECT_EQ(TestTournament().pluginActive, 1);
+  EXPECT_EQ(TestTournament().pluginName, "Mine");
+  EXPECT_EQ(TestTournament().pluginPath, "/opt/my engine");
   EXPECT_EQ(ReadFileText("plugindata.ini"),
             "3\n -#First#/bin/first\n -#Second#/bin/second\n A#Mine#/opt/my engine\n");
 
-  PluginPairing again(theTournament);
+  PluginPairing again(TestTournament());
   again.arr->selectRow(0);
   dialogs.Answer("yes");
   QTest::mouseClick(again.btnRemove, Qt::LeftButton);
@@ -116,7 +116,7 @@ TEST_F(PairingWidgetsTest, EngineListAddEnableDoneAndClose) {
 
 TEST_F(PairingWidgetsTest, AnEngineListThatCannotBeSavedIsToldAndTheDialogStays) {
   std::filesystem::create_directory("plugindata.ini");
-  PluginPairing dlg(theTournament);
+  PluginPairing dlg(TestTournament());
   EXPECT_EQ(dlg.arr->rowCount(), 0) << "a folder is no list";
   QTest::keyClicks(dlg.editName, "Mine");
   QTest::keyClicks(dlg.editPlugin, "/opt/engine");

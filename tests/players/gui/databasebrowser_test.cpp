@@ -13,7 +13,7 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -22,10 +22,10 @@ namespace {
 using DatabaseBrowserTest = NorvTest;
 
 TEST_F(DatabaseBrowserTest, TypeFourLettersPickTheLineAndPressEnter) {
-  theTournament.SetPairingSystem(PairingSystem::SwissLim);
-  theTournament.fileName = "cup";
-  theTournament.tournamentFolder = TempFolder();
-  DatabaseBrowser browser(ProgramSession());
+  TestTournament().SetPairingSystem(PairingSystem::SwissLim);
+  TestTournament().fileName = "cup";
+  TestTournament().tournamentFolder = TempFolder();
+  DatabaseBrowser browser(TestSession());
   std::vector<int> imported;
   QObject::connect(&browser, &DatabaseBrowser::playerImported,
                    [&](int id) { imported.push_back(id); });
@@ -49,11 +49,11 @@ TEST_F(DatabaseBrowserTest, TypeFourLettersPickTheLineAndPressEnter) {
   QTest::keyClick(browser.slist, Qt::Key_Return);
 
   EXPECT_EQ(imported, std::vector<int>{1});
-  EXPECT_EQ(theTournament.numplayers, 1);
-  EXPECT_EQ(thePlayers[1].name, "BIANCHI ANNA");
-  EXPECT_EQ(thePlayers[1].kcoeff, 30);
+  EXPECT_EQ(TestTournament().numplayers, 1);
+  EXPECT_EQ(TestPlayers()[1].name, "BIANCHI ANNA");
+  EXPECT_EQ(TestPlayers()[1].kcoeff, 30);
   EXPECT_NE(ReadFileText(TempFolder() + "cup.nrv").find("BIANCHI ANNA"), std::string::npos);
-  EXPECT_EQ(theRegistration.RowCount(), 1);
+  EXPECT_EQ(TestRegistration().RowCount(), 1);
   EXPECT_EQ(model->rowCount(), 0) << "the imported line leaves the list";
   EXPECT_TRUE(browser.editSearch->text().isEmpty());
   EXPECT_TRUE(browser.rt2->text().contains(QStringLiteral(">1<")));

@@ -24,7 +24,7 @@
 #include "players/playerregistration.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -37,7 +37,7 @@ class DatabaseWindowTest : public NorvTest {
   void SetUp() override {
     NorvTest::SetUp();
     DateFormat::ResetForTesting();
-    window = std::make_unique<NorvMain>(ProgramSession());
+    window = std::make_unique<NorvMain>(TestSession());
     window->show();
     QApplication::setActiveWindow(window.get());
   }
@@ -82,7 +82,7 @@ TEST_F(DatabaseWindowTest, AnFsiPlayerFoundAndTakenWithEnterJoinsTheListAndTheFi
   EXPECT_EQ(startFolder, TempFolder()) << "the working folder, before any list was opened";
   EXPECT_TRUE(window->console->IsBrowserShown());
   EXPECT_TRUE(Browser().rt->text().contains("ratinglist-fsi.csv"));
-  EXPECT_EQ(theTournament.databasePath + "/", std::string(NORV_FIXTURES) + "/");
+  EXPECT_EQ(TestTournament().databasePath + "/", std::string(NORV_FIXTURES) + "/");
 
   // Three letters list nothing; the fourth finds the one line, whatever the case.
   Retype(Browser().editSearch, "bia");
@@ -154,7 +154,7 @@ TEST_F(DatabaseWindowTest, TheItaOptionAndAClosedRegistration) {
   dialogs.Clear();
 
   ConnectFsiList(true);
-  EXPECT_EQ(theTournament.useItaFederation, 1);
+  EXPECT_EQ(TestTournament().useItaFederation, 1);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Because the registration are closed & you "
                                                      "cannot import players & but only browse "
                                                      "the DB"});

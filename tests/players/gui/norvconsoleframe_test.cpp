@@ -10,7 +10,7 @@
 #include "core/activitylog.h"
 #include "core/translation.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -28,7 +28,7 @@ int NeededWidth(const QTableWidget* table, int column) {
 // width shows whole: the column widens for the row that brings it.
 TEST_F(NorvTest, TheActivityLogShowsLongTranslatedTextsWhole) {
   SetLanguage(Language::Russian);
-  NorvConsoleFrame frame(ProgramSession());
+  NorvConsoleFrame frame(TestSession());
   frame.resize(990, 200);  // as under the main window's tabs at its default size
   frame.show();
   frame.AppendLogRow({"15/12/2026 06:08:57", "t", Tr("swiss Dutch"), "2", "999,999,  0",
@@ -45,7 +45,7 @@ TEST_F(NorvTest, ALongActionLeavesTheStatusInSight) {
   for (const Language language : {Language::English, Language::German, Language::Russian}) {
     SCOPED_TRACE(static_cast<int>(language));
     SetLanguage(language);
-    NorvConsoleFrame frame(ProgramSession());
+    NorvConsoleFrame frame(TestSession());
     frame.resize(990, 200);  // as under the main window's tabs at its default size
     frame.show();
     const std::string action =

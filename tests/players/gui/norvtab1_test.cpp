@@ -69,8 +69,8 @@ class NorvTab1Test : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    theTournament.SetPairingSystem(PairingSystem::SwissLim);
-    theTournament.tournamentFolder = TempFolder();
+    TestTournament().SetPairingSystem(PairingSystem::SwissLim);
+    TestTournament().tournamentFolder = TempFolder();
   }
   void AddByHand(NorvTab1& tab, const QString& name, const QString& fed, const QString& rtg,
                  bool male) {
@@ -80,7 +80,7 @@ class NorvTab1Test : public NorvTest {
     if (tab.tsex->isChecked() != male) QTest::mouseClick(tab.tsex, Qt::LeftButton);
     QTest::mouseClick(tab.btnAdd, Qt::LeftButton);
   }
-  PlayerRegistration registration{theTournament, thePlayers};
+  PlayerRegistration registration{TestTournament(), TestPlayers()};
 };
 
 TEST_F(NorvTab1Test, AddThreePlayersToggleOneStatusAndReopen) {
@@ -103,15 +103,15 @@ TEST_F(NorvTab1Test, AddThreePlayersToggleOneStatusAndReopen) {
   // A click on a Status cell steps it 1 -> 0 -> empty, and stores it at once.
   ClickCell(tab.arr, 1, PlayerRegistration::kColStatus);
   EXPECT_EQ(tab.arr->item(1, PlayerRegistration::kColStatus)->data(Qt::UserRole), "0");
-  EXPECT_EQ(thePlayers[2].status, Availability::Absent);
+  EXPECT_EQ(TestPlayers()[2].status, Availability::Absent);
   EXPECT_EQ(LoggedActions().back(), "Bianchi Anna is NOT available!");
   ClickCell(tab.arr, 1, PlayerRegistration::kColStatus);
-  EXPECT_EQ(thePlayers[2].status, Availability::HalfPointBye);
+  EXPECT_EQ(TestPlayers()[2].status, Availability::HalfPointBye);
   EXPECT_EQ(LoggedActions().back(), "Bianchi Anna got a half point BYE!");
   EXPECT_EQ(tab.CountStatus(), 1000);
 
   // Opening the tournament again rebuilds the same list from the players.
-  PlayerRegistration reopened{theTournament, thePlayers};
+  PlayerRegistration reopened{TestTournament(), TestPlayers()};
   NorvTab1 again(reopened);
   again.FillPlayerList();
   EXPECT_EQ(Shown(again.arr), Shown(tab.arr));
@@ -132,7 +132,7 @@ TEST_F(NorvTab1Test, ADoubleClickOpensTheCrossTableOnlyAfterTheClosure) {
             std::vector<std::string>{"Option available after the closure&of the registration"});
   EXPECT_TRUE(opened.empty());
 
-  theTournament.isClosed = 1;
+  TestTournament().isClosed = 1;
   tab.FillPlayerList();
   dialogs.Clear();
   emit tab.arr->cellDoubleClicked(1, PlayerRegistration::kColName);
@@ -209,7 +209,7 @@ TEST_F(NorvTab1Test, TheFormFollowsTheCurrentRowAndModifyChangesOnlyItsPlayer) {
   constexpr int kRows = 60;
   constexpr int kZeta = 37;
   for (int i = 1; i <= kRows; ++i) {
-    PlayerRecord& p = thePlayers[i];
+    PlayerRecord& p = TestPlayers()[i];
     p.name = i == kZeta + 1 ? "Zeta Zoe" : "Player " + std::to_string(i);
     p.country = "ITA";
     p.birthday = "01.01.90";
@@ -290,9 +290,9 @@ class PrintTableDlgTest : public NorvTab1Test {
  protected:
   void SetUp() override {
     NorvTab1Test::SetUp();
-    theTournament.tournamentName = "Open";
-    theTournament.webFolder = TempFolder() + "wwwopen/";
-    fs::create_directories(theTournament.webFolder);
+    TestTournament().tournamentName = "Open";
+    TestTournament().webFolder = TempFolder() + "wwwopen/";
+    fs::create_directories(TestTournament().webFolder);
     for (const char* name : {"Rossi", "Bianchi"}) {
       RegistrationForm f;
       f.name = name;
@@ -317,7 +317,7 @@ TEST_F(PrintTableDlgTest, PrintWritesTheTickedColumnsAndPreviewsThem) {
                       QPoint(6, dialog.boxes[box]->height() / 2));
   QTest::mouseClick(dialog.btnHtml, Qt::LeftButton);
   EXPECT_TRUE(dialog.isVisible());  // the page is written, the dialog stays
-  EXPECT_TRUE(fs::exists(theTournament.webFolder + "players.html"));
+  EXPECT_TRUE(fs::exists(TestTournament().webFolder + "players.html"));
 
   QTest::mouseClick(dialog.btnPrint, Qt::LeftButton);
   EXPECT_EQ(ReadFileText(TempFolder() + "playerlist.txt"),

@@ -24,7 +24,7 @@
 #include "players/playerregistration.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -73,7 +73,7 @@ class RegistrationWindowTest : public NorvTest {
   void SetUp() override {
     NorvTest::SetUp();
     DateFormat::ResetForTesting();
-    window = std::make_unique<NorvMain>(ProgramSession());
+    window = std::make_unique<NorvMain>(TestSession());
     window->resize(1000, 700);
     window->show();
     QApplication::setActiveWindow(window.get());

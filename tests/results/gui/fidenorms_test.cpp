@@ -26,7 +26,7 @@
 #include "support/gui/mainwindow.h"
 #include "support/gui/textswhole.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -70,7 +70,7 @@ TEST(ColoredStatusPaper, NormColumnsReachingTheirNorm) {
 }
 
 TEST_F(FideNormsWidgetTest, FindNormListsThePlayersAndMakesCertificates) {
-  NorvMain w{ProgramSession()};
+  NorvMain w{TestSession()};
   bool shown = false;
   WhenShown<FIDEFindNorm>([&](FIDEFindNorm* finder) {
     shown = true;
@@ -114,7 +114,7 @@ TEST_F(FideNormsWidgetTest, FindNormListsThePlayersAndMakesCertificates) {
 // The finder stays open for the next certificate, and the one it made can be
 // read, scrolled and typed in meanwhile: only the main window waits for it.
 TEST_F(FideNormsWidgetTest, ACertificateIsUsableBesideTheFinder) {
-  NorvMain w{ProgramSession()};
+  NorvMain w{TestSession()};
   w.show();
   bool typed = false;
   WhenShown<FIDEFindNorm>([&](FIDEFindNorm* finder) {
@@ -138,15 +138,15 @@ TEST_F(FideNormsWidgetTest, ACertificateIsUsableBesideTheFinder) {
 }
 
 TEST_F(FideNormsWidgetTest, FindNormBeforeRoundThreeDoesNothing) {
-  theTournament.currentRound = 2;
-  NorvMain w{ProgramSession()};
+  TestTournament().currentRound = 2;
+  NorvMain w{TestSession()};
   Choose(w, "FindNorm");
   EXPECT_TRUE(MessageTexts().empty());
   EXPECT_FALSE(fs::exists(TempFolder() + "fidenorm.txt"));
 }
 
 TEST_F(FideNormsWidgetTest, CertificateDialogAcceptsEmptyTextsAndRefusesABadId) {
-  NorvMain w{ProgramSession()};
+  NorvMain w{TestSession()};
   WhenShown<FIDECertificate>([&](FIDECertificate* dlg) {
     EXPECT_EQ(dlg->windowTitle(), "Enter Player Data");
     EXPECT_EQ(dlg->editNorm->currentText(), "GM");
@@ -177,7 +177,7 @@ TEST_F(FideNormsWidgetTest, CertificateDialogAcceptsEmptyTextsAndRefusesABadId) 
 }
 
 TEST_F(FideNormsWidgetTest, ReportsShowTheirFileInTheOutputTab) {
-  NorvMain w{ProgramSession()};
+  NorvMain w{TestSession()};
   Choose(w, "RatingVariation");
   EXPECT_EQ(w.tabs->currentIndex(), 2);
   EXPECT_EQ(w.tab4->currentPath.toStdString(), TempFolder() + "felovar.txt");
@@ -188,8 +188,8 @@ TEST_F(FideNormsWidgetTest, ReportsShowTheirFileInTheOutputTab) {
 }
 
 TEST_F(FideNormsWidgetTest, EveryFideReportWaitsForTheClosureOfTheRegistration) {
-  theTournament.isClosed = 0;
-  NorvMain w{ProgramSession()};
+  TestTournament().isClosed = 0;
+  NorvMain w{TestSession()};
   for (const char* command : {"RatingVariation", "HistoryCard", "FindNorm", "FideNormCertificate"})
     Choose(w, command);
   EXPECT_EQ(MessageTexts(),
@@ -204,6 +204,6 @@ TEST_F(FideNormsWidgetTest, FindNormShowsLongNamesWholeInEveryLanguage) {
   const std::vector<NormFinderRow> rows = {
       {1, "Hoffmann-Schwarzenberg, Wilhel", "IM", "GER", 2480, {2610, 2490, 0, 0}},
       {2, "Hoffmann-Schwarzenberg, Wolfga", "FM", "AUT", 2390, {2550, 2460, 0, 0}}};
-  ExpectTextsWholeInEachLanguage<FIDEFindNorm>(&FIDEFindNorm::grid, {}, theTournament, thePlayers,
-                                               rows);
+  ExpectTextsWholeInEachLanguage<FIDEFindNorm>(&FIDEFindNorm::grid, {}, TestTournament(),
+                                               TestPlayers(), rows);
 }

@@ -19,7 +19,7 @@
 #include "results/resultstesthelpers.h"
 #include "results/tournamentstandings.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -35,15 +35,15 @@ class ModifyCrossTableDlgTest : public NorvTest {
     NorvTest::SetUp();
     RegisterPlayers({2000, 1900, 1800});
     const char* names[] = {"Anna", "Bert", "Carla"};
-    for (int id = 1; id <= 3; ++id) thePlayers[id].name = names[id - 1];
-    theTournament.system = PairingSystem::SingleRoundRobin;
-    theTournament.SetPairingSystem(PairingSystem::SingleRoundRobin);
+    for (int id = 1; id <= 3; ++id) TestPlayers()[id].name = names[id - 1];
+    TestTournament().system = PairingSystem::SingleRoundRobin;
+    TestTournament().SetPairingSystem(PairingSystem::SingleRoundRobin);
     SetGame(1, 1, 2, 1);
-    theTournament.SetResult(3, 1, 5);
+    TestTournament().SetResult(3, 1, 5);
     SetGame(2, 2, 3, 2);
-    theTournament.SetResult(1, 2, 5);
-    theTournament.currentRound = 2;
-    UpdateStandings(theTournament, thePlayers);
+    TestTournament().SetResult(1, 2, 5);
+    TestTournament().currentRound = 2;
+    UpdateStandings(TestTournament(), TestPlayers());
   }
   // Opens the dialog as a person sees it.
   static void Open(ModifyCrossTableDlg& dlg) {
@@ -64,7 +64,7 @@ class ModifyCrossTableDlgTest : public NorvTest {
 }  // namespace
 
 TEST_F(ModifyCrossTableDlgTest, ShowsTheCurrentRoundAndAnyRoundTyped) {
-  ModifyCrossTableDlg dlg(ProgramSession(), 2);
+  ModifyCrossTableDlg dlg(TestSession(), 2);
   Open(dlg);
   EXPECT_EQ(dlg.windowTitle(), "Modify the Cross Table");
   EXPECT_EQ(dlg.lblPlayer->text(), "2 Bert");
@@ -78,7 +78,7 @@ TEST_F(ModifyCrossTableDlgTest, ShowsTheCurrentRoundAndAnyRoundTyped) {
   EXPECT_EQ(dlg.edtRes->Value(), "0");
   EXPECT_EQ(dlg.edtCol->Value(), "Black");
   // Carla sat out round 1: her result box shows that code, not a leftover.
-  ModifyCrossTableDlg carla(ProgramSession(), 3);
+  ModifyCrossTableDlg carla(TestSession(), 3);
   Open(carla);
   TypeRound(carla, "1");
   EXPECT_EQ(carla.edtOpp->text(), "0");
@@ -86,7 +86,7 @@ TEST_F(ModifyCrossTableDlgTest, ShowsTheCurrentRoundAndAnyRoundTyped) {
   EXPECT_EQ(carla.edtCol->Value(), "NOCOL");
   QTest::mouseClick(carla.btnOk, Qt::LeftButton);
   EXPECT_EQ(carla.result(), QDialog::Accepted);
-  EXPECT_EQ(theTournament.Result(3, 1), 5);
+  EXPECT_EQ(TestTournament().Result(3, 1), 5);
   // An emptied round field waits for the round; a round past the current one is refused.
   dlg.edtRound->selectAll();
   QTest::keyClick(dlg.edtRound, Qt::Key_Delete);
@@ -98,36 +98,36 @@ TEST_F(ModifyCrossTableDlgTest, ShowsTheCurrentRoundAndAnyRoundTyped) {
 }
 
 TEST_F(ModifyCrossTableDlgTest, OkWritesTheChoiceAndTheStandingsFollow) {
-  EXPECT_FLOAT_EQ(thePlayers[2].score, 0.5f);
-  ModifyCrossTableDlg dlg(ProgramSession(), 2);
+  EXPECT_FLOAT_EQ(TestPlayers()[2].score, 0.5f);
+  ModifyCrossTableDlg dlg(TestSession(), 2);
   Open(dlg);
   Choose(dlg.edtRes, "1");
   QTest::mouseClick(dlg.btnOk, Qt::LeftButton);
   EXPECT_FALSE(dlg.isVisible());
-  EXPECT_EQ(theTournament.Result(2, 2), 1);
-  EXPECT_EQ(theTournament.Color(2, 2), 1);
-  EXPECT_EQ(theTournament.Opponent(2, 2), 3);
-  EXPECT_FLOAT_EQ(thePlayers[2].score, 1.0f);
+  EXPECT_EQ(TestTournament().Result(2, 2), 1);
+  EXPECT_EQ(TestTournament().Color(2, 2), 1);
+  EXPECT_EQ(TestTournament().Opponent(2, 2), 3);
+  EXPECT_FLOAT_EQ(TestPlayers()[2].score, 1.0f);
   // Carla's side is left as it was.
-  EXPECT_EQ(theTournament.Result(3, 2), 2);
+  EXPECT_EQ(TestTournament().Result(3, 2), 2);
 }
 
 // The "0" shown over a forfeit loss, picked from the list on purpose, makes it a
 // lost game; the same dialog left untouched keeps the forfeit.
 TEST_F(ModifyCrossTableDlgTest, PickingTheResultShownWritesItAndOkAloneKeepsTheCode) {
-  theTournament.SetResult(1, 1, static_cast<int>(PlayerResult::WinForfeit));
-  theTournament.SetResult(2, 1, static_cast<int>(PlayerResult::LossForfeit));
+  TestTournament().SetResult(1, 1, static_cast<int>(PlayerResult::WinForfeit));
+  TestTournament().SetResult(2, 1, static_cast<int>(PlayerResult::LossForfeit));
   const auto openOnRound1 = [](ModifyCrossTableDlg& dlg) {
     Open(dlg);
     TypeRound(dlg, "1");
     EXPECT_EQ(dlg.edtRes->Value(), "0");
   };
-  ModifyCrossTableDlg untouched(ProgramSession(), 2);
+  ModifyCrossTableDlg untouched(TestSession(), 2);
   openOnRound1(untouched);
   QTest::mouseClick(untouched.btnOk, Qt::LeftButton);
-  EXPECT_EQ(theTournament.Result(2, 1), 4);
+  EXPECT_EQ(TestTournament().Result(2, 1), 4);
 
-  ModifyCrossTableDlg picked(ProgramSession(), 2);
+  ModifyCrossTableDlg picked(TestSession(), 2);
   openOnRound1(picked);
   picked.edtRes->showPopup();
   QAbstractItemView* entries = picked.edtRes->view();
@@ -135,12 +135,12 @@ TEST_F(ModifyCrossTableDlgTest, PickingTheResultShownWritesItAndOkAloneKeepsTheC
   QTest::keyClick(entries, Qt::Key_Return);
   EXPECT_EQ(picked.edtRes->Value(), "0");
   QTest::mouseClick(picked.btnOk, Qt::LeftButton);
-  EXPECT_EQ(theTournament.Result(2, 1), 0);
-  EXPECT_EQ(theTournament.Opponent(2, 1), 1);
+  EXPECT_EQ(TestTournament().Result(2, 1), 0);
+  EXPECT_EQ(TestTournament().Opponent(2, 1), 1);
 }
 
 TEST_F(ModifyCrossTableDlgTest, ARefusalKeepsTheWindowOpenAndCloseWritesNothing) {
-  ModifyCrossTableDlg dlg(ProgramSession(), 1);
+  ModifyCrossTableDlg dlg(TestSession(), 1);
   Open(dlg);
   dlg.edtOpp->setFocus();
   dlg.edtOpp->selectAll();
@@ -152,26 +152,26 @@ TEST_F(ModifyCrossTableDlgTest, ARefusalKeepsTheWindowOpenAndCloseWritesNothing)
   Choose(dlg.edtRes, "Null");
   QTest::mouseClick(dlg.btnClose, Qt::LeftButton);
   EXPECT_EQ(dlg.result(), QDialog::Rejected);
-  EXPECT_EQ(theTournament.Result(1, 2), 5);
+  EXPECT_EQ(TestTournament().Result(1, 2), 5);
 }
 
 TEST_F(ModifyCrossTableDlgTest, InItalianTheChoicesAreTranslatedAndStillMeanTheSame) {
   SetLanguage(Language::Italian);
-  ModifyCrossTableDlg dlg(ProgramSession(), 1);
+  ModifyCrossTableDlg dlg(TestSession(), 1);
   Open(dlg);
   TypeRound(dlg, "1");
   EXPECT_EQ(dlg.edtCol->Value(), "Bianco");
   Choose(dlg.edtCol, "Nero");
   QTest::mouseClick(dlg.btnOk, Qt::LeftButton);
-  EXPECT_EQ(theTournament.Color(1, 1), -1);
-  EXPECT_EQ(theTournament.Result(1, 1), 1);
+  EXPECT_EQ(TestTournament().Color(1, 1), -1);
+  EXPECT_EQ(TestTournament().Result(1, 1), 1);
 }
 
 TEST_F(ModifyCrossTableDlgTest, NothingPairedYet) {
-  theTournament.currentRound = 0;
-  ModifyCrossTableDlg dlg(ProgramSession(), 1);
+  TestTournament().currentRound = 0;
+  ModifyCrossTableDlg dlg(TestSession(), 1);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Round out of range"});
   QTest::mouseClick(dlg.btnOk, Qt::LeftButton);
   EXPECT_EQ(MessageTexts().size(), 2u);
-  EXPECT_EQ(theTournament.Result(1, 1), 1);
+  EXPECT_EQ(TestTournament().Result(1, 1), 1);
 }

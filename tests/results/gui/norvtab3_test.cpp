@@ -19,7 +19,7 @@
 #include "core/translation.h"
 #include "support/gui/textswhole.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -39,10 +39,10 @@ class RoundManagerTest : public NorvTest {
     NorvTest::SetUp();
     const char* names[] = {"Anna", "Bert", "Carla", "Dino", "Elsa"};
     for (int id = 1; id <= 5; ++id) {
-      thePlayers[id].name = names[id - 1];
-      thePlayers[id].pairingRating = 2100 - 100 * id;
+      TestPlayers()[id].name = names[id - 1];
+      TestPlayers()[id].pairingRating = 2100 - 100 * id;
     }
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.numplayers = 5;
     t.isDefined = t.isClosed = 1;
     t.win = 1.0;
@@ -59,7 +59,7 @@ class RoundManagerTest : public NorvTest {
     t.SetPairCode(3, 1, 50003);
     t.currentRound = 1;
     t.STATUS_ROUND = 1;
-    tab = std::make_unique<NorvTab3>(ProgramSession());
+    tab = std::make_unique<NorvTab3>(TestSession());
     tab->resize(1000, 500);
     tab->show();
     QApplication::setActiveWindow(tab.get());
@@ -91,7 +91,7 @@ TEST_F(RoundManagerTest, TypingTheResultsOfARoundUpdatesEverything) {
   EXPECT_EQ(tab->arrp->currentRow(), 0);
   EXPECT_EQ(tab->arrp->currentColumn(), kPartial);
   // The pairing's floater flags are no points: an open board shows none.
-  theTournament.SetFloater(1, 1, 1);
+  TestTournament().SetFloater(1, 1, 1);
   tab->FillBoardList();
   tab->arrp->setCurrentCell(0, kPartial);
   EXPECT_EQ(Cell(0, kWhitePoints), "");
@@ -122,9 +122,9 @@ TEST_F(RoundManagerTest, TypingTheResultsOfARoundUpdatesEverything) {
   EXPECT_EQ(Cell(1, 2), "Bert                  ( 0.5)");
   EXPECT_EQ(Cell(1, kTotal), QString::fromUtf8("½ - ½"));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"[s0;= All results have been inserted"});
-  EXPECT_EQ(theTournament.STATUS_ROUND, 0);
-  EXPECT_FLOAT_EQ(thePlayers[1].score, 1.0f);
-  EXPECT_FLOAT_EQ(thePlayers[5].score, 1.0f);
+  EXPECT_EQ(TestTournament().STATUS_ROUND, 0);
+  EXPECT_FLOAT_EQ(TestPlayers()[1].score, 1.0f);
+  EXPECT_FLOAT_EQ(TestPlayers()[5].score, 1.0f);
   const std::string folder = TempFolder();
   EXPECT_TRUE(fs::exists(folder + "club-NRV-1.bak"));
   EXPECT_TRUE(fs::exists(folder + "club.nrv"));
@@ -143,11 +143,11 @@ TEST_F(RoundManagerTest, TypingTheResultsOfARoundUpdatesEverything) {
                            "0.00 \n"),
             std::string::npos)
       << standings;
-  EXPECT_TRUE(fs::exists(theTournament.webFolder + "index.html"));
-  EXPECT_TRUE(fs::exists(theTournament.webFolder + "pairs1.html"));
+  EXPECT_TRUE(fs::exists(TestTournament().webFolder + "index.html"));
+  EXPECT_TRUE(fs::exists(TestTournament().webFolder + "pairs1.html"));
   EXPECT_TRUE(fs::exists(folder + "playercd.txt"));
   EXPECT_TRUE(fs::exists(folder + "elovar.txt"));
-  EXPECT_TRUE(fs::exists(theTournament.webFolder + "playercard.html"));
+  EXPECT_TRUE(fs::exists(TestTournament().webFolder + "playercard.html"));
 }
 
 // The wait cursor shows while the last result updates the round; any other
@@ -167,7 +167,7 @@ TEST_F(RoundManagerTest, OnlyTheLastResultShowsTheWaitCursor) {
   EXPECT_FALSE(any()) << "board 1, with board 2 still open";
   waiting.clear();
   Type("0 1");
-  EXPECT_EQ(theTournament.STATUS_ROUND, 0) << "the round updated";
+  EXPECT_EQ(TestTournament().STATUS_ROUND, 0) << "the round updated";
   EXPECT_TRUE(any());
 }
 
@@ -180,7 +180,7 @@ TEST_F(RoundManagerTest, TheByeRowTakesOnlyTheByeOrAForfeitLoss) {
             std::vector<std::string>{"A bye board takes only the bye or a forfeit loss.&Type 1 0 "
                                      "for the bye or 0 1 for the forfeit loss"});
   EXPECT_EQ(Cell(2, kTotal), "1F- 0");
-  EXPECT_EQ(theTournament.PairCode(3, 1), 50003);
+  EXPECT_EQ(TestTournament().PairCode(3, 1), 50003);
   EXPECT_EQ(tab->arrp->currentRow(), 2);
 
   dialogs.Clear();
@@ -191,9 +191,9 @@ TEST_F(RoundManagerTest, TheByeRowTakesOnlyTheByeOrAForfeitLoss) {
   EXPECT_EQ(Cell(2, kBlackPoints), "0") << "the BYE keeps no points";
   EXPECT_EQ(Cell(2, kPartial), "");
   EXPECT_EQ(tab->arrp->currentRow(), 0) << "on to the first board still open";
-  EXPECT_EQ(theTournament.PairCode(3, 1), 50004);
-  EXPECT_EQ(theTournament.Floater(5, 1), 0);
-  EXPECT_EQ(theTournament.Floater(0, 1), 0);
+  EXPECT_EQ(TestTournament().PairCode(3, 1), 50004);
+  EXPECT_EQ(TestTournament().Floater(5, 1), 0);
+  EXPECT_EQ(TestTournament().Floater(0, 1), 0);
   EXPECT_TRUE(dialogs.Messages().empty());
 }
 
@@ -201,7 +201,7 @@ TEST_F(RoundManagerTest, TheByeRowTakesOnlyTheByeOrAForfeitLoss) {
 // pairing"), which stand as written in every language.
 TEST_F(RoundManagerTest, ThePartialHeaderStandsAsWrittenInEveryLanguage) {
   SetLanguage(Language::Italian);
-  NorvTab3 italian(ProgramSession());
+  NorvTab3 italian(TestSession());
   SetLanguage(Language::English);
   QStringList headers;
   for (int c = 0; c < italian.arrp->columnCount(); ++c)
@@ -221,7 +221,7 @@ TEST_F(RoundManagerTest, DoubleClickExchangesTheColoursOfABoard) {
   QTest::mouseDClick(tab->arrp->viewport(), Qt::LeftButton, {}, cell.center());
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{
                                 "Do you want to exchange the colors&of the selected players?"});
-  EXPECT_EQ(theTournament.PairCode(2, 1), 20049);
+  EXPECT_EQ(TestTournament().PairCode(2, 1), 20049);
   EXPECT_EQ(Cell(1, 3), "  2 -   4");
   EXPECT_TRUE(Cell(1, 1).startsWith("Bert"));
   // The pairing lists follow the new colours.
@@ -234,7 +234,7 @@ TEST_F(RoundManagerTest, UpdateResultsRefusesWhileABoardIsOpen) {
             std::vector<std::string>{"[s0;= There are still pairs without result. &] [s0;= "
                                      "Please insert all results or you will be not able to "
                                      "continue]"});
-  EXPECT_EQ(theTournament.STATUS_ROUND, 1);
+  EXPECT_EQ(TestTournament().STATUS_ROUND, 1);
   EXPECT_FALSE(fs::exists(TempFolder() + "result1.txt"));
 }
 
@@ -242,9 +242,9 @@ TEST_F(RoundManagerTest, UpdateResultsRefusesWhileABoardIsOpen) {
 // whole however narrow the window, in every language: the columns are at least as
 // wide as the view needs for them, whatever their headers ("Br.", "Д.") need.
 TEST_F(RoundManagerTest, BoardsIdsAndResultsShowWholeInANarrowWindowInEveryLanguage) {
-  Tournament& t = theTournament;
+  Tournament& t = TestTournament();
   t.numplayers = 999;
-  for (int id = 1; id <= t.numplayers; ++id) thePlayers[id].name = "Player" + std::to_string(id);
+  for (int id = 1; id <= t.numplayers; ++id) TestPlayers()[id].name = "Player" + std::to_string(id);
   // 999 players: boards 1..499 pair 1-2, 3-4, ...; board 500 is the bye of 999.
   static constexpr int kBoards = 500;
   for (int b = 1; b <= kBoards; ++b)
@@ -260,5 +260,5 @@ TEST_F(RoundManagerTest, BoardsIdsAndResultsShowWholeInANarrowWindowInEveryLangu
         // The last boards in sight, with the widest numbers.
         shown.arrp->scrollToBottom();
       },
-      ProgramSession());
+      TestSession());
 }

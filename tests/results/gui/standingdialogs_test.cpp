@@ -32,9 +32,9 @@ class StandingDialogsTest : public NorvTest {
                          {"Bert", 2000, "GER", "--", "1", 2.0f},
                          {"Cleo", 1900, "ITA", "--", "1", 2.0f}});
     const char* birthdays[] = {"15.03.85", "1990", "02/02/2001"};
-    for (int id = 1; id <= 3; ++id) thePlayers[id].birthday = birthdays[id - 1];
+    for (int id = 1; id <= 3; ++id) TestPlayers()[id].birthday = birthdays[id - 1];
     SetLakesideHeader(TempFolder());
-    theTournament.currentRound = 4;
+    TestTournament().currentRound = 4;
   }
   std::string Text(const char* name) const { return ReadFileText(TempFolder() + name); }
   static void Open(QDialog& dialog) {
@@ -56,7 +56,7 @@ QString Cell(QTableWidget* grid, int row, int column) { return grid->item(row, c
 TEST_F(StandingDialogsTest, HortPrizesTypedIntoTheGridAreSharedAndKept) {
   SetUpField();
   std::ofstream(TempFolder() + "hortprize.txt") << "300 200 ";
-  HortSystem dialog(theTournament, thePlayers);
+  HortSystem dialog(TestTournament(), TestPlayers());
   Open(dialog);
   EXPECT_EQ(dialog.windowTitle(), "Hort system prize distribution");
   QTableWidget* grid = dialog.grid;
@@ -95,7 +95,7 @@ TEST_F(StandingDialogsTest, HortPrizesTypedIntoTheGridAreSharedAndKept) {
 TEST_F(StandingDialogsTest, GroupLimitsTypedAndDoneWriteTheReportAndTheLimits) {
   SetUpField();
   std::ofstream(TempFolder() + "dategrpdata.txt") << "Date intervall\n10180 311289\n";
-  RankDateGroup dialog(theTournament, thePlayers);
+  RankDateGroup dialog(TestTournament(), TestPlayers());
   Open(dialog);
   EXPECT_EQ(dialog.lowFields[0]->text(), "10180");
   EXPECT_EQ(dialog.highFields[0]->text(), "311289");
@@ -118,7 +118,7 @@ TEST_F(StandingDialogsTest, GroupLimitsTypedAndDoneWriteTheReportAndTheLimits) {
 
 TEST_F(StandingDialogsTest, CloseWritesNothing) {
   SetUpField();
-  RankRatedGroup dialog(theTournament, thePlayers);
+  RankRatedGroup dialog(TestTournament(), TestPlayers());
   Open(dialog);
   Retype(dialog.highFields[0], "3000");
   QTest::mouseClick(dialog.btnClose, Qt::LeftButton);
@@ -131,7 +131,8 @@ TEST_F(StandingDialogsTest, CloseWritesNothing) {
 // the dialog grows for them.
 TEST_F(StandingDialogsTest, HortPrizesShowLongNamesWholeInEveryLanguage) {
   SetUpField();
-  thePlayers[1].name = "Hoffmann-Schwarzenberg, Wilhel";
-  thePlayers[2].name = "Hoffmann-Schwarzenberg, Wolfga";
-  ExpectTextsWholeInEachLanguage<HortSystem>(&HortSystem::grid, {}, theTournament, thePlayers);
+  TestPlayers()[1].name = "Hoffmann-Schwarzenberg, Wilhel";
+  TestPlayers()[2].name = "Hoffmann-Schwarzenberg, Wolfga";
+  ExpectTextsWholeInEachLanguage<HortSystem>(&HortSystem::grid, {}, TestTournament(),
+                                             TestPlayers());
 }

@@ -12,7 +12,7 @@
 #include "app/gui/norvmain.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -32,7 +32,7 @@ QStringList TypeAndWatch(QLineEdit* input, QLineEdit* result, const QString& key
 }
 
 TEST_F(EcfConversionTest, EachKeystrokeConvertsInItsOwnRow) {
-  NorvMain w{ProgramSession()};
+  NorvMain w{TestSession()};
   w.show();
   bool seen = false;
   WhenShown<ECFConversion>([&](ECFConversion* dlg) {

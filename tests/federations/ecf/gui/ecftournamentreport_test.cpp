@@ -19,7 +19,7 @@
 #include "results/resultstesthelpers.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -29,7 +29,7 @@ class EcfTournamentReportTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.tournamentName = "Lakeside Open";
     t.city = "Keswick";
     t.tournamentFolder = TempFolder();
@@ -53,7 +53,7 @@ QStringList Texts(ECFTournamentReport* dlg) {
 }
 
 TEST_F(EcfTournamentReportTest, DoneWritesTheFieldsAsTypedAndRemembersThem) {
-  NorvMain w{ProgramSession()};
+  NorvMain w{TestSession()};
   w.show();
   bool seen = false;
   WhenShown<ECFTournamentReport>([&](ECFTournamentReport* dlg) {
@@ -89,7 +89,7 @@ TEST_F(EcfTournamentReportTest, DoneWritesTheFieldsAsTypedAndRemembersThem) {
 
 TEST_F(EcfTournamentReportTest, CloseWritesNothing) {
   std::filesystem::remove(TempFolder() + "ecfdefault.txt");
-  NorvMain w{ProgramSession()};
+  NorvMain w{TestSession()};
   w.show();
   bool seen = false;
   WhenShown<ECFTournamentReport>([&](ECFTournamentReport* dlg) {
@@ -107,8 +107,8 @@ TEST_F(EcfTournamentReportTest, CloseWritesNothing) {
 }
 
 TEST_F(EcfTournamentReportTest, AnOpenRegistrationRefusesTheReport) {
-  theTournament.isClosed = 0;
-  NorvMain w{ProgramSession()};
+  TestTournament().isClosed = 0;
+  NorvMain w{TestSession()};
   w.show();
   Choose(w, "EcfProcessSection");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Option available with a running tournament"});

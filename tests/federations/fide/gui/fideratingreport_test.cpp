@@ -22,7 +22,7 @@
 #include "results/tournamentresults.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -35,18 +35,18 @@ class FideRatingReportTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     const char* names[] = {"Adams, Al", "Baker, Bo", "Clark, Cy"};
-    for (int id = 1; id <= 3; ++id) thePlayers[id].name = names[id - 1];
-    thePlayers[1].score = thePlayers[2].score = 0.5f;
-    thePlayers[3].score = 1.0f;
+    for (int id = 1; id <= 3; ++id) TestPlayers()[id].name = names[id - 1];
+    TestPlayers()[1].score = TestPlayers()[2].score = 0.5f;
+    TestPlayers()[3].score = 1.0f;
     SetUpReportedTournament(3, TempFolder());
     t.SetPairCode(0, 1, 2);
     t.SetPairCode(1, 1, 10025);
     t.SetPairCode(2, 1, 30003);
-    ApplyRoundResults(t, thePlayers, 1);
+    ApplyRoundResults(t, TestPlayers(), 1);
     t.currentRound = 1;
-    window = std::make_unique<NorvMain>(ProgramSession());
+    window = std::make_unique<NorvMain>(TestSession());
     window->show();
     QApplication::setActiveWindow(window.get());
   }
@@ -126,7 +126,7 @@ TEST_F(FideRatingReportTest, AFailedWriteKeepsTheDialogOpen) {
 }
 
 TEST_F(FideRatingReportTest, RefusedWhileTheRegistrationIsOpen) {
-  theTournament.isClosed = 0;
+  TestTournament().isClosed = 0;
   bool shown = false;
   WhenShown<FIDERatingReport>([&](FIDERatingReport* dlg) {
     shown = true;

@@ -19,8 +19,8 @@
 #include "support/gui/mainwindow.h"
 #include "support/httptestserver.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
 #include "support/silentserver.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -48,7 +48,7 @@ QStringList Statuses(const QTableWidget* grid) { return Column(grid, FSICardChec
 
 TEST_F(FsiCardCheckTest, ControllaMarksEachPlayerAndShowsTheLog) {
   if (!Serve(FixturePath("fsi/members"))) return;
-  NorvMain w{ProgramSession()};
+  NorvMain w{TestSession()};
   bool shown = false;
   WhenShown<FSICardCheck>([&](FSICardCheck* dlg) {
     shown = true;
@@ -79,7 +79,7 @@ TEST_F(FsiCardCheckTest, ControllaMarksEachPlayerAndShowsTheLog) {
 TEST_F(FsiCardCheckTest, AFailedConnectionChangesNothing) {
   fs::create_directory(TempFolder() + "empty");
   if (!Serve(TempFolder() + "empty")) return;
-  FSICardCheck dlg(theTournament, thePlayers);
+  FSICardCheck dlg(TestTournament(), TestPlayers());
   dlg.server = {"127.0.0.1", server.Port()};
   QTest::mouseClick(dlg.btnCheck, Qt::LeftButton);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{
@@ -96,7 +96,7 @@ TEST_F(FsiCardCheckTest, CancelStopsAServerThatNeverAnswersAndClearsTheMarks) {
   if (!Serve(FixturePath("fsi/members"))) return;
   SilentServer silent;
   ASSERT_GT(silent.Port(), 0);
-  FSICardCheck dlg(theTournament, thePlayers);
+  FSICardCheck dlg(TestTournament(), TestPlayers());
   dlg.show();
   dlg.server = {"127.0.0.1", server.Port()};
   QTest::mouseClick(dlg.btnCheck, Qt::LeftButton);

@@ -20,7 +20,7 @@
 #include "outputs/gui/norvtab4.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -40,7 +40,7 @@ class FsiListsWidgetTest : public NorvTest {
 }  // namespace
 
 TEST_F(FsiListsWidgetTest, TheRegionalDialogWritesTheCandidatesOfTheRegionChosen) {
-  NorvMain w{ProgramSession()};
+  NorvMain w{TestSession()};
   bool shown = false;
   WhenShown<FSIRegionale>([&](FSIRegionale* dlg) {
     shown = true;
@@ -64,15 +64,15 @@ TEST_F(FsiListsWidgetTest, TheRegionalDialogWritesTheCandidatesOfTheRegionChosen
 }
 
 TEST_F(FsiListsWidgetTest, TheRegionalListsWaitForTheClosure) {
-  theTournament.isClosed = 0;
-  NorvMain w{ProgramSession()};
+  TestTournament().isClosed = 0;
+  NorvMain w{TestSession()};
   Choose(w, "RegionalLists");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Opzione disponibile a torneo iniziato"});
 }
 
 TEST_F(FsiListsWidgetTest, TheProvincialDialogWritesOneFilePerProvince) {
-  theTournament.currentRound = 5;
-  NorvMain w{ProgramSession()};
+  TestTournament().currentRound = 5;
+  NorvMain w{TestSession()};
   WhenShown<FSIProvinciale>([&](FSIProvinciale* dlg) {
     EXPECT_EQ(dlg->windowTitle(), "Verbale Campionato Provinciale");
     EXPECT_EQ(dlg->edtper->text(), "30");
@@ -95,8 +95,8 @@ TEST_F(FsiListsWidgetTest, TheProvincialDialogWritesOneFilePerProvince) {
 }
 
 TEST_F(FsiListsWidgetTest, TheArbiterReportAndTheNewMembersNeedNoDialog) {
-  theTournament.isClosed = 0;  // no guard of their own
-  NorvMain w{ProgramSession()};
+  TestTournament().isClosed = 0;  // no guard of their own
+  NorvMain w{TestSession()};
   Choose(w, "FsiArbiterReport");
   EXPECT_TRUE(Written("Verbale_lecco.txt"));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Fatto!"});
@@ -106,7 +106,7 @@ TEST_F(FsiListsWidgetTest, TheArbiterReportAndTheNewMembersNeedNoDialog) {
   EXPECT_EQ(MessageTexts().size(), 1u) << "no message follows the list";
   // Without players there is no list to write.
   fs::remove(TempFolder() + "NuoviIscritti.txt");
-  theTournament.numplayers = 0;
+  TestTournament().numplayers = 0;
   Choose(w, "NewMembersList");
   EXPECT_EQ(MessageTexts(),
             (std::vector<std::string>{"Fatto!", "Non ci sono giocatori da stampare"}));
@@ -114,7 +114,7 @@ TEST_F(FsiListsWidgetTest, TheArbiterReportAndTheNewMembersNeedNoDialog) {
 }
 
 TEST_F(FsiListsWidgetTest, TheRatingFileIsDoneAndTheForecastShowsInTheOutputTab) {
-  NorvMain w{ProgramSession()};
+  NorvMain w{TestSession()};
   Choose(w, "GenerateEloFile");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"DONE"});
   EXPECT_TRUE(Written("lecco.elo"));

@@ -16,7 +16,7 @@
 #include "outputs/gui/uword.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -38,7 +38,7 @@ class FsiCertificateWidgetTest : public NorvTest {
 }  // namespace
 
 TEST_F(FsiCertificateWidgetTest, TheCertificateOpensInADocumentWindow) {
-  NorvMain w{ProgramSession()};
+  NorvMain w{TestSession()};
   bool closed = false;
   WhenShown<FSIMasterCertificate>([&](FSIMasterCertificate* dlg) {
     EXPECT_EQ(dlg->windowTitle(), "Inserisci i dati mancanti");
@@ -65,8 +65,8 @@ TEST_F(FsiCertificateWidgetTest, TheCertificateOpensInADocumentWindow) {
 }
 
 TEST_F(FsiCertificateWidgetTest, TheCertificateWaitsForTheClosure) {
-  theTournament.isClosed = 0;
-  NorvMain w{ProgramSession()};
+  TestTournament().isClosed = 0;
+  NorvMain w{TestSession()};
   Choose(w, "MasterNormCertificate");
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>{"Option available after the closure&of the registration"});

@@ -25,7 +25,7 @@
 #include "federations/uscf/sectionfolder.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
-#include "support/programsession.h"
+#include "support/testsession.h"
 
 using namespace norv;
 
@@ -38,7 +38,7 @@ class UscfDialogsTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    Tournament& t = theTournament;
+    Tournament& t = TestTournament();
     t.numplayers = 2;
     t.isDefined = t.isClosed = 1;
     t.tournamentName = "Lakeside Open";
@@ -47,8 +47,8 @@ class UscfDialogsTest : public NorvTest {
     t.tournamentFolder = TempFolder();
     t.programFolder = TempFolder() + "program";
     fs::create_directory(t.programFolder);
-    thePlayers[1].idnat = "12345678";
-    thePlayers[2].idnat = "87654321";
+    TestPlayers()[1].idnat = "12345678";
+    TestPlayers()[2].idnat = "87654321";
     for (int round : {1, 2}) {
       t.SetOpponent(1, round, 2);
       t.SetOpponent(2, round, 1);
@@ -56,7 +56,7 @@ class UscfDialogsTest : public NorvTest {
     t.SetResult(1, 1, static_cast<int>(PlayerResult::Win));
     t.currentRound = 2;
     t.STATUS_ROUND = 1;
-    window = std::make_unique<NorvMain>(ProgramSession());
+    window = std::make_unique<NorvMain>(TestSession());
     window->show();
     QApplication::setActiveWindow(window.get());
   }
@@ -65,7 +65,7 @@ class UscfDialogsTest : public NorvTest {
     NorvTest::TearDown();
   }
   std::string SectionFile() const { return ReadFileText(TempFolder() + "uscfsctn.txt"); }
-  std::string Program() const { return theTournament.programFolder + "/"; }
+  std::string Program() const { return TestTournament().programFolder + "/"; }
   std::string Section(const char* name) const { return MakeSectionFolder(TempFolder(), name); }
 
   std::unique_ptr<NorvMain> window;
@@ -130,7 +130,7 @@ TEST_F(UscfDialogsTest, TheSectionDialogsCloseLeavesAnEarlierFileUntouched) {
 }
 
 TEST_F(UscfDialogsTest, TheSectionDialogIsRefusedWhileTheRegistrationIsOpen) {
-  theTournament.isClosed = 0;
+  TestTournament().isClosed = 0;
   bool shown = false;
   WhenShown<USCFSectionReport>([&](USCFSectionReport* dlg) {
     shown = true;
@@ -184,7 +184,7 @@ TEST_F(UscfDialogsTest, SectionsAreListedSavedAndReopened) {
 }
 
 TEST_F(UscfDialogsTest, TheEventIsExportedAndTheConverterRun) {
-  theTournament.isClosed = 0;  // the event report needs no running tournament
+  TestTournament().isClosed = 0;  // the event report needs no running tournament
   const std::string converter = Program() + "convert.exe";
   std::ofstream(converter) << "#!/bin/sh\nls > ran.txt\n";
   fs::permissions(converter, fs::perms::owner_all);
