@@ -110,7 +110,7 @@ TEST_F(ConfigTest, LineEndsInsideAValueNeverAddKeys) {
   EXPECT_EQ(CurrentLanguage(), Language::English);
 }
 
-TEST_F(ConfigTest, AFailedWriteShowsOneMessageAndKeepsTheOldFile) {
+TEST_F(ConfigTest, AFailedWriteReturnsItsRefusalAndKeepsTheOldFile) {
   // A folder standing where the file should be: tests run as root, so
   // permissions would not stop the write.
   const std::string path = TempFolder() + "norv.cfg";
