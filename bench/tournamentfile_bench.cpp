@@ -99,7 +99,9 @@ void BM_SaveFile(benchmark::State& state) {
   theTournament.tournamentFolder = BenchFolder();
   theTournament.fileName = "bench";
   for (auto _ : state)
-    benchmark::DoNotOptimize(theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers));
+    benchmark::DoNotOptimize(
+        theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers, ProgramSession().lock)
+            .done);
 }
 BENCHMARK(BM_SaveFile)->Unit(benchmark::kMillisecond);
 
@@ -107,10 +109,11 @@ void BM_ReadTournamentFile(benchmark::State& state) {
   BuildFullTournament();
   theTournament.tournamentFolder = BenchFolder();
   theTournament.fileName = "bench";
-  if (!theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers)) std::abort();
+  if (!theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers, ProgramSession().lock).done)
+    std::abort();
   const std::string path = theTournament.tournamentFolder + "bench.nrv";
   for (auto _ : state)
-    benchmark::DoNotOptimize(ReadTournamentFile(path, theTournament, thePlayers));
+    benchmark::DoNotOptimize(ReadTournamentFile(path, theTournament, thePlayers).done);
 }
 BENCHMARK(BM_ReadTournamentFile)->Unit(benchmark::kMillisecond);
 

@@ -50,7 +50,7 @@ void ShowAndWritePairedRound(Session& s, const PairingWindow& window) {
   // paired in memory and the next save writes it.
   (void)WritePairingList(t, s.players, t.currentRound);
   if (t.isSwissLayout) {
-    (void)s.registration.SaveTournament();
+    (void)Show(s.registration.SaveTournament());
     window.showPlayerList();
   }
   if (!t.isNationalGrades) (void)WriteEloPreview(t, s.players, t.numplayers, t.currentRound);

@@ -4,12 +4,15 @@
 #include <array>
 #include <string>
 
+#include "core/outcome.h"
 #include "core/playertable.h"
 #include "core/roundtable.h"
 #include "core/savetarget.h"
 #include "core/tournamentheader.h"
 
 namespace norv {
+
+class TournamentLock;
 
 constexpr int kMaxSwissRound = SwissLayout::kMaxRound;              // 25
 constexpr int kMaxRoundRobinRound = RoundRobinLayout::kMaxRound;    // 46
@@ -60,9 +63,10 @@ class Tournament : public TournamentHeader {
 
   // ---- tournament file
   // Writes the tournament and its `players` to the .nrv file, the .bak backup or
-  // a round's backup. The old file stays intact when the write fails; then shows
-  // "Error while writing .nrv file" and gives false.
-  [[nodiscard]] bool SaveFile(SaveTarget target, const PlayerTable& players);
+  // a round's backup, first making `lock` (the open tournament's) that of its
+  // .nrv file. The old file stays intact when the write fails; then refused with
+  // "Error while writing .nrv file" and the reason, or with the lock's refusal.
+  Outcome SaveFile(SaveTarget target, const PlayerTable& players, TournamentLock& lock);
 
   // ---- web site
   // The head every page of the web site begins with; it ends inside an open centred

@@ -20,7 +20,7 @@ TEST_F(SessionTest, AnOwnedSessionWorksOnItsOwnTournamentAndPlayers) {
   Session& s = owner.Lent();
   EXPECT_NE(&s.tournament, &theTournament);
   EXPECT_NE(&s.players, &thePlayers);
-  EXPECT_EQ(&s.lock, &HeldTournamentLock());
+  EXPECT_NE(&s.lock, &ProgramSession().lock);
 
   s.tournament.numplayers = 2;
   s.players[1].name = "Own, First";

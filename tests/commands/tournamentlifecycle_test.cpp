@@ -85,7 +85,7 @@ class LifecycleTest : public NorvTest {
   static void WriteFileNamed(const std::string& name, SaveTarget target) {
     const std::string own = theTournament.fileName;
     theTournament.fileName = name;
-    ASSERT_TRUE(theTournament.SaveFile(target, thePlayers));
+    ASSERT_TRUE(theTournament.SaveFile(target, thePlayers, ProgramSession().lock).done);
     theTournament.fileName = own;
   }
 

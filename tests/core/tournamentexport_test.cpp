@@ -138,7 +138,8 @@ TEST_F(TournamentExportTest, EachRatingKindWritesItsPlayersInTheExportLayout) {
 TEST_F(TournamentExportTest, TheExportedTournamentOpensWithItsRegistrationOpen) {
   fs::create_directory(TempFolder() + "Winter");
   ASSERT_TRUE(ExportAsTheDialog(Winter()));
-  ASSERT_TRUE(ReadTournamentFile(TempFolder() + "Winter/Winter.nrv", theTournament, thePlayers));
+  ASSERT_TRUE(
+      ReadTournamentFile(TempFolder() + "Winter/Winter.nrv", theTournament, thePlayers).done);
   const Tournament& t = theTournament;
   EXPECT_EQ(t.fileName, "Winter");
   EXPECT_EQ(t.system, PairingSystem::SwissLim);
@@ -251,7 +252,8 @@ TEST_F(TournamentExportTest, ARoundRobinTakesMorePlayersThanItsTablesWhileTheReg
   EXPECT_TRUE(ExportAsTheDialog(in));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Exported 30 players"});
   dialogs.Clear();
-  ASSERT_TRUE(ReadTournamentFile(TempFolder() + "Winter/Winter.nrv", theTournament, thePlayers));
+  ASSERT_TRUE(
+      ReadTournamentFile(TempFolder() + "Winter/Winter.nrv", theTournament, thePlayers).done);
   EXPECT_EQ(theTournament.numplayers, 30);
   EXPECT_EQ(theTournament.system, PairingSystem::DoubleRoundRobin);
   EXPECT_EQ(theTournament.isClosed, 0);

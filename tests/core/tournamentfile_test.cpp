@@ -21,6 +21,7 @@
 #include "core/tournament.h"
 #include "core/tournamentexportfile.h"
 #include "core/translation.h"
+#include "core/userdialogs.h"
 #include "pairing/engines/tournamentdispatch.h"
 #include "support/norvtest.h"
 #include "support/playerrow.h"
@@ -249,7 +250,7 @@ TEST_F(TournamentFileTest, ReadingGivesTheTournamentThatWroteTheFileAndTheSameBy
     const auto builtPlayers = std::make_unique<PlayerTable>(thePlayers);
 
     ResetGlobals();
-    ASSERT_TRUE(ReadTournamentFile(FixturePath(g.file), theTournament, thePlayers)) << g.file;
+    ASSERT_TRUE(ReadTournamentFile(FixturePath(g.file), theTournament, thePlayers).done) << g.file;
     const Tournament& t = theTournament;
     EXPECT_EQ(t.tournamentName, built->tournamentName) << g.file;
     EXPECT_EQ(t.city, built->city);
@@ -293,7 +294,7 @@ TEST_F(TournamentFileTest, ReadingGivesTheTournamentThatWroteTheFileAndTheSameBy
 }
 
 TEST_F(TournamentFileTest, ReaderDerivesFileNameRatingsTitlesAndThePairingTheBonus) {
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round0.nrv"), theTournament, thePlayers));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round0.nrv"), theTournament, thePlayers).done);
   // The pairing of round 1 gives the bonus of the groups the file defines.
   PreparePairingData(TestContext(), 0);
   EXPECT_EQ(theTournament.fileName, "swiss7-round0");
@@ -312,7 +313,7 @@ TEST_F(TournamentFileTest, ReaderDerivesFileNameRatingsTitlesAndThePairingTheBon
     EXPECT_EQ(TestFields()[e.id].accelerationBonus, e.bonus) << e.id;
   }
   // Without isfide the national rating leads; no acceleration, no bonus.
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv"), theTournament, thePlayers));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv"), theTournament, thePlayers).done);
   EXPECT_EQ(thePlayers[1].pairingRating, 2100);
   EXPECT_EQ(thePlayers[7].pairingRating, 0);
   ResetTestFields();
@@ -321,7 +322,7 @@ TEST_F(TournamentFileTest, ReaderDerivesFileNameRatingsTitlesAndThePairingTheBon
 }
 
 TEST_F(TournamentFileTest, EmptyCountryAndEmptyStatusKeepTheColumns) {
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv"), theTournament, thePlayers));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv"), theTournament, thePlayers).done);
   EXPECT_EQ(thePlayers[2].country, "");
   EXPECT_EQ(thePlayers[2].birthday, "01.01.95");
   EXPECT_EQ(thePlayers[2].idnat, "A12345");
@@ -352,7 +353,7 @@ TEST_F(TournamentFileTest, AnAvailabilityTextOtherThanOneOrEmptyIsNotAvailable) 
   for (const auto& c : cases) {
     const std::string path = TempFolder() + "t.nrv";
     WriteText(path, Replaced(open3, line2, line2.substr(0, line2.size() - 2) + c.text));
-    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers)) << c.text;
+    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers).done) << c.text;
     EXPECT_EQ(thePlayers[2].status, c.status) << "'" << c.text << "'";
   }
 }
@@ -377,7 +378,7 @@ TEST_F(TournamentFileTest, NamesAreCutToThirtyCharactersNeverInsideALetter) {
     EXPECT_EQ(line.substr(0, line.find(';')), c.field) << c.name;
     const std::string path = TempFolder() + "names.nrv";
     WriteText(path, Written());
-    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
+    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers).done);
     EXPECT_EQ(thePlayers[1].name, TrimRight(c.field)) << c.name;
     EXPECT_EQ(thePlayers[1].country, "NOR");
   }
@@ -389,7 +390,7 @@ TEST_F(TournamentFileTest, NamesAreCutToThirtyCharactersNeverInsideALetter) {
 // and two fields are equal exactly when the names are.
 TEST_F(TournamentFileTest, ANameReadBackWritesTheSameBytesAsItsWholeField) {
   const std::string open3 = ReadFileText(FixturePath("open3.nrv"));
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv"), theTournament, thePlayers));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv"), theTournament, thePlayers).done);
   EXPECT_EQ(thePlayers[2].name, "Rossi, Mario");
   auto fields = std::make_unique<PlayerTable>(thePlayers);
   for (int i = 1; i <= 3; ++i) {
@@ -405,7 +406,7 @@ TEST_F(TournamentFileTest, ANameReadBackWritesTheSameBytesAsItsWholeField) {
   // "Rossi, Mario" saved with a trailing blank typed after it: one field.
   const std::string path = TempFolder() + "twice.nrv";
   WriteText(path, Replaced(open3, "Verdi, Lucia  ", "Rossi, Mario  "));
-  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
+  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers).done);
   EXPECT_EQ(thePlayers[3].name, thePlayers[2].name);
 }
 
@@ -429,7 +430,7 @@ TEST_F(TournamentFileTest, ATabInANameIsKeptByTheWriterAndTheReader) {
     EXPECT_EQ(line.substr(0, line.find(';')), c.field);
     const std::string path = TempFolder() + "tab.nrv";
     WriteText(path, first);
-    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
+    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers).done);
     EXPECT_EQ(thePlayers[1].name, c.read);
     EXPECT_EQ(Written(), first) << "write, read, write gives the same bytes";
   }
@@ -454,7 +455,7 @@ TEST_F(TournamentFileTest, LineEndsInsideTextsAndSeparatorsInsidePlayerFieldsBec
   EXPECT_EQ(LineOf(text, 14).substr(0, 32), "Rossi  Mario                  ;;");
   const std::string path = TempFolder() + "t.nrv";
   WriteText(path, text);
-  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
+  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers).done);
   EXPECT_EQ(theTournament.numplayers, 3);
   EXPECT_EQ(theTournament.city, "Lecco;Como");
   EXPECT_EQ(theTournament.arbiter, "Bianchi; Anna");
@@ -487,7 +488,7 @@ TEST_F(TournamentFileTest, PointsNotExactAtOneDecimalKeepTwo) {
     const std::string path = TempFolder() + "p.nrv";
     WriteText(path, text);
     ResetGlobals();
-    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
+    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers).done);
     EXPECT_EQ(theTournament.draw, c.draw);
     EXPECT_EQ(theTournament.win, c.win);
     EXPECT_EQ(theTournament.accpointshigh, c.high);
@@ -524,11 +525,11 @@ TEST_F(TournamentFileTest, DamagedButReadableFilesWriteBackCleanlyAndStably) {
   for (const Case& c : cases) {
     ResetGlobals();
     WriteText(path, c.text);
-    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers)) << c.what;
+    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers).done) << c.what;
     const std::string first = Written();
     EXPECT_EQ(first, c.firstWrite) << c.what;
     WriteText(path, first);
-    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers)) << c.what;
+    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers).done) << c.what;
     EXPECT_EQ(Written(), first) << c.what;
   }
 }
@@ -538,7 +539,7 @@ TEST_F(TournamentFileTest, ShortTieBreakLineLeavesTheOtherSlots) {
   WriteText(path, Replaced(ReadFileText(FixturePath("open3.nrv")), " 1 2 0 0 0 0 0 0 0 0\r\n",
                            " 4 5\r\n"));
   for (int slot = 1; slot <= 10; ++slot) theTournament.tieBreaks[slot] = slot == 10 ? 0 : 9 - slot;
-  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
+  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers).done);
   const int expected[] = {0, 4, 5, 6, 5, 4, 3, 2, 1, 0, 0};
   for (int slot = 1; slot <= 10; ++slot) EXPECT_EQ(theTournament.tieBreaks[slot], expected[slot]);
 }
@@ -546,7 +547,7 @@ TEST_F(TournamentFileTest, ShortTieBreakLineLeavesTheOtherSlots) {
 TEST_F(TournamentFileTest, NationalGradesFollowTheHostFederation) {
   const std::string path = TempFolder() + "eng.nrv";
   WriteText(path, Replaced(ReadFileText(FixturePath("open3.nrv")), "Lecco\r\nITA", "York\r\nEng"));
-  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
+  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers).done);
   EXPECT_EQ(theTournament.hostfed, "Eng");
   EXPECT_EQ(theTournament.isNationalGrades, 1);
 }
@@ -577,7 +578,7 @@ TEST_F(TournamentFileTest, FullLayoutsComeBackToTheirLastBoardAndRound) {
     const std::string path = TempFolder() + "full.nrv";
     WriteText(path, Written());
     ResetGlobals();
-    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers)) << c.players;
+    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers).done) << c.players;
     EXPECT_EQ(t.numplayers, c.players);
     EXPECT_EQ(t.Boards(c.lastColumn), c.lastBoard);
     EXPECT_EQ(t.PairCode(c.lastBoard, c.lastColumn), c.players * 10000 + 3);
@@ -588,7 +589,7 @@ TEST_F(TournamentFileTest, FullLayoutsComeBackToTheirLastBoardAndRound) {
 TEST_F(TournamentFileTest, ARoundWithMoreBoardsThanHalfThePlayersKeepsEveryBoard) {
   // Round 3 of the seven (Esposito absent): 1-2 and four BYEs, five boards where
   // half the players would give four rows.
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv"), theTournament, thePlayers));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv"), theTournament, thePlayers).done);
   Tournament& t = theTournament;
   t.currentRound = 3;
   const int boards[] = {t.EncodePair(1, 2, 9), t.EncodePair(3, 0, 3), t.EncodePair(4, 0, 3),
@@ -603,7 +604,7 @@ TEST_F(TournamentFileTest, ARoundWithMoreBoardsThanHalfThePlayersKeepsEveryBoard
   const std::string path = TempFolder() + "byes.nrv";
   WriteText(path, text);
   ResetGlobals();
-  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
+  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers).done);
   EXPECT_EQ(t.Boards(3), 5);
   for (int b = 1; b <= 5; ++b) EXPECT_EQ(t.PairCode(b, 3), boards[b - 1]) << b;
   EXPECT_EQ(Written(), text);
@@ -611,7 +612,7 @@ TEST_F(TournamentFileTest, ARoundWithMoreBoardsThanHalfThePlayersKeepsEveryBoard
   // The count still has to find its rows in the file.
   WriteText(path, text.substr(0, text.rfind("      0       0   70003 ")));
   dialogs.Clear();
-  EXPECT_FALSE(ReadTournamentFile(path, theTournament, thePlayers));
+  EXPECT_FALSE(Show(ReadTournamentFile(path, theTournament, thePlayers)));
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_EQ(QtfPlainText(MessageTexts()[0]),
             "Error reading the .nrv FILE\nThe file is damaged: the file ends before its last line");
@@ -630,12 +631,13 @@ class RefusedFileTest : public TournamentFileTest {
     const std::string path = TempFolder() + "bad.nrv";
     for (const RefusedFile& c : cases) {
       ResetGlobals();
-      ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv"), theTournament, thePlayers));
+      ASSERT_TRUE(
+          ReadTournamentFile(FixturePath("swiss7-round2.nrv"), theTournament, thePlayers).done);
       const std::string before = Written();
       const PlayerRecord eighth = thePlayers[8];
       WriteText(path, c.text);
       dialogs.Clear();
-      EXPECT_FALSE(ReadTournamentFile(path, theTournament, thePlayers)) << c.what;
+      EXPECT_FALSE(Show(ReadTournamentFile(path, theTournament, thePlayers))) << c.what;
       // The reader's message, then what is wrong, for the arbiter to mend.
       ASSERT_EQ(MessageTexts().size(), 1u) << c.what;
       const std::string shown = QtfPlainText(MessageTexts()[0]);
@@ -689,8 +691,8 @@ TEST_F(RefusedFileTest, FilesTheTablesCannotHoldAreRefusedAndChangeNothing) {
       {"an empty file", ""},
   });
   dialogs.Clear();
-  EXPECT_FALSE(ReadTournamentFile(TempFolder() + "missing.nrv", theTournament, thePlayers));
-  EXPECT_FALSE(ReadTournamentFile(TempFolder(), theTournament, thePlayers));
+  EXPECT_FALSE(Show(ReadTournamentFile(TempFolder() + "missing.nrv", theTournament, thePlayers)));
+  EXPECT_FALSE(Show(ReadTournamentFile(TempFolder(), theTournament, thePlayers)));
   EXPECT_EQ(MessageTexts().size(), 2u);
   EXPECT_EQ(theTournament.fileName, "swiss7-round2");
 }
@@ -738,12 +740,12 @@ TEST_F(RefusedFileTest, FilesNoTournamentCanReachAreRefusedAndChangeNothing) {
   // One side of a game changed by the cross-table editor, which leaves the
   // other side and the board as they were: a file the program writes.
   WriteText(TempFolder() + "edited.nrv", Replaced(good, "  1    4   6 ", "  1    5   6 "));
-  EXPECT_TRUE(ReadTournamentFile(TempFolder() + "edited.nrv", theTournament, thePlayers));
+  EXPECT_TRUE(ReadTournamentFile(TempFolder() + "edited.nrv", theTournament, thePlayers).done);
   EXPECT_EQ(theTournament.Opponent(1, 1), 5);
   // The editor gives one player a result of his own too: both players of board
   // 1 of round 1 winners, until the round is applied again.
   WriteText(TempFolder() + "edited.nrv", Replaced(good, "  4  0 4 ", "  4  1 4 "));
-  EXPECT_TRUE(ReadTournamentFile(TempFolder() + "edited.nrv", theTournament, thePlayers));
+  EXPECT_TRUE(ReadTournamentFile(TempFolder() + "edited.nrv", theTournament, thePlayers).done);
   EXPECT_EQ(theTournament.Result(1, 1), 1);
   EXPECT_EQ(theTournament.Result(4, 1), 1);
 }
@@ -813,7 +815,7 @@ TEST_F(RefusedFileTest, TheReasonIsToldInTheArbitersLanguage) {
     WriteText(path, c.text);
     dialogs.Clear();
     SetLanguage(c.language);
-    EXPECT_FALSE(ReadTournamentFile(path, theTournament, thePlayers));
+    EXPECT_FALSE(Show(ReadTournamentFile(path, theTournament, thePlayers)));
     SetLanguage(Language::English);
     ASSERT_EQ(MessageTexts().size(), 1u);
     EXPECT_EQ(QtfPlainText(MessageTexts()[0]), c.shown);
@@ -825,9 +827,9 @@ TEST_F(RefusedFileTest, AFileLargerThanAnyTournamentIsRefusedUnread) {
   const std::string path = TempFolder() + "huge.nrv";
   WriteText(path, ReadFileText(FixturePath("swiss7-round2.nrv")));
   fs::resize_file(path, size_t{2} << 30);
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv"), theTournament, thePlayers));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv"), theTournament, thePlayers).done);
   dialogs.Clear();
-  EXPECT_FALSE(ReadTournamentFile(path, theTournament, thePlayers));
+  EXPECT_FALSE(Show(ReadTournamentFile(path, theTournament, thePlayers)));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error reading the .nrv FILE"});
   EXPECT_EQ(theTournament.fileName, "open3");
 }
@@ -886,7 +888,7 @@ TEST_F(TournamentFileTest, ALastPlayerLineWithoutLineEndReadsAMissingStatusAsEmp
     SCOPED_TRACE(end);
     WriteText(path, before + last.substr(0, last.find(";10;")) + end);
     ResetGlobals();
-    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
+    ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers).done);
     EXPECT_EQ(theTournament.numplayers, 3);
     EXPECT_EQ(thePlayers[3].kcoeff, 10);
     EXPECT_EQ(thePlayers[3].rtgnat, 2150);
@@ -897,7 +899,7 @@ TEST_F(TournamentFileTest, ALastPlayerLineWithoutLineEndReadsAMissingStatusAsEmp
   for (const char* end : {";", "; 2150;", "; 2150; "}) {
     SCOPED_TRACE(end);
     WriteText(path, before + last.substr(0, last.find("; 2150;")) + end);
-    EXPECT_FALSE(ReadTournamentFile(path, theTournament, thePlayers));
+    EXPECT_FALSE(Show(ReadTournamentFile(path, theTournament, thePlayers)));
   }
 }
 
@@ -911,7 +913,7 @@ TEST_F(TournamentFileTest, LinesOfMillionsOfFieldsAreReadOnlyAsFarAsTheLayoutGoe
                            "11.11.11;f; --;       0;    0;    1007;    0; 0; 1",
                            "11.11.11;f; --;       0;    0;    1007;    0; 0; 1" +
                                std::string(5'000'000, ';')));
-  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
+  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers).done);
   EXPECT_EQ(theTournament.tieBreaks[2], 1);
   EXPECT_EQ(theTournament.tieBreaks[3], 3);
   EXPECT_EQ(theTournament.tieBreaks[10], 3);
@@ -919,7 +921,7 @@ TEST_F(TournamentFileTest, LinesOfMillionsOfFieldsAreReadOnlyAsFarAsTheLayoutGoe
   EXPECT_EQ(theTournament.Result(7, 2), 2);
   // A round row of millions of numbers is more rounds than the table holds.
   WriteText(path, Replaced(good, "  7  3 2 ", "  7  3 2" + numbers + " "));
-  EXPECT_FALSE(ReadTournamentFile(path, theTournament, thePlayers));
+  EXPECT_FALSE(Show(ReadTournamentFile(path, theTournament, thePlayers)));
 }
 
 TEST_F(TournamentFileTest, ARoundRobinWithTheRegistrationOpenHoldsAnyNumberOfPlayers) {
@@ -935,7 +937,7 @@ TEST_F(TournamentFileTest, ARoundRobinWithTheRegistrationOpenHoldsAnyNumberOfPla
       lines;
   const std::string path = TempFolder() + "rr30.nrv";
   WriteText(path, text);
-  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
+  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers).done);
   EXPECT_EQ(theTournament.isSwissLayout, 0);
   EXPECT_EQ(theTournament.numplayers, 30);
   EXPECT_EQ(thePlayers[30].rtgnat, 1500);
@@ -943,18 +945,18 @@ TEST_F(TournamentFileTest, ARoundRobinWithTheRegistrationOpenHoldsAnyNumberOfPla
 }
 
 TEST_F(TournamentFileTest, NothingOfThePreviousTournamentReachesTheNextOne) {
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv"), theTournament, thePlayers));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv"), theTournament, thePlayers).done);
   theTournament.swiss.ResultTable.Set(3, 20, 1);  // a cell beyond the file's rounds
   theTournament.unratedEstimates[2] = 1999;
   thePlayers[6].score = 4.5f;
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round0.nrv"), theTournament, thePlayers));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round0.nrv"), theTournament, thePlayers).done);
   const auto fresh = std::make_unique<Tournament>();
   ExpectSameTables(theTournament, *fresh);
   EXPECT_EQ(theTournament.unratedEstimates[2], 0);
   EXPECT_EQ(thePlayers[6].score, 0.0f);
 
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("rr4-round3.nrv"), theTournament, thePlayers));
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv"), theTournament, thePlayers));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("rr4-round3.nrv"), theTournament, thePlayers).done);
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv"), theTournament, thePlayers).done);
   ExpectSameTables(theTournament, *fresh);
   for (int id : {4, 5, 7, 999}) {
     EXPECT_EQ(thePlayers[id].name, "BYE") << id;
@@ -971,7 +973,7 @@ TEST_F(TournamentFileTest, SettingsTheFileDoesNotCarryKeepTheirValues) {
   t.isAvoidSameFederation = 1;
   t.isAcceptThree = 1;
   t.verbose = 0;
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("rr4-round3.nrv"), theTournament, thePlayers));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("rr4-round3.nrv"), theTournament, thePlayers).done);
   EXPECT_EQ(t.tournamentFolder, TempFolder());
   EXPECT_EQ(t.webFolder, "web/");
   EXPECT_EQ(t.pluginPath, "engine");
@@ -984,11 +986,11 @@ TEST_F(TournamentFileTest, SettingsTheFileDoesNotCarryKeepTheirValues) {
 TEST_F(TournamentFileTest, MemoRoundComesFromTheTournamentFolder) {
   theTournament.tournamentFolder = TempFolder();
   WriteText(TempFolder() + "memoround.txt", "4\r\n");
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("rr4-round3.nrv"), theTournament, thePlayers));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("rr4-round3.nrv"), theTournament, thePlayers).done);
   EXPECT_EQ(theTournament.memoRound, 4);
   EXPECT_TRUE(MemoStore::IsDue(theTournament)) << "round 3 played, the memo is for round 4";
   fs::remove(TempFolder() + "memoround.txt");
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("rr4-round3.nrv"), theTournament, thePlayers));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("rr4-round3.nrv"), theTournament, thePlayers).done);
   EXPECT_EQ(theTournament.memoRound, 0);
   EXPECT_FALSE(MemoStore::IsDue(theTournament));
 }
@@ -1006,13 +1008,13 @@ TEST_F(TournamentFileTest, SaveModesNameTheirFilesAndRoundBackupsReopenUnderThei
                {SaveTarget::RoundBackup(3), "x-NRV-3.bak"},
                {SaveTarget::RoundBackup(49), "x-NRV-49.bak"}};
   for (const Case& c : cases) {
-    EXPECT_TRUE(theTournament.SaveFile(c.target, thePlayers)) << c.file;
+    EXPECT_TRUE(theTournament.SaveFile(c.target, thePlayers, ProgramSession().lock).done) << c.file;
     EXPECT_EQ(ReadFileText(TempFolder() + c.file), text) << c.file;
   }
   EXPECT_TRUE(MessageTexts().empty());
   EXPECT_FALSE(fs::exists(TempFolder() + "x.nrv.tmp"));
 
-  ASSERT_TRUE(ReadTournamentFile(TempFolder() + "x-NRV-3.bak", theTournament, thePlayers));
+  ASSERT_TRUE(ReadTournamentFile(TempFolder() + "x-NRV-3.bak", theTournament, thePlayers).done);
   EXPECT_EQ(theTournament.fileName, "x-NRV-3");
   EXPECT_EQ(Written(), text);
 }
@@ -1020,18 +1022,18 @@ TEST_F(TournamentFileTest, SaveModesNameTheirFilesAndRoundBackupsReopenUnderThei
 // A tournament and players other than the open ones are saved and read as they
 // are handed: the open tournament and its players stay untouched.
 TEST_F(TournamentFileTest, SavesAndReadsTheTournamentAndPlayersItIsHanded) {
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv"), theTournament, thePlayers));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv"), theTournament, thePlayers).done);
   auto other = std::make_unique<Tournament>(theTournament);
   auto players = std::make_unique<PlayerTable>(thePlayers);
   other->fileName = "other";
   other->tournamentFolder = TempFolder();
   (*players)[1].name = "Handed, Player";
-  ASSERT_TRUE(other->SaveFile(SaveTarget::TournamentFile(), *players));
+  ASSERT_TRUE(other->SaveFile(SaveTarget::TournamentFile(), *players, ProgramSession().lock).done);
   EXPECT_NE(thePlayers[1].name, "Handed, Player");
 
   auto read = std::make_unique<Tournament>(*other);
   auto readPlayers = std::make_unique<PlayerTable>();
-  ASSERT_TRUE(ReadTournamentFile(TempFolder() + "other.nrv", *read, *readPlayers));
+  ASSERT_TRUE(ReadTournamentFile(TempFolder() + "other.nrv", *read, *readPlayers).done);
   EXPECT_EQ((*readPlayers)[1].name, "Handed, Player");
   EXPECT_EQ(read->numplayers, theTournament.numplayers);
   EXPECT_NE(thePlayers[1].name, "Handed, Player");
@@ -1041,15 +1043,15 @@ TEST_F(TournamentFileTest, SavesAndReadsTheTournamentAndPlayersItIsHanded) {
 // the BYE against the BYE) is not saved, backups neither: the last file that
 // opens stays, and the arbiter is told why.
 TEST_F(TournamentFileTest, ASaveTheReaderWouldRefuseKeepsTheOldFile) {
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv"), theTournament, thePlayers));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("swiss7-round2.nrv"), theTournament, thePlayers).done);
   Tournament& t = theTournament;
   t.fileName = "club";
   t.tournamentFolder = TempFolder();
   WriteText(TempFolder() + "club.nrv", "old bytes");
   t.SetPairCode(4, 1, 0);
   dialogs.Clear();
-  EXPECT_FALSE(t.SaveFile(SaveTarget::TournamentFile(), thePlayers));
-  EXPECT_FALSE(t.SaveFile(SaveTarget::Backup(), thePlayers));
+  EXPECT_FALSE(Show(t.SaveFile(SaveTarget::TournamentFile(), thePlayers, ProgramSession().lock)));
+  EXPECT_FALSE(Show(t.SaveFile(SaveTarget::Backup(), thePlayers, ProgramSession().lock)));
   EXPECT_EQ(ReadFileText(TempFolder() + "club.nrv"), "old bytes");
   EXPECT_FALSE(fs::exists(TempFolder() + "club.bak"));
   const std::string said =
@@ -1058,7 +1060,7 @@ TEST_F(TournamentFileTest, ASaveTheReaderWouldRefuseKeepsTheOldFile) {
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{said, said}));
 
   t.SetPairCode(4, 1, t.EncodePair(7, 0, 3));
-  EXPECT_TRUE(t.SaveFile(SaveTarget::TournamentFile(), thePlayers));
+  EXPECT_TRUE(t.SaveFile(SaveTarget::TournamentFile(), thePlayers, ProgramSession().lock).done);
   EXPECT_EQ(ReadFileText(TempFolder() + "club.nrv"),
             ReadFileText(FixturePath("swiss7-round2.nrv")));
 }
@@ -1070,15 +1072,19 @@ TEST_F(TournamentFileTest, TheCopiesOfAPrivateTournamentArePrivate) {
   theTournament.tournamentFolder = TempFolder();
   const mode_t mask = ::umask(022);
   const std::string file = TempFolder() + "club.nrv";
-  ASSERT_TRUE(theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers));
+  ASSERT_TRUE(
+      theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers, ProgramSession().lock).done);
   ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
   for (const bool opened : {false, true}) {
-    ASSERT_TRUE(opened ? ReadTournamentFile(file, theTournament, thePlayers)
-                       : theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers));
+    ASSERT_TRUE(opened
+                    ? ReadTournamentFile(file, theTournament, thePlayers).done
+                    : theTournament
+                          .SaveFile(SaveTarget::TournamentFile(), thePlayers, ProgramSession().lock)
+                          .done);
     for (const SaveTarget copy : {SaveTarget::Backup(), SaveTarget::RoundBackup(1)}) {
       const std::string path = TournamentFile::PathFor(theTournament, copy);
       std::filesystem::remove(path);
-      ASSERT_TRUE(theTournament.SaveFile(copy, thePlayers));
+      ASSERT_TRUE(theTournament.SaveFile(copy, thePlayers, ProgramSession().lock).done);
       struct stat st {};
       ASSERT_EQ(::stat(path.c_str(), &st), 0);
       EXPECT_EQ(st.st_mode & 0777, 0600u) << path << (opened ? " after the open" : " after a save");
@@ -1095,7 +1101,8 @@ TEST_F(TournamentFileTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
   WriteText(TempFolder() + "club.nrv", "old bytes");
   {
     WritesFail full;
-    EXPECT_FALSE(theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers));
+    EXPECT_FALSE(Show(
+        theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers, ProgramSession().lock)));
   }
   EXPECT_EQ(ReadFileText(TempFolder() + "club.nrv"), "old bytes");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{SaveError(TempFolder() + "club.nrv",
@@ -1103,10 +1110,12 @@ TEST_F(TournamentFileTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
 
   dialogs.Clear();
   theTournament.fileName = "../elsewhere";
-  EXPECT_FALSE(theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers))
+  EXPECT_FALSE(
+      Show(theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers, ProgramSession().lock)))
       << "a file name is never a path";
   theTournament.fileName = "club";
-  EXPECT_FALSE(theTournament.SaveFile(SaveTarget::RoundBackup(0), thePlayers))
+  EXPECT_FALSE(
+      Show(theTournament.SaveFile(SaveTarget::RoundBackup(0), thePlayers, ProgramSession().lock)))
       << "no backup of round 0";
   EXPECT_EQ(MessageTexts().size(), 2u);
 }

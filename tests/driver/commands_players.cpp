@@ -57,7 +57,7 @@ bool StatusValue(const std::string& text, Availability& status) {
 
 void ChangeStatus(int row, Availability status) {
   theRegistration.SetStatus(row, status);
-  theRegistration.PlayerStatusChanged(row);
+  (void)Show(theRegistration.PlayerStatusChanged(row));
 }
 }  // namespace
 

@@ -174,7 +174,7 @@ TEST_F(PlayerExportsTest, SelectedPlayerBecomesTheTenthOfANinePlayerTournament) 
   EXPECT_FALSE(fs::exists(path + "b"));
 
   // The destination opens with the new player last.
-  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers));
+  ASSERT_TRUE(ReadTournamentFile(path, theTournament, thePlayers).done);
   EXPECT_EQ(theTournament.numplayers, 10);
   EXPECT_EQ(thePlayers[9].name, "Player 9");
   EXPECT_EQ(thePlayers[10].name, "Alfa, Anna");
@@ -184,7 +184,8 @@ TEST_F(PlayerExportsTest, SelectedPlayerBecomesTheTenthOfANinePlayerTournament) 
 
 TEST_F(PlayerExportsTest, SelectedPlayerLeavesARefusedDestinationAsItWas) {
   // The open tournament's own file, saved.
-  ASSERT_TRUE(theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers));
+  ASSERT_TRUE(
+      theTournament.SaveFile(SaveTarget::TournamentFile(), thePlayers, ProgramSession().lock).done);
   const std::string own = TempFolder() + "Spring.nrv";
   struct Case {
     const char* what;

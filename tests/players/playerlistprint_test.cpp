@@ -48,7 +48,7 @@ class PlayerListPrintTest : public NorvTest {
     for (int b : boxes) t[b] = true;
     return t;
   }
-  PlayerRegistration reg{theTournament, thePlayers};
+  PlayerRegistration reg{theTournament, thePlayers, ProgramSession().lock};
   int count = 0;
 };
 

@@ -37,10 +37,10 @@ void ResetGlobals() {
   // The list is bound to the program's tournament and players for good: a fresh
   // one takes its place.
   std::destroy_at(&theRegistration);
-  std::construct_at(&theRegistration, theTournament, thePlayers);
+  std::construct_at(&theRegistration, theTournament, thePlayers, ProgramSession().lock);
   SetLanguage(Language::English);
   TheActivityLog().Clear();
-  HeldTournamentLock() = TournamentLock();
+  ProgramSession().lock = TournamentLock();
   LimitReadersTo(0777);
 }
 

@@ -5,12 +5,16 @@
 
 namespace norv {
 
+namespace {
+TournamentLock programLock;
+}  // namespace
+
 Tournament theTournament;
 PlayerTable thePlayers;
-PlayerRegistration theRegistration(theTournament, thePlayers);
+PlayerRegistration theRegistration(theTournament, thePlayers, programLock);
 
 Session& ProgramSession() {
-  static Session session{theTournament, thePlayers, theRegistration, HeldTournamentLock()};
+  static Session session{theTournament, thePlayers, theRegistration, programLock};
   return session;
 }
 

@@ -12,7 +12,7 @@ extern Tournament theTournament;
 extern PlayerTable thePlayers;
 extern PlayerRegistration theRegistration;
 
-// The session on the three above and the held lock.
+// The session on the three above and the lock they hold.
 Session& ProgramSession();
 
 }  // namespace norv
