@@ -55,7 +55,8 @@ class Tournament : public TournamentHeader {
   }
 
   // ---- game codes and dates
-  // white*10000 + black*10 + digit; an id above 999 shows "error in the data format" and gives 9.
+  // white*10000 + black*10 + digit. The ids are those of the player table (at most
+  // kMaxPlayerId): a larger one fails the assertion, or gives 9 without it.
   int EncodePair(int white, int black, int digit) const;
   static void DecodePair(int code, int& white, int& black, int& digit);
   static std::string FormatDate(const std::string& date, int style);
