@@ -89,7 +89,7 @@ bool UpdateRoundResults(Session& s, int round) {
   (void)Show(t.SaveFile(SaveTarget::RoundBackup(t.currentRound), s.players, s.lock));
   const bool saved = Show(t.SaveFile(SaveTarget::TournamentFile(), s.players, s.lock));
   // A results file that could not be written has told so; the results stand.
-  (void)WriteRoundResults(t, s.players, round);
+  (void)Show(WriteRoundResults(t, s.players, round));
   UpdateStandings(t, s.players);
   // Unsaved results stay applied in memory, so that the next save writes them.
   Dialogs().Exclamation(saved ? Tr("[s0;= All results have been inserted")
@@ -130,9 +130,9 @@ bool ExchangeBoardColors(Session& s, int round, int board) {
   (void)Show(t.SaveFile(SaveTarget::TournamentFile(), s.players, s.lock));
   if (pending) {
     // A pairing list that cannot be written is told by its writer; the exchange stands.
-    (void)WritePairingList(t, s.players, t.currentRound);
+    (void)Show(WritePairingList(t, s.players, t.currentRound));
   } else {
-    (void)WriteRoundResults(t, s.players, round);
+    (void)Show(WriteRoundResults(t, s.players, round));
     UpdateStandings(t, s.players);
   }
   return true;

@@ -37,7 +37,7 @@ NORV_DRIVER_COMMAND(
       if (args.size() != 1) return false;
       Tournament& t = theTournament;
       // Without a tournament folder nothing is written.
-      if (!t.tournamentFolder.empty() && WriteBoardCards(t, thePlayers, DriverShownRound()))
+      if (!t.tournamentFolder.empty() && Show(WriteBoardCards(t, thePlayers, DriverShownRound())))
         PrintWritten(ctx.out, t.tournamentFolder + "boardcrd.qtf", "[ {{10000h1;", "cards");
       return true;
     });

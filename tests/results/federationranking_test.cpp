@@ -38,7 +38,7 @@ class FederationRankingTest : public NorvTest {
 
 TEST_F(FederationRankingTest, TeamsCompositionAndBoardsAsWrittenByHand) {
   SetUpField();
-  EXPECT_TRUE(WriteFederationRanking(theTournament, thePlayers));
+  EXPECT_TRUE(WriteFederationRanking(theTournament, thePlayers).done);
   EXPECT_EQ(ReadFileText(TempFolder() + "rankFed.txt"),
             ReadFileText(FixturePath("federations/rankFed.txt")));
   EXPECT_TRUE(MessageTexts().empty());
@@ -60,7 +60,7 @@ TEST_F(FederationRankingTest, BoardsTakeTheFirstFourOfEachTeamInStandingsOrder) 
 TEST_F(FederationRankingTest, AFailedWriteIsTold) {
   SetUpField();
   std::filesystem::create_directory(TempFolder() + "rankFed.txt");
-  EXPECT_FALSE(WriteFederationRanking(theTournament, thePlayers));
+  EXPECT_FALSE(Show(WriteFederationRanking(theTournament, thePlayers)));
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_NE(MessageTexts()[0].find("rankFed.txt"), std::string::npos);
 }

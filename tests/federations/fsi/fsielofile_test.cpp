@@ -163,7 +163,7 @@ TEST_F(FsiEloFileTest, ThePageListsThePlayersWithAK) {
   Tournament& t = theTournament;
   t.webFolder = TempFolder() + "wwwlecco/";
   fs::create_directory(t.webFolder);
-  ASSERT_TRUE(WriteNationalEloVariation(t, thePlayers));
+  ASSERT_TRUE(WriteNationalEloVariation(t, thePlayers).done);
   const std::string expected =
       t.HtmlHead() +
       "<h2>Festival di Lecco</h2>\n"
