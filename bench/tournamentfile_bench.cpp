@@ -105,7 +105,8 @@ void BM_SaveFile(benchmark::State& state) {
   s.tournament.tournamentFolder = BenchFolder();
   s.tournament.fileName = "bench";
   for (auto _ : state)
-    benchmark::DoNotOptimize(s.tournament.SaveFile(SaveTarget::TournamentFile(), s.players));
+    benchmark::DoNotOptimize(
+        s.tournament.SaveFile(SaveTarget::TournamentFile(), s.players, s.lock).done);
 }
 BENCHMARK(BM_SaveFile)->Unit(benchmark::kMillisecond);
 
@@ -115,9 +116,10 @@ void BM_ReadTournamentFile(benchmark::State& state) {
   BuildFullTournament(s);
   s.tournament.tournamentFolder = BenchFolder();
   s.tournament.fileName = "bench";
-  if (!s.tournament.SaveFile(SaveTarget::TournamentFile(), s.players)) std::abort();
+  if (!s.tournament.SaveFile(SaveTarget::TournamentFile(), s.players, s.lock).done) std::abort();
   const std::string path = s.tournament.tournamentFolder + "bench.nrv";
-  for (auto _ : state) benchmark::DoNotOptimize(ReadTournamentFile(path, s.tournament, s.players));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ReadTournamentFile(path, s.tournament, s.players).done);
 }
 BENCHMARK(BM_ReadTournamentFile)->Unit(benchmark::kMillisecond);
 

@@ -64,7 +64,7 @@ void SetUpTournament(Session& s, int players) {
   t.SetPairCode(0, 1, boards);
   for (int b = 1; b <= boards; ++b)
     t.SetPairCode(b, 1, t.EncodePair(2 * b - 1, 2 * b > players ? 0 : 2 * b, 9));
-  if (!WriteStandings(t, s.players, players)) std::abort();
+  if (!WriteStandings(t, s.players, players).done) std::abort();
 }
 
 void LayOut(QtfEditor& editor) {

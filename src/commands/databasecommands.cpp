@@ -23,7 +23,7 @@ ImportOutcome ImportDatabasePlayer(PlayerDatabase& database, int row,
                                    PlayerRegistration& registration) {
   const ImportOutcome read = database.ReadDatabasePlayer(row, registration);
   (void)Show(read.outcome);
-  database.StoreDatabasePlayer(row, read, registration);
+  (void)Show(database.StoreDatabasePlayer(row, read, registration));
   return read;
 }
 

@@ -48,18 +48,18 @@ void ShowAndWritePairedRound(Session& s, const PairingWindow& window) {
   window.showRound(t.currentRound);
   // Each writer tells its own failure, and the next goes on: the round stays
   // paired in memory and the next save writes it.
-  (void)WritePairingList(t, s.players, t.currentRound);
+  (void)Show(WritePairingList(t, s.players, t.currentRound));
   if (t.isSwissLayout) {
-    (void)s.registration.SaveTournament();
+    (void)Show(s.registration.SaveTournament());
     window.showPlayerList();
   }
-  if (!t.isNationalGrades) (void)WriteEloPreview(t, s.players, t.numplayers, t.currentRound);
+  if (!t.isNationalGrades) (void)Show(WriteEloPreview(t, s.players, t.numplayers, t.currentRound));
 }
 
 void StoreBoardExchange(Session& s, BoardExchange& exchange) {
   exchange.Done();
   // A pairing list that cannot be written is told by its writer; the round stands.
-  (void)WritePairingList(s.tournament, s.players, s.tournament.currentRound);
+  (void)Show(WritePairingList(s.tournament, s.players, s.tournament.currentRound));
 }
 
 }  // namespace norv

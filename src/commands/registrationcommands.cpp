@@ -23,19 +23,19 @@ void AddRegisteredPlayer(PlayerRegistration& registration, RegistrationForm& for
   // A refused add logs nothing: the cursor row is not the player the arbiter typed.
   if (StorePlayerAsking(registration, PlayerRegistration::StoreMode::Add, form))
     registration.UpdateStatus(registration.SelectedPlayerText());
-  (void)registration.SaveTournament();  // told already; the list stays as typed
+  (void)Show(registration.SaveTournament());  // the list stays as typed
 }
 
 void ModifyRegisteredPlayer(PlayerRegistration& registration, RegistrationForm& form) {
   // A refusal is told; the list is saved as it stands.
   (void)StorePlayerAsking(registration, PlayerRegistration::StoreMode::Modify, form);
-  (void)registration.SaveTournament();  // told already
+  (void)Show(registration.SaveTournament());
 }
 
 void RemoveRegisteredPlayer(PlayerRegistration& registration, RegistrationForm& form) {
   (void)DeletePlayerAsking(registration,
-                           form);       // a refusal is told; the list is saved as it stands
-  (void)registration.SaveTournament();  // told already
+                           form);  // a refusal is told; the list is saved as it stands
+  (void)Show(registration.SaveTournament());
 }
 
 }  // namespace norv

@@ -85,11 +85,11 @@ bool UpdateRoundResults(Session& s, int round) {
         "you will be not able to continue]");
   ApplyRoundResults(t, s.players, round);
   t.STATUS_ROUND = 0;
-  // A missing round backup is told by the save; the results are in the file all the same.
-  (void)t.SaveFile(SaveTarget::RoundBackup(t.currentRound), s.players);
-  const bool saved = t.SaveFile(SaveTarget::TournamentFile(), s.players);
+  // A missing round backup is told; the results are in the file all the same.
+  (void)Show(t.SaveFile(SaveTarget::RoundBackup(t.currentRound), s.players, s.lock));
+  const bool saved = Show(t.SaveFile(SaveTarget::TournamentFile(), s.players, s.lock));
   // A results file that could not be written has told so; the results stand.
-  (void)WriteRoundResults(t, s.players, round);
+  (void)Show(WriteRoundResults(t, s.players, round));
   UpdateStandings(t, s.players);
   // Unsaved results stay applied in memory, so that the next save writes them.
   Dialogs().Exclamation(saved ? Tr("[s0;= All results have been inserted")
@@ -127,12 +127,12 @@ bool ExchangeBoardColors(Session& s, int round, int board) {
     ApplyRoundResults(t, s.players, round);
   }
   // Each failed write has told so; the exchange stands and the next save writes it.
-  (void)t.SaveFile(SaveTarget::TournamentFile(), s.players);
+  (void)Show(t.SaveFile(SaveTarget::TournamentFile(), s.players, s.lock));
   if (pending) {
     // A pairing list that cannot be written is told by its writer; the exchange stands.
-    (void)WritePairingList(t, s.players, t.currentRound);
+    (void)Show(WritePairingList(t, s.players, t.currentRound));
   } else {
-    (void)WriteRoundResults(t, s.players, round);
+    (void)Show(WriteRoundResults(t, s.players, round));
     UpdateStandings(t, s.players);
   }
   return true;

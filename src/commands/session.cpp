@@ -11,9 +11,9 @@ namespace norv {
 SessionOwner::SessionOwner()
     : tournament_(std::make_unique<Tournament>()),
       players_(std::make_unique<PlayerTable>()),
-      registration_(std::make_unique<PlayerRegistration>(*tournament_, *players_)),
-      // The lock held is the process's: the tournament file's save takes it too.
-      session_{*tournament_, *players_, *registration_, HeldTournamentLock()} {}
+      lock_(std::make_unique<TournamentLock>()),
+      registration_(std::make_unique<PlayerRegistration>(*tournament_, *players_, *lock_)),
+      session_{*tournament_, *players_, *registration_, *lock_} {}
 
 SessionOwner::~SessionOwner() = default;
 

@@ -33,6 +33,7 @@ class SessionOwner {
  private:
   std::unique_ptr<Tournament> tournament_;
   std::unique_ptr<PlayerTable> players_;
+  std::unique_ptr<TournamentLock> lock_;
   std::unique_ptr<PlayerRegistration> registration_;
   Session session_;
 };

@@ -63,11 +63,11 @@ bool ItemAllowed(const Tournament& t, StandingItem item) {
 bool RunItem(Tournament& t, PlayerTable& players, StandingItem item) {
   switch (item) {
     case StandingItem::SortedCrossTable:
-      return WriteSortedCrossTable(t, players, t.numplayers);
+      return Show(WriteSortedCrossTable(t, players, t.numplayers));
     case StandingItem::MissingPointScore:
       return Show(WriteMissingPointScore(t, players));
     case StandingItem::Federations:
-      return WriteFederationRanking(t, players);
+      return Show(WriteFederationRanking(t, players));
     // Rewritten by every standings update.
     case StandingItem::Categories:
       return Present(t, FileName(item));

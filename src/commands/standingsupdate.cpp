@@ -1,5 +1,6 @@
 #include "commands/standingsupdate.h"
 
+#include "core/userdialogs.h"
 #include "federations/fsi/fsielovariationpage.h"
 #include "outputs/tournamentoutputs.h"
 #include "results/tournamentcategorystandings.h"
@@ -14,17 +15,17 @@ namespace norv {
 
 namespace {
 
-bool WriteCrossTable(const Tournament& t, const PlayerTable& table, int players) {
+Outcome WriteCrossTable(const Tournament& t, const PlayerTable& table, int players) {
   return t.isSwissLayout ? WriteCrossTableSwiss(t, table)
                          : WriteCrossTableRoundRobin(t, table, players);
 }
 
-// The standings report, and the rating variation pages while their web options are on.
-bool WriteStandingsPages(Tournament& t, PlayerTable& table, int players) {
-  const bool written = WriteStandings(t, table, players);
-  const bool variation = !t.optelo || WriteRatingVariation(t, table);
-  const bool national = !t.optelonat || WriteNationalEloVariation(t, table);
-  return written && variation && national;
+// The standings report, and the rating variation pages while their web options are
+// on; each failure told in its turn.
+void WriteStandingsPages(Tournament& t, PlayerTable& table, int players) {
+  (void)Show(WriteStandings(t, table, players));
+  if (t.optelo) (void)WriteRatingVariation(t, table);
+  if (t.optelonat) (void)Show(WriteNationalEloVariation(t, table));
 }
 
 }  // namespace
@@ -35,13 +36,13 @@ void UpdateStandings(Tournament& t, PlayerTable& players) {
 
 void UpdateStandings(Tournament& t, PlayerTable& table, int roundCount) {
   const int players = ComputeStandings(t, table, roundCount);
-  // Each writer tells its own failure; the next is written all the same.
-  (void)WriteNavBar(t);
+  // Each writer's failure is told in its turn; the next is written all the same.
+  (void)Show(WriteNavBar(t));
   (void)WritePlayerCards(t, table, players);
-  (void)WriteStandingsPages(t, table, players);
-  (void)WriteCrossTable(t, table, players);
+  WriteStandingsPages(t, table, players);
+  (void)Show(WriteCrossTable(t, table, players));
   // The group standings are written only when Standing > Rank Groups asks.
-  (void)WriteCategoryStandings(t, table, players);
+  (void)Show(WriteCategoryStandings(t, table, players));
 }
 
 void CancelRoundsAndUpdateStandings(Tournament& t, PlayerTable& players, int from, int to) {

@@ -45,7 +45,10 @@ std::optional<DefinitionOutcome> RefusedField(const Tournament& t,
                                               DefinitionValues& v) {
   const bool modify = in.mode == TournamentDialogMode::Modify;
   const bool closedModify = modify && t.isClosed;
-  if (const auto missing = D::MissingRequiredField(in)) return DefinitionOutcome{false, *missing};
+  if (const auto missing = D::MissingRequiredField(in)) {
+    Dialogs().Information(missing->message);
+    return DefinitionOutcome{false, missing->focus};
+  }
   v.system = D::SystemCode(in.systemText, t.pluginName);
   if (closedModify && (t.isSwissLayout ? IsRoundRobinSystem(v.system) : v.system != t.system))
     return Refuse("You cannot change Play system", DefinitionField::None);

@@ -124,7 +124,7 @@ std::string TournamentLifecycle::AlreadyClosedText(const Tournament& t) {
 }
 
 bool TournamentLifecycle::ReadFile(const std::string& path) {
-  if (!ReadTournamentFile(path, session_.tournament, session_.players)) return false;
+  if (!Show(ReadTournamentFile(path, session_.tournament, session_.players))) return false;
   // A file read brings its memo round.
   hooks.setMemoImage(MemoStore::IsDue(session_.tournament));
   return true;
@@ -138,7 +138,7 @@ void TournamentLifecycle::ClearPlayerList() {
 bool TournamentLifecycle::SaveTournament() {
   if (!session_.tournament.isDefined) return true;
   // The list sorted by id and stored first; a written file gets its status row.
-  const bool saved = session_.registration.SaveTournament();
+  const bool saved = Show(session_.registration.SaveTournament());
   hooks.showPlayerList();
   return saved;
 }
@@ -150,7 +150,7 @@ void TournamentLifecycle::BackupFile() {
   }
   session_.registration.SortByColumn(PlayerRegistration::kColId);
   hooks.showPlayerList();
-  if (session_.tournament.SaveFile(SaveTarget::Backup(), session_.players))
+  if (Show(session_.tournament.SaveFile(SaveTarget::Backup(), session_.players, session_.lock)))
     Dialogs().Exclamation("Saved .BAK nrv file");
 }
 

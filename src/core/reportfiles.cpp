@@ -16,12 +16,13 @@ void ReportFiles::Write(const std::string& path, const std::string& text, Durabi
   if (!WriteFileAtomic(path, text, durability)) failed_.push_back(path);
 }
 
-bool ReportFiles::Report() const {
-  if (failed_.empty()) return true;
+Outcome ReportFiles::Report() const {
+  if (failed_.empty()) return Outcome::Done();
   std::string text = Tr("Error while writing the file&");
   for (size_t i = 0; i < failed_.size(); ++i) text += (i > 0 ? "&" : "") + EscapeQtf(failed_[i]);
-  Dialogs().Exclamation(text);
-  return false;
+  return Outcome::Refused(text);
 }
+
+bool ReportFiles::ReportShown() const { return Show(Report()); }
 
 }  // namespace norv

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/atomicfile.h"
+#include "core/outcome.h"
 
 namespace norv {
 
@@ -17,8 +18,11 @@ class ReportFiles {
   // Writes the file as data or as an output; a failed write is remembered for
   // Report().
   void Write(const std::string& path, const std::string& text, Durability durability);
-  // One message naming every file that could not be written; false after it.
-  [[nodiscard]] bool Report() const;
+  // Done when every file was written; else refused with one message naming
+  // every file that could not be.
+  Outcome Report() const;
+  // Shows Report()'s message; whether every file was written.
+  [[nodiscard]] bool ReportShown() const;
 
  private:
   std::vector<std::string> failed_;

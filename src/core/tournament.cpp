@@ -1,12 +1,12 @@
 #include "core/tournament.h"
 
+#include <cassert>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "core/textutil.h"
 #include "core/translation.h"
-#include "core/userdialogs.h"
 
 namespace norv {
 
@@ -51,10 +51,9 @@ NORV_LAYOUT_CELL(Floater, SetFloater, FloaterTable)
 #undef NORV_LAYOUT_CELL
 
 int Tournament::EncodePair(int white, int black, int digit) const {
-  if (white > 999 || black > 999) {
-    Dialogs().Exclamation(Tr("error in the data format"));
-    return 9;
-  }
+  // Every reader bounds the ids by the player table: a larger one is a fault here.
+  assert(white <= kMaxPlayerId && black <= kMaxPlayerId);
+  if (white > kMaxPlayerId || black > kMaxPlayerId) return 9;
   char text[32];
   std::snprintf(text, sizeof text, "%d%03d%1d", white, black, digit);
   return std::atoi(text);

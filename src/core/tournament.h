@@ -4,12 +4,15 @@
 #include <array>
 #include <string>
 
+#include "core/outcome.h"
 #include "core/playertable.h"
 #include "core/roundtable.h"
 #include "core/savetarget.h"
 #include "core/tournamentheader.h"
 
 namespace norv {
+
+class TournamentLock;
 
 constexpr int kMaxSwissRound = SwissLayout::kMaxRound;              // 25
 constexpr int kMaxRoundRobinRound = RoundRobinLayout::kMaxRound;    // 46
@@ -52,7 +55,8 @@ class Tournament : public TournamentHeader {
   }
 
   // ---- game codes and dates
-  // white*10000 + black*10 + digit; an id above 999 shows "error in the data format" and gives 9.
+  // white*10000 + black*10 + digit. The ids are those of the player table (at most
+  // kMaxPlayerId): a larger one fails the assertion, or gives 9 without it.
   int EncodePair(int white, int black, int digit) const;
   static void DecodePair(int code, int& white, int& black, int& digit);
   static std::string FormatDate(const std::string& date, int style);
@@ -60,9 +64,10 @@ class Tournament : public TournamentHeader {
 
   // ---- tournament file
   // Writes the tournament and its `players` to the .nrv file, the .bak backup or
-  // a round's backup. The old file stays intact when the write fails; then shows
-  // "Error while writing .nrv file" and gives false.
-  [[nodiscard]] bool SaveFile(SaveTarget target, const PlayerTable& players);
+  // a round's backup, first making `lock` (the open tournament's) that of its
+  // .nrv file. The old file stays intact when the write fails; then refused with
+  // "Error while writing .nrv file" and the reason, or with the lock's refusal.
+  Outcome SaveFile(SaveTarget target, const PlayerTable& players, TournamentLock& lock);
 
   // ---- web site
   // The head every page of the web site begins with; it ends inside an open centred

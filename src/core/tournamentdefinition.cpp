@@ -11,7 +11,6 @@
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/translation.h"
-#include "core/userdialogs.h"
 
 namespace norv {
 
@@ -234,7 +233,7 @@ TournamentDefinitionInput TournamentDefinition::FromHeader(const Tournament& t,
   return in;
 }
 
-std::optional<DefinitionField> TournamentDefinition::MissingRequiredField(
+std::optional<MissingField> TournamentDefinition::MissingRequiredField(
     const TournamentDefinitionInput& in) {
   static const struct {
     std::string TournamentDefinitionInput::*field;
@@ -251,11 +250,8 @@ std::optional<DefinitionField> TournamentDefinition::MissingRequiredField(
       {&TournamentDefinitionInput::arbiter, "Set the name of the arbiter",
        DefinitionField::Arbiter},
   };
-  for (const auto& r : kRequired) {
-    if (!IsBlank(in.*r.field)) continue;
-    Dialogs().Information(Tr(r.message));
-    return r.focus;
-  }
+  for (const auto& r : kRequired)
+    if (IsBlank(in.*r.field)) return MissingField{r.focus, Tr(r.message)};
   return std::nullopt;
 }
 

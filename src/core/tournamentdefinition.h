@@ -53,6 +53,13 @@ struct DefinitionOutcome {
   DefinitionField focus = DefinitionField::None;
 };
 
+// A required field left blank: the field that gets the focus and the notice the
+// person is told (translated), in a plain box.
+struct MissingField {
+  DefinitionField focus = DefinitionField::None;
+  std::string message;
+};
+
 class TournamentDefinition {
  public:
   static constexpr int kFirstTieBreakBox = 1;
@@ -101,9 +108,9 @@ class TournamentDefinition {
   // The values the dialog opens with for the tournament `t`.
   static TournamentDefinitionInput FromHeader(const Tournament& t, TournamentDialogMode mode);
 
-  // The six fields every Done requires, in their order: the first that is blank
-  // shows its message and gives the field that gets the focus.
-  [[nodiscard]] static std::optional<DefinitionField> MissingRequiredField(
+  // The six fields every Done requires, in their order: the first that is blank,
+  // with its message.
+  [[nodiscard]] static std::optional<MissingField> MissingRequiredField(
       const TournamentDefinitionInput& in);
   // The planned rounds from the rounds field: for a Swiss system a number in 1..25
   // and at least `atLeast`, else false; a round robin keeps `rounds` unless the

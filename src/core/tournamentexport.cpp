@@ -25,11 +25,12 @@ bool RatingField(const std::string& text, int& value) {
 }
 
 // The checks before anything is written, in the dialog's order; the refusal of
-// the first that fails (a missing field is told by its check).
+// the first that fails.
 Outcome Checked(const TournamentExportInput& in, const std::string& pluginName, std::string& folder,
                 std::string& fileName, int& min, int& max) {
   const TournamentDefinitionInput& d = in.definition;
-  if (TournamentDefinition::MissingRequiredField(d)) return Outcome::Failed();
+  if (const auto missing = TournamentDefinition::MissingRequiredField(d))
+    return {false, OutcomeBox::Information, missing->message};
   // A file planning more rounds than the tables hold could not be opened.
   int rounds = 0;
   if (!TournamentDefinition::PlannedRounds(

@@ -42,7 +42,7 @@ class TournamentExport {
   static TournamentHeader Settings(const TournamentDefinitionInput& in,
                                    const TournamentHeader& open);
   // The export dialog's Done: the checks in order (the first that fails is
-  // refused; a missing field is told by its check), the web folders, the file:
+  // refused, a missing field in a plain box), the web folders, the file:
   // the players of the open tournament `open`. Done with "Exported N players"
   // when the file was written.
   static Outcome Export(const TournamentExportInput& in, const Tournament& open,

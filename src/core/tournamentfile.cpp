@@ -24,7 +24,6 @@
 #include "core/tournamentlock.h"
 #include "core/tournamentstate.h"
 #include "core/translation.h"
-#include "core/userdialogs.h"
 
 namespace norv {
 
@@ -634,11 +633,10 @@ void LimitReadersToThoseOf(const std::string& tournamentFile) {
 }
 
 // Writes the tournament file, its lock moving to the new file with the rename.
-bool WriteTournamentFile(const std::string& lockedAs, const std::string& path,
+bool WriteTournamentFile(TournamentLock& held, const std::string& lockedAs, const std::string& path,
                          const std::string& text, std::string& error) {
   int locked = -1;
   if (!WriteFileAtomicLocked(path, text, locked, &error)) return false;
-  TournamentLock& held = HeldTournamentLock();
   if (held.IsFor(lockedAs)) {
     held.KeepReplacedFile(locked);
   } else if (locked >= 0) {
@@ -650,47 +648,42 @@ bool WriteTournamentFile(const std::string& lockedAs, const std::string& path,
 
 }  // namespace
 
-bool Tournament::SaveFile(SaveTarget target, const PlayerTable& players) {
+Outcome Tournament::SaveFile(SaveTarget target, const PlayerTable& players, TournamentLock& lock) {
   const std::string tournamentFile = TournamentFile::PathFor(*this, SaveTarget::TournamentFile());
   std::string path = TournamentFile::PathFor(*this, target);
-  if (path.empty()) return Refuse("Error while writing .nrv file");
+  if (path.empty()) return Outcome::Refused(Tr("Error while writing .nrv file"));
   // Backups too: another program's save of the same tournament would make them stale.
-  if (!LockBeforeSaving(tournamentFile)) return false;
+  if (Outcome locked = LockBeforeSaving(lock, tournamentFile); !locked.done) return locked;
   const std::string text = TournamentFile::Write(*this, players);
   // What is about to be written is read back first: a tournament in memory that
   // the reader refuses never replaces the last file that opens.
   std::string why;
-  if (!ReadsBack(*this, text, why)) {
-    Dialogs().Exclamation(Tr("Error while writing .nrv file") + "&" +
-                          Tr("The data would not open again, the file keeps its last contents:") +
-                          "&" + EscapeQtf(why));
-    return false;
-  }
+  if (!ReadsBack(*this, text, why))
+    return Outcome::Refused(Tr("Error while writing .nrv file") + "&" +
+                            Tr("The data would not open again, the file keeps its last contents:") +
+                            "&" + EscapeQtf(why));
   // A tournament file that is a link is saved where it points.
   if (target.IsTournamentFile()) path = TournamentFileTarget(path);
   const bool written = target.IsTournamentFile()
-                           ? WriteTournamentFile(tournamentFile, path, text, why)
+                           ? WriteTournamentFile(lock, tournamentFile, path, text, why)
                            : WriteFileAtomic(path, text, Durability::Data, &why);
-  if (written) return true;
-  Dialogs().Exclamation(Tr("Error while writing .nrv file") + "&" +
-                        EscapeQtf(FileAndReason(path, why)));
-  return false;
+  if (written) return Outcome::Done();
+  return Outcome::Refused(Tr("Error while writing .nrv file") + "&" +
+                          EscapeQtf(FileAndReason(path, why)));
 }
 
-bool ReadTournamentFile(const std::string& path, Tournament& t, PlayerTable& table) {
+Outcome ReadTournamentFile(const std::string& path, Tournament& t, PlayerTable& table) {
   // Parsed into copies: the open tournament changes only when the whole file is good.
   auto tournament = std::make_unique<Tournament>(t);
   auto players = std::make_unique<PlayerTable>();
   (*players)[0] = table[0];
   std::string text, reason;
   if (!FileExists(path) || !ReadWholeFile(path, text, FileKind::TournamentFile))
-    return Refuse("Error reading the .nrv FILE");
+    return Outcome::Refused(Tr("Error reading the .nrv FILE"));
   // A damaged file says what is wrong with it: the arbiter may mend it by hand.
-  if (!TournamentFile::Parse(text, *tournament, *players, &reason)) {
-    Dialogs().Exclamation(Tr("Error reading the .nrv FILE") + "&" +
-                          EscapeQtf(TrFormat("The file is damaged: %s", reason.c_str())));
-    return false;
-  }
+  if (!TournamentFile::Parse(text, *tournament, *players, &reason))
+    return Outcome::Refused(Tr("Error reading the .nrv FILE") + "&" +
+                            EscapeQtf(TrFormat("The file is damaged: %s", reason.c_str())));
   tournament->fileName = FileStem(path);
   LimitReadersToThoseOf(path);
   std::string memo;
@@ -701,7 +694,7 @@ bool ReadTournamentFile(const std::string& path, Tournament& t, PlayerTable& tab
           : 0;
   t = std::move(*tournament);
   table = std::move(*players);
-  return true;
+  return Outcome::Done();
 }
 
 }  // namespace norv

@@ -37,8 +37,8 @@ class TournamentFile {
 // of t.tournamentFolder into memoRound (the caller sets the folder first when it
 // opens a file of another folder); the program-wide settings `t` holds are kept,
 // and so is the BYE of `players`. Nothing changes unless the whole file is valid;
-// otherwise shows "Error reading the .nrv FILE" (and on a line of its own what is
-// wrong with a damaged file) and gives false.
-[[nodiscard]] bool ReadTournamentFile(const std::string& path, Tournament& t, PlayerTable& players);
+// otherwise refused with "Error reading the .nrv FILE" (and on a line of its own
+// what is wrong with a damaged file).
+Outcome ReadTournamentFile(const std::string& path, Tournament& t, PlayerTable& players);
 
 }  // namespace norv

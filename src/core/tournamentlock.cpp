@@ -14,7 +14,6 @@
 #include "core/escape.h"
 #include "core/paths.h"
 #include "core/translation.h"
-#include "core/userdialogs.h"
 
 namespace norv {
 
@@ -228,11 +227,6 @@ std::string TournamentFileTarget(const std::string& path) {
   return ec ? path : target.string();
 }
 
-TournamentLock& HeldTournamentLock() {
-  static TournamentLock held;
-  return held;
-}
-
 std::string OpenElsewhereText(const std::string& holder) {
   return TrFormat(
       "This tournament is open in another Norv (%s).&Close it there first: two "
@@ -240,16 +234,12 @@ std::string OpenElsewhereText(const std::string& holder) {
       EscapeQtf(holder).c_str());
 }
 
-bool LockBeforeSaving(const std::string& tournamentFile) {
-  TournamentLock& held = HeldTournamentLock();
-  if (held.IsFor(tournamentFile)) return true;
+Outcome LockBeforeSaving(TournamentLock& held, const std::string& tournamentFile) {
+  if (held.IsFor(tournamentFile)) return Outcome::Done();
   TournamentLock lock = TournamentLock::Take(tournamentFile);
-  if (lock.Refused()) {
-    Dialogs().Exclamation(lock.RefusalText());
-    return false;
-  }
+  if (lock.Refused()) return Outcome::Refused(lock.RefusalText());
   if (lock.Held()) held = std::move(lock);
-  return true;
+  return Outcome::Done();
 }
 
 void SetLockFileOpenedHookForTest(void (*hook)(const std::string& lockPath)) {

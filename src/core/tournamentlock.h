@@ -8,6 +8,8 @@
 // a folder reached through a link is the same folder.
 #include <string>
 
+#include "core/outcome.h"
+
 namespace norv {
 
 class TournamentLock {
@@ -66,14 +68,11 @@ std::string TournamentFileOf(const std::string& openedPath);
 // to (the link stays), else the path itself.
 std::string TournamentFileTarget(const std::string& path);
 
-// The lock this program holds: that of the tournament it has open.
-TournamentLock& HeldTournamentLock();
-
-// Makes sure this program holds the lock of `tournamentFile` before it writes
-// the tournament there (a new tournament, or one renamed, changes the file);
-// false, with the message shown, when another program has it open or the lock
-// cannot be taken.
-[[nodiscard]] bool LockBeforeSaving(const std::string& tournamentFile);
+// Makes sure `held`, the lock of the open tournament, is that of `tournamentFile`
+// before the tournament is written there (a new tournament, or one renamed,
+// changes the file); refused, with the message, when another program has it open
+// or the lock cannot be taken.
+Outcome LockBeforeSaving(TournamentLock& held, const std::string& tournamentFile);
 
 // The refusal told when another program has the tournament open.
 std::string OpenElsewhereText(const std::string& holder);

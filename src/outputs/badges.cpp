@@ -111,7 +111,7 @@ std::string WriteBadges(const Tournament& t, const char* name, const std::string
   const std::string path = t.tournamentFolder + name;
   ReportFiles files;
   files.Write(path, qtf, Durability::Output);
-  return files.Report() ? path : "";
+  return files.ReportShown() ? path : "";
 }
 
 }  // namespace

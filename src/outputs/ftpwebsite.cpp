@@ -72,7 +72,7 @@ bool FtpWebSite::SaveSettings(const Tournament& t) const {
   text += SettingsLine(t.homeLink) + SettingsLine(t.gameLink);
   ReportFiles files;
   files.Write(t.tournamentFolder + kWebSettingsFileName, text, Durability::Data);
-  return files.Report();
+  return files.ReportShown();
 }
 
 void FtpWebSite::GenerateLocalSite(Tournament& t, const PlayerTable& players) {

@@ -50,9 +50,9 @@ std::string NavBarText(const Tournament& t) {
   return js;
 }
 
-bool WriteNavBar(const Tournament& t) {
+Outcome WriteNavBar(const Tournament& t) {
   // Without a web folder there is no site to write into (never a relative path).
-  if (!ReportFiles::FolderReady(t.webFolder)) return true;
+  if (!ReportFiles::FolderReady(t.webFolder)) return Outcome::Done();
   ReportFiles files;
   files.Write(t.webFolder + Tournament::kNavBarFile, NavBarText(t), Durability::Output);
   return files.Report();

@@ -3,6 +3,7 @@
 // share is the tournament's own, in core).
 #include <string>
 
+#include "core/outcome.h"
 #include "core/tournament.h"
 
 namespace norv {
@@ -10,7 +11,7 @@ namespace norv {
 // The site's navigation script.
 std::string NavBarText(const Tournament& t);
 // Writes it as "navbar.js" into the web folder; nothing is written while there
-// is no web folder. False, after the message, when it could not be written.
-[[nodiscard]] bool WriteNavBar(const Tournament& t);
+// is no web folder. Refused, with the message, when it could not be written.
+Outcome WriteNavBar(const Tournament& t);
 
 }  // namespace norv

@@ -287,17 +287,17 @@ std::string BoardCardsQtf(const RoundPapers& r) {
 
 }  // namespace
 
-bool WriteBoardCards(const Tournament& t, const PlayerTable& players, int round) {
-  if (t.tournamentFolder.empty()) return true;
+Outcome WriteBoardCards(const Tournament& t, const PlayerTable& players, int round) {
+  if (t.tournamentFolder.empty()) return Outcome::Done();
   const RoundPapers papers{t, players, round, BoardsOf(t, round)};
   ReportFiles files;
   files.Write(t.tournamentFolder + "boardcrd.qtf", BoardCardsQtf(papers), Durability::Output);
   return files.Report();
 }
 
-bool WritePairingList(const Tournament& t, const PlayerTable& players, int round) {
+Outcome WritePairingList(const Tournament& t, const PlayerTable& players, int round) {
   // No tournament folder: there is no tournament to write papers for.
-  if (t.tournamentFolder.empty() || round < 1 || round > t.MaxRound()) return true;
+  if (t.tournamentFolder.empty() || round < 1 || round > t.MaxRound()) return Outcome::Done();
   const RoundPapers papers{t, players, round, BoardsOf(t, round)};
   const std::string r = std::to_string(round);
   ReportFiles files;
@@ -317,11 +317,11 @@ bool WritePairingList(const Tournament& t, const PlayerTable& players, int round
   return files.Report();
 }
 
-bool WriteRoundResults(const Tournament& t, const PlayerTable& players, int round) {
+Outcome WriteRoundResults(const Tournament& t, const PlayerTable& players, int round) {
   // Only a paired round has results to show.
   if (t.tournamentFolder.empty() || round < 1 || round > std::min(t.currentRound, t.MaxRound()) ||
       t.Boards(round) < 1)
-    return true;
+    return Outcome::Done();
   const RoundPapers papers{t, players, round, BoardsOf(t, round)};
   const std::string r = std::to_string(round);
   ReportFiles files;

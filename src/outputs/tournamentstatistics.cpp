@@ -189,8 +189,8 @@ bool WriteStatistics(const Tournament& t, const PlayerTable& players) {
   // No site yet: the page is left out without a word.
   if (ReportFiles::FolderReady(t.webFolder))
     page.Write(t.webFolder + kStatisticsPageName, StatisticsPage(t, s), Durability::Output);
-  const bool written = text.Report();
-  (void)page.Report();  // told alone: the text stands without the page
+  const bool written = text.ReportShown();
+  (void)page.ReportShown();  // told alone: the text stands without the page
   return written;
 }
 

@@ -199,26 +199,30 @@ ImportOutcome PlayerDatabase::ReadDatabasePlayer(int row, PlayerRegistration& re
   return outcome;
 }
 
-void PlayerDatabase::StoreDatabasePlayer(int row, const ImportOutcome& read,
-                                         PlayerRegistration& registration) {
-  if (!read.handled) return;
-  Tournament& t = registration.RegisteredTournament();
-  PlayerTable& players = registration.RegisteredPlayers();
-  StoreRead(row, t, players);
-  if (!read.added) return;
+Outcome PlayerDatabase::StoreDatabasePlayer(int row, const ImportOutcome& read,
+                                            PlayerRegistration& registration) {
+  if (!read.handled) return Outcome::Done();
+  Outcome saved = StoreRead(row, registration);
+  if (!read.added) return saved;
+  const Tournament& t = registration.RegisteredTournament();
   const int id = t.numplayers;
   registration.AppendPlayerRows(id, id);
-  sink_(id, players[static_cast<size_t>(id)]);
+  sink_(id, registration.RegisteredPlayers()[static_cast<size_t>(id)]);
+  return saved;
 }
 
-void PlayerDatabase::StoreRead(int row, Tournament& t, PlayerTable& players) {
+Outcome PlayerDatabase::StoreRead(int row, const PlayerRegistration& registration) {
+  Tournament& t = registration.RegisteredTournament();
+  const PlayerTable& players = registration.RegisteredPlayers();
   // Like adding by hand: before a tournament is defined there is no file to save
   // and no web folder to copy a flag into.
+  Outcome saved = Outcome::Done();
   if (t.isDefined)
-    (void)t.SaveFile(SaveTarget::TournamentFile(), players);  // told; the player stays
+    saved = t.SaveFile(SaveTarget::TournamentFile(), players, registration.RegisteredLock());
   results_.erase(results_.begin() + row);
   if (t.isDefined && t.numplayers >= 1 && t.numplayers <= kMaxPlayerId)
     CopyFederationFlag(t, players[static_cast<size_t>(t.numplayers)].country);
+  return saved;
 }
 
 }  // namespace norv

@@ -86,11 +86,12 @@ class PlayerDatabase {
   [[nodiscard]] ImportOutcome ReadDatabasePlayer(int row, PlayerRegistration& registration);
   // Store, once the line was taken up: saves the tournament file, drops the line
   // from the list, copies his flag and appends him to the registration list;
-  // nothing is written while no tournament is defined.
-  void StoreDatabasePlayer(int row, const ImportOutcome& read, PlayerRegistration& registration);
+  // nothing is written while no tournament is defined. What the save did: a
+  // failed one leaves the player stored.
+  Outcome StoreDatabasePlayer(int row, const ImportOutcome& read, PlayerRegistration& registration);
 
  private:
-  void StoreRead(int row, Tournament& t, PlayerTable& players);
+  Outcome StoreRead(int row, const PlayerRegistration& registration);
   // The lines of the held file that the search text finds; false when there is
   // no memory for their list.
   [[nodiscard]] bool ListMatches(const std::string& text);

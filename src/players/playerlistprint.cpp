@@ -163,7 +163,7 @@ bool PlayerListPrint::SavePlayersHtml() const {
   if (!ReportFiles::FolderReady(web)) return false;
   ReportFiles files;
   files.Write(web + "players.html", PlayersHtmlText(), Durability::Output);
-  return files.Report();
+  return files.ReportShown();
 }
 
 std::vector<std::string> PlayerListPrint::PreviewLines(const std::string& text) {

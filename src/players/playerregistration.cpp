@@ -293,15 +293,16 @@ std::string PlayerRegistration::SelectedPlayerText() const {
   return TrimRight(r.name) + StatusPhrase(r.status);
 }
 
-void PlayerRegistration::PlayerStatusChanged(int row) {
-  if (row < 0 || row >= RowCount()) return;
+Outcome PlayerRegistration::PlayerStatusChanged(int row) {
+  if (row < 0 || row >= RowCount()) return Outcome::Done();
   cursor_ = row;
   UpdateStatus(TrimRight(rows_[row].name) + StatusPhrase(rows_[row].status));
   if (tournament_.isClosed) SortByColumn(kColId);
   StorePlayerList();
   // Before a tournament is defined there is no file to write (and no folder for it).
-  // A failed save is told; the status stays changed in the list.
-  if (tournament_.isDefined) (void)tournament_.SaveFile(SaveTarget::TournamentFile(), players_);
+  // A failed save leaves the status changed in the list.
+  if (!tournament_.isDefined) return Outcome::Done();
+  return tournament_.SaveFile(SaveTarget::TournamentFile(), players_, lock_);
 }
 
 void PlayerRegistration::StorePlayerList() {
@@ -351,13 +352,13 @@ Outcome PlayerRegistration::FindDuplicatePlayers() const {
   return Outcome::Warning(Tr("Found the following duplicates: &") + lines);
 }
 
-bool PlayerRegistration::SaveTournament() {
-  if (!tournament_.isDefined) return true;
+Outcome PlayerRegistration::SaveTournament() {
+  if (!tournament_.isDefined) return Outcome::Done();
   SortByColumn(kColId);
   StorePlayerList();
-  if (!tournament_.SaveFile(SaveTarget::TournamentFile(), players_)) return false;
-  UpdateStatus(Tr("Saved tournament data"));
-  return true;
+  Outcome saved = tournament_.SaveFile(SaveTarget::TournamentFile(), players_, lock_);
+  if (saved.done) UpdateStatus(Tr("Saved tournament data"));
+  return saved;
 }
 
 }  // namespace norv

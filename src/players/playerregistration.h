@@ -17,6 +17,7 @@
 namespace norv {
 
 class Tournament;
+class TournamentLock;
 
 class PlayerRegistration {
  public:
@@ -48,11 +49,13 @@ class PlayerRegistration {
   // The status a click on the Status cell steps to: "1" -> "0" -> "" -> "1".
   static Availability NextStatus(Availability status);
 
-  // The list of `tournament`'s players, stored into `players`; both outlive it.
-  PlayerRegistration(Tournament& tournament, PlayerTable& players)
-      : tournament_(tournament), players_(players) {}
+  // The list of `tournament`'s players, stored into `players`; its saves keep
+  // `lock`, the tournament's. All three outlive it.
+  PlayerRegistration(Tournament& tournament, PlayerTable& players, TournamentLock& lock)
+      : tournament_(tournament), players_(players), lock_(lock) {}
   Tournament& RegisteredTournament() const { return tournament_; }
   PlayerTable& RegisteredPlayers() const { return players_; }
+  TournamentLock& RegisteredLock() const { return lock_; }
 
   // ---- the list
   const std::vector<RegistrationRow>& Rows() const { return rows_; }
@@ -108,8 +111,9 @@ class PlayerRegistration {
   int CrossTablePlayer(int row) const;
 
   // ---- commands of the main window that belong to this list
-  // After a click on the Status cell of `row` (its new value already set).
-  void PlayerStatusChanged(int row);
+  // After a click on the Status cell of `row` (its new value already set): the
+  // list stored and, once the tournament is defined, saved; what the save did.
+  Outcome PlayerStatusChanged(int row);
   // Copies the list into the player table (row r goes to player r; the ID cell is
   // not read) and sets the tournament's numplayers.
   void StorePlayerList();
@@ -120,8 +124,8 @@ class PlayerRegistration {
   // Names held by more than one stored player, as a warning; changes nothing.
   Outcome FindDuplicatePlayers() const;
   // Sorts by ID, stores the list and writes the tournament file; nothing while no
-  // tournament is defined. False when the file could not be written.
-  [[nodiscard]] bool SaveTournament();
+  // tournament is defined. Refused when the file could not be written.
+  Outcome SaveTournament();
   // The cursor row's name and the phrase of its status ("--" without a cursor row).
   std::string SelectedPlayerText() const;
   // The main window's status update: numplayers = the list's rows, and a row of
@@ -135,6 +139,7 @@ class PlayerRegistration {
 
   Tournament& tournament_;
   PlayerTable& players_;
+  TournamentLock& lock_;
   std::vector<RegistrationRow> rows_;
   int cursor_ = -1;
   int shown_ = -1;

@@ -117,7 +117,7 @@ bool GroupRanking::WriteReportAndLimits(const Tournament& t, const PlayerTable& 
   ReportFiles files;
   files.Write(t.tournamentFolder + ReportFile(), ReportText(t, players), Durability::Output);
   files.Write(t.tournamentFolder + LimitFile(), LimitsText(), Durability::Data);
-  return files.Report();
+  return files.ReportShown();
 }
 
 }  // namespace norv

@@ -84,7 +84,7 @@ bool HortPrizes::AssignPrizes(const Tournament& t) {
   ReportFiles files;
   files.Write(t.tournamentFolder + kAmountsFile, AmountsText(), Durability::Data);
   files.Write(t.tournamentFolder + kListFile, ListText(t), Durability::Output);
-  return files.Report();
+  return files.ReportShown();
 }
 
 }  // namespace norv

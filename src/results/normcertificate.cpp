@@ -256,7 +256,7 @@ std::string WriteNormCertificate(const Tournament& t, const PlayerTable& players
       t.tournamentFolder + NormCertificateFileName(request.player, request.normType);
   ReportFiles files;
   files.Write(path, NormCertificateQtf(t, players, request), Durability::Data);
-  return files.Report() ? path : "";
+  return files.ReportShown() ? path : "";
 }
 
 }  // namespace norv

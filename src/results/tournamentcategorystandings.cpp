@@ -68,8 +68,8 @@ std::string RankTitle(const Tournament& t, const char* sortedBy) {
 
 }  // namespace
 
-bool WriteCategoryStandings(const Tournament& t, const PlayerTable& players, int count) {
-  if (t.tournamentFolder.empty()) return true;  // no tournament to write for
+Outcome WriteCategoryStandings(const Tournament& t, const PlayerTable& players, int count) {
+  if (t.tournamentFolder.empty()) return Outcome::Done();  // no tournament to write for
   const std::vector<int> slots = t.FilledTieBreakSlots();
   const std::vector<int> order = SortByStandings(
       t, players, std::clamp(count, 0, LayoutMaxPlayer(t)), CompareCategoryStandings);
@@ -113,7 +113,7 @@ Outcome WriteGroupStandings(const Tournament& t, PlayerTable& players) {
                            ReportFooterText();
   ReportFiles files;
   files.Write(t.tournamentFolder + "rankgroup.txt", text, Durability::Output);
-  return files.Report() ? Outcome::Done() : Outcome::Failed();
+  return files.Report();
 }
 
 }  // namespace norv

@@ -8,8 +8,7 @@
 namespace norv {
 
 // "rankcat.txt": the standings of players 1..count by title category.
-[[nodiscard]] bool WriteCategoryStandings(const Tournament& t, const PlayerTable& players,
-                                          int count);
+Outcome WriteCategoryStandings(const Tournament& t, const PlayerTable& players, int count);
 // "rankgroup.txt": by the user groups of "groups.txt", which it stores in each
 // player's group (nothing is written while that file is missing). Refused with
 // the file's damage when it cannot be read; failed when the ranking could not be

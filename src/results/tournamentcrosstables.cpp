@@ -280,8 +280,8 @@ std::vector<int> PositionsOf(const std::vector<int>& order) {
 }
 
 // "crosstbl.txt", and the site's page while the site exists.
-bool WriteCrossTableFiles(const Tournament& t, const std::string& text,
-                          const std::function<std::string()>& page) {
+Outcome WriteCrossTableFiles(const Tournament& t, const std::string& text,
+                             const std::function<std::string()>& page) {
   ReportFiles files;
   files.Write(t.tournamentFolder + "crosstbl.txt", text, Durability::Output);
   if (ReportFiles::FolderReady(t.webFolder))
@@ -291,8 +291,8 @@ bool WriteCrossTableFiles(const Tournament& t, const std::string& text,
 
 }  // namespace
 
-bool WriteCrossTableSwiss(const Tournament& t, const PlayerTable& players) {
-  if (t.tournamentFolder.empty()) return true;  // no tournament to write for
+Outcome WriteCrossTableSwiss(const Tournament& t, const PlayerTable& players) {
+  if (t.tournamentFolder.empty()) return Outcome::Done();  // no tournament to write for
   const int count = LayoutPlayers(t);
   const int applied = AppliedRounds(t);
   return WriteCrossTableFiles(
@@ -300,8 +300,8 @@ bool WriteCrossTableSwiss(const Tournament& t, const PlayerTable& players) {
       [&] { return SwissPage(t, players, count, applied); });
 }
 
-bool WriteCrossTableRoundRobin(const Tournament& t, const PlayerTable& players, int count) {
-  if (t.tournamentFolder.empty()) return true;
+Outcome WriteCrossTableRoundRobin(const Tournament& t, const PlayerTable& players, int count) {
+  if (t.tournamentFolder.empty()) return Outcome::Done();
   const std::vector<int> order =
       SortByStandings(t, players, std::clamp(count, 0, LayoutMaxPlayer(t)));
   const int applied = AppliedRounds(t);
@@ -309,8 +309,8 @@ bool WriteCrossTableRoundRobin(const Tournament& t, const PlayerTable& players, 
                               [&] { return RoundRobinPage(t, players, order, applied); });
 }
 
-bool WriteSortedCrossTable(const Tournament& t, const PlayerTable& players, int count) {
-  if (t.tournamentFolder.empty()) return true;
+Outcome WriteSortedCrossTable(const Tournament& t, const PlayerTable& players, int count) {
+  if (t.tournamentFolder.empty()) return Outcome::Done();
   const std::vector<int> order =
       SortByStandings(t, players, std::clamp(count, 0, LayoutMaxPlayer(t)));
   const std::vector<int> positions = PositionsOf(order);

@@ -58,7 +58,7 @@ std::string BestBoards(const PlayerTable& players, const FederationTeams& teams)
 
 }  // namespace
 
-bool WriteFederationRanking(const Tournament& t, const PlayerTable& players) {
+Outcome WriteFederationRanking(const Tournament& t, const PlayerTable& players) {
   const FederationTeams teams =
       FederationTeams::Build(players, SortByStandings(t, players, LayoutPlayers(t)));
   const std::vector<FederationTeam> ranked = teams.Ranked();

@@ -217,7 +217,7 @@ bool WriteFideCards(Tournament& t, const PlayerTable& players) {
   }
   ReportFiles files;
   files.Write(t.tournamentFolder + "fidecard.txt", text + ReportFooterText(), Durability::Output);
-  return files.Report();
+  return files.ReportShown();
 }
 
 bool WriteRatingVariation(Tournament& t, const PlayerTable& players) {
@@ -245,8 +245,8 @@ bool WriteRatingVariation(Tournament& t, const PlayerTable& players) {
                    .append(ReportFooterHtml(false))
                    .append("</DIV></body>\n</html>\n"),
                Durability::Output);
-  const bool written = textFile.Report();
-  (void)page.Report();  // told alone: the text stands without the page
+  const bool written = textFile.ReportShown();
+  (void)page.ReportShown();  // told alone: the text stands without the page
   return written;
 }
 

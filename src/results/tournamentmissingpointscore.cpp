@@ -65,7 +65,7 @@ Outcome WriteMissingPointScore(const Tournament& t, PlayerTable& players) {
   files.Write(t.tournamentFolder + "mpscorelog.txt", mps.Log(), Durability::Output);
   files.Write(t.tournamentFolder + "mpscore.txt", MpsRanking(t, players, scores),
               Durability::Output);
-  if (!files.Report()) return Outcome::Failed();
+  if (Outcome written = files.Report(); !written.done) return written;
   return Outcome::Warning(Tr("Done Missing Point Score System"));
 }
 

@@ -124,7 +124,7 @@ std::optional<std::vector<NormFinderRow>> WriteFideNorms(const Tournament& t,
     ReportFiles files;
     files.Write(t.tournamentFolder + "fidenorm.txt", table + made + ReportFooterText(),
                 Durability::Output);
-    (void)files.Report();  // the failure is told; the rows stand without the file
+    (void)files.ReportShown();  // the failure is told; the rows stand without the file
   }
   return rows;
 }

@@ -309,8 +309,8 @@ size_t CardsBytes(int count, int rounds, size_t perCard, size_t perLine) {
 
 }  // namespace
 
-bool WriteEloPreview(const Tournament& t, const PlayerTable& players, int count, int round) {
-  if (t.tournamentFolder.empty() || round < 1 || round > t.MaxRound()) return true;
+Outcome WriteEloPreview(const Tournament& t, const PlayerTable& players, int count, int round) {
+  if (t.tournamentFolder.empty() || round < 1 || round > t.MaxRound()) return Outcome::Done();
   count = std::clamp(count, 0, LayoutMaxPlayer(t));
   const std::vector<int> opponent = RoundOpponents(t, round);
   std::string text = t.tournamentName + " - " + t.city +
@@ -350,13 +350,13 @@ bool WritePlayerCards(const Tournament& t, PlayerTable& players, int count) {
   files.Write(t.tournamentFolder + "playercd.txt", cards, Durability::Output);
   files.Write(t.tournamentFolder + "elovar.txt", list.append(ReportFooterTextUnindented()),
               Durability::Output);
-  const bool written = files.Report();
+  const bool written = files.ReportShown();
   if (!page) return written;
   html.append("</tbody>\n</table>\n").append(ReportFooterHtml(false));
   html.append("</body>\n</DIV>\n</html>\n");
   ReportFiles pageFile;
   pageFile.Write(t.webFolder + "playercard.html", html, Durability::Output);
-  return pageFile.Report() && written;
+  return pageFile.ReportShown() && written;
 }
 
 }  // namespace norv

@@ -190,8 +190,8 @@ std::string StandingsPage(const Tournament& t, const PlayerTable& players,
 
 }  // namespace
 
-bool WriteStandings(const Tournament& t, const PlayerTable& players, int count) {
-  if (t.tournamentFolder.empty()) return true;  // no tournament to write for
+Outcome WriteStandings(const Tournament& t, const PlayerTable& players, int count) {
+  if (t.tournamentFolder.empty()) return Outcome::Done();  // no tournament to write for
   count = std::clamp(count, 0, kMaxPlayerId);
   const std::vector<int> order = SortByStandings(t, players, count);
   const std::vector<int> slots = t.FilledTieBreakSlots();

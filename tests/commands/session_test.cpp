@@ -20,7 +20,7 @@ TEST_F(SessionTest, AnOwnedSessionWorksOnItsOwnTournamentAndPlayers) {
   Session& s = owner.Lent();
   EXPECT_NE(&s.tournament, &TestTournament());
   EXPECT_NE(&s.players, &TestPlayers());
-  EXPECT_EQ(&s.lock, &HeldTournamentLock());
+  EXPECT_NE(&s.lock, &TestSession().lock);
 
   s.tournament.numplayers = 2;
   s.players[1].name = "Own, First";

@@ -85,7 +85,7 @@ class LifecycleTest : public NorvTest {
   static void WriteFileNamed(const std::string& name, SaveTarget target) {
     const std::string own = TestTournament().fileName;
     TestTournament().fileName = name;
-    ASSERT_TRUE(TestTournament().SaveFile(target, TestPlayers()));
+    ASSERT_TRUE(TestTournament().SaveFile(target, TestPlayers(), TestSession().lock).done);
     TestTournament().fileName = own;
   }
 

@@ -28,13 +28,17 @@ TEST_F(GameCodesTest, EncodeAndDecodePairs) {
   EXPECT_TRUE(dialogs.Messages().empty());
 }
 
-TEST_F(GameCodesTest, AnIdAbove999GivesOneMessageAndCode9) {
+// The ids come from the player table: a larger one is the caller's fault, which the
+// assertion catches where it is on; code 9 otherwise, and never a message.
+TEST_F(GameCodesTest, AnIdAbove999FailsTheAssertionOrGivesCode9) {
+#ifdef NDEBUG
   EXPECT_EQ(TestTournament().EncodePair(1000, 1, 9), 9);
-  ASSERT_EQ(dialogs.Messages().size(), 1u);
-  EXPECT_EQ(dialogs.Messages()[0].kind, ScriptedDialogs::Kind::Exclamation);
-  EXPECT_EQ(dialogs.Messages()[0].text, "error in the data format");
   EXPECT_EQ(TestTournament().EncodePair(5, 1234, 1), 9);
-  EXPECT_EQ(dialogs.Messages().size(), 2u);
+  EXPECT_TRUE(dialogs.Messages().empty());
+#else
+  EXPECT_DEATH((void)TestTournament().EncodePair(1000, 1, 9), "kMaxPlayerId");
+  EXPECT_DEATH((void)TestTournament().EncodePair(5, 1234, 1), "kMaxPlayerId");
+#endif
 }
 
 TEST_F(GameCodesTest, ResultTexts) {

@@ -139,7 +139,7 @@ TEST_F(TournamentExportTest, TheExportedTournamentOpensWithItsRegistrationOpen) 
   fs::create_directory(TempFolder() + "Winter");
   ASSERT_TRUE(ExportAsTheDialog(Winter()));
   ASSERT_TRUE(
-      ReadTournamentFile(TempFolder() + "Winter/Winter.nrv", TestTournament(), TestPlayers()));
+      ReadTournamentFile(TempFolder() + "Winter/Winter.nrv", TestTournament(), TestPlayers()).done);
   const Tournament& t = TestTournament();
   EXPECT_EQ(t.fileName, "Winter");
   EXPECT_EQ(t.system, PairingSystem::SwissLim);
@@ -253,7 +253,7 @@ TEST_F(TournamentExportTest, ARoundRobinTakesMorePlayersThanItsTablesWhileTheReg
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Exported 30 players"});
   dialogs.Clear();
   ASSERT_TRUE(
-      ReadTournamentFile(TempFolder() + "Winter/Winter.nrv", TestTournament(), TestPlayers()));
+      ReadTournamentFile(TempFolder() + "Winter/Winter.nrv", TestTournament(), TestPlayers()).done);
   EXPECT_EQ(TestTournament().numplayers, 30);
   EXPECT_EQ(TestTournament().system, PairingSystem::DoubleRoundRobin);
   EXPECT_EQ(TestTournament().isClosed, 0);

@@ -21,6 +21,7 @@
 #include "core/tournament.h"
 #include "core/tournamentexportfile.h"
 #include "core/translation.h"
+#include "core/userdialogs.h"
 #include "pairing/engines/tournamentdispatch.h"
 #include "support/norvtest.h"
 #include "support/playerrow.h"
@@ -249,7 +250,8 @@ TEST_F(TournamentFileTest, ReadingGivesTheTournamentThatWroteTheFileAndTheSameBy
     const auto builtPlayers = std::make_unique<PlayerTable>(TestPlayers());
 
     ResetTestSession();
-    ASSERT_TRUE(ReadTournamentFile(FixturePath(g.file), TestTournament(), TestPlayers())) << g.file;
+    ASSERT_TRUE(ReadTournamentFile(FixturePath(g.file), TestTournament(), TestPlayers()).done)
+        << g.file;
     const Tournament& t = TestTournament();
     EXPECT_EQ(t.tournamentName, built->tournamentName) << g.file;
     EXPECT_EQ(t.city, built->city);
@@ -294,7 +296,7 @@ TEST_F(TournamentFileTest, ReadingGivesTheTournamentThatWroteTheFileAndTheSameBy
 
 TEST_F(TournamentFileTest, ReaderDerivesFileNameRatingsTitlesAndThePairingTheBonus) {
   ASSERT_TRUE(
-      ReadTournamentFile(FixturePath("swiss7-round0.nrv"), TestTournament(), TestPlayers()));
+      ReadTournamentFile(FixturePath("swiss7-round0.nrv"), TestTournament(), TestPlayers()).done);
   // The pairing of round 1 gives the bonus of the groups the file defines.
   PreparePairingData(TestContext(), 0);
   EXPECT_EQ(TestTournament().fileName, "swiss7-round0");
@@ -314,7 +316,7 @@ TEST_F(TournamentFileTest, ReaderDerivesFileNameRatingsTitlesAndThePairingTheBon
   }
   // Without isfide the national rating leads; no acceleration, no bonus.
   ASSERT_TRUE(
-      ReadTournamentFile(FixturePath("swiss7-round2.nrv"), TestTournament(), TestPlayers()));
+      ReadTournamentFile(FixturePath("swiss7-round2.nrv"), TestTournament(), TestPlayers()).done);
   EXPECT_EQ(TestPlayers()[1].pairingRating, 2100);
   EXPECT_EQ(TestPlayers()[7].pairingRating, 0);
   ResetTestFields();
@@ -323,7 +325,7 @@ TEST_F(TournamentFileTest, ReaderDerivesFileNameRatingsTitlesAndThePairingTheBon
 }
 
 TEST_F(TournamentFileTest, EmptyCountryAndEmptyStatusKeepTheColumns) {
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv"), TestTournament(), TestPlayers()));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv"), TestTournament(), TestPlayers()).done);
   EXPECT_EQ(TestPlayers()[2].country, "");
   EXPECT_EQ(TestPlayers()[2].birthday, "01.01.95");
   EXPECT_EQ(TestPlayers()[2].idnat, "A12345");
@@ -354,7 +356,7 @@ TEST_F(TournamentFileTest, AnAvailabilityTextOtherThanOneOrEmptyIsNotAvailable) 
   for (const auto& c : cases) {
     const std::string path = TempFolder() + "t.nrv";
     WriteText(path, Replaced(open3, line2, line2.substr(0, line2.size() - 2) + c.text));
-    ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers())) << c.text;
+    ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()).done) << c.text;
     EXPECT_EQ(TestPlayers()[2].status, c.status) << "'" << c.text << "'";
   }
 }
@@ -379,7 +381,7 @@ TEST_F(TournamentFileTest, NamesAreCutToThirtyCharactersNeverInsideALetter) {
     EXPECT_EQ(line.substr(0, line.find(';')), c.field) << c.name;
     const std::string path = TempFolder() + "names.nrv";
     WriteText(path, Written());
-    ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
+    ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()).done);
     EXPECT_EQ(TestPlayers()[1].name, TrimRight(c.field)) << c.name;
     EXPECT_EQ(TestPlayers()[1].country, "NOR");
   }
@@ -391,7 +393,7 @@ TEST_F(TournamentFileTest, NamesAreCutToThirtyCharactersNeverInsideALetter) {
 // and two fields are equal exactly when the names are.
 TEST_F(TournamentFileTest, ANameReadBackWritesTheSameBytesAsItsWholeField) {
   const std::string open3 = ReadFileText(FixturePath("open3.nrv"));
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv"), TestTournament(), TestPlayers()));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv"), TestTournament(), TestPlayers()).done);
   EXPECT_EQ(TestPlayers()[2].name, "Rossi, Mario");
   auto fields = std::make_unique<PlayerTable>(TestPlayers());
   for (int i = 1; i <= 3; ++i) {
@@ -407,7 +409,7 @@ TEST_F(TournamentFileTest, ANameReadBackWritesTheSameBytesAsItsWholeField) {
   // "Rossi, Mario" saved with a trailing blank typed after it: one field.
   const std::string path = TempFolder() + "twice.nrv";
   WriteText(path, Replaced(open3, "Verdi, Lucia  ", "Rossi, Mario  "));
-  ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
+  ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()).done);
   EXPECT_EQ(TestPlayers()[3].name, TestPlayers()[2].name);
 }
 
@@ -431,7 +433,7 @@ TEST_F(TournamentFileTest, ATabInANameIsKeptByTheWriterAndTheReader) {
     EXPECT_EQ(line.substr(0, line.find(';')), c.field);
     const std::string path = TempFolder() + "tab.nrv";
     WriteText(path, first);
-    ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
+    ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()).done);
     EXPECT_EQ(TestPlayers()[1].name, c.read);
     EXPECT_EQ(Written(), first) << "write, read, write gives the same bytes";
   }
@@ -456,7 +458,7 @@ TEST_F(TournamentFileTest, LineEndsInsideTextsAndSeparatorsInsidePlayerFieldsBec
   EXPECT_EQ(LineOf(text, 14).substr(0, 32), "Rossi  Mario                  ;;");
   const std::string path = TempFolder() + "t.nrv";
   WriteText(path, text);
-  ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
+  ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()).done);
   EXPECT_EQ(TestTournament().numplayers, 3);
   EXPECT_EQ(TestTournament().city, "Lecco;Como");
   EXPECT_EQ(TestTournament().arbiter, "Bianchi; Anna");
@@ -489,7 +491,7 @@ TEST_F(TournamentFileTest, PointsNotExactAtOneDecimalKeepTwo) {
     const std::string path = TempFolder() + "p.nrv";
     WriteText(path, text);
     ResetTestSession();
-    ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
+    ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()).done);
     EXPECT_EQ(TestTournament().draw, c.draw);
     EXPECT_EQ(TestTournament().win, c.win);
     EXPECT_EQ(TestTournament().accpointshigh, c.high);
@@ -526,11 +528,11 @@ TEST_F(TournamentFileTest, DamagedButReadableFilesWriteBackCleanlyAndStably) {
   for (const Case& c : cases) {
     ResetTestSession();
     WriteText(path, c.text);
-    ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers())) << c.what;
+    ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()).done) << c.what;
     const std::string first = Written();
     EXPECT_EQ(first, c.firstWrite) << c.what;
     WriteText(path, first);
-    ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers())) << c.what;
+    ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()).done) << c.what;
     EXPECT_EQ(Written(), first) << c.what;
   }
 }
@@ -541,7 +543,7 @@ TEST_F(TournamentFileTest, ShortTieBreakLineLeavesTheOtherSlots) {
                            " 4 5\r\n"));
   for (int slot = 1; slot <= 10; ++slot)
     TestTournament().tieBreaks[slot] = slot == 10 ? 0 : 9 - slot;
-  ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
+  ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()).done);
   const int expected[] = {0, 4, 5, 6, 5, 4, 3, 2, 1, 0, 0};
   for (int slot = 1; slot <= 10; ++slot)
     EXPECT_EQ(TestTournament().tieBreaks[slot], expected[slot]);
@@ -550,7 +552,7 @@ TEST_F(TournamentFileTest, ShortTieBreakLineLeavesTheOtherSlots) {
 TEST_F(TournamentFileTest, NationalGradesFollowTheHostFederation) {
   const std::string path = TempFolder() + "eng.nrv";
   WriteText(path, Replaced(ReadFileText(FixturePath("open3.nrv")), "Lecco\r\nITA", "York\r\nEng"));
-  ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
+  ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()).done);
   EXPECT_EQ(TestTournament().hostfed, "Eng");
   EXPECT_EQ(TestTournament().isNationalGrades, 1);
 }
@@ -581,7 +583,7 @@ TEST_F(TournamentFileTest, FullLayoutsComeBackToTheirLastBoardAndRound) {
     const std::string path = TempFolder() + "full.nrv";
     WriteText(path, Written());
     ResetTestSession();
-    ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers())) << c.players;
+    ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()).done) << c.players;
     EXPECT_EQ(t.numplayers, c.players);
     EXPECT_EQ(t.Boards(c.lastColumn), c.lastBoard);
     EXPECT_EQ(t.PairCode(c.lastBoard, c.lastColumn), c.players * 10000 + 3);
@@ -593,7 +595,7 @@ TEST_F(TournamentFileTest, ARoundWithMoreBoardsThanHalfThePlayersKeepsEveryBoard
   // Round 3 of the seven (Esposito absent): 1-2 and four BYEs, five boards where
   // half the players would give four rows.
   ASSERT_TRUE(
-      ReadTournamentFile(FixturePath("swiss7-round2.nrv"), TestTournament(), TestPlayers()));
+      ReadTournamentFile(FixturePath("swiss7-round2.nrv"), TestTournament(), TestPlayers()).done);
   Tournament& t = TestTournament();
   t.currentRound = 3;
   const int boards[] = {t.EncodePair(1, 2, 9), t.EncodePair(3, 0, 3), t.EncodePair(4, 0, 3),
@@ -608,7 +610,7 @@ TEST_F(TournamentFileTest, ARoundWithMoreBoardsThanHalfThePlayersKeepsEveryBoard
   const std::string path = TempFolder() + "byes.nrv";
   WriteText(path, text);
   ResetTestSession();
-  ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
+  ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()).done);
   EXPECT_EQ(t.Boards(3), 5);
   for (int b = 1; b <= 5; ++b) EXPECT_EQ(t.PairCode(b, 3), boards[b - 1]) << b;
   EXPECT_EQ(Written(), text);
@@ -616,7 +618,7 @@ TEST_F(TournamentFileTest, ARoundWithMoreBoardsThanHalfThePlayersKeepsEveryBoard
   // The count still has to find its rows in the file.
   WriteText(path, text.substr(0, text.rfind("      0       0   70003 ")));
   dialogs.Clear();
-  EXPECT_FALSE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
+  EXPECT_FALSE(Show(ReadTournamentFile(path, TestTournament(), TestPlayers())));
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_EQ(QtfPlainText(MessageTexts()[0]),
             "Error reading the .nrv FILE\nThe file is damaged: the file ends before its last line");
@@ -636,12 +638,13 @@ class RefusedFileTest : public TournamentFileTest {
     for (const RefusedFile& c : cases) {
       ResetTestSession();
       ASSERT_TRUE(
-          ReadTournamentFile(FixturePath("swiss7-round2.nrv"), TestTournament(), TestPlayers()));
+          ReadTournamentFile(FixturePath("swiss7-round2.nrv"), TestTournament(), TestPlayers())
+              .done);
       const std::string before = Written();
       const PlayerRecord eighth = TestPlayers()[8];
       WriteText(path, c.text);
       dialogs.Clear();
-      EXPECT_FALSE(ReadTournamentFile(path, TestTournament(), TestPlayers())) << c.what;
+      EXPECT_FALSE(Show(ReadTournamentFile(path, TestTournament(), TestPlayers()))) << c.what;
       // The reader's message, then what is wrong, for the arbiter to mend.
       ASSERT_EQ(MessageTexts().size(), 1u) << c.what;
       const std::string shown = QtfPlainText(MessageTexts()[0]);
@@ -695,8 +698,9 @@ TEST_F(RefusedFileTest, FilesTheTablesCannotHoldAreRefusedAndChangeNothing) {
       {"an empty file", ""},
   });
   dialogs.Clear();
-  EXPECT_FALSE(ReadTournamentFile(TempFolder() + "missing.nrv", TestTournament(), TestPlayers()));
-  EXPECT_FALSE(ReadTournamentFile(TempFolder(), TestTournament(), TestPlayers()));
+  EXPECT_FALSE(
+      Show(ReadTournamentFile(TempFolder() + "missing.nrv", TestTournament(), TestPlayers())));
+  EXPECT_FALSE(Show(ReadTournamentFile(TempFolder(), TestTournament(), TestPlayers())));
   EXPECT_EQ(MessageTexts().size(), 2u);
   EXPECT_EQ(TestTournament().fileName, "swiss7-round2");
 }
@@ -744,12 +748,14 @@ TEST_F(RefusedFileTest, FilesNoTournamentCanReachAreRefusedAndChangeNothing) {
   // One side of a game changed by the cross-table editor, which leaves the
   // other side and the board as they were: a file the program writes.
   WriteText(TempFolder() + "edited.nrv", Replaced(good, "  1    4   6 ", "  1    5   6 "));
-  EXPECT_TRUE(ReadTournamentFile(TempFolder() + "edited.nrv", TestTournament(), TestPlayers()));
+  EXPECT_TRUE(
+      ReadTournamentFile(TempFolder() + "edited.nrv", TestTournament(), TestPlayers()).done);
   EXPECT_EQ(TestTournament().Opponent(1, 1), 5);
   // The editor gives one player a result of his own too: both players of board
   // 1 of round 1 winners, until the round is applied again.
   WriteText(TempFolder() + "edited.nrv", Replaced(good, "  4  0 4 ", "  4  1 4 "));
-  EXPECT_TRUE(ReadTournamentFile(TempFolder() + "edited.nrv", TestTournament(), TestPlayers()));
+  EXPECT_TRUE(
+      ReadTournamentFile(TempFolder() + "edited.nrv", TestTournament(), TestPlayers()).done);
   EXPECT_EQ(TestTournament().Result(1, 1), 1);
   EXPECT_EQ(TestTournament().Result(4, 1), 1);
 }
@@ -819,7 +825,7 @@ TEST_F(RefusedFileTest, TheReasonIsToldInTheArbitersLanguage) {
     WriteText(path, c.text);
     dialogs.Clear();
     SetLanguage(c.language);
-    EXPECT_FALSE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
+    EXPECT_FALSE(Show(ReadTournamentFile(path, TestTournament(), TestPlayers())));
     SetLanguage(Language::English);
     ASSERT_EQ(MessageTexts().size(), 1u);
     EXPECT_EQ(QtfPlainText(MessageTexts()[0]), c.shown);
@@ -831,9 +837,9 @@ TEST_F(RefusedFileTest, AFileLargerThanAnyTournamentIsRefusedUnread) {
   const std::string path = TempFolder() + "huge.nrv";
   WriteText(path, ReadFileText(FixturePath("swiss7-round2.nrv")));
   fs::resize_file(path, size_t{2} << 30);
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv"), TestTournament(), TestPlayers()));
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv"), TestTournament(), TestPlayers()).done);
   dialogs.Clear();
-  EXPECT_FALSE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
+  EXPECT_FALSE(Show(ReadTournamentFile(path, TestTournament(), TestPlayers())));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error reading the .nrv FILE"});
   EXPECT_EQ(TestTournament().fileName, "open3");
 }
@@ -892,7 +898,7 @@ TEST_F(TournamentFileTest, ALastPlayerLineWithoutLineEndReadsAMissingStatusAsEmp
     SCOPED_TRACE(end);
     WriteText(path, before + last.substr(0, last.find(";10;")) + end);
     ResetTestSession();
-    ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
+    ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()).done);
     EXPECT_EQ(TestTournament().numplayers, 3);
     EXPECT_EQ(TestPlayers()[3].kcoeff, 10);
     EXPECT_EQ(TestPlayers()[3].rtgnat, 2150);
@@ -903,7 +909,7 @@ TEST_F(TournamentFileTest, ALastPlayerLineWithoutLineEndReadsAMissingStatusAsEmp
   for (const char* end : {";", "; 2150;", "; 2150; "}) {
     SCOPED_TRACE(end);
     WriteText(path, before + last.substr(0, last.find("; 2150;")) + end);
-    EXPECT_FALSE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
+    EXPECT_FALSE(Show(ReadTournamentFile(path, TestTournament(), TestPlayers())));
   }
 }
 
@@ -917,7 +923,7 @@ TEST_F(TournamentFileTest, LinesOfMillionsOfFieldsAreReadOnlyAsFarAsTheLayoutGoe
                            "11.11.11;f; --;       0;    0;    1007;    0; 0; 1",
                            "11.11.11;f; --;       0;    0;    1007;    0; 0; 1" +
                                std::string(5'000'000, ';')));
-  ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
+  ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()).done);
   EXPECT_EQ(TestTournament().tieBreaks[2], 1);
   EXPECT_EQ(TestTournament().tieBreaks[3], 3);
   EXPECT_EQ(TestTournament().tieBreaks[10], 3);
@@ -925,7 +931,7 @@ TEST_F(TournamentFileTest, LinesOfMillionsOfFieldsAreReadOnlyAsFarAsTheLayoutGoe
   EXPECT_EQ(TestTournament().Result(7, 2), 2);
   // A round row of millions of numbers is more rounds than the table holds.
   WriteText(path, Replaced(good, "  7  3 2 ", "  7  3 2" + numbers + " "));
-  EXPECT_FALSE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
+  EXPECT_FALSE(Show(ReadTournamentFile(path, TestTournament(), TestPlayers())));
 }
 
 TEST_F(TournamentFileTest, ARoundRobinWithTheRegistrationOpenHoldsAnyNumberOfPlayers) {
@@ -941,7 +947,7 @@ TEST_F(TournamentFileTest, ARoundRobinWithTheRegistrationOpenHoldsAnyNumberOfPla
       lines;
   const std::string path = TempFolder() + "rr30.nrv";
   WriteText(path, text);
-  ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
+  ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()).done);
   EXPECT_EQ(TestTournament().isSwissLayout, 0);
   EXPECT_EQ(TestTournament().numplayers, 30);
   EXPECT_EQ(TestPlayers()[30].rtgnat, 1500);
@@ -950,19 +956,20 @@ TEST_F(TournamentFileTest, ARoundRobinWithTheRegistrationOpenHoldsAnyNumberOfPla
 
 TEST_F(TournamentFileTest, NothingOfThePreviousTournamentReachesTheNextOne) {
   ASSERT_TRUE(
-      ReadTournamentFile(FixturePath("swiss7-round2.nrv"), TestTournament(), TestPlayers()));
+      ReadTournamentFile(FixturePath("swiss7-round2.nrv"), TestTournament(), TestPlayers()).done);
   TestTournament().swiss.ResultTable.Set(3, 20, 1);  // a cell beyond the file's rounds
   TestTournament().unratedEstimates[2] = 1999;
   TestPlayers()[6].score = 4.5f;
   ASSERT_TRUE(
-      ReadTournamentFile(FixturePath("swiss7-round0.nrv"), TestTournament(), TestPlayers()));
+      ReadTournamentFile(FixturePath("swiss7-round0.nrv"), TestTournament(), TestPlayers()).done);
   const auto fresh = std::make_unique<Tournament>();
   ExpectSameTables(TestTournament(), *fresh);
   EXPECT_EQ(TestTournament().unratedEstimates[2], 0);
   EXPECT_EQ(TestPlayers()[6].score, 0.0f);
 
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("rr4-round3.nrv"), TestTournament(), TestPlayers()));
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv"), TestTournament(), TestPlayers()));
+  ASSERT_TRUE(
+      ReadTournamentFile(FixturePath("rr4-round3.nrv"), TestTournament(), TestPlayers()).done);
+  ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv"), TestTournament(), TestPlayers()).done);
   ExpectSameTables(TestTournament(), *fresh);
   for (int id : {4, 5, 7, 999}) {
     EXPECT_EQ(TestPlayers()[id].name, "BYE") << id;
@@ -979,7 +986,8 @@ TEST_F(TournamentFileTest, SettingsTheFileDoesNotCarryKeepTheirValues) {
   t.isAvoidSameFederation = 1;
   t.isAcceptThree = 1;
   t.verbose = 0;
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("rr4-round3.nrv"), TestTournament(), TestPlayers()));
+  ASSERT_TRUE(
+      ReadTournamentFile(FixturePath("rr4-round3.nrv"), TestTournament(), TestPlayers()).done);
   EXPECT_EQ(t.tournamentFolder, TempFolder());
   EXPECT_EQ(t.webFolder, "web/");
   EXPECT_EQ(t.pluginPath, "engine");
@@ -992,11 +1000,13 @@ TEST_F(TournamentFileTest, SettingsTheFileDoesNotCarryKeepTheirValues) {
 TEST_F(TournamentFileTest, MemoRoundComesFromTheTournamentFolder) {
   TestTournament().tournamentFolder = TempFolder();
   WriteText(TempFolder() + "memoround.txt", "4\r\n");
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("rr4-round3.nrv"), TestTournament(), TestPlayers()));
+  ASSERT_TRUE(
+      ReadTournamentFile(FixturePath("rr4-round3.nrv"), TestTournament(), TestPlayers()).done);
   EXPECT_EQ(TestTournament().memoRound, 4);
   EXPECT_TRUE(MemoStore::IsDue(TestTournament())) << "round 3 played, the memo is for round 4";
   fs::remove(TempFolder() + "memoround.txt");
-  ASSERT_TRUE(ReadTournamentFile(FixturePath("rr4-round3.nrv"), TestTournament(), TestPlayers()));
+  ASSERT_TRUE(
+      ReadTournamentFile(FixturePath("rr4-round3.nrv"), TestTournament(), TestPlayers()).done);
   EXPECT_EQ(TestTournament().memoRound, 0);
   EXPECT_FALSE(MemoStore::IsDue(TestTournament()));
 }
@@ -1014,13 +1024,15 @@ TEST_F(TournamentFileTest, SaveModesNameTheirFilesAndRoundBackupsReopenUnderThei
                {SaveTarget::RoundBackup(3), "x-NRV-3.bak"},
                {SaveTarget::RoundBackup(49), "x-NRV-49.bak"}};
   for (const Case& c : cases) {
-    EXPECT_TRUE(TestTournament().SaveFile(c.target, TestPlayers())) << c.file;
+    EXPECT_TRUE(TestTournament().SaveFile(c.target, TestPlayers(), TestSession().lock).done)
+        << c.file;
     EXPECT_EQ(ReadFileText(TempFolder() + c.file), text) << c.file;
   }
   EXPECT_TRUE(MessageTexts().empty());
   EXPECT_FALSE(fs::exists(TempFolder() + "x.nrv.tmp"));
 
-  ASSERT_TRUE(ReadTournamentFile(TempFolder() + "x-NRV-3.bak", TestTournament(), TestPlayers()));
+  ASSERT_TRUE(
+      ReadTournamentFile(TempFolder() + "x-NRV-3.bak", TestTournament(), TestPlayers()).done);
   EXPECT_EQ(TestTournament().fileName, "x-NRV-3");
   EXPECT_EQ(Written(), text);
 }
@@ -1029,18 +1041,18 @@ TEST_F(TournamentFileTest, SaveModesNameTheirFilesAndRoundBackupsReopenUnderThei
 // are handed: the open tournament and its players stay untouched.
 TEST_F(TournamentFileTest, SavesAndReadsTheTournamentAndPlayersItIsHanded) {
   ASSERT_TRUE(
-      ReadTournamentFile(FixturePath("swiss7-round2.nrv"), TestTournament(), TestPlayers()));
+      ReadTournamentFile(FixturePath("swiss7-round2.nrv"), TestTournament(), TestPlayers()).done);
   auto other = std::make_unique<Tournament>(TestTournament());
   auto players = std::make_unique<PlayerTable>(TestPlayers());
   other->fileName = "other";
   other->tournamentFolder = TempFolder();
   (*players)[1].name = "Handed, Player";
-  ASSERT_TRUE(other->SaveFile(SaveTarget::TournamentFile(), *players));
+  ASSERT_TRUE(other->SaveFile(SaveTarget::TournamentFile(), *players, TestSession().lock).done);
   EXPECT_NE(TestPlayers()[1].name, "Handed, Player");
 
   auto read = std::make_unique<Tournament>(*other);
   auto readPlayers = std::make_unique<PlayerTable>();
-  ASSERT_TRUE(ReadTournamentFile(TempFolder() + "other.nrv", *read, *readPlayers));
+  ASSERT_TRUE(ReadTournamentFile(TempFolder() + "other.nrv", *read, *readPlayers).done);
   EXPECT_EQ((*readPlayers)[1].name, "Handed, Player");
   EXPECT_EQ(read->numplayers, TestTournament().numplayers);
   EXPECT_NE(TestPlayers()[1].name, "Handed, Player");
@@ -1051,15 +1063,15 @@ TEST_F(TournamentFileTest, SavesAndReadsTheTournamentAndPlayersItIsHanded) {
 // opens stays, and the arbiter is told why.
 TEST_F(TournamentFileTest, ASaveTheReaderWouldRefuseKeepsTheOldFile) {
   ASSERT_TRUE(
-      ReadTournamentFile(FixturePath("swiss7-round2.nrv"), TestTournament(), TestPlayers()));
+      ReadTournamentFile(FixturePath("swiss7-round2.nrv"), TestTournament(), TestPlayers()).done);
   Tournament& t = TestTournament();
   t.fileName = "club";
   t.tournamentFolder = TempFolder();
   WriteText(TempFolder() + "club.nrv", "old bytes");
   t.SetPairCode(4, 1, 0);
   dialogs.Clear();
-  EXPECT_FALSE(t.SaveFile(SaveTarget::TournamentFile(), TestPlayers()));
-  EXPECT_FALSE(t.SaveFile(SaveTarget::Backup(), TestPlayers()));
+  EXPECT_FALSE(Show(t.SaveFile(SaveTarget::TournamentFile(), TestPlayers(), TestSession().lock)));
+  EXPECT_FALSE(Show(t.SaveFile(SaveTarget::Backup(), TestPlayers(), TestSession().lock)));
   EXPECT_EQ(ReadFileText(TempFolder() + "club.nrv"), "old bytes");
   EXPECT_FALSE(fs::exists(TempFolder() + "club.bak"));
   const std::string said =
@@ -1068,7 +1080,7 @@ TEST_F(TournamentFileTest, ASaveTheReaderWouldRefuseKeepsTheOldFile) {
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{said, said}));
 
   t.SetPairCode(4, 1, t.EncodePair(7, 0, 3));
-  EXPECT_TRUE(t.SaveFile(SaveTarget::TournamentFile(), TestPlayers()));
+  EXPECT_TRUE(t.SaveFile(SaveTarget::TournamentFile(), TestPlayers(), TestSession().lock).done);
   EXPECT_EQ(ReadFileText(TempFolder() + "club.nrv"),
             ReadFileText(FixturePath("swiss7-round2.nrv")));
 }
@@ -1080,15 +1092,20 @@ TEST_F(TournamentFileTest, TheCopiesOfAPrivateTournamentArePrivate) {
   TestTournament().tournamentFolder = TempFolder();
   const mode_t mask = ::umask(022);
   const std::string file = TempFolder() + "club.nrv";
-  ASSERT_TRUE(TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers()));
+  ASSERT_TRUE(TestTournament()
+                  .SaveFile(SaveTarget::TournamentFile(), TestPlayers(), TestSession().lock)
+                  .done);
   ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
   for (const bool opened : {false, true}) {
-    ASSERT_TRUE(opened ? ReadTournamentFile(file, TestTournament(), TestPlayers())
-                       : TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers()));
+    ASSERT_TRUE(opened
+                    ? ReadTournamentFile(file, TestTournament(), TestPlayers()).done
+                    : TestTournament()
+                          .SaveFile(SaveTarget::TournamentFile(), TestPlayers(), TestSession().lock)
+                          .done);
     for (const SaveTarget copy : {SaveTarget::Backup(), SaveTarget::RoundBackup(1)}) {
       const std::string path = TournamentFile::PathFor(TestTournament(), copy);
       std::filesystem::remove(path);
-      ASSERT_TRUE(TestTournament().SaveFile(copy, TestPlayers()));
+      ASSERT_TRUE(TestTournament().SaveFile(copy, TestPlayers(), TestSession().lock).done);
       struct stat st {};
       ASSERT_EQ(::stat(path.c_str(), &st), 0);
       EXPECT_EQ(st.st_mode & 0777, 0600u) << path << (opened ? " after the open" : " after a save");
@@ -1105,7 +1122,8 @@ TEST_F(TournamentFileTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
   WriteText(TempFolder() + "club.nrv", "old bytes");
   {
     WritesFail full;
-    EXPECT_FALSE(TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers()));
+    EXPECT_FALSE(Show(TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers(),
+                                                TestSession().lock)));
   }
   EXPECT_EQ(ReadFileText(TempFolder() + "club.nrv"), "old bytes");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{SaveError(TempFolder() + "club.nrv",
@@ -1113,10 +1131,12 @@ TEST_F(TournamentFileTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
 
   dialogs.Clear();
   TestTournament().fileName = "../elsewhere";
-  EXPECT_FALSE(TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers()))
+  EXPECT_FALSE(Show(
+      TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers(), TestSession().lock)))
       << "a file name is never a path";
   TestTournament().fileName = "club";
-  EXPECT_FALSE(TestTournament().SaveFile(SaveTarget::RoundBackup(0), TestPlayers()))
+  EXPECT_FALSE(Show(
+      TestTournament().SaveFile(SaveTarget::RoundBackup(0), TestPlayers(), TestSession().lock)))
       << "no backup of round 0";
   EXPECT_EQ(MessageTexts().size(), 2u);
 }

@@ -18,6 +18,7 @@
 #include "core/savetarget.h"
 #include "core/tournament.h"
 #include "core/translation.h"
+#include "core/userdialogs.h"
 #include "support/norvtest.h"
 #include "support/otherprogram.h"
 
@@ -60,7 +61,7 @@ TEST_F(TournamentLockTest, ASecondProgramIsRefusedItsSavesUntilTheFirstHasEnded)
   EXPECT_EQ(mine.Holder().rfind("process " + std::to_string(first.Pid()), 0), 0u) << mine.Holder();
 
   for (const SaveTarget target : {SaveTarget::TournamentFile(), SaveTarget::Backup()})
-    EXPECT_FALSE(TestTournament().SaveFile(target, TestPlayers()));
+    EXPECT_FALSE(Show(TestTournament().SaveFile(target, TestPlayers(), TestSession().lock)));
   ASSERT_EQ(MessageTexts().size(), 2u);
   EXPECT_EQ(MessageTexts()[0].rfind("This tournament is open in another Norv (process ", 0), 0u)
       << MessageTexts()[0];
@@ -69,9 +70,11 @@ TEST_F(TournamentLockTest, ASecondProgramIsRefusedItsSavesUntilTheFirstHasEnded)
   // Killed: its lock file stays behind, and is taken over.
   first.Kill();
   ASSERT_TRUE(FileExists(file + ".lock"));
-  EXPECT_TRUE(TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers()));
+  EXPECT_TRUE(TestTournament()
+                  .SaveFile(SaveTarget::TournamentFile(), TestPlayers(), TestSession().lock)
+                  .done);
   EXPECT_TRUE(FileExists(file));
-  EXPECT_EQ(HeldTournamentLock().File(), file);
+  EXPECT_EQ(TestSession().lock.File(), file);
   EXPECT_FALSE(TookTheLock(file));
 }
 
@@ -93,16 +96,21 @@ TEST_F(TournamentLockTest, TheRefusalIsToldInTheArbitersLanguage) {
 
 TEST_F(TournamentLockTest, TheLockGoesWithTheTournamentLeftBehind) {
   const std::string spring = Define(TempFolder() + "Spring/", "Spring");
-  ASSERT_TRUE(TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers()));
+  ASSERT_TRUE(TestTournament()
+                  .SaveFile(SaveTarget::TournamentFile(), TestPlayers(), TestSession().lock)
+                  .done);
   ASSERT_TRUE(FileExists(spring + ".lock"));
   // A new tournament, or a new name, saved elsewhere.
   const std::string autumn = Define(TempFolder() + "Autumn/", "Autumn");
-  ASSERT_TRUE(TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers()));
+  ASSERT_TRUE(TestTournament()
+                  .SaveFile(SaveTarget::TournamentFile(), TestPlayers(), TestSession().lock)
+                  .done);
   EXPECT_FALSE(FileExists(spring + ".lock"));
   EXPECT_TRUE(TookTheLock(spring));
   EXPECT_FALSE(TookTheLock(autumn));
   // Saved again by this program: no lock of its own is in its way.
-  EXPECT_TRUE(TestTournament().SaveFile(SaveTarget::Backup(), TestPlayers()));
+  EXPECT_TRUE(
+      TestTournament().SaveFile(SaveTarget::Backup(), TestPlayers(), TestSession().lock).done);
   EXPECT_TRUE(MessageTexts().empty());
 }
 
@@ -126,7 +134,9 @@ std::string SharedTournament(const std::string& folder) {
   TestTournament().tournamentFolder = folder;
   TestTournament().fileName = "Shared";
   const mode_t mask = ::umask(022);
-  const bool saved = TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers());
+  const bool saved = TestTournament()
+                         .SaveFile(SaveTarget::TournamentFile(), TestPlayers(), TestSession().lock)
+                         .done;
   ::umask(mask);
   return saved ? folder + "Shared.nrv" : "";
 }
@@ -137,13 +147,13 @@ TEST_F(TournamentLockTest, AnotherUserSharingTheFolderIsRefusedWhileItIsHeldAndT
   if (!OtherProgram::CanActAsAnotherUser()) GTEST_SKIP() << "needs root to act as another user";
   const std::string file = SharedTournament(TempFolder() + "Club/");
   ASSERT_FALSE(file.empty());
-  ASSERT_TRUE(HeldTournamentLock().Held());
+  ASSERT_TRUE(TestSession().lock.Held());
   auto otherUser = [&] {
     return OtherProgram([&] { return TakeAndKeep(file); }, OtherProgram::kOtherUser, kSharingGroup)
         .Answer();
   };
   EXPECT_EQ(otherUser(), 'r');  // the lock file is not his to write, but his to lock
-  HeldTournamentLock() = TournamentLock();
+  TestSession().lock = TournamentLock();
   EXPECT_EQ(otherUser(), 'y');
 }
 
@@ -168,7 +178,9 @@ TEST_F(TournamentLockTest, ALockFileThatCannotBeLockedRefusesTheTournament) {
     EXPECT_FALSE(lock.Held()) << c.what;
     EXPECT_TRUE(lock.Refused()) << c.what;
     dialogs.Clear();
-    EXPECT_FALSE(TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers())) << c.what;
+    EXPECT_FALSE(Show(
+        TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers(), TestSession().lock)))
+        << c.what;
     ASSERT_EQ(MessageTexts().size(), 1u) << c.what;
     EXPECT_EQ(MessageTexts()[0].rfind(
                   "This tournament cannot be locked against another Norv saving it:&" +
@@ -184,7 +196,7 @@ TEST_F(TournamentLockTest, AnUnreadableLockFileRefusesTheTournamentToAnotherUser
   if (!OtherProgram::CanActAsAnotherUser()) GTEST_SKIP() << "needs root to act as another user";
   const std::string file = SharedTournament(TempFolder() + "Club/");
   ASSERT_FALSE(file.empty());
-  HeldTournamentLock() = TournamentLock();
+  TestSession().lock = TournamentLock();
   std::ofstream(file + ".lock") << "process 1 on elsewhere\n";
   ASSERT_EQ(::chmod((file + ".lock").c_str(), 0600), 0);
   const OtherProgram other([&] { return TakeAndKeep(file); }, OtherProgram::kOtherUser,
@@ -194,8 +206,10 @@ TEST_F(TournamentLockTest, AnUnreadableLockFileRefusesTheTournamentToAnotherUser
 
 TEST_F(TournamentLockTest, AHardLinkOrARemovedLockFileLetsNoSecondProgramIn) {
   const std::string file = Define(TempFolder() + "Open/", "Open");
-  ASSERT_TRUE(TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers()));
-  HeldTournamentLock() = TournamentLock();
+  ASSERT_TRUE(TestTournament()
+                  .SaveFile(SaveTarget::TournamentFile(), TestPlayers(), TestSession().lock)
+                  .done);
+  TestSession().lock = TournamentLock();
   const OtherProgram first([&] { return TakeAndKeep(file); });
   ASSERT_EQ(first.Answer(), 'y');
 
@@ -213,7 +227,9 @@ TEST_F(TournamentLockTest, AHardLinkOrARemovedLockFileLetsNoSecondProgramIn) {
 TEST_F(TournamentLockTest, TheFirstProgramKeepsItsLockThroughItsSaves) {
   const std::string file = Define(TempFolder() + "Open/", "Open");
   for (int save = 0; save < 3; ++save) {
-    ASSERT_TRUE(TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers()));
+    ASSERT_TRUE(TestTournament()
+                    .SaveFile(SaveTarget::TournamentFile(), TestPlayers(), TestSession().lock)
+                    .done);
     std::filesystem::remove(file + ".lock");  // the tournament file itself is still locked
     EXPECT_FALSE(TookTheLock(file)) << "after save " << save;
   }
@@ -221,13 +237,18 @@ TEST_F(TournamentLockTest, TheFirstProgramKeepsItsLockThroughItsSaves) {
 
 TEST_F(TournamentLockTest, ItsOwnTournamentReachedThroughALinkedFolderIsItsOwn) {
   const std::string file = Define(TempFolder() + "Real/", "Open");
-  ASSERT_TRUE(TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers()));
+  ASSERT_TRUE(TestTournament()
+                  .SaveFile(SaveTarget::TournamentFile(), TestPlayers(), TestSession().lock)
+                  .done);
   std::filesystem::create_directory_symlink(TempFolder() + "Real", TempFolder() + "Link");
   const std::string linked = TempFolder() + "Link/Open.nrv";
-  EXPECT_TRUE(HeldTournamentLock().IsFor(linked));
+  EXPECT_TRUE(TestSession().lock.IsFor(linked));
   TestTournament().tournamentFolder = TempFolder() + "Link/";
-  EXPECT_TRUE(TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers()));
-  EXPECT_TRUE(TestTournament().SaveFile(SaveTarget::Backup(), TestPlayers()));
+  EXPECT_TRUE(TestTournament()
+                  .SaveFile(SaveTarget::TournamentFile(), TestPlayers(), TestSession().lock)
+                  .done);
+  EXPECT_TRUE(
+      TestTournament().SaveFile(SaveTarget::Backup(), TestPlayers(), TestSession().lock).done);
   EXPECT_TRUE(MessageTexts().empty()) << MessageTexts()[0];
   EXPECT_FALSE(TookTheLock(file));
   EXPECT_FALSE(TookTheLock(linked));
@@ -264,7 +285,9 @@ TEST_F(TournamentLockTest, ALinkedTournamentFileIsSavedToWhereItPoints) {
   const std::string target = TempFolder() + "Store/Kept.nrv";
   std::ofstream(target) << "old round";
   fs::create_symlink(target, file);
-  ASSERT_TRUE(TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers()));
+  ASSERT_TRUE(TestTournament()
+                  .SaveFile(SaveTarget::TournamentFile(), TestPlayers(), TestSession().lock)
+                  .done);
   EXPECT_TRUE(fs::is_symlink(file));
   EXPECT_NE(ReadFileText(target), "old round");
   EXPECT_FALSE(TookTheLock(file));

@@ -37,7 +37,7 @@ NORV_DRIVER_COMMAND("board-cards", "board-cards",
                       Tournament& t = ctx.session.tournament;
                       // Without a tournament folder nothing is written.
                       if (!t.tournamentFolder.empty() &&
-                          WriteBoardCards(t, ctx.session.players, DriverShownRound()))
+                          Show(WriteBoardCards(t, ctx.session.players, DriverShownRound())))
                         PrintWritten(ctx.out, t.tournamentFolder + "boardcrd.qtf", "[ {{10000h1;",
                                      "cards");
                       return true;

@@ -56,7 +56,7 @@ bool StatusValue(const std::string& text, Availability& status) {
 
 void ChangeStatus(Session& session, int row, Availability status) {
   session.registration.SetStatus(row, status);
-  session.registration.PlayerStatusChanged(row);
+  (void)Show(session.registration.PlayerStatusChanged(row));
 }
 }  // namespace
 

@@ -24,7 +24,8 @@ TEST_F(TournamentNameLimitTest, EveryFileOfTheLongestNameCanBeWritten) {
   std::filesystem::create_directory(t.tournamentFolder);
   for (const SaveTarget target :
        {SaveTarget::TournamentFile(), SaveTarget::Backup(), SaveTarget::RoundBackup(49)})
-    EXPECT_TRUE(t.SaveFile(target, TestPlayers())) << TournamentFile::PathFor(t, target);
+    EXPECT_TRUE(t.SaveFile(target, TestPlayers(), TestSession().lock).done)
+        << TournamentFile::PathFor(t, target);
   for (const std::string& path :
        {FsiArbiterReport::ReportPath(t), FsiEloFile::Path(t), t.tournamentFolder + name + ".kxf"})
     EXPECT_TRUE(WriteFileAtomic(path, "x", Durability::Data)) << path;

@@ -61,7 +61,7 @@ std::vector<std::vector<int>> Pages(const std::string& cards) {
 }  // namespace
 
 TEST_F(BoardCardsTest, LakesideRoundAsLaidOut) {
-  EXPECT_TRUE(WriteBoardCards(TestTournament(), TestPlayers(), 3));
+  EXPECT_TRUE(WriteBoardCards(TestTournament(), TestPlayers(), 3).done);
   EXPECT_EQ(Cards(), ReadFileText(FixturePath("papers-swiss/boardcrd.qtf")));
 }
 
@@ -79,13 +79,13 @@ TEST_F(BoardCardsTest, BoardsSpreadOverPagesColumnByColumn) {
   };
   for (const auto& c : cases) {
     PairRound(c.boards);
-    EXPECT_TRUE(WriteBoardCards(TestTournament(), TestPlayers(), 1));
+    EXPECT_TRUE(WriteBoardCards(TestTournament(), TestPlayers(), 1).done);
     EXPECT_EQ(Pages(Cards()), c.pages) << c.boards << " boards";
     // Nothing stands after the last page break.
     EXPECT_TRUE(c.boards == 0 ? Cards() == kBoardCardHeader : Cards().ends_with(" ^^ \n"));
   }
   // Round 0, before any pairing: only the first line.
-  EXPECT_TRUE(WriteBoardCards(TestTournament(), TestPlayers(), 0));
+  EXPECT_TRUE(WriteBoardCards(TestTournament(), TestPlayers(), 0).done);
   EXPECT_EQ(Cards(), kBoardCardHeader);
 }
 
@@ -94,14 +94,14 @@ TEST_F(BoardCardsTest, OutsideTextIsEscapedAndNothingIsWrittenWithoutAFolder) {
   TestPlayers()[3].title = "W*M";
   TestPlayers()[1].country = "E`G";
   TestTournament().tournamentName = "Open {A}";
-  EXPECT_TRUE(WriteBoardCards(TestTournament(), TestPlayers(), 3));
+  EXPECT_TRUE(WriteBoardCards(TestTournament(), TestPlayers(), 3).done);
   const std::string cards = Cards();
   for (const char* escaped : {"Open `{A`} `- Table", "=*+117 Rossi `[Paolo`] `& Co&]",
                               "[s0;=+92 W`*M 2050 ITA]", "GM 2450 E``G]"})
     EXPECT_NE(cards.find(escaped), std::string::npos) << escaped;
   fs::remove(TempFolder() + "boardcrd.qtf");
   TestTournament().tournamentFolder.clear();
-  EXPECT_TRUE(WriteBoardCards(TestTournament(), TestPlayers(), 3));
+  EXPECT_TRUE(WriteBoardCards(TestTournament(), TestPlayers(), 3).done);
   EXPECT_FALSE(fs::exists("boardcrd.qtf"));
 }
 

@@ -36,7 +36,7 @@ class LakesideTest : public NorvTest {
 }  // namespace
 
 TEST_F(LakesideTest, PairingListInEveryForm) {
-  EXPECT_TRUE(WritePairingList(TestTournament(), TestPlayers(), 3));
+  EXPECT_TRUE(WritePairingList(TestTournament(), TestPlayers(), 3).done);
   const std::pair<std::string, const char*> files[] = {
       {Folder() + "pairs3.txt", "papers-swiss/pairs3.txt"},
       {Folder() + "pairs3.qtf", "papers-swiss/pairs3.qtf"},
@@ -53,21 +53,21 @@ TEST_F(LakesideTest, PairingListInEveryForm) {
 
 TEST_F(LakesideTest, RoundResultsReplaceThePairingPage) {
   Tournament& t = TestTournament();
-  EXPECT_TRUE(WritePairingList(t, TestPlayers(), 3));
+  EXPECT_TRUE(WritePairingList(t, TestPlayers(), 3).done);
   fs::remove(Web() + "navbar.js");
   t.SetPairCode(1, 3, 30015);
   t.STATUS_ROUND = 0;
   TestPlayers()[1].score = 2.5f;
   TestPlayers()[2].score = 1.5f;
   TestPlayers()[3].score = 2.0f;
-  EXPECT_TRUE(WriteRoundResults(t, TestPlayers(), 3));
+  EXPECT_TRUE(WriteRoundResults(t, TestPlayers(), 3).done);
   EXPECT_EQ(ReadFileText(Folder() + "result3.txt"), Golden("papers-swiss/result3.txt"));
   EXPECT_EQ(ReadFileText(Web() + "pairs3.html"), Golden("papers-swiss/results3.html"));
   EXPECT_FALSE(fs::exists(Web() + "navbar.js")) << "the results leave the script alone";
 
   // Rounds that were never paired have no results to write.
   for (int round : {0, 4, 26}) {
-    EXPECT_TRUE(WriteRoundResults(t, TestPlayers(), round));
+    EXPECT_TRUE(WriteRoundResults(t, TestPlayers(), round).done);
     EXPECT_FALSE(fs::exists(Folder() + "result" + std::to_string(round) + ".txt")) << round;
   }
 }
@@ -79,7 +79,7 @@ TEST_F(LakesideTest, OnlyTheAcceleratedRoundsAreMarkedAndOnlyInTheTextList) {
     t.SetPairCode(0, round, 2);
     t.SetPairCode(1, round, 30019);
     t.SetPairCode(2, round, 20003);
-    EXPECT_TRUE(WritePairingList(t, TestPlayers(), round));
+    EXPECT_TRUE(WritePairingList(t, TestPlayers(), round).done);
     const std::string r = std::to_string(round);
     const std::string title = FirstLine(ReadFileText(Folder() + "pairs" + r + ".txt"));
     EXPECT_EQ(title, "Lakeside Open: Pairing of round " + r + (round == 2 ? " (accelerated)" : ""));
@@ -91,9 +91,9 @@ TEST_F(LakesideTest, OnlyTheAcceleratedRoundsAreMarkedAndOnlyInTheTextList) {
 TEST_F(LakesideTest, HostileNameIsShownLiterallyEverywhere) {
   TestPlayers()[3].name = "Evil <b>\"x\"</b> & [y]\\";
   Tournament& t = TestTournament();
-  EXPECT_TRUE(WritePairingList(t, TestPlayers(), 3));
+  EXPECT_TRUE(WritePairingList(t, TestPlayers(), 3).done);
   t.STATUS_ROUND = 0;
-  EXPECT_TRUE(WriteRoundResults(t, TestPlayers(), 3));
+  EXPECT_TRUE(WriteRoundResults(t, TestPlayers(), 3).done);
   const std::string txt = ReadFileText(Folder() + "pairs3.txt");
   EXPECT_NE(txt.find("  1 = Evil <b>\"x\"</b> & [y ( 1.5)"), std::string::npos) << txt;
   const std::string qtf = ReadFileText(Folder() + "pairs3.qtf");
@@ -113,7 +113,7 @@ TEST_F(LakesideTest, FilesThatCannotBeWrittenAreNamedInOneMessage) {
   // A folder where a file should go makes its write fail.
   fs::create_directories(Folder() + "pairs3.txt");
   fs::create_directories(Web() + "games3.pgn");
-  EXPECT_FALSE(WritePairingList(TestTournament(), TestPlayers(), 3));
+  EXPECT_FALSE(Show(WritePairingList(TestTournament(), TestPlayers(), 3)));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error while writing the file&" +
                                                      EscapeQtf(Folder() + "pairs3.txt") + "&" +
                                                      EscapeQtf(Web() + "games3.pgn")});
@@ -123,15 +123,15 @@ TEST_F(LakesideTest, FilesThatCannotBeWrittenAreNamedInOneMessage) {
   dialogs.Clear();
   fs::create_directories(Folder() + "result3.txt");
   TestTournament().STATUS_ROUND = 0;
-  EXPECT_FALSE(WriteRoundResults(TestTournament(), TestPlayers(), 3));
+  EXPECT_FALSE(Show(WriteRoundResults(TestTournament(), TestPlayers(), 3)));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error while writing the file&" +
                                                      EscapeQtf(Folder() + "result3.txt")});
 }
 
 TEST_F(LakesideTest, NoTournamentFolderWritesNothing) {
   TestTournament().tournamentFolder.clear();
-  EXPECT_TRUE(WritePairingList(TestTournament(), TestPlayers(), 3));
-  EXPECT_TRUE(WriteRoundResults(TestTournament(), TestPlayers(), 3));
+  EXPECT_TRUE(WritePairingList(TestTournament(), TestPlayers(), 3).done);
+  EXPECT_TRUE(WriteRoundResults(TestTournament(), TestPlayers(), 3).done);
   EXPECT_FALSE(fs::exists("pairs3.txt"));
   EXPECT_FALSE(fs::exists(Web() + "pairs3.html"));
   EXPECT_TRUE(MessageTexts().empty());
@@ -153,7 +153,7 @@ TEST_F(RoundRobinPapersTest, OddRoundRobinPairingAndResults) {
   t.SetPairCode(2, 1, 10008);
   t.currentRound = 1;
   t.STATUS_ROUND = 1;
-  EXPECT_TRUE(WritePairingList(t, TestPlayers(), 1));
+  EXPECT_TRUE(WritePairingList(t, TestPlayers(), 1).done);
   EXPECT_EQ(ReadFileText(TempFolder() + "pairs1.txt"), Golden("papers-roundrobin/pairs1.txt"));
   EXPECT_FALSE(fs::exists(TempFolder() + "pairs1.man"));
   EXPECT_TRUE(fs::exists(TempFolder() + "pairs1.qtf"));
@@ -163,6 +163,6 @@ TEST_F(RoundRobinPapersTest, OddRoundRobinPairingAndResults) {
   ApplyRoundResults(t, TestPlayers(), 1);
   t.STATUS_ROUND = 0;
   TestPlayers()[2].score = 1.0f;
-  EXPECT_TRUE(WriteRoundResults(t, TestPlayers(), 1));
+  EXPECT_TRUE(WriteRoundResults(t, TestPlayers(), 1).done);
   EXPECT_EQ(ReadFileText(TempFolder() + "result1.txt"), Golden("papers-roundrobin/result1.txt"));
 }

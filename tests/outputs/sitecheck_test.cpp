@@ -63,8 +63,8 @@ TEST_F(SiteCheckTest, PagesOpenInChromiumWithTheirNavigation) {
   if (!fs::exists(kChromium)) GTEST_SKIP() << "chromium is not installed";
   Tournament& t = TestTournament();
   t.optpgn = 1;
-  EXPECT_TRUE(WritePairingList(t, TestPlayers(), 3));
-  EXPECT_TRUE(WriteStandings(t, TestPlayers(), 5));
+  EXPECT_TRUE(WritePairingList(t, TestPlayers(), 3).done);
+  EXPECT_TRUE(WriteStandings(t, TestPlayers(), 5).done);
   const std::string pairs = Dom("pairs3.html");
   ASSERT_NE(pairs.find("<h3> Pairing at round 3</h3>"), std::string::npos) << pairs;
   // What the navigation script writes, links to pages still to come included.
@@ -89,7 +89,7 @@ TEST_F(SiteCheckTest, PagesOpenInChromiumWithTheirNavigation) {
 TEST_F(SiteCheckTest, GameFileReadsInPgnExtract) {
   if (!fs::exists(kPgnExtract)) GTEST_SKIP() << "pgn-extract is not installed";
   TestTournament().tournamentName = "Open \"Spring\" \\ 2024";
-  EXPECT_TRUE(WritePairingList(TestTournament(), TestPlayers(), 3));
+  EXPECT_TRUE(WritePairingList(TestTournament(), TestPlayers(), 3).done);
   const std::string pgn = "'" + TestTournament().webFolder + "games3.pgn'";
   int status = -1;
   // -r reports every fault of the file on standard error and extracts nothing.
@@ -113,11 +113,12 @@ TEST_F(SiteCheckTest, GeneratedSiteOpensWithItsSummaryFlagsAndLinks) {
   fs::create_directories(t.programFolder + "/flag");
   for (const char* code : {"eng", "ger", "ita"})
     std::ofstream(t.programFolder + "/flag/" + code + ".png") << code;
-  for (int round = 1; round <= 3; ++round) EXPECT_TRUE(WritePairingList(t, TestPlayers(), round));
-  EXPECT_TRUE(WriteStandings(t, TestPlayers(), 5));
+  for (int round = 1; round <= 3; ++round)
+    EXPECT_TRUE(WritePairingList(t, TestPlayers(), round).done);
+  EXPECT_TRUE(WriteStandings(t, TestPlayers(), 5).done);
   EXPECT_TRUE(WriteStatistics(t, TestPlayers()));
   FtpWebSite().GenerateLocalSite(TestTournament(), TestPlayers());
-  EXPECT_TRUE(WriteNavBar(t));  // now with the summary
+  EXPECT_TRUE(WriteNavBar(t).done);  // now with the summary
 
   const std::string summary = Dom("tourstat.html");
   EXPECT_NE(summary.find("<h2>Tournament summary</h2>"), std::string::npos) << summary;

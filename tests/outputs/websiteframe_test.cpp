@@ -62,7 +62,7 @@ TEST_F(WebSiteFrameTest, NavBarAtRoundZeroWithDefaults) {
       "document.write(\" Player Card\".link(\"playercard.html\")  ); \n"
       "document.write(\" <P align=center>\"); \n"
       "document.write(\" Pairings/Results: \");\n";
-  EXPECT_TRUE(WriteNavBar(TestTournament()));
+  EXPECT_TRUE(WriteNavBar(TestTournament()).done);
   EXPECT_EQ(NavBarText(TestTournament()), expected);
   EXPECT_EQ(ReadFileText(TestTournament().webFolder + "navbar.js"), expected);
 }
@@ -101,7 +101,7 @@ TEST_F(WebSiteFrameTest, NavBarWithoutASiteWritesNothing) {
   TestTournament().webFolder.clear();
   const auto before = fs::current_path();
   fs::current_path(TempFolder());
-  EXPECT_TRUE(WriteNavBar(TestTournament()));
+  EXPECT_TRUE(WriteNavBar(TestTournament()).done);
   fs::current_path(before);
   EXPECT_FALSE(fs::exists(TempFolder() + "navbar.js"));
   EXPECT_TRUE(MessageTexts().empty());
@@ -109,13 +109,13 @@ TEST_F(WebSiteFrameTest, NavBarWithoutASiteWritesNothing) {
 
 TEST_F(WebSiteFrameTest, ANavBarThatCannotBeWrittenIsTold) {
   fs::create_directory(TestTournament().webFolder + "navbar.js");
-  EXPECT_FALSE(WriteNavBar(TestTournament()));
+  EXPECT_FALSE(Show(WriteNavBar(TestTournament())));
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>{"Error while writing the file&" +
                                      EscapeQtf(TestTournament().webFolder) + "navbar.js"});
   dialogs.Clear();
   // The round's pairing names it among its own files.
-  EXPECT_FALSE(WritePairingList(TestTournament(), TestPlayers(), 1));
+  EXPECT_FALSE(Show(WritePairingList(TestTournament(), TestPlayers(), 1)));
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_NE(MessageTexts()[0].find("navbar.js"), std::string::npos) << MessageTexts()[0];
 }

@@ -191,7 +191,7 @@ TEST_F(PairingDataTest, AcceleratedPairingsListThePointsWithoutTheBonus) {
   ASSERT_EQ(PairNextRoundWithDialogs(t), 1) << testing::PrintToString(MessageTexts());
   for (int i = 1; i <= 4; ++i)
     EXPECT_FLOAT_EQ(TestPlayers()[i].score, t.Result(i, 1) == 1 ? 1.0f : 0.0f) << i;
-  ASSERT_TRUE(WritePairingList(t, TestPlayers(), 2));
+  ASSERT_TRUE(WritePairingList(t, TestPlayers(), 2).done);
   const std::string list = ReadFileText(TempFolder() + "pairs2.txt");
   size_t winners = 0;
   for (size_t at = list.find("( 1.0)"); at != std::string::npos; at = list.find("( 1.0)", at + 1))

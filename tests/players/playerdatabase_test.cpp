@@ -16,6 +16,7 @@
 #include "core/format.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "core/tournamentlock.h"
 #include "support/norvtest.h"
 #include "support/testsession.h"
 
@@ -370,7 +371,8 @@ TEST_F(PlayerDatabaseTest, ImportJoinsTheRegistrationHandedWithItsTournamentAndP
   auto t = std::make_unique<Tournament>();
   auto players = std::make_unique<PlayerTable>();
   t->numplayers = 1;
-  PlayerRegistration own(*t, *players);
+  TournamentLock lock;
+  PlayerRegistration own(*t, *players, lock);
   database.SetImportSink([&](int id, const PlayerRecord& player) {
     imported.push_back(id);
     EXPECT_EQ(&player, &(*players)[static_cast<size_t>(id)]);

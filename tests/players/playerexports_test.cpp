@@ -174,7 +174,7 @@ TEST_F(PlayerExportsTest, SelectedPlayerBecomesTheTenthOfANinePlayerTournament) 
   EXPECT_FALSE(fs::exists(path + "b"));
 
   // The destination opens with the new player last.
-  ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
+  ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()).done);
   EXPECT_EQ(TestTournament().numplayers, 10);
   EXPECT_EQ(TestPlayers()[9].name, "Player 9");
   EXPECT_EQ(TestPlayers()[10].name, "Alfa, Anna");
@@ -184,7 +184,9 @@ TEST_F(PlayerExportsTest, SelectedPlayerBecomesTheTenthOfANinePlayerTournament) 
 
 TEST_F(PlayerExportsTest, SelectedPlayerLeavesARefusedDestinationAsItWas) {
   // The open tournament's own file, saved.
-  ASSERT_TRUE(TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers()));
+  ASSERT_TRUE(TestTournament()
+                  .SaveFile(SaveTarget::TournamentFile(), TestPlayers(), TestSession().lock)
+                  .done);
   const std::string own = TempFolder() + "Spring.nrv";
   struct Case {
     const char* what;

@@ -48,7 +48,7 @@ class PlayerListPrintTest : public NorvTest {
     for (int b : boxes) t[b] = true;
     return t;
   }
-  PlayerRegistration reg{TestTournament(), TestPlayers()};
+  PlayerRegistration reg{TestTournament(), TestPlayers(), TestSession().lock};
   int count = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "core/activitylog.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "core/tournamentlock.h"
 #include "players/playerregistration.h"
 #include "support/norvtest.h"
 
@@ -57,7 +58,7 @@ class RegistrationTest : public NorvTest {
     reg.FillPlayerList();  // the closure rebuilds the list with the ids
   }
 
-  PlayerRegistration reg{TestTournament(), TestPlayers()};
+  PlayerRegistration reg{TestTournament(), TestPlayers(), TestSession().lock};
 };
 
 TEST_F(RegistrationTest, AddWithBlankFieldsStoresTheDefaultsAndClearsTheForm) {
@@ -184,7 +185,7 @@ TEST_F(RegistrationTest, StoreAndFillRoundTrip) {
   AddRegisteredPlayer(reg, b);
   AddRegisteredPlayer(reg, c);
   reg.SetStatus(1, Availability::HalfPointBye);
-  reg.PlayerStatusChanged(1);
+  EXPECT_TRUE(reg.PlayerStatusChanged(1).done);
 
   ASSERT_EQ(TestTournament().numplayers, 3);
   const PlayerRecord& p1 = TestPlayers()[1];
@@ -202,7 +203,7 @@ TEST_F(RegistrationTest, StoreAndFillRoundTrip) {
   EXPECT_EQ(TestPlayers()[2].country, "ITA");
 
   const std::vector<RegistrationRow> before = reg.Rows();
-  PlayerRegistration reopened{TestTournament(), TestPlayers()};
+  PlayerRegistration reopened{TestTournament(), TestPlayers(), TestSession().lock};
   reopened.FillPlayerList();
   EXPECT_EQ(reopened.Rows(), before);  // every ID cell 1 while the registration is open
 
@@ -221,7 +222,8 @@ TEST_F(RegistrationTest, AListWorksOnTheTournamentAndPlayersHandedToIt) {
   t->numplayers = 2;
   (*players)[1].name = "Anna";
   (*players)[2].name = "Anna";
-  PlayerRegistration own(*t, *players);
+  TournamentLock lock;
+  PlayerRegistration own(*t, *players, lock);
   own.FillPlayerList();
   EXPECT_EQ(Names(own), (std::vector<std::string>{"Anna", "Anna"}));
   EXPECT_EQ(own.Rows()[1].id, 2);  // the ids of a closed registration
@@ -268,7 +270,7 @@ TEST_F(RegistrationTest, StatusChangeLogsThePhraseAndWritesNothingBeforeATournam
                {Availability::Available, "Neri is available"}};
   for (const auto& c : cases) {
     reg.SetStatus(0, c.status);
-    reg.PlayerStatusChanged(0);
+    EXPECT_TRUE(reg.PlayerStatusChanged(0).done);
     EXPECT_EQ(LoggedActions().back(), c.text);
     EXPECT_EQ(TestPlayers()[1].status, c.status);
   }
@@ -282,7 +284,7 @@ TEST_F(RegistrationTest, SortByNameAfterTheClosureThenAStatusChangeKeepsEveryId)
   EXPECT_EQ(reg.CrossTablePlayer(0), 2);  // the double click opens Alba's cross table
 
   reg.SetStatus(0, Availability::Absent);  // Alba, shown first
-  reg.PlayerStatusChanged(0);
+  EXPECT_TRUE(reg.PlayerStatusChanged(0).done);
   EXPECT_EQ(Names(reg), (std::vector<std::string>{"Carla", "Alba", "Bruno"}));
   EXPECT_EQ(TestPlayers()[1].name, "Carla");
   EXPECT_EQ(TestPlayers()[2].name, "Alba");
@@ -400,7 +402,7 @@ TEST_F(RegistrationTest, SaveTournamentNeedsADefinedTournament) {
   EXPECT_EQ(LoggedActions(), std::vector<std::string>{"A is available"});  // no save logged
   EXPECT_EQ(TestPlayers()[1].name, "BYE");                                 // nothing stored
   Define();
-  EXPECT_TRUE(reg.SaveTournament());
+  EXPECT_TRUE(reg.SaveTournament().done);
   EXPECT_EQ(LoggedActions().back(), "Saved tournament data");
   EXPECT_EQ(TestPlayers()[1].name, "A");
 }

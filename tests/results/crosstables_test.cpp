@@ -65,10 +65,10 @@ class CrossTablesTest : public NorvTest {
 
 TEST_F(CrossTablesTest, SwissShowsTheAppliedRoundsAsWrittenByHand) {
   SetUpSwiss();
-  EXPECT_TRUE(WriteCrossTableSwiss(TestTournament(), TestPlayers()));
+  EXPECT_TRUE(WriteCrossTableSwiss(TestTournament(), TestPlayers()).done);
   EXPECT_EQ(Text("crosstbl.txt"), Golden("crosstables-swiss/crosstbl.txt"));
   EXPECT_EQ(Page(), Golden("crosstables-swiss/crosstbl.html"));
-  EXPECT_TRUE(WriteSortedCrossTable(TestTournament(), TestPlayers(), 6));
+  EXPECT_TRUE(WriteSortedCrossTable(TestTournament(), TestPlayers(), 6).done);
   EXPECT_EQ(Text("sortcros.txt"), Golden("crosstables-swiss/sortcros.txt"));
   EXPECT_TRUE(MessageTexts().empty());
 }
@@ -77,11 +77,11 @@ TEST_F(CrossTablesTest, SwissShowsTheAppliedRoundsAsWrittenByHand) {
 TEST_F(CrossTablesTest, ATournamentOfItsOwnBesideAnEmptySessionIsWrittenAsByHand) {
   SetUpSwiss();
   const OwnState own = TakeSessionAside();
-  EXPECT_TRUE(WriteCrossTableSwiss(*own.t, *own.players));
+  EXPECT_TRUE(WriteCrossTableSwiss(*own.t, *own.players).done);
   EXPECT_EQ(Text("crosstbl.txt"), Golden("crosstables-swiss/crosstbl.txt"));
   EXPECT_EQ(ReadFileText(own.t->webFolder + "crosstbl.html"),
             Golden("crosstables-swiss/crosstbl.html"));
-  EXPECT_TRUE(WriteSortedCrossTable(*own.t, *own.players, 6));
+  EXPECT_TRUE(WriteSortedCrossTable(*own.t, *own.players, 6).done);
   EXPECT_EQ(Text("sortcros.txt"), Golden("crosstables-swiss/sortcros.txt"));
 }
 
@@ -116,11 +116,11 @@ TEST_F(CrossTablesTest, OddSingleRoundRobinLeavesThePendingRoundOut) {
     for (int b = 0; b <= 3; ++b) t.SetPairCode(b, r, boards[r][b]);
   t.currentRound = 3;
   t.STATUS_ROUND = 1;
-  EXPECT_TRUE(WriteCrossTableRoundRobin(t, TestPlayers(), 5));
+  EXPECT_TRUE(WriteCrossTableRoundRobin(t, TestPlayers(), 5).done);
   EXPECT_EQ(Text("crosstbl.txt"), Golden("crosstables-rr5/crosstbl.txt"));
   EXPECT_EQ(Page(), Golden("crosstables-rr5/crosstbl.html"));
   // The player who sits out a round has no opponent whose position could be named.
-  EXPECT_TRUE(WriteSortedCrossTable(t, TestPlayers(), 5));
+  EXPECT_TRUE(WriteSortedCrossTable(t, TestPlayers(), 5).done);
   EXPECT_NE(
       Text("sortcros.txt").find("  5 Rossi Paolo          2050  -- ITA  0.0 |  --   -W1   \n"),
       std::string::npos)
@@ -149,7 +149,7 @@ TEST_F(CrossTablesTest, DoubleRoundRobinCellsHoldBothMeetings) {
   for (int r = 1; r <= 5; ++r)
     for (int b = 0; b <= 2; ++b) t.SetPairCode(b, r, boards[r][b]);
   t.currentRound = 5;
-  EXPECT_TRUE(WriteCrossTableRoundRobin(t, TestPlayers(), 4));
+  EXPECT_TRUE(WriteCrossTableRoundRobin(t, TestPlayers(), 4).done);
   EXPECT_EQ(Text("crosstbl.txt"), Golden("crosstables-rr4double/crosstbl.txt"));
   EXPECT_EQ(Page(), Golden("crosstables-rr4double/crosstbl.html"));
 }
@@ -163,7 +163,7 @@ TEST_F(CrossTablesTest, CategoryAndGroupRankingsAsWrittenByHand) {
   std::ofstream(TempFolder() + "groups.txt")
       << "6\nOpen\nMasters\nJuniors\ngroup4\ngroup5\ngroup6\ngroup7\ngroup8\ngroup9\ngroup10\n"
          "1 2\n2 1\n3 1\n4 1\n5 3\n6 2\n";
-  EXPECT_TRUE(WriteCategoryStandings(TestTournament(), TestPlayers(), 6));
+  EXPECT_TRUE(WriteCategoryStandings(TestTournament(), TestPlayers(), 6).done);
   EXPECT_TRUE(WriteGroupStandings(TestTournament(), TestPlayers()).done);
   EXPECT_EQ(Text("rankcat.txt"), Golden("crosstables-swiss/rankcat.txt"));
   EXPECT_EQ(Text("rankgroup.txt"), Golden("crosstables-swiss/rankgroup.txt"));
@@ -180,7 +180,7 @@ TEST_F(CrossTablesTest, OutsideTextIsEscapedOnThePageAndFlagsNeedAPlainCode) {
   TestPlayers()[3].country = "I/T";
   TestPlayers()[1].title = "<b>";
   TestTournament().city = "A<B>&C";
-  EXPECT_TRUE(WriteCrossTableSwiss(TestTournament(), TestPlayers()));
+  EXPECT_TRUE(WriteCrossTableSwiss(TestTournament(), TestPlayers()).done);
   EXPECT_NE(Text("crosstbl.txt").find("  3 <i>O'Neil & [Co]     2050  -- I/T  1.5 |"),
             std::string::npos);
   EXPECT_NE(Page().find("<h2>A&lt;B&gt;&amp;C - "), std::string::npos);
@@ -192,7 +192,7 @@ TEST_F(CrossTablesTest, OutsideTextIsEscapedOnThePageAndFlagsNeedAPlainCode) {
   EXPECT_EQ(Page().find("<i>"), std::string::npos);
 
   TestTournament().optflag = 0;
-  EXPECT_TRUE(WriteCrossTableSwiss(TestTournament(), TestPlayers()));
+  EXPECT_TRUE(WriteCrossTableSwiss(TestTournament(), TestPlayers()).done);
   EXPECT_NE(Page().find("<td>2450</td>  <td align=center>ENG</td> <td> 3.0</td>"),
             std::string::npos);
   EXPECT_EQ(Page().find("<img"), std::string::npos);
@@ -203,8 +203,8 @@ TEST_F(CrossTablesTest, EntriesWithoutAByeFormOrAPosition) {
   // Round 3: Olsen's entry holds a code no bye form names; Nakamura's names an
   // opponent who is not registered.
   SetEntries({{5, 3, 0, 0, 9}, {4, 3, 7, 1, 1}});
-  EXPECT_TRUE(WriteCrossTableSwiss(TestTournament(), TestPlayers()));
-  EXPECT_TRUE(WriteSortedCrossTable(TestTournament(), TestPlayers(), 6));
+  EXPECT_TRUE(WriteCrossTableSwiss(TestTournament(), TestPlayers()).done);
+  EXPECT_TRUE(WriteSortedCrossTable(TestTournament(), TestPlayers(), 6).done);
   EXPECT_NE(Text("crosstbl.txt").find("0.0 | -BYE   --   N0   \n"), std::string::npos);
   EXPECT_NE(Text("crosstbl.txt").find("1.0 | -B1   =W6   +W7   \n"), std::string::npos);
   EXPECT_NE(Text("sortcros.txt").find("0.0 | -BYE   --    --   \n"), std::string::npos);

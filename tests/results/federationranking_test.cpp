@@ -38,7 +38,7 @@ class FederationRankingTest : public NorvTest {
 
 TEST_F(FederationRankingTest, TeamsCompositionAndBoardsAsWrittenByHand) {
   SetUpField();
-  EXPECT_TRUE(WriteFederationRanking(TestTournament(), TestPlayers()));
+  EXPECT_TRUE(WriteFederationRanking(TestTournament(), TestPlayers()).done);
   EXPECT_EQ(ReadFileText(TempFolder() + "rankFed.txt"),
             ReadFileText(FixturePath("federations/rankFed.txt")));
   EXPECT_TRUE(MessageTexts().empty());
@@ -60,7 +60,7 @@ TEST_F(FederationRankingTest, BoardsTakeTheFirstFourOfEachTeamInStandingsOrder) 
 TEST_F(FederationRankingTest, AFailedWriteIsTold) {
   SetUpField();
   std::filesystem::create_directory(TempFolder() + "rankFed.txt");
-  EXPECT_FALSE(WriteFederationRanking(TestTournament(), TestPlayers()));
+  EXPECT_FALSE(Show(WriteFederationRanking(TestTournament(), TestPlayers())));
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_NE(MessageTexts()[0].find("rankFed.txt"), std::string::npos);
 }

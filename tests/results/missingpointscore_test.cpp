@@ -249,13 +249,13 @@ TEST_F(MissingPointScoreTest, RefusalsWriteNothingAndChangeNoScore) {
   EXPECT_FLOAT_EQ(TestPlayers()[1].pmss, 7.0f);
 }
 
-TEST_F(MissingPointScoreTest, AFailedWriteIsToldInsteadOfDone) {
+TEST_F(MissingPointScoreTest, AFailedWriteIsRefusedInsteadOfDone) {
   SetUpThreePlayers(TempFolder());
   std::filesystem::create_directory(TempFolder() + "mpscore.txt");
   const Outcome failed = WriteMissingPointScore(TestTournament(), TestPlayers());
   EXPECT_FALSE(failed.done);
-  EXPECT_EQ(failed.box, OutcomeBox::None) << "told by the writer, not done";
-  ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_NE(MessageTexts()[0].find("mpscore.txt"), std::string::npos);
-  EXPECT_NE(MessageTexts()[0].find("Error while writing"), std::string::npos);
+  EXPECT_EQ(failed.box, OutcomeBox::Exclamation);
+  EXPECT_NE(failed.text.find("mpscore.txt"), std::string::npos);
+  EXPECT_NE(failed.text.find("Error while writing"), std::string::npos);
+  EXPECT_TRUE(MessageTexts().empty()) << "the caller shows it";
 }

@@ -104,7 +104,7 @@ TEST_F(PlayerCardsTest, PreviewOfTheRoundJustPairedAsWrittenByHand) {
   // Round 3 just paired: Berg has the bye; rounds 1 and 2 count.
   StoreRound(3, {{1, 2, 9}, {4, 3, 9}, {5, 0, 3}});
   TestTournament().STATUS_ROUND = 1;
-  EXPECT_TRUE(WriteEloPreview(TestTournament(), TestPlayers(), 5, 3));
+  EXPECT_TRUE(WriteEloPreview(TestTournament(), TestPlayers(), 5, 3).done);
   EXPECT_EQ(File("eloprev.txt"), Golden("eloprev.txt"));
 }
 
@@ -119,7 +119,7 @@ TEST_F(PlayerCardsTest, PreviewLeavesOutByeUnavailableAndKZero) {
   TestPlayers()[6].status = Availability::HalfPointBye;
   StoreRound(1, {{1, 2, 9}, {3, 4, 9}, {5, 0, 3}});
   t.currentRound = 1;
-  EXPECT_TRUE(WriteEloPreview(t, TestPlayers(), 6, 1));
+  EXPECT_TRUE(WriteEloPreview(t, TestPlayers(), 6, 1).done);
   const std::string text = File("eloprev.txt");
   EXPECT_TRUE(Has(text, "\n   1  Player 1              2000   20     -10      0     10 \n"));
   EXPECT_TRUE(Has(text, "\n   2  Player 2              2000   20     -10      0     10 \n"));

@@ -247,7 +247,7 @@ TEST_F(RatingsTest, AFileWithRatingsBeyondFourDigitsOpensAndItsStandingsAreCompu
     std::ofstream out(path, std::ios::binary);
     out << text;
   }
-  ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()));
+  ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()).done);
   EXPECT_EQ(TestPlayers()[1].rtgfide, 0);
   EXPECT_EQ(TestPlayers()[1].rtgnat, 9999);
   EXPECT_EQ(TestPlayers()[1].pairingRating, 9999);
@@ -275,7 +275,7 @@ TEST_F(RatingsTest, AKBeyondZeroToHundredInAFileIsReadAsItsBound) {
     text.replace(text.find(alfa), alfa.size(), std::string("    1001; 2100;") + c.k + "; 1");
     const std::string path = TempFolder() + "k.nrv";
     std::ofstream(path, std::ios::binary) << text;
-    ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers())) << c.k;
+    ASSERT_TRUE(ReadTournamentFile(path, TestTournament(), TestPlayers()).done) << c.k;
     EXPECT_EQ(TestPlayers()[1].kcoeff, c.read) << c.k;
     UpdateStandings(TestTournament(), TestPlayers());
     // Wins against 1800 (300 below: 0.85) and 1620 (480, counted 350: 0.89):

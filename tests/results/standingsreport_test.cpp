@@ -94,7 +94,7 @@ void QtfTableShape(const std::string& qtf, size_t& columns, size_t& cells) {
 }  // namespace
 
 TEST_F(StandingsReportTest, ThreeFormsAsWrittenByHand) {
-  EXPECT_TRUE(WriteStandings(TestTournament(), TestPlayers(), 5));
+  EXPECT_TRUE(WriteStandings(TestTournament(), TestPlayers(), 5).done);
   EXPECT_EQ(Text(), ReadFileText(FixturePath("papers-swiss/tblscore.txt")));
   EXPECT_EQ(Qtf(), ReadFileText(FixturePath("papers-swiss/tblscore.qtf")));
   EXPECT_EQ(Page(), ReadFileText(FixturePath("papers-swiss/index.html")));
@@ -105,7 +105,7 @@ TEST_F(StandingsReportTest, ThreeFormsAsWrittenByHand) {
 // handed, not from the test's session.
 TEST_F(StandingsReportTest, ATournamentOfItsOwnBesideAnEmptySessionIsWrittenAsByHand) {
   const OwnState own = TakeSessionAside();
-  EXPECT_TRUE(WriteStandings(*own.t, *own.players, 5));
+  EXPECT_TRUE(WriteStandings(*own.t, *own.players, 5).done);
   EXPECT_EQ(Text(), ReadFileText(FixturePath("papers-swiss/tblscore.txt")));
   EXPECT_EQ(Qtf(), ReadFileText(FixturePath("papers-swiss/tblscore.qtf")));
   EXPECT_EQ(ReadFileText(own.t->webFolder + "index.html"),
@@ -117,7 +117,7 @@ TEST_F(StandingsReportTest, NationalGradesAndPlainFederationCells) {
   t.isNationalGrades = 1;
   t.optflag = 0;
   t.STATUS_ROUND = 0;
-  EXPECT_TRUE(WriteStandings(t, TestPlayers(), 5));
+  EXPECT_TRUE(WriteStandings(t, TestPlayers(), 5).done);
   EXPECT_NE(Text().find("NAME                    | Grd  Perf Fed | "), std::string::npos);
   EXPECT_NE(Text().find("\nStanding at round 3\n"), std::string::npos);
   EXPECT_NE(Qtf().find(":: [s0;=*2 Grd]\n"), std::string::npos);
@@ -145,7 +145,7 @@ TEST_F(StandingsReportTest, QtfHeaderAndRowsAlwaysHaveTheSameCells) {
   };
   for (const Case& c : cases) {
     TestTournament().tieBreaks = c.slots;
-    EXPECT_TRUE(WriteStandings(TestTournament(), TestPlayers(), 5));
+    EXPECT_TRUE(WriteStandings(TestTournament(), TestPlayers(), 5).done);
     size_t columns = 0, cells = 0;
     QtfTableShape(Qtf(), columns, cells);
     EXPECT_EQ(columns, 7 + c.tieBreakColumns) << c.slots[2];
@@ -156,7 +156,7 @@ TEST_F(StandingsReportTest, QtfHeaderAndRowsAlwaysHaveTheSameCells) {
 TEST_F(StandingsReportTest, HostileNameAndPlaceAreShownLiterally) {
   TestPlayers()[3].name = "<i>O'Neil & [Co]";
   TestTournament().city = "A<B>&C";
-  EXPECT_TRUE(WriteStandings(TestTournament(), TestPlayers(), 5));
+  EXPECT_TRUE(WriteStandings(TestTournament(), TestPlayers(), 5).done);
   EXPECT_NE(Text().find("<i>O'Neil & [Co]     |"), std::string::npos);
   EXPECT_NE(Qtf().find(":: [s0;*2 <i>O`'Neil `& `[Co`]]\n"), std::string::npos) << Qtf();
   EXPECT_NE(Qtf().find("[s0;=*R+117 A<B>`&C ("), std::string::npos);
@@ -168,7 +168,7 @@ TEST_F(StandingsReportTest, HostileNameAndPlaceAreShownLiterally) {
 TEST_F(StandingsReportTest, AFederationThatIsNoPlainCodeMakesNoLinkAndKeepsTheColumns) {
   TestPlayers()[1].country = "../../../tmp";
   TestPlayers()[3].country = "ITALIA";
-  EXPECT_TRUE(WriteStandings(TestTournament(), TestPlayers(), 5));
+  EXPECT_TRUE(WriteStandings(TestTournament(), TestPlayers(), 5).done);
   // The text columns stay where the other lines have them.
   EXPECT_NE(
       Text().find("  1  2.5   1  GM Adams Michael        | 2450 2480 ../ |    5.50    4.50 \n"),
@@ -204,7 +204,7 @@ TEST_F(StandingsReportTest, TheStandingsUpdateWritesTheReportAndTheRatingPagesWh
 
 TEST_F(StandingsReportTest, AFileThatCannotBeWrittenIsNamedOnce) {
   fs::create_directories(TempFolder() + "tblscore.qtf");
-  EXPECT_FALSE(WriteStandings(TestTournament(), TestPlayers(), 5));
+  EXPECT_FALSE(Show(WriteStandings(TestTournament(), TestPlayers(), 5)));
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_NE(MessageTexts()[0].find("tblscore.qtf"), std::string::npos);
   EXPECT_EQ(Text(), ReadFileText(FixturePath("papers-swiss/tblscore.txt")));

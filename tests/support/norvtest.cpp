@@ -38,10 +38,10 @@ void ResetTestSession() {
   // The list is bound to the session's tournament and players for good: a fresh
   // one takes its place.
   std::destroy_at(&s.registration);
-  std::construct_at(&s.registration, s.tournament, s.players);
+  std::construct_at(&s.registration, s.tournament, s.players, s.lock);
   SetLanguage(Language::English);
   TheActivityLog().Clear();
-  HeldTournamentLock() = TournamentLock();
+  s.lock = TournamentLock();
   LimitReadersTo(0777);
 }
 

@@ -90,7 +90,7 @@ Outcome EcfReportForm::WriteResults(const Tournament& t, const PlayerTable& play
   files.Write(t.tournamentFolder + EcfResultsFile::kFileName,
               EcfResultsFile::Text(values_, t, players), Durability::Data);
   SaveDefaults(t.tournamentFolder, files);
-  return files.Report() ? Outcome::Done() : Outcome::Failed();
+  return files.Report();
 }
 
 void EcfReportForm::SaveDefaults(const std::string& folder, ReportFiles& files) const {

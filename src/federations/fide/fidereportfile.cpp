@@ -29,7 +29,7 @@ bool FideReportFile::Write(const FideReportFields& fields, const Tournament& t,
                            const PlayerTable& players) {
   ReportFiles files;
   files.Write(Path(t), Text(fields, t, players), Durability::Data);
-  return files.Report();
+  return files.ReportShown();
 }
 
 }  // namespace norv

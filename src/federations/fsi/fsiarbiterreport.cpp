@@ -131,7 +131,7 @@ std::string FsiArbiterReport::NewMembersText(const Tournament& t, const PlayerTa
 Outcome FsiArbiterReport::WriteReport(const Tournament& t, const PlayerTable& players) {
   ReportFiles files;
   files.Write(ReportPath(t), ReportText(t, players), Durability::Data);
-  if (!files.Report()) return Outcome::Failed();
+  if (Outcome written = files.Report(); !written.done) return written;
   return Outcome::Notice("Fatto!");
 }
 
@@ -142,7 +142,7 @@ std::string FsiArbiterReport::WriteNewMembers(const Tournament& t, const PlayerT
   const std::string path = t.tournamentFolder + kNewMembersFileName;
   ReportFiles files;
   files.Write(path, NewMembersText(t, players), Durability::Data);
-  return files.Report() ? path : "";
+  return files.ReportShown() ? path : "";
 }
 
 }  // namespace norv

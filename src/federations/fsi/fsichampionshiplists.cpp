@@ -95,7 +95,7 @@ FsiChampionshipLists::Paths WriteLists(const std::vector<ListFile>& lists) {
     files.Write(list.path, list.text, Durability::Data);
     paths.push_back(list.path);
   }
-  if (!files.Report()) return {};
+  if (!files.ReportShown()) return {};
   return paths;
 }
 

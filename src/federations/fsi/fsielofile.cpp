@@ -149,7 +149,7 @@ Outcome FsiEloFile::Write(const Tournament& t, PlayerTable& players) {
   std::vector<int> normPlayers;
   ReportFiles files;
   files.Write(Path(t), Text(t, players, order, normPlayers), Durability::Data);
-  if (!files.Report()) return Outcome::Failed();
+  if (Outcome written = files.Report(); !written.done) return written;
   const std::string message = NormMessage(players, normPlayers);
   return message.empty() ? Outcome::Done() : Outcome::Warning(message);
 }

@@ -41,14 +41,14 @@ std::string FsiEloVariationPage::Text(const Tournament& t, const PlayerTable& pl
   return html + "</tbody>\n</table>\n" + ReportFooterHtml(false) + "</DIV></body>\n</html>\n";
 }
 
-bool FsiEloVariationPage::Write(const Tournament& t, const PlayerTable& players) {
-  if (!ReportFiles::FolderReady(t.webFolder)) return true;
+Outcome FsiEloVariationPage::Write(const Tournament& t, const PlayerTable& players) {
+  if (!ReportFiles::FolderReady(t.webFolder)) return Outcome::Done();
   ReportFiles files;
   files.Write(t.webFolder + kFileName, Text(t, players), Durability::Output);
   return files.Report();
 }
 
-bool WriteNationalEloVariation(const Tournament& t, const PlayerTable& players) {
+Outcome WriteNationalEloVariation(const Tournament& t, const PlayerTable& players) {
   return FsiEloVariationPage::Write(t, players);
 }
 

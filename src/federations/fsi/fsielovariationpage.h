@@ -4,6 +4,7 @@
 // rewrites it while the web option for it is on.
 #include <string>
 
+#include "core/outcome.h"
 #include "core/playertable.h"
 
 namespace norv {
@@ -15,13 +16,13 @@ class FsiEloVariationPage {
   static constexpr const char* kFileName = "nelovar.html";
 
   static std::string Text(const Tournament& t, const PlayerTable& players);
-  // Replaces the page; nothing while the site's folder is missing. False, after
+  // Replaces the page; nothing while the site's folder is missing. Refused, with
   // one message, when it could not be written.
-  [[nodiscard]] static bool Write(const Tournament& t, const PlayerTable& players);
+  static Outcome Write(const Tournament& t, const PlayerTable& players);
 };
 
 // The site's "nelovar.html": the national rating changes. Nothing while there
-// is no web folder. False, after one message, when it could not be written.
-[[nodiscard]] bool WriteNationalEloVariation(const Tournament& t, const PlayerTable& players);
+// is no web folder. Refused, with one message, when it could not be written.
+Outcome WriteNationalEloVariation(const Tournament& t, const PlayerTable& players);
 
 }  // namespace norv

@@ -92,7 +92,7 @@ Outcome FsiMembershipCheck::Apply(const Tournament& t, const PlayerTable& player
   ReportFiles files;
   files.Write(t.tournamentFolder + kLogFileName, log_, Durability::Output);
   // A failed write is told there; the check itself stands.
-  logWritten_ = files.Report();
+  logWritten_ = files.ReportShown();
   return Outcome::Done();
 }
 

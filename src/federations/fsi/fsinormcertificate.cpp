@@ -139,7 +139,7 @@ std::string FsiNormCertificate::Write(const Tournament& t, const PlayerTable& pl
   const std::string path = t.tournamentFolder + FileName(request.player);
   ReportFiles files;
   files.Write(path, Qtf(t, players, request), Durability::Data);
-  return files.Report() ? path : "";
+  return files.ReportShown() ? path : "";
 }
 
 }  // namespace norv

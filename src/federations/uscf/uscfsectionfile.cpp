@@ -90,7 +90,7 @@ bool UscfSectionFile::Write(const UscfSectionFields& fields, const Tournament& t
                             const PlayerTable& players) {
   ReportFiles files;
   files.Write(Path(t), Text(fields, t, players), Durability::Data);
-  return files.Report();
+  return files.ReportShown();
 }
 
 namespace {

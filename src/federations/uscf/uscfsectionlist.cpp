@@ -51,7 +51,7 @@ Outcome UscfSectionList::Save(const std::string& programFolder) const {
   if (folders_.empty()) return Outcome::Refused("There aren't Sections to save");
   ReportFiles files;
   files.Write(Path(programFolder), Text(folders_), Durability::Data);
-  return files.Report() ? Outcome::Done() : Outcome::Failed();
+  return files.Report();
 }
 
 Outcome UscfSectionList::Prepare(Event& event) const {

@@ -221,8 +221,8 @@ bool NorvTab4::ShowOutput(int kind) {
       QString::fromStdString(t.tournamentFolder + OutputFileName(*output, t.currentRound));
   // A file that could not be written is not shown: an earlier one would pass for now.
   // The path stays the shown one's, so that Print takes what the view shows.
-  if (kind == kOutputPairing && !WritePairingList(t, players_, t.currentRound)) return false;
-  if (kind == kOutputBoardCard && !WriteBoardCards(t, players_, t.currentRound)) return false;
+  if (kind == kOutputPairing && !Show(WritePairingList(t, players_, t.currentRound))) return false;
+  if (kind == kOutputBoardCard && !Show(WriteBoardCards(t, players_, t.currentRound))) return false;
   currentPath = path;
   if (!output->qtf) {
     ShowTextFile(currentPath);

@@ -162,7 +162,7 @@ Outcome ManualPairing::SavePairs(const std::string& path) const {
   if (pairs_.empty()) return Outcome::Refused(Tr("No pair to save"));
   ReportFiles files;
   files.Write(path, ManFile::Text(pairs_, ManFile::Style::Manual), Durability::Data);
-  return files.Report() ? Outcome::Done() : Outcome::Failed();
+  return files.Report();
 }
 
 Outcome ManualPairing::Done(bool keepColours) {

@@ -42,7 +42,7 @@ bool PluginList::SaveList(const std::string& path) const {
     text += Field(r.status) + "#" + Field(r.name) + "#" + Field(r.path) + "\n";
   ReportFiles files;
   files.Write(path, text, Durability::Data);
-  return files.Report();
+  return files.ReportShown();
 }
 
 Outcome PluginList::Add(const std::string& name, const std::string& path) {

@@ -61,7 +61,7 @@ bool WriteKxfFile(const Tournament& t, const PlayerTable& players, bool tell) {
   }
   ReportFiles files;
   files.Write(KxfFilePath(t), KxfFileText(t, players), Durability::Output);
-  return files.Report();
+  return files.ReportShown();
 }
 
 ExternalAnswer RunExternalEngine(const Tournament& t, const PlayerTable& players) {

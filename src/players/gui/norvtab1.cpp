@@ -317,7 +317,7 @@ void NorvTab1::RemovePlayer() {
 }
 
 void NorvTab1::PlayerStatusChanged(int row) {
-  registration_.PlayerStatusChanged(row);
+  (void)Show(registration_.PlayerStatusChanged(row));
   Refresh();
   emit StatusChanged(row);
 }
@@ -333,7 +333,7 @@ void NorvTab1::AppendPlayerRows(int first, int last) {
 }
 
 bool NorvTab1::SaveTournament() {
-  const bool ok = registration_.SaveTournament();
+  const bool ok = Show(registration_.SaveTournament());
   Refresh();
   return ok;
 }

@@ -293,7 +293,7 @@ TEST_F(MainRoadTest, RoundRobinOfFivePlayersOverTwoRounds) {
 
   // With the window gone, a change in the registration still reaches the log only.
   window.reset();
-  TestRegistration().PlayerStatusChanged(0);
+  (void)Show(TestRegistration().PlayerStatusChanged(0));
   ASSERT_FALSE(TheActivityLog().Rows().empty());
   EXPECT_EQ(TheActivityLog().Rows().back().action, "Uno, Ugo is available");
 }

@@ -212,10 +212,10 @@ TEST_F(EcfReportTest, AFailedWriteIsReported) {
   Type(form, EcfReportField::EventCode, "AB1234");
   const Outcome failed = form.WriteResults(TestTournament(), TestPlayers());
   EXPECT_FALSE(failed.done);
-  EXPECT_EQ(failed.box, OutcomeBox::None) << "told by the write";
-  ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_EQ(MessageTexts()[0],
+  EXPECT_EQ(failed.box, OutcomeBox::Exclamation);
+  EXPECT_EQ(failed.text,
             "Error while writing the file&" + EscapeQtf(TempFolder() + "ECFResults.txt"));
+  EXPECT_TRUE(MessageTexts().empty()) << "the caller shows it";
   EXPECT_TRUE(Written("ecfdefault.txt")) << "the typed fields are kept";
 }
 

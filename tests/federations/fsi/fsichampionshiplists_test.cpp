@@ -227,7 +227,7 @@ TEST_F(FsiListsTest, AnArbiterReportThatCannotBeWrittenIsNotDone) {
   fs::create_directory(TempFolder() + "Verbale_lecco.txt");
   const Outcome failed = FsiArbiterReport::WriteReport(TestTournament(), TestPlayers());
   EXPECT_FALSE(failed.done);
-  EXPECT_EQ(failed.box, OutcomeBox::None) << "told by the write";
-  ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_EQ(MessageTexts()[0].rfind("Error while writing the file&", 0), 0u);
+  EXPECT_EQ(failed.box, OutcomeBox::Exclamation);
+  EXPECT_EQ(failed.text.rfind("Error while writing the file&", 0), 0u);
+  EXPECT_TRUE(MessageTexts().empty()) << "the caller shows it";
 }

@@ -163,7 +163,7 @@ TEST_F(FsiEloFileTest, ThePageListsThePlayersWithAK) {
   Tournament& t = TestTournament();
   t.webFolder = TempFolder() + "wwwlecco/";
   fs::create_directory(t.webFolder);
-  ASSERT_TRUE(WriteNationalEloVariation(t, TestPlayers()));
+  ASSERT_TRUE(WriteNationalEloVariation(t, TestPlayers()).done);
   const std::string expected =
       t.HtmlHead() +
       "<h2>Festival di Lecco</h2>\n"

@@ -88,7 +88,7 @@ class PrintedPagesTest : public NorvTest {
     t.currentRound = 1;
     t.SetPairCode(0, 1, kPlayers / 2);
     for (int b = 1; b <= kPlayers / 2; ++b) t.SetPairCode(b, 1, t.EncodePair(2 * b - 1, 2 * b, 9));
-    ASSERT_TRUE(WriteStandings(t, TestPlayers(), kPlayers));
+    ASSERT_TRUE(WriteStandings(t, TestPlayers(), kPlayers).done);
     DocumentPrint::PreviewHook() = [this](const QtfPages& pages, const QString&) {
       ExpectWholeRows(pages);
     };

@@ -75,7 +75,7 @@ int PdfPages(const QString& path) {
 }  // namespace
 
 TEST_F(ProgramDocumentsTest, EveryDocumentReadsBackTheSameAfterWriting) {
-  EXPECT_TRUE(WriteBoardCards(TestTournament(), TestPlayers(), 3));
+  EXPECT_TRUE(WriteBoardCards(TestTournament(), TestPlayers(), 3).done);
   const std::string files[] = {
       FixturePath("papers-swiss/pairs3.qtf"), FixturePath("papers-swiss/tblscore.qtf"),
       TempFolder() + "boardcrd.qtf", WriteSmallBadges(TestTournament(), TestPlayers()),
@@ -97,7 +97,7 @@ TEST_F(ProgramDocumentsTest, WhatTheDocumentsShow) {
   EXPECT_EQ(CellText(*lists[0], 0, 3), "IdW-IdB");
   EXPECT_EQ(CellText(*lists[0], 1, 1), "Rossi Paolo: 1.5");
 
-  EXPECT_TRUE(WriteBoardCards(TestTournament(), TestPlayers(), 3));
+  EXPECT_TRUE(WriteBoardCards(TestTournament(), TestPlayers(), 3).done);
   const auto cards = Read(TempFolder() + "boardcrd.qtf");
   const QList<QTextTable*> boards = ChildTables(cards->rootFrame());
   ASSERT_EQ(boards.size(), 2);
@@ -118,7 +118,7 @@ TEST_F(ProgramDocumentsTest, WhatTheDocumentsShow) {
 // Laid out on the printed page, the headings of the pairing list and its
 // numbers keep to one line each: the narrow columns are wide enough for them.
 TEST_F(ProgramDocumentsTest, PairingListHeadingsAndIdsKeepToOneLineOnThePage) {
-  ASSERT_TRUE(WritePairingList(TestTournament(), TestPlayers(), 3));
+  ASSERT_TRUE(WritePairingList(TestTournament(), TestPlayers(), 3).done);
   const auto doc = Read(TempFolder() + "pairs3.qtf");
   // Widest ids a list can hold: three digits on both sides.
   QTextCursor ids = ChildTables(doc->rootFrame()).front()->cellAt(1, 3).firstCursorPosition();
@@ -143,7 +143,7 @@ TEST_F(ProgramDocumentsTest, TwelveBoardCardsPrintOnThreePages) {
   Tournament& t = TestTournament();
   t.SetPairCode(0, 1, 12);
   for (int b = 1; b <= 12; ++b) t.SetPairCode(b, 1, t.EncodePair(2 * b - 1, 2 * b, 9));
-  ASSERT_TRUE(WriteBoardCards(t, TestPlayers(), 1));
+  ASSERT_TRUE(WriteBoardCards(t, TestPlayers(), 1).done);
   const QString pdf = QString::fromStdString(TempFolder() + "cards.pdf");
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
