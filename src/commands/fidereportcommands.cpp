@@ -15,34 +15,31 @@ bool ReportsAvailable(const Tournament& t) {
   return Refuse("Option available after the closure&of the registration");
 }
 
-using ReportWriter = bool (*)(Tournament&, const PlayerTable&);
-
-// The report's file, for the output tab; "" when refused or not written. A text
-// that could not be written is not shown: an earlier one would pass for now.
-// (A page the writer could not write is told alone.)
-std::string ReportFile(Tournament& t, const PlayerTable& players, ReportWriter write,
-                       const char* fileName) {
-  if (!ReportsAvailable(t)) return "";
-  if (!write(t, players)) return "";
-  return t.tournamentFolder + fileName;
-}
-
 }  // namespace
 
 bool FideReportsAvailable(Session& s) { return ReportsAvailable(s.tournament); }
 
+// A text that could not be written is not shown: an earlier one would pass for
+// now. A page that could not be written is told alone.
 std::string RatingVariationFile(Session& s) {
-  return ReportFile(s.tournament, s.players, WriteRatingVariation, "felovar.txt");
+  if (!ReportsAvailable(s.tournament)) return "";
+  const TextAndPageWritten written = WriteRatingVariation(s.tournament, s.players);
+  Show(written.text.outcome);
+  Show(written.page);
+  return written.text.path;
 }
 
 std::string HistoryCardFile(Session& s) {
-  return ReportFile(s.tournament, s.players, WriteFideCards, "fidecard.txt");
+  if (!ReportsAvailable(s.tournament) || !Show(WriteFideCards(s.tournament, s.players))) return "";
+  return s.tournament.tournamentFolder + "fidecard.txt";
 }
 
 std::optional<std::vector<NormFinderRow>> FindNorms(Session& s) {
   Tournament& t = s.tournament;
   if (!ReportsAvailable(t)) return std::nullopt;
-  return WriteFideNorms(t, s.players);
+  NormsWritten norms = WriteFideNorms(t, s.players);
+  Show(norms.file);  // the rows stand without the file
+  return std::move(norms.rows);
 }
 
 }  // namespace norv

@@ -1,10 +1,11 @@
 #include "core/reportfiles.h"
 
+#include <utility>
+
 #include "core/atomicfile.h"
 #include "core/escape.h"
 #include "core/paths.h"
 #include "core/translation.h"
-#include "core/userdialogs.h"
 
 namespace norv {
 
@@ -23,6 +24,9 @@ Outcome ReportFiles::Report() const {
   return Outcome::Refused(text);
 }
 
-bool ReportFiles::ReportShown() const { return Show(Report()); }
+WrittenFile ReportFiles::Written(const std::string& path) const {
+  Outcome outcome = Report();
+  return {outcome.done ? path : std::string(), std::move(outcome)};
+}
 
 }  // namespace norv

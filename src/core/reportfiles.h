@@ -9,6 +9,21 @@
 
 namespace norv {
 
+// A document a writer made: its path once written ("" when it was not), and
+// what its caller shows.
+struct [[nodiscard]] WrittenFile {
+  std::string path;
+  Outcome outcome;
+};
+
+// A report written as a text and as the site's page: the text (its path for the
+// output tab to show, "" when it was not written) and the page, each failure told
+// on its own, the text's first. The text stands without the page.
+struct [[nodiscard]] TextAndPageWritten {
+  WrittenFile text;
+  Outcome page;
+};
+
 class ReportFiles {
  public:
   // True when the folder is given and exists. A report whose folder is not there
@@ -21,8 +36,8 @@ class ReportFiles {
   // Done when every file was written; else refused with one message naming
   // every file that could not be.
   Outcome Report() const;
-  // Shows Report()'s message; whether every file was written.
-  [[nodiscard]] bool ReportShown() const;
+  // Report() beside `path`, which is kept only when every file was written.
+  WrittenFile Written(const std::string& path) const;
 
  private:
   std::vector<std::string> failed_;

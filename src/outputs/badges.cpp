@@ -106,12 +106,12 @@ std::string CountryName(const std::string& code, const std::string& fallbackCode
   return found != table.end() ? found->second : code;
 }
 
-std::string WriteBadges(const Tournament& t, const char* name, const std::string& qtf) {
-  if (!CheckBadges(t).done) return "";
+WrittenFile WriteBadges(const Tournament& t, const char* name, const std::string& qtf) {
+  if (!CheckBadges(t).done) return {"", Outcome::Failed()};
   const std::string path = t.tournamentFolder + name;
   ReportFiles files;
   files.Write(path, qtf, Durability::Output);
-  return files.ReportShown() ? path : "";
+  return files.Written(path);
 }
 
 }  // namespace
@@ -139,11 +139,11 @@ std::string LargeBadgesQtf(const Tournament& t, const PlayerTable& players) {
   });
 }
 
-std::string WriteSmallBadges(const Tournament& t, const PlayerTable& players) {
+WrittenFile WriteSmallBadges(const Tournament& t, const PlayerTable& players) {
   return WriteBadges(t, "badge.qtf", SmallBadgesQtf(t, players));
 }
 
-std::string WriteLargeBadges(const Tournament& t, PlayerTable& players) {
+WrittenFile WriteLargeBadges(const Tournament& t, PlayerTable& players) {
   const int count = std::clamp(t.numplayers, 0, kMaxPlayerId);
   for (int id = 1; id <= count; ++id) players[id].titleCode = players[id].TitleCode();
   return WriteBadges(t, "largebadge.qtf", LargeBadgesQtf(t, players));

@@ -10,6 +10,7 @@
 
 #include "core/outcome.h"
 #include "core/playertable.h"
+#include "core/reportfiles.h"
 #include "core/tournament.h"
 
 namespace norv {
@@ -19,10 +20,10 @@ std::string LargeBadgesQtf(const Tournament& t, const PlayerTable& players);
 
 // Asked before the badges are written: refused when no tournament is open.
 Outcome CheckBadges(const Tournament& t);
-// Write the document and give its path. "" when CheckBadges refused, or after a
-// message when the file could not be written.
-[[nodiscard]] std::string WriteSmallBadges(const Tournament& t, const PlayerTable& players);
+// Write the document and give its path: "" when CheckBadges refused (failed,
+// told there), or refused when the file could not be written.
+WrittenFile WriteSmallBadges(const Tournament& t, const PlayerTable& players);
 // Recomputes the title code of every player of `players` first.
-[[nodiscard]] std::string WriteLargeBadges(const Tournament& t, PlayerTable& players);
+WrittenFile WriteLargeBadges(const Tournament& t, PlayerTable& players);
 
 }  // namespace norv

@@ -64,15 +64,15 @@ void FtpWebSite::LoadSettings(Tournament& t) {
   t.gameLink = lines[8];
 }
 
-bool FtpWebSite::SaveSettings(const Tournament& t) const {
-  if (!ReportFiles::FolderReady(t.tournamentFolder)) return false;
+Outcome FtpWebSite::SaveSettings(const Tournament& t) const {
+  if (!ReportFiles::FolderReady(t.tournamentFolder)) return Outcome::Failed();
   std::string text = SettingsLine(host) + SettingsLine(user) + SettingsLine(remoteFolder);
   for (unsigned char option : {t.optpgn, t.optelo, t.optelonat, t.optflag})
     text += option ? "1\n" : "0\n";
   text += SettingsLine(t.homeLink) + SettingsLine(t.gameLink);
   ReportFiles files;
   files.Write(t.tournamentFolder + kWebSettingsFileName, text, Durability::Data);
-  return files.ReportShown();
+  return files.Report();
 }
 
 void FtpWebSite::GenerateLocalSite(Tournament& t, const PlayerTable& players) {
@@ -86,7 +86,6 @@ void FtpWebSite::GenerateLocalSite(Tournament& t, const PlayerTable& players) {
 }
 
 Outcome FtpWebSite::PrepareUpload(const Tournament& t, FtpUploadJob& job) const {
-  (void)SaveSettings(t);  // told already; the upload needs no settings file
   job = FtpUploadJob{};
   job.host = host;
   job.port = port;
@@ -119,11 +118,13 @@ Outcome FtpWebSite::UploadOutcome(const FtpUploadResult& result) {
   return Outcome::Done();
 }
 
-Outcome FtpWebSite::Publish(const Tournament& t, FtpUploader& uploader,
-                            FtpUploadProgress& progress) const {
+PublishOutcome FtpWebSite::Publish(const Tournament& t, FtpUploader& uploader,
+                                   FtpUploadProgress& progress) const {
   FtpUploadJob job;
-  if (Outcome ready = PrepareUpload(t, job); !ready.done) return ready;
-  return UploadOutcome(uploader.Upload(job, progress));
+  // Braced: the settings are saved before the files are gathered.
+  PublishOutcome published{SaveSettings(t), PrepareUpload(t, job)};
+  if (published.ended.done) published.ended = UploadOutcome(uploader.Upload(job, progress));
+  return published;
 }
 
 }  // namespace norv

@@ -181,17 +181,15 @@ TournamentStatistics CountTournamentStatistics(const TournamentHeader& header,
   return s;
 }
 
-bool WriteStatistics(const Tournament& t, const PlayerTable& players) {
-  if (!ReportFiles::FolderReady(t.tournamentFolder)) return false;
+TextAndPageWritten WriteStatistics(const Tournament& t, const PlayerTable& players) {
+  if (!ReportFiles::FolderReady(t.tournamentFolder)) return {{"", Outcome::Failed()}, {}};
   const TournamentStatistics s = CountTournamentStatistics(t, players);
   ReportFiles text, page;
   text.Write(t.tournamentFolder + kStatisticsTextName, StatisticsText(t, s), Durability::Output);
   // No site yet: the page is left out without a word.
   if (ReportFiles::FolderReady(t.webFolder))
     page.Write(t.webFolder + kStatisticsPageName, StatisticsPage(t, s), Durability::Output);
-  const bool written = text.ReportShown();
-  (void)page.ReportShown();  // told alone: the text stands without the page
-  return written;
+  return {text.Written(t.tournamentFolder + kStatisticsTextName), page.Report()};
 }
 
 Outcome CheckStatistics(const Tournament& t) {
@@ -199,12 +197,11 @@ Outcome CheckStatistics(const Tournament& t) {
   return Outcome::Refused(Tr("Option available after the closure&of the registration"));
 }
 
-std::string WriteStatisticsFile(const Tournament& t, const PlayerTable& players) {
-  if (!CheckStatistics(t).done) return "";
-  // A text that could not be written is not shown: an earlier one would pass
-  // for the figures of now.
-  if (!WriteStatistics(t, players)) return "";
-  return t.tournamentFolder + kStatisticsTextName;
+TextAndPageWritten WriteStatisticsFile(const Tournament& t, const PlayerTable& players) {
+  if (!CheckStatistics(t).done) return {{"", Outcome::Failed()}, {}};
+  // A text that could not be written has no path: an earlier one would pass for
+  // the figures of now.
+  return WriteStatistics(t, players);
 }
 
 }  // namespace norv

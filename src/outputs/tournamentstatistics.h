@@ -6,6 +6,7 @@
 
 #include "core/outcome.h"
 #include "core/playercodes.h"
+#include "core/reportfiles.h"
 #include "core/tournament.h"
 #include "core/tournamentheader.h"
 
@@ -43,14 +44,14 @@ TournamentStatistics CountTournamentStatistics(const TournamentHeader& header,
 // The FIDE menu's "Statistics" without its widgets, asked first: refused before
 // the registration is closed.
 Outcome CheckStatistics(const Tournament& t);
-// Then writes "tourstat.txt" and "tourstat.html" and gives the text file's path
-// for the output tab to show; "" when CheckStatistics refused or when the text
-// could not be written.
-[[nodiscard]] std::string WriteStatisticsFile(const Tournament& t, const PlayerTable& players);
+// Then writes "tourstat.txt" and "tourstat.html"; the text's path is "" when
+// CheckStatistics refused (failed, told there) or when the text could not be
+// written (refused).
+TextAndPageWritten WriteStatisticsFile(const Tournament& t, const PlayerTable& players);
 
-// "tourstat.txt" in the tournament folder, then the site's "tourstat.html" (left
-// out while there is no site). False, after its message, when the text could not
-// be written; a page that could not be written is told alone.
-[[nodiscard]] bool WriteStatistics(const Tournament& t, const PlayerTable& players);
+// "tourstat.txt" in the tournament folder (failed untold without one), then the
+// site's "tourstat.html" (left out while there is no site). A page that could
+// not be written is refused alone: the text stands without it.
+TextAndPageWritten WriteStatistics(const Tournament& t, const PlayerTable& players);
 
 }  // namespace norv

@@ -157,13 +157,13 @@ std::string PlayerListPrint::PlayersHtmlText() const {
   return html;
 }
 
-bool PlayerListPrint::SavePlayersHtml() const {
+Outcome PlayerListPrint::SavePlayersHtml() const {
   const std::string& web = list_.RegisteredTournament().webFolder;
   // No site yet: nothing to write into (never a relative path).
-  if (!ReportFiles::FolderReady(web)) return false;
+  if (!ReportFiles::FolderReady(web)) return Outcome::Failed();
   ReportFiles files;
   files.Write(web + "players.html", PlayersHtmlText(), Durability::Output);
-  return files.ReportShown();
+  return files.Report();
 }
 
 std::vector<std::string> PlayerListPrint::PreviewLines(const std::string& text) {

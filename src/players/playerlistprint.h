@@ -47,9 +47,9 @@ class PlayerListPrint {
   std::string PlayerListPath() const;
   // The text of "players.html".
   std::string PlayersHtmlText() const;
-  // Writes it into the web folder; nothing without a web folder, and silently.
-  // False, after a message, when it could not be written.
-  [[nodiscard]] bool SavePlayersHtml() const;
+  // Writes it into the web folder; nothing without a web folder (failed
+  // untold). Refused, with its message, when it could not be written.
+  Outcome SavePlayersHtml() const;
   // The lines a preview of a text shows: split at LF, empty pieces dropped, CR and
   // other control bytes removed.
   static std::vector<std::string> PreviewLines(const std::string& text);

@@ -113,11 +113,11 @@ std::string GroupRanking::ReportText(const Tournament& t, const PlayerTable& pla
   return text + ReportFooterText();
 }
 
-bool GroupRanking::WriteReportAndLimits(const Tournament& t, const PlayerTable& players) const {
+Outcome GroupRanking::WriteReportAndLimits(const Tournament& t, const PlayerTable& players) const {
   ReportFiles files;
   files.Write(t.tournamentFolder + ReportFile(), ReportText(t, players), Durability::Output);
   files.Write(t.tournamentFolder + LimitFile(), LimitsText(), Durability::Data);
-  return files.ReportShown();
+  return files.Report();
 }
 
 }  // namespace norv

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
 #include "core/playertable.h"
 #include "core/tournament.h"
 
@@ -44,9 +45,9 @@ class GroupRanking {
   std::vector<int> Members(const Tournament& t, const PlayerTable& players,
                            const GroupLimits& limits) const;
   std::string ReportText(const Tournament& t, const PlayerTable& players) const;
-  // "Done": the report, then the limits. False, after one message, when a file
+  // "Done": the report, then the limits. Refused, with one message, when a file
   // could not be written.
-  [[nodiscard]] bool WriteReportAndLimits(const Tournament& t, const PlayerTable& players) const;
+  Outcome WriteReportAndLimits(const Tournament& t, const PlayerTable& players) const;
 
   // A limit field's text read by its leading digits (0 without any).
   static int FieldValue(const std::string& text);

@@ -79,12 +79,12 @@ std::string HortPrizes::ListText(const Tournament& t) const {
   return text;
 }
 
-bool HortPrizes::AssignPrizes(const Tournament& t) {
+Outcome HortPrizes::AssignPrizes(const Tournament& t) {
   ShareTiedGroups();
   ReportFiles files;
   files.Write(t.tournamentFolder + kAmountsFile, AmountsText(), Durability::Data);
   files.Write(t.tournamentFolder + kListFile, ListText(t), Durability::Output);
-  return files.ReportShown();
+  return files.Report();
 }
 
 }  // namespace norv

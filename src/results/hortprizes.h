@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
 #include "core/playertable.h"
 #include "core/tournament.h"
 
@@ -37,8 +38,8 @@ class HortPrizes {
   static void ShareTieGroup(std::vector<HortRow>::iterator first,
                             std::vector<HortRow>::iterator last);
   // Shares the prizes, then replaces "hortprize.txt" and "hortprizelist.txt".
-  // False, after one message, when a file could not be written.
-  [[nodiscard]] bool AssignPrizes(const Tournament& t);
+  // Refused, with one message, when a file could not be written.
+  Outcome AssignPrizes(const Tournament& t);
 
   // A prize text as a number: a decimal point or comma; no number counts 0.
   static double PrizeValue(const std::string& text);

@@ -249,14 +249,14 @@ Outcome CheckNormCertificate(const Tournament& t, const PlayerTable& players,
                           " norm!&Please try another norm or use 'Find Norm' option");
 }
 
-std::string WriteNormCertificate(const Tournament& t, const PlayerTable& players,
+WrittenFile WriteNormCertificate(const Tournament& t, const PlayerTable& players,
                                  const NormCertificateRequest& request) {
-  if (!CheckNormCertificate(t, players, request).done) return "";
+  if (!CheckNormCertificate(t, players, request).done) return {"", Outcome::Failed()};
   const std::string path =
       t.tournamentFolder + NormCertificateFileName(request.player, request.normType);
   ReportFiles files;
   files.Write(path, NormCertificateQtf(t, players, request), Durability::Data);
-  return files.ReportShown() ? path : "";
+  return files.Written(path);
 }
 
 }  // namespace norv

@@ -6,6 +6,7 @@
 
 #include "core/outcome.h"
 #include "core/playertable.h"
+#include "core/reportfiles.h"
 #include "core/tournament.h"
 
 namespace norv {
@@ -31,8 +32,8 @@ std::string NormCertificateQtf(const Tournament& t, const PlayerTable& players,
 Outcome CheckNormCertificate(const Tournament& t, const PlayerTable& players,
                              const NormCertificateRequest& request);
 // Writes the certificate that CheckNormCertificate let pass and gives its path; ""
-// when it did not, or after a message when the file could not be written.
-[[nodiscard]] std::string WriteNormCertificate(const Tournament& t, const PlayerTable& players,
-                                               const NormCertificateRequest& request);
+// when it did not (failed, told there), or refused when the file could not be written.
+WrittenFile WriteNormCertificate(const Tournament& t, const PlayerTable& players,
+                                 const NormCertificateRequest& request);
 
 }  // namespace norv

@@ -205,9 +205,9 @@ void AppendListLine(std::string& text, const PlayerTable& players, int i, const 
 
 }  // namespace
 
-bool WriteFideCards(Tournament& t, const PlayerTable& players) {
+Outcome WriteFideCards(Tournament& t, const PlayerTable& players) {
   EstimateUnratedRatings(t, players);
-  if (t.tournamentFolder.empty()) return true;  // no tournament to write for
+  if (t.tournamentFolder.empty()) return Outcome::Done();  // no tournament to write for
   const int applied = AppliedRounds(t);
   std::string text;
   for (int i = 1; i <= LayoutPlayers(t); ++i) {
@@ -217,12 +217,13 @@ bool WriteFideCards(Tournament& t, const PlayerTable& players) {
   }
   ReportFiles files;
   files.Write(t.tournamentFolder + "fidecard.txt", text + ReportFooterText(), Durability::Output);
-  return files.ReportShown();
+  return files.Report();
 }
 
-bool WriteRatingVariation(Tournament& t, const PlayerTable& players) {
+TextAndPageWritten WriteRatingVariation(Tournament& t, const PlayerTable& players) {
   EstimateUnratedRatings(t, players);
-  if (t.tournamentFolder.empty()) return true;  // no tournament to write for
+  const std::string path = t.tournamentFolder + "felovar.txt";
+  if (t.tournamentFolder.empty()) return {{path, Outcome::Done()}, {}};  // nothing to write for
   const int applied = AppliedRounds(t);
   std::string text = ListHead(t), html = PageHead(t);
   text.reserve(text.size() + LayoutPlayers(t) * size_t{96});
@@ -237,17 +238,14 @@ bool WriteRatingVariation(Tournament& t, const PlayerTable& players) {
   }
   // The text and the page are told apart: a page that failed leaves the text shown.
   ReportFiles textFile, page;
-  textFile.Write(t.tournamentFolder + "felovar.txt", text.append(ReportFooterText()),
-                 Durability::Output);
+  textFile.Write(path, text.append(ReportFooterText()), Durability::Output);
   if (ReportFiles::FolderReady(t.webFolder))
     page.Write(t.webFolder + "felovar.html",
                html.append("</tbody>\n</table>\n")
                    .append(ReportFooterHtml(false))
                    .append("</DIV></body>\n</html>\n"),
                Durability::Output);
-  const bool written = textFile.ReportShown();
-  (void)page.ReportShown();  // told alone: the text stands without the page
-  return written;
+  return {textFile.Written(path), page.Report()};
 }
 
 }  // namespace norv

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/format.h"
@@ -104,9 +105,8 @@ std::string NormsMadeLine(int i, const PlayerRecord& p, const char* norms) {
 
 }  // namespace
 
-std::optional<std::vector<NormFinderRow>> WriteFideNorms(const Tournament& t,
-                                                         const PlayerTable& players) {
-  if (t.currentRound < kFirstRoundOfNorms) return std::nullopt;
+NormsWritten WriteFideNorms(const Tournament& t, const PlayerTable& players) {
+  if (t.currentRound < kFirstRoundOfNorms) return {std::nullopt, Outcome::Done()};
   std::string table = NormsHeader(t.currentRound);
   std::string made = "\n    The following players are performing international norms:\n   " +
                      std::string(58, '-') + "\n";
@@ -120,13 +120,11 @@ std::optional<std::vector<NormFinderRow>> WriteFideNorms(const Tournament& t,
     }
     if (const char* norms = NormsMade(p, r)) made += NormsMadeLine(i, p, norms);
   }
-  if (!t.tournamentFolder.empty()) {
-    ReportFiles files;
+  ReportFiles files;
+  if (!t.tournamentFolder.empty())
     files.Write(t.tournamentFolder + "fidenorm.txt", table + made + ReportFooterText(),
                 Durability::Output);
-    (void)files.ReportShown();  // the failure is told; the rows stand without the file
-  }
-  return rows;
+  return {std::move(rows), files.Report()};
 }
 
 }  // namespace norv

@@ -6,14 +6,22 @@
 #include <vector>
 
 #include "core/normfinderrow.h"
+#include "core/outcome.h"
 #include "core/playertable.h"
 #include "core/tournament.h"
 
 namespace norv {
 
+// The rows of the norm finder, and the outcome of their file: the rows stand
+// without the file.
+struct [[nodiscard]] NormsWritten {
+  std::optional<std::vector<NormFinderRow>> rows;
+  Outcome file;
+};
+
 // From round 3: "fidenorm.txt" with every player's norm performances and the list
-// of the norms being made; gives the rows of the norm finder. Nothing before round 3.
-std::optional<std::vector<NormFinderRow>> WriteFideNorms(const Tournament& t,
-                                                         const PlayerTable& players);
+// of the norms being made (refused, with its message, when it could not be
+// written); gives the rows of the norm finder. Nothing before round 3.
+NormsWritten WriteFideNorms(const Tournament& t, const PlayerTable& players);
 
 }  // namespace norv

@@ -327,7 +327,7 @@ Outcome WriteEloPreview(const Tournament& t, const PlayerTable& players, int cou
   return files.Report();
 }
 
-bool WritePlayerCards(const Tournament& t, PlayerTable& players, int count) {
+TextAndPageWritten WritePlayerCards(const Tournament& t, PlayerTable& players, int count) {
   count = std::clamp(count, 0, LayoutMaxPlayer(t));
   const int applied = AppliedRounds(t);
   // Each card is built once, for the text and for the page.
@@ -345,18 +345,18 @@ bool WritePlayerCards(const Tournament& t, PlayerTable& players, int count) {
     AppendVariationLine(list, t, players, i);
     if (page) AppendCardPage(html, t, players, i, card);
   }
-  if (t.tournamentFolder.empty()) return true;  // no tournament to write for
+  if (t.tournamentFolder.empty()) return {{"", Outcome::Done()}, {}};  // nothing to write for
   ReportFiles files;
   files.Write(t.tournamentFolder + "playercd.txt", cards, Durability::Output);
   files.Write(t.tournamentFolder + "elovar.txt", list.append(ReportFooterTextUnindented()),
               Durability::Output);
-  const bool written = files.ReportShown();
-  if (!page) return written;
-  html.append("</tbody>\n</table>\n").append(ReportFooterHtml(false));
-  html.append("</body>\n</DIV>\n</html>\n");
   ReportFiles pageFile;
-  pageFile.Write(t.webFolder + "playercard.html", html, Durability::Output);
-  return pageFile.ReportShown() && written;
+  if (page) {
+    html.append("</tbody>\n</table>\n").append(ReportFooterHtml(false));
+    html.append("</body>\n</DIV>\n</html>\n");
+    pageFile.Write(t.webFolder + "playercard.html", html, Durability::Output);
+  }
+  return {files.Written(t.tournamentFolder + "playercd.txt"), pageFile.Report()};
 }
 
 }  // namespace norv

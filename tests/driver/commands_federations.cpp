@@ -66,7 +66,7 @@ bool ReportFide(DriverContext& ctx, const std::vector<std::string>& args) {
       FideReportFields::FromTournament(ctx.session.tournament, ctx.session.players);
   if (!TypeFields(keys, fields)) return false;
   if (!Show(FideReportFile::CanReport(ctx.session.tournament))) return true;
-  if (FideReportFile::Write(fields, ctx.session.tournament, ctx.session.players))
+  if (Show(FideReportFile::Write(fields, ctx.session.tournament, ctx.session.players)))
     ctx.out << "written: " << FideReportFile::Path(ctx.session.tournament) << "\n";
   return true;
 }

@@ -50,6 +50,11 @@ void PrintWritten(DriverContext& ctx, const std::vector<std::string>& paths) {
   for (const std::string& path : paths) ctx.out << "written: " << path << "\n";
 }
 
+// The lists' failure shown, else their paths printed.
+void PrintWritten(DriverContext& ctx, const FsiChampionshipLists::Written& lists) {
+  if (Show(lists.outcome)) PrintWritten(ctx, lists.paths);
+}
+
 // "lista candidati" or "lista qualficatii" of the regional dialog.
 bool RegionalLists(DriverContext& ctx, const std::vector<std::string>& args) {
   Keys keys;
@@ -104,7 +109,7 @@ bool MasterCertificate(DriverContext& ctx, const std::vector<std::string>& args)
   request.organiser = KeyOr(keys, "org", "");
   if (!Show(FsiNormCertificate::Check(ctx.session.tournament, ctx.session.players, request)))
     return true;
-  if (!FsiNormCertificate::Write(ctx.session.tournament, ctx.session.players, request).empty())
+  if (Show(FsiNormCertificate::Write(ctx.session.tournament, ctx.session.players, request).outcome))
     ctx.out << "wrote " << FsiNormCertificate::FileName(request.player) << "\n";
   return true;
 }
@@ -146,9 +151,9 @@ bool PlainItem(DriverContext& ctx, const std::vector<std::string>& args) {
     if (Show(FsiArbiterReport::WriteReport(ctx.session.tournament, ctx.session.players)))
       PrintWritten(ctx, {FsiArbiterReport::ReportPath(ctx.session.tournament)});
   } else if (Show(FsiArbiterReport::CheckNewMembers(ctx.session.tournament))) {
-    const std::string path =
+    const WrittenFile list =
         FsiArbiterReport::WriteNewMembers(ctx.session.tournament, ctx.session.players);
-    if (!path.empty()) PrintWritten(ctx, {path});
+    if (Show(list.outcome)) PrintWritten(ctx, {list.path});
   }
   return true;
 }

@@ -48,14 +48,12 @@ NORV_DRIVER_COMMAND("badges", "badges [large]",
                       const bool large = args.size() == 2 && args[1] == "large";
                       if (args.size() > 2 || (args.size() == 2 && !large)) return false;
                       if (!Show(CheckBadges(ctx.session.tournament))) return true;
-                      if (large)
-                        PrintWritten(ctx.out,
-                                     WriteLargeBadges(ctx.session.tournament, ctx.session.players),
-                                     "[ {{10000>1120;", "badges");
-                      else
-                        PrintWritten(ctx.out,
-                                     WriteSmallBadges(ctx.session.tournament, ctx.session.players),
-                                     "[ {{7108:3100", "badges");
+                      const WrittenFile badges =
+                          large ? WriteLargeBadges(ctx.session.tournament, ctx.session.players)
+                                : WriteSmallBadges(ctx.session.tournament, ctx.session.players);
+                      if (Show(badges.outcome))
+                        PrintWritten(ctx.out, badges.path,
+                                     large ? "[ {{10000>1120;" : "[ {{7108:3100", "badges");
                       return true;
                     });
 

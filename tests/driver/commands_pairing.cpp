@@ -120,7 +120,7 @@ NORV_DRIVER_COMMAND(
       } else {
         return false;
       }
-      (void)list.Done(ctx.session.tournament);  // a list that cannot be saved is told
+      (void)Show(list.Done(ctx.session.tournament));  // the engine is set all the same
       ctx.out << "active engine: "
               << (ctx.session.tournament.pluginActive ? ctx.session.tournament.pluginName : "none")
               << "\n";

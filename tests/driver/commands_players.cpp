@@ -129,7 +129,7 @@ NORV_DRIVER_COMMAND("print-players", "print-players [BOX...]  (box numbers 0..12
                       }
                       const PlayerListPrint print(ctx.session.registration, ticks);
                       (void)Show(print.WritePlayerList());
-                      (void)print.SavePlayersHtml();  // told already
+                      (void)Show(print.SavePlayersHtml());
                       return true;
                     });
 

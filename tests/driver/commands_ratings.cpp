@@ -40,10 +40,12 @@ NORV_DRIVER_COMMAND("certificate", "certificate ID NORM [\"PLACE OF BIRTH\" [\"R
                       if (!Show(CheckNormCertificate(ctx.session.tournament, ctx.session.players,
                                                      request)))
                         return true;
-                      const std::string path = WriteNormCertificate(ctx.session.tournament,
-                                                                    ctx.session.players, request);
-                      if (!path.empty())
-                        ctx.out << "wrote " << path.substr(path.find_last_of('/') + 1) << "\n";
+                      const WrittenFile certificate = WriteNormCertificate(
+                          ctx.session.tournament, ctx.session.players, request);
+                      if (Show(certificate.outcome))
+                        ctx.out << "wrote "
+                                << certificate.path.substr(certificate.path.find_last_of('/') + 1)
+                                << "\n";
                       return true;
                     });
 

@@ -59,7 +59,9 @@ bool RunWww(DriverContext& ctx, const std::vector<std::string>& args) {
     return false;
   FtpUploader uploader;
   PrintedProgress progress(ctx.out);
-  Show(site.Publish(ctx.session.tournament, uploader, progress));
+  const PublishOutcome published = site.Publish(ctx.session.tournament, uploader, progress);
+  Show(published.settings);
+  Show(published.ended);
   return true;
 }
 
@@ -70,9 +72,12 @@ NORV_DRIVER_COMMAND("statistics", "statistics",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
                       if (args.size() != 1) return false;
                       if (!Show(CheckStatistics(ctx.session.tournament))) return true;
-                      const std::string path =
+                      const TextAndPageWritten written =
                           WriteStatisticsFile(ctx.session.tournament, ctx.session.players);
-                      if (!path.empty()) ctx.out << "output tab: " << path << "\n";
+                      Show(written.text.outcome);
+                      Show(written.page);
+                      if (!written.text.path.empty())
+                        ctx.out << "output tab: " << written.text.path << "\n";
                       return true;
                     });
 

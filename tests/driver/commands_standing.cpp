@@ -6,6 +6,7 @@
 #include "commands/standingcommands.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 #include "driver/driver.h"
 #include "results/groupranking.h"
 #include "results/hortprizes.h"
@@ -77,7 +78,7 @@ bool AssignHortPrizes(Session& session, const std::vector<std::string>& amounts)
   prizes.Fill(session.tournament, session.players);
   for (size_t place = 0; place < amounts.size() && place < prizes.Rows().size(); ++place)
     prizes.Rows()[place].prize = amounts[place];
-  return prizes.AssignPrizes(session.tournament);
+  return Show(prizes.AssignPrizes(session.tournament));
 }
 
 // The dialog opened on the limit file, the intervals typed into its first groups, "Done".
@@ -85,7 +86,7 @@ bool RankGroups(Session& session, GroupRankingKind kind, const std::vector<Group
   GroupRanking ranking(kind);
   ranking.LoadLimits(session.tournament.tournamentFolder);
   for (size_t g = 0; g < typed.size(); ++g) ranking.Limits()[g] = typed[g];
-  return ranking.WriteReportAndLimits(session.tournament, session.players);
+  return Show(ranking.WriteReportAndLimits(session.tournament, session.players));
 }
 
 // The item's work, its dialog's for the items that have one; false when there is

@@ -100,7 +100,7 @@ bool ReportUscfSection(DriverContext& ctx, const std::vector<std::string>& args)
   UscfSectionFields fields = UscfSectionFields::FromTournament(ctx.session.tournament);
   if (!TypeFields(keys, kSectionFields, fields)) return false;
   if (!Show(UscfSectionFile::CanReport(ctx.session.tournament))) return true;
-  if (UscfSectionFile::Write(fields, ctx.session.tournament, ctx.session.players))
+  if (Show(UscfSectionFile::Write(fields, ctx.session.tournament, ctx.session.players)))
     ctx.out << "written: " << UscfSectionFile::Path(ctx.session.tournament) << "\n";
   return true;
 }

@@ -144,7 +144,7 @@ TEST_F(BadgesTest, OneSmallAndOneLargeBadgeAsLaidOut) {
             kBadgeHeader +
                 "[ {{7108:3100>1440;h1; [s0;=* &]\n[s0;=*+120 Rossi Paolo &]\n[s0;= GM 2400&]\n"
                 "[s0;= ] :: [s0;= &] [s0;=@@PNG:400&300(UE5H) &][s0; ITA ][s0;= &]}}&][s0; &]\n");
-  const std::string path = WriteLargeBadges(TestTournament(), TestPlayers());
+  const std::string path = WriteLargeBadges(TestTournament(), TestPlayers()).path;
   EXPECT_EQ(path, TempFolder() + "largebadge.qtf");
   EXPECT_EQ(TestPlayers()[1].titleCode, 20) << "the title codes are worked out afresh";
   EXPECT_EQ(ReadFileText(path),
@@ -152,7 +152,7 @@ TEST_F(BadgesTest, OneSmallAndOneLargeBadgeAsLaidOut) {
                 "[ {{10000>1120; [ {{10000f0;g0; [s0;=*/6 Rossi Paolo]}}&]\n"
                 "[ {{5000:5000f0;g0; [s0;=2 @@PNG:964&652(UE5H) &][s0;0 ]:: [s0;/4 ITALY &]\n"
                 "[s0;*@6;5 GM&]\n[s0;/+117 Rtg [*/6 2400] FIDE]}}]}}&]\n");
-  EXPECT_EQ(WriteSmallBadges(TestTournament(), TestPlayers()), TempFolder() + "badge.qtf");
+  EXPECT_EQ(WriteSmallBadges(TestTournament(), TestPlayers()).path, TempFolder() + "badge.qtf");
   EXPECT_EQ(ReadFileText(TempFolder() + "badge.qtf"),
             SmallBadgesQtf(TestTournament(), TestPlayers()));
 }
@@ -232,8 +232,12 @@ TEST_F(BadgesTest, NoTournamentOpenIsRefused) {
   EXPECT_FALSE(checked.done);
   EXPECT_EQ(checked.box, OutcomeBox::Exclamation);
   EXPECT_EQ(checked.text, "Option available with a running tournament");
-  EXPECT_EQ(WriteSmallBadges(TestTournament(), TestPlayers()), "");
-  EXPECT_EQ(WriteLargeBadges(TestTournament(), TestPlayers()), "");
+  for (const WrittenFile& badges : {WriteSmallBadges(TestTournament(), TestPlayers()),
+                                    WriteLargeBadges(TestTournament(), TestPlayers())}) {
+    EXPECT_EQ(badges.path, "");
+    EXPECT_FALSE(badges.outcome.done);
+    EXPECT_EQ(badges.outcome.box, OutcomeBox::None) << "the check told it";
+  }
   EXPECT_TRUE(MessageTexts().empty());
   EXPECT_FALSE(fs::exists("badge.qtf"));
 }

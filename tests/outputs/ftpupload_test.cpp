@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 #include "outputs/ftpwebsite.h"
 #include "support/ftptestserver.h"
 #include "support/norvtest.h"
@@ -76,8 +77,13 @@ class FtpUploadTest : public NorvTest {
     site.port = server.Port();
   }
 
-  // "Publish", what ended it kept in `ended` for the test to read.
-  void Publish() { ended = site.Publish(TestTournament(), uploader, progress); }
+  // "Publish", the settings' failure shown as the dialog does, what ended it
+  // kept in `ended` for the test to read.
+  void Publish() {
+    const PublishOutcome published = site.Publish(TestTournament(), uploader, progress);
+    Show(published.settings);
+    ended = published.ended;
+  }
 
   // The remote copy holds the same bytes as the local file.
   void ExpectSame(const std::string& remote, const std::string& local) {

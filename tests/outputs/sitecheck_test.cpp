@@ -116,7 +116,7 @@ TEST_F(SiteCheckTest, GeneratedSiteOpensWithItsSummaryFlagsAndLinks) {
   for (int round = 1; round <= 3; ++round)
     EXPECT_TRUE(WritePairingList(t, TestPlayers(), round).done);
   EXPECT_TRUE(WriteStandings(t, TestPlayers(), 5).done);
-  EXPECT_TRUE(WriteStatistics(t, TestPlayers()));
+  EXPECT_TRUE(WriteStatistics(t, TestPlayers()).text.outcome.done);
   FtpWebSite().GenerateLocalSite(TestTournament(), TestPlayers());
   EXPECT_TRUE(WriteNavBar(t).done);  // now with the summary
 

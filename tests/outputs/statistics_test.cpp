@@ -8,6 +8,7 @@
 #include "core/escape.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 #include "outputs/tournamentstatistics.h"
 #include "support/norvtest.h"
 #include "support/writesfail.h"
@@ -24,6 +25,15 @@ struct Player {
   int national;
   const char* title;
 };
+
+// "Statistics" as the command runs it once checked: the text's failure shown,
+// then the page's; the path the output tab shows.
+std::string StatisticsShown() {
+  const TextAndPageWritten written = WriteStatisticsFile(TestTournament(), TestPlayers());
+  Show(written.text.outcome);
+  Show(written.page);
+  return written.text.path;
+}
 
 // Every counter on one line, so a case reads as the figures it expects.
 std::string Figures(const TournamentStatistics& s) {
@@ -119,7 +129,7 @@ TEST_F(StatisticsTest, UnnamedSystemsAndTheMissingPointScoreAddNothing) {
       {PairingSystem::ExternalEngine, ""}, {PairingSystem::SwissGroup, "swiss GROUP"}};
   for (const auto& [system, name] : systems) {
     t.system = system;
-    EXPECT_TRUE(WriteStatistics(t, TestPlayers()));
+    EXPECT_TRUE(WriteStatistics(t, TestPlayers()).text.outcome.done);
     const std::string text = ReadFileText(TempFolder() + "tourstat.txt");
     EXPECT_NE(text.find("\n    Play System: " + name + "\n    Number of rounds: 6\n"),
               std::string::npos)
@@ -142,7 +152,7 @@ TEST_F(StatisticsTest, RefusedWhileTheRegistrationIsOpen) {
   EXPECT_FALSE(checked.done);
   EXPECT_EQ(checked.box, OutcomeBox::Exclamation);
   EXPECT_EQ(checked.text, "Option available after the closure&of the registration");
-  EXPECT_EQ(WriteStatisticsFile(TestTournament(), TestPlayers()), "");
+  EXPECT_EQ(StatisticsShown(), "");
   EXPECT_FALSE(fs::exists(TempFolder() + "tourstat.txt"));
   TestTournament().isClosed = 1;
   EXPECT_TRUE(CheckStatistics(TestTournament()).done);
@@ -152,13 +162,13 @@ TEST_F(StatisticsTest, WithoutASiteTheTextIsWrittenAlone) {
   TestTournament().tournamentFolder = TempFolder();
   TestTournament().webFolder = TempFolder() + "wwwgone/";
   TestTournament().isClosed = 1;
-  EXPECT_EQ(WriteStatisticsFile(TestTournament(), TestPlayers()), TempFolder() + "tourstat.txt");
+  EXPECT_EQ(StatisticsShown(), TempFolder() + "tourstat.txt");
   EXPECT_TRUE(MessageTexts().empty());
   EXPECT_FALSE(fs::exists(TempFolder() + "wwwgone"));
   // A folder in the text file's place: told, and nothing to show.
   fs::remove(TempFolder() + "tourstat.txt");
   fs::create_directories(TempFolder() + "tourstat.txt/x");
-  EXPECT_EQ(WriteStatisticsFile(TestTournament(), TestPlayers()), "");
+  EXPECT_EQ(StatisticsShown(), "");
   EXPECT_EQ(MessageTexts().size(), 1u);
 }
 
@@ -171,7 +181,7 @@ TEST_F(StatisticsTest, AnEarlierTextIsNotShownWhenTheNewOneCannotBeWritten) {
   std::ofstream(TempFolder() + "tourstat.txt") << "earlier figures";
   {
     WritesFail full;  // a full disk: neither the new text nor the page can be made
-    EXPECT_EQ(WriteStatisticsFile(TestTournament(), TestPlayers()), "");
+    EXPECT_EQ(StatisticsShown(), "");
   }
   EXPECT_EQ(MessageTexts(),
             (std::vector<std::string>{
@@ -181,7 +191,7 @@ TEST_F(StatisticsTest, AnEarlierTextIsNotShownWhenTheNewOneCannotBeWritten) {
   // Only the page in the way: told, and the text written is shown.
   fs::create_directory(t.webFolder + "tourstat.html");
   dialogs.Clear();
-  EXPECT_EQ(WriteStatisticsFile(TestTournament(), TestPlayers()), TempFolder() + "tourstat.txt");
+  EXPECT_EQ(StatisticsShown(), TempFolder() + "tourstat.txt");
   EXPECT_EQ(MessageTexts().size(), 1u);
   EXPECT_NE(ReadFileText(TempFolder() + "tourstat.txt"), "earlier figures");
 }

@@ -191,7 +191,7 @@ TEST_F(WebSiteFrameTest, WwwdataRoundTripWithoutThePassword) {
   t.optelonat = 1;
   t.optflag = 0;
   t.homeLink = "club.example.org";
-  ASSERT_TRUE(site.SaveSettings(TestTournament()));
+  ASSERT_TRUE(site.SaveSettings(TestTournament()).done);
   EXPECT_EQ(ReadFileText(TempFolder() + "wwwdata.txt"),
             " ftp.example.org \narbiter\nwww/t 2024\n1\n0\n1\n0\nclub.example.org\n\n");
   ResetTestSession();

@@ -146,7 +146,7 @@ TEST_F(ExternalEngineTest, ExchangeFileOfThreeRounds) {
   t.SetPairCode(1, 2, 40011);
   t.SetPairCode(2, 2, 30020);
   t.currentRound = 2;
-  EXPECT_TRUE(WriteKxfFile(t, TestPlayers(), true));
+  EXPECT_TRUE(WriteKxfFile(t, TestPlayers()).done);
   EXPECT_EQ(ReadFileText(folder_ + "kxf.kxf"), ReadFileText(FixturePath("kxf-3rounds.kxf")));
 }
 

@@ -106,13 +106,13 @@ TEST_F(PlayerListPrintTest, FailedWriteIsReportedAndKeepsNothingStale) {
   EXPECT_FALSE(written.done);
   EXPECT_EQ(written.box, OutcomeBox::Exclamation);
 
-  // The site's list is told as well, never passed over as written.
-  dialogs.Clear();
+  // The site's list is refused as well, never passed over as written.
   fs::create_directories(TestTournament().webFolder + "players.html");
-  EXPECT_FALSE(print.SavePlayersHtml());
-  EXPECT_EQ(MessageTexts(),
-            std::vector<std::string>{"Error while writing the file&" +
-                                     EscapeQtf(TestTournament().webFolder + "players.html")});
+  written = print.SavePlayersHtml();
+  EXPECT_FALSE(written.done);
+  EXPECT_EQ(written.box, OutcomeBox::Exclamation);
+  EXPECT_EQ(written.text, "Error while writing the file&" +
+                              EscapeQtf(TestTournament().webFolder + "players.html"));
 }
 
 TEST_F(PlayerListPrintTest, PreviewLinesDropEmptyPiecesAndLineEnds) {
@@ -131,7 +131,7 @@ TEST_F(PlayerListPrintTest, HtmlRowsEscapeOutsideText) {
   PlayerListPrint print(
       reg, Ticks({PlayerListPrint::kId, PlayerListPrint::kName, PlayerListPrint::kFederation,
                   PlayerListPrint::kRtgNat, PlayerListPrint::kStatus}));
-  ASSERT_TRUE(print.SavePlayersHtml());
+  ASSERT_TRUE(print.SavePlayersHtml().done);
   const std::string html = ReadFileText(TestTournament().webFolder + "players.html");
   const std::string head = TestTournament().HtmlHead();
   ASSERT_EQ(html.substr(0, head.size()), head);
@@ -169,5 +169,7 @@ TEST_F(PlayerListPrintTest, HtmlWithoutFlagsAndWithoutASite) {
                       "<tr bgcolor=#ffffff> <td>ITA</td><td>00.00.00</td> </tr>\n"),
             std::string::npos);
   TestTournament().webFolder.clear();
-  EXPECT_FALSE(print.SavePlayersHtml());
+  const Outcome saved = print.SavePlayersHtml();
+  EXPECT_FALSE(saved.done);
+  EXPECT_EQ(saved.box, OutcomeBox::None) << "no site yet: nothing to tell";
 }

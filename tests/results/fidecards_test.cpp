@@ -89,6 +89,13 @@ class FideCardsTest : public NorvTest {
   }
 };
 
+// The text and the page written, or left out without a word.
+void ExpectWritten(const TextAndPageWritten& written) {
+  EXPECT_EQ(written.text.path, TestTournament().tournamentFolder + "felovar.txt");
+  EXPECT_TRUE(written.text.outcome.done);
+  EXPECT_TRUE(written.page.done);
+}
+
 bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
@@ -96,14 +103,14 @@ bool Has(const std::string& text, const std::string& part) {
 }  // namespace
 
 TEST_F(FideCardsTest, CardsAsWrittenByHand) {
-  EXPECT_TRUE(WriteFideCards(TestTournament(), TestPlayers()));
+  EXPECT_TRUE(WriteFideCards(TestTournament(), TestPlayers()).done);
   EXPECT_EQ(File("fidecard.txt"), Golden("fidecard.txt"));
   EXPECT_EQ(TestTournament().unratedEstimates[4], 2130) << "15 points for each half point";
   EXPECT_TRUE(MessageTexts().empty());
 }
 
 TEST_F(FideCardsTest, RatingVariationAndItsPageAsWrittenByHand) {
-  EXPECT_TRUE(WriteRatingVariation(TestTournament(), TestPlayers()));
+  ExpectWritten(WriteRatingVariation(TestTournament(), TestPlayers()));
   EXPECT_EQ(File("felovar.txt"), Golden("felovar.txt"));
   EXPECT_EQ(ReadFileText(TestTournament().webFolder + "felovar.html"), Golden("felovar.html"));
 }
@@ -111,7 +118,7 @@ TEST_F(FideCardsTest, RatingVariationAndItsPageAsWrittenByHand) {
 TEST_F(FideCardsTest, PageWithoutFlagsAndWithEscapedTexts) {
   TestTournament().optflag = 0;
   TestPlayers()[2].name = "<b>Novak & Co";
-  EXPECT_TRUE(WriteRatingVariation(TestTournament(), TestPlayers()));
+  ExpectWritten(WriteRatingVariation(TestTournament(), TestPlayers()));
   const std::string page = ReadFileText(TestTournament().webFolder + "felovar.html");
   EXPECT_TRUE(Has(page,
                   "<tr bgcolor=#ffffff> <td>  2</td> <td> --</td> <td>&lt;b&gt;Novak &amp; "
@@ -122,13 +129,13 @@ TEST_F(FideCardsTest, PageWithoutFlagsAndWithEscapedTexts) {
 
 TEST_F(FideCardsTest, RatedOpponentsCountEvenWhenThePairingUsesNationalRatings) {
   for (int id = 1; id <= 7; ++id) TestPlayers()[id].pairingRating = 1500;
-  EXPECT_TRUE(WriteRatingVariation(TestTournament(), TestPlayers()));
+  ExpectWritten(WriteRatingVariation(TestTournament(), TestPlayers()));
   EXPECT_EQ(File("felovar.txt"), Golden("felovar.txt"));
 }
 
 TEST_F(FideCardsTest, WithoutAWebFolderOnlyTheTextIsWritten) {
   fs::remove_all(TestTournament().webFolder);
-  EXPECT_TRUE(WriteRatingVariation(TestTournament(), TestPlayers()));
+  ExpectWritten(WriteRatingVariation(TestTournament(), TestPlayers()));
   EXPECT_EQ(File("felovar.txt"), Golden("felovar.txt"));
   EXPECT_FALSE(fs::exists(TestTournament().webFolder));
 }

@@ -115,12 +115,12 @@ TEST_F(GroupRankingTest, ReportsAndLimitFilesAsWrittenByHand) {
   SetUpField();
   GroupRanking rating(GroupRankingKind::Rating);
   rating.Limits() = {{{2000, 2450}, {0, 0}, {1750, 2000}, {0, 0}, {0, 0}}};
-  EXPECT_TRUE(rating.WriteReportAndLimits(TestTournament(), TestPlayers()));
+  EXPECT_TRUE(rating.WriteReportAndLimits(TestTournament(), TestPlayers()).done);
   EXPECT_EQ(Text("rankgrp.txt"), ReadFileText(FixturePath("groups/rankgrp.txt")));
   EXPECT_EQ(Text("ratgrpdata.txt"), ReadFileText(FixturePath("groups/ratgrpdata.txt")));
   GroupRanking date(GroupRankingKind::BirthDate);
   date.Limits() = {{{311284, 150385}, {0, 0}, {10110, 311224}, {0, 0}, {0, 0}}};
-  EXPECT_TRUE(date.WriteReportAndLimits(TestTournament(), TestPlayers()));
+  EXPECT_TRUE(date.WriteReportAndLimits(TestTournament(), TestPlayers()).done);
   EXPECT_EQ(Text("rankdagr.txt"), ReadFileText(FixturePath("groups/rankdagr.txt")));
   EXPECT_EQ(Text("dategrpdata.txt"),
             "Date intervall\n311284 150385\n0 0\n10110 311224\n0 0\n0 0\n");
@@ -145,11 +145,12 @@ TEST_F(GroupRankingTest, LimitFilesAreReadLeavingWhatIsMissing) {
   EXPECT_EQ(GroupRanking::FieldValue(""), 0);
 }
 
-TEST_F(GroupRankingTest, AReportThatCannotBeWrittenIsTold) {
+TEST_F(GroupRankingTest, AReportThatCannotBeWrittenIsRefused) {
   SetUpField();
   std::filesystem::create_directory(TempFolder() + "rankgrp.txt");
   GroupRanking rating(GroupRankingKind::Rating);
-  EXPECT_FALSE(rating.WriteReportAndLimits(TestTournament(), TestPlayers()));
-  ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_NE(MessageTexts()[0].find("rankgrp.txt"), std::string::npos);
+  const Outcome written = rating.WriteReportAndLimits(TestTournament(), TestPlayers());
+  EXPECT_FALSE(written.done);
+  EXPECT_EQ(written.box, OutcomeBox::Exclamation);
+  EXPECT_NE(written.text.find("rankgrp.txt"), std::string::npos) << written.text;
 }

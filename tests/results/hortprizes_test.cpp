@@ -82,11 +82,11 @@ TEST_F(HortPrizesTest, AssignPrizesWritesTheListAndTheAmountsAsWrittenByHand) {
   ASSERT_EQ(prizes.Rows().size(), 6u);
   EXPECT_EQ(prizes.Rows()[2].prize, "200,5");
   EXPECT_EQ(prizes.Rows()[5].prize, "0");
-  EXPECT_TRUE(prizes.AssignPrizes(TestTournament()));
+  EXPECT_TRUE(prizes.AssignPrizes(TestTournament()).done);
   EXPECT_EQ(Text("hortprizelist.txt"), ReadFileText(FixturePath("hort/hortprizelist.txt")));
   EXPECT_EQ(Text("hortprize.txt"), ReadFileText(FixturePath("hort/hortprize.txt")));
   // Pressed again, the same files.
-  EXPECT_TRUE(prizes.AssignPrizes(TestTournament()));
+  EXPECT_TRUE(prizes.AssignPrizes(TestTournament()).done);
   EXPECT_EQ(Text("hortprizelist.txt"), ReadFileText(FixturePath("hort/hortprizelist.txt")));
   EXPECT_EQ(Text("hortprize.txt"), ReadFileText(FixturePath("hort/hortprize.txt")));
   EXPECT_TRUE(MessageTexts().empty());
@@ -103,17 +103,18 @@ TEST_F(HortPrizesTest, AmountsFollowThePlacesAndExtraOnesAreDropped) {
   EXPECT_EQ(prizes.Rows()[0].prize, "60");
   EXPECT_EQ(prizes.Rows()[1].id, 1);
   EXPECT_EQ(prizes.Rows()[1].prize, "50");
-  EXPECT_TRUE(prizes.AssignPrizes(TestTournament()));
+  EXPECT_TRUE(prizes.AssignPrizes(TestTournament()).done);
   EXPECT_EQ(Text("hortprize.txt"), "60 50 40 30 20 10 ");
 }
 
-TEST_F(HortPrizesTest, AFailedWriteIsToldAndTheOtherFileStillWritten) {
+TEST_F(HortPrizesTest, AFailedWriteIsRefusedAndTheOtherFileStillWritten) {
   SetUpField();
   std::filesystem::create_directory(TempFolder() + "hortprizelist.txt");
   HortPrizes prizes;
   prizes.Fill(TestTournament(), TestPlayers());
-  EXPECT_FALSE(prizes.AssignPrizes(TestTournament()));
-  ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_NE(MessageTexts()[0].find("hortprizelist.txt"), std::string::npos);
+  const Outcome assigned = prizes.AssignPrizes(TestTournament());
+  EXPECT_FALSE(assigned.done);
+  EXPECT_EQ(assigned.box, OutcomeBox::Exclamation);
+  EXPECT_NE(assigned.text.find("hortprizelist.txt"), std::string::npos) << assigned.text;
   EXPECT_EQ(Text("hortprize.txt"), "0 0 0 0 0 0 ");
 }

@@ -38,7 +38,7 @@ class NormsTest : public NorvTest {
 }  // namespace
 
 TEST_F(NormsTest, ReportAndFinderRowsAsWrittenByHand) {
-  const auto rows = WriteFideNorms(TestTournament(), TestPlayers());
+  const auto rows = WriteFideNorms(TestTournament(), TestPlayers()).rows;
   EXPECT_EQ(File("fidenorm.txt"), ReadFileText(FixturePath("norms/fidenorm.txt")));
   ASSERT_TRUE(rows.has_value());
   ASSERT_EQ(rows->size(), 6u) << "the grandmaster has no row";
@@ -53,7 +53,7 @@ TEST_F(NormsTest, ReportAndFinderRowsAsWrittenByHand) {
 
 TEST_F(NormsTest, RoundTwoWritesNoNormFile) {
   TestTournament().currentRound = 2;
-  EXPECT_FALSE(WriteFideNorms(TestTournament(), TestPlayers()).has_value());
+  EXPECT_FALSE(WriteFideNorms(TestTournament(), TestPlayers()).rows.has_value());
   EXPECT_FALSE(fs::exists(TempFolder() + "fidenorm.txt"));
 }
 
@@ -91,7 +91,7 @@ TEST_F(NormsTest, NormsOpenBySexAndTitleCode) {
   for (const Case& c : cases) {
     TestPlayers()[1].gender = c.gender;
     TestPlayers()[1].titleCode = c.titleCode;
-    const auto rows = WriteFideNorms(TestTournament(), TestPlayers());
+    const auto rows = WriteFideNorms(TestTournament(), TestPlayers()).rows;
     ASSERT_TRUE(rows.has_value());
     ASSERT_FALSE(rows->empty());
     EXPECT_EQ((*rows)[0].norms, c.norms) << c.gender << c.titleCode;
@@ -104,7 +104,7 @@ TEST_F(NormsTest, NormsOpenBySexAndTitleCode) {
   for (const char* gender : {"m", "w"}) {
     TestPlayers()[1].gender = gender;
     TestPlayers()[1].titleCode = 20;
-    const auto rows = WriteFideNorms(TestTournament(), TestPlayers());
+    const auto rows = WriteFideNorms(TestTournament(), TestPlayers()).rows;
     ASSERT_TRUE(rows.has_value());
     EXPECT_NE((*rows)[0].id, 1) << "a grandmaster has no row";
     EXPECT_FALSE(Has(File("fidenorm.txt"), "Player 1"));
@@ -116,7 +116,7 @@ TEST_F(NormsTest, CertificateAsWrittenByHand) {
   const Outcome checked = CheckNormCertificate(TestTournament(), TestPlayers(), request);
   EXPECT_TRUE(checked.done);
   EXPECT_EQ(checked.box, OutcomeBox::None) << "the norm is made: no warning";
-  const std::string path = WriteNormCertificate(TestTournament(), TestPlayers(), request);
+  const std::string path = WriteNormCertificate(TestTournament(), TestPlayers(), request).path;
   EXPECT_EQ(path, TempFolder() + "fidenormID=5asGM.qtf");
   EXPECT_EQ(ReadFileText(path), ReadFileText(FixturePath("norms/fidenormID=5asGM.qtf")));
   EXPECT_TRUE(MessageTexts().empty());
@@ -137,8 +137,10 @@ TEST_F(NormsTest, ShortOfTheNormWarnsAndStillWrites) {
   EXPECT_EQ(checked.text,
             "The selected player: ID=1, Player 1 &has NOT achieved the GM norm!&Please try "
             "another norm or use 'Find Norm' option");
-  const std::string path = WriteNormCertificate(TestTournament(), TestPlayers(), {1, 0, "", ""});
-  EXPECT_TRUE(MessageTexts().empty());
+  const WrittenFile written = WriteNormCertificate(TestTournament(), TestPlayers(), {1, 0, "", ""});
+  EXPECT_TRUE(written.outcome.done);
+  EXPECT_EQ(written.outcome.box, OutcomeBox::None) << "the check warned already";
+  const std::string& path = written.path;
   const std::string qtf = ReadFileText(path);
   EXPECT_TRUE(
       Has(qtf, "(1.46c): ]2515[* ,\n     Score required: ]6[* ,      Score Achieved ]5.5&]"));
@@ -172,21 +174,23 @@ TEST_F(NormsTest, CertificateRefusalsAndAFailedWrite) {
     EXPECT_FALSE(checked.done) << id;
     EXPECT_EQ(checked.box, OutcomeBox::Exclamation) << id;
     EXPECT_EQ(checked.text, "Enter a valid ID for the Player") << id;
-    EXPECT_EQ(WriteNormCertificate(TestTournament(), TestPlayers(), {id, 0, "", ""}), "") << id;
+    EXPECT_EQ(WriteNormCertificate(TestTournament(), TestPlayers(), {id, 0, "", ""}).path, "")
+        << id;
   }
   // Without a running tournament nothing is written, even where the program was started.
   const std::string folder = TestTournament().tournamentFolder;
   TestTournament().tournamentFolder.clear();
   EXPECT_EQ(CheckNormCertificate(TestTournament(), TestPlayers(), {1, 1, "", ""}).text,
             "Option available with a running tournament");
-  EXPECT_EQ(WriteNormCertificate(TestTournament(), TestPlayers(), {1, 1, "", ""}), "");
+  EXPECT_EQ(WriteNormCertificate(TestTournament(), TestPlayers(), {1, 1, "", ""}).path, "");
   EXPECT_FALSE(fs::exists("fidenormID=1asIM.qtf"));
-  EXPECT_TRUE(MessageTexts().empty());
   TestTournament().tournamentFolder = folder;
   fs::create_directories(TempFolder() + "fidenormID=1asIM.qtf");
-  EXPECT_EQ(WriteNormCertificate(TestTournament(), TestPlayers(), {1, 1, "", ""}), "");
-  ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_TRUE(Has(MessageTexts()[0], "fidenormID`=1asIM.qtf")) << MessageTexts()[0];
+  const WrittenFile failed = WriteNormCertificate(TestTournament(), TestPlayers(), {1, 1, "", ""});
+  EXPECT_EQ(failed.path, "");
+  EXPECT_FALSE(failed.outcome.done);
+  EXPECT_EQ(failed.outcome.box, OutcomeBox::Exclamation);
+  EXPECT_TRUE(Has(failed.outcome.text, "fidenormID`=1asIM.qtf")) << failed.outcome.text;
 }
 
 TEST(NormTypeOfAName, WgmForAnyOtherText) {

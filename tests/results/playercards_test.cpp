@@ -87,10 +87,14 @@ bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
+bool AllWritten(const TextAndPageWritten& written) {
+  return written.text.outcome.done && written.page.done;
+}
+
 }  // namespace
 
 TEST_F(PlayerCardsTest, CardsListAndPageAsWrittenByHand) {
-  EXPECT_TRUE(WritePlayerCards(TestTournament(), TestPlayers(), 5));
+  EXPECT_TRUE(AllWritten(WritePlayerCards(TestTournament(), TestPlayers(), 5)));
   EXPECT_EQ(File("playercd.txt"), Golden("playercd.txt"));
   EXPECT_EQ(File("elovar.txt"), Golden("elovar.txt"));
   EXPECT_EQ(Page(), Golden("playercard.html"));
@@ -130,7 +134,7 @@ TEST_F(PlayerCardsTest, PreviewLeavesOutByeUnavailableAndKZero) {
 TEST_F(PlayerCardsTest, ThreePointsAWinChangeTheCardsPointsOnly) {
   TestTournament().win = 3.0;
   TestTournament().draw = 1.0;
-  EXPECT_TRUE(WritePlayerCards(TestTournament(), TestPlayers(), 5));
+  EXPECT_TRUE(AllWritten(WritePlayerCards(TestTournament(), TestPlayers(), 5)));
   const std::string cards = File("playercd.txt");
   EXPECT_TRUE(Has(cards, " 1  W    4 Olsen Kari           1800  350  0.89  3.0  3.0   0.0\n"));
   EXPECT_TRUE(Has(cards, " 3  W    2 Rossi Paolo          2050  350  0.89  1.0  7.0   2.0\n"));
@@ -144,7 +148,7 @@ TEST_F(PlayerCardsTest, NationalGradesGiveGameGradesAndTheGradingPerformance) {
   const int grades[] = {180, 150, 140, 120, 100};
   for (int id = 1; id <= 5; ++id) TestPlayers()[id].rtgnat = grades[id - 1];
   TestTournament().isNationalGrades = 1;
-  EXPECT_TRUE(WritePlayerCards(TestTournament(), TestPlayers(), 5));
+  EXPECT_TRUE(AllWritten(WritePlayerCards(TestTournament(), TestPlayers(), 5)));
   // Adams: 120 is raised to 180 - 40, so the wins grade 190 each; the draw grades 150.
   const std::string cards = File("playercd.txt");
   EXPECT_TRUE(Has(cards, "   1  GM Adams Michael Jonath, Grade= 180, ID=1001\n"));
@@ -169,7 +173,7 @@ TEST_F(PlayerCardsTest, RoundWaitingForResultsIsNotOnTheCards) {
   // Round 4 is paired; its results are not in yet.
   TestTournament().currentRound = 4;
   TestTournament().STATUS_ROUND = 1;
-  EXPECT_TRUE(WritePlayerCards(TestTournament(), TestPlayers(), 5));
+  EXPECT_TRUE(AllWritten(WritePlayerCards(TestTournament(), TestPlayers(), 5)));
   EXPECT_TRUE(Has(File("elovar.txt"), "Rating variation at round 4\n"));
   EXPECT_FALSE(Has(File("playercd.txt"), "\n 4  "));
   EXPECT_EQ(File("playercd.txt"), Golden("playercd.txt"));
@@ -178,7 +182,7 @@ TEST_F(PlayerCardsTest, RoundWaitingForResultsIsNotOnTheCards) {
 TEST_F(PlayerCardsTest, NamesAreEscapedInThePageOnly) {
   TestPlayers()[4].name = "<i>Olsen & Co";
   TestTournament().tournamentName = "Open \"A\"";
-  EXPECT_TRUE(WritePlayerCards(TestTournament(), TestPlayers(), 5));
+  EXPECT_TRUE(AllWritten(WritePlayerCards(TestTournament(), TestPlayers(), 5)));
   EXPECT_TRUE(Has(File("playercd.txt"), "   4  -- <i>Olsen & Co       , K=40"));
   const std::string page = Page();
   EXPECT_TRUE(Has(page, "> &lt;i&gt;Olsen &amp; Co        </a>"));
@@ -189,9 +193,12 @@ TEST_F(PlayerCardsTest, NamesAreEscapedInThePageOnly) {
 TEST_F(PlayerCardsTest, AFileThatCannotBeWrittenIsReportedAndTheOthersAreWritten) {
   fs::create_directories(TempFolder() + "playercd.txt");
   fs::remove_all(TestTournament().webFolder);
-  EXPECT_FALSE(WritePlayerCards(TestTournament(), TestPlayers(), 5));
-  ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_TRUE(Has(MessageTexts()[0], "playercd.txt"));
+  const TextAndPageWritten written = WritePlayerCards(TestTournament(), TestPlayers(), 5);
+  EXPECT_FALSE(written.text.outcome.done);
+  EXPECT_EQ(written.text.outcome.box, OutcomeBox::Exclamation);
+  EXPECT_TRUE(Has(written.text.outcome.text, "playercd.txt")) << written.text.outcome.text;
+  EXPECT_FALSE(Has(written.text.outcome.text, "elovar.txt"));
+  EXPECT_EQ(written.page.box, OutcomeBox::None);
   EXPECT_EQ(File("elovar.txt"), Golden("elovar.txt"));
   EXPECT_EQ(TestPlayers()[1].PerformanceRating, 2216.0f);
   EXPECT_FALSE(fs::exists(TestTournament().webFolder)) << "no site, no page";

@@ -720,8 +720,11 @@ void NorvMain::WwwSiteManager() {
 }
 
 void NorvMain::Statistics() {
-  if (Show(CheckStatistics(session_.tournament)))
-    ShowInOutputTab(WriteStatisticsFile(session_.tournament, session_.players));
+  if (!Show(CheckStatistics(session_.tournament))) return;
+  const TextAndPageWritten written = WriteStatisticsFile(session_.tournament, session_.players);
+  Show(written.text.outcome);
+  Show(written.page);
+  ShowInOutputTab(written.text.path);
 }
 
 void NorvMain::GenerateEloFile() { GenerateFsiEloFile(session_); }

@@ -25,11 +25,11 @@ std::string FideReportFile::Text(const FideReportFields& fields, const Tournamen
 
 std::string FideReportFile::Path(const Tournament& t) { return t.tournamentFolder + kFileName; }
 
-bool FideReportFile::Write(const FideReportFields& fields, const Tournament& t,
-                           const PlayerTable& players) {
+Outcome FideReportFile::Write(const FideReportFields& fields, const Tournament& t,
+                              const PlayerTable& players) {
   ReportFiles files;
   files.Write(Path(t), Text(fields, t, players), Durability::Data);
-  return files.ReportShown();
+  return files.Report();
 }
 
 }  // namespace norv

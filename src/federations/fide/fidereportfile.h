@@ -25,10 +25,10 @@ class FideReportFile {
   static std::string Text(const FideReportFields& fields, const Tournament& t,
                           const PlayerTable& players);
   static std::string Path(const Tournament& t);
-  // Replaces "fideelo.txt" in the tournament folder. False, after one message,
+  // Replaces "fideelo.txt" in the tournament folder. Refused, with one message,
   // when it could not be written; an earlier file then stays as it was.
-  [[nodiscard]] static bool Write(const FideReportFields& fields, const Tournament& t,
-                                  const PlayerTable& players);
+  static Outcome Write(const FideReportFields& fields, const Tournament& t,
+                       const PlayerTable& players);
 };
 
 }  // namespace norv

@@ -137,12 +137,12 @@ Outcome FsiArbiterReport::WriteReport(const Tournament& t, const PlayerTable& pl
 
 Outcome FsiArbiterReport::CheckNewMembers(const Tournament& t) { return FsiHasPlayersToList(t); }
 
-std::string FsiArbiterReport::WriteNewMembers(const Tournament& t, const PlayerTable& players) {
-  if (!CheckNewMembers(t).done) return "";
+WrittenFile FsiArbiterReport::WriteNewMembers(const Tournament& t, const PlayerTable& players) {
+  if (!CheckNewMembers(t).done) return {"", Outcome::Failed()};
   const std::string path = t.tournamentFolder + kNewMembersFileName;
   ReportFiles files;
   files.Write(path, NewMembersText(t, players), Durability::Data);
-  return files.ReportShown() ? path : "";
+  return files.Written(path);
 }
 
 }  // namespace norv

@@ -6,6 +6,7 @@
 
 #include "core/outcome.h"
 #include "core/playertable.h"
+#include "core/reportfiles.h"
 
 namespace norv {
 
@@ -26,9 +27,9 @@ class FsiArbiterReport {
   static Outcome WriteReport(const Tournament& t, const PlayerTable& players);
   // "Elenco nuovi iscritti", asked first: refused for a tournament without players.
   static Outcome CheckNewMembers(const Tournament& t);
-  // Then writes the list. The path written; "" when CheckNewMembers refused or
-  // after a message when it could not be written.
-  [[nodiscard]] static std::string WriteNewMembers(const Tournament& t, const PlayerTable& players);
+  // Then writes the list. The path written; "" when CheckNewMembers refused
+  // (failed, told there), or refused when it could not be written.
+  static WrittenFile WriteNewMembers(const Tournament& t, const PlayerTable& players);
 };
 
 }  // namespace norv

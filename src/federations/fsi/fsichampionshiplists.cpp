@@ -1,6 +1,7 @@
 #include "federations/fsi/fsichampionshiplists.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/format.h"
 #include "core/paths.h"
@@ -88,15 +89,16 @@ struct ListFile {
 };
 
 // The paths of the lists, once all are written.
-FsiChampionshipLists::Paths WriteLists(const std::vector<ListFile>& lists) {
+FsiChampionshipLists::Written WriteLists(const std::vector<ListFile>& lists) {
   ReportFiles files;
   FsiChampionshipLists::Paths paths;
   for (const ListFile& list : lists) {
     files.Write(list.path, list.text, Durability::Data);
     paths.push_back(list.path);
   }
-  if (!files.ReportShown()) return {};
-  return paths;
+  Outcome outcome = files.Report();
+  if (!outcome.done) paths.clear();
+  return {std::move(paths), std::move(outcome)};
 }
 
 }  // namespace
@@ -215,26 +217,24 @@ std::string FsiChampionshipLists::ProvincialQualified(const Tournament& t,
   return text;
 }
 
-FsiChampionshipLists::Paths FsiChampionshipLists::WriteRegionalCandidates(
+FsiChampionshipLists::Written FsiChampionshipLists::WriteRegionalCandidates(
     const Tournament& t, const PlayerTable& players, const std::string& region) {
-  if (!CheckRegional(t, region, false).done) return {};
+  if (!CheckRegional(t, region, false).done) return {{}, Outcome::Failed()};
   return WriteLists(
       {{t.tournamentFolder + "reg-" + region + ".txt", RegionalCandidates(t, players, region)}});
 }
 
-FsiChampionshipLists::Paths FsiChampionshipLists::WriteRegionalQualified(const Tournament& t,
-                                                                         const PlayerTable& players,
-                                                                         const std::string& region,
-                                                                         int percentage) {
-  if (!CheckRegional(t, region, true).done) return {};
+FsiChampionshipLists::Written FsiChampionshipLists::WriteRegionalQualified(
+    const Tournament& t, const PlayerTable& players, const std::string& region, int percentage) {
+  if (!CheckRegional(t, region, true).done) return {{}, Outcome::Failed()};
   return WriteLists({{t.tournamentFolder + "regQual-" + region + ".txt",
                       RegionalQualified(t, players, region, percentage)}});
 }
 
-FsiChampionshipLists::Paths FsiChampionshipLists::WriteProvincialCandidates(
+FsiChampionshipLists::Written FsiChampionshipLists::WriteProvincialCandidates(
     const Tournament& t, const PlayerTable& players, const std::string& first,
     const std::string& second) {
-  if (!CheckProvincial(t, first, second, false).done) return {};
+  if (!CheckProvincial(t, first, second, false).done) return {{}, Outcome::Failed()};
   const std::vector<std::string> provinces =
       Provinces(first, second).value_or(std::vector<std::string>{});
   std::vector<ListFile> lists;
@@ -244,10 +244,10 @@ FsiChampionshipLists::Paths FsiChampionshipLists::WriteProvincialCandidates(
   return WriteLists(lists);
 }
 
-FsiChampionshipLists::Paths FsiChampionshipLists::WriteProvincialQualified(
+FsiChampionshipLists::Written FsiChampionshipLists::WriteProvincialQualified(
     const Tournament& t, const PlayerTable& players, const std::string& first,
     const std::string& second, int percentage) {
-  if (!CheckProvincial(t, first, second, true).done) return {};
+  if (!CheckProvincial(t, first, second, true).done) return {{}, Outcome::Failed()};
   const std::vector<std::string> provinces =
       Provinces(first, second).value_or(std::vector<std::string>{});
   std::vector<ListFile> lists;

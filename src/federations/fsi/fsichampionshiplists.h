@@ -51,18 +51,23 @@ class FsiChampionshipLists {
                                  const std::string& second, bool qualified);
 
   // The dialogs' buttons, once checked: each writes its file(s). The paths
-  // written; none when the check did not pass, or after a failed write's message.
+  // written; none when the check did not pass (failed, told there), or when a
+  // write failed (refused, with one message naming the files not written).
   using Paths = std::vector<std::string>;
-  static Paths WriteRegionalCandidates(const Tournament& t, const PlayerTable& players,
-                                       const std::string& region);
-  static Paths WriteRegionalQualified(const Tournament& t, const PlayerTable& players,
-                                      const std::string& region, int percentage);
+  struct [[nodiscard]] Written {
+    Paths paths;
+    Outcome outcome;
+  };
+  static Written WriteRegionalCandidates(const Tournament& t, const PlayerTable& players,
+                                         const std::string& region);
+  static Written WriteRegionalQualified(const Tournament& t, const PlayerTable& players,
+                                        const std::string& region, int percentage);
   // The provinces as typed (see Provinces).
-  static Paths WriteProvincialCandidates(const Tournament& t, const PlayerTable& players,
-                                         const std::string& first, const std::string& second);
-  static Paths WriteProvincialQualified(const Tournament& t, const PlayerTable& players,
-                                        const std::string& first, const std::string& second,
-                                        int percentage);
+  static Written WriteProvincialCandidates(const Tournament& t, const PlayerTable& players,
+                                           const std::string& first, const std::string& second);
+  static Written WriteProvincialQualified(const Tournament& t, const PlayerTable& players,
+                                          const std::string& first, const std::string& second,
+                                          int percentage);
 };
 
 }  // namespace norv

@@ -91,9 +91,10 @@ Outcome FsiMembershipCheck::Apply(const Tournament& t, const PlayerTable& player
     log_ += PlayerLog(id, players[id].name, found[static_cast<size_t>(id - 1)]);
   ReportFiles files;
   files.Write(t.tournamentFolder + kLogFileName, log_, Durability::Output);
-  // A failed write is told there; the check itself stands.
-  logWritten_ = files.ReportShown();
-  return Outcome::Done();
+  // The check itself stands: a failed write is only a warning.
+  const Outcome written = files.Report();
+  logWritten_ = written.done;
+  return logWritten_ ? Outcome::Done() : Outcome::Warning(written.text);
 }
 
 std::string FsiMembershipCheck::PlayerLog(int id, const std::string& name,

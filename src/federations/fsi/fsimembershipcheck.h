@@ -32,9 +32,9 @@ class FsiMembershipCheck {
   // cancelled one is not done either, with a notice, and the marks and log of
   // the check before are dropped, so that none of them passes for an answer of
   // this one. Otherwise every player 1..N of `players` is looked up in the new
-  // list, and the log is made and written into the tournament folder (a failed
-  // write is told there). The list keeps the reply's body: a reply handed over
-  // is not copied.
+  // list, and the log is made and written into the tournament folder (done with
+  // a warning naming the file when it could not be). The list keeps the reply's
+  // body: a reply handed over is not copied.
   Outcome Apply(const Tournament& t, const PlayerTable& players, FsiMemberReply reply);
   // The message of a failed download: that the site could not be reached, then
   // on a line of its own what happened, in the dialog's Italian.

@@ -133,13 +133,13 @@ Outcome FsiNormCertificate::Check(const Tournament& t, const PlayerTable& player
                           EscapeQtf(p.name) + " &non sembra aver ottenuto la norma di Maestro");
 }
 
-std::string FsiNormCertificate::Write(const Tournament& t, const PlayerTable& players,
+WrittenFile FsiNormCertificate::Write(const Tournament& t, const PlayerTable& players,
                                       const FsiCertificateRequest& request) {
-  if (!Check(t, players, request).done) return "";
+  if (!Check(t, players, request).done) return {"", Outcome::Failed()};
   const std::string path = t.tournamentFolder + FileName(request.player);
   ReportFiles files;
   files.Write(path, Qtf(t, players, request), Durability::Data);
-  return files.ReportShown() ? path : "";
+  return files.Written(path);
 }
 
 }  // namespace norv

@@ -7,6 +7,7 @@
 
 #include "core/outcome.h"
 #include "core/playertable.h"
+#include "core/reportfiles.h"
 
 namespace norv {
 
@@ -42,9 +43,9 @@ class FsiNormCertificate {
   static Outcome Check(const Tournament& t, const PlayerTable& players,
                        const FsiCertificateRequest& request);
   // Writes the certificate that Check let pass. Its path, or "" when Check did
-  // not, or after a message when the file could not be written.
-  [[nodiscard]] static std::string Write(const Tournament& t, const PlayerTable& players,
-                                         const FsiCertificateRequest& request);
+  // not (failed, told there), or refused when the file could not be written.
+  static WrittenFile Write(const Tournament& t, const PlayerTable& players,
+                           const FsiCertificateRequest& request);
 };
 
 }  // namespace norv

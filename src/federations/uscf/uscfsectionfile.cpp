@@ -86,11 +86,11 @@ std::string UscfSectionFile::PathIn(const std::string& folder) {
   return WithTrailingSeparator(folder) + kFileName;
 }
 
-bool UscfSectionFile::Write(const UscfSectionFields& fields, const Tournament& t,
-                            const PlayerTable& players) {
+Outcome UscfSectionFile::Write(const UscfSectionFields& fields, const Tournament& t,
+                               const PlayerTable& players) {
   ReportFiles files;
   files.Write(Path(t), Text(fields, t, players), Durability::Data);
-  return files.ReportShown();
+  return files.Report();
 }
 
 namespace {

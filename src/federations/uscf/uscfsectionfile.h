@@ -42,10 +42,10 @@ class UscfSectionFile {
   static std::string Path(const Tournament& t);
   // The section file of a section's folder ("" for an empty folder).
   static std::string PathIn(const std::string& folder);
-  // Replaces "uscfsctn.txt" in the tournament folder. False, after one message,
+  // Replaces "uscfsctn.txt" in the tournament folder. Refused, with one message,
   // when it could not be written; an earlier file then stays as it was.
-  [[nodiscard]] static bool Write(const UscfSectionFields& fields, const Tournament& t,
-                                  const PlayerTable& players);
+  static Outcome Write(const UscfSectionFields& fields, const Tournament& t,
+                       const PlayerTable& players);
 
   // Nothing when the file cannot be read or is not as the section report writes
   // it: line 1 the players (at least one) and the rounds, line 2 the eleven values

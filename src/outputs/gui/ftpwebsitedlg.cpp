@@ -182,7 +182,7 @@ void FtpWebSiteDlg::StoreFields() {
 
 void FtpWebSiteDlg::Done() {
   StoreFields();
-  (void)site.SaveSettings(tournament_);  // told already; the options stay in the tournament
+  Show(site.SaveSettings(tournament_));  // the options stay in the tournament all the same
   accept();
 }
 
@@ -190,6 +190,8 @@ void FtpWebSiteDlg::GenerateLocalSite() { site.GenerateLocalSite(tournament_, pl
 
 void FtpWebSiteDlg::Publish() {
   StoreFields();
+  // The upload needs no settings file: it goes on without one.
+  Show(site.SaveSettings(tournament_));
   FtpUploadJob job;
   if (Show(site.PrepareUpload(tournament_, job))) Show(FtpWebSite::UploadOutcome(RunUpload(job)));
 }

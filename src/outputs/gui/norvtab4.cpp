@@ -330,8 +330,8 @@ void NorvTab4::PrintSelection() {
   DocumentPrint::ShowPreview(*QtfDocument(qtf), kTextPage, Qtr("Report"), this);
 }
 
-void NorvTab4::OpenBadges(const std::string& path) {
-  if (!path.empty()) UWord::OpenNew(tournament_, QString::fromStdString(path));
+void NorvTab4::OpenBadges(const WrittenFile& badges) {
+  if (Show(badges.outcome)) UWord::OpenNew(tournament_, QString::fromStdString(badges.path));
 }
 
 void NorvTab4::MakeBadge() {

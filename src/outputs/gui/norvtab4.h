@@ -20,6 +20,7 @@ namespace norv {
 class QtfEditor;
 class Tournament;
 struct PlayerTable;
+struct WrittenFile;
 
 // The output buttons of the tool bar; no button has the value 4.
 enum OutputKind {
@@ -100,7 +101,7 @@ class NorvTab4 : public QWidget {
   [[nodiscard]] bool SaveViewAs(bool qtf);
   [[nodiscard]] bool AgreeToDrop(bool qtf);
   void ShowQtfView(bool shown);
-  void OpenBadges(const std::string& path);
+  void OpenBadges(const WrittenFile& badges);
   QStackedWidget* views_ = nullptr;
   const Tournament& tournament_;
   PlayerTable& players_;

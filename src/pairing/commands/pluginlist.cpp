@@ -36,13 +36,13 @@ void PluginList::LoadList(const std::string& path) {
   }
 }
 
-bool PluginList::SaveList(const std::string& path) const {
+Outcome PluginList::SaveList(const std::string& path) const {
   std::string text = std::to_string(rows.size()) + "\n";
   for (const PluginRow& r : rows)
     text += Field(r.status) + "#" + Field(r.name) + "#" + Field(r.path) + "\n";
   ReportFiles files;
   files.Write(path, text, Durability::Data);
-  return files.ReportShown();
+  return files.Report();
 }
 
 Outcome PluginList::Add(const std::string& name, const std::string& path) {
@@ -67,7 +67,7 @@ void PluginList::Remove(int row) {
   rows.erase(rows.begin() + row);
 }
 
-bool PluginList::Done(Tournament& t, const std::string& path) const {
+Outcome PluginList::Done(Tournament& t, const std::string& path) const {
   t.pluginActive = 0;
   for (const PluginRow& r : rows) {
     if (r.status != kActive) continue;

@@ -28,8 +28,8 @@ class PluginList {
 
   // Reads the file; a missing file leaves the list empty.
   void LoadList(const std::string& path = kPluginListFile);
-  // Writes every row; false, after the message, when the file cannot be written.
-  [[nodiscard]] bool SaveList(const std::string& path = kPluginListFile) const;
+  // Writes every row; refused, with its message, when the file cannot be written.
+  Outcome SaveList(const std::string& path = kPluginListFile) const;
   // "Add engine": refused unless both texts are given.
   Outcome Add(const std::string& name, const std::string& path);
   // "Enable engine": the row (0-based) becomes the only active one.
@@ -39,8 +39,8 @@ class PluginList {
   // Then, answered yes, the row goes.
   void Remove(int row);
   // "Done": the first active row becomes the engine of `t` (none: no engine),
-  // then the list is written; false, after the message, when it could not be.
-  [[nodiscard]] bool Done(Tournament& t, const std::string& path = kPluginListFile) const;
+  // then the list is written; refused, with its message, when it could not be.
+  Outcome Done(Tournament& t, const std::string& path = kPluginListFile) const;
   // The row of a pairing name, -1 when none.
   int Find(const std::string& name) const;
 };

@@ -38,6 +38,8 @@ std::string PairingNoticeText(PairingNotice notice, int group) {
       return Tr("The pairing engine cannot be started:");
     case PairingNotice::EngineStopped:
       return Tr("The pairing engine was stopped");
+    case PairingNotice::ExchangeWriteFailed:
+      return {};  // told by its detail alone
     case PairingNotice::FederationsUnchecked:
       return Tr(
           "The pairs of the external engine are not checked&for players of the same federation");
@@ -49,6 +51,8 @@ std::string PairingNoticeText(PairingNotice notice, int group) {
 }
 
 std::string PairingNoticeText(PairingNotice notice, const std::string& detail) {
+  // The file's own message names it already.
+  if (notice == PairingNotice::ExchangeWriteFailed) return detail;
   return PairingNoticeText(notice) + "&" + detail;
 }
 

@@ -21,6 +21,8 @@ enum class PairingNotice {
   GroupsFileDamaged,      // GROUP: "groups.txt" is refused; its detail names the line
   EngineNotStarted,       // the external engine: it cannot be started; the detail says why
   EngineStopped,          // the external engine: the arbiter stopped it
+  ExchangeWriteFailed,    // the external engine: its exchange file could not be written;
+                          // the detail is the whole message, which names the file
   FederationsUnchecked,   // the external engine paired the round, knowing nothing of
                           // keeping federations apart: its pairs are not checked for them
   PlayerNotInList,        // an engine's fault: a player it takes out of a list is not in it
@@ -29,7 +31,8 @@ enum class PairingNotice {
 // The message of a notice, translated where the program translates it; `group`
 // is the user group that a notice about one names (the player, for PlayerNotInList).
 std::string PairingNoticeText(PairingNotice notice, int group = 0);
-// The message of a notice that tells what it found after its own text.
+// The message of a notice that tells what it found after its own text (or, for
+// ExchangeWriteFailed, as its whole text).
 std::string PairingNoticeText(PairingNotice notice, const std::string& detail);
 
 class PairingNotices {

@@ -318,10 +318,13 @@ int PairNextRound(Tournament& t, const PlayerTable& players, PairingNotices& not
                   bool whiteToHigher) {
   if (!t.isSwissLayout) return 0;
   const PairingSystemRules& rules = RulesOf(t.system);
-  const bool exchangeWritten = WriteKxfFile(t, players, rules.external);
+  const Outcome exchange = WriteKxfFile(t, players);
+  // Only the external engine reads the file: any other system pairs without it.
+  if (rules.external && !exchange.done)
+    notices.DetailNotice(PairingNotice::ExchangeWriteFailed, exchange.text);
   if (t.currentRound == 0 ? !t.isClosed : t.currentRound >= t.MaxRound()) return 0;
   // The engine would pair on the exchange file of an earlier round.
-  if (t.currentRound > 0 && rules.external && !exchangeWritten) return 0;
+  if (t.currentRound > 0 && rules.external && !exchange.done) return 0;
   // Whatever a failing method or engine wrote goes back: a failed pairing
   // leaves every table and the round counter as they were.
   const auto before = std::make_unique<SwissLayout>(t.swiss);

@@ -53,15 +53,10 @@ ExternalAnswer Answer(ExternalAnswer::Outcome outcome, std::string path, std::st
 
 }  // namespace
 
-bool WriteKxfFile(const Tournament& t, const PlayerTable& players, bool tell) {
-  if (!tell) {
-    // Only the external engine reads the file: any other system pairs without it.
-    (void)WriteFileAtomic(KxfFilePath(t), KxfFileText(t, players), Durability::Output);
-    return true;
-  }
+Outcome WriteKxfFile(const Tournament& t, const PlayerTable& players) {
   ReportFiles files;
   files.Write(KxfFilePath(t), KxfFileText(t, players), Durability::Output);
-  return files.ReportShown();
+  return files.Report();
 }
 
 ExternalAnswer RunExternalEngine(const Tournament& t, const PlayerTable& players) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
 #include "core/playertable.h"
 #include "core/tournament.h"
 #include "pairing/files/manfile.h"
@@ -11,10 +12,9 @@
 namespace norv {
 
 // The exchange file for the external engine: fileName + ".kxf" in the tournament
-// folder, written before every pairing whatever the system. Only when `tell` (the
-// system is paired by the external engine) is a failed write told, and gives
-// false after the message.
-[[nodiscard]] bool WriteKxfFile(const Tournament& t, const PlayerTable& players, bool tell);
+// folder, written before every pairing whatever the system. Refused, with the
+// message naming it, when it could not be written.
+Outcome WriteKxfFile(const Tournament& t, const PlayerTable& players);
 
 // What a run of the external engine on the round being paired gave.
 struct ExternalAnswer {

@@ -81,9 +81,7 @@ void PrintTableDlg::Print() {
   accept();
 }
 
-void PrintTableDlg::SaveHtml() {
-  (void)PlayerListPrint(list_, Ticks()).SavePlayersHtml();  // told already, or no site yet
-}
+void PrintTableDlg::SaveHtml() { Show(PlayerListPrint(list_, Ticks()).SavePlayersHtml()); }
 
 void PrintTableDlg::PrintLines(QPrinter* printer, const QStringList& lines) {
   QTextDocument document;

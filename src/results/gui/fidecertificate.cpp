@@ -55,8 +55,9 @@ void FIDECertificate::Done() { WriteCertificate(tournament_, players_, fields_.R
 void FIDECertificate::WriteCertificate(const Tournament& t, const PlayerTable& players,
                                        const NormCertificateRequest& request) {
   if (!Show(CheckNormCertificate(t, players, request))) return;
-  const std::string path = WriteNormCertificate(t, players, request);
-  if (!path.empty() && DocumentOpener()) DocumentOpener()(QString::fromStdString(path));
+  const WrittenFile certificate = WriteNormCertificate(t, players, request);
+  if (Show(certificate.outcome) && DocumentOpener())
+    DocumentOpener()(QString::fromStdString(certificate.path));
 }
 
 std::function<void(const QString&)>& FIDECertificate::DocumentOpener() {

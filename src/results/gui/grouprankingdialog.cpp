@@ -13,6 +13,7 @@
 #include "core/gui/formlayout.h"
 #include "core/gui/qtr.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 
 namespace norv {
 
@@ -79,7 +80,7 @@ void GroupRankingDialog::Done() {
   for (int g = 0; g < GroupRanking::kGroups; ++g)
     ranking_.Limits()[g] = {GroupRanking::FieldValue(lowFields[g]->text().toStdString()),
                             GroupRanking::FieldValue(highFields[g]->text().toStdString())};
-  writeFailed_ = !ranking_.WriteReportAndLimits(tournament_, players_);
+  writeFailed_ = !Show(ranking_.WriteReportAndLimits(tournament_, players_));
   accept();
 }
 

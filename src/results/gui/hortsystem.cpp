@@ -13,6 +13,7 @@
 #include "core/gui/qtr.h"
 #include "core/gui/relativecolumnwidths.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 
 namespace norv {
 
@@ -88,7 +89,7 @@ void HortSystem::AssignPrizes() {
   std::vector<HortRow>& rows = prizes_.Rows();
   for (int r = 0; r < grid->rowCount(); ++r)
     rows[r].prize = grid->item(r, kPrize)->text().toStdString();
-  writeFailed_ = !prizes_.AssignPrizes(tournament_);
+  writeFailed_ = !Show(prizes_.AssignPrizes(tournament_));
   for (int r = 0; r < grid->rowCount(); ++r)
     grid->item(r, kHort)->setText(Text(StrFormat("%.2f", rows[r].hort)));
 }

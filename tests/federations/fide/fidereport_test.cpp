@@ -99,7 +99,7 @@ TEST_F(FideReportTest, FileOfTheAppliedRoundsAsWrittenByHand) {
   FideReportFields fields = FideReportFields::FromTournament(TestTournament(), TestPlayers());
   fields.deputyArbiters = "Bianchi, Anna";
   fields.timeControl = "90'+30\"";
-  ASSERT_TRUE(FideReportFile::Write(fields, TestTournament(), TestPlayers()));
+  ASSERT_TRUE(FideReportFile::Write(fields, TestTournament(), TestPlayers()).done);
   EXPECT_EQ(Report(), ReadFileText(FixturePath("fideelo-lakeside.txt")));
   EXPECT_TRUE(MessageTexts().empty()) << "no message confirms the report";
 }
@@ -195,12 +195,14 @@ TEST_F(FideReportTest, RefusedBeforeTheClosureOfTheRegistration) {
   EXPECT_EQ(closed.box, OutcomeBox::None);
 }
 
-TEST_F(FideReportTest, AFailedWriteIsToldAndGivesFalse) {
+TEST_F(FideReportTest, AFailedWriteIsRefusedWithThePath) {
   fs::create_directory(TempFolder() + "fideelo.txt");
-  EXPECT_FALSE(
+  const Outcome failed =
       FideReportFile::Write(FideReportFields::FromTournament(TestTournament(), TestPlayers()),
-                            TestTournament(), TestPlayers()));
-  ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_NE(MessageTexts()[0].find("fideelo.txt"), std::string::npos) << MessageTexts()[0];
+                            TestTournament(), TestPlayers());
+  EXPECT_FALSE(failed.done);
+  EXPECT_EQ(failed.box, OutcomeBox::Exclamation);
+  EXPECT_NE(failed.text.find("fideelo.txt"), std::string::npos) << failed.text;
+  EXPECT_TRUE(MessageTexts().empty()) << "the caller shows it";
   EXPECT_TRUE(fs::is_directory(TempFolder() + "fideelo.txt"));
 }

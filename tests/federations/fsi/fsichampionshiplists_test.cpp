@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/escape.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "federations/fsi/fsiarbiterreport.h"
@@ -100,13 +101,14 @@ TEST(FsiRegions, ProvincesFindTheirRegionAndTheListKeepsItsOrder) {
 
 TEST_F(FsiListsTest, RegionalListsAsWrittenByHand) {
   EXPECT_EQ(
-      FsiChampionshipLists::WriteRegionalCandidates(TestTournament(), TestPlayers(), "LOMBARDIA"),
+      FsiChampionshipLists::WriteRegionalCandidates(TestTournament(), TestPlayers(), "LOMBARDIA")
+          .paths,
       std::vector<std::string>{TempFolder() + "reg-LOMBARDIA.txt"});
   ExpectFile("reg-LOMBARDIA.txt");
   TestTournament().currentRound = 5;
   EXPECT_EQ(
       FsiChampionshipLists::WriteRegionalQualified(TestTournament(), TestPlayers(), "LOMBARDIA", 20)
-          .size(),
+          .paths.size(),
       1u);
   ExpectFile("regQual-LOMBARDIA.txt");
   EXPECT_TRUE(MessageTexts().empty());
@@ -115,18 +117,19 @@ TEST_F(FsiListsTest, RegionalListsAsWrittenByHand) {
 TEST_F(FsiListsTest, ProvincialListsAsWrittenByHand) {
   EXPECT_EQ(
       FsiChampionshipLists::WriteProvincialCandidates(TestTournament(), TestPlayers(), "mi", " bg")
-          .size(),
+          .paths.size(),
       0u)
       << "a blank is no province code of the lists";
   EXPECT_EQ(
-      FsiChampionshipLists::WriteProvincialCandidates(TestTournament(), TestPlayers(), "mi", "bg"),
+      FsiChampionshipLists::WriteProvincialCandidates(TestTournament(), TestPlayers(), "mi", "bg")
+          .paths,
       (std::vector<std::string>{TempFolder() + "prov-MI.txt", TempFolder() + "prov-BG.txt"}));
   ExpectFile("prov-MI.txt");
   ExpectFile("prov-BG.txt");
   TestTournament().currentRound = 5;
   EXPECT_EQ(FsiChampionshipLists::WriteProvincialQualified(TestTournament(), TestPlayers(), "Mi",
                                                            "BG", 30)
-                .size(),
+                .paths.size(),
             2u);
   ExpectFile("provQual-MI.txt");
   ExpectFile("provQual-BG.txt");
@@ -166,7 +169,7 @@ TEST_F(FsiListsTest, ProvinceCodesNameFilesOnlyWhenPlain) {
                 "Sigla di provincia non valida");
   EXPECT_TRUE(
       FsiChampionshipLists::WriteProvincialQualified(TestTournament(), TestPlayers(), "..", "", 30)
-          .empty());
+          .paths.empty());
   EXPECT_TRUE(MessageTexts().empty());
   EXPECT_EQ(std::distance(fs::directory_iterator(TempFolder()), fs::directory_iterator()), 0);
 }
@@ -175,12 +178,12 @@ TEST_F(FsiListsTest, QualifiedListsWaitForTheLastRoundAndListsForPlayers) {
   const Tournament& t = TestTournament();
   const char* const lastRound = "Opzione disponibile solo all'ultimo turno";
   ExpectRefused(FsiChampionshipLists::CheckRegional(t, "LOMBARDIA", true), lastRound);
-  EXPECT_TRUE(
-      FsiChampionshipLists::WriteRegionalQualified(t, TestPlayers(), "LOMBARDIA", 20).empty());
+  EXPECT_TRUE(FsiChampionshipLists::WriteRegionalQualified(t, TestPlayers(), "LOMBARDIA", 20)
+                  .paths.empty());
   // Before the provinces are looked at.
   ExpectRefused(FsiChampionshipLists::CheckProvincial(t, "..", "", true), lastRound);
   EXPECT_TRUE(
-      FsiChampionshipLists::WriteProvincialQualified(t, TestPlayers(), "MI", "", 30).empty());
+      FsiChampionshipLists::WriteProvincialQualified(t, TestPlayers(), "MI", "", 30).paths.empty());
   EXPECT_TRUE(FsiChampionshipLists::CheckRegional(t, "LOMBARDIA", false).done);
   const Outcome noRegion = FsiChampionshipLists::CheckRegional(t, "LOMBARDY", false);
   EXPECT_FALSE(noRegion.done);
@@ -188,11 +191,13 @@ TEST_F(FsiListsTest, QualifiedListsWaitForTheLastRoundAndListsForPlayers) {
   TestTournament().numplayers = 0;
   const char* const noPlayers = "Non ci sono giocatori da stampare";
   ExpectRefused(FsiChampionshipLists::CheckRegional(t, "LOMBARDIA", true), noPlayers);
-  EXPECT_TRUE(FsiChampionshipLists::WriteRegionalCandidates(t, TestPlayers(), "LOMBARDIA").empty());
+  EXPECT_TRUE(
+      FsiChampionshipLists::WriteRegionalCandidates(t, TestPlayers(), "LOMBARDIA").paths.empty());
   ExpectRefused(FsiChampionshipLists::CheckProvincial(t, "..", "", false), noPlayers);
-  EXPECT_TRUE(FsiChampionshipLists::WriteProvincialCandidates(t, TestPlayers(), "MI", "").empty());
+  EXPECT_TRUE(
+      FsiChampionshipLists::WriteProvincialCandidates(t, TestPlayers(), "MI", "").paths.empty());
   ExpectRefused(FsiArbiterReport::CheckNewMembers(t), noPlayers);
-  EXPECT_EQ(FsiArbiterReport::WriteNewMembers(t, TestPlayers()), "");
+  EXPECT_EQ(FsiArbiterReport::WriteNewMembers(t, TestPlayers()).path, "");
   EXPECT_TRUE(MessageTexts().empty());
   EXPECT_EQ(std::distance(fs::directory_iterator(TempFolder()), fs::directory_iterator()), 0);
 }
@@ -204,7 +209,7 @@ TEST_F(FsiListsTest, ArbiterReportAndNewMembersAsWrittenByHand) {
   EXPECT_EQ(written.box, OutcomeBox::Information);
   EXPECT_EQ(written.text, "Fatto!");
   EXPECT_TRUE(FsiArbiterReport::CheckNewMembers(TestTournament()).done);
-  EXPECT_EQ(FsiArbiterReport::WriteNewMembers(TestTournament(), TestPlayers()),
+  EXPECT_EQ(FsiArbiterReport::WriteNewMembers(TestTournament(), TestPlayers()).path,
             TempFolder() + "NuoviIscritti.txt");
   ExpectFile("NuoviIscritti.txt");
 }
@@ -220,6 +225,20 @@ TEST_F(FsiListsTest, TheFeeOfTwentyFivePlayersAndTheExternalEngine) {
             std::string::npos)
       << text;
   EXPECT_NE(text.find("\nSistema di abbinamento: \nProgramma usato: "), std::string::npos);
+}
+
+// Of two provinces one list in the way: one message names it, and no path is
+// given, so the dialog stays open.
+TEST_F(FsiListsTest, AProvincialListThatCannotBeWrittenIsRefusedWithoutPaths) {
+  fs::create_directory(TempFolder() + "prov-BG.txt");
+  const FsiChampionshipLists::Written written =
+      FsiChampionshipLists::WriteProvincialCandidates(TestTournament(), TestPlayers(), "MI", "BG");
+  EXPECT_TRUE(written.paths.empty());
+  EXPECT_FALSE(written.outcome.done);
+  EXPECT_EQ(written.outcome.box, OutcomeBox::Exclamation);
+  EXPECT_EQ(written.outcome.text,
+            "Error while writing the file&" + EscapeQtf(TempFolder() + "prov-BG.txt"));
+  ExpectFile("prov-MI.txt");
 }
 
 TEST_F(FsiListsTest, AnArbiterReportThatCannotBeWrittenIsNotDone) {

@@ -299,6 +299,22 @@ TEST_F(FsiMembershipTest, AnAnswerWithoutEndStopsAtSixtyFourMegabytes) {
   EXPECT_EQ(FsiMemberDownload::kMaxListBytes, 64u * 1024 * 1024);
 }
 
+// The check stands when its log cannot be kept; the file is named in a warning.
+TEST_F(FsiMembershipTest, ALogThatCannotBeWrittenWarnsAndTheCheckStands) {
+  fs::create_directory(TempFolder() + "tessereonline.txt");
+  FsiMemberReply reply;
+  reply.ok = true;
+  reply.status = 200;
+  reply.body = ReadFileText(FixturePath("fsi/members/str_tess_txt.php"));
+  FsiMembershipCheck check;
+  const Outcome applied = check.Apply(TestTournament(), TestPlayers(), reply);
+  EXPECT_TRUE(applied.done);
+  EXPECT_EQ(applied.box, OutcomeBox::Exclamation);
+  EXPECT_NE(applied.text.find("tessereonline.txt"), std::string::npos) << applied.text;
+  EXPECT_FALSE(check.LogWritten());
+  EXPECT_EQ(check.Mark(2), FsiCardMark::Found);
+}
+
 // A cancelled check says so and leaves no mark of the check before: none of
 // them could pass for an answer of this one.
 TEST_F(FsiMembershipTest, ACancelledCheckSaysSoAndDropsTheMarksBefore) {

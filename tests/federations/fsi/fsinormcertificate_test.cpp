@@ -42,7 +42,7 @@ TEST_F(FsiCertificateTest, ByeForfeitAndGameAsWrittenByHand) {
   EXPECT_EQ(checked.text,
             "Il giocatore selezionato: ID=5, Verdi Giuseppe &non sembra aver ottenuto la norma di "
             "Maestro");
-  const std::string path = FsiNormCertificate::Write(TestTournament(), TestPlayers(), request);
+  const std::string path = FsiNormCertificate::Write(TestTournament(), TestPlayers(), request).path;
   EXPECT_EQ(path, TempFolder() + "FSINormaMaestroID=5.qtf");
   EXPECT_EQ(ReadFileText(path), ReadFileText(FixturePath("fsi/FSINormaMaestroID=5.qtf")));
   EXPECT_TRUE(MessageTexts().empty());
@@ -69,7 +69,8 @@ TEST_F(FsiCertificateTest, PointsRequiredFromTheOpponentsAverage) {
       FsiNormCertificate::Check(TestTournament(), TestPlayers(), {1, "", "", ""});
   EXPECT_TRUE(checked.done);
   EXPECT_EQ(checked.box, OutcomeBox::None) << "Rossi made the norm";
-  ASSERT_FALSE(FsiNormCertificate::Write(TestTournament(), TestPlayers(), {1, "", "", ""}).empty());
+  ASSERT_FALSE(
+      FsiNormCertificate::Write(TestTournament(), TestPlayers(), {1, "", "", ""}).path.empty());
   EXPECT_TRUE(MessageTexts().empty());
   const std::string qtf = ReadFileText(TempFolder() + "FSINormaMaestroID=1.qtf");
   EXPECT_TRUE(Has(qtf,
@@ -112,7 +113,8 @@ TEST_F(FsiCertificateTest, TextsAreEscapedAndABadIdIsRefused) {
     EXPECT_FALSE(checked.done) << id;
     EXPECT_EQ(checked.box, OutcomeBox::Exclamation) << id;
     EXPECT_EQ(checked.text, "Enter a valid ID for the Player") << id;
-    EXPECT_EQ(FsiNormCertificate::Write(TestTournament(), TestPlayers(), {id, "", "", ""}), "");
+    EXPECT_EQ(FsiNormCertificate::Write(TestTournament(), TestPlayers(), {id, "", "", ""}).path,
+              "");
   }
   EXPECT_TRUE(MessageTexts().empty());
   EXPECT_FALSE(fs::exists(TempFolder() + "FSINormaMaestroID=6.qtf"));

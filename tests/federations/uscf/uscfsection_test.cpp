@@ -73,7 +73,7 @@ class UscfSectionTest : public NorvTest {
 TEST_F(UscfSectionTest, FileOfTheAppliedRoundsAsWrittenByHand) {
   UscfSectionFields fields = UscfSectionFields::FromTournament(TestTournament());
   fields.chiefTd = "1234567";
-  ASSERT_TRUE(UscfSectionFile::Write(fields, TestTournament(), TestPlayers()));
+  ASSERT_TRUE(UscfSectionFile::Write(fields, TestTournament(), TestPlayers()).done);
   EXPECT_EQ(SectionFile(), ReadFileText(FixturePath("uscfreport/uscfsctn-lakeside.txt")));
   EXPECT_TRUE(MessageTexts().empty()) << "no message confirms the file";
 }
@@ -149,12 +149,13 @@ TEST_F(UscfSectionTest, RefusedWhileTheRegistrationIsOpen) {
   EXPECT_EQ(open.text, "Option available with a running tournament");
 }
 
-TEST_F(UscfSectionTest, AFailedWriteIsToldAndKeepsNothingHalfWritten) {
+TEST_F(UscfSectionTest, AFailedWriteIsRefusedAndKeepsNothingHalfWritten) {
   fs::create_directory(TempFolder() + "uscfsctn.txt");
-  EXPECT_FALSE(UscfSectionFile::Write(UscfSectionFields::FromTournament(TestTournament()),
-                                      TestTournament(), TestPlayers()));
-  ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_NE(MessageTexts()[0].find("uscfsctn.txt"), std::string::npos) << MessageTexts()[0];
+  const Outcome failed = UscfSectionFile::Write(UscfSectionFields::FromTournament(TestTournament()),
+                                                TestTournament(), TestPlayers());
+  EXPECT_FALSE(failed.done);
+  EXPECT_EQ(failed.box, OutcomeBox::Exclamation);
+  EXPECT_NE(failed.text.find("uscfsctn.txt"), std::string::npos) << failed.text;
 }
 
 TEST_F(UscfSectionTest, ReadingTakesTheCountsAndRefusesADamagedFile) {

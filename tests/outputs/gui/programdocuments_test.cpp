@@ -78,8 +78,8 @@ TEST_F(ProgramDocumentsTest, EveryDocumentReadsBackTheSameAfterWriting) {
   EXPECT_TRUE(WriteBoardCards(TestTournament(), TestPlayers(), 3).done);
   const std::string files[] = {
       FixturePath("papers-swiss/pairs3.qtf"), FixturePath("papers-swiss/tblscore.qtf"),
-      TempFolder() + "boardcrd.qtf", WriteSmallBadges(TestTournament(), TestPlayers()),
-      WriteLargeBadges(TestTournament(), TestPlayers())};
+      TempFolder() + "boardcrd.qtf", WriteSmallBadges(TestTournament(), TestPlayers()).path,
+      WriteLargeBadges(TestTournament(), TestPlayers()).path};
   for (const std::string& path : files) {
     SCOPED_TRACE(path);
     const auto doc = Read(path);
@@ -107,10 +107,10 @@ TEST_F(ProgramDocumentsTest, WhatTheDocumentsShow) {
   EXPECT_EQ(CellText(*players[0], 0, 0), QString::fromUtf8("Müller-Lüdenscheidt Friedrich") +
                                              QChar::ParagraphSeparator + "FM 2210 GER");
 
-  const auto small = Read(WriteSmallBadges(TestTournament(), TestPlayers()));
+  const auto small = Read(WriteSmallBadges(TestTournament(), TestPlayers()).path);
   EXPECT_EQ(ChildTables(small->rootFrame()).size(), 5);
   EXPECT_EQ(Pictures(*small), QList<QSizeF>(5, QSizeF(64, 48))) << "400 x 300 dots";
-  const auto large = Read(WriteLargeBadges(TestTournament(), TestPlayers()));
+  const auto large = Read(WriteLargeBadges(TestTournament(), TestPlayers()).path);
   EXPECT_EQ(Pictures(*large), QList<QSizeF>(5, QSizeF(154.24, 104.32))) << "964 x 652 dots";
   EXPECT_NE(large->toPlainText().indexOf("ENGLAND"), -1);
 }

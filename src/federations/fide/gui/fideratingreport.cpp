@@ -9,6 +9,7 @@
 #include "core/gui/formlayout.h"
 #include "core/gui/qtr.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 #include "federations/fide/fidereportfile.h"
 
 namespace norv {
@@ -110,7 +111,7 @@ FideReportFields FIDERatingReport::Fields() const {
 }
 
 void FIDERatingReport::WriteReport() {
-  if (FideReportFile::Write(Fields(), tournament_, players_)) accept();
+  if (Show(FideReportFile::Write(Fields(), tournament_, players_))) accept();
 }
 
 }  // namespace norv

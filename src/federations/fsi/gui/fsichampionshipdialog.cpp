@@ -10,6 +10,7 @@
 #include <climits>
 
 #include "core/textutil.h"
+#include "core/userdialogs.h"
 
 namespace norv {
 
@@ -71,8 +72,8 @@ void FsiChampionshipDialog::Build(QLayout* fields) {
   connect(btnAll, &QPushButton::clicked, this, [this] { WriteCandidates(); });
 }
 
-void FsiChampionshipDialog::CloseWhenWritten(const std::vector<std::string>& paths) {
-  if (!paths.empty()) accept();
+void FsiChampionshipDialog::CloseWhenWritten(const Outcome& written) {
+  if (Show(written)) accept();
 }
 
 }  // namespace norv

@@ -4,8 +4,8 @@
 // "Cancella". A list written closes the dialog: one list per opening. The
 // texts are the Italian federation's, shown as written.
 #include <QDialog>
-#include <string>
-#include <vector>
+
+#include "core/outcome.h"
 
 class QLabel;
 class QLayout;
@@ -42,8 +42,9 @@ class FsiChampionshipDialog : public QDialog {
   // Lays the dialog out with the dialog's own fields under the heading, and
   // wires the buttons.
   void Build(QLayout* fields);
-  // Closes the dialog once its files are written; a refusal keeps it open.
-  void CloseWhenWritten(const std::vector<std::string>& paths);
+  // Shows the write's outcome and closes the dialog once its files are
+  // written; a refusal keeps it open.
+  void CloseWhenWritten(const Outcome& written);
 
   const Tournament& tournament_;
   const PlayerTable& players_;

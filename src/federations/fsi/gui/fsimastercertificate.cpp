@@ -65,9 +65,9 @@ void FSIMasterCertificate::MakeCertificate(int id, const std::string& placeOfBir
                                            const std::string& organiser) {
   const FsiCertificateRequest request{id, placeOfBirth, rateOfPlay, organiser};
   if (!Show(FsiNormCertificate::Check(tournament_, players_, request))) return;
-  const std::string path = FsiNormCertificate::Write(tournament_, players_, request);
-  if (path.empty()) return;
-  UWord::OpenNew(tournament_, QString::fromStdString(path));
+  const WrittenFile certificate = FsiNormCertificate::Write(tournament_, players_, request);
+  if (!Show(certificate.outcome)) return;
+  UWord::OpenNew(tournament_, QString::fromStdString(certificate.path));
   accept();
 }
 

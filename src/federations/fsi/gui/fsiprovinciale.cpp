@@ -41,14 +41,16 @@ void FSIProvinciale::WriteQualified() {
   const std::string first = edtp1->text().toStdString(), second = edtp2->text().toStdString();
   if (!Show(FsiChampionshipLists::CheckProvincial(tournament_, first, second, true))) return;
   CloseWhenWritten(FsiChampionshipLists::WriteProvincialQualified(tournament_, players_, first,
-                                                                  second, Percentage()));
+                                                                  second, Percentage())
+                       .outcome);
 }
 
 void FSIProvinciale::WriteCandidates() {
   const std::string first = edtp1->text().toStdString(), second = edtp2->text().toStdString();
   if (!Show(FsiChampionshipLists::CheckProvincial(tournament_, first, second, false))) return;
   CloseWhenWritten(
-      FsiChampionshipLists::WriteProvincialCandidates(tournament_, players_, first, second));
+      FsiChampionshipLists::WriteProvincialCandidates(tournament_, players_, first, second)
+          .outcome);
 }
 
 }  // namespace norv

@@ -35,13 +35,15 @@ void FSIRegionale::WriteQualified() {
   const std::string region = dl->Value().toStdString();
   if (!Show(FsiChampionshipLists::CheckRegional(tournament_, region, true))) return;
   CloseWhenWritten(
-      FsiChampionshipLists::WriteRegionalQualified(tournament_, players_, region, Percentage()));
+      FsiChampionshipLists::WriteRegionalQualified(tournament_, players_, region, Percentage())
+          .outcome);
 }
 
 void FSIRegionale::WriteCandidates() {
   const std::string region = dl->Value().toStdString();
   if (!Show(FsiChampionshipLists::CheckRegional(tournament_, region, false))) return;
-  CloseWhenWritten(FsiChampionshipLists::WriteRegionalCandidates(tournament_, players_, region));
+  CloseWhenWritten(
+      FsiChampionshipLists::WriteRegionalCandidates(tournament_, players_, region).outcome);
 }
 
 // Each is told, done or not; the window stays open for the next.
@@ -50,7 +52,7 @@ void FSIRegionale::WriteArbiterReport(const Tournament& t, const PlayerTable& pl
 }
 void FSIRegionale::WriteNewMembers(const Tournament& t, const PlayerTable& players) {
   if (Show(FsiArbiterReport::CheckNewMembers(t)))
-    (void)FsiArbiterReport::WriteNewMembers(t, players);  // a failed write is told
+    Show(FsiArbiterReport::WriteNewMembers(t, players).outcome);
 }
 
 }  // namespace norv

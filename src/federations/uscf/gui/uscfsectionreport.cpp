@@ -11,6 +11,7 @@
 #include "core/gui/formlayout.h"
 #include "core/gui/qtr.h"
 #include "core/tournament.h"
+#include "core/userdialogs.h"
 #include "federations/uscf/gui/uscfdialogparts.h"
 #include "federations/uscf/uscfsectionfile.h"
 
@@ -99,7 +100,7 @@ UscfSectionFields USCFSectionReport::Fields() const {
 }
 
 void USCFSectionReport::WriteSectionFile() {
-  if (UscfSectionFile::Write(Fields(), tournament_, players_)) accept();
+  if (Show(UscfSectionFile::Write(Fields(), tournament_, players_))) accept();
 }
 
 }  // namespace norv

@@ -86,7 +86,7 @@ void PluginPairing::LoadList() {
   FillRows();
 }
 
-bool PluginPairing::SaveList() { return list_.SaveList(); }
+bool PluginPairing::SaveList() { return Show(list_.SaveList()); }
 
 void PluginPairing::ChooseEngine() {
   const std::string chosen =
@@ -121,7 +121,7 @@ void PluginPairing::RemoveEngine() {
 }
 
 void PluginPairing::Done() {
-  if (list_.Done(tournament_)) accept();
+  if (Show(list_.Done(tournament_))) accept();
 }
 
 }  // namespace norv
