@@ -120,21 +120,30 @@ TEST(LayeringTest, ThePairingFoldersIncludeOnlyThemselvesAndTheFoldersBelow) {
   EXPECT_TRUE(listed.empty()) << "includes against the pairing's folders:\n" << listed;
 }
 
-// The engines and the matchers open no box: what they have to tell comes back in
-// their result or their notices, and the pairing command asks and shows.
-TEST(LayeringTest, TheEnginesAndMatchersOpenNoBox) {
-  const fs::path pairing = fs::path(NORV_SOURCE_DIR) / "src" / "pairing";
+// The logic below the commands opens no box: what it has to tell comes back in
+// its result (an Outcome, the pairing's notices), and the command or the window
+// asks and shows. Only the commands, the start-up and the widgets reach the boxes.
+bool MayOpenBoxes(const std::string& relative) {
+  return relative.rfind("commands/", 0) == 0 || relative.rfind("app/", 0) == 0 ||
+         relative.find("gui/") != std::string::npos || relative.rfind("core/userdialogs.", 0) == 0;
+}
+
+TEST(LayeringTest, TheLogicBelowTheCommandsOpensNoBox) {
+  const fs::path src = fs::path(NORV_SOURCE_DIR) / "src";
   std::string listed;
-  for (const char* folder : {"engines", "matching"}) {
-    for (const auto& entry : fs::recursive_directory_iterator(pairing / folder)) {
-      std::ifstream in(entry.path());
-      for (std::string line; std::getline(in, line);)
-        if (line.find("userdialogs.h") != std::string::npos ||
-            line.find("Dialogs()") != std::string::npos)
-          listed += "  " + entry.path().filename().string() + ": " + line + "\n";
-    }
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(src)) {
+    const std::string relative = fs::relative(entry.path(), src).generic_string();
+    if (!entry.is_regular_file() || MayOpenBoxes(relative)) continue;
+    ++files;
+    std::ifstream in(entry.path());
+    for (std::string line; std::getline(in, line);)
+      if (line.find("userdialogs.h") != std::string::npos ||
+          line.find("Dialogs()") != std::string::npos)
+        listed += "  " + relative + ": " + line + "\n";
   }
-  EXPECT_TRUE(listed.empty()) << "boxes in the engines or matchers:\n" << listed;
+  EXPECT_GT(files, 300);
+  EXPECT_TRUE(listed.empty()) << "boxes in the logic:\n" << listed;
 }
 
 TEST(LayeringTest, TheCheckSeesAnIncludeUpwardsAndAWidgetInTheLogic) {
