@@ -18,9 +18,12 @@ void ReportFiles::Write(const std::string& path, const std::string& text, Durabi
 }
 
 Outcome ReportFiles::Report() const {
-  if (failed_.empty()) return Outcome::Done();
+  return failed_.empty() ? Outcome::Done() : NotWritten(failed_);
+}
+
+Outcome ReportFiles::NotWritten(const std::vector<std::string>& paths) {
   std::string text = Tr("Error while writing the file&");
-  for (size_t i = 0; i < failed_.size(); ++i) text += (i > 0 ? "&" : "") + EscapeQtf(failed_[i]);
+  for (size_t i = 0; i < paths.size(); ++i) text += (i > 0 ? "&" : "") + EscapeQtf(paths[i]);
   return Outcome::Refused(text);
 }
 

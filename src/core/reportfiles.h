@@ -38,6 +38,8 @@ class ReportFiles {
   Outcome Report() const;
   // Report() beside `path`, which is kept only when every file was written.
   WrittenFile Written(const std::string& path) const;
+  // The refusal naming files that could not be written, one a line.
+  static Outcome NotWritten(const std::vector<std::string>& paths);
 
  private:
   std::vector<std::string> failed_;

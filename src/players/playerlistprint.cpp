@@ -98,7 +98,7 @@ Outcome PlayerListPrint::WritePlayerList() const {
   const bool ok = !list_.RegisteredTournament().tournamentFolder.empty() &&
                   WriteFileAtomic(PlayerListPath(), PlayerListText(), Durability::Output, &error);
   if (ok) return Outcome::Done();
-  return Outcome::Refused(Tr("Error while writing the file&") + EscapeQtf(PlayerListPath()));
+  return ReportFiles::NotWritten({PlayerListPath()});
 }
 
 std::string PlayerListPrint::HtmlRow(const RegistrationRow& row, int k) const {
