@@ -23,10 +23,7 @@ bool FideReportsAvailable(Session& s) { return ReportsAvailable(s.tournament); }
 // now. A page that could not be written is told alone.
 std::string RatingVariationFile(Session& s) {
   if (!ReportsAvailable(s.tournament)) return "";
-  const TextAndPageWritten written = WriteRatingVariation(s.tournament, s.players);
-  Show(written.text.outcome);
-  Show(written.page);
-  return written.text.path;
+  return Show(WriteRatingVariation(s.tournament, s.players));
 }
 
 std::string HistoryCardFile(Session& s) {

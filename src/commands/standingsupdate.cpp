@@ -15,12 +15,6 @@ namespace norv {
 
 namespace {
 
-// The text's failure, then the page's.
-void ShowEach(const TextAndPageWritten& written) {
-  (void)Show(written.text.outcome);
-  (void)Show(written.page);
-}
-
 Outcome WriteCrossTable(const Tournament& t, const PlayerTable& table, int players) {
   return t.isSwissLayout ? WriteCrossTableSwiss(t, table)
                          : WriteCrossTableRoundRobin(t, table, players);
@@ -30,7 +24,7 @@ Outcome WriteCrossTable(const Tournament& t, const PlayerTable& table, int playe
 // on; each failure told in its turn.
 void WriteStandingsPages(Tournament& t, PlayerTable& table, int players) {
   (void)Show(WriteStandings(t, table, players));
-  if (t.optelo) ShowEach(WriteRatingVariation(t, table));
+  if (t.optelo) (void)Show(WriteRatingVariation(t, table));
   if (t.optelonat) (void)Show(WriteNationalEloVariation(t, table));
 }
 
@@ -44,7 +38,7 @@ void UpdateStandings(Tournament& t, PlayerTable& table, int roundCount) {
   const int players = ComputeStandings(t, table, roundCount);
   // Each writer's failure is told in its turn; the next is written all the same.
   (void)Show(WriteNavBar(t));
-  ShowEach(WritePlayerCards(t, table, players));
+  (void)Show(WritePlayerCards(t, table, players));
   WriteStandingsPages(t, table, players);
   (void)Show(WriteCrossTable(t, table, players));
   // The group standings are written only when Standing > Rank Groups asks.

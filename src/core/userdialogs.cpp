@@ -1,5 +1,6 @@
 #include "core/userdialogs.h"
 
+#include "core/reportfiles.h"
 #include "core/translation.h"
 
 namespace norv {
@@ -46,6 +47,12 @@ bool Show(const Outcome& outcome) {
       break;
   }
   return outcome.done;
+}
+
+std::string Show(const TextAndPageWritten& written) {
+  (void)Show(written.text.outcome);
+  (void)Show(written.page);
+  return written.text.path;
 }
 
 }  // namespace norv

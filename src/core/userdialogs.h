@@ -1,5 +1,5 @@
 #pragma once
-// How the logic speaks to the person. The GUI installs its Qt implementation at
+// How the commands and the windows speak to the person. The GUI installs its Qt implementation at
 // start; tests and the driver install ScriptedDialogs. Texts arrive translated,
 // in QTF markup (the caller passes them through Tr where the program translates).
 #include <string>
@@ -8,6 +8,8 @@
 #include "core/outcome.h"
 
 namespace norv {
+
+struct TextAndPageWritten;
 
 class UserDialogs {
  public:
@@ -40,5 +42,8 @@ bool Refuse(const std::string& text);
 // Shows an outcome's message in its box (nothing when it has none); gives
 // whether it was done, for the caller to go on or stop.
 bool Show(const Outcome& outcome);
+// Shows a text-and-page report's failures, the text's first; gives the text's
+// path ("" when it was not written).
+std::string Show(const TextAndPageWritten& written);
 
 }  // namespace norv

@@ -721,10 +721,7 @@ void NorvMain::WwwSiteManager() {
 
 void NorvMain::Statistics() {
   if (!Show(CheckStatistics(session_.tournament))) return;
-  const TextAndPageWritten written = WriteStatisticsFile(session_.tournament, session_.players);
-  Show(written.text.outcome);
-  Show(written.page);
-  ShowInOutputTab(written.text.path);
+  ShowInOutputTab(Show(WriteStatisticsFile(session_.tournament, session_.players)));
 }
 
 void NorvMain::GenerateEloFile() { GenerateFsiEloFile(session_); }
