@@ -51,9 +51,10 @@ std::string PairingNoticeText(PairingNotice notice, int group) {
 }
 
 std::string PairingNoticeText(PairingNotice notice, const std::string& detail) {
-  // The file's own message names it already.
-  if (notice == PairingNotice::ExchangeWriteFailed) return detail;
-  return PairingNoticeText(notice) + "&" + detail;
+  // A notice without a text of its own (the exchange file's, whose message names
+  // the file) is told by its detail alone.
+  const std::string head = PairingNoticeText(notice);
+  return head.empty() ? detail : head + "&" + detail;
 }
 
 }  // namespace norv

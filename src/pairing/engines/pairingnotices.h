@@ -32,7 +32,7 @@ enum class PairingNotice {
 // is the user group that a notice about one names (the player, for PlayerNotInList).
 std::string PairingNoticeText(PairingNotice notice, int group = 0);
 // The message of a notice that tells what it found after its own text (or, for
-// ExchangeWriteFailed, as its whole text).
+// a notice without a text of its own, as its whole text).
 std::string PairingNoticeText(PairingNotice notice, const std::string& detail);
 
 class PairingNotices {
