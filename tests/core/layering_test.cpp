@@ -5,6 +5,7 @@
 // includes against the order fails here.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -147,8 +148,10 @@ TEST(LayeringTest, TheLogicBelowTheCommandsOpensNoBox) {
 }
 
 TEST(LayeringTest, TheCheckSeesAnIncludeUpwardsAndAWidgetInTheLogic) {
-  const fs::path dir = fs::temp_directory_path() / "norv-layering";
-  fs::create_directories(dir);
+  // A folder of this run's own: two runs of the tests at once never share the probe.
+  std::string pattern = (fs::temp_directory_path() / "norv-layering-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path dir = pattern;
   const fs::path file = dir / "probe.cpp";
   std::ofstream(file) << "#include \"core/format.h\"\n#include \"results/resultentry.h\"\n"
                          "#include \"pairing/commands/gui/showverbosedlg.h\"\n#include <QString>\n"
