@@ -20,9 +20,10 @@ bool DeletePlayerAsking(PlayerRegistration& registration, RegistrationForm& form
 }
 
 void AddRegisteredPlayer(PlayerRegistration& registration, RegistrationForm& form) {
-  // A refused add logs nothing: the cursor row is not the player the arbiter typed.
+  // A refused add logs nothing. The new row is the last (a late-comer's too); the
+  // form is cleared for the next player, with no row current.
   if (StorePlayerAsking(registration, PlayerRegistration::StoreMode::Add, form))
-    registration.UpdateStatus(registration.SelectedPlayerText());
+    registration.UpdateStatus(registration.RowText(registration.RowCount() - 1));
   (void)Show(registration.SaveTournament());  // the list stays as typed
 }
 

@@ -41,7 +41,8 @@ void RefuseByeBoardResult(bool byeIsWhite) {
 
 }  // namespace
 
-EnterOutcome EnterBoardResult(Session& s, int round, int board, const std::string& cell) {
+EnterOutcome EnterBoardResult(Session& s, int round, int board, const std::string& cell,
+                              const std::function<void()>& showStored) {
   EnterOutcome outcome;
   Tournament& t = s.tournament;
   if (board < 1 || board > ListedBoards(t, round)) return outcome;
@@ -67,6 +68,7 @@ EnterOutcome EnterBoardResult(Session& s, int round, int board, const std::strin
   if (black != 0) t.SetFloater(black, round, parsed.black);
   t.SetPairCode(board, round, code);
   outcome.entered = true;
+  if (showStored) showStored();
   outcome.nextOpenBoard = NextOpenBoard(t, round, board + 1);
   if (outcome.nextOpenBoard == 0) outcome.updated = UpdateRoundResults(s, round);
   return outcome;

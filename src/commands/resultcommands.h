@@ -2,6 +2,7 @@
 // The result commands: the round manager's entry of one board, "Update results"
 // and the exchange of a board's colours, which save the tournament, write the
 // round's outputs and recompute the standings, and "Ok" of the cross-table editor.
+#include <functional>
 #include <string>
 
 namespace norv {
@@ -19,8 +20,11 @@ struct EnterOutcome {
 // partial scores, then moves on to the next open board or, when none is left, runs
 // UpdateRoundResults. A bye board takes only the bye or its player's forfeit loss
 // (anything else refused with what to type) and keeps no points for the BYE.
+// `showStored` runs once the result is stored, before the round's update tells its
+// message: the window shows the board's result first.
 [[nodiscard]] EnterOutcome EnterBoardResult(Session& s, int round, int board,
-                                            const std::string& cell);
+                                            const std::string& cell,
+                                            const std::function<void()>& showStored = {});
 
 // The double click on `board` of `round`: after the arbiter's yes (the question
 // warns when the pairing does not permit it) the board's colours change places

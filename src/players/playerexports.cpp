@@ -118,8 +118,10 @@ bool PlayerExports::AppendPlayerLine(const std::string& destination, const std::
 
 Outcome PlayerExports::PrepareSelectedPlayer(PlayerRegistration& registration) {
   StoreRegistrationList(registration);
+  if (registration.RowCount() == 0) return Outcome::Refused(Tr(kNoPlayers));
   const int row = registration.Cursor();
-  if (row < 0 || row >= registration.RowCount()) return Outcome::Refused(Tr(kNoPlayers));
+  if (row < 0 || row >= registration.RowCount())
+    return Outcome::Refused(PlayerRegistration::NoPlayerChosen());
   return Outcome::Done();
 }
 

@@ -25,7 +25,7 @@ class PlayerExports {
   // extension): every stored player written to it.
   static Outcome WritePlayersCsv(const PlayerRegistration& registration, const std::string& path);
   // Selected Player, before the file choice: stores the list; refused without a
-  // cursor row.
+  // player, or without a cursor row (the arbiter is told to choose one).
   static Outcome PrepareSelectedPlayer(PlayerRegistration& registration);
   // Selected Player, once the destination is chosen: the cursor row appended to
   // it as its last player. The destination must be another tournament's file

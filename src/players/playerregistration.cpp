@@ -50,10 +50,30 @@ void PlayerRegistration::Clear() {
   rows_.clear();
   cursor_ = -1;
   shown_ = -1;
+  formOutdated_ = true;
+}
+
+bool PlayerRegistration::SelectRow(int row, RegistrationForm& form) {
+  SetCursor(row);
+  return FollowCursor(form);
+}
+
+bool PlayerRegistration::FollowCursor(RegistrationForm& form) {
+  if (!formOutdated_ && shown_ == cursor_) return false;
+  if (cursor_ >= 0) {
+    ShowPlayer(cursor_, form);
+  } else {
+    ClearMask(form);
+  }
+  return true;
 }
 
 void PlayerRegistration::ClearMask(RegistrationForm& form) {
+  // A cleared form shows nobody, so no row may look chosen: Modify, Remove and the
+  // export would act on a player the form does not show.
+  cursor_ = -1;
   shown_ = -1;
+  formOutdated_ = false;
   form.name.clear();
   form.country = "---";
   form.birthday = "00.00.00";
@@ -105,7 +125,7 @@ Outcome PlayerRegistration::StoreCheckedPlayer(StoreMode mode, RegistrationForm&
   fill(form.rtgnat, "0");
   fill(form.kcoeff, "0");
   // Modify changes the player the form shows, whichever row is current.
-  if (!adding && shown_ < 0) return Outcome::Failed();
+  if (!adding && shown_ < 0) return Outcome::Refused(NoPlayerChosen());
 
   RegistrationRow row = adding ? RegistrationRow{} : rows_[shown_];
   row.name = adding ? Trim(form.name) : form.name;
@@ -127,14 +147,20 @@ Outcome PlayerRegistration::StoreCheckedPlayer(StoreMode mode, RegistrationForm&
     }
     row.status = Availability::Available;
     rows_.push_back(row);
-    cursor_ = RowCount() - 1;
   } else {
     rows_[shown_] = row;
   }
   CopyFederationFlag(tournament_, row.country);
   RememberCountry(row.country);
-  ClearMask(form);
-  if (form.male && (row.title == "WGM" || row.title == "WIM" || row.title == "WFM"))
+  // An added player leaves the form empty for the next one; a changed one stays
+  // the current row, shown as stored.
+  if (adding) {
+    ClearMask(form);
+  } else {
+    cursor_ = shown_;
+    ShowPlayer(shown_, form);
+  }
+  if (row.gender == "m" && (row.title == "WGM" || row.title == "WIM" || row.title == "WFM"))
     return Outcome::Warning(Tr("Category and gender does not coincide&Please check"));
   return Outcome::Done();
 }
@@ -146,8 +172,12 @@ void PlayerRegistration::RememberCountry(const std::string& country) {
   while (static_cast<int>(history_.size()) > kHistoryLimit) history_.pop_back();
 }
 
+std::string PlayerRegistration::NoPlayerChosen() {
+  return Tr("Choose the player first:&click his row in the list");
+}
+
 Outcome PlayerRegistration::CheckDelete() const {
-  if (cursor_ < 0) return Outcome::Failed();
+  if (cursor_ < 0) return Outcome::Refused(NoPlayerChosen());
   if (tournament_.isClosed)
     return Outcome::Refused(Tr("Now you can't remove the player.&Instead make him not available"));
   return Outcome::Done();
@@ -167,6 +197,7 @@ void PlayerRegistration::DeleteCheckedPlayer(RegistrationForm& form) {
 void PlayerRegistration::ShowPlayer(int row, RegistrationForm& form) {
   if (row < 0 || row >= RowCount()) return;
   shown_ = row;
+  formOutdated_ = false;
   const RegistrationRow& r = rows_[row];
   form.name = TrimRight(r.name);
   form.country = TrimRight(r.country);
@@ -288,15 +319,19 @@ void PlayerRegistration::UpdateStatus(const std::string& action) {
 }
 
 std::string PlayerRegistration::SelectedPlayerText() const {
-  if (cursor_ < 0) return "--";
-  const RegistrationRow& r = rows_[cursor_];
+  return cursor_ < 0 ? "--" : RowText(cursor_);
+}
+
+std::string PlayerRegistration::RowText(int row) const {
+  if (row < 0 || row >= RowCount()) return "--";
+  const RegistrationRow& r = rows_[row];
   return TrimRight(r.name) + StatusPhrase(r.status);
 }
 
 Outcome PlayerRegistration::PlayerStatusChanged(int row) {
   if (row < 0 || row >= RowCount()) return Outcome::Done();
   cursor_ = row;
-  UpdateStatus(TrimRight(rows_[row].name) + StatusPhrase(rows_[row].status));
+  UpdateStatus(RowText(row));
   if (tournament_.isClosed) SortByColumn(kColId);
   StorePlayerList();
   // Before a tournament is defined there is no file to write (and no folder for it).

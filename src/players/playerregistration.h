@@ -66,6 +66,14 @@ class PlayerRegistration {
   // The row whose player the form shows (ShowPlayer), 0-based; -1 once the form
   // is cleared or the list filled anew. It stays on its player when rows move.
   int ShownRow() const { return shown_; }
+  // The person makes `row` current (-1: none): the form shows its player, or is
+  // cleared. True when the form changed.
+  bool SelectRow(int row, RegistrationForm& form);
+  // After the cursor moved without the form (a new list, an import, a status
+  // click): the form shows the cursor row, or is cleared without one. True when
+  // the form changed; false when it already shows the cursor row.
+  bool FollowCursor(RegistrationForm& form);
+  // Empties the list; the form is then out of date (FollowCursor clears it).
   void Clear();
   // Federations stored from the form, most recent first.
   const std::deque<std::string>& CountryHistory() const { return history_; }
@@ -80,15 +88,20 @@ class PlayerRegistration {
   // The question a late-comer's add needs answered Yes; empty when none.
   std::string LateComerQuestion(StoreMode mode) const;
   // Stores the checked form as a new row (Add) or into the row of the player it
-  // shows (Modify; Failed when it shows none). The form gets the defaults of its
-  // blank fields and is cleared; a warning when the title does not fit the gender.
+  // shows (Modify; refused with NoPlayerChosen when it shows none). The form gets
+  // the defaults of its blank fields; then an add clears it, with no row current,
+  // and a change leaves its row current, shown as stored. A warning when the title
+  // does not fit the gender.
   Outcome StoreCheckedPlayer(StoreMode mode, RegistrationForm& form);
-  // Removing the cursor row: Failed without one, refused after the closure; then
+  // What Modify, Remove and Export > Selected Player tell without a current row.
+  static std::string NoPlayerChosen();
+  // Removing the cursor row: refused without one or after the closure; then
   // RemovalQuestion is asked and DeleteCheckedPlayer removes it.
   Outcome CheckDelete() const;
   std::string RemovalQuestion() const;
   void DeleteCheckedPlayer(RegistrationForm& form);
-  // Resets the form (gender and title stay as they are); it shows no player then.
+  // Resets the form (gender and title stay as they are); it shows no player then,
+  // and no row is current.
   void ClearMask(RegistrationForm& form);
   // Copies a row into the form, which shows that player from then on; nothing is stored.
   void ShowPlayer(int row, RegistrationForm& form);
@@ -128,6 +141,8 @@ class PlayerRegistration {
   Outcome SaveTournament();
   // The cursor row's name and the phrase of its status ("--" without a cursor row).
   std::string SelectedPlayerText() const;
+  // The same for any row.
+  std::string RowText(int row) const;
   // The main window's status update: numplayers = the list's rows, and a row of
   // the activity log with the action and the list's counts (the window's panel
   // shows the count from the log).
@@ -143,6 +158,7 @@ class PlayerRegistration {
   std::vector<RegistrationRow> rows_;
   int cursor_ = -1;
   int shown_ = -1;
+  bool formOutdated_ = false;  // the form may show a player of a list gone
   std::deque<std::string> history_;
   bool rowMoving_ = true;
 };

@@ -572,6 +572,41 @@ TEST_F(LifecycleTest, MemoNeedsATournamentAndShowsWhetherItIsDue) {
   EXPECT_FALSE(MemoStore::IsDue(TestTournament()));
 }
 
+// One bound for the save and the read: what is saved is read back whole, each line
+// end counted as the CR LF it is in the file; a memo one byte longer is refused,
+// and a file that long (not saved by Norv) is told and read as none.
+TEST_F(LifecycleTest, AMemoIsSavedOnlyWhereItIsReadBack) {
+  constexpr size_t kMax = 1024 * 1024;
+  ASSERT_EQ(MemoStore::kMaxBytes, kMax);
+  struct Case {
+    std::string text;
+    bool saved;
+  };
+  const Case cases[] = {{std::string(kMax, 'x'), true},
+                        {std::string(kMax - 2, 'x') + "\n", true},
+                        {std::string(kMax - 1, 'x') + "\n", false},
+                        {std::string(kMax + 1, 'x'), false}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(MemoStore::Save(TestTournament(), TempFolder(), "before", "2").done);
+    const Outcome saved = MemoStore::Save(TestTournament(), TempFolder(), c.text, "3");
+    EXPECT_EQ(saved.done, c.saved) << c.text.size();
+    std::string read;
+    EXPECT_TRUE(MemoStore::Read(TempFolder(), read).done) << c.text.size();
+    EXPECT_EQ(read, c.saved ? c.text : "before") << c.text.size();
+    EXPECT_EQ(TestTournament().memoRound, c.saved ? 3 : 2) << c.text.size();
+    if (!c.saved) {
+      EXPECT_EQ(saved.text, "The memo is too long to be kept: 1025 KB, at most 1024 KB");
+    }
+  }
+  std::ofstream(TempFolder() + "memo.txt", std::ios::binary) << std::string(kMax + 1, 'x');
+  std::string read = "stale";
+  const Outcome told = MemoStore::Read(TempFolder(), read);
+  EXPECT_FALSE(told.done);
+  EXPECT_EQ(told.box, OutcomeBox::Exclamation);
+  EXPECT_EQ(read, "");
+  EXPECT_EQ(MemoStore::ReadText(TempFolder()), "");
+}
+
 TEST_F(LifecycleTest, MemoFilesRoundTrip) {
   ASSERT_TRUE(
       MemoStore::Save(TestTournament(), TempFolder(), "line one\nline two\n\nlast", "12").done);

@@ -74,9 +74,10 @@ NORV_DRIVER_COMMAND("add",
                         return false;
                       const int before = ctx.session.registration.RowCount();
                       AddRegisteredPlayer(ctx.session.registration, form);
-                      if (ctx.session.registration.RowCount() > before &&
-                          status != Availability::Available)
-                        ChangeStatus(ctx.session, ctx.session.registration.Cursor(), status);
+                      // The new player is the last row.
+                      const int added = ctx.session.registration.RowCount() - 1;
+                      if (added >= before && status != Availability::Available)
+                        ChangeStatus(ctx.session, added, status);
                       return true;
                     });
 
@@ -88,9 +89,10 @@ NORV_DRIVER_COMMAND("modify-player", "modify-player ID key=value...",
                           !ParseKeyValues(args, 2, values) || values.count("status"))
                         return false;
                       RegistrationForm form;
-                      ctx.session.registration.ShowPlayer(row, form);  // as a click on the row does
-                      if (!FillForm(values, form)) return false;
+                      // As a click on the row: current, and shown in the form.
                       ctx.session.registration.SetCursor(row);
+                      ctx.session.registration.ShowPlayer(row, form);
+                      if (!FillForm(values, form)) return false;
                       ModifyRegisteredPlayer(ctx.session.registration, form);
                       return true;
                     });

@@ -252,7 +252,11 @@ TEST_F(PlayerExportsTest, SelectedPlayerIsNotCopiedIntoATournamentOpenElsewhere)
 TEST_F(PlayerExportsTest, SelectedPlayerWithoutASelectedRowAsksForNoFile) {
   TestRegistration().SetCursor(-1);
   EXPECT_FALSE(RunExportSelectedPlayer(TestRegistration()));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"There are no players to export"});
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"Choose the player first:&click his row in the list"});
+  TestRegistration().Clear();
+  EXPECT_FALSE(RunExportSelectedPlayer(TestRegistration()));
+  EXPECT_EQ(MessageTexts().back(), "There are no players to export");
 }
 
 }  // namespace

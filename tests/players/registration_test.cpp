@@ -97,13 +97,16 @@ TEST_F(RegistrationTest, RefusalsOfStorePlayer) {
   RegistrationForm blank = Form("   ", "ITA");
   EXPECT_FALSE(StorePlayerAsking(reg, PlayerRegistration::StoreMode::Add, blank));
   EXPECT_EQ(blank.country, "---");
-  // Modify without a cursor row stores nothing, says nothing, keeps the defaults in the form.
+  // Modify without a player shown stores nothing, says which row to choose, and
+  // keeps the defaults in the form.
   RegistrationForm nocursor = Form("Bianchi");
   EXPECT_FALSE(StorePlayerAsking(reg, PlayerRegistration::StoreMode::Modify, nocursor));
   EXPECT_EQ(nocursor.name, "Bianchi");
   EXPECT_EQ(nocursor.kcoeff, "0");
   EXPECT_EQ(reg.RowCount(), 0);
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"The Name field cannot be empty!"});
+  EXPECT_EQ(MessageTexts(),
+            (std::vector<std::string>{"The Name field cannot be empty!",
+                                      "Choose the player first:&click his row in the list"}));
 }
 
 TEST_F(RegistrationTest, TypedRatingsAreKeptToFourDigitsAndControlCharactersDropped) {
@@ -509,7 +512,9 @@ TEST_F(RegistrationTest, ModifyChangesOnlyThePlayerTheFormShows) {
   typeAndModify();
   EXPECT_EQ(Names(reg), (std::vector<std::string>{"A", "B", "Typed", "D"}));
   EXPECT_EQ(reg.Rows()[2].idfide, 4242);
-  EXPECT_EQ(reg.ShownRow(), -1) << "the form is cleared";
+  EXPECT_EQ(reg.ShownRow(), 2) << "the changed player stays shown";
+  EXPECT_EQ(reg.Cursor(), 2) << "and current";
+  EXPECT_EQ(form.name, "Typed");
 }
 
 // K takes 0..100 as the form does; a K beyond is refused with the form kept.

@@ -27,10 +27,12 @@ std::vector<ScriptedDialogs::Message> ScriptedDialogs::TakeMessages() {
 }
 
 void ScriptedDialogs::Exclamation(const std::string& qtf) {
+  if (whenShown) whenShown(qtf);
   messages_.push_back({Kind::Exclamation, qtf, {}, {}, false});
 }
 
 void ScriptedDialogs::Information(const std::string& qtf) {
+  if (whenShown) whenShown(qtf);
   messages_.push_back({Kind::Information, qtf, {}, {}, false});
 }
 

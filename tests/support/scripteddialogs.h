@@ -2,6 +2,7 @@
 // UserDialogs that answer from a queue and record every message: the tests and
 // the headless driver use it in place of message boxes.
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ class ScriptedDialogs : public UserDialogs {
   void SetNextFileChoice(const std::string& path) { nextFile_ = path; }
   bool HasPendingAnswers() const { return !answers_.empty(); }
   void ClearAnswers() { answers_.clear(); }
+
+  // Runs as an exclamation or information box shows: a test looks at the window
+  // while the person reads the message.
+  std::function<void(const std::string& qtf)> whenShown;
 
   const std::vector<Message>& Messages() const { return messages_; }
   // Messages shown since the last call.

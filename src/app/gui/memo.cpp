@@ -19,7 +19,10 @@ Memo::Memo(Tournament& tournament, QWidget* parent) : QDialog(parent), tournamen
   setWindowTitle(Qtr("Set memo message"));
   resize(403, 362);
   editline = new QPlainTextEdit;
-  editline->setPlainText(QString::fromStdString(MemoStore::ReadText(tournament_.tournamentFolder)));
+  std::string text;
+  // A memo too long to be kept (not saved by Norv) is told before its empty editor.
+  (void)Show(MemoStore::Read(tournament_.tournamentFolder, text));
+  editline->setPlainText(QString::fromStdString(text));
   auto* label =
       new QLabel(QtrLabel("Remind me the previous remark before to do the pairing of round:"));
   label->setWordWrap(true);

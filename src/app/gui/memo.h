@@ -19,7 +19,8 @@ class Memo : public QDialog {
 
   // The memo of `tournament`, which outlives the dialog; Done writes its round.
   explicit Memo(Tournament& tournament, QWidget* parent = nullptr);
-  // Writes the two files and closes; a round that is not valid keeps it open.
+  // Writes the two files and closes; a round that is not valid, a text too long
+  // to be kept or a failed write (both told) keeps it open with what was typed.
   void Done();
 
   QPlainTextEdit* editline;

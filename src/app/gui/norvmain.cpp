@@ -583,7 +583,13 @@ void NorvMain::ExportExchangeXml() {
 // ---- pairing
 
 PairingWindow NorvMain::PairingWindowOfThis() {
-  PairingWindow window(life_.hooks);  // the memo, the round and the list as wired there
+  PairingWindow window(life_.hooks);  // the memo and the list as wired there
+  // The paired round shown, with the keys on its first board: the first result
+  // typed goes there, and a space no longer presses the pairing's button again.
+  window.showRound = [this](int round) {
+    life_.hooks.showRound(round);
+    tab3->FocusBoardList();
+  };
   window.clearOutput = [this] { tab4->ClearText(); };
   return window;
 }

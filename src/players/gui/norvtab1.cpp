@@ -214,9 +214,9 @@ NorvTab1::NorvTab1(PlayerRegistration& registration, QWidget* parent)
           [this](int row, int) { ModifyCrossTable(row); });
   // The form always shows the current row, however the person moves it (click,
   // keys, the list's own search); a refresh moves it with its signals blocked.
-  connect(arr, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow) {
-    registration_.SetCursor(row);
-    if (row != previousRow) ShowPlayer(row);
+  connect(arr, &QTableWidget::currentCellChanged, this, [this](int row) {
+    RegistrationForm f = ReadForm();
+    if (registration_.SelectRow(row, f)) WriteForm(f);
   });
   connect(arr, &QWidget::customContextMenuRequested, this, &NorvTab1::ShowContextMenu);
 
@@ -268,6 +268,7 @@ void NorvTab1::ClearMask() {
   RegistrationForm f = ReadForm();
   registration_.ClearMask(f);
   WriteForm(f);
+  ShowCursorRow();
   editName->setFocus();
 }
 
@@ -295,10 +296,13 @@ void NorvTab1::PrintPlayers() {
 }
 
 void NorvTab1::AddPlayer() {
+  const int before = arr->rowCount();
   RegistrationForm f = ReadForm();
   AddRegisteredPlayer(registration_, f);
   WriteForm(f);
   Refresh();
+  // The new player is the last row: in sight, though not current.
+  if (arr->rowCount() > before) arr->scrollToBottom();
   if (f.name.empty()) editName->setFocus();
 }
 
@@ -381,14 +385,22 @@ void NorvTab1::Refresh() {
       arr->setItem(r, c, item);
     }
   }
+  ShowCursorRow();
+  columnWidths_->Apply();  // the new texts may need wider columns
+  RefreshHistory();
+  // A new list, an import or a status click moved the cursor: the form follows.
+  RegistrationForm f = ReadForm();
+  if (registration_.FollowCursor(f)) WriteForm(f);
+}
+
+void NorvTab1::ShowCursorRow() {
+  const QSignalBlocker block(arr);
   if (registration_.Cursor() >= 0) {
     arr->setCurrentCell(registration_.Cursor(), PlayerRegistration::kColName);
   } else {
     arr->clearSelection();
     arr->setCurrentCell(-1, -1);
   }
-  columnWidths_->Apply();  // the new texts may need wider columns
-  RefreshHistory();
 }
 
 void NorvTab1::RefreshHistory() {

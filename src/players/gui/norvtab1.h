@@ -56,7 +56,8 @@ class NorvTab1 : public QWidget {
   void FindDuplicatePlayers() const;
   void SetRowMoving(bool on) { registration_.SetRowMoving(on); }
 
-  // Shows the registration list again after it changed outside the tab.
+  // Shows the registration list again after it changed outside the tab; the form
+  // follows the cursor row (cleared without one).
   void Refresh();
 
   // Opens the cross-table editor of a player id; installed by the main window.
@@ -89,6 +90,8 @@ class NorvTab1 : public QWidget {
   RegistrationForm ReadForm() const;
   void WriteForm(const RegistrationForm& form);
   void RefreshHistory();
+  // The list's current row is the registration's cursor row (none without one).
+  void ShowCursorRow();
   void CellClicked(int row, int column);
   void ShowContextMenu(const QPoint& pos);
 

@@ -15,6 +15,7 @@
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
@@ -63,33 +64,46 @@ bool IsEnterKey(const QEvent* event) {
   return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-// The editor of a "Partial" cell: at most nine characters; Enter stores the text
-// and enters the result.
+// The editor of a "Partial" cell: at most nine characters. The typed text never
+// stays in the cell: Enter enters it at once; leaving the cell otherwise (Tab, an
+// arrow key, a click elsewhere) hands it over to be entered as soon as the list is
+// settled, so the cell shows either the stored result or nothing.
 class PartialCellDelegate : public QStyledItemDelegate {
  public:
-  PartialCellDelegate(QObject* parent, std::function<void()> onEnter)
-      : QStyledItemDelegate(parent), onEnter_(std::move(onEnter)) {}
+  using Entry = std::function<void(int row, const std::string& text)>;
+  PartialCellDelegate(QObject* parent, Entry onEnter, Entry onLeave)
+      : QStyledItemDelegate(parent), onEnter_(std::move(onEnter)), onLeave_(std::move(onLeave)) {}
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                        const QModelIndex&) const override {
+                        const QModelIndex& index) const override {
     auto* edit = new QLineEdit(parent);
     edit->setMaxLength(kPartialLength);
     edit->setFrame(false);
+    edit->setProperty(kRowProperty, index.row());
     return edit;
+  }
+  void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+    onLeave_(index.row(), TextOf(editor));
   }
 
  protected:
   bool eventFilter(QObject* editor, QEvent* event) override {
     if (!IsEnterKey(event)) return QStyledItemDelegate::eventFilter(editor, event);
     auto* widget = qobject_cast<QWidget*>(editor);
-    emit commitData(widget);
-    emit closeEditor(widget, QAbstractItemDelegate::NoHint);
-    onEnter_();
+    const int row = widget->property(kRowProperty).toInt();
+    const std::string text = TextOf(widget);
+    emit closeEditor(widget, QAbstractItemDelegate::NoHint);  // nothing left to commit
+    onEnter_(row, text);
     return true;
   }
 
  private:
-  std::function<void()> onEnter_;
+  static constexpr const char* kRowProperty = "norvRow";
+  static std::string TextOf(const QWidget* editor) {
+    return static_cast<const QLineEdit*>(editor)->text().toStdString();
+  }
+  Entry onEnter_;
+  Entry onLeave_;
 };
 
 // A board's partial points show once its result is typed; before, the entries
@@ -175,8 +189,11 @@ NorvTab3::NorvTab3(Session& session, QWidget* parent) : QWidget(parent), session
   arrp->setSelectionMode(QAbstractItemView::SingleSelection);
   // Typing on a row goes into its "Partial" cell, the only one that takes text.
   arrp->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
-  arrp->setItemDelegateForColumn(kPartialColumn,
-                                 new PartialCellDelegate(arrp, [this] { EnterResult(); }));
+  arrp->setItemDelegateForColumn(
+      kPartialColumn,
+      new PartialCellDelegate(
+          arrp, [this](int row, const std::string& text) { EnterTyped(row, text, true); },
+          [this](int row, const std::string& text) { LeaveTyped(row, text); }));
   arrp->installEventFilter(this);
   auto* playerDisplay = new FontDisplay2(arrp);
   arrp->setItemDelegateForColumn(1, playerDisplay);
@@ -259,6 +276,15 @@ NorvTab3::NorvTab3(Session& session, QWidget* parent) : QWidget(parent), session
     if (row >= 0 && column != kPartialColumn) arrp->setCurrentCell(row, kPartialColumn);
   });
   connect(btnImprove, &QPushButton::clicked, this, [this] { UpdateResults(); });
+  // Connected before the main window wires them: a result left in a cell is in
+  // before the command runs.
+  for (QPushButton* b : {btnAuto, btnManual, btnPrint, btnModify, btnnotes})
+    connect(b, &QPushButton::clicked, this, &NorvTab3::EnterLeftResult);
+}
+
+void NorvTab3::FocusBoardList() {
+  if (arrp->rowCount() > 0) arrp->setCurrentCell(0, kPartialColumn);
+  arrp->setFocus(Qt::OtherFocusReason);
 }
 
 void NorvTab3::ShowVerbose() {
@@ -271,6 +297,7 @@ void NorvTab3::ShowVerbose() {
 }
 
 void NorvTab3::ModifyColors() {
+  EnterLeftResult();
   if (!Show(BoardExchange::MayOpen(session_.tournament, shownRound_))) return;
   Abbinamento dialog(session_, this);
   dialog.exec();
@@ -288,6 +315,7 @@ bool NorvTab3::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void NorvTab3::ShowRound() {
+  EnterLeftResult();  // into the round it was typed in
   shownRound_ = spinRound->value();
   const Tournament& t = session_.tournament;
   if (shownRound_ <= 0 || shownRound_ > t.currentRound) {
@@ -350,27 +378,51 @@ void NorvTab3::RefreshRow(int row, bool names) {
 void NorvTab3::EnterResult() {
   const int row = arrp->currentRow();
   if (row < 0) return;
+  const QTableWidgetItem* cell = arrp->item(row, kPartialColumn);
+  EnterTyped(row, cell ? cell->text().toStdString() : std::string(), true);
+}
+
+void NorvTab3::EnterTyped(int row, const std::string& text, bool moveOn) {
+  if (row < 0 || row >= arrp->rowCount()) return;
   // The last result updates the round, its files and the standings, and shows
   // the wait cursor; any other is taken at once, where the cursor would flash.
   std::optional<BusyCursor> busy;
   const int next = NextOpenBoard(session_.tournament, shownRound_, row + 2);
   if (next == 0 || next == row + 1) busy.emplace();
-  const QTableWidgetItem* cell = arrp->item(row, kPartialColumn);
-  const std::string text = cell ? cell->text().toStdString() : std::string();
-  const EnterOutcome outcome = EnterBoardResult(session_, shownRound_, row + 1, text);
+  // The row shows its result before the round's update tells it is complete.
+  const EnterOutcome outcome = EnterBoardResult(session_, shownRound_, row + 1, text,
+                                                [this, row] { RefreshRow(row, false); });
   if (!outcome.entered) return;
-  RefreshRow(row, false);
-  if (outcome.nextOpenBoard != 0) arrp->setCurrentCell(outcome.nextOpenBoard - 1, kPartialColumn);
+  if (moveOn && outcome.nextOpenBoard != 0)
+    arrp->setCurrentCell(outcome.nextOpenBoard - 1, kPartialColumn);
   if (outcome.updated) ResultsUpdated();
 }
 
+void NorvTab3::LeaveTyped(int row, const std::string& text) {
+  // The view is still moving off the cell: entering now could open a message box
+  // or refill the list under it.
+  leftResult_ = LeftResult{shownRound_, row, text};
+  QTimer::singleShot(0, this, [this] { EnterLeftResult(); });
+}
+
+void NorvTab3::EnterLeftResult() {
+  if (!leftResult_) return;
+  const LeftResult left = *leftResult_;
+  leftResult_.reset();
+  if (left.round != shownRound_) return;  // the list shows that round no more
+  // Where the person moved on to another board, he stays there.
+  EnterTyped(left.row, left.text, arrp->currentRow() == left.row);
+}
+
 void NorvTab3::ExchangeColors() {
+  EnterLeftResult();
   const BusyCursor busy;
   const int row = arrp->currentRow();
   if (ExchangeBoardColors(session_, shownRound_, row + 1)) RefreshRow(row, true);
 }
 
 void NorvTab3::UpdateResults() {
+  EnterLeftResult();
   const BusyCursor busy;
   shownRound_ = spinRound->value();
   if (UpdateRoundResults(session_, shownRound_)) ResultsUpdated();

@@ -4,6 +4,8 @@
 // selector, the four pairing options and the pairing buttons (which the main
 // window wires).
 #include <QWidget>
+#include <optional>
+#include <string>
 
 #include "commands/session.h"
 
@@ -37,6 +39,12 @@ class NorvTab3 : public QWidget {
   // and the cursor moves to the next open board; with none left the round's
   // results are updated.
   void EnterResult();
+  // A result typed into a "Partial" cell and left without Enter is entered as
+  // Enter enters it, once the list has settled; this enters it at once (every
+  // command of the tab does so first).
+  void EnterLeftResult();
+  // After a pairing: the keys go to the board list, on its first board.
+  void FocusBoardList();
   // Double click: exchanges the colours of the cursor row's board.
   void ExchangeColors();
   // "Update results" of the round of the selector.
@@ -74,14 +82,26 @@ class NorvTab3 : public QWidget {
  private:
   // Rewrites the row's cells from the board; the name cells too when `names`.
   void RefreshRow(int row, bool names);
+  // Enters `text` typed into the "Partial" cell of `row`; the cursor then goes to
+  // the next open board when `moveOn`.
+  void EnterTyped(int row, const std::string& text, bool moveOn);
+  // The editor of `row` was left holding `text`.
+  void LeaveTyped(int row, const std::string& text);
   // After a round's results were applied: the list with the new scores, the memo
   // button, and the news for the main window.
   void ResultsUpdated();
   // The memo button tells whether a memo waits for the next pairing.
   void ShowMemoState();
 
+  struct LeftResult {
+    int round;
+    int row;
+    std::string text;
+  };
+
   Session& session_;
   int shownRound_ = 0;
+  std::optional<LeftResult> leftResult_;
 };
 
 }  // namespace norv

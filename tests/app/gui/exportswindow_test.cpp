@@ -74,6 +74,29 @@ TEST_F(ExportsWindowTest, TheClickedPlayerJoinsAnotherTournament) {
   EXPECT_EQ(window->tab1->arr->rowCount(), 3);
 }
 
+// The player exported is the highlighted one, however the highlight moved; with
+// none highlighted (the form cleared) the arbiter is told to choose one.
+TEST_F(ExportsWindowTest, TheHighlightedPlayerIsExportedOrTheArbiterToldToChooseOne) {
+  const std::string other = Copy("Other");
+  const std::string before = ReadFileText(other);
+  ClickRow(1);
+  QTest::mouseClick(window->tab1->btnClear, Qt::LeftButton);
+  Choose(*window, "ExportSelectedPlayer");
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"Choose the player first:&click his row in the list"});
+  EXPECT_EQ(ReadFileText(other), before);
+
+  dialogs.Clear();
+  ClickRow(0);
+  QTest::keyClick(window->tab1->arr, Qt::Key_Down);
+  dialogs.SetNextFileChoice(other);
+  Choose(*window, "ExportSelectedPlayer");
+  EXPECT_EQ(MessageTexts().back(), "The player has been copied");
+  const auto lines = SplitLines(ReadFileText(other));
+  ASSERT_EQ(lines.size(), 17u);
+  EXPECT_EQ(lines[16], "Rossi, Mario;;01.01.95;m;--;0;0;A12345;1650;40;1");
+}
+
 TEST_F(ExportsWindowTest, AllPlayersGoToTheChosenCsv) {
   dialogs.SetNextFileChoice(TempFolder() + "all.csv");
   Choose(*window, "ExportPlayersCsv");

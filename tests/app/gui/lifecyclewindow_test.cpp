@@ -13,12 +13,14 @@
 #include <QTableWidget>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "app/gui/memo.h"
 #include "app/gui/newtournamentdlg.h"
 #include "app/gui/norvmain.h"
 #include "core/dateformat.h"
+#include "core/escape.h"
 #include "core/gui/norv5img.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
@@ -541,6 +543,46 @@ TEST_F(LifecycleWindowTest, MemoWrittenFromTheRoundManagerButton) {
   Open(path);
   EXPECT_EQ(TestTournament().memoRound, 3);
   EXPECT_EQ(window->tab3->btnnotes->icon().cacheKey(), Norv5Img::note().cacheKey());
+}
+
+// A memo longer than a memo may hold is refused where it is typed, the dialog left
+// open with it; one found longer on disk is told as the dialog opens, not shown.
+TEST_F(LifecycleWindowTest, AMemoTooLongIsToldInTheMemoDialog) {
+  const std::string path = CopyTournament("swiss7-round2.nrv", "club");
+  const std::string folder = TempFolder() + "club/";
+  Open(path);
+  std::ofstream(folder + "memo.txt", std::ios::binary) << "kept";
+  // 1,100 lines of 1,000 characters: over 1 MB.
+  const QString line = QString(1000, QLatin1Char('x')) + QLatin1Char('\n');
+  const QString tooLong = line.repeated(1100);
+  bool stayedOpen = false;
+  WhenShown<Memo>([&](Memo* memo) {
+    memo->editline->setPlainText(tooLong);
+    QTest::mouseClick(memo->btnDone, Qt::LeftButton);
+    stayedOpen = memo->isVisible() && memo->editline->toPlainText() == tooLong;
+    QTest::mouseClick(memo->btnClose, Qt::LeftButton);
+  });
+  dialogs.Clear();
+  Choose(*window, "SetMemo");
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"The memo is too long to be kept: 1077 KB, at most 1024 KB"});
+  EXPECT_EQ(ReadFileText(folder + "memo.txt"), "kept");
+
+  std::ofstream(folder + "memo.txt", std::ios::binary) << std::string(1024 * 1024 + 1, 'y');
+  bool shownEmpty = false;
+  WhenShown<Memo>([&](Memo* memo) {
+    shownEmpty = memo->editline->toPlainText().isEmpty();
+    QTest::mouseClick(memo->btnClose, Qt::LeftButton);
+  });
+  dialogs.Clear();
+  Choose(*window, "SetMemo");
+  EXPECT_TRUE(shownEmpty);
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"The memo in " + EscapeQtf(folder + "memo.txt") +
+                                     " holds 1025 KB, more than a memo may hold (1024 KB):&it is "
+                                     "not shown, and Done replaces it"});
+  EXPECT_EQ(fs::file_size(folder + "memo.txt"), 1024u * 1024 + 1) << "Cancel keeps it";
 }
 
 TEST_F(LifecycleWindowTest, SelectLanguageStoresTheCodeForTheNextStart) {

@@ -231,6 +231,35 @@ TEST_F(MainRoadTest, SwissTwoRoundsSavedAndOpenedAgain) {
   EXPECT_EQ(PairsShown(), round3);
 }
 
+// "Automatic" pressed with the space bar: the keys then go to board 1 of the new
+// round, so the first result typed is taken (a space included) and Automatic is
+// not pressed again.
+TEST_F(MainRoadTest, AfterAPairingTheKeysGoToTheFirstBoard) {
+  const std::string folder = TempFolder() + "club";
+  fs::create_directory(folder);
+  fs::copy_file(FixturePath("swiss7-round0.nrv"), folder + "/club.nrv");
+  dialogs.SetNextFileChoice(folder + "/club.nrv");
+  Choose(*window, "OpenTournament");
+  window->tabs->setCurrentIndex(1);
+  NorvTab3& tab = *window->tab3;
+  tab.btnAuto->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), tab.btnAuto);
+  dialogs.Clear();
+  dialogs.Answer("yes");
+  QTest::keyClick(tab.btnAuto, Qt::Key_Space);
+  ASSERT_EQ(TestTournament().currentRound, 1) << ::testing::PrintToString(MessageTexts());
+  EXPECT_EQ(QApplication::focusWidget(), tab.arrp);
+  EXPECT_EQ(tab.arrp->currentRow(), 0);
+  EXPECT_EQ(tab.arrp->currentColumn(), kPartial);
+
+  dialogs.Clear();
+  for (const QChar c : QString(" 2 0")) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(Shown(kTotal).first(), "1 - 0");
+  EXPECT_EQ(TestTournament().currentRound, 1);
+  EXPECT_TRUE(dialogs.Messages().empty()) << ::testing::PrintToString(MessageTexts());
+}
+
 TEST_F(MainRoadTest, RoundRobinOfFivePlayersOverTwoRounds) {
   const std::string folder = Define("Como", "Round Robin Single", "5");
   Register({{"Uno, Ugo", "2000"},

@@ -122,6 +122,29 @@ TEST_F(DatabaseWindowTest, AnFsiPlayerFoundAndTakenWithEnterJoinsTheListAndTheFi
   EXPECT_EQ(window->console->console->item(rows, 5)->text(), "VERDI LUCA is available");
 }
 
+// The imported player's row becomes the highlighted one, and the form shows him
+// (not the player shown before): Modify changes him and no one else.
+TEST_F(DatabaseWindowTest, TheImportedPlayerIsHighlightedAndShownInTheForm) {
+  NorvTab1& tab = *window->tab1;
+  ConnectFsiList(false);
+  Retype(tab.editName, "Rossi, Mario");
+  QTest::mouseClick(tab.btnAdd, Qt::LeftButton);
+  const QRect rossi = tab.arr->visualItemRect(tab.arr->item(0, PlayerRegistration::kColName));
+  QTest::mouseClick(tab.arr->viewport(), Qt::LeftButton, {}, rossi.center());
+  ASSERT_EQ(tab.editName->text(), "Rossi, Mario");
+
+  ImportFirstMatch("verdi");
+  EXPECT_EQ(tab.arr->currentRow(), 1);
+  EXPECT_EQ(tab.editName->text(), "VERDI LUCA");
+  EXPECT_EQ(tab.editIDFIDE->text(), tab.arr->item(1, PlayerRegistration::kColIdFide)->text());
+  Retype(tab.editRatFIDE, "1999");
+  QTest::mouseClick(tab.btnModify, Qt::LeftButton);
+  EXPECT_EQ(Column(tab.arr, PlayerRegistration::kColName),
+            (QStringList{"Rossi, Mario", "VERDI LUCA"}));
+  EXPECT_EQ(Column(tab.arr, PlayerRegistration::kColRatFide), (QStringList{"0", "1999"}));
+  EXPECT_TRUE(dialogs.Messages().empty());
+}
+
 TEST_F(DatabaseWindowTest, BeforeATournamentExistsAnImportJoinsTheListOnly) {
   ConnectFsiList(false);
   Retype(window->tab1->editName, "Rossi, Mario");

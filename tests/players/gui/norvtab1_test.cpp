@@ -271,19 +271,31 @@ TEST_F(NorvTab1Test, TheFormFollowsTheCurrentRowAndModifyChangesOnlyItsPlayer) {
   for (const QStringList& r : Shown(tab.arr)) ids.insert(r[PlayerRegistration::kColIdFide]);
   EXPECT_EQ(ids.size(), static_cast<size_t>(kRows)) << "two players share a FIDE id";
 
-  // The form cleared (after Modify, or by "Clear Mask") shows nobody: Modify then
-  // changes nothing, whatever is typed, until the person picks a row again.
+  // After Modify its row stays current and the form shows it as stored.
+  EXPECT_EQ(tab.arr->currentRow(), previous);
+  EXPECT_EQ(tab.editName->text(), before[previous][PlayerRegistration::kColName]);
+  EXPECT_TRUE(dialogs.Messages().empty());
+
+  // The form cleared by "Clear Mask" shows nobody and no row is current: Modify then
+  // changes nothing, whatever is typed, and says which row to choose, until the
+  // person picks a row again.
+  const std::vector<std::string> choose = {"Choose the player first:&click his row in the list"};
+  QTest::mouseClick(tab.btnClear, Qt::LeftButton);
+  EXPECT_EQ(tab.arr->currentRow(), -1);
   Type(tab.editName, "Nobody");
   Type(tab.editIDFIDE, "1");
   QTest::mouseClick(tab.btnModify, Qt::LeftButton);
   EXPECT_EQ(ShownText(tab.arr), beforeText);
+  EXPECT_EQ(MessageTexts(), choose);
   QTest::keyClick(tab.arr, Qt::Key_Down);
+  ASSERT_GE(tab.arr->currentRow(), 0);
   EXPECT_EQ(tab.editName->text(), before[tab.arr->currentRow()][PlayerRegistration::kColName]);
   QTest::mouseClick(tab.btnClear, Qt::LeftButton);
   Type(tab.editName, "Nobody");
+  dialogs.Clear();
   QTest::mouseClick(tab.btnModify, Qt::LeftButton);
   EXPECT_EQ(ShownText(tab.arr), beforeText);
-  EXPECT_TRUE(dialogs.Messages().empty());
+  EXPECT_EQ(MessageTexts(), choose);
 }
 
 class PrintTableDlgTest : public NorvTab1Test {

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "app/gui/norvmain.h"
@@ -263,6 +264,80 @@ TEST_F(RegistrationWindowTest, AfterTheClosureALateComerTakesTheNextIdAndIdsSurv
   Open(file);
   EXPECT_EQ(Column(tab.arr, PlayerRegistration::kColId),
             (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
+}
+
+// Whatever the arbiter did last, the form shows the highlighted row, or is empty
+// with no row highlighted; "Modify Player" then changes that row and no other, or
+// tells which row to choose and stores nothing. A changed player stays highlighted;
+// after an add the form is empty for the next one.
+TEST_F(RegistrationWindowTest, TheFormShowsTheHighlightedRowAfterEveryCommand) {
+  const std::string file = CopyTournament("open3.nrv", "spring");
+  Open(file);
+  NorvTab1& tab = Tab();
+  auto click = [](QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    int highlighted;  // the row then highlighted; -1: none
+  };
+  const Step steps[] = {
+      {"File > Open",
+       [&] {
+         dialogs.Answer("2");  // Continue without saving
+         Open(file);
+       },
+       -1},
+      {"Clear Mask", [&] { click(tab.btnClear); }, -1},
+      {"Add Player",
+       [&] {
+         Retype(tab.editName, "Neri, Nino");
+         click(tab.btnAdd);
+       },
+       -1},
+      {"Remove Player",
+       [&] {
+         dialogs.Answer("yes");
+         click(tab.btnRemove);
+       },
+       -1},
+      {"Modify Player", [&] { click(tab.btnModify); }, 0},
+      {"a click on row 3", [&] { ClickCell(2, PlayerRegistration::kColName); }, 2},
+      {"Down", [&] { QTest::keyClick(tab.arr, Qt::Key_Down); }, 1},
+      {"a click on the Status of row 2", [&] { ClickCell(1, PlayerRegistration::kColStatus); }, 1},
+  };
+  for (const Step& s : steps) {
+    ClickCell(0, PlayerRegistration::kColName);  // the form shows the first row's player
+    ASSERT_EQ(tab.editName->text(), Shown(tab.arr)[0][PlayerRegistration::kColName]) << s.what;
+    s.act();
+    const std::vector<QStringList> before = Shown(tab.arr);
+    const std::string fileBefore = ReadFileText(file);
+    EXPECT_EQ(tab.arr->currentRow(), s.highlighted) << s.what;
+    EXPECT_EQ(tab.arr->selectedItems().isEmpty(), s.highlighted < 0) << s.what;
+    dialogs.Clear();
+    if (s.highlighted < 0) {
+      EXPECT_EQ((QStringList{tab.editName->text(), tab.editCountry->currentText(),
+                             tab.editIDFIDE->text(), tab.editRatFIDE->text(), tab.kcoeff->text()}),
+                (QStringList{"", "---", "0", "0", "30"}))
+          << s.what << ": the form is empty";
+      Retype(tab.editName, "Typed");
+      click(tab.btnModify);
+      EXPECT_EQ(MessageTexts(),
+                std::vector<std::string>{"Choose the player first:&click his row in the list"})
+          << s.what;
+      EXPECT_EQ(Shown(tab.arr), before) << s.what;
+      EXPECT_EQ(ReadFileText(file), fileBefore) << s.what;
+      continue;
+    }
+    const int row = s.highlighted;
+    EXPECT_EQ(tab.editName->text(), before[row][PlayerRegistration::kColName]) << s.what;
+    EXPECT_EQ(tab.editIDFIDE->text(), before[row][PlayerRegistration::kColIdFide]) << s.what;
+    Retype(tab.editRatFIDE, "1999");
+    click(tab.btnModify);
+    std::vector<QStringList> expected = before;
+    expected[row][PlayerRegistration::kColRatFide] = "1999";
+    EXPECT_EQ(Shown(tab.arr), expected) << s.what << ": Modify changed the highlighted row only";
+    EXPECT_TRUE(dialogs.Messages().empty()) << s.what;
+  }
 }
 
 TEST_F(RegistrationWindowTest, AClosedRoundRobinTakesNoNewPlayer) {

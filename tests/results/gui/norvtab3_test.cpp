@@ -13,6 +13,7 @@
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
@@ -76,8 +77,15 @@ class RoundManagerTest : public NorvTest {
   // Types into the list as a person does: the first key opens the cell's editor,
   // the rest go to it; then Enter.
   void Type(const QString& text) {
-    for (const QChar c : text) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    TypeOnly(text);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }
+  void TypeOnly(const QString& text) {
+    for (const QChar c : text) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+  }
+  void ClickRow(int row) {
+    const QRect cell = tab->arrp->visualItemRect(tab->arrp->item(row, 1));
+    QTest::mouseClick(tab->arrp->viewport(), Qt::LeftButton, {}, cell.center());
   }
   QString Cell(int row, int column) const { return tab->arrp->item(row, column)->text(); }
 
@@ -148,6 +156,57 @@ TEST_F(RoundManagerTest, TypingTheResultsOfARoundUpdatesEverything) {
   EXPECT_TRUE(fs::exists(folder + "playercd.txt"));
   EXPECT_TRUE(fs::exists(folder + "elovar.txt"));
   EXPECT_TRUE(fs::exists(TestTournament().webFolder + "playercard.html"));
+}
+
+// A result typed and left without Enter (Tab, Down, a click on another board) is
+// entered as Enter enters it, or, refused, leaves the cell empty: the cell never
+// shows a result that is not stored. Where the arbiter moved on, he stays.
+TEST_F(RoundManagerTest, AResultLeftWithoutEnterIsEnteredOrTheCellPutBack) {
+  struct Case {
+    const char* what;
+    const char* typed;
+    std::function<void()> leave;
+    int code;  // board 1's pair code afterwards
+    const char* total;
+    int row;  // the row current afterwards
+    std::vector<std::string> messages;
+  };
+  const auto key = [](Qt::Key k) {
+    return [k] { QTest::keyClick(QApplication::focusWidget(), k); };
+  };
+  const Case cases[] = {
+      {"Tab", "2 0", key(Qt::Key_Tab), 10031, "1 - 0", 1, {}},
+      {"Down", "0 2", key(Qt::Key_Down), 10030, "0 - 1", 1, {}},
+      {"a click on board 3", "1 1", [this] { ClickRow(2); }, 10035, "½ - ½", 2, {}},
+      {"Down, refused", "3", key(Qt::Key_Down), 10039, " ... ", 1, {"Invalid result!"}},
+      {"Escape", "2 0", key(Qt::Key_Escape), 10039, " ... ", 0, {}},
+  };
+  for (const Case& c : cases) {
+    TestTournament().SetPairCode(1, 1, 10039);
+    tab->FillBoardList();
+    tab->arrp->setFocus();
+    dialogs.Clear();
+    TypeOnly(c.typed);
+    c.leave();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TestTournament().PairCode(1, 1), c.code) << c.what;
+    EXPECT_EQ(Cell(0, kTotal), QString::fromUtf8(c.total)) << c.what;
+    EXPECT_EQ(Cell(0, kPartial), "") << c.what;
+    EXPECT_EQ(tab->arrp->currentRow(), c.row) << c.what;
+    EXPECT_EQ(MessageTexts(), c.messages) << c.what;
+  }
+}
+
+// The last result's row shows it while "All results have been inserted" is read.
+TEST_F(RoundManagerTest, TheLastResultShowsInItsRowBeforeTheRoundIsTold) {
+  Type("2 0");
+  ASSERT_EQ(tab->arrp->currentRow(), 1);
+  QStringList shownWhenTold;
+  dialogs.whenShown = [&](const std::string&) { shownWhenTold << Cell(1, kTotal); };
+  Type("0 2");
+  dialogs.whenShown = nullptr;
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"[s0;= All results have been inserted"});
+  EXPECT_EQ(shownWhenTold, QStringList{"0 - 1"});
 }
 
 // The wait cursor shows while the last result updates the round; any other
