@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -170,6 +171,59 @@ TEST_F(TranslatorTest, QtsOwnTextsFollowTheLanguageOfTheConfiguration) {
     EXPECT_EQ(box->button(QDialogButtonBox::Open)->text(), QString::fromUtf8(c.open));
     QCalendarWidget calendar;
     EXPECT_EQ(calendar.locale().monthName(3), QString::fromUtf8(c.march));
+  }
+  QLocale::setDefault(systemLocale);
+}
+
+// The file selector's list in the language chosen at start: a folder's type
+// (Qt 6 asks it where the catalogues of most languages do not hold it) and the
+// dates, whatever the desktop's language.
+TEST_F(TranslatorTest, TheFileSelectorsListReadsInTheLanguageOfTheConfiguration) {
+  struct Case {
+    const char* code;
+    const char* folder;
+    const char* date;
+  };
+  const Case cases[] = {
+      {"DE-DE", "Verzeichnis", "05.03.24 14:07"}, {"IT-IT", "Cartella", "05/03/24 14:07"},
+      {"RU-RU", "Папка", "05.03.2024 14:07"},     {"PT-PT", "Pasta", "05/03/24 14:07"},
+      {"EN-US", "Folder", "3/5/24 2:07 PM"},
+  };
+  const QLocale systemLocale;
+  const std::string folder = TempFolder() + "Open/";
+  fs::create_directories(folder + "round1");
+  std::ofstream(folder + "Open.nrv") << "x";
+  QFile file(QString::fromStdString(folder + "Open.nrv"));
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2024, 3, 5), QTime(14, 7)),
+                               QFileDevice::FileModificationTime));
+  file.close();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    WriteConfig(TempFolder() + "norv.cfg", c.code);
+    LoadConfig(TestTournament(), TempFolder() + "norv.cfg");
+    NorvTranslator translator;
+    EXPECT_TRUE(translator.Install(*qApp, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QString type, date;
+    WhenShown<QFileDialog>([&](QFileDialog* selector) {
+      auto* list = selector->findChild<QTreeView*>(QStringLiteral("treeView"));
+      const QAbstractItemModel* model = list->model();
+      const auto cell = [&](const QString& name, int column) {
+        for (int r = 0; r < model->rowCount(list->rootIndex()); ++r)
+          if (model->index(r, 0, list->rootIndex()).data() == name)
+            return model->index(r, column, list->rootIndex()).data().toString();
+        return QString();
+      };
+      EXPECT_TRUE(QTest::qWaitFor(
+          [&] { return !cell("round1", 2).isEmpty() && !cell("Open.nrv", 3).isEmpty(); }));
+      type = cell("round1", 2);
+      date = cell("Open.nrv", 3);
+      selector->reject();
+    });
+    QtDialogs().ChooseOpenFile("Open", folder, "All files (*)");
+    EXPECT_EQ(type, QString::fromUtf8(c.folder));
+    EXPECT_EQ(date, QString::fromUtf8(c.date));
+    qApp->removeTranslator(&translator);
   }
   QLocale::setDefault(systemLocale);
 }
