@@ -40,17 +40,25 @@ QString BoxTitle() { return QString::fromUtf8(kProgramName); }
 // date of every file.
 const QSize kFileDialogSize(900, 560);
 
-// The file selector's dates as the language chosen at start writes them: Qt's
-// list writes them as the desktop's language does, whatever the program's.
-class DatesInLanguage : public QIdentityProxyModel {
+// The file selector's sizes and dates as the language chosen at start writes
+// them: Qt's list writes them as the desktop's language does, whatever the
+// program's. A folder shows no size.
+class FileListInLanguage : public QIdentityProxyModel {
  public:
   using QIdentityProxyModel::QIdentityProxyModel;
   QVariant data(const QModelIndex& index, int role) const override {
+    constexpr int kSizeColumn = 1;
     constexpr int kDateColumn = 3;
     const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-    if (!files || role != Qt::DisplayRole || index.column() != kDateColumn)
+    const bool size = index.column() == kSizeColumn, date = index.column() == kDateColumn;
+    if (!files || role != Qt::DisplayRole || !(size || date))
       return QIdentityProxyModel::data(index, role);
-    return QLocale().toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+    const QModelIndex file = mapToSource(index);
+    if (date) return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+    // In the units the language names in its own letters ("кБ", not "KiB").
+    return files->isDir(file) ? QString()
+                              : QLocale().formattedDataSize(files->size(file), 2,
+                                                            QLocale::DataSizeTraditionalFormat);
   }
 };
 
@@ -104,7 +112,7 @@ void SizeFileDialog(QFileDialog& dialog) {
   dialog.resize(size);
   auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
   if (!list) return;  // the desktop's own selector lays itself out
-  if (!dialog.proxyModel()) dialog.setProxyModel(new DatesInLanguage(&dialog));
+  if (!dialog.proxyModel()) dialog.setProxyModel(new FileListInLanguage(&dialog));
   // The places beside the list as wide as their names.
   auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
   auto* split = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
