@@ -194,8 +194,8 @@ TEST_F(ExternalEngineTest, BadAnswersAreRefusedAndChangeNothing) {
       // A good answer from an engine that then failed is not used.
       {"an engine that exits with 3", "3\n1 2\n3 4\n5 6\n", "the engine ended with exit code 3",
        "exit 3"},
-      {"an engine killed by a signal", "3\n1 2\n3 4\n5 6\n",
-       "the engine ended with signal 9 (Killed)", "kill -KILL $$"},
+      {"an engine killed by a signal", "3\n1 2\n3 4\n5 6\n", "the engine was stopped by signal 9",
+       "kill -KILL $$"},
   };
   for (const Case& c : cases) {
     ResetTestSession();
@@ -221,6 +221,27 @@ TEST_F(ExternalEngineTest, BadAnswersAreRefusedAndChangeNothing) {
         << c.what << ": " << MessageTexts().back();
     const std::string shown = QtfPlainText(MessageTexts().back());
     EXPECT_EQ(shown.substr(shown.rfind('\n') + 1), c.why) << c.what;
+  }
+}
+
+// How a failed engine ended reads in the language chosen at start, numbers
+// and all, with no word of the system's own.
+TEST_F(ExternalEngineTest, HowAFailedEngineEndedReadsInTheChosenLanguage) {
+  const struct {
+    const char* last;
+    const char* why;
+  } cases[] = {{"exit 3", "die Engine endete mit dem Exit-Status 3"},
+               {"kill -KILL $$", "die Engine wurde durch das Signal 9 beendet"}};
+  for (const auto& c : cases) {
+    ResetTestSession();
+    dialogs.Clear();
+    FourRoundsPlayed();
+    WriteEngine("3\n1 2\n3 4\n5 6\n", 5, c.last);
+    SetLanguage(Language::German);  // the tournament opened has its own
+    EXPECT_FALSE(Pair()) << c.last;
+    ASSERT_EQ(MessageTexts().size(), 1u) << c.last;
+    const std::string shown = QtfPlainText(MessageTexts().back());
+    EXPECT_EQ(shown.substr(shown.rfind('\n') + 1), c.why);
   }
 }
 

@@ -19,10 +19,13 @@ namespace norv {
 
 void ApplyNorvStyle(QApplication& app) {
   // Single-line fields only: a report or a document would turn solid yellow. A
-  // drop list to type in is told by its property (":editable" never shows).
-  app.setStyleSheet(
-      QStringLiteral("QLineEdit:focus, QAbstractSpinBox:focus, QComboBox[editable=\"true\"]:focus"
-                     " { background-color: rgb(255, 255, 0); }"));
+  // drop list to type in is told by its property (":editable" never shows). A
+  // field that takes no typing never turns yellow, and wears the window's colour
+  // so it reads as a field to look at, not to type in.
+  app.setStyleSheet(QStringLiteral(
+      "QLineEdit:focus:!read-only, QAbstractSpinBox:focus, QComboBox[editable=\"true\"]:focus"
+      " { background-color: rgb(255, 255, 0); }"
+      " QLineEdit:read-only { background-color: palette(window); }"));
 }
 
 int RunNorv(QApplication& app) {

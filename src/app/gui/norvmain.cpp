@@ -24,6 +24,7 @@
 #include "commands/standingcommands.h"
 #include "core/activitylog.h"
 #include "core/constants.h"
+#include "core/desktophandlers.h"
 #include "core/escape.h"
 #include "core/gui/busycursor.h"
 #include "core/gui/norv5img.h"
@@ -127,16 +128,32 @@ NorvMain::NorvMain(Session& session, QWidget* parent)
   SetupMenuBar();
   SetupTabs();
   WirePanels();
+  qApp->installEventFilter(this);
 }
 
 NorvMain::~NorvMain() = default;
 
 namespace {
+std::vector<std::string> Locations(QStandardPaths::StandardLocation location) {
+  std::vector<std::string> folders;
+  for (const QString& folder : QStandardPaths::standardLocations(location))
+    folders.push_back(folder.toStdString());
+  return folders;
+}
+
+// A desktop without a file manager is told at once: its launcher would try every
+// program it knows (web browsers too) for seconds before it gives up.
+bool DesktopShowsFolders() {
+  return DesktopOpens("inode/directory", {Locations(QStandardPaths::ApplicationsLocation),
+                                          Locations(QStandardPaths::GenericConfigLocation)});
+}
+
 // xdg-open hands the folder to the desktop's own file manager, as Qt itself
-// does on most desktops; unlike Qt, it is waited for, since only its exit code
-// says that no program could show the folder (Qt would report a start as a
-// success). Without it, Qt's own way.
+// does on most desktops; unlike Qt, it is waited for, without blocking, since
+// only its exit code says that no program could show the folder (Qt would
+// report a start as a success). Without it, Qt's own way.
 void OpenWithDesktop(const QUrl& url, std::function<void()> failed) {
+  if (!DesktopShowsFolders()) return failed();
   const QString launcher = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
   if (launcher.isEmpty()) {
     if (!QDesktopServices::openUrl(url)) failed();
@@ -169,7 +186,10 @@ QAction* NorvMain::Item(QMenu* menu, const QString& label, const char* name,
                         std::function<void()> command, const QKeySequence& key, const QIcon& icon) {
   QAction* action = menu->addAction(icon, label);
   action->setObjectName(QString::fromLatin1(name));
-  if (!key.isEmpty()) action->setShortcut(key);
+  if (!key.isEmpty()) {
+    action->setShortcut(key);
+    menuKeys_.append(key);
+  }
   connect(action, &QAction::triggered, this, [command = std::move(command)] {
     // With 999 players a badge sheet, a report or a pairing takes a while.
     const BusyCursor busy;
@@ -205,6 +225,7 @@ void NorvMain::MainMenu() {
     menu->setObjectName(QString::fromLatin1(top.name));
     (this->*top.build)(menu);
     if (top.key) {
+      menuKeys_.append(Ctrl(top.key));
       auto* shortcut = new QShortcut(Ctrl(top.key), this);
       connect(shortcut, &QShortcut::activated, this,
               [this, menu] { menuBar()->setActiveAction(menu->menuAction()); });
@@ -449,6 +470,26 @@ void NorvMain::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QMainWindow::keyPressEvent(event);
+}
+
+bool NorvMain::MenuKeyOverrides(const QObject* watched, QKeyCombination key) const {
+  const QKeySequence sequence(key);
+  const auto* widget = qobject_cast<const QWidget*>(watched);
+  if (!widget || widget->window() != this || !menuKeys_.contains(sequence)) return false;
+  for (; widget && widget != this; widget = widget->parentWidget())
+    for (const QAction* action : widget->actions())
+      if (action->shortcut() == sequence && action->shortcutContext() != Qt::WindowShortcut)
+        return false;
+  return true;
+}
+
+bool NorvMain::eventFilter(QObject* watched, QEvent* event) {
+  // Left unclaimed, the key goes to the menu bar's shortcut rather than to the
+  // field that has the focus.
+  if (event->type() == QEvent::ShortcutOverride &&
+      MenuKeyOverrides(watched, static_cast<QKeyEvent*>(event)->keyCombination()))
+    return true;
+  return QMainWindow::eventFilter(watched, event);
 }
 
 // ---- commands built here

@@ -131,6 +131,8 @@ class NorvMain : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   // Enter adds the selected database line while the database browser has it.
   void keyPressEvent(QKeyEvent* event) override;
+  // The keys of the menu bar reach it whatever has the focus.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The bodies of the life-cycle commands; its hooks reach this window.
@@ -162,6 +164,10 @@ class NorvMain : public QMainWindow {
   void UpdateExtrasStates();
   [[nodiscard]] bool ConfirmExit();
   bool EnterAddsDatabasePlayer() const;
+  // True when `key`, typed in `watched`, is a key of the menu bar that an edit
+  // field of this window would otherwise take for itself (Ctrl+X cuts). A panel
+  // that gave the key an action of its own (the output tab's Ctrl+N) keeps it.
+  bool MenuKeyOverrides(const QObject* watched, QKeyCombination key) const;
   void OpenFolderInBrowser(const std::string& folderText);
   // What a pairing command touches in this window: the memo, the round manager,
   // the registration list, the output tab.
@@ -172,6 +178,7 @@ class NorvMain : public QMainWindow {
   // gives false after a failed write), then its file in the output tab.
   void RunStanding(StandingItem item, const std::function<bool()>& dialog = nullptr);
 
+  QList<QKeySequence> menuKeys_;
   QAction* openWorkingDirectory_ = nullptr;
   QAction* openWwwDirectory_ = nullptr;
   QAction* wwwSiteManager_ = nullptr;

@@ -56,6 +56,13 @@ bool NorvTranslator::InstallQtCatalogues(QCoreApplication& app, const QLocale& l
   return true;
 }
 
+QString NorvTranslator::QtCatalogue::translate(const char* context, const char* sourceText,
+                                               const char* disambiguation, int n) const {
+  const QString text = QTranslator::translate(context, sourceText, disambiguation, n);
+  if (!text.isEmpty() || qstrcmp(context, "QAbstractFileIconProvider") != 0) return text;
+  return QTranslator::translate("QFileDialog", sourceText, disambiguation, n);
+}
+
 QLocale NorvTranslator::LocaleOf(Language language) {
   switch (language) {
     case Language::Danish:

@@ -35,8 +35,18 @@ class NorvTranslator : public QTranslator {
   [[nodiscard]] bool InstallQtCatalogues(QCoreApplication& app, const QLocale& locale,
                                          const QString& qtFolder);
 
-  QTranslator qtTexts_;
-  QTranslator qtPortugueseButtons_;
+  // Qt's catalogue of a language. Qt 6 asks the file selector's "Folder" and
+  // "Drive" under a context of their own, which the catalogues of most languages
+  // still file under the selector's: a text missing from its context is looked
+  // for there.
+  class QtCatalogue : public QTranslator {
+   public:
+    QString translate(const char* context, const char* sourceText,
+                      const char* disambiguation = nullptr, int n = -1) const override;
+  };
+
+  QtCatalogue qtTexts_;
+  QtCatalogue qtPortugueseButtons_;
 };
 
 }  // namespace norv

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QListView>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -36,6 +39,28 @@ QString BoxTitle() { return QString::fromUtf8(kProgramName); }
 // Qt's own file selector opens at 624 x 412, where its list cuts the size and
 // date of every file.
 const QSize kFileDialogSize(900, 560);
+
+// The file selector's sizes and dates as the language chosen at start writes
+// them: Qt's list writes them as the desktop's language does, whatever the
+// program's. A folder shows no size.
+class FileListInLanguage : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& index, int role) const override {
+    constexpr int kSizeColumn = 1;
+    constexpr int kDateColumn = 3;
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    const bool size = index.column() == kSizeColumn, date = index.column() == kDateColumn;
+    if (!files || role != Qt::DisplayRole || !(size || date))
+      return QIdentityProxyModel::data(index, role);
+    const QModelIndex file = mapToSource(index);
+    if (date) return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+    // In the units the language names in its own letters ("кБ", not "KiB").
+    return files->isDir(file) ? QString()
+                              : QLocale().formattedDataSize(files->size(file), 2,
+                                                            QLocale::DataSizeTraditionalFormat);
+  }
+};
 
 QString RunFileDialog(QFileDialog& dialog) {
   SizeFileDialog(dialog);
@@ -87,6 +112,7 @@ void SizeFileDialog(QFileDialog& dialog) {
   dialog.resize(size);
   auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
   if (!list) return;  // the desktop's own selector lays itself out
+  if (!dialog.proxyModel()) dialog.setProxyModel(new FileListInLanguage(&dialog));
   // The places beside the list as wide as their names.
   auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
   auto* split = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));

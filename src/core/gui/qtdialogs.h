@@ -9,7 +9,8 @@ class QFileDialog;
 namespace norv {
 
 // A file selector opened at a size whose list shows its columns whole, the
-// names taking what the size, type and date leave; within the screen.
+// names taking what the size, type and date leave; within the screen. Its
+// sizes and dates read as the language chosen at start writes them.
 void SizeFileDialog(QFileDialog& dialog);
 // A folder chosen in such a selector; empty when cancelled.
 QString ChooseFolder(QWidget* parent, const QString& title, const QString& start);

@@ -1,7 +1,5 @@
 #include "federations/uscf/uscfconverter.h"
 
-#include <sys/wait.h>
-
 #include <filesystem>
 
 #include "core/escape.h"
@@ -30,10 +28,11 @@ std::string UscfConverter::Path(const Tournament& t) {
 }
 
 std::string UscfConverter::EndMessage(int status) {
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {};
-  if (WIFSIGNALED(status))
-    return TrFormat("The USCF converter was stopped by the signal %d", WTERMSIG(status));
-  return TrFormat("The USCF converter ended with the exit status %d", WEXITSTATUS(status));
+  const ChildProcess::Ending end = ChildProcess::EndingOf(status);
+  if (end.kind == ChildProcess::Ending::Normal) return {};
+  if (end.kind == ChildProcess::Ending::Signal)
+    return TrFormat("The USCF converter was stopped by the signal %d", end.number);
+  return TrFormat("The USCF converter ended with the exit status %d", end.number);
 }
 
 Outcome UscfConverter::Run(const Tournament& t, std::chrono::milliseconds limit) {

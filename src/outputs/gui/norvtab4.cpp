@@ -20,6 +20,7 @@
 #include "core/gui/qtr.h"
 #include "core/paths.h"
 #include "core/tournament.h"
+#include "core/tournamentstate.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
 #include "outputs/badges.h"
@@ -216,6 +217,12 @@ bool NorvTab4::ShowOutput(int kind) {
   const Tournament& t = tournament_;
   if (kind == kOutputPairing && !t.isDefined)
     return Refuse("Option available with a running tournament");
+  // The round's results file is written when its results are in: until then there
+  // is nothing to show, or only what a deleted round left.
+  if (kind == kOutputResult && StateOf(t) == TournamentState::WaitingResults) {
+    Dialogs().Information(TrFormat("Round %d has no results yet", t.currentRound));
+    return false;
+  }
   if (!AgreeToReplace()) return false;
   const QString path =
       QString::fromStdString(t.tournamentFolder + OutputFileName(*output, t.currentRound));

@@ -44,8 +44,9 @@ class NorvTab4 : public QWidget {
   // cannot be read shows as an empty text.
   void ShowTextFile(const QString& path);
   // The file of an output button, rewritten first for the pairing list and the
-  // board cards. False when refused (the pairing list needs a tournament) or when
-  // the rewrite failed (told); the view and currentPath then stay as they were.
+  // board cards. False when refused (the pairing list needs a tournament, the
+  // results a round whose results are in) or when the rewrite failed (told); the
+  // view and currentPath then stay as they were.
   [[nodiscard]] bool ShowOutput(int kind);
   // Empties both views and forgets the path, back in the text view: nothing of
   // a tournament left behind stays to be saved or printed. Changed text is

@@ -87,16 +87,10 @@ void ChildProcess::Wait() {
   }
 }
 
-std::string ChildProcess::AbnormalEnd() const {
-  if (WIFEXITED(status_))
-    return WEXITSTATUS(status_) == 0 ? std::string()
-                                     : "exit code " + std::to_string(WEXITSTATUS(status_));
-  if (WIFSIGNALED(status_)) {
-    const int signal = WTERMSIG(status_);
-    const char* name = strsignal(signal);
-    return "signal " + std::to_string(signal) + (name ? std::string(" (") + name + ")" : "");
-  }
-  return "status " + std::to_string(status_);
+ChildProcess::Ending ChildProcess::EndingOf(int status) {
+  if (WIFSIGNALED(status)) return {Ending::Signal, WTERMSIG(status)};
+  const int code = WIFEXITED(status) ? WEXITSTATUS(status) : status;
+  return {code == 0 ? Ending::Normal : Ending::ExitCode, code};
 }
 
 bool ChildProcess::WaitFor(std::chrono::milliseconds limit) {

@@ -36,9 +36,16 @@ class ChildProcess {
   void Kill();
   // The exit status as waitpid gave it (meaningful once finished).
   int Status() const { return status_; }
-  // How a finished child ended when that was not an exit with code 0 ("exit
-  // code 3", "signal 9 (Killed)"); empty when it ended normally.
-  std::string AbnormalEnd() const;
+
+  // How a child ended: with exit code 0, with another exit code, or stopped by a
+  // signal; `number` is the code or the signal. Its callers word it.
+  struct Ending {
+    enum Kind { Normal, ExitCode, Signal } kind = Normal;
+    int number = 0;
+  };
+  static Ending EndingOf(int status);
+  // How this child ended (meaningful once finished).
+  Ending End() const { return EndingOf(status_); }
 
  private:
   pid_t pid_ = 0;

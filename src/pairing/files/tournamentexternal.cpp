@@ -79,8 +79,13 @@ ExternalAnswer RunExternalEngine(const Tournament& t, const PlayerTable& players
     return Answer(Reply::Stopped, answer);
   }
   // An engine that failed may have left half an answer: it is not used.
-  const std::string ending = engine.AbnormalEnd();
-  if (!ending.empty()) return Answer(Reply::Refused, answer, Tr("the engine ended with ") + ending);
+  const ChildProcess::Ending end = engine.End();
+  if (end.kind == ChildProcess::Ending::ExitCode)
+    return Answer(Reply::Refused, answer,
+                  TrFormat("the engine ended with exit code %d", end.number));
+  if (end.kind == ChildProcess::Ending::Signal)
+    return Answer(Reply::Refused, answer,
+                  TrFormat("the engine was stopped by signal %d", end.number));
 
   std::string text;
   if (!ReadWholeFile(answer, text, FileKind::PlayerList))

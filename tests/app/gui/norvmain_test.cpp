@@ -23,10 +23,13 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <vector>
 
 #include "core/activitylog.h"
 #include "core/escape.h"
 #include "core/gui/droplist.h"
+#include "core/paths.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
@@ -393,14 +396,42 @@ TEST_F(NorvMainTest, ExtrasItemsFollowTheFoldersEachTimeTheMenuOpens) {
   EXPECT_EQ(MessageTexts().back(), "No file manager could open the folder&" + EscapeQtf(folder));
 }
 
+namespace {
+// The environment variables as they were, back when it goes.
+class EnvironmentKept {
+ public:
+  explicit EnvironmentKept(std::vector<const char*> names) : names_(std::move(names)) {
+    for (const char* name : names_)
+      values_.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
+                                                        : std::nullopt);
+  }
+  ~EnvironmentKept() {
+    for (size_t i = 0; i < names_.size(); ++i)
+      (void)(values_[i] ? qputenv(names_[i], *values_[i]) : qunsetenv(names_[i]));
+  }
+
+ private:
+  std::vector<const char*> names_;
+  std::vector<std::optional<QByteArray>> values_;
+};
+}  // namespace
+
 // The program's own way to the file manager: the desktop's launcher, whose
-// failure (no file manager installed) the arbiter hears of, with the folder.
+// failure the arbiter hears of, with the folder; a desktop without a file
+// manager is told at once, the launcher not tried.
 TEST_F(NorvMainTest, AFolderNoFileManagerShowsIsReportedWithItsPath) {
   NorvMain::FolderOpener() = saved;
   const std::string bin = TempFolder() + "bin";
   std::filesystem::create_directory(bin);
-  const QByteArray path = qgetenv("PATH");
+  // The launcher, the desktop's settings and its entries in folders of the test's own.
+  const EnvironmentKept kept(
+      {"PATH", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"});
   qputenv("PATH", QByteArray::fromStdString(bin));
+  for (const char* name : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"})
+    qputenv(name, QByteArray::fromStdString(TempFolder() + name));
+  const std::string entry = TempFolder() + "XDG_DATA_HOME/applications/files.desktop";
+  std::filesystem::create_directories(TempFolder() + "XDG_DATA_HOME/applications");
+  std::ofstream(entry) << "[Desktop Entry]\nType=Application\nMimeType=inode/directory;\n";
   TestTournament().tournamentFolder = bin + "/";
   // Scripts standing for xdg-open: one that shows the folder (it writes down
   // what it was given), one that finds nothing to show it with.
@@ -418,10 +449,19 @@ TEST_F(NorvMainTest, AFolderNoFileManagerShowsIsReportedWithItsPath) {
       EXPECT_TRUE(MessageTexts().empty());
     }
   }
-  qputenv("PATH", path);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !MessageTexts().empty(); }));
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_EQ(MessageTexts()[0], "No file manager could open the folder&" + EscapeQtf(bin));
+
+  // No entry opens a folder: told before the command returns.
+  std::filesystem::remove(entry);
+  std::filesystem::remove(shown);
+  std::ofstream(bin + "/xdg-open", std::ios::trunc) << launchers[0];
+  w.OpenWorkingDirectory();
+  ASSERT_EQ(MessageTexts().size(), 2u);
+  EXPECT_EQ(MessageTexts()[1], MessageTexts()[0]);
+  QTest::qWait(100);
+  EXPECT_FALSE(FileExists(shown)) << "the launcher is not tried";
 }
 
 TEST_F(NorvMainTest, ExitPromptsAndItsThreeAnswers) {
@@ -662,6 +702,61 @@ TEST_F(NorvMainTest, StandingItemsShowTheirReportsInTheOutputTab) {
   ASSERT_EQ(texts.size(), 3u);
   EXPECT_EQ(texts[1], "Option available only for swiss GROUP pairing system");
   EXPECT_NE(texts[2].find("rankFed.txt"), std::string::npos);
+}
+
+// The menu bar's keys open their menus whatever has the focus: the report a
+// Standing command shows, a field of the registration form, the round manager's
+// list. The keys that follow go to the menu, and the report stays unchanged.
+TEST_F(NorvMainTest, TheMenuKeysOpenTheirMenusWhateverHasTheFocus) {
+  SetUpLakeside(TempFolder());
+  NorvMain w{TestSession()};
+  w.show();
+  QApplication::setActiveWindow(&w);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  Choose(w, "SortedCrossTable");
+  QPlainTextEdit* report = w.tab4->editor;
+  ASSERT_TRUE(report->hasFocus()) << "a shown report takes the focus";
+  const QString shown = report->toPlainText();
+  ASSERT_FALSE(shown.isEmpty());
+
+  const struct {
+    Qt::Key key;
+    const char* menu;
+  } keys[] = {{Qt::Key_F, "FileMenu"},
+              {Qt::Key_X, "StandingMenu"},
+              {Qt::Key_R, "RatingReportMenu"},
+              {Qt::Key_H, "HelpMenu"}};
+  const std::pair<int, QWidget*> places[] = {{0, w.tab1->editName}, {1, w.tab3->arrp}, {2, report}};
+  for (const auto& [tab, focus] : places) {
+    w.tabs->setCurrentIndex(tab);
+    focus->setFocus();
+    for (const auto& k : keys) {
+      SCOPED_TRACE(std::string(focus->metaObject()->className()) + " " + k.menu);
+      ASSERT_TRUE(focus->hasFocus());
+      QTest::keyClick(focus, k.key, Qt::ControlModifier);
+      QWidget* popup = QApplication::activePopupWidget();
+      EXPECT_EQ(popup, TopMenu(w, k.menu));
+      if (popup) QTest::keyClick(popup, Qt::Key_Escape);
+      w.menuBar()->setActiveAction(nullptr);
+      focus->setFocus();
+    }
+  }
+  // Ctrl+X, Down, Return: the Standing menu's first item, shown afresh.
+  QTest::keyClick(report, Qt::Key_X, Qt::ControlModifier);
+  ASSERT_EQ(QApplication::activePopupWidget(), TopMenu(w, "StandingMenu"));
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(report->toPlainText(), shown);
+  EXPECT_FALSE(report->document()->isModified());
+  EXPECT_TRUE(MessageTexts().empty());
+  // A line the arbiter adds and takes back leaves the report unchanged: nothing to ask.
+  QTest::keyClick(report, Qt::Key_Return);
+  EXPECT_TRUE(report->document()->isModified());
+  QTest::keyClick(report, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_FALSE(report->document()->isModified());
+  Choose(w, "RankFederations");
+  EXPECT_TRUE(MessageTexts().empty()) << "nothing to save";
 }
 
 // What may take a while with 999 players shows the wait cursor while it works,

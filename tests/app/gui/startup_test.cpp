@@ -66,8 +66,11 @@ TEST(NorvStyleTest, FocusColourOnlyOnSingleLineFields) {
   list->addItem("GM");
   auto* text = new QTextEdit;
   auto* plain = new QPlainTextEdit;
+  auto* shown = new QLineEdit(QStringLiteral("/home/arbiter/Open"));
+  shown->setReadOnly(true);
   auto* layout = new QVBoxLayout(&window);
-  for (QWidget* w : std::initializer_list<QWidget*>{line, other, spin, combo, list, text, plain})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{line, other, spin, combo, list, text, plain, shown})
     layout->addWidget(w);
   window.show();
   window.activateWindow();
@@ -84,7 +87,8 @@ TEST(NorvStyleTest, FocusColourOnlyOnSingleLineFields) {
                         {"drop list to type in", combo, combo, true},
                         {"drop list to choose from", list, list, false},
                         {"rich text view", text, text->viewport(), false},
-                        {"plain text view", plain, plain->viewport(), false}};
+                        {"plain text view", plain, plain->viewport(), false},
+                        {"field to look at", shown, shown, false}};
   for (const Case& c : cases) {
     c.focused->setFocus();
     ASSERT_TRUE(c.focused->hasFocus()) << c.name;
@@ -95,5 +99,9 @@ TEST(NorvStyleTest, FocusColourOnlyOnSingleLineFields) {
   other->setFocus();
   EXPECT_NE(PaintedAt(line, line->rect().center()), yellow);
   EXPECT_EQ(PaintedAt(other, other->rect().center()), yellow);
+  // A field that takes no typing wears the window's colour, not a field's paper.
+  const QPoint blank(shown->width() - 8, shown->height() / 2);
+  EXPECT_EQ(PaintedAt(shown, blank), window.palette().color(QPalette::Window));
+  EXPECT_NE(PaintedAt(line, blank), window.palette().color(QPalette::Window));
   qApp->setStyleSheet(QString());
 }

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -13,7 +14,10 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListView>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -71,13 +75,18 @@ QString ItalianLabel(const std::string& key) {
 
 class TranslatorTest : public NorvTest {
  protected:
+  // The language of `code` chosen at start: the configuration read, `translator`
+  // and Qt's catalogue beneath it installed.
+  void StartIn(const char* code, NorvTranslator& translator) {
+    WriteConfig(TempFolder() + "norv.cfg", code);
+    LoadConfig(TestTournament(), TempFolder() + "norv.cfg");
+    EXPECT_TRUE(translator.Install(*qApp, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+  }
   // The program started in the language of `code`: its translator installed,
   // and its main window shown holding a Swiss tournament of seven players.
   std::unique_ptr<NorvMain> OpenInLanguage(const char* code, NorvTranslator& translator) {
     ResetTestSession();
-    WriteConfig(TempFolder() + "norv.cfg", code);
-    LoadConfig(TestTournament(), TempFolder() + "norv.cfg");
-    EXPECT_TRUE(translator.Install(*qApp, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    StartIn(code, translator);
     const std::string folder = TempFolder() + code + "/";
     fs::create_directories(folder);
     fs::copy_file(FixturePath("swiss7-round2.nrv"), folder + "swiss7.nrv");
@@ -139,10 +148,8 @@ TEST_F(TranslatorTest, QtsOwnTextsFollowTheLanguageOfTheConfiguration) {
   const QLocale systemLocale;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
-    WriteConfig(TempFolder() + "norv.cfg", c.code);
-    LoadConfig(TestTournament(), TempFolder() + "norv.cfg");
     NorvTranslator translator;
-    EXPECT_TRUE(translator.Install(*qApp, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    StartIn(c.code, translator);
 
     QtDialogs qtDialogs;
     QStringList buttons;
@@ -170,6 +177,105 @@ TEST_F(TranslatorTest, QtsOwnTextsFollowTheLanguageOfTheConfiguration) {
     EXPECT_EQ(box->button(QDialogButtonBox::Open)->text(), QString::fromUtf8(c.open));
     QCalendarWidget calendar;
     EXPECT_EQ(calendar.locale().monthName(3), QString::fromUtf8(c.march));
+  }
+  QLocale::setDefault(systemLocale);
+}
+
+// The file selector's list in the language chosen at start: a folder's type
+// (Qt 6 asks it where the catalogues of most languages do not hold it), the
+// sizes and the dates, whatever the desktop's language.
+TEST_F(TranslatorTest, TheFileSelectorsListReadsInTheLanguageOfTheConfiguration) {
+  struct Case {
+    const char* code;
+    const char* folder;
+    const char* size;  // how 2048 bytes begin
+    const char* date;
+  };
+  const Case cases[] = {
+      {"DE-DE", "Verzeichnis", "2,00 ", "05.03.24 14:07"},
+      {"IT-IT", "Cartella", "2,00 ", "05/03/24 14:07"},
+      {"RU-RU", "Папка", "2,00 ", "05.03.2024 14:07"},
+      {"PT-PT", "Pasta", "2,00 ", "05/03/24 14:07"},
+      {"EN-US", "Folder", "2.00 ", "3/5/24 2:07 PM"},
+  };
+  const QLocale systemLocale;
+  const std::string folder = TempFolder() + "Open/";
+  fs::create_directories(folder + "round1");
+  std::ofstream(folder + "Open.nrv") << std::string(2048, 'x');
+  QFile file(QString::fromStdString(folder + "Open.nrv"));
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2024, 3, 5), QTime(14, 7)),
+                               QFileDevice::FileModificationTime));
+  file.close();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    NorvTranslator translator;
+    StartIn(c.code, translator);
+    QString type, size, date;
+    WhenShown<QFileDialog>([&](QFileDialog* selector) {
+      auto* list = selector->findChild<QTreeView*>(QStringLiteral("treeView"));
+      const QAbstractItemModel* model = list->model();
+      const auto cell = [&](const QString& name, int column) {
+        for (int r = 0; r < model->rowCount(list->rootIndex()); ++r)
+          if (model->index(r, 0, list->rootIndex()).data() == name)
+            return model->index(r, column, list->rootIndex()).data().toString();
+        return QString();
+      };
+      EXPECT_TRUE(QTest::qWaitFor(
+          [&] { return !cell("round1", 2).isEmpty() && !cell("Open.nrv", 3).isEmpty(); }));
+      type = cell("round1", 2);
+      size = cell("Open.nrv", 1);
+      date = cell("Open.nrv", 3);
+      EXPECT_EQ(cell("round1", 1), "") << "a folder has no size";
+      selector->reject();
+    });
+    QtDialogs().ChooseOpenFile("Open", folder, "All files (*)");
+    EXPECT_EQ(type, QString::fromUtf8(c.folder));
+    EXPECT_TRUE(size.startsWith(QString::fromUtf8(c.size))) << size.toStdString();
+    EXPECT_EQ(date, QString::fromUtf8(c.date));
+    qApp->removeTranslator(&translator);
+  }
+  QLocale::setDefault(systemLocale);
+}
+
+namespace {
+// The words a dialog shows on its labels, buttons, boxes and tabs, visible or
+// on a page of its own.
+QStringList DialogWords(QDialog& dialog) {
+  QStringList words;
+  const auto add = [&words](const QString& text) {
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+    for (auto it = word.globalMatch(QString(text).remove('&')); it.hasNext();)
+      words << it.next().captured();
+  };
+  for (const auto* l : dialog.findChildren<QLabel*>()) add(l->text());
+  for (const auto* b : dialog.findChildren<QAbstractButton*>()) add(b->text());
+  for (const auto* g : dialog.findChildren<QGroupBox*>()) add(g->title());
+  for (const auto* t : dialog.findChildren<QTabWidget*>())
+    for (int i = 0; i < t->count(); ++i) add(t->tabText(i));
+  words.removeDuplicates();
+  return words;
+}
+}  // namespace
+
+// Qt's print dialog, which a print preview opens, reads in the language: no word
+// of it stays as in English but one the language shares ("Name" in German).
+TEST_F(TranslatorTest, ThePrintDialogReadsInTheLanguageOfTheConfiguration) {
+  const auto words = [this](const char* code) {
+    NorvTranslator translator;
+    StartIn(code, translator);
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer);
+    return DialogWords(dialog);
+  };
+  const QLocale systemLocale;
+  const QStringList english = words("EN-US");
+  EXPECT_TRUE(english.contains("Pages")) << english.join(' ').toStdString();
+  for (const char* code : {"IT-IT", "DE-DE", "RU-RU"}) {
+    QStringList same;
+    for (const QString& word : words(code))
+      if (english.contains(word) && word != "Name") same << word;
+    EXPECT_EQ(same.join(' ').toStdString(), "") << code;
   }
   QLocale::setDefault(systemLocale);
 }

@@ -136,6 +136,26 @@ TEST_F(NorvTab4Test, PairingAndBoardCardsAreWrittenAfreshForTheCurrentRound) {
   EXPECT_EQ(tab.currentPath, Path("pairs0.qtf"));
 }
 
+// "Result" of a round still waiting for its results says so and leaves the view
+// as it was, even where a file of the name stands (left by a deleted round);
+// once the results are in, their file shows.
+TEST_F(NorvTab4Test, TheResultsOfARoundWaitingForThemAreNotShown) {
+  Write("crosstbl.txt", "cross table\n");
+  Write("result3.txt", "results of round 3\n");
+  ASSERT_TRUE(tab.ShowOutput(kOutputCrossTable));
+  ASSERT_EQ(TestTournament().STATUS_ROUND, 1);
+  EXPECT_FALSE(tab.ShowOutput(kOutputResult));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Round 3 has no results yet"});
+  EXPECT_EQ(tab.editor->toPlainText(), "cross table\n");
+  EXPECT_EQ(tab.currentPath, Path("crosstbl.txt"));
+  EXPECT_EQ(tab.pathField->text(), Path("crosstbl.txt"));
+
+  TestTournament().STATUS_ROUND = 0;
+  EXPECT_TRUE(tab.ShowOutput(kOutputResult));
+  EXPECT_EQ(tab.editor->toPlainText(), "results of round 3\n");
+  EXPECT_EQ(MessageTexts().size(), 1u);
+}
+
 TEST_F(NorvTab4Test, PrintTakesTheFileOnDiskAtTheChosenHeight) {
   Write("crosstbl.txt", "[a] & b\tc\nsecond\n");
   EXPECT_TRUE(tab.ShowOutput(kOutputCrossTable));
@@ -211,8 +231,8 @@ TEST_F(NorvTab4Test, SaveAsWritesTheViewShownEditedOrNot) {
 // keeps it on view, No drops it, Yes writes it over the file it came from.
 TEST_F(NorvTab4Test, TypedTextIsAskedAboutBeforeAnotherOutputTakesItsPlace) {
   Write("crosstbl.txt", "cross table\n");
-  const std::string results = "results of round 3\n";
-  Write("result3.txt", results);
+  const std::string cards = "player cards\n";
+  Write("playercd.txt", cards);
   const auto type = [](QTextEdit* view, const char* text) {
     view->moveCursor(QTextCursor::End);
     QTest::keyClicks(view, text);
@@ -222,7 +242,7 @@ TEST_F(NorvTab4Test, TypedTextIsAskedAboutBeforeAnotherOutputTakesItsPlace) {
   tab.editor->moveCursor(QTextCursor::End);
   QTest::keyClicks(tab.editor, "note");
   dialogs.Answer("Cancel");
-  EXPECT_FALSE(tab.ShowOutput(kOutputResult));
+  EXPECT_FALSE(tab.ShowOutput(kOutputPlayerCard));
   ASSERT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_EQ(dialogs.Messages()[0].text, question);
   EXPECT_EQ(dialogs.Messages()[0].buttons, (std::vector<std::string>{"Yes", "No", "Cancel"}));
@@ -234,8 +254,8 @@ TEST_F(NorvTab4Test, TypedTextIsAskedAboutBeforeAnotherOutputTakesItsPlace) {
   EXPECT_EQ(tab.editor->toPlainText(), "cross table\nnote");
 
   dialogs.Answer("No");
-  EXPECT_TRUE(tab.ShowOutput(kOutputResult));
-  EXPECT_EQ(tab.editor->toPlainText().toStdString(), results);
+  EXPECT_TRUE(tab.ShowOutput(kOutputPlayerCard));
+  EXPECT_EQ(tab.editor->toPlainText().toStdString(), cards);
   EXPECT_EQ(ReadFileText(TempFolder() + "crosstbl.txt"), "cross table\n");
 
   // The rich view's edits are asked about alike; Yes writes them over their file.
