@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kLines = 1000000;
 
-// One line in the layout of the shipped fide.flt: id 0-7, name 9-33, title 35-36,
+// One line in the older layout of FIDE's list: id 0-7, name 9-33, title 35-36,
 // federation 38-40, rating 42-45, birth year 47-50, sex 52.
 std::string MakeLine(int i) {
   static const char* const kSurnames[] = {"Rossi", "Keller", "Novak",  "Larsen",  "Lopez",
@@ -41,7 +41,7 @@ std::string MakeLine(int i) {
   return line;
 }
 
-// A line of FIDE's whole list: the columns of the shipped filter, then the
+// A line of FIDE's whole list: the columns of the older layout, then the
 // list's other ratings, games, K factors and flags, 160 bytes in all.
 std::string MakeWholeListLine(int i) {
   char line[192];

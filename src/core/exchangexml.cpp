@@ -29,6 +29,7 @@ std::string TextElement(const char* name, const std::string& text) {
 }
 
 std::string Number(int value) { return std::to_string(value); }
+std::string Number(long long value) { return std::to_string(value); }
 // The shortest text that gives the value back: 0.5, 1, 0.45.
 std::string Number(double value) { return StrFormat("%.15g", value); }
 

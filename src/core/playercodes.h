@@ -20,6 +20,12 @@ constexpr int KCoefficientInRange(int k) {
   return k < 0 ? 0 : (k > kMaxKCoefficient ? kMaxKCoefficient : k);
 }
 
+// A FIDE id. FIDE gives new players ids of nine digits; room is kept for ten,
+// which an int cannot hold. The form and the lists take ids up to kMaxFideId.
+using FideId = long long;
+constexpr int kFideIdDigits = 10;
+constexpr FideId kMaxFideId = 9'999'999'999;
+
 // Whether a player is paired in the next round. Stored as "1", "0" and "".
 enum class Availability { Available, Absent, HalfPointBye };
 // The stored text of an availability.

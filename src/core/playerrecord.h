@@ -23,7 +23,7 @@ class PlayerRecord {
   std::string country = "---";
   std::string birthday = "00.00.00";
   std::string gender = "m";
-  int idfide = 0;
+  FideId idfide = 0;
   int rtgfide = 0;
   std::string idnat = "0";
   int rtgnat = 0;

@@ -9,8 +9,8 @@
 namespace norv {
 
 std::string PlayersCsv::PlayerValues(const PlayerRecord& p, bool cutCountry) {
-  return StrFormat(cutCountry ? "%-25.25s;%3.3s;%8.8s;%s;%3.3s;%8d;%5d;%8.8s;%5d;%2d"
-                              : "%-25.25s;%s;%8.8s;%s;%3.3s;%8d;%5d;%8.8s;%5d;%2d",
+  return StrFormat(cutCountry ? "%-25.25s;%3.3s;%8.8s;%s;%3.3s;%8lld;%5d;%8.8s;%5d;%2d"
+                              : "%-25.25s;%s;%8.8s;%s;%3.3s;%8lld;%5d;%8.8s;%5d;%2d",
                    CleanField(p.name).c_str(), CleanField(p.country).c_str(),
                    CleanField(p.birthday).c_str(), CleanField(p.gender).c_str(),
                    CleanField(p.title).c_str(), p.idfide, p.rtgfide, CleanField(p.idnat).c_str(),

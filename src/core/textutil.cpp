@@ -80,15 +80,19 @@ std::vector<std::string> SplitLines(const std::string& text) {
 }
 
 int ParseIntLenient(const std::string& text) {
+  const long long v = ParseLongLenient(text);
+  if (v > INT_MAX) return INT_MAX;
+  if (v < INT_MIN) return INT_MIN;
+  return static_cast<int>(v);
+}
+
+long long ParseLongLenient(const std::string& text) {
   const char* s = text.c_str();
   while (*s == ' ' || *s == '\t') ++s;
   errno = 0;
   char* end = nullptr;
-  long long v = std::strtoll(s, &end, 10);
-  if (end == s) return 0;
-  if (v > INT_MAX) return INT_MAX;
-  if (v < INT_MIN) return INT_MIN;
-  return static_cast<int>(v);
+  const long long v = std::strtoll(s, &end, 10);
+  return end == s ? 0 : v;
 }
 
 double ParseDoubleLenient(const std::string& text) {

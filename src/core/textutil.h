@@ -19,6 +19,8 @@ std::vector<std::string> SplitLines(const std::string& text);
 // Decimal int after leading blanks, with an optional sign; 0 without digits.
 // Values beyond int are clamped.
 int ParseIntLenient(const std::string& text);
+// The same for a number beyond int, such as a FIDE id; clamped to long long.
+long long ParseLongLenient(const std::string& text);
 // Decimal number after leading blanks; 0 when there is none.
 double ParseDoubleLenient(const std::string& text);
 // Strict: the whole text (blanks around allowed) is an int.

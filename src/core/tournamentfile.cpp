@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/atomicfile.h"
+#include "core/birthdaytext.h"
 #include "core/constants.h"
 #include "core/escape.h"
 #include "core/format.h"
@@ -208,6 +209,35 @@ int IntWord(const std::vector<std::string>& words, size_t k) {
 }
 double DoubleWord(const std::vector<std::string>& words, size_t k) {
   return k < words.size() ? ParseDoubleLenient(words[k]) : 0.0;
+}
+
+// One player's line, without its CR LF. A FIDE id wider than its eight columns
+// widens its field: the reader splits at ';', and a cut id is another player's.
+std::string PlayerLineText(const PlayerRecord& p, int pivotYear) {
+  return StrFormat("%-30.30s;%s;%8.8s;%s;%3.3s;%8lld;%5d;%8.8s;%5d;%2d;%2s",
+                   CleanField(p.name).c_str(), CleanField(p.country).c_str(),
+                   CleanField(BirthdayInFileForm(p.birthday, pivotYear)).c_str(),
+                   CleanField(p.gender).c_str(), CleanField(p.title).c_str(), p.idfide, p.rtgfide,
+                   CleanField(p.idnat).c_str(), p.rtgnat, p.kcoeff, AvailabilityCode(p.status));
+}
+
+// The registration values of a player line's fields.
+void ReadPlayerFields(const std::vector<std::string>& f, PlayerRecord& p,
+                      std::vector<ChangedValue>* changed) {
+  p.name = WithoutPadding(TextField(Word(f, 0)));
+  p.country = Trim(TextField(Word(f, 1)));
+  p.birthday = TrimLeft(TextField(Word(f, 2)));
+  p.gender = TrimLeft(TextField(Word(f, 3)));
+  p.title = TrimLeft(TextField(Word(f, 4)));
+  p.idfide = ParseLongLenient(Word(f, 5));
+  p.rtgfide = IntWord(f, 6);
+  p.idnat = TrimLeft(TextField(Word(f, 7)));
+  p.rtgnat = IntWord(f, 8);
+  p.kcoeff = IntWord(f, 9);
+  // A number beyond what Norv takes is read as its bound: the file still opens.
+  KeepNumbersInBounds(p, changed);
+  p.status = AvailabilityFromCode(TrimLeft(TextField(Word(f, 10))));
+  p.titleCode = p.TitleCode();
 }
 
 template <class Layout>
@@ -455,13 +485,9 @@ std::string TournamentFile::Write(const Tournament& t, const PlayerTable& player
   out += StrFormat("%d", n) + kEol;
   out += kPlayerHeader;
   out += kEol;
+  const int pivotYear = BirthYearPivot(t);
   for (int i = 1; i <= n; ++i) {
-    const PlayerRecord& p = players[i];
-    out += StrFormat("%-30.30s;%s;%8.8s;%s;%3.3s;%8d;%5d;%8.8s;%5d;%2d;%2s",
-                     CleanField(p.name).c_str(), CleanField(p.country).c_str(),
-                     CleanField(p.birthday).c_str(), CleanField(p.gender).c_str(),
-                     CleanField(p.title).c_str(), p.idfide, p.rtgfide, CleanField(p.idnat).c_str(),
-                     p.rtgnat, p.kcoeff, AvailabilityCode(p.status));
+    out += PlayerLineText(players[i], pivotYear);
     out += kEol;
   }
   if (!t.isClosed) return out;
@@ -478,7 +504,7 @@ std::string TournamentFile::Write(const Tournament& t, const PlayerTable& player
 }
 
 bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& players,
-                           std::string* reason) {
+                           std::string* reason, std::vector<ChangedValue>* changed) {
   std::string why;
   auto fail = [&](const std::string& what) {
     if (reason) *reason = what;
@@ -584,19 +610,7 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
     const auto f = FirstFields(line, ';', kPlayerFields);
     if (in.AtEnd() && PlayerLineCut(f)) return fail(Tr(kCutFile));
     PlayerRecord& p = players[i];
-    p.name = WithoutPadding(TextField(Word(f, 0)));
-    p.country = Trim(TextField(Word(f, 1)));
-    p.birthday = TrimLeft(TextField(Word(f, 2)));
-    p.gender = TrimLeft(TextField(Word(f, 3)));
-    p.title = TrimLeft(TextField(Word(f, 4)));
-    p.idfide = IntWord(f, 5);
-    p.rtgfide = RatingInRange(IntWord(f, 6));
-    p.idnat = TrimLeft(TextField(Word(f, 7)));
-    p.rtgnat = RatingInRange(IntWord(f, 8));
-    // A K beyond what the form takes is read as its nearest bound: the file still opens.
-    p.kcoeff = KCoefficientInRange(IntWord(f, 9));
-    p.status = AvailabilityFromCode(TrimLeft(TextField(Word(f, 10))));
-    p.titleCode = p.TitleCode();
+    ReadPlayerFields(f, p, changed);
     p.pairingRating = PairingRatingOf(p, t.isfide);
   }
 
@@ -611,6 +625,30 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
     if (!ok || !CheckRounds(t, why)) return fail(why);
   }
   return true;
+}
+
+std::vector<ChangedValue> TournamentFile::KeepAsStored(PlayerRecord& p, int pivotYear) {
+  // A date whose year the file keeps in two digits keeps its meaning: not told.
+  p.birthday = BirthdayInFileForm(p.birthday, pivotYear);
+  PlayerRecord stored = p;
+  ReadPlayerFields(FirstFields(PlayerLineText(p, pivotYear), ';', kPlayerFields), stored, nullptr);
+  std::vector<ChangedValue> changed;
+  // Blanks around a text are no part of it: the file pads and the reader trims.
+  auto compare = [&](const char* field, const std::string& given, const std::string& kept) {
+    if (Trim(given) != Trim(kept)) changed.push_back({p.name, field, given, kept});
+  };
+  compare("Player Name", p.name, stored.name);
+  compare("Fed", p.country, stored.country);
+  compare("Birthday", p.birthday, stored.birthday);
+  compare("Gender", p.gender, stored.gender);
+  compare("Title", p.title, stored.title);
+  compare("ID Nat", p.idnat, stored.idnat);
+  compare("ID FIDE", std::to_string(p.idfide), std::to_string(stored.idfide));
+  compare("Rtg FIDE", std::to_string(p.rtgfide), std::to_string(stored.rtgfide));
+  compare("Rtg Nat", std::to_string(p.rtgnat), std::to_string(stored.rtgnat));
+  compare("K", std::to_string(p.kcoeff), std::to_string(stored.kcoeff));
+  p = stored;
+  return changed;
 }
 
 std::string TournamentFile::PathFor(const Tournament& t, SaveTarget target) {
@@ -678,10 +716,11 @@ Outcome ReadTournamentFile(const std::string& path, Tournament& t, PlayerTable& 
   auto players = std::make_unique<PlayerTable>();
   (*players)[0] = table[0];
   std::string text, reason;
+  std::vector<ChangedValue> changed;
   if (!FileExists(path) || !ReadWholeFile(path, text, FileKind::TournamentFile))
     return Outcome::Refused(Tr("Error reading the .nrv FILE"));
   // A damaged file says what is wrong with it: the arbiter may mend it by hand.
-  if (!TournamentFile::Parse(text, *tournament, *players, &reason))
+  if (!TournamentFile::Parse(text, *tournament, *players, &reason, &changed))
     return Outcome::Refused(Tr("Error reading the .nrv FILE") + "&" +
                             EscapeQtf(TrFormat("The file is damaged: %s", reason.c_str())));
   tournament->fileName = FileStem(path);
@@ -694,7 +733,9 @@ Outcome ReadTournamentFile(const std::string& path, Tournament& t, PlayerTable& 
           : 0;
   t = std::move(*tournament);
   table = std::move(*players);
-  return Outcome::Done();
+  if (changed.empty()) return Outcome::Done();
+  return Outcome::Warning(ChangedValuesText(
+      Tr("These values of the file are beyond what Norv takes and were changed:"), changed));
 }
 
 }  // namespace norv

@@ -3,11 +3,15 @@
 // as CR LF text lines. The same text serves for the .nrv file, the backup and the
 // round backups. Writing and reading sit here, apart from the commands that use them.
 #include <string>
+#include <vector>
 
+#include "core/changedvalue.h"
 #include "core/playertable.h"
 #include "core/tournament.h"
 
 namespace norv {
+
+class PlayerRecord;
 
 class TournamentFile {
  public:
@@ -25,9 +29,18 @@ class TournamentFile {
   // cleared, record 0 is left alone. Gives false, with a reason, when the text holds
   // something the tables cannot hold or is damaged (it ends before what its header
   // announces, has fewer player lines than its count, puts a player on two boards
-  // of a round); the objects are then half filled and must be thrown away.
+  // of a round); the objects are then half filled and must be thrown away. A
+  // rating, a K or a FIDE id beyond what Norv takes is read as its bound, and
+  // listed in `changed`.
   [[nodiscard]] static bool Parse(const std::string& text, Tournament& tournament,
-                                  PlayerTable& players, std::string* reason = nullptr);
+                                  PlayerTable& players, std::string* reason = nullptr,
+                                  std::vector<ChangedValue>* changed = nullptr);
+
+  // Makes `p` what a save and a reopen give back: its birthday in the file's
+  // form ("12.03.1980" as "12.03.80"), its texts cut to their widths, a ';'
+  // made a blank, its numbers kept to their bounds. Gives the values whose
+  // meaning that changed, for the arbiter to be told.
+  static std::vector<ChangedValue> KeepAsStored(PlayerRecord& p, int pivotYear);
 
   // The file a save writes. Empty for a round without a backup or an unusable fileName.
   static std::string PathFor(const Tournament& tournament, SaveTarget target);
@@ -38,7 +51,8 @@ class TournamentFile {
 // opens a file of another folder); the program-wide settings `t` holds are kept,
 // and so is the BYE of `players`. Nothing changes unless the whole file is valid;
 // otherwise refused with "Error reading the .nrv FILE" (and on a line of its own
-// what is wrong with a damaged file).
+// what is wrong with a damaged file). Done with a warning when values beyond
+// what Norv takes were read as their bounds (the players and values named).
 Outcome ReadTournamentFile(const std::string& path, Tournament& t, PlayerTable& players);
 
 }  // namespace norv

@@ -105,7 +105,7 @@ std::string TrfRecords::PlayerRecords(const Tournament& t, const PlayerTable& pl
   for (int i = 1; i <= n; ++i) {
     const PlayerRecord& p = players[i];
     text += StrFormat("001 %4d %c  %c", i, SexLetter(p), TitleLetter(p.titleCode));
-    text += StrFormat(" %-33.33s %4d %3.3s %11d %-10.10s %4.1f %4d", p.name.c_str(), p.rtgfide,
+    text += StrFormat(" %-33.33s %4d %3.3s %11lld %-10.10s %4.1f %4d", p.name.c_str(), p.rtgfide,
                       p.country.c_str(), p.idfide, p.birthday.c_str(), p.score, rank[i]);
     for (int r = 1; r <= played; ++r)
       text += RoundEntry(opposite[r][i], t.Color(i, r), t.Result(i, r));

@@ -13,29 +13,23 @@ namespace norv {
 
 ColumnFilter theColumnFilter;
 
-// Layout of the FIDE text list this program ships a filter for:
-// ID 0-7, name 9-33, title 35-36, federation 38-40, rating 42-45,
-// birth year 47-50, sex/flag 52; the list has no K column.
+// The FIDE text list as FIDE publishes it today, columns counted from 0: ID
+// 0-14, name 15-75, federation 76-78, sex 80, title 84-87, standard rating
+// 113-116, birth year 152-155. Its K column is not read.
 const char* const kDefaultFideFilterText =
-    "1  9\r\n"
-    "1  42\r\n"
-    "1  35\r\n"
+    "1  15\r\n"
+    "1  113\r\n"
+    "1  84\r\n"
     "0  0\r\n"
-    "1  38\r\n"
-    "1  47\r\n"
+    "1  76\r\n"
+    "1  152\r\n"
     "1  0\r\n"
-    "1  52\r\n";
+    "1  80\r\n";
 
 const char* ColumnFieldName(int field) {
   static const char* const kNames[kColumnFilterFields] = {
       "Name", "Rating", "Title", "K coeff", "Federation", "Birthday", "ID code", "Gender"};
   return kNames[std::clamp(field, 0, kColumnFilterFields - 1)];
-}
-
-const char* ColumnFieldLengthText(int field) {
-  static const char* const kLengths[kColumnFilterFields] = {"25", "4", "2", "2",
-                                                            "3",  "4", "8", "1"};
-  return kLengths[std::clamp(field, 0, kColumnFilterFields - 1)];
 }
 
 std::string FilterFileText(const ColumnFilter& filter) {

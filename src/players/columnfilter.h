@@ -43,9 +43,8 @@ class ColumnFilter {
 // The filter in force: every field disabled at start, not kept between runs.
 extern ColumnFilter theColumnFilter;
 
-// The dialog's field names and the lengths it shows (those of the FIDE list).
+// The dialog's field names (the lengths it shows are the FIDE reader's).
 const char* ColumnFieldName(int field);
-const char* ColumnFieldLengthText(int field);
 
 // The text of a filter file: eight "%d  %d" lines ended by CR LF; a disabled
 // entry is written as "0  0".

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <new>
 
+#include "core/birthdaytext.h"
 #include "core/escape.h"
 #include "core/filekinds.h"
 #include "core/format.h"
@@ -10,6 +11,7 @@
 #include "core/playerrecord.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
+#include "core/tournamentfile.h"
 #include "core/translation.h"
 #include "players/federationflag.h"
 #include "players/playerregistration.h"
@@ -192,10 +194,21 @@ ImportOutcome PlayerDatabase::ReadDatabasePlayer(int row, PlayerRegistration& re
                         : Tr("Option not available for Round Robin tournament"));
     return outcome;
   }
+  std::vector<ChangedValue> changed;
   outcome.outcome = ReadRatingListRecord(kind_, ResultLine(static_cast<size_t>(row)), t,
-                                         registration.RegisteredPlayers());
+                                         registration.RegisteredPlayers(), &changed);
   outcome.added = outcome.outcome.done;
   outcome.handled = true;
+  if (!outcome.added) return outcome;
+  // What the registration list shows is what the tournament file keeps and gives
+  // back at the next Open; what that changes is told now, not found later.
+  PlayerRecord& player = registration.RegisteredPlayers()[static_cast<size_t>(t.numplayers)];
+  const std::vector<ChangedValue> stored = TournamentFile::KeepAsStored(player, BirthYearPivot(t));
+  changed.insert(changed.end(), stored.begin(), stored.end());
+  if (!changed.empty())
+    outcome.outcome = Outcome::Warning(ChangedValuesText(
+        Tr("The player was added; these values could not be kept as the list gives them:"),
+        changed));
   return outcome;
 }
 

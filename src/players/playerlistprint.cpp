@@ -41,7 +41,8 @@ std::string PlayerListPrint::RowLine(const RegistrationRow& row, int position) c
   if (ticks_[kBirthday]) line += StrFormat("%8.8s ", row.birthday.c_str());
   if (ticks_[kGender]) line += StrFormat("%s ", row.gender.c_str());
   if (ticks_[kTitle]) line += StrFormat("%3.3s ", row.title.c_str());
-  if (ticks_[kIdFide]) line += StrFormat("%8.8s ", idfide.c_str());
+  // An id of nine or ten digits widens its column: a cut id is another player's.
+  if (ticks_[kIdFide]) line += StrFormat("%8s ", idfide.c_str());
   if (ticks_[kRtgFide]) line += StrFormat("%8.8sF ", rtgfide.c_str());
   if (ticks_[kIdNat]) line += StrFormat("%8.8s ", row.idnat.c_str());
   if (ticks_[kRtgNat]) line += StrFormat("%8.8sN ", rtgnat.c_str());
@@ -58,7 +59,7 @@ std::string PlayerListPrint::RecordLine(int id) const {
   if (ticks_[kBirthday]) line += StrFormat("%8.8s ", p.birthday.c_str());
   if (ticks_[kGender]) line += StrFormat("%s ", p.gender.c_str());
   if (ticks_[kTitle]) line += StrFormat("%3.3s ", p.title.c_str());
-  if (ticks_[kIdFide]) line += StrFormat("%8d ", p.idfide);
+  if (ticks_[kIdFide]) line += StrFormat("%8lld ", p.idfide);
   if (ticks_[kRtgFide]) line += StrFormat("%5dF ", p.rtgfide);
   if (ticks_[kIdNat]) line += StrFormat("%8.8s ", p.idnat.c_str());
   if (ticks_[kRtgNat]) line += StrFormat("%5dN ", p.rtgnat);

@@ -133,7 +133,7 @@ Outcome PlayerRegistration::StoreCheckedPlayer(StoreMode mode, RegistrationForm&
   row.birthday = form.birthday;
   row.gender = form.male ? "m" : "f";
   row.title = form.title;
-  row.idfide = ParseIntLenient(form.idfide);
+  row.idfide = ParseLongLenient(form.idfide);
   row.rtgfide = RatingInRange(ParseIntLenient(form.rtgfide));
   row.idnat = form.idnat;
   row.rtgnat = RatingInRange(ParseIntLenient(form.rtgnat));

@@ -17,15 +17,16 @@ namespace {
 
 // Number fields: leading codes 1..32 skipped, an optional sign, then digits;
 // anything after the digits is ignored and a field without digits gives 0.
-int ListNumber(const std::string& text) {
+std::string WithoutLeadingCodes(const std::string& text) {
   size_t i = 0;
   while (i < text.size() && static_cast<unsigned char>(text[i]) >= 1 &&
          static_cast<unsigned char>(text[i]) <= 32)
     ++i;
-  return ParseIntLenient(text.substr(i));
+  return text.substr(i);
 }
-int ListRating(const std::string& text) { return RatingInRange(ListNumber(text)); }
-int ListK(const std::string& text) { return KCoefficientInRange(ListNumber(text)); }
+int ListNumber(const std::string& text) { return ParseIntLenient(WithoutLeadingCodes(text)); }
+// A FIDE id, which may have ten digits: every digit up to the first blank.
+FideId ListFideId(const std::string& text) { return ParseLongLenient(WithoutLeadingCodes(text)); }
 
 // Byte offset of character `count` of a UTF-8 text (its size when shorter).
 size_t CharOffset(const std::string& text, size_t count) {
@@ -67,11 +68,16 @@ std::string WithoutFirstChar(const std::string& field) {
   return field.substr(CharOffset(field, 1));
 }
 
-std::string FideGender(const std::string& cut) {
+// Today's FIDE list also writes a woman "F" in its Sex column; in the older
+// layout only "w" and "W" are women, as they always were.
+std::string FideGender(const std::string& cut, FideLayout layout) {
   if (cut == "w" || cut == "W") return "f";
+  if (layout == FideLayout::Todays && (cut == "F" || cut == "f")) return "f";
   return "m";
 }
 
+// The older layout's letters, as cut, and today's titles, as written: the
+// title column of a woman grandmaster holds "GM" (her "WGM" is in a column of its own).
 std::string FideTitle(const std::string& cut) {
   if (cut == "g " || cut == " g") return "GM";
   if (cut == "wg") return "WGM";
@@ -80,27 +86,41 @@ std::string FideTitle(const std::string& cut) {
   if (cut == "f " || cut == " f") return "FM";
   if (cut == "wf") return "WFM";
   if (cut == "c " || cut == " c") return "CM";
+  static constexpr const char* kTodaysTitles[] = {"GM",  "IM",  "FM",  "CM",
+                                                  "WGM", "WIM", "WFM", "WCM"};
+  const std::string title = Trim(cut);
+  for (const char* today : kTodaysTitles)
+    if (title == today) return title;
   return "--";
 }
 
 void ReadFide(const std::string& line, const ColumnFilter& f, PlayerRecord& p) {
-  auto cut = [&](int field, int length) { return Cut(line, f[field].startColumn, length); };
+  const FideLayout layout = FideLayoutOf(line);
+  auto cut = [&](int field) {
+    return Cut(line, f[field].startColumn, FideFieldLength(layout, field));
+  };
   if (f.Enabled(kColumnName)) {
+    std::string text = cut(kColumnName);
+    // Today's wide name column: the name ends where the blanks that fill it begin,
+    // so that a list of another wide layout gives no title or federation with it.
+    if (layout == FideLayout::Todays) {
+      text = TrimLeft(text);
+      text = text.substr(0, text.find("  "));
+    }
     std::string name;
-    for (const std::string& piece : SplitKeepEmpty(TrimRight(cut(kColumnName, 25)), ','))
-      name += piece;
+    for (const std::string& piece : SplitKeepEmpty(TrimRight(text), ',')) name += piece;
     p.name = name;
   } else {
     p.name.clear();
   }
-  p.rtgfide = f.Enabled(kColumnRating) ? ListRating(cut(kColumnRating, 4)) : 0;
-  p.title = f.Enabled(kColumnTitle) ? FideTitle(cut(kColumnTitle, 2)) : "--";
+  p.rtgfide = f.Enabled(kColumnRating) ? ListNumber(cut(kColumnRating)) : 0;
+  p.title = f.Enabled(kColumnTitle) ? FideTitle(cut(kColumnTitle)) : "--";
   p.titleCode = PlayerRecord::TitleCode(p.title);
   p.kcoeff = 0;
-  if (f.Enabled(kColumnFederation)) p.country = cut(kColumnFederation, 3);
-  if (f.Enabled(kColumnBirthday)) p.birthday = cut(kColumnBirthday, 4);
-  p.idfide = f.Enabled(kColumnIdCode) ? ListNumber(cut(kColumnIdCode, 8)) : 0;
-  p.gender = f.Enabled(kColumnGender) ? FideGender(cut(kColumnGender, 1)) : "m";
+  if (f.Enabled(kColumnFederation)) p.country = cut(kColumnFederation);
+  if (f.Enabled(kColumnBirthday)) p.birthday = cut(kColumnBirthday);
+  p.idfide = f.Enabled(kColumnIdCode) ? ListFideId(cut(kColumnIdCode)) : 0;
+  p.gender = f.Enabled(kColumnGender) ? FideGender(cut(kColumnGender), layout) : "m";
   p.rtgnat = 0;
   p.idnat = std::string("0");
 }
@@ -108,7 +128,7 @@ void ReadFide(const std::string& line, const ColumnFilter& f, PlayerRecord& p) {
 void ReadFixedLength(const std::string& line, const ColumnFilter& f, PlayerRecord& p) {
   auto cut = [&](int field, int length) { return Cut(line, f[field].startColumn, length); };
   if (f.Enabled(kColumnName)) p.name = TrimRight(cut(kColumnName, 25));
-  p.rtgnat = f.Enabled(kColumnRating) ? ListRating(cut(kColumnRating, 4)) : 0;
+  p.rtgnat = f.Enabled(kColumnRating) ? ListNumber(cut(kColumnRating, 4)) : 0;
   p.title = std::string("--");
   if (f.Enabled(kColumnTitle)) {
     const std::string title = cut(kColumnTitle, 2);
@@ -116,11 +136,11 @@ void ReadFixedLength(const std::string& line, const ColumnFilter& f, PlayerRecor
     if (!Trim(title).empty()) p.title = title;
   }
   p.titleCode = PlayerRecord::TitleCode(p.title);
-  p.kcoeff = f.Enabled(kColumnKCoeff) ? ListK(cut(kColumnKCoeff, 2)) : 0;
+  p.kcoeff = f.Enabled(kColumnKCoeff) ? ListNumber(cut(kColumnKCoeff, 2)) : 0;
   if (f.Enabled(kColumnFederation)) p.country = cut(kColumnFederation, 2);
   if (f.Enabled(kColumnBirthday)) p.birthday = cut(kColumnBirthday, 8);
   p.idnat = f.Enabled(kColumnIdCode) ? cut(kColumnIdCode, 8) : "0";
-  p.gender = f.Enabled(kColumnGender) ? FideGender(cut(kColumnGender, 1)) : "m";
+  p.gender = f.Enabled(kColumnGender) ? FideGender(cut(kColumnGender, 1), FideLayout::Older) : "m";
   p.idfide = 0;
   p.rtgfide = 0;
 }
@@ -132,11 +152,11 @@ void ReadNorv(const std::vector<std::string>& f, PlayerRecord& p) {
   p.gender = TrimLeft(f[3]);
   p.title = TrimLeft(f[4]);
   p.titleCode = PlayerRecord::TitleCode(p.title);
-  p.idfide = ListNumber(f[5]);
-  p.rtgfide = ListRating(f[6]);
+  p.idfide = ListFideId(f[5]);
+  p.rtgfide = ListNumber(f[6]);
   p.idnat = TrimLeft(f[7]);
-  p.rtgnat = ListRating(f[8]);
-  p.kcoeff = ListK(f[9]);
+  p.rtgnat = ListNumber(f[8]);
+  p.kcoeff = ListNumber(f[9]);
 }
 
 void ReadFsi(const std::vector<std::string>& f, bool useIta, PlayerRecord& p) {
@@ -144,15 +164,14 @@ void ReadFsi(const std::vector<std::string>& f, bool useIta, PlayerRecord& p) {
     return value.empty() ? std::string(fallback) : value;
   };
   p.name = TrimLeft(f[0]);
-  p.rtgnat = ListRating(f[1]);
+  p.rtgnat = ListNumber(f[1]);
   p.title = orDefault(TrimLeft(f[2]), "--");
   p.titleCode = PlayerRecord::TitleCode(p.title);
-  const int k = TrimLeft(f[3]).empty() ? 30 : ListNumber(f[3]);
-  p.kcoeff = KCoefficientInRange(k);
-  p.rtgfide = k == 0 ? p.rtgnat : 0;
+  p.kcoeff = TrimLeft(f[3]).empty() ? 30 : ListNumber(f[3]);
+  p.rtgfide = p.kcoeff == 0 ? p.rtgnat : 0;
   p.country = useIta ? std::string("ITA") : orDefault(TrimLeft(f[4]), "---");
   p.birthday = orDefault(TrimLeft(f[5]), "00.00.00");
-  p.idfide = ListNumber(f[6]);
+  p.idfide = ListFideId(f[6]);
   p.idnat = Trim(f[7]).empty() ? std::string("0") : f[7];
   const std::string gender = TrimLeft(f[8]);
   p.gender = std::string(gender == "f" ? "f" : "m");
@@ -162,7 +181,7 @@ void ReadUscf(const std::vector<std::string>& f, size_t ratingField, PlayerRecor
   p.name = TrimLeft(f[0]);
   p.idnat = f[1];
   p.country = TrimLeft(f[3]);
-  p.rtgnat = ListRating(f[ratingField]);
+  p.rtgnat = ListNumber(f[ratingField]);
   p.birthday = std::string("000000");
   p.gender = std::string("m");
   p.title = std::string("--");
@@ -184,9 +203,9 @@ void ReadEcf(const std::vector<std::string>& f, size_t titleField, size_t gradeF
   p.gender = strippedOr(3, "M");
   p.title = strippedOr(titleField, "--");
   p.titleCode = 0;
-  p.idfide = ListNumber(Stripped(f[19]));
+  p.idfide = ListFideId(Stripped(f[19]));
   p.idnat = Stripped(f[0]);
-  p.rtgnat = ListRating(Stripped(f[gradeField]));
+  p.rtgnat = ListNumber(Stripped(f[gradeField]));
   p.rtgfide = 0;
   p.kcoeff = 0;
 }
@@ -231,6 +250,22 @@ bool MostlyEmptyLines(std::string_view lines) {
 }
 }  // namespace
 
+FideLayout FideLayoutOf(std::string_view line) {
+  size_t end = line.size();
+  while (end > 0 && static_cast<unsigned char>(line[end - 1]) <= 32) --end;
+  return Utf8Length(line.substr(0, end)) > static_cast<size_t>(kTodaysFideFederationColumn)
+             ? FideLayout::Todays
+             : FideLayout::Older;
+}
+
+int FideFieldLength(FideLayout layout, int field) {
+  // Name, Rating, Title, K coeff (not read), Federation, Birthday, ID code, Gender.
+  static constexpr int kOlder[kColumnFilterFields] = {25, 4, 2, 2, 3, 4, 8, 1};
+  static constexpr int kTodays[kColumnFilterFields] = {61, 4, 4, 2, 3, 4, 15, 1};
+  const int i = std::clamp(field, 0, kColumnFilterFields - 1);
+  return layout == FideLayout::Todays ? kTodays[i] : kOlder[i];
+}
+
 bool LooksLikeRatingList(RatingListKind kind, std::string_view head, bool whole) {
   if (head.find('\0') != std::string_view::npos) return false;
   const size_t lastEnd = head.rfind('\n');
@@ -243,7 +278,8 @@ bool LooksLikeRatingList(RatingListKind kind, std::string_view head, bool whole)
 }
 
 bool ParseRatingListLine(RatingListKind kind, const std::string& line, const ColumnFilter& filter,
-                         bool useItaFederation, PlayerRecord& out) {
+                         bool useItaFederation, PlayerRecord& out,
+                         std::vector<ChangedValue>* changed) {
   if (kind == RatingListKind::FideList) {
     ReadFide(line, filter, out);
   } else if (kind == RatingListKind::FixedLengthList) {
@@ -279,15 +315,16 @@ bool ParseRatingListLine(RatingListKind kind, const std::string& line, const Col
   DropControlCharactersOf(out);
   out.gender = DropControlCharacters(out.gender);
   out.status = Availability::Available;
+  KeepNumbersInBounds(out, changed);
   return true;
 }
 
 Outcome ReadRatingListRecord(RatingListKind kind, const std::string& line, Tournament& t,
-                             PlayerTable& players) {
+                             PlayerTable& players, std::vector<ChangedValue>* changed) {
   if (t.numplayers >= t.capacity || t.numplayers >= kMaxPlayerId || t.numplayers < 0)
     return Outcome::Refused(Tr("exceeded maximum number of players"));
   PlayerRecord record;
-  if (!ParseRatingListLine(kind, line, theColumnFilter, t.useItaFederation != 0, record))
+  if (!ParseRatingListLine(kind, line, theColumnFilter, t.useItaFederation != 0, record, changed))
     return Outcome::Refused(Tr("record") + ShownLine(line) +
                             Tr("& in the wrong format!&check the DB"));
   players[static_cast<size_t>(t.numplayers + 1)] = record;

@@ -3,7 +3,9 @@
 // into the next PlayerRecord of a tournament's players. Nothing else parses these lines.
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/changedvalue.h"
 #include "core/outcome.h"
 #include "core/playertable.h"
 #include "players/columnfilter.h"
@@ -27,21 +29,34 @@ enum class RatingListKind : int {
 };
 constexpr int kRatingListKinds = 8;
 
+// The two layouts of FIDE's text list. Today's holds its federation at column 76
+// of every line (names take 61 columns, ids 15 and up to ten digits, titles are
+// written "GM", "WGM", ..., women "F"); the older one ends at column 53. A line
+// says which it is in by reaching that column.
+enum class FideLayout { Older, Todays };
+constexpr int kTodaysFideFederationColumn = 76;
+FideLayout FideLayoutOf(std::string_view line);
+// How many characters the FIDE reader takes of a filter field in the layout.
+int FideFieldLength(FideLayout layout, int field);
+
 // Fills `out` (which should hold the defaults) from one line of the kind. False
 // when a separated line has the wrong number of fields; fixed-width lines are
-// never refused. A number field without digits reads as 0; a rating is kept to
-// 0..9999; control and bidirectional characters leave the texts.
+// never refused. A number field without digits reads as 0; the numbers are kept
+// in bounds (KeepNumbersInBounds, each change added to `changed`); control and
+// bidirectional characters leave the texts.
 [[nodiscard]] bool ParseRatingListLine(RatingListKind kind, const std::string& line,
                                        const ColumnFilter& filter, bool useItaFederation,
-                                       PlayerRecord& out);
+                                       PlayerRecord& out,
+                                       std::vector<ChangedValue>* changed = nullptr);
 
 // Reads a line into players[t.numplayers + 1] and counts the player in t, after
 // the capacity test ("exceeded maximum number of players") and, for separated
 // kinds, the field count ("record ... in the wrong format!"). The slot starts from
 // the defaults, so nothing of an earlier player is inherited. Uses theColumnFilter
 // and t.useItaFederation. Done when the player was added, else refused.
+// A number kept in bounds is added to `changed`, when given.
 Outcome ReadRatingListRecord(RatingListKind kind, const std::string& line, Tournament& t,
-                             PlayerTable& players);
+                             PlayerTable& players, std::vector<ChangedValue>* changed = nullptr);
 
 // Whether the first bytes of a file (`head`; `whole` when they are the whole
 // file) can begin a list of the kind: text, without a NUL byte, in lines no

@@ -15,7 +15,7 @@ struct RegistrationRow {
   std::string birthday = "00.00.00";
   std::string gender = "m";
   std::string title = "--";
-  int idfide = 0;
+  FideId idfide = 0;
   int rtgfide = 0;
   std::string idnat = "0";
   int rtgnat = 0;

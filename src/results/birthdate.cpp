@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/clock.h"
+#include "core/birthdaytext.h"
 #include "core/gamecodes.h"
 
 namespace norv {
@@ -47,15 +47,10 @@ std::optional<BirthDate> Checked(std::optional<int> year, int month, int day) {
 }  // namespace
 
 int BirthDate::FullYear(int twoDigitYear, int pivotYear) {
-  const int year = pivotYear - pivotYear % 100 + twoDigitYear % 100;
-  return year > pivotYear ? year - 100 : year;
+  return FullBirthYear(twoDigitYear, pivotYear);
 }
 
-int BirthDate::PivotYear(const Tournament& t) {
-  int day = 0, month = 0, year = 0;
-  Tournament::ParseDate(t.begin, day, month, year);
-  return year >= kFirstFourDigitYear ? year : NowLocal().tm_year + 1900;
-}
+int BirthDate::PivotYear(const Tournament& t) { return BirthYearPivot(t); }
 
 BirthDate BirthDate::FromNumber(int ddmmyy, int pivotYear) {
   int day = 1, month = 1, year2 = 0;

@@ -112,7 +112,7 @@ std::string CardLines(const Tournament& t, const PlayerTable& players, const Fid
   for (const FideLine& l : r.lines) {
     const PlayerRecord& o = players[l.opponent];
     total += l.points;
-    text += StrFormat("  %2d   %2s   %3d    %-20.20s  %8d   %3s  %4d  ", l.round,
+    text += StrFormat("  %2d   %2s   %3d    %-20.20s  %8lld   %3s  %4d  ", l.round,
                       ColourText(l.colour), l.opponent, o.name.c_str(), o.idfide, o.country.c_str(),
                       t.unratedEstimates[l.opponent]);
     text +=
@@ -183,7 +183,7 @@ void AppendPageRow(std::string& html, const Tournament& t, const PlayerTable& pl
   AppendFormat(html, "<td>%3d</td> <td>", i);
   html.append(EscapeHtml(StrFormat("%3s", p.title.c_str()))).append("</td> <td>");
   html.append(EscapeHtml(StrFormat("%-20.20s", p.name.c_str())));
-  AppendFormat(html, "</td> <td>%8d</td> ", p.idfide);
+  AppendFormat(html, "</td> <td>%8lld</td> ", p.idfide);
   if (t.optflag) {
     html.append("<td> <img src=\"./flag/").append(EscapeHtml(ToLower(p.country)));
     html.append(".png\" alt=\"").append(EscapeHtml(p.country)).append("\"> </td>");
@@ -198,7 +198,7 @@ void AppendPageRow(std::string& html, const Tournament& t, const PlayerTable& pl
 
 void AppendListLine(std::string& text, const PlayerTable& players, int i, const ListValues& v) {
   const PlayerRecord& p = players[i];
-  AppendFormat(text, "  %3d  %3s  %-20.20s  %8d  %3s  %4d  %2d  %4.1f  %4d  %5.2f  %4d\n", i,
+  AppendFormat(text, "  %3d  %3s  %-20.20s  %8lld  %3s  %4d  %2d  %4.1f  %4d  %5.2f  %4d\n", i,
                p.title.c_str(), p.name.c_str(), p.idfide, p.country.c_str(), p.rtgfide, v.games,
                v.points, v.aro, v.gain, v.performance);
 }

@@ -1141,4 +1141,65 @@ TEST_F(TournamentFileTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
   EXPECT_EQ(MessageTexts().size(), 2u);
 }
 
+// The file keeps what the form and the lists take: a FIDE id of ten digits
+// widens its field (a cut one would be another player's), and a birthday with
+// a four-digit year keeps its meaning in the eight characters of its field.
+TEST_F(TournamentFileTest, TenDigitIdsAndFourDigitYearsComeBackWithTheirMeaning) {
+  TestTournament().begin = "01/06/2025";
+  const PlayerRow rows[] = {
+      {"Diallo, Ousmane", "SEN", "12.03.1980", "m", "IM", 4123456789, 2411, "0", 0, 20, "1"},
+      {"Castillo, Ana", "MEX", "1.2.2009", "f", "--", 350123456, 1712, "0", 0, 40, "1"},
+  };
+  SetPlayers(rows, 2);
+  const std::string text = Written();
+  EXPECT_EQ(
+      LineOf(text, 13),
+      "Diallo, Ousmane               ;SEN;12.03.80;m; IM;4123456789; 2411;       0;    0;20; 1");
+  EXPECT_EQ(
+      LineOf(text, 14),
+      "Castillo, Ana                 ;MEX;1.2.2009;f; --;350123456; 1712;       0;    0;40; 1");
+  const std::string path = TempFolder() + "ids.nrv";
+  WriteText(path, text);
+  const Outcome read = ReadTournamentFile(path, TestTournament(), TestPlayers());
+  EXPECT_TRUE(read.done);
+  EXPECT_EQ(read.box, OutcomeBox::None);
+  EXPECT_EQ(TestPlayers()[1].idfide, 4123456789);
+  EXPECT_EQ(TestPlayers()[1].birthday, "12.03.80");
+  EXPECT_EQ(TestPlayers()[2].idfide, 350123456);
+  EXPECT_EQ(TestPlayers()[2].birthday, "1.2.2009");
+  EXPECT_EQ(Written(), text);
+}
+
+// A number beyond what Norv takes opens as its bound, and the arbiter is told
+// whose values changed; the file keeps them until the next save.
+TEST_F(TournamentFileTest, NumbersBeyondWhatNorvTakesOpenAsTheirBoundsAndAreTold) {
+  const PlayerRow rows[] = {
+      {"Aalto, Mikko", "FIN", "00.00.00", "m", "--", 0, 2100, "0", 0, 20, "1"},
+      {"Berg, Ola", "NOR", "00.00.00", "m", "--", 0, 2000, "0", 0, 20, "1"},
+      {"Cruz, Ana", "ESP", "00.00.00", "f", "--", 0, 1900, "0", 0, 20, "1"},
+  };
+  SetPlayers(rows, 3);
+  std::string text = Written();
+  text = Replaced(text, "FIN;00.00.00;m; --;       0; 2100;       0;    0;20",
+                  "FIN;00.00.00;m; --;       0; 2100;       0;    0;150");
+  text = Replaced(text, "NOR;00.00.00;m; --;       0; 2000;       0;    0;20",
+                  "NOR;00.00.00;m; --;123456789012;12000;       0;    0;2147483647");
+  const std::string path = TempFolder() + "bounds.nrv";
+  WriteText(path, text);
+  const Outcome read = ReadTournamentFile(path, TestTournament(), TestPlayers());
+  EXPECT_TRUE(read.done);
+  EXPECT_EQ(read.box, OutcomeBox::Exclamation);
+  EXPECT_EQ(QtfPlainText(read.text, "|"),
+            "These values of the file are beyond what Norv takes and were changed:"
+            "|Aalto, Mikko, K: \"150\" is kept as \"100\""
+            "|Berg, Ola, ID FIDE: \"123456789012\" is kept as \"0\""
+            "|Berg, Ola, Rtg FIDE: \"12000\" is kept as \"9999\""
+            "|Berg, Ola, K: \"2147483647\" is kept as \"100\"");
+  EXPECT_EQ(TestPlayers()[1].kcoeff, 100);
+  EXPECT_EQ(TestPlayers()[2].idfide, 0);
+  EXPECT_EQ(TestPlayers()[2].rtgfide, 9999);
+  EXPECT_EQ(TestPlayers()[2].kcoeff, 100);
+  EXPECT_EQ(TestPlayers()[3].kcoeff, 20);
+}
+
 }  // namespace

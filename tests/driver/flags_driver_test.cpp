@@ -53,6 +53,9 @@ TEST_F(FlagsDriverTest, EveryFlagOfThePagesIsInTheSite) {
       "result 1 \"2 0\"\n"
       "result 2 \"1 1\"\n"
       "result 3 \"0 2\"\n";
+  // The list is in FIDE's older layout: the arbiter keeps its filter.
+  fs::create_directories(TempFolder() + "filter");
+  fs::copy_file(FixturePath("ratinglist-fide.flt"), TempFolder() + "filter/fide.flt");
   std::string out;
   ASSERT_EQ(RunDriver(TempFolder(), script, out), 0) << out;
   const std::string site = TempFolder() + "flags/wwwflags/";

@@ -15,7 +15,9 @@
 #include "core/casefold.h"
 #include "core/format.h"
 #include "core/playerrecord.h"
+#include "core/qtfplain.h"
 #include "core/tournament.h"
+#include "core/tournamentfile.h"
 #include "core/tournamentlock.h"
 #include "support/norvtest.h"
 #include "support/testsession.h"
@@ -46,6 +48,37 @@ size_t AddressSpaceBytes() {
   }
   in >> kilobytes;
   return kilobytes * 1024;
+}
+
+// The text with its first `from` (which must be there) replaced.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// The registration values of a player by the labels of the form's fields.
+std::string Value(const PlayerRecord& p, const std::string& field) {
+  if (field == "Player Name") return p.name;
+  if (field == "Fed") return p.country;
+  if (field == "Birthday") return p.birthday;
+  if (field == "Gender") return p.gender;
+  if (field == "Title") return p.title;
+  if (field == "ID FIDE") return std::to_string(p.idfide);
+  if (field == "Rtg FIDE") return std::to_string(p.rtgfide);
+  if (field == "ID Nat") return p.idnat;
+  if (field == "Rtg Nat") return std::to_string(p.rtgnat);
+  if (field == "K") return std::to_string(p.kcoeff);
+  ADD_FAILURE() << field;
+  return {};
+}
+
+std::string AllValues(const PlayerRecord& p) {
+  std::string all;
+  for (const char* field : {"Player Name", "Fed", "Birthday", "Gender", "Title", "ID FIDE",
+                            "Rtg FIDE", "ID Nat", "Rtg Nat", "K"})
+    all += Value(p, field) + "|";
+  return all + std::to_string(p.titleCode);
 }
 
 class PlayerDatabaseTest : public NorvTest {
@@ -80,6 +113,15 @@ class PlayerDatabaseTest : public NorvTest {
   }
   void WriteFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
+  }
+  // The tournament file the imports saved, opened as File > Open does.
+  std::unique_ptr<PlayerTable> Reopened() {
+    auto t = std::make_unique<Tournament>();
+    auto players = std::make_unique<PlayerTable>();
+    const Outcome read = ReadTournamentFile(TempFolder() + "cup.nrv", *t, *players);
+    EXPECT_TRUE(read.done);
+    EXPECT_EQ(read.box, OutcomeBox::None) << read.text;
+    return players;
   }
   std::vector<std::string> Listed() const {
     std::vector<std::string> out;
@@ -303,7 +345,7 @@ TEST_F(PlayerDatabaseTest, OpeningSetsTitleFilterButtonItaOptionAndDefaultFilter
                         FixturePath("ratinglist-fide.txt"), "/lists/", true);
   EXPECT_EQ(TestTournament().useItaFederation, 0);
   EXPECT_TRUE(database.FilterEnabled());
-  EXPECT_EQ(theColumnFilter[kColumnFederation].startColumn, 38);
+  EXPECT_EQ(theColumnFilter[kColumnFederation].startColumn, 76);  // today's FIDE list
   EXPECT_TRUE(fs::exists(TestTournament().programFolder + "/filter/fide.flt"));
   EXPECT_TRUE(dialogs.Messages().empty());
 
@@ -421,6 +463,132 @@ TEST_F(PlayerDatabaseTest, ClosedRegistrationAndFullTableRefuseTheImport) {
   }
   EXPECT_TRUE(imported.empty());
   EXPECT_FALSE(SavedAgain());
+}
+
+// FIDE's list as published today, opened on a new installation (no filter
+// folder): the filter Norv writes reads each player's id whole (nine and ten
+// digits), title, sex, rating, federation and birth year, and the tournament
+// file gives them back.
+TEST_F(PlayerDatabaseTest, TodaysFideListOnANewInstallationImportsEveryPlayerWhole) {
+  struct Expected {
+    const char* name;
+    const char* country;
+    const char* birthday;
+    const char* gender;
+    FideId idfide;
+    int rtgfide;
+    const char* title;
+    int titleCode;
+  };
+  const Expected expected[] = {
+      {"Aalto Mikko", "FIN", "1990", "m", 90100011, 2705, "GM", 20},
+      // A woman grandmaster: the title column says GM, her WGM stands apart.
+      {"Bergstrom Ingrid", "SWE", "1994", "f", 90100022, 2561, "GM", 20},
+      {"Castillo Ana Lucia", "MEX", "2009", "f", 350123456, 1712, "--", 0},
+      {"Diallo Ousmane", "SEN", "1998", "m", 4123456789, 2411, "IM", 16},
+      {"Eriksen Lars", "DEN", "2001", "m", 90100055, 2305, "FM", 12},
+      {"Fonseca Rui", "POR", "1985", "m", 90100066, 2204, "CM", 9},
+      {"Gulyas Reka", "HUN", "1984", "f", 90100077, 2380, "WGM", 18},
+      {"Horvat Jana", "CRO", "1995", "f", 90100088, 2290, "WIM", 14},
+      {"Ishida Sakura", "JPN", "2003", "f", 90100099, 2102, "WFM", 11},
+      // WCM is kept as written; it has no title code of its own.
+      {"Jaber Layla", "JOR", "2011", "f", 351234567, 1850, "WCM", 0},
+      {"Kask Toomas", "EST", "1972", "m", 90100121, 0, "--", 0},
+      // A woman written with a small "f".
+      {"Lowe Emma", "ENG", "2012", "f", 352000111, 1640, "--", 0},
+  };
+  DefineTournament();
+  TestTournament().isDefined = 1;
+  ASSERT_FALSE(fs::exists(TestTournament().programFolder + "/filter"));
+  OpenRatingList(database, FixturePath("ratinglist-fide-today.txt"), RatingListKind::FideList,
+                 TestTournament());
+  ASSERT_EQ(database.Search("****").found, SearchOutcome::Listed);
+  // Row 0 is the header; each imported line leaves the list.
+  for (size_t i = 0; i < std::size(expected); ++i)
+    ASSERT_TRUE(ImportDatabasePlayer(database, 1, TestRegistration()).added) << i;
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{}) << "nothing changed, nothing told";
+  const auto reopened = Reopened();
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    const Expected& e = expected[i];
+    SCOPED_TRACE(e.name);
+    for (const PlayerRecord* p : {&TestPlayers()[i + 1], &(*reopened)[i + 1]}) {
+      EXPECT_EQ(p->name, e.name);
+      EXPECT_EQ(p->country, e.country);
+      EXPECT_EQ(p->birthday, e.birthday);
+      EXPECT_EQ(p->gender, e.gender);
+      EXPECT_EQ(p->idfide, e.idfide);
+      EXPECT_EQ(p->rtgfide, e.rtgfide);
+      EXPECT_EQ(p->title, e.title);
+      EXPECT_EQ(p->titleCode, e.titleCode);
+    }
+  }
+}
+
+// Hostile values through import, save and reopen: each is stored as the list
+// gives it, or in the file's form with its meaning, or the arbiter is told at
+// the import what is kept instead; the file gives back what the list shows.
+TEST_F(PlayerDatabaseTest, EachValueIsStoredAsGivenInTheFilesFormOrTold) {
+  const std::string base = "Rossi, Marco;ITA;01.02.90;m;GM;90000011;2500;123456;2400;20";
+  struct Case {
+    RatingListKind kind;
+    std::string line;
+    const char* field;
+    const char* given;  // as the message shows it; empty: nothing told
+    const char* kept;
+  };
+  const Case cases[] = {
+      {RatingListKind::NorvList, base, "Player Name", "", "Rossi, Marco"},
+      {RatingListKind::NorvList, Replaced(base, "01.02.90", "12.03.1980"), "Birthday", "",
+       "12.03.80"},
+      {RatingListKind::NorvList, Replaced(base, "01.02.90", "  01.02.90  "), "Birthday", "",
+       "01.02.90"},
+      // "25" would read as 2025 in a tournament of 2025.
+      {RatingListKind::NorvList, Replaced(base, "01.02.90", "12.03.1925"), "Birthday", "12.03.1925",
+       "12.03.19"},
+      {RatingListKind::NorvList, Replaced(base, "123456", "1234567890"), "ID Nat", "1234567890",
+       "12345678"},
+      {RatingListKind::NorvList, Replaced(base, "GM", "IGMX"), "Title", "IGMX", "IGM"},
+      {RatingListKind::NorvList,
+       Replaced(base, "Rossi, Marco", "Rossi-Bianchi, Marco Giovanni Maria"), "Player Name",
+       "Rossi-Bianchi, Marco Giovanni Maria", "Rossi-Bianchi, Marco Giovanni"},
+      {RatingListKind::UscfRegularList, "O;BRIEN, PAT\t123\tx\tNY\t1500\t0", "Player Name",
+       "O;BRIEN, PAT", "O BRIEN, PAT"},
+      {RatingListKind::NorvList, Replaced(base, ";ITA;", "; ITA  ;"), "Fed", "", "ITA"},
+      {RatingListKind::NorvList, Replaced(base, "2400;20", "2400;150"), "K", "150", "100"},
+      {RatingListKind::NorvList, Replaced(base, "2400;20", "2400;2147483647"), "K", "2147483647",
+       "100"},
+      {RatingListKind::NorvList, Replaced(base, "2500", "12000"), "Rtg FIDE", "12000", "9999"},
+      {RatingListKind::NorvList, Replaced(base, "90000011", "4123456789"), "ID FIDE", "",
+       "4123456789"},
+      {RatingListKind::NorvList, Replaced(base, "90000011", "123456789012"), "ID FIDE",
+       "123456789012", "0"},
+  };
+  const std::string list = TempFolder() + "hostile.csv";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ResetTestSession();
+    DefineTournament();
+    TestTournament().isDefined = 1;
+    TestTournament().begin = "01/06/2025";
+    WriteFile(list, c.line + "\r\n");
+    OpenRatingList(database, list, c.kind, TestTournament());
+    ASSERT_EQ(database.Search("****").found, SearchOutcome::Listed);
+    dialogs.Clear();
+    ASSERT_TRUE(ImportDatabasePlayer(database, 0, TestRegistration()).added);
+    const PlayerRecord& shown = TestPlayers()[1];
+    EXPECT_EQ(Value(shown, c.field), c.kept);
+    if (*c.given == '\0') {
+      EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+    } else {
+      ASSERT_EQ(MessageTexts().size(), 1u);
+      EXPECT_NE(
+          QtfPlainText(MessageTexts()[0])
+              .find(std::string(c.field) + ": \"" + c.given + "\" is kept as \"" + c.kept + "\""),
+          std::string::npos)
+          << MessageTexts()[0];
+    }
+    EXPECT_EQ(AllValues((*Reopened())[1]), AllValues(shown));
+  }
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ class PlayerListPrintTest : public NorvTest {
     Add("Verdi Anna", "SUI", "WIM", 10, 2105, 0, "");
     reg.StorePlayerList();
   }
-  void Add(const char* name, const char* country, const char* title, int idfide, int rtgfide,
+  void Add(const char* name, const char* country, const char* title, FideId idfide, int rtgfide,
            int rtgnat, const char* status) {
     const int i = ++count;
     TestPlayers()[i].name = name;
@@ -90,6 +90,30 @@ TEST_F(PlayerListPrintTest, PositionsCountDownTheSortedListAndColumnsKeepTheirOr
   // Status alone prints nothing in the list of players.
   PlayerListPrint status(reg, Ticks({PlayerListPrint::kStatus}));
   EXPECT_EQ(status.PlayerListText(), "Open Milano : Registered Players \n\n\r\n\r\n\r\n\r\n");
+}
+
+// FIDE gives ids of nine digits: the list, its byes and withdrawals and the
+// page print them whole (a cut id is another player's).
+TEST_F(PlayerListPrintTest, IdsOfNineAndTenDigitsArePrintedWhole) {
+  TestPlayers()[1].idfide = 350123456;
+  TestPlayers()[2].idfide = 4123456789;
+  PlayerRegistration list{TestTournament(), TestPlayers(), TestSession().lock};
+  list.AppendPlayerRows(1, 4);
+  PlayerListPrint print(list, Ticks({PlayerListPrint::kId, PlayerListPrint::kIdFide}));
+  EXPECT_EQ(print.PlayerListText(),
+            "Open Milano : Registered Players \n\n"
+            "  1 350123456 \r\n"
+            "  2 4123456789 \r\n"
+            "  3 14109840 \r\n"
+            "  4       10 \r\n");
+  PlayerListPrint byes(list, Ticks({PlayerListPrint::kId, PlayerListPrint::kIdFide,
+                                    PlayerListPrint::kRemoveAvailable}));
+  EXPECT_NE(byes.PlayerListText().find("  2 4123456789 \n"), std::string::npos)
+      << byes.PlayerListText();
+  PlayerListPrint page(list, Ticks({PlayerListPrint::kName, PlayerListPrint::kIdFide}));
+  const std::string html = page.PlayersHtmlText();
+  EXPECT_NE(html.find("card.phtml?event=4123456789\""), std::string::npos);
+  EXPECT_NE(html.find("<td>350123456</td>"), std::string::npos);
 }
 
 TEST_F(PlayerListPrintTest, FailedWriteIsReportedAndKeepsNothingStale) {

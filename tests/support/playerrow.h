@@ -10,7 +10,7 @@ struct PlayerRow {
   const char* birthday;
   const char* gender;
   const char* title;
-  int idfide;
+  FideId idfide;
   int rtgfide;
   const char* idnat;
   int rtgnat;

@@ -65,7 +65,7 @@ std::string PlayerLine(const LineSource& s, int id, int position, Tallies& talli
   std::string groups;
   for (int round = 1; round <= s.rounds; ++round) groups += RoundGroup(s, id, round, tallies);
   const PlayerRecord& p = s.players[id];
-  std::string line = StrFormat("%7.7d,%8d,", ParseIntLenient(p.idnat), p.idfide) +
+  std::string line = StrFormat("%7.7d,%8lld,", ParseIntLenient(p.idnat), p.idfide) +
                      StrFormat("%-25.25s,%-3.3s,%-3.3s,%-8.8s,", p.name.c_str(), p.title.c_str(),
                                p.country.c_str(), p.birthday.c_str()) +
                      StrFormat("%4d,%2d,%4d,%4d,%2d,", p.rtgnat, p.kcoeff, p.rtgfide,

@@ -124,7 +124,11 @@ NorvTab1::NorvTab1(PlayerRegistration& registration, QWidget* parent)
   tsex->setIcon(Image("male"));
   editTitle = new QComboBox(box);
   for (const auto& t : PlayerRegistration::TitleChoices()) editTitle->addItem(ToQ(t));
-  editIDFIDE = Field(box, 8, new QIntValidator(0, 99999999, this));
+  // Digits only, ten of them: FIDE gives ids of nine digits, beyond an int validator.
+  editIDFIDE =
+      Field(box, kFideIdDigits,
+            new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(kFideIdDigits)), this));
   editRatFIDE = Field(box, 4, new QIntValidator(0, 9999, this));
   editIDNat = Field(box, 8, noSemicolon);
   editRatNat = Field(box, 4, new QIntValidator(0, 9999, this));

@@ -18,6 +18,7 @@
 #include "core/textutil.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "players/ratinglistreader.h"
 
 namespace norv {
 
@@ -29,11 +30,20 @@ QLabel* FramedLabel(const QString& text, QWidget* parent) {
 }
 
 std::string FilterPatterns() { return Tr("File Filter") + " (*.flt)"; }
+
+// The layout of the FIDE list whose lines the sample shows: its lengths are shown.
+FideLayout SampleLayout(const QString& sample) {
+  for (const QString& line : sample.split(QLatin1Char('\n')))
+    if (FideLayoutOf(line.toStdString()) == FideLayout::Todays) return FideLayout::Todays;
+  return FideLayout::Older;
+}
 }  // namespace
 
 QString SetFilterDlg::Ruler() {
+  // Today's FIDE list runs to column 161: every column of it has its digit.
+  constexpr int kTens = 17;
   QString ruler;
-  for (int i = 0; i < 14; ++i) ruler += QStringLiteral("0123456789");
+  for (int i = 0; i < kTens; ++i) ruler += QStringLiteral("0123456789");
   return ruler + QStringLiteral("0\n");
 }
 
@@ -46,6 +56,7 @@ SetFilterDlg::SetFilterDlg(const QString& sample, QWidget* parent) : QDialog(par
   dv___1 = FramedLabel(Qtr("Field name"), dv___0);
   dv___2 = FramedLabel(Qtr("Start Column"), dv___0);
   dv___3 = FramedLabel(Qtr("Max Length"), dv___0);
+  const FideLayout listLayout = SampleLayout(sample);
   grid->addWidget(dv___1, 0, 0);
   grid->addWidget(dv___2, 0, 1);
   grid->addWidget(dv___3, 0, 2);
@@ -56,7 +67,7 @@ SetFilterDlg::SetFilterDlg(const QString& sample, QWidget* parent) : QDialog(par
     editStart[i] = new QLineEdit(QString::number(e.enabled != 0 ? e.startColumn : 0), dv___0);
     editStart[i]->setValidator(new QIntValidator(0, kMaxStartColumn, editStart[i]));
     editStart[i]->setFixedWidth(48);
-    lblLength[i] = FramedLabel(QString::fromUtf8(ColumnFieldLengthText(i)), dv___0);
+    lblLength[i] = FramedLabel(QString::number(FideFieldLength(listLayout, i)), dv___0);
     grid->addWidget(optField[i], i + 1, 0);
     grid->addWidget(editStart[i], i + 1, 1);
     grid->addWidget(lblLength[i], i + 1, 2);

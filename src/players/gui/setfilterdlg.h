@@ -31,7 +31,7 @@ class SetFilterDlg : public QDialog {
   // Marks on the ruler the columns the field of `row` takes.
   void ShowColumn(int row, int length);
 
-  // The ruler line: 141 digits, column c shows c modulo 10.
+  // The ruler line: 171 digits, column c shows c modulo 10.
   static QString Ruler();
 
   QGroupBox* dv___0 = nullptr;

@@ -135,6 +135,23 @@ TEST_F(FideReportTest, RoundZeroEndsEveryRecordAfterTheRank) {
       << text;
 }
 
+// FIDE gives ids of nine digits, room is kept for ten: the id's eleven columns
+// hold it whole, and FIDE gets the player's own number.
+TEST_F(FideReportTest, IdsOfNineAndTenDigitsAreReportedWhole) {
+  Tournament& t = TestTournament();
+  t.currentRound = 0;
+  t.STATUS_ROUND = 0;
+  TestPlayers()[7].idfide = 4123456789;
+  TestPlayers()[5].idfide = 350123456;
+  const std::string text =
+      FideReportFile::Text(FideReportFields::FromTournament(t, TestPlayers()), t, TestPlayers());
+  EXPECT_NE(text.find("001    7 m    Petrov, Ivan                      1720 RUS  4123456789 "
+                      "15.06.05    2.0    1\r\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find(" JPN   350123456 01.01.01 "), std::string::npos) << text;
+}
+
 TEST_F(FideReportTest, DialogValuesFromTheTournament) {
   Tournament& t = TestTournament();
   t.hostfed = "ITAL";

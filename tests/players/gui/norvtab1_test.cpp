@@ -174,6 +174,19 @@ TEST_F(NorvTab1Test, FormRefusesSeparatorsAndShowsAClickedRow) {
   EXPECT_EQ(tab.arr->item(0, PlayerRegistration::kColGender)->text(), "f");
 }
 
+// FIDE gives ids of nine digits: "ID FIDE" takes ten, digits only, kept whole.
+TEST_F(NorvTab1Test, IdFideTakesTenDigitsWhole) {
+  NorvTab1 tab(registration);
+  tab.show();
+  Type(tab.editName, "Castillo Ana");
+  Type(tab.editIDFIDE, "41x2345678901");
+  EXPECT_EQ(tab.editIDFIDE->text(), "4123456789");
+  QTest::mouseClick(tab.btnAdd, Qt::LeftButton);
+  EXPECT_EQ(tab.arr->item(0, PlayerRegistration::kColIdFide)->text(), "4123456789");
+  registration.StorePlayerList();
+  EXPECT_EQ(TestPlayers()[1].idfide, 4123456789);
+}
+
 // A title that the choices lack (from a rating list) shows as it is, in one
 // extra entry however often such rows are shown.
 TEST_F(NorvTab1Test, UnlistedTitlesShareOneExtraEntry) {

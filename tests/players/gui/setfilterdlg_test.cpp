@@ -10,6 +10,7 @@
 #include <QTest>
 #include <fstream>
 
+#include "core/textutil.h"
 #include "players/columnfilter.h"
 #include "support/norvtest.h"
 
@@ -37,8 +38,9 @@ TEST_F(SetFilterDlgTest, FirstUseTicksOnlyTheNameAndMarksTheRuler) {
   }
   EXPECT_FALSE(dlg.optField[kColumnName]->isEnabled());
   const QString text = dlg.spyfilter->toPlainText();
-  EXPECT_EQ(text.left(142), QString(QStringLiteral("0123456789")).repeated(14) + "0\n");
-  EXPECT_EQ(text.mid(142), QStringLiteral("\nline one\nline two\n\n"));
+  // The ruler reaches past the last column of today's FIDE list (161).
+  EXPECT_EQ(text.left(172), QString(QStringLiteral("0123456789")).repeated(17) + "0\n");
+  EXPECT_EQ(text.mid(172), QStringLiteral("\nline one\nline two\n\n"));
 
   // Birthday (length 4) from column 10 marks ruler columns 10 to 13.
   dlg.editStart[kColumnBirthday]->clear();
@@ -46,6 +48,26 @@ TEST_F(SetFilterDlgTest, FirstUseTicksOnlyTheNameAndMarksTheRuler) {
   const QTextCursor mark = dlg.spyfilter->textCursor();
   EXPECT_EQ(mark.selectionStart(), 10);
   EXPECT_EQ(mark.selectionEnd(), 14);
+}
+
+// Over lines of today's FIDE list the dialog shows the lengths its reader takes
+// there, and marks the birth year at column 152 on the ruler.
+TEST_F(SetFilterDlgTest, TodaysFideListShowsItsLengthsAndColumns) {
+  QString sample;
+  for (const std::string& line : SplitLines(ReadFileText(FixturePath("ratinglist-fide-today.txt"))))
+    if (sample.count(QLatin1Char('\n')) < 4) sample += "\n" + QString::fromStdString(line);
+  SetFilterDlg dlg(sample);
+  QStringList lengths;
+  for (int i = 0; i < kColumnFilterFields; ++i) lengths << dlg.lblLength[i]->text();
+  EXPECT_EQ(lengths, (QStringList{"61", "4", "4", "2", "3", "4", "15", "1"}));
+  dlg.editStart[kColumnBirthday]->setText("152");
+  const QTextCursor mark = dlg.spyfilter->textCursor();
+  EXPECT_EQ(mark.selectionStart(), 152);
+  EXPECT_EQ(mark.selectedText(), QStringLiteral("2345"));
+
+  SetFilterDlg older(QStringLiteral("\n90000011 Rossi, Marco              g  ITA 2512 1980"));
+  EXPECT_EQ(older.lblLength[kColumnName]->text(), QStringLiteral("25"));
+  EXPECT_EQ(older.lblLength[kColumnIdCode]->text(), QStringLiteral("8"));
 }
 
 TEST_F(SetFilterDlgTest, DoneSaveLoadAndCancel) {
