@@ -1,6 +1,9 @@
 #include "core/memostore.h"
 
+#include <utility>
+
 #include "core/atomicfile.h"
+#include "core/escape.h"
 #include "core/paths.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
@@ -36,9 +39,13 @@ Outcome MemoStore::Save(Tournament& t, const std::string& folder, const std::str
     if (c == '\n') file += '\r';
     file += c;
   }
-  if (!WriteFileAtomic(folder + kTextFile, file, Durability::Data) ||
-      !WriteFileAtomic(folder + kRoundFile, roundText, Durability::Data)) {
-    return Outcome::Refused(Tr("Error writing the memo file"));
+  const std::pair<const char*, const std::string*> files[] = {{kTextFile, &file},
+                                                              {kRoundFile, &roundText}};
+  for (const auto& [name, contents] : files) {
+    std::string why;
+    if (!WriteFileAtomic(folder + name, *contents, Durability::Data, t.readers, &why))
+      return Outcome::Refused(Tr("Error writing the memo file") + "&" +
+                              EscapeQtf(FileAndReason(folder + name, why)));
   }
   t.memoRound = roundText.empty() ? 0 : ParseIntLenient(roundText);
   return Outcome::Done();

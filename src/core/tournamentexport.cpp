@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/atomicfile.h"
+#include "core/escape.h"
 #include "core/format.h"
 #include "core/paths.h"
 #include "core/playerrecord.h"
@@ -107,8 +108,12 @@ Outcome TournamentExport::Export(const TournamentExportInput& in, const Tourname
   const std::vector<int> ids = SelectPlayers(players, open.numplayers, kind, min, max);
   TournamentDefinition::CreateWebFolders(folder, fileName);
   const std::string path = TournamentDefinition::FolderTournamentFile(folder, fileName);
-  if (!WriteFileAtomic(path, TournamentExportFile::Text(settings, players, ids), Durability::Data))
-    return Outcome::Refused(Tr("Error while writing .nrv file"));
+  // A copy of the open tournament's players: no more readable than its file.
+  std::string why;
+  if (!WriteFileAtomic(path, TournamentExportFile::Text(settings, players, ids), Durability::Data,
+                       open.readers, &why))
+    return Outcome::Refused(Tr("Error while writing .nrv file") + "&" +
+                            EscapeQtf(FileAndReason(path, why)));
   return Outcome::Warning(StrFormat("Exported %d players", static_cast<int>(ids.size())));
 }
 
