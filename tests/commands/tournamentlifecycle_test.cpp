@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -377,6 +378,54 @@ TEST_F(LifecycleTest, TheReadersOfTheCopiesFollowTheTournamentOpenNow) {
   EXPECT_TRUE(newOutputs.Report().done);
   EXPECT_EQ(modeOf(folder + "/standing.txt"), 0644u);
   ::umask(mask);
+}
+
+// A colleague sharing the folder through its group opens the arbiter's
+// tournament: he is told first that his saves will make its file his (only the
+// administrator may give a file away), its group and mode kept; and so it is.
+TEST_F(LifecycleTest, AColleagueOpeningATournamentIsToldItsFileWillBecomeHis) {
+  if (!OtherProgram::CanActAsAnotherUser()) GTEST_SKIP() << "needs root to act as another user";
+  constexpr gid_t kSharingGroup = 4242;
+  const std::string folder = TempFolder() + "Club/";
+  fs::create_directory(folder);
+  ASSERT_EQ(::chmod(TempFolder().c_str(), 0711), 0);
+  ASSERT_EQ(::chown(folder.c_str(), 0, kSharingGroup), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 02775), 0);
+  Defined();
+  TestTournament().tournamentFolder = folder;
+  AnnBeatsBob(0);
+  WriteFileNamed("Club", SaveTarget::TournamentFile());
+  ResetTestSession();
+  const std::string file = folder + "Club.nrv";
+  ASSERT_EQ(::chmod(file.c_str(), 0664), 0);
+  const std::string told = EscapeQtf(file) +
+                           " belongs to root.&Saved by this Norv, it will belong to you; its "
+                           "group and who may read and write it stay as they are.";
+  OtherProgram colleague(
+      [&] {
+        dialogs.Answer(file);
+        life.OpenTournament();
+        const Calls texts = MessageTexts();
+        const bool toldSo = std::count(texts.begin(), texts.end(), told) == 1;
+        return toldSo && TestTournament().fileName == "Club" && life.SaveTournament() ? 'y' : 'n';
+      },
+      OtherProgram::kOtherUser, kSharingGroup);
+  EXPECT_EQ(colleague.Answer(), 'y');
+  struct stat st {};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, OtherProgram::kOtherUser);
+  EXPECT_EQ(st.st_gid, kSharingGroup);
+  EXPECT_EQ(st.st_mode & 07777, 0664u);
+  // The administrator, who gives the file back at his save, is told nothing of the kind.
+  colleague.Kill();
+  dialogs.Answer(file);
+  life.OpenTournament();
+  ASSERT_EQ(TestTournament().fileName, "Club");
+  const Calls texts = MessageTexts();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), told), 0);
+  EXPECT_TRUE(life.SaveTournament());
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, OtherProgram::kOtherUser);
 }
 
 TEST_F(LifecycleTest, OpenThatFailsOrIsCancelledChangesNothing) {
