@@ -93,6 +93,15 @@ class LifecycleTest : public NorvTest {
     TestTournament().fileName = own;
   }
 
+  // The tournament dialog ends with Done on the values it shows.
+  void DoneAsTheDialog() {
+    dialogDone = [](TournamentDialogMode mode) {
+      EXPECT_TRUE(TournamentDefinitionDone(TestSession(),
+                                           TournamentDefinition::FromHeader(TestTournament(), mode))
+                      .done);
+    };
+  }
+
   TournamentLifecycle life{TestSession()};
   Calls calls;
   std::function<void(TournamentDialogMode)> dialogDone;
@@ -148,11 +157,7 @@ TEST_F(LifecycleTest, NewCreatesTheTournamentThroughTheDialog) {
   const std::string folder = TempFolder() + "Open";
   fs::create_directory(folder);
   TestTournament().tournamentFolder = folder + "/";
-  dialogDone = [](TournamentDialogMode mode) {
-    EXPECT_TRUE(TournamentDefinitionDone(TestSession(),
-                                         TournamentDefinition::FromHeader(TestTournament(), mode))
-                    .done);
-  };
+  DoneAsTheDialog();
   // A defined tournament asks first; No leaves everything.
   Defined();
   TestTournament().memoRound = 4;
@@ -363,11 +368,7 @@ TEST_F(LifecycleTest, TheReadersOfTheCopiesFollowTheTournamentOpenNow) {
   const std::string folder = TempFolder() + "Open";
   fs::create_directory(folder);
   TestTournament().tournamentFolder = folder + "/";
-  dialogDone = [](TournamentDialogMode mode) {
-    EXPECT_TRUE(TournamentDefinitionDone(TestSession(),
-                                         TournamentDefinition::FromHeader(TestTournament(), mode))
-                    .done);
-  };
+  DoneAsTheDialog();
   dialogs.Answer("yes");
   dialogs.Answer("no");
   life.NewTournament();
@@ -385,12 +386,8 @@ TEST_F(LifecycleTest, TheReadersOfTheCopiesFollowTheTournamentOpenNow) {
 // administrator may give a file away), its group and mode kept; and so it is.
 TEST_F(LifecycleTest, AColleagueOpeningATournamentIsToldItsFileWillBecomeHis) {
   if (!OtherProgram::CanActAsAnotherUser()) GTEST_SKIP() << "needs root to act as another user";
-  constexpr gid_t kSharingGroup = 4242;
   const std::string folder = TempFolder() + "Club/";
-  fs::create_directory(folder);
-  ASSERT_EQ(::chmod(TempFolder().c_str(), 0711), 0);
-  ASSERT_EQ(::chown(folder.c_str(), 0, kSharingGroup), 0);
-  ASSERT_EQ(::chmod(folder.c_str(), 02775), 0);
+  ASSERT_TRUE(MakeSharedFolder(folder, 02775));
   Defined();
   TestTournament().tournamentFolder = folder;
   AnnBeatsBob(0);
@@ -409,13 +406,10 @@ TEST_F(LifecycleTest, AColleagueOpeningATournamentIsToldItsFileWillBecomeHis) {
         const bool toldSo = std::count(texts.begin(), texts.end(), told) == 1;
         return toldSo && TestTournament().fileName == "Club" && life.SaveTournament() ? 'y' : 'n';
       },
-      OtherProgram::kOtherUser, kSharingGroup);
+      OtherProgram::kOtherUser, OtherProgram::kSharingGroup);
   EXPECT_EQ(colleague.Answer(), 'y');
-  struct stat st {};
-  ASSERT_EQ(::stat(file.c_str(), &st), 0);
-  EXPECT_EQ(st.st_uid, OtherProgram::kOtherUser);
-  EXPECT_EQ(st.st_gid, kSharingGroup);
-  EXPECT_EQ(st.st_mode & 07777, 0664u);
+  const FileOwner colleagues{OtherProgram::kOtherUser, OtherProgram::kSharingGroup, 0664};
+  EXPECT_EQ(OwnerOf(file), colleagues);
   // The administrator, who gives the file back at his save, is told nothing of the kind.
   colleague.Kill();
   dialogs.Answer(file);
@@ -424,8 +418,7 @@ TEST_F(LifecycleTest, AColleagueOpeningATournamentIsToldItsFileWillBecomeHis) {
   const Calls texts = MessageTexts();
   EXPECT_EQ(std::count(texts.begin(), texts.end(), told), 0);
   EXPECT_TRUE(life.SaveTournament());
-  ASSERT_EQ(::stat(file.c_str(), &st), 0);
-  EXPECT_EQ(st.st_uid, OtherProgram::kOtherUser);
+  EXPECT_EQ(OwnerOf(file), colleagues);
 }
 
 TEST_F(LifecycleTest, OpenThatFailsOrIsCancelledChangesNothing) {

@@ -382,7 +382,6 @@ TEST_F(AtomicFileTest, ASaveNeverWaitsForALockAnotherProgramHoldsOnItsTemporaryF
 
 namespace {
 
-constexpr gid_t kSharingGroup = 4242;
 constexpr uid_t kColleague = 4243;
 
 // In another program: becomes a user `uid` whose own group is "nogroup",
@@ -397,19 +396,6 @@ char WriteAsUser(const std::string& path, uid_t uid, gid_t group) {
   return error.rfind("cannot keep the file's group: ", 0) == 0 ? 'g' : 'n';
 }
 
-struct Owned {
-  uid_t owner;
-  gid_t group;
-  mode_t mode;
-  bool operator==(const Owned&) const = default;
-};
-
-Owned OwnerOf(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return {};
-  return {st.st_uid, st.st_gid, static_cast<mode_t>(st.st_mode & 07777)};
-}
-
 }  // namespace
 
 // A replaced file keeps its owner and its group, the administrator's write as
@@ -419,21 +405,21 @@ Owned OwnerOf(const std::string& path) {
 TEST_F(AtomicFileTest, AReplacedFileKeepsItsOwnerAndItsGroup) {
   if (!OtherProgram::CanActAsAnotherUser()) GTEST_SKIP() << "needs root to act as another user";
   const std::string folder = TempFolder() + "Club/";
-  std::filesystem::create_directory(folder);
-  ASSERT_EQ(::chmod(TempFolder().c_str(), 0711), 0);
-  ASSERT_EQ(::chown(folder.c_str(), 0, kSharingGroup), 0);
-  ASSERT_EQ(::chmod(folder.c_str(), 0770), 0);  // the group shares it, no setgid
+  ASSERT_TRUE(MakeSharedFolder(folder, 0770));  // the group shares it, no setgid
   const std::string path = folder + "T.nrv";
   ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data));
-  ASSERT_EQ(::chown(path.c_str(), OtherProgram::kOtherUser, kSharingGroup), 0);
+  ASSERT_EQ(::chown(path.c_str(), OtherProgram::kOtherUser, OtherProgram::kSharingGroup), 0);
   ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
   ASSERT_TRUE(WriteFileAtomic(path, "the administrator's", Durability::Data));
-  EXPECT_EQ(OwnerOf(path), (Owned{OtherProgram::kOtherUser, kSharingGroup, 0660}));
+  EXPECT_EQ(OwnerOf(path),
+            (FileOwner{OtherProgram::kOtherUser, OtherProgram::kSharingGroup, 0660}));
 
-  EXPECT_EQ(OtherProgram([&] { return WriteAsUser(path, kColleague, kSharingGroup); }).Answer(),
+  EXPECT_EQ(OtherProgram([&] {
+              return WriteAsUser(path, kColleague, OtherProgram::kSharingGroup);
+            }).Answer(),
             'y');
   EXPECT_EQ(ReadFileText(path), "the colleague's");
-  EXPECT_EQ(OwnerOf(path), (Owned{kColleague, kSharingGroup, 0660}));
+  EXPECT_EQ(OwnerOf(path), (FileOwner{kColleague, OtherProgram::kSharingGroup, 0660}));
 
   // A stranger to the group, in a folder open to all: the group cannot be his
   // file's, so the file stays as it was.

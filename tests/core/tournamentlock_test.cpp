@@ -144,16 +144,13 @@ TEST(TournamentFileOfTest, ABackupOpenedIsSavedAsTheTournamentFileBesideIt) {
 
 namespace {
 
-constexpr gid_t kSharingGroup = 4242;
+constexpr gid_t kSharingGroup = OtherProgram::kSharingGroup;
 
 // The tournament saved by this program in a folder its group shares
 // (mode 2775), with the umask most systems give.
 std::string SharedTournament(const std::string& folder) {
-  std::filesystem::create_directories(folder);
   // The folder above it lets everybody through, as a home folder does.
-  (void)!::chmod(std::filesystem::path(folder).parent_path().parent_path().c_str(), 0711);
-  (void)!::chown(folder.c_str(), 0, kSharingGroup);
-  (void)!::chmod(folder.c_str(), 02775);
+  if (!MakeSharedFolder(folder, 02775)) return "";
   TestTournament().tournamentFolder = folder;
   TestTournament().fileName = "Shared";
   const mode_t mask = ::umask(022);

@@ -184,8 +184,9 @@ TEST_F(StatisticsTest, AnEarlierTextIsNotShownWhenTheNewOneCannotBeWritten) {
     EXPECT_EQ(StatisticsShown(), "");
   }
   EXPECT_EQ(MessageTexts(),
-            (std::vector<std::string>{NotWrittenError(TempFolder() + "tourstat.txt"),
-                                      NotWrittenError(t.webFolder + "tourstat.html")}));
+            (std::vector<std::string>{
+                NotWrittenError(TempFolder() + "tourstat.txt", "cannot write: File too large"),
+                NotWrittenError(t.webFolder + "tourstat.html", "cannot write: File too large")}));
   EXPECT_EQ(ReadFileText(TempFolder() + "tourstat.txt"), "earlier figures");
   // Only the page in the way: told, and the text written is shown.
   fs::create_directory(t.webFolder + "tourstat.html");

@@ -252,25 +252,6 @@ TEST_F(PlayerExportsTest, SelectedPlayerIsNotCopiedIntoATournamentOpenElsewhere)
   EXPECT_EQ(ReadFileText(path), before);
 }
 
-namespace {
-
-constexpr gid_t kSharingGroup = 4242;
-
-struct Owned {
-  uid_t owner;
-  gid_t group;
-  mode_t mode;
-  bool operator==(const Owned&) const = default;
-};
-
-Owned OwnerOf(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return {};
-  return {st.st_uid, st.st_gid, static_cast<mode_t>(st.st_mode & 07777)};
-}
-
-}  // namespace
-
 // Copied into a colleague's tournament in a folder their group shares, a player
 // leaves the file as its owner had it: its mode, whatever this tournament's own,
 // and its owner and group. A colleague, who cannot give the file back, is asked
@@ -286,20 +267,18 @@ TEST_F(PlayerExportsTest, SelectedPlayerLeavesAColleaguesTournamentToItsOwner) {
                   .SaveFile(SaveTarget::TournamentFile(), TestPlayers(), TestSession().lock)
                   .done);  // this tournament private from now on
   const std::string folder = TempFolder() + "Club/";
-  fs::create_directory(folder);
-  ASSERT_EQ(::chmod(TempFolder().c_str(), 0711), 0);
-  ASSERT_EQ(::chown(folder.c_str(), 0, kSharingGroup), 0);
-  ASSERT_EQ(::chmod(folder.c_str(), 02775), 0);
+  ASSERT_TRUE(MakeSharedFolder(folder, 02775));
   const std::string path = folder + "Dest.nrv";
   WriteText(path, DestinationText(9, PairingSystem::SwissDutch, false));
-  ASSERT_EQ(::chown(path.c_str(), OtherProgram::kOtherUser, kSharingGroup), 0);
+  ASSERT_EQ(::chown(path.c_str(), OtherProgram::kOtherUser, OtherProgram::kSharingGroup), 0);
   ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
   TestRegistration().SetCursor(0);
   dialogs.SetNextFileChoice(path);
   ASSERT_TRUE(RunExportSelectedPlayer(TestRegistration()));
-  EXPECT_EQ(OwnerOf(path), (Owned{OtherProgram::kOtherUser, kSharingGroup, 0664}));
+  EXPECT_EQ(OwnerOf(path),
+            (FileOwner{OtherProgram::kOtherUser, OtherProgram::kSharingGroup, 0664}));
 
-  ASSERT_EQ(::chown(path.c_str(), 0, kSharingGroup), 0);
+  ASSERT_EQ(::chown(path.c_str(), 0, OtherProgram::kSharingGroup), 0);
   const std::string before = ReadFileText(path);
   // In another program, as a colleague sharing the folder's group, the question
   // about the owner answered: 'y' copied after it, 'n' not copied after it.
@@ -318,14 +297,15 @@ TEST_F(PlayerExportsTest, SelectedPlayerLeavesAColleaguesTournamentToItsOwner) {
                                                             0) == 0;
                  return !asked ? 'x' : copied ? 'y' : 'n';
                },
-               OtherProgram::kOtherUser, kSharingGroup)
+               OtherProgram::kOtherUser, OtherProgram::kSharingGroup)
         .Answer();
   };
   EXPECT_EQ(colleague("no"), 'n');
   EXPECT_EQ(ReadFileText(path), before);
   EXPECT_EQ(colleague("yes"), 'y');
   EXPECT_NE(ReadFileText(path).find("M\u00fcller"), std::string::npos);
-  EXPECT_EQ(OwnerOf(path), (Owned{OtherProgram::kOtherUser, kSharingGroup, 0664}));
+  EXPECT_EQ(OwnerOf(path),
+            (FileOwner{OtherProgram::kOtherUser, OtherProgram::kSharingGroup, 0664}));
   ::umask(mask);
 }
 
