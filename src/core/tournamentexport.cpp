@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/atomicfile.h"
-#include "core/escape.h"
 #include "core/format.h"
 #include "core/paths.h"
 #include "core/playerrecord.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/tournamentexportfile.h"
+#include "core/tournamentfile.h"
 #include "core/translation.h"
 
 namespace norv {
@@ -112,8 +112,7 @@ Outcome TournamentExport::Export(const TournamentExportInput& in, const Tourname
   std::string why;
   if (!WriteFileAtomic(path, TournamentExportFile::Text(settings, players, ids), Durability::Data,
                        open.readers, &why))
-    return Outcome::Refused(Tr("Error while writing .nrv file") + "&" +
-                            EscapeQtf(FileAndReason(path, why)));
+    return TournamentFileNotWritten(path, why);
   return Outcome::Warning(StrFormat("Exported %d players", static_cast<int>(ids.size())));
 }
 

@@ -639,12 +639,6 @@ bool WriteTournamentFile(TournamentLock& held, const std::string& lockedAs, cons
   return true;
 }
 
-// "Error reading the .nrv FILE", then the file and why on a line of their own.
-Outcome NotRead(const std::string& path, const std::string& why) {
-  return Outcome::Refused(Tr("Error reading the .nrv FILE") + "&" +
-                          EscapeQtf(FileAndReason(path, why)));
-}
-
 }  // namespace
 
 Outcome Tournament::SaveFile(SaveTarget target, const PlayerTable& players, TournamentLock& lock) {
@@ -669,8 +663,7 @@ Outcome Tournament::SaveFile(SaveTarget target, const PlayerTable& players, Tour
   // The tournament file's own mode bounds who may read its copies.
   if (written && target.IsTournamentFile()) readers = ReadersLimit::OfFile(path, readers);
   if (written) return Outcome::Done();
-  return Outcome::Refused(Tr("Error while writing .nrv file") + "&" +
-                          EscapeQtf(FileAndReason(path, why)));
+  return TournamentFileNotWritten(path, why);
 }
 
 Outcome ReadTournamentFile(const std::string& path, Tournament& t, PlayerTable& table) {
@@ -679,7 +672,8 @@ Outcome ReadTournamentFile(const std::string& path, Tournament& t, PlayerTable& 
   auto players = std::make_unique<PlayerTable>();
   (*players)[0] = table[0];
   std::string text, reason;
-  if (!ReadWholeFile(path, text, FileKind::TournamentFile, &reason)) return NotRead(path, reason);
+  if (!ReadWholeFile(path, text, FileKind::TournamentFile, &reason))
+    return TournamentFileNotRead(path, reason);
   // A damaged file says what is wrong with it: the arbiter may mend it by hand.
   if (!TournamentFile::Parse(text, *tournament, *players, &reason))
     return Outcome::Refused(Tr("Error reading the .nrv FILE") + "&" +
@@ -698,6 +692,16 @@ Outcome ReadTournamentFile(const std::string& path, Tournament& t, PlayerTable& 
   t = std::move(*tournament);
   table = std::move(*players);
   return Outcome::Done();
+}
+
+Outcome TournamentFileNotRead(const std::string& path, const std::string& why) {
+  return Outcome::Refused(Tr("Error reading the .nrv FILE") + "&" +
+                          EscapeQtf(FileAndReason(path, why)));
+}
+
+Outcome TournamentFileNotWritten(const std::string& path, const std::string& why) {
+  return Outcome::Refused(Tr("Error while writing .nrv file") + "&" +
+                          EscapeQtf(FileAndReason(path, why)));
 }
 
 }  // namespace norv

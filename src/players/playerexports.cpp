@@ -134,15 +134,13 @@ Outcome PlayerExports::CopySelectedPlayer(const PlayerRegistration& registration
   path = TournamentFileTarget(path);
   std::string destination, result, refusal, why;
   if (!ReadWholeFile(path, destination, FileKind::TournamentFile, &why))
-    return Outcome::Refused(Tr("Error reading the .nrv FILE") + "&" +
-                            EscapeQtf(FileAndReason(path, why)));
+    return TournamentFileNotRead(path, why);
   const RegistrationRow& row = registration.Rows()[registration.Cursor()];
   if (!AppendPlayerLine(destination, SelectedPlayerLine(row), result, refusal))
     return Outcome::Refused(Tr(refusal));
   // Another tournament's file: it keeps its own mode, not this tournament's limit.
   if (!WriteFileAtomic(path, result, Durability::Data, ReadersLimit::None(), &why))
-    return Outcome::Refused(Tr("Error while writing .nrv file") + "&" +
-                            EscapeQtf(FileAndReason(path, why)));
+    return TournamentFileNotWritten(path, why);
   return Outcome::Warning(Tr("The player has been copied"));
 }
 
