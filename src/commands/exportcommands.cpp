@@ -26,6 +26,8 @@ bool RunExportSelectedPlayer(PlayerRegistration& registration) {
       Tr("Set destination .NRV file"), registration.RegisteredTournament().tournamentFolder,
       PlayerExports::FilePatterns("*.nrv"));
   if (path.empty()) return false;
+  const std::string question = PlayerExports::OwnerQuestion(path);
+  if (!question.empty() && !Dialogs().YesNo(question)) return false;
   // The destination stays locked while what happened is told.
   TournamentLock lock;
   return Show(PlayerExports::CopySelectedPlayer(registration, path, lock));

@@ -8,8 +8,8 @@ class PlayerRegistration;
 
 // All Players: the players' CSV written to the file chosen. True when written.
 bool RunExportPlayersCsv(PlayerRegistration& registration);
-// Selected Player: the cursor row appended to the tournament file chosen. True
-// when the player was added.
+// Selected Player: the cursor row appended to the tournament file chosen, once
+// asked when that file would change its owner. True when the player was added.
 bool RunExportSelectedPlayer(PlayerRegistration& registration);
 // Tournament, before its dialog: the list stored; false after "There are no
 // players to export" when there is nobody to export.

@@ -1,6 +1,7 @@
 #include "commands/session.h"
 
 #include "core/playerrecord.h"
+#include "core/readerslimit.h"
 #include "core/tournament.h"
 #include "core/tournamentlock.h"
 #include "players/playerregistration.h"
@@ -13,7 +14,8 @@ SessionOwner::SessionOwner()
       players_(std::make_unique<PlayerTable>()),
       lock_(std::make_unique<TournamentLock>()),
       registration_(std::make_unique<PlayerRegistration>(*tournament_, *players_, *lock_)),
-      session_{*tournament_, *players_, *registration_, *lock_} {}
+      session_{*tournament_, *players_, *registration_, *lock_},
+      readers_(std::make_unique<OpenTournamentReaders>(tournament_->readers)) {}
 
 SessionOwner::~SessionOwner() = default;
 

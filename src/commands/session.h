@@ -7,6 +7,7 @@
 
 namespace norv {
 
+class OpenTournamentReaders;
 class PlayerRegistration;
 class Tournament;
 class TournamentLock;
@@ -20,7 +21,8 @@ struct Session {
 };
 
 // The parts of a session, owned: the application makes one at start-up and
-// lends it to the window for the whole run.
+// lends it to the window for the whole run. While it lives, the writes that
+// name no readers' limit follow its tournament's.
 class SessionOwner {
  public:
   SessionOwner();
@@ -36,6 +38,7 @@ class SessionOwner {
   std::unique_ptr<TournamentLock> lock_;
   std::unique_ptr<PlayerRegistration> registration_;
   Session session_;
+  std::unique_ptr<OpenTournamentReaders> readers_;
 };
 
 }  // namespace norv

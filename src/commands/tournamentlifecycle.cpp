@@ -79,11 +79,25 @@ void KeepLateComers(Tournament& t, PlayerTable& players, const Tournament& befor
 }
 
 // The lock of the tournament about to be opened, unless this program holds
-// it already (the tournament opened again).
-TournamentLock LockToOpen(const TournamentLock& held, const std::string& path) {
+// it already (the tournament opened again). A lock held on a tournament file
+// that another program has replaced since guards nothing: taken anew.
+TournamentLock LockToOpen(TournamentLock& held, const std::string& path) {
   const std::string file = TournamentFileOf(path);
-  if (held.IsFor(file)) return {};
+  if (held.IsFor(file) && !held.FileReplaced()) return {};
+  if (held.IsFor(file)) held = TournamentLock();
   return TournamentLock::Take(file);
+}
+
+// Told before the first save: saved by this user, another user's tournament
+// file becomes his (only the administrator may give a file away).
+void TellOwnerToChange(const std::string& openedPath) {
+  const std::string file = TournamentFileTarget(TournamentFileOf(openedPath));
+  const std::string owner = OtherOwnerOf(file);
+  if (owner.empty()) return;
+  Dialogs().Information(TrFormat(
+      "%s belongs to %s.&Saved by this Norv, it will belong to you; its group and who may read "
+      "and write it stay as they are.",
+      EscapeQtf(file).c_str(), EscapeQtf(owner).c_str()));
 }
 
 // What killed writes left among the tournament's files, which no later write
@@ -225,6 +239,7 @@ void TournamentLifecycle::OpenTournament() {
   }
   t.isDefined = 1;
   hooks.showRound(t.currentRound);
+  TellOwnerToChange(path);
   session_.registration.UpdateStatus(Tr("Opened tournament ") + t.fileName);
   hooks.setWindowTitle(WindowTitle(session_.tournament));
 }
@@ -266,8 +281,9 @@ void TournamentLifecycle::LoadRound(const std::string& chosenPath) {
   }
   KeepLateComers(t, session_.players, *before, *playersBefore);
   // The reader names the tournament after the file it read; later saves must
-  // still go to the tournament's own file.
+  // still go to the tournament's own file, whose mode bounds its copies.
   t.fileName = before->fileName;
+  t.readers = before->readers;
   UpdateStandings(t, session_.players, t.currentRound);
   hooks.showRound(t.currentRound);
   session_.registration.UpdateStatus(Tr("Read round file: ") + path);

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,22 +14,30 @@
 #include <functional>
 #include <mutex>
 #include <random>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/paths.h"
+#include "core/translation.h"
 
 namespace norv {
 
 namespace {
 
 constexpr const char* kTemporarySuffix = ".tmp";
+// Marks the temporary files as this program's: a file of the user's named
+// "<name>.<8 letters>.tmp" is never taken for one.
+constexpr std::string_view kTemporaryMark = "norv-";
 constexpr size_t kTemporaryTagLength = 8;
-// "." + tag + ".tmp" after the file's name.
-constexpr size_t kTemporaryNameExtra = 1 + kTemporaryTagLength + 4;
+// "." + mark + tag + ".tmp" after the file's name.
+constexpr size_t kTemporaryNameExtra = 1 + kTemporaryMark.size() + kTemporaryTagLength + 4;
 constexpr int kTemporaryNameTries = 32;
 // The longest name of a folder entry on the file systems Linux writes to.
 constexpr size_t kMaxNameBytes = 255;
 constexpr char kTagAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr const char* kCannotCreate = "cannot create";
+constexpr const char* kCannotKeepGroup = "cannot keep the file's group";
 
 std::mutex nextTagMutex;
 std::string nextTag;
@@ -72,9 +81,11 @@ std::string TemporaryStem(const std::string& path) {
 
 bool IsTemporaryOf(const std::string& name, const std::string& stem) {
   if (name.size() != stem.size() + kTemporaryNameExtra || name.compare(0, stem.size(), stem) != 0 ||
-      name[stem.size()] != '.' || !IsTemporaryFileName(name))
+      name[stem.size()] != '.' ||
+      name.compare(stem.size() + 1, kTemporaryMark.size(), kTemporaryMark) != 0 ||
+      !IsTemporaryFileName(name))
     return false;
-  const std::string tag = name.substr(stem.size() + 1, kTemporaryTagLength);
+  const std::string tag = name.substr(stem.size() + 1 + kTemporaryMark.size(), kTemporaryTagLength);
   return tag.find_first_not_of(kTagAlphabet) == std::string::npos;
 }
 
@@ -125,24 +136,34 @@ void RemoveAbandonedTemporaries(const std::string& path) {
                     [&](const std::string& name) { return IsTemporaryOf(name, stem); });
 }
 
-// The mode the file is to have: the old file's, so a file of names and
-// birthdays made private stays private; a new file gets the default.
+// What the file is to be: the old file's mode, so a file of names and
+// birthdays made private stays private, narrowed by the readers' limit; and the
+// old file's owner and group. A new file gets the default mode.
 struct TargetMode {
   mode_t mode = 0666;
   bool kept = false;
+  uid_t owner = 0;
+  gid_t group = 0;
 };
 
-// What group and others may do with the open tournament's file; no copy of it
-// allows them more.
-std::atomic<mode_t> readersLimit{077};
-
-mode_t Limited(mode_t mode) { return (mode & ~mode_t{077}) | (mode & readersLimit.load() & 077); }
-
-TargetMode ModeOf(const std::string& path) {
+TargetMode ModeOf(const std::string& path, ReadersLimit readers) {
   struct stat old {};
   // A new file: the default narrowed by the limit, and by the umask at its creation.
-  if (::lstat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return {Limited(0666), false};
-  return {Limited(static_cast<mode_t>(old.st_mode & 07777)), true};
+  if (::lstat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode))
+    return {readers.Applied(0666), false};
+  return {readers.Applied(static_cast<mode_t>(old.st_mode & 07777)), true, old.st_uid, old.st_gid};
+}
+
+// The old file's owner and group given to its replacement, where the system
+// lets them be given; its group at least, or a colleague's save would take the
+// file out of the group that shares it.
+bool KeepOwnerAndGroup(int fd, const TargetMode& target) {
+  struct stat made {};
+  if (::fstat(fd, &made) != 0) return false;
+  if ((made.st_uid == target.owner && made.st_gid == target.group) ||
+      ::fchown(fd, target.owner, target.group) == 0)
+    return true;
+  return made.st_gid == target.group || ::fchown(fd, static_cast<uid_t>(-1), target.group) == 0;
 }
 
 bool WriteAll(int fd, const std::string& contents) {
@@ -173,25 +194,20 @@ class Temporary {
   }
 
   // Created anew, never through a link or over anything that stands there,
-  // with its final mode before a byte is in it.
-  bool Create(const std::string& path, const TargetMode& target) {
-    const std::string stem = path.substr(0, NameStart(path)) + TemporaryStem(path);
+  // with its final mode, owner and group before a byte is in it. Gives nullptr,
+  // or what failed (errno says why).
+  const char* Create(const std::string& path, const TargetMode& target) {
+    const std::string stem =
+        path.substr(0, NameStart(path)) + TemporaryStem(path) + "." + std::string(kTemporaryMark);
+    int lastError = EEXIST;
     for (int i = 0; i < kTemporaryNameTries; ++i) {
-      const std::string name = stem + "." + TemporaryTag() + kTemporarySuffix;
-      fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, target.mode);
-      if (fd_ < 0 && errno == EEXIST) continue;
-      if (fd_ < 0) return false;
-      path_ = name;
-      Step(TemporaryStep::Created);
-      guard_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);  // kept by the caller: no child inherits it
-      if (guard_ < 0 || ::flock(guard_, LOCK_EX) != 0) return false;
-      // Until locked it looked abandoned: another save may have removed it.
-      if (StillNamed(AT_FDCWD, path_.c_str(), guard_))
-        return !target.kept || ::fchmod(fd_, target.mode) == 0;  // the umask never widens
-      Forget();
+      const Try made = TryName(stem + TemporaryTag() + kTemporarySuffix, target.mode);
+      if (made == Try::Failed) return kCannotCreate;
+      if (made == Try::Taken) return Finish(target);
+      lastError = errno;
     }
-    errno = EEXIST;
-    return false;
+    errno = lastError;
+    return kCannotCreate;
   }
 
   // The contents written (and on the disk for data) and the file closed.
@@ -216,6 +232,47 @@ class Temporary {
   int HandOverLock() { return std::exchange(guard_, -1); }
 
  private:
+  enum class Try { Taken, Again, Failed };
+
+  // One name tried: made and locked, or to be given up for another name.
+  Try TryName(const std::string& name, mode_t mode) {
+    fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd_ < 0) return errno == EEXIST ? Try::Again : Try::Failed;
+    path_ = name;
+    Step(TemporaryStep::Created);
+    guard_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);  // kept by the caller: no child inherits it
+    if (guard_ < 0) return Try::Failed;
+    // Never waits for the lock: whoever holds it (a save clearing what it takes
+    // for abandoned, or a program bent on stopping this one) would hold the
+    // save. The name is given up instead.
+    if (::flock(guard_, LOCK_EX | LOCK_NB) != 0) {
+      if (errno != EWOULDBLOCK) return Try::Failed;
+      GiveUp();
+      errno = EWOULDBLOCK;
+      return Try::Again;
+    }
+    // Until locked it looked abandoned: another save may have removed it.
+    if (StillNamed(AT_FDCWD, path_.c_str(), guard_)) return Try::Taken;
+    Forget();
+    errno = EEXIST;
+    return Try::Again;
+  }
+
+  // The old file's owner, group and mode given to the new one (the umask never
+  // narrows what the old file allowed); a new file keeps what it was made with.
+  const char* Finish(const TargetMode& target) {
+    if (!target.kept) return nullptr;
+    if (!KeepOwnerAndGroup(fd_, target)) return kCannotKeepGroup;
+    return ::fchmod(fd_, target.mode) == 0 ? nullptr : kCannotCreate;
+  }
+
+  // A temporary file of ours that another program has locked: removed, unless
+  // it is no longer at its name.
+  void GiveUp() {
+    if (StillNamed(AT_FDCWD, path_.c_str(), fd_)) ::unlink(path_.c_str());
+    Forget();
+  }
+
   // Lets go of a temporary file that is no longer at its name: not ours to remove.
   void Forget() {
     if (fd_ >= 0) ::close(std::exchange(fd_, -1));
@@ -239,7 +296,7 @@ bool SyncFolder(const std::string& path) {
 }
 
 bool Fail(std::string* error, const char* what) {
-  if (error) *error = std::string(what) + ": " + std::strerror(errno);
+  if (error) *error = Tr(what) + ": " + SystemReason(errno);
   return false;
 }
 
@@ -267,12 +324,12 @@ namespace {
 
 // Writes the file; `keptLock`, when given, gets the new file's descriptor with its lock.
 bool Write(const std::string& path, const std::string& contents, Durability durability,
-           std::string* error, int* keptLock) {
+           ReadersLimit readers, std::string* error, int* keptLock) {
   // Only data is worth a look at the folder for what killed saves left: the
   // outputs are many, and the tournament's folders are cleared when it opens.
   if (durability == Durability::Data) RemoveAbandonedTemporaries(path);
   Temporary temp;
-  if (!temp.Create(path, ModeOf(path))) return Fail(error, "cannot create");
+  if (const char* failed = temp.Create(path, ModeOf(path, readers))) return Fail(error, failed);
   if (!temp.Fill(contents, durability)) return Fail(error, "cannot write");
   if (!temp.RenameTo(path)) return Fail(error, "cannot replace");
   if (keptLock) *keptLock = temp.HandOverLock();
@@ -285,23 +342,39 @@ bool Write(const std::string& path, const std::string& contents, Durability dura
 
 bool WriteFileAtomic(const std::string& path, const std::string& contents, Durability durability,
                      std::string* error) {
-  return Write(path, contents, durability, error, nullptr);
+  return Write(path, contents, durability, OpenTournamentReaders::Current(), error, nullptr);
 }
 
-bool WriteFileAtomicLocked(const std::string& path, const std::string& contents, int& lockedFile,
-                           std::string* error) {
+bool WriteFileAtomic(const std::string& path, const std::string& contents, Durability durability,
+                     ReadersLimit readers, std::string* error) {
+  return Write(path, contents, durability, readers, error, nullptr);
+}
+
+bool WriteFileAtomicLocked(const std::string& path, const std::string& contents,
+                           ReadersLimit readers, int& lockedFile, std::string* error) {
   lockedFile = -1;
-  return Write(path, contents, Durability::Data, error, &lockedFile);
+  return Write(path, contents, Durability::Data, readers, error, &lockedFile);
 }
 
 void RemoveAbandonedTemporariesIn(const std::string& folder) {
   RemoveAbandonedIn(WithTrailingSeparator(folder), IsAnyTemporary);
 }
 
-void LimitReadersTo(mode_t tournamentMode) { readersLimit = tournamentMode & 077; }
-
 void SetTemporaryStepHookForTest(std::function<void(TemporaryStep)> hook) {
   stepHook = std::move(hook);
+}
+
+std::string OtherOwnerOf(const std::string& path) {
+  struct stat st {};
+  if (::geteuid() == 0 || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+      st.st_uid == ::geteuid())
+    return {};
+  std::vector<char> buffer(16384);
+  struct passwd entry {};
+  struct passwd* found = nullptr;
+  if (::getpwuid_r(st.st_uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+    return found->pw_name;
+  return std::to_string(st.st_uid);
 }
 
 std::string FileAndReason(const std::string& path, const std::string& reason) {

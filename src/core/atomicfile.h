@@ -1,13 +1,14 @@
 #pragma once
 // Writes a file whole or not at all: to a temporary file of its own in the same
-// folder, made anew with the old file's mode (never through a link or over a
-// file planted there), then renamed over the old one. A failed write leaves the
-// old file as it was and gives false with a reason. Before data is written,
-// the temporary files that killed writes of the same file left are removed.
-#include <sys/types.h>
-
+// folder, made anew with the old file's mode, owner and group (never through a
+// link or over a file planted there), then renamed over the old one. A failed
+// write leaves the old file as it was and gives false with a reason. Before data
+// is written, the temporary files that killed writes of the same file left are
+// removed. No write ever waits for another program.
 #include <functional>
 #include <string>
+
+#include "core/readerslimit.h"
 
 namespace norv {
 
@@ -23,25 +24,37 @@ enum class Durability {
   Output,
 };
 
+// A file of the open tournament: its mode narrowed by the tournament's readers'
+// limit (OpenTournamentReaders).
 [[nodiscard]] bool WriteFileAtomic(const std::string& path, const std::string& contents,
                                    Durability durability, std::string* error = nullptr);
+// A file whose readers' limit is given: that of the tournament it is a copy of,
+// or none for a file of no tournament or of another one (it keeps its mode).
+// The file replaced keeps its owner where the system lets it be given, its
+// group always: where the group cannot be kept, nothing is written.
+[[nodiscard]] bool WriteFileAtomic(const std::string& path, const std::string& contents,
+                                   Durability durability, ReadersLimit readers,
+                                   std::string* error = nullptr);
 
 // The same for the tournament file: on success `lockedFile` is a descriptor of
 // the new file that holds its lock (flock), for the tournament's lock to keep
 // from the very rename on; the caller closes it.
 [[nodiscard]] bool WriteFileAtomicLocked(const std::string& path, const std::string& contents,
-                                         int& lockedFile, std::string* error = nullptr);
+                                         ReadersLimit readers, int& lockedFile,
+                                         std::string* error = nullptr);
 
-// Removes the temporary files that killed writes left in a folder (only
-// regular files named as the temporary files are, that no writer holds).
-// Saves clear what killed saves of their own file left; the tournament clears
-// its folders when it opens, for the outputs it writes.
+// Removes the temporary files that killed writes left in a folder: only
+// regular files that bear this program's mark in their name
+// ("<name>.norv-<8 letters or digits>.tmp") and that no writer holds, so that no
+// file of the user's goes. Saves clear what killed saves of their own file
+// left; the tournament clears its folders when it opens, for the outputs it
+// writes.
 void RemoveAbandonedTemporariesIn(const std::string& folder);
 
-// Every file written from now on, new or replaced, allows group and others no
-// more than the tournament file's mode does: a copy of the tournament is no
-// more readable than the tournament.
-void LimitReadersTo(mode_t tournamentMode);
+// The name of the user the file at `path` belongs to, when a write by this
+// program would make it this user's (only the administrator may give a file
+// away); "" when there is no such file or its owner would stay.
+std::string OtherOwnerOf(const std::string& path);
 
 // The path and why it could not be written, for a message.
 std::string FileAndReason(const std::string& path, const std::string& reason);
@@ -55,8 +68,8 @@ enum class TemporaryStep {
 void SetTemporaryStepHookForTest(std::function<void(TemporaryStep)> hook);
 
 // For tests: the tag (8 of [a-z0-9]) of the temporary name the next save tries
-// first, "<name>.<tag>.tmp", so that a test can plant something at exactly that
-// name. Later saves take random tags again.
+// first, "<name>.norv-<tag>.tmp", so that a test can plant something at exactly
+// that name. Later saves take random tags again.
 void SetNextTemporaryTag(const std::string& tag);
 
 // A name the temporary files end with ("*.tmp"): one left by a killed write is

@@ -1,6 +1,7 @@
 #include "core/config.h"
 
 #include "core/atomicfile.h"
+#include "core/escape.h"
 #include "core/paths.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
@@ -59,8 +60,12 @@ std::string ConfigText(const Tournament& t) {
 }
 
 Outcome SaveConfig(const Tournament& t, const std::string& path) {
-  if (WriteFileAtomic(path, ConfigText(t), Durability::Data)) return Outcome::Done();
-  return Outcome::Refused(Tr("Error saving configuration file!"));
+  // The program's settings: no copy of a tournament, so no tournament's limit.
+  std::string why;
+  if (WriteFileAtomic(path, ConfigText(t), Durability::Data, ReadersLimit::None(), &why))
+    return Outcome::Done();
+  return Outcome::Refused(Tr("Error saving configuration file!") + "&" +
+                          EscapeQtf(FileAndReason(path, why)));
 }
 
 }  // namespace norv

@@ -16,7 +16,8 @@ constexpr const char* kUscfConverterKey = "USCFCONVERTER";
 // Reads the file (missing or unreadable: nothing, no message) into the program-wide
 // settings of `t` and selects the user-interface language.
 void LoadConfig(Tournament& t, const std::string& path = std::string("./") + kConfigFileName);
-// Writes the six keys; refused with "Error saving configuration file!" on failure.
+// Writes the six keys; refused with "Error saving configuration file!", the
+// file and why, on failure.
 Outcome SaveConfig(const Tournament& t,
                    const std::string& path = std::string("./") + kConfigFileName);
 // The text SaveConfig writes.

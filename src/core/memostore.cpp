@@ -1,6 +1,7 @@
 #include "core/memostore.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "core/atomicfile.h"
 #include "core/escape.h"
@@ -77,9 +78,13 @@ Outcome MemoStore::Save(Tournament& t, const std::string& folder, const std::str
     if (c == '\n') file += '\r';
     file += c;
   }
-  if (!WriteFileAtomic(folder + kTextFile, file, Durability::Data) ||
-      !WriteFileAtomic(folder + kRoundFile, roundText, Durability::Data)) {
-    return Outcome::Refused(Tr("Error writing the memo file"));
+  const std::pair<const char*, const std::string*> files[] = {{kTextFile, &file},
+                                                              {kRoundFile, &roundText}};
+  for (const auto& [name, contents] : files) {
+    std::string why;
+    if (!WriteFileAtomic(folder + name, *contents, Durability::Data, t.readers, &why))
+      return Outcome::Refused(Tr("Error writing the memo file") + "&" +
+                              EscapeQtf(FileAndReason(folder + name, why)));
   }
   t.memoRound = roundText.empty() ? 0 : ParseIntLenient(roundText);
   return Outcome::Done();

@@ -29,8 +29,8 @@ class MemoStore {
   static bool IsValidRound(const std::string& roundText);
   // Writes both files into `folder` and sets the tournament's memoRound (0, due
   // for no round, when the field is empty). Failed, silently, when the round is
-  // not valid; refused when the text is too long (CheckLength) or a file could
-  // not be written.
+  // not valid; refused when the text is too long (CheckLength), or, naming the
+  // file and why, when a file could not be written.
   static Outcome Save(Tournament& t, const std::string& folder, const std::string& text,
                       const std::string& roundText);
   // The memo is due before the pairing of its round: the memo button then shows

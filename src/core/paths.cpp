@@ -6,7 +6,11 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <utility>
+
+#include "core/translation.h"
 
 namespace norv {
 
@@ -68,6 +72,7 @@ int OpenRegularFile(const std::string& path, size_t* size) {
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
+    errno = 0;  // no system error: something else than a file stands there
     return -1;
   }
   if (size) *size = static_cast<size_t>(st.st_size);
@@ -90,12 +95,25 @@ bool ReadUpTo(int fd, size_t bound, std::string& text) {
   return false;
 }
 
+// The bound of a kind of file as the arbiter reads it: "16 MB", "64 KB".
+std::string BoundText(size_t bytes) {
+  constexpr size_t kKB = size_t{1} << 10, kMB = size_t{1} << 20;
+  if (bytes >= kMB) return std::to_string(bytes / kMB) + " MB";
+  return std::to_string(bytes / kKB) + " KB";
+}
+
+bool Unread(std::string* why, std::string reason) {
+  if (why) *why = std::move(reason);
+  return false;
+}
+
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::string& contents, FileKind kind) {
+bool ReadWholeFile(const std::string& path, std::string& contents, FileKind kind,
+                   std::string* why) {
   size_t size = 0;
   const int fd = OpenRegularFile(path, &size);
-  if (fd < 0) return false;
+  if (fd < 0) return Unread(why, errno == 0 ? Tr("not a regular file") : SystemReason(errno));
   // Straight into a string of the file's size: rating lists run to tens of
   // megabytes, and growing the string as it fills costs more than the read. A
   // file that grows while it is read stops at the bound all the same.
@@ -106,11 +124,17 @@ bool ReadWholeFile(const std::string& path, std::string& contents, FileKind kind
     text.reserve(size);
     read = ReadUpTo(fd, bound, text);
   }
+  const int error = errno;
   ::close(fd);
-  if (!read) return false;
+  if (!read && (size > bound || text.size() > bound))
+    return Unread(
+        why, TrFormat("larger than the %s a file of its kind holds", BoundText(bound).c_str()));
+  if (!read) return Unread(why, SystemReason(error));
   contents = std::move(text);
   return true;
 }
+
+std::string SystemReason(int error) { return Tr(std::strerror(error)); }
 
 std::string FolderForBrowser(const std::string& folderText) {
   std::string folder;

@@ -32,12 +32,18 @@ bool WebFileExists(const std::string& webFolder, const char* name);
 // Something of any kind (file, folder, FIFO...) stands at the path.
 bool PathExists(const std::string& path);
 // Opens a regular file for reading and gives its descriptor, or -1 when the path
-// is missing, unreadable or not a regular file (a folder, a FIFO, a device).
+// is missing, unreadable (errno says why) or not a regular file (a folder, a
+// FIFO, a device: errno 0).
 // `size`, when given, gets the file's size as it was opened.
 [[nodiscard]] int OpenRegularFile(const std::string& path, size_t* size = nullptr);
 // Reads a whole regular file of the kind; false when it cannot be read, is no
-// regular file, or holds more than a file of its kind can (then unread).
-[[nodiscard]] bool ReadWholeFile(const std::string& path, std::string& contents, FileKind kind);
+// regular file, or holds more than a file of its kind can (then unread), with
+// the reason in `why` when given.
+[[nodiscard]] bool ReadWholeFile(const std::string& path, std::string& contents, FileKind kind,
+                                 std::string* why = nullptr);
+// The system's reason for an error number, in the arbiter's language where the
+// program knows it.
+std::string SystemReason(int error);
 // The folder a "show this folder" command hands to the file browser: the text
 // before the last '/', '\' or ':' ("/" and a drive root like "C:\" stay whole),
 // or "" when that is not an existing folder, so nothing else is ever opened.

@@ -14,16 +14,18 @@ bool ReportFiles::FolderReady(const std::string& folder) {
 }
 
 void ReportFiles::Write(const std::string& path, const std::string& text, Durability durability) {
-  if (!WriteFileAtomic(path, text, durability)) failed_.push_back(path);
+  std::string why;
+  if (!WriteFileAtomic(path, text, durability, &why)) failed_.push_back({path, why});
 }
 
 Outcome ReportFiles::Report() const {
   return failed_.empty() ? Outcome::Done() : NotWritten(failed_);
 }
 
-Outcome ReportFiles::NotWritten(const std::vector<std::string>& paths) {
+Outcome ReportFiles::NotWritten(const std::vector<UnwrittenFile>& files) {
   std::string text = Tr("Error while writing the file&");
-  for (size_t i = 0; i < paths.size(); ++i) text += (i > 0 ? "&" : "") + EscapeQtf(paths[i]);
+  for (size_t i = 0; i < files.size(); ++i)
+    text += (i > 0 ? "&" : "") + EscapeQtf(FileAndReason(files[i].path, files[i].reason));
   return Outcome::Refused(text);
 }
 

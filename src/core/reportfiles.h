@@ -24,6 +24,12 @@ struct [[nodiscard]] TextAndPageWritten {
   Outcome page;
 };
 
+// A file that could not be written, and why.
+struct UnwrittenFile {
+  std::string path;
+  std::string reason;
+};
+
 class ReportFiles {
  public:
   // True when the folder is given and exists. A report whose folder is not there
@@ -34,15 +40,15 @@ class ReportFiles {
   // Report().
   void Write(const std::string& path, const std::string& text, Durability durability);
   // Done when every file was written; else refused with one message naming
-  // every file that could not be.
+  // every file that could not be, and why.
   Outcome Report() const;
   // Report() beside `path`, which is kept only when every file was written.
   WrittenFile Written(const std::string& path) const;
-  // The refusal naming files that could not be written, one a line.
-  static Outcome NotWritten(const std::vector<std::string>& paths);
+  // The refusal naming files that could not be written and why, one a line.
+  static Outcome NotWritten(const std::vector<UnwrittenFile>& files);
 
  private:
-  std::vector<std::string> failed_;
+  std::vector<UnwrittenFile> failed_;
 };
 
 }  // namespace norv

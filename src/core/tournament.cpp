@@ -26,6 +26,7 @@ void Tournament::Reset() {
   verbose = 1;
   system = kDefaultPairingSystem;
   capacity = 999;
+  readers = ReadersLimit::None();
   swiss.Clear();
   roundRobin.Clear();
 }

@@ -6,6 +6,7 @@
 
 #include "core/outcome.h"
 #include "core/playertable.h"
+#include "core/readerslimit.h"
 #include "core/roundtable.h"
 #include "core/savetarget.h"
 #include "core/tournamentheader.h"
@@ -74,6 +75,10 @@ class Tournament : public TournamentHeader {
   // division that the page closes itself.
   std::string HtmlHead() const;
   static constexpr const char* kNavBarFile = "navbar.js";
+
+  // Who may read the tournament's copies: what its tournament file allows group
+  // and others, taken when it is opened or saved; none for a new tournament.
+  ReadersLimit readers;
 
   // ---- tables
   SwissLayout swiss;

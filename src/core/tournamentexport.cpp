@@ -9,6 +9,7 @@
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/tournamentexportfile.h"
+#include "core/tournamentfile.h"
 #include "core/translation.h"
 
 namespace norv {
@@ -107,8 +108,11 @@ Outcome TournamentExport::Export(const TournamentExportInput& in, const Tourname
   const std::vector<int> ids = SelectPlayers(players, open.numplayers, kind, min, max);
   TournamentDefinition::CreateWebFolders(folder, fileName);
   const std::string path = TournamentDefinition::FolderTournamentFile(folder, fileName);
-  if (!WriteFileAtomic(path, TournamentExportFile::Text(settings, players, ids), Durability::Data))
-    return Outcome::Refused(Tr("Error while writing .nrv file"));
+  // A copy of the open tournament's players: no more readable than its file.
+  std::string why;
+  if (!WriteFileAtomic(path, TournamentExportFile::Text(settings, players, ids), Durability::Data,
+                       open.readers, &why))
+    return TournamentFileNotWritten(path, why);
   return Outcome::Warning(StrFormat("Exported %d players", static_cast<int>(ids.size())));
 }
 

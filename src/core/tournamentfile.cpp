@@ -664,23 +664,16 @@ std::string TournamentFile::PathFor(const Tournament& t, SaveTarget target) {
 
 namespace {
 
-// The tournament file's own mode bounds who may read its copies.
-void LimitReadersToThoseOf(const std::string& tournamentFile) {
-  struct stat st {};
-  if (::stat(tournamentFile.c_str(), &st) == 0) LimitReadersTo(st.st_mode);
-}
-
 // Writes the tournament file, its lock moving to the new file with the rename.
 bool WriteTournamentFile(TournamentLock& held, const std::string& lockedAs, const std::string& path,
-                         const std::string& text, std::string& error) {
+                         const std::string& text, ReadersLimit readers, std::string& error) {
   int locked = -1;
-  if (!WriteFileAtomicLocked(path, text, locked, &error)) return false;
+  if (!WriteFileAtomicLocked(path, text, readers, locked, &error)) return false;
   if (held.IsFor(lockedAs)) {
     held.KeepReplacedFile(locked);
   } else if (locked >= 0) {
     ::close(locked);  // not locked here: a folder the lock file cannot be made in
   }
-  LimitReadersToThoseOf(path);
   return true;
 }
 
@@ -703,11 +696,12 @@ Outcome Tournament::SaveFile(SaveTarget target, const PlayerTable& players, Tour
   // A tournament file that is a link is saved where it points.
   if (target.IsTournamentFile()) path = TournamentFileTarget(path);
   const bool written = target.IsTournamentFile()
-                           ? WriteTournamentFile(lock, tournamentFile, path, text, why)
-                           : WriteFileAtomic(path, text, Durability::Data, &why);
+                           ? WriteTournamentFile(lock, tournamentFile, path, text, readers, why)
+                           : WriteFileAtomic(path, text, Durability::Data, readers, &why);
+  // The tournament file's own mode bounds who may read its copies.
+  if (written && target.IsTournamentFile()) readers = ReadersLimit::OfFile(path, readers);
   if (written) return Outcome::Done();
-  return Outcome::Refused(Tr("Error while writing .nrv file") + "&" +
-                          EscapeQtf(FileAndReason(path, why)));
+  return TournamentFileNotWritten(path, why);
 }
 
 Outcome ReadTournamentFile(const std::string& path, Tournament& t, PlayerTable& table) {
@@ -717,14 +711,17 @@ Outcome ReadTournamentFile(const std::string& path, Tournament& t, PlayerTable& 
   (*players)[0] = table[0];
   std::string text, reason;
   std::vector<ChangedValue> changed;
-  if (!FileExists(path) || !ReadWholeFile(path, text, FileKind::TournamentFile))
-    return Outcome::Refused(Tr("Error reading the .nrv FILE"));
+  if (!ReadWholeFile(path, text, FileKind::TournamentFile, &reason))
+    return TournamentFileNotRead(path, reason);
   // A damaged file says what is wrong with it: the arbiter may mend it by hand.
   if (!TournamentFile::Parse(text, *tournament, *players, &reason, &changed))
     return Outcome::Refused(Tr("Error reading the .nrv FILE") + "&" +
                             EscapeQtf(TrFormat("The file is damaged: %s", reason.c_str())));
   tournament->fileName = FileStem(path);
-  LimitReadersToThoseOf(path);
+  // A tournament opened through a backup is that of the tournament file beside
+  // it, whose mode bounds its copies from the start.
+  tournament->readers = ReadersLimit::OfFile(TournamentFileOf(path),
+                                             ReadersLimit::OfFile(path, ReadersLimit::None()));
   std::string memo;
   tournament->memoRound =
       ReadWholeFile(WithTrailingSeparator(tournament->tournamentFolder) + "memoround.txt", memo,
@@ -736,6 +733,16 @@ Outcome ReadTournamentFile(const std::string& path, Tournament& t, PlayerTable& 
   if (changed.empty()) return Outcome::Done();
   return Outcome::Warning(ChangedValuesText(
       Tr("These values of the file are beyond what Norv takes and were changed:"), changed));
+}
+
+Outcome TournamentFileNotRead(const std::string& path, const std::string& why) {
+  return Outcome::Refused(Tr("Error reading the .nrv FILE") + "&" +
+                          EscapeQtf(FileAndReason(path, why)));
+}
+
+Outcome TournamentFileNotWritten(const std::string& path, const std::string& why) {
+  return Outcome::Refused(Tr("Error while writing .nrv file") + "&" +
+                          EscapeQtf(FileAndReason(path, why)));
 }
 
 }  // namespace norv

@@ -55,4 +55,9 @@ class TournamentFile {
 // what Norv takes were read as their bounds (the players and values named).
 Outcome ReadTournamentFile(const std::string& path, Tournament& t, PlayerTable& players);
 
+// A tournament file that could not be read or written: the message, then the
+// file and why on a line of their own.
+Outcome TournamentFileNotRead(const std::string& path, const std::string& why);
+Outcome TournamentFileNotWritten(const std::string& path, const std::string& why);
+
 }  // namespace norv

@@ -5,7 +5,10 @@
 // ends: one on a file beside the tournament file ("<name>.nrv.lock", which
 // says who holds it), one on the tournament file itself, so that a hard link
 // or a deleted lock file lets no second program in. Paths are resolved first:
-// a folder reached through a link is the same folder.
+// a folder reached through a link is the same folder. Only a lock file this
+// program has just made is ever written: one left behind is replaced, and
+// anything else at its place (a link, a second name of another file, a folder,
+// a FIFO) refuses the tournament.
 #include <string>
 
 #include "core/outcome.h"
@@ -32,7 +35,8 @@ class TournamentLock {
   bool Refused() const { return !holder_.empty() || !failure_.empty(); }
   // The tournament file the lock was taken for, as given ("" when none).
   const std::string& File() const { return file_; }
-  // "process 123 on host" when another program holds the lock, else "".
+  // "process 123 on host", as its lock file says, when another program holds
+  // the lock, else "".
   const std::string& Holder() const { return holder_; }
   // "<path>: <reason>" when the lock could not be taken, else "".
   const std::string& Failure() const { return failure_; }
@@ -45,9 +49,20 @@ class TournamentLock {
   // A save replaced the tournament file: `lockedFile`, the new file's
   // descriptor with its lock, is kept in place of the old file's.
   void KeepReplacedFile(int lockedFile);
+  // The tournament file now at its path is not the one locked: another program
+  // replaced it (one that took the tournament while its lock file was gone).
+  bool FileReplaced() const;
+  // Before a save of the tournament this lock is for: refused when its file
+  // was replaced; a lock file removed meanwhile is made again, refused when
+  // another program has taken it since.
+  Outcome Renew();
 
  private:
+  enum class Step { Taken, Again, Refused };
   bool TakeLockFile();
+  Step TryLockFile();
+  Step TakeOverLeftBehind(int fd);
+  Step Refuse(const std::string& why);
   bool TakeTournamentFile();
   void Release();
 
@@ -74,7 +89,8 @@ std::string TournamentFileTarget(const std::string& path);
 // or the lock cannot be taken.
 Outcome LockBeforeSaving(TournamentLock& held, const std::string& tournamentFile);
 
-// The refusal told when another program has the tournament open.
+// The refusal told when another program has the tournament open, its holder
+// ("process 123 on host") in the arbiter's language.
 std::string OpenElsewhereText(const std::string& holder);
 
 // For tests: called between the opening of the lock file and its locking, when

@@ -134,17 +134,26 @@ Outcome PlayerExports::CopySelectedPlayer(const PlayerRegistration& registration
   lock = TournamentLock::Take(TournamentFileOf(path));
   if (lock.Refused()) return Outcome::Refused(lock.RefusalText());
   path = TournamentFileTarget(path);
-  std::string destination, result, refusal;
-  if (!FileExists(path) || !ReadWholeFile(path, destination, FileKind::TournamentFile))
-    return Outcome::Refused(Tr("Error reading the .nrv FILE"));
+  std::string destination, result, refusal, why;
+  if (!ReadWholeFile(path, destination, FileKind::TournamentFile, &why))
+    return TournamentFileNotRead(path, why);
   const RegistrationRow& row = registration.Rows()[registration.Cursor()];
   if (!AppendPlayerLine(destination, SelectedPlayerLine(row), result, refusal))
     return Outcome::Refused(Tr(refusal));
-  std::string why;
-  if (!WriteFileAtomic(path, result, Durability::Data, &why))
-    return Outcome::Refused(Tr("Error while writing .nrv file") + "&" +
-                            EscapeQtf(FileAndReason(path, why)));
+  // Another tournament's file: it keeps its own mode, not this tournament's limit.
+  if (!WriteFileAtomic(path, result, Durability::Data, ReadersLimit::None(), &why))
+    return TournamentFileNotWritten(path, why);
   return Outcome::Warning(Tr("The player has been copied"));
+}
+
+std::string PlayerExports::OwnerQuestion(std::string path) {
+  path = TournamentFileTarget(WithDefaultExtension(path, "nrv"));
+  const std::string owner = OtherOwnerOf(path);
+  if (owner.empty()) return {};
+  return TrFormat(
+      "%s belongs to %s.&With the player copied into it, it will belong to you; its group and "
+      "who may read and write it stay as they are.&Do you want to go on?",
+      EscapeQtf(path).c_str(), EscapeQtf(owner).c_str());
 }
 
 Outcome PlayerExports::WriteExchangeXml(PlayerRegistration& registration) {

@@ -34,6 +34,10 @@ class PlayerExports {
   // taken into `lock`, for the caller to hold while it tells the outcome.
   static Outcome CopySelectedPlayer(const PlayerRegistration& registration, std::string path,
                                     TournamentLock& lock);
+  // Selected Player, before the copy: the question asked when the destination
+  // belongs to another user, whom the copy would take it from (only the
+  // administrator may give a file away); "" when it stays its owner's.
+  static std::string OwnerQuestion(std::string path);
   // "exchangedata.xml" in the tournament folder, replaced without a message unless
   // it cannot be written. No command calls it.
   static Outcome WriteExchangeXml(PlayerRegistration& registration);

@@ -99,7 +99,8 @@ Outcome PlayerListPrint::WritePlayerList() const {
   const bool ok = !list_.RegisteredTournament().tournamentFolder.empty() &&
                   WriteFileAtomic(PlayerListPath(), PlayerListText(), Durability::Output, &error);
   if (ok) return Outcome::Done();
-  return ReportFiles::NotWritten({PlayerListPath()});
+  if (error.empty()) error = Tr("no tournament folder");
+  return ReportFiles::NotWritten({{PlayerListPath(), error}});
 }
 
 std::string PlayerListPrint::HtmlRow(const RegistrationRow& row, int k) const {

@@ -4,15 +4,19 @@
 #include "commands/tournamentlifecycle.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
 #include "commands/tournamentdefinitiondone.h"
+#include "core/escape.h"
 #include "core/memostore.h"
 #include "core/playeridorder.h"
 #include "core/playerrecord.h"
+#include "core/reportfiles.h"
 #include "core/tournament.h"
 #include "core/tournamentdefinition.h"
 #include "core/tournamentlock.h"
@@ -89,6 +93,15 @@ class LifecycleTest : public NorvTest {
     TestTournament().fileName = own;
   }
 
+  // The tournament dialog ends with Done on the values it shows.
+  void DoneAsTheDialog() {
+    dialogDone = [](TournamentDialogMode mode) {
+      EXPECT_TRUE(TournamentDefinitionDone(TestSession(),
+                                           TournamentDefinition::FromHeader(TestTournament(), mode))
+                      .done);
+    };
+  }
+
   TournamentLifecycle life{TestSession()};
   Calls calls;
   std::function<void(TournamentDialogMode)> dialogDone;
@@ -144,11 +157,7 @@ TEST_F(LifecycleTest, NewCreatesTheTournamentThroughTheDialog) {
   const std::string folder = TempFolder() + "Open";
   fs::create_directory(folder);
   TestTournament().tournamentFolder = folder + "/";
-  dialogDone = [](TournamentDialogMode mode) {
-    EXPECT_TRUE(TournamentDefinitionDone(TestSession(),
-                                         TournamentDefinition::FromHeader(TestTournament(), mode))
-                    .done);
-  };
+  DoneAsTheDialog();
   // A defined tournament asks first; No leaves everything.
   Defined();
   TestTournament().memoRound = 4;
@@ -249,7 +258,8 @@ TEST_F(LifecycleTest, OpenReadsTheChosenFileAndTakesItsFolder) {
 }
 
 // From its open on, another program is refused the tournament (not only from
-// its first save); what killed writes left among its files is cleared.
+// its first save); what killed writes left among its files is cleared, and
+// nothing of the arbiter's own, however it is named.
 TEST_F(LifecycleTest, AnOpenedTournamentIsLockedAndClearedOfAbandonedTemporaryFiles) {
   const std::string other = TempFolder() + "other/";
   fs::create_directories(other + "wwwcup/flag");
@@ -258,19 +268,157 @@ TEST_F(LifecycleTest, AnOpenedTournamentIsLockedAndClearedOfAbandonedTemporaryFi
   AnnBeatsBob(1);
   WriteFileNamed("cup", SaveTarget::TournamentFile());
   ResetTestSession();
-  const std::vector<std::string> abandoned = {
-      other + "cup.nrv.k3j9x0qa.tmp", other + "standing.txt.00000000.tmp",
-      other + "wwwcup/index.html.abcdefgh.tmp", other + "wwwcup/flag/ita.png.abcdefgh.tmp"};
-  for (const std::string& path : abandoned) std::ofstream(path) << "half a save";
+  const std::vector<std::string> abandoned = {other + "cup.nrv.norv-k3j9x0qa.tmp",
+                                              other + "standing.txt.norv-00000000.tmp",
+                                              other + "wwwcup/index.html.norv-abcdefgh.tmp",
+                                              other + "wwwcup/flag/ita.png.norv-abcdefgh.tmp"};
+  const std::vector<std::string> arbiters = {
+      other + "notes.20261216.tmp", other + "cup.nrv.k3j9x0qa.tmp",
+      other + "wwwcup/draft.abcdefgh.tmp", other + "wwwcup/flag/ita.png.abcdefgh.tmp"};
+  for (const auto* paths : {&abandoned, &arbiters})
+    for (const std::string& path : *paths) std::ofstream(path) << "half a save";
   dialogs.Answer(other + "cup.nrv");
   life.OpenTournament();
   ASSERT_EQ(TestTournament().fileName, "cup");
   for (const std::string& path : abandoned) EXPECT_FALSE(fs::exists(path)) << path;
+  for (const std::string& path : arbiters) EXPECT_TRUE(fs::exists(path)) << path;
   const OtherProgram second([&] {
     const TournamentLock lock = TournamentLock::Take(other + "cup.nrv");
     return lock.Refused() ? 'r' : 'y';
   });
   EXPECT_EQ(second.Answer(), 'r');
+}
+
+// While this program holds a tournament, its lock file is removed and its file
+// replaced by a rename: a second program takes it and saves. This program's
+// saves are refused from then on rather than drop what the second wrote; opened
+// again once the second has ended, the tournament is the second's, and saved.
+TEST_F(LifecycleTest, ATournamentFileReplacedBehindItsLockIsNeverSavedOver) {
+  Defined();
+  InFolder();
+  AnnBeatsBob(0);
+  ASSERT_TRUE(life.SaveTournament());
+  const std::string file = TempFolder() + "x.nrv";
+  fs::remove(file + ".lock");
+  fs::copy_file(file, file + ".copy");
+  fs::rename(file + ".copy", file);
+  OtherProgram second([&] {
+    TestSession().lock = TournamentLock::Take(file);
+    TestTournament().numplayers = 3;
+    TestPlayers()[3].name = "Cleo";
+    return TestSession().lock.Held() &&
+                   TestTournament()
+                       .SaveFile(SaveTarget::TournamentFile(), TestPlayers(), TestSession().lock)
+                       .done
+               ? 'y'
+               : 'n';
+  });
+  ASSERT_EQ(second.Answer(), 'y');
+  EXPECT_FALSE(life.SaveTournament());
+  EXPECT_EQ(
+      MessageTexts().back().rfind(
+          "The tournament file was replaced by another program after this Norv locked it:&", 0),
+      0u)
+      << MessageTexts().back();
+  EXPECT_NE(ReadFileText(file).find("Cleo"), std::string::npos);
+  // Opened again while the second has it: refused, naming it.
+  dialogs.Answer("Continue");
+  dialogs.Answer(file);
+  life.OpenTournament();
+  EXPECT_EQ(
+      MessageTexts().back().rfind(
+          "This tournament is open in another Norv (process " + std::to_string(second.Pid()), 0),
+      0u)
+      << MessageTexts().back();
+  second.Kill();
+  dialogs.Answer("Continue");
+  dialogs.Answer(file);
+  life.OpenTournament();
+  EXPECT_EQ(TestTournament().numplayers, 3);
+  EXPECT_TRUE(life.SaveTournament());
+  EXPECT_NE(ReadFileText(file).find("Cleo"), std::string::npos);
+}
+
+// Who may read a tournament's copies follows the tournament open now: from the
+// first output of one opened through its backup, and afresh for a new one.
+TEST_F(LifecycleTest, TheReadersOfTheCopiesFollowTheTournamentOpenNow) {
+  const mode_t mask = ::umask(022);
+  const std::string other = TempFolder() + "other/";
+  fs::create_directory(other);
+  Defined();
+  TestTournament().tournamentFolder = other;
+  AnnBeatsBob(0);
+  WriteFileNamed("cup", SaveTarget::TournamentFile());
+  WriteFileNamed("cup", SaveTarget::Backup());
+  ASSERT_EQ(::chmod((other + "cup.nrv").c_str(), 0600), 0);
+  ASSERT_EQ(::chmod((other + "cup.bak").c_str(), 0644), 0);
+  ResetTestSession();
+  dialogs.Answer(other + "cup.bak");
+  life.OpenTournament();
+  ASSERT_EQ(TestTournament().fileName, "cup");
+  auto modeOf = [](const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 0777 : 0;
+  };
+  ReportFiles outputs;
+  outputs.Write(other + "standing.txt", "names", Durability::Output);
+  EXPECT_TRUE(outputs.Report().done);
+  EXPECT_EQ(modeOf(other + "standing.txt"), 0600u);
+
+  const std::string folder = TempFolder() + "Open";
+  fs::create_directory(folder);
+  TestTournament().tournamentFolder = folder + "/";
+  DoneAsTheDialog();
+  dialogs.Answer("yes");
+  dialogs.Answer("no");
+  life.NewTournament();
+  ASSERT_EQ(TestTournament().fileName, "Open");
+  EXPECT_EQ(modeOf(folder + "/Open.nrv"), 0644u);
+  ReportFiles newOutputs;
+  newOutputs.Write(folder + "/standing.txt", "names", Durability::Output);
+  EXPECT_TRUE(newOutputs.Report().done);
+  EXPECT_EQ(modeOf(folder + "/standing.txt"), 0644u);
+  ::umask(mask);
+}
+
+// A colleague sharing the folder through its group opens the arbiter's
+// tournament: he is told first that his saves will make its file his (only the
+// administrator may give a file away), its group and mode kept; and so it is.
+TEST_F(LifecycleTest, AColleagueOpeningATournamentIsToldItsFileWillBecomeHis) {
+  if (!OtherProgram::CanActAsAnotherUser()) GTEST_SKIP() << "needs root to act as another user";
+  const std::string folder = TempFolder() + "Club/";
+  ASSERT_TRUE(MakeSharedFolder(folder, 02775));
+  Defined();
+  TestTournament().tournamentFolder = folder;
+  AnnBeatsBob(0);
+  WriteFileNamed("Club", SaveTarget::TournamentFile());
+  ResetTestSession();
+  const std::string file = folder + "Club.nrv";
+  ASSERT_EQ(::chmod(file.c_str(), 0664), 0);
+  const std::string told = EscapeQtf(file) +
+                           " belongs to root.&Saved by this Norv, it will belong to you; its "
+                           "group and who may read and write it stay as they are.";
+  OtherProgram colleague(
+      [&] {
+        dialogs.Answer(file);
+        life.OpenTournament();
+        const Calls texts = MessageTexts();
+        const bool toldSo = std::count(texts.begin(), texts.end(), told) == 1;
+        return toldSo && TestTournament().fileName == "Club" && life.SaveTournament() ? 'y' : 'n';
+      },
+      OtherProgram::kOtherUser, OtherProgram::kSharingGroup);
+  EXPECT_EQ(colleague.Answer(), 'y');
+  const FileOwner colleagues{OtherProgram::kOtherUser, OtherProgram::kSharingGroup, 0664};
+  EXPECT_EQ(OwnerOf(file), colleagues);
+  // The administrator, who gives the file back at his save, is told nothing of the kind.
+  colleague.Kill();
+  dialogs.Answer(file);
+  life.OpenTournament();
+  ASSERT_EQ(TestTournament().fileName, "Club");
+  const Calls texts = MessageTexts();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), told), 0);
+  EXPECT_TRUE(life.SaveTournament());
+  EXPECT_EQ(OwnerOf(file), colleagues);
 }
 
 TEST_F(LifecycleTest, OpenThatFailsOrIsCancelledChangesNothing) {
@@ -297,7 +445,8 @@ TEST_F(LifecycleTest, OpenThatFailsOrIsCancelledChangesNothing) {
   dialogs.Answer("/nowhere/x.nrv");
   life.OpenTournament();
   EXPECT_TRUE(calls.empty());
-  EXPECT_EQ(MessageTexts().back(), "Error reading the .nrv FILE");
+  EXPECT_EQ(MessageTexts().back(), "Error reading the .nrv FILE&" +
+                                       EscapeQtf("/nowhere/x.nrv: No such file or directory"));
   EXPECT_EQ(TestTournament().tournamentFolder, TempFolder());
   EXPECT_EQ(TestTournament().fileName, "x");
 }
@@ -632,6 +781,7 @@ TEST_F(LifecycleTest, MemoFilesRoundTrip) {
   const Outcome saved = MemoStore::Save(TestTournament(), blocked, "x", "5");
   EXPECT_FALSE(saved.done);
   EXPECT_EQ(saved.box, OutcomeBox::Exclamation);
-  EXPECT_EQ(saved.text, "Error writing the memo file");
+  EXPECT_EQ(saved.text, "Error writing the memo file&" +
+                            EscapeQtf(blocked + "memo.txt: cannot replace: Is a directory"));
   EXPECT_EQ(TestTournament().memoRound, 0);
 }

@@ -3,6 +3,7 @@
 #include "core/atomicfile.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -18,6 +19,7 @@
 
 #include "core/paths.h"
 #include "support/norvtest.h"
+#include "support/otherprogram.h"
 #include "support/writesfail.h"
 
 using namespace norv;
@@ -97,7 +99,7 @@ TEST_F(AtomicFileTest, ALinkAtTheTemporaryNameOfTheSaveIsNeitherFollowedNorRepla
   const std::string absent = TempFolder() + "absent.txt";
   std::ofstream(victim) << "someone else's";
   const std::string path = TempFolder() + "t.nrv";
-  const std::string planted = path + ".k3j9x0qa.tmp";
+  const std::string planted = path + ".norv-k3j9x0qa.tmp";
   for (const std::string& target : {victim, absent}) {
     ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data));
     fs::create_symlink(target, planted);
@@ -145,18 +147,17 @@ TEST_F(AtomicFileTest, NoFileIsMoreReadableThanTheTournament) {
     mode_t old;   // the file that was 0664
   } cases[] = {{0600, 0600, 0600}, {0640, 0640, 0640}, {0644, 0644, 0644}, {0666, 0644, 0664}};
   for (const auto& c : cases) {
-    LimitReadersTo(c.tournament);
+    const ReadersLimit limit = ReadersLimit::OfMode(c.tournament);
     const std::string made = TempFolder() + "made" + std::to_string(c.tournament) + ".csv";
-    ASSERT_TRUE(WriteFileAtomic(made, "names", Durability::Output));
+    ASSERT_TRUE(WriteFileAtomic(made, "names", Durability::Output, limit));
     ASSERT_EQ(::chmod(old.c_str(), 0664), 0);
-    ASSERT_TRUE(WriteFileAtomic(old, "names again", Durability::Data));
+    ASSERT_TRUE(WriteFileAtomic(old, "names again", Durability::Data, limit));
     struct stat st {};
     ASSERT_EQ(::stat(made.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, c.made) << std::oct << c.tournament;
     ASSERT_EQ(::stat(old.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, c.old) << std::oct << c.tournament;
   }
-  LimitReadersTo(0777);
   ::umask(mask);
 }
 
@@ -180,23 +181,26 @@ TEST_F(AtomicFileTest, NoTemporaryFileInUseIsEverRemoved) {
 }
 
 // Opening a tournament clears what killed writes of any of its files left,
-// which no later write may clear (a list the tournament no longer writes).
+// which no later write may clear (a list the tournament no longer writes), and
+// no file of the user's, however it is named.
 TEST_F(AtomicFileTest, AFolderIsClearedOfEveryAbandonedTemporaryFileAndOfNothingElse) {
   namespace fs = std::filesystem;
   const std::string folder = TempFolder();
   auto plant = [&](const std::string& name) { std::ofstream(folder + name) << "half a save"; };
-  for (const char* name : {"t.nrv.k3j9x0qa.tmp", "players.html.00000000.tmp", "x.abcdefgh.tmp"})
+  for (const char* name :
+       {"t.nrv.norv-k3j9x0qa.tmp", "players.html.norv-00000000.tmp", "x.norv-abcdefgh.tmp"})
     plant(name);
-  const std::vector<std::string> kept = {"t.nrv.k3j9x0qb.tmp", "t.nrv.tmp",
-                                         ".abcdefgh.tmp",      "t.nrv.K3J9X0QA.tmp",
-                                         "t.nrv.k3j9x0q.tmp",  "t.nrv.k3j9x0qa.tmp.bak",
-                                         "t.nrv.zzzzzzzz.tmp", "t.nrv",
-                                         "sub.zzzzzzzy.tmp"};
+  const std::vector<std::string> kept = {
+      "t.nrv.norv-k3j9x0qb.tmp", "t.nrv.tmp", ".norv-abcdefgh.tmp", "t.nrv.norv-K3J9X0QA.tmp",
+      "t.nrv.norv-k3j9x0q.tmp", "t.nrv.norv-k3j9x0qa.tmp.bak", "t.nrv.norv-zzzzzzzz.tmp", "t.nrv",
+      "sub.norv-zzzzzzzy.tmp",
+      // The user's own, named as a temporary file might be.
+      "t.nrv.k3j9x0qa.tmp", "notes.20261216.tmp", "draft.abcdefgh.tmp"};
   for (const std::string& name : kept)
-    if (name != "t.nrv.zzzzzzzz.tmp" && name != "sub.zzzzzzzy.tmp") plant(name);
-  fs::create_symlink(folder + "t.nrv", folder + "t.nrv.zzzzzzzz.tmp");
-  fs::create_directory(folder + "sub.zzzzzzzy.tmp");
-  const int writer = ::open((folder + "t.nrv.k3j9x0qb.tmp").c_str(), O_RDONLY);
+    if (name != "t.nrv.norv-zzzzzzzz.tmp" && name != "sub.norv-zzzzzzzy.tmp") plant(name);
+  fs::create_symlink(folder + "t.nrv", folder + "t.nrv.norv-zzzzzzzz.tmp");
+  fs::create_directory(folder + "sub.norv-zzzzzzzy.tmp");
+  const int writer = ::open((folder + "t.nrv.norv-k3j9x0qb.tmp").c_str(), O_RDONLY);
   ASSERT_EQ(::flock(writer, LOCK_EX), 0);
   RemoveAbandonedTemporariesIn(folder);
   ::close(writer);
@@ -220,18 +224,22 @@ TEST_F(AtomicFileTest, WhatKilledWritesOfTheFileLeftIsRemovedByItsNextSave) {
   const std::string victim = folder + "victim.txt";
   std::ofstream(victim) << "someone else's";
   auto plant = [&](const std::string& name) { std::ofstream(folder + name) << "half a save"; };
-  plant("t.nrv.k3j9x0qa.tmp");  // left by a killed save: goes
-  plant("t.nrv.00000000.tmp");  // the same
+  plant("t.nrv.norv-k3j9x0qa.tmp");  // left by a killed save: goes
+  plant("t.nrv.norv-00000000.tmp");  // the same
   const std::vector<std::string> kept = {
-      "t.nrv.k3j9x0qb.tmp",  // being written: its writer holds the lock
-      "u.nrv.k3j9x0qa.tmp",  // another file's
-      "t.nrv.tmp",           // not of the pattern
-      "t.nrv.K3J9X0QA.tmp", "t.nrv.k3j9x0q.tmp", "t.nrv.k3j9x0qa.tmp.bak",
-      "t.nrv.zzzzzzzz.tmp", "victim.txt"};
+      "t.nrv.norv-k3j9x0qb.tmp",  // being written: its writer holds the lock
+      "u.nrv.norv-k3j9x0qa.tmp",  // another file's
+      "t.nrv.tmp",                // not of the pattern
+      "t.nrv.k3j9x0qa.tmp",       // without the program's mark: the user's
+      "t.nrv.norv-K3J9X0QA.tmp",
+      "t.nrv.norv-k3j9x0q.tmp",
+      "t.nrv.norv-k3j9x0qa.tmp.bak",
+      "t.nrv.norv-zzzzzzzz.tmp",
+      "victim.txt"};
   for (const std::string& name : kept)
-    if (name != "t.nrv.zzzzzzzz.tmp" && name != "victim.txt") plant(name);
-  fs::create_symlink(victim, folder + "t.nrv.zzzzzzzz.tmp");  // a link: never followed
-  const int writer = ::open((folder + "t.nrv.k3j9x0qb.tmp").c_str(), O_RDONLY);
+    if (name != "t.nrv.norv-zzzzzzzz.tmp" && name != "victim.txt") plant(name);
+  fs::create_symlink(victim, folder + "t.nrv.norv-zzzzzzzz.tmp");  // a link: never followed
+  const int writer = ::open((folder + "t.nrv.norv-k3j9x0qb.tmp").c_str(), O_RDONLY);
   ASSERT_EQ(::flock(writer, LOCK_EX), 0);
 
   ASSERT_TRUE(WriteFileAtomic(folder + "t.nrv", "saved", Durability::Data));
@@ -273,7 +281,7 @@ TEST_F(AtomicFileTest, AFileWhoseNameIsNearTheLimitIsSaved) {
   const std::string path = TempFolder() + name;
   ASSERT_TRUE(WriteFileAtomic(path, "first", Durability::Data));
   // What a killed save of it left: named as its temporary files are.
-  const std::string abandoned = SiblingPath(path, ".k3j9x0qa.tmp");
+  const std::string abandoned = SiblingPath(path, ".norv-k3j9x0qa.tmp");
   std::ofstream(abandoned) << "half";
   ASSERT_TRUE(FileExists(abandoned));
   ASSERT_TRUE(WriteFileAtomic(path, "second", Durability::Data));
@@ -329,4 +337,98 @@ TEST_F(AtomicFileTest, AKillAtAnyStepLeavesTheOldOrTheNewFileAndNothingForOthers
   struct stat st {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+namespace {
+
+// Locks, as another program may, every temporary file that stands in the
+// folder, as long as fewer than `most` are held.
+void LockTemporariesIn(const std::string& folder, size_t most, std::vector<int>& held) {
+  for (const auto& e : std::filesystem::directory_iterator(folder)) {
+    if (held.size() >= most || !IsTemporaryFileName(e.path().filename().string())) continue;
+    const int fd = ::open(e.path().c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0 && ::flock(fd, LOCK_SH | LOCK_NB) == 0)
+      held.push_back(fd);
+    else if (fd >= 0)
+      ::close(fd);
+  }
+}
+
+}  // namespace
+
+// Anyone who may read the folder may lock a new temporary file before its
+// writer does: the save never waits for him. It takes another name, or, when
+// every one is taken from it, fails saying why, the old file as it was.
+TEST_F(AtomicFileTest, ASaveNeverWaitsForALockAnotherProgramHoldsOnItsTemporaryFile) {
+  const std::string path = TempFolder() + "t.nrv";
+  for (const size_t locked : {size_t{1}, size_t{1000}}) {
+    ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data));
+    std::vector<int> held;
+    SetTemporaryStepHookForTest([&](TemporaryStep step) {
+      if (step == TemporaryStep::Created) LockTemporariesIn(TempFolder(), locked, held);
+    });
+    std::string error;
+    const bool written = WriteFileAtomic(path, "new", Durability::Data, &error);
+    SetTemporaryStepHookForTest(nullptr);
+    for (const int fd : held) ::close(fd);
+    EXPECT_EQ(written, locked == 1) << error;
+    EXPECT_EQ(ReadFileText(path), written ? "new" : "old");
+    if (!written) {
+      EXPECT_EQ(error, "cannot create: Resource temporarily unavailable");
+    }
+    EXPECT_TRUE(OthersThan(TempFolder(), "t.nrv").empty()) << locked;
+  }
+}
+
+namespace {
+
+constexpr uid_t kColleague = 4243;
+
+// In another program: becomes a user `uid` whose own group is "nogroup",
+// member of `group` too, and writes the file. 'y' written, 'g' refused as its
+// group could not be kept, 'n' refused for another reason.
+char WriteAsUser(const std::string& path, uid_t uid, gid_t group) {
+  const gid_t groups[] = {OtherProgram::kOtherGroup, group};
+  if (::setgroups(2, groups) != 0 || ::setgid(OtherProgram::kOtherGroup) != 0 || ::setuid(uid) != 0)
+    return '!';
+  std::string error;
+  if (WriteFileAtomic(path, "the colleague's", Durability::Data, &error)) return 'y';
+  return error.rfind("cannot keep the file's group: ", 0) == 0 ? 'g' : 'n';
+}
+
+}  // namespace
+
+// A replaced file keeps its owner and its group, the administrator's write as
+// another's: a colleague's save (another user sharing the folder through its
+// group) never takes the file out of the group that shares it. Where the group
+// cannot be kept, nothing is written.
+TEST_F(AtomicFileTest, AReplacedFileKeepsItsOwnerAndItsGroup) {
+  if (!OtherProgram::CanActAsAnotherUser()) GTEST_SKIP() << "needs root to act as another user";
+  const std::string folder = TempFolder() + "Club/";
+  ASSERT_TRUE(MakeSharedFolder(folder, 0770));  // the group shares it, no setgid
+  const std::string path = folder + "T.nrv";
+  ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data));
+  ASSERT_EQ(::chown(path.c_str(), OtherProgram::kOtherUser, OtherProgram::kSharingGroup), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
+  ASSERT_TRUE(WriteFileAtomic(path, "the administrator's", Durability::Data));
+  EXPECT_EQ(OwnerOf(path),
+            (FileOwner{OtherProgram::kOtherUser, OtherProgram::kSharingGroup, 0660}));
+
+  EXPECT_EQ(OtherProgram([&] {
+              return WriteAsUser(path, kColleague, OtherProgram::kSharingGroup);
+            }).Answer(),
+            'y');
+  EXPECT_EQ(ReadFileText(path), "the colleague's");
+  EXPECT_EQ(OwnerOf(path), (FileOwner{kColleague, OtherProgram::kSharingGroup, 0660}));
+
+  // A stranger to the group, in a folder open to all: the group cannot be his
+  // file's, so the file stays as it was.
+  ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data));
+  ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+  EXPECT_EQ(
+      OtherProgram([&] { return WriteAsUser(path, kColleague + 1, kColleague + 1); }).Answer(),
+      'g');
+  EXPECT_EQ(ReadFileText(path), "old");
+  EXPECT_TRUE(OthersThan(folder, "T.nrv").empty());
 }

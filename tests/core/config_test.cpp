@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/escape.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "support/norvtest.h"
@@ -118,6 +119,7 @@ TEST_F(ConfigTest, AFailedWriteReturnsItsRefusalAndKeepsTheOldFile) {
   const Outcome saved = SaveConfig(TestTournament(), path);
   EXPECT_FALSE(saved.done);
   EXPECT_EQ(saved.box, OutcomeBox::Exclamation);
-  EXPECT_EQ(saved.text, "Error saving configuration file!");
+  EXPECT_EQ(saved.text, "Error saving configuration file!&" +
+                            EscapeQtf(path + ": cannot replace: Is a directory"));
   EXPECT_TRUE(std::filesystem::is_directory(path));
 }

@@ -272,10 +272,11 @@ TEST_F(TournamentExportTest, AnExistingFileIsKeptAndAFailedWriteIsReported) {
     EXPECT_FALSE(ExportAsTheDialog(Winter()));
   }
   EXPECT_FALSE(fs::exists(path));
+  // The failed write says which file and why.
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{
                                 "A tournament with the same name already exist.&Please choose "
                                 "another folder",
-                                "Error while writing .nrv file"}));
+                                SaveError(path, "cannot write: File too large")}));
 }
 
 }  // namespace

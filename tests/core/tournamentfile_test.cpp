@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "core/atomicfile.h"
+#include "core/escape.h"
 #include "core/format.h"
 #include "core/memostore.h"
 #include "core/playerrecord.h"
@@ -840,7 +841,11 @@ TEST_F(RefusedFileTest, AFileLargerThanAnyTournamentIsRefusedUnread) {
   ASSERT_TRUE(ReadTournamentFile(FixturePath("open3.nrv"), TestTournament(), TestPlayers()).done);
   dialogs.Clear();
   EXPECT_FALSE(Show(ReadTournamentFile(path, TestTournament(), TestPlayers())));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error reading the .nrv FILE"});
+  // The file and why are named.
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"Error reading the .nrv FILE&" +
+                                     EscapeQtf(path + ": larger than the 16 MB a file of its "
+                                                      "kind holds")});
   EXPECT_EQ(TestTournament().fileName, "open3");
 }
 
@@ -1110,7 +1115,7 @@ TEST_F(TournamentFileTest, TheCopiesOfAPrivateTournamentArePrivate) {
       ASSERT_EQ(::stat(path.c_str(), &st), 0);
       EXPECT_EQ(st.st_mode & 0777, 0600u) << path << (opened ? " after the open" : " after a save");
     }
-    LimitReadersTo(0777);
+    TestTournament().readers = ReadersLimit::None();
   }
   ::umask(mask);
 }

@@ -78,20 +78,43 @@ TEST_F(TournamentLockTest, ASecondProgramIsRefusedItsSavesUntilTheFirstHasEnded)
   EXPECT_FALSE(TookTheLock(file));
 }
 
-// The refusal reads in the arbiter's language, with the holder its lock names.
+// The refusal reads in the arbiter's language, with the holder its lock names:
+// the process and the host as they are, every word his own.
 TEST_F(TournamentLockTest, TheRefusalIsToldInTheArbitersLanguage) {
   const struct {
     Language language;
+    const char* holder;
     const char* start;
-  } cases[] = {{Language::German, "Dieses Turnier ist in einem anderen Norv geöffnet (process 42)"},
-               {Language::Italian, "Questo torneo è aperto in un altro Norv (process 42)"},
-               {Language::Russian, "Этот турнир открыт в другом Norv (process 42)"}};
+  } cases[] = {
+      {Language::German, "process 42",
+       "Dieses Turnier ist in einem anderen Norv geöffnet (Prozess 42)"},
+      {Language::German, "process 27149 on vm",
+       "Dieses Turnier ist in einem anderen Norv geöffnet (Prozess 27149 auf vm)"},
+      {Language::Italian, "process 42", "Questo torneo è aperto in un altro Norv (processo 42)"},
+      {Language::Russian, "process 42 on vm",
+       "Этот турнир открыт в другом Norv (процесс 42 на vm)"},
+      // Not the holder's form: another program, whatever its lock file says.
+      {Language::German, "another program",
+       "Dieses Turnier ist in einem anderen Norv geöffnet (ein anderes Programm)"},
+      {Language::Italian, "Prozess 42 auf vm",
+       "Questo torneo è aperto in un altro Norv (un altro programma)"},
+  };
   for (const auto& c : cases) {
     SetLanguage(c.language);
-    const std::string text = OpenElsewhereText("process 42");
+    const std::string text = OpenElsewhereText(c.holder);
     SetLanguage(Language::English);
     EXPECT_EQ(text.rfind(c.start, 0), 0u) << text;
   }
+  // A lock that cannot be taken: why, in his words too.
+  const std::string file = Define(TempFolder() + "Open/", "Open");
+  ASSERT_EQ(::mkfifo((file + ".lock").c_str(), 0644), 0);
+  SetLanguage(Language::German);
+  const std::string refusal = TournamentLock::Take(file).RefusalText();
+  SetLanguage(Language::English);
+  EXPECT_EQ(refusal,
+            "Dieses Turnier kann nicht gegen das Speichern durch ein anderes Norv gesperrt "
+            "werden:&" +
+                EscapeQtf(file + ".lock: es ist ein FIFO, keine Sperrdatei"));
 }
 
 TEST_F(TournamentLockTest, TheLockGoesWithTheTournamentLeftBehind) {
@@ -121,16 +144,13 @@ TEST(TournamentFileOfTest, ABackupOpenedIsSavedAsTheTournamentFileBesideIt) {
 
 namespace {
 
-constexpr gid_t kSharingGroup = 4242;
+constexpr gid_t kSharingGroup = OtherProgram::kSharingGroup;
 
 // The tournament saved by this program in a folder its group shares
 // (mode 2775), with the umask most systems give.
 std::string SharedTournament(const std::string& folder) {
-  std::filesystem::create_directories(folder);
   // The folder above it lets everybody through, as a home folder does.
-  (void)!::chmod(std::filesystem::path(folder).parent_path().parent_path().c_str(), 0711);
-  (void)!::chown(folder.c_str(), 0, kSharingGroup);
-  (void)!::chmod(folder.c_str(), 02775);
+  if (!MakeSharedFolder(folder, 02775)) return "";
   TestTournament().tournamentFolder = folder;
   TestTournament().fileName = "Shared";
   const mode_t mask = ::umask(022);
@@ -164,11 +184,16 @@ TEST_F(TournamentLockTest, ALockFileThatCannotBeLockedRefusesTheTournament) {
   const struct {
     const char* what;
     std::function<void(const std::string& lockPath)> plant;
+    const char* reason;
   } cases[] = {
-      {"a link", [](const std::string& p) { fs::create_symlink("/dev/null", p); }},
-      {"a dangling link", [](const std::string& p) { fs::create_symlink(p + ".gone", p); }},
-      {"a folder", [](const std::string& p) { fs::create_directory(p); }},
-      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+      {"a link", [](const std::string& p) { fs::create_symlink("/dev/null", p); },
+       "it is a link, not a lock file"},
+      {"a dangling link", [](const std::string& p) { fs::create_symlink(p + ".gone", p); },
+       "it is a link, not a lock file"},
+      {"a folder", [](const std::string& p) { fs::create_directory(p); },
+       "it is a folder, not a lock file"},
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+       "it is a FIFO, not a lock file"},
   };
   int n = 0;
   for (const auto& c : cases) {
@@ -181,14 +206,36 @@ TEST_F(TournamentLockTest, ALockFileThatCannotBeLockedRefusesTheTournament) {
     EXPECT_FALSE(Show(
         TestTournament().SaveFile(SaveTarget::TournamentFile(), TestPlayers(), TestSession().lock)))
         << c.what;
-    ASSERT_EQ(MessageTexts().size(), 1u) << c.what;
-    EXPECT_EQ(MessageTexts()[0].rfind(
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{
                   "This tournament cannot be locked against another Norv saving it:&" +
-                      EscapeQtf(file + ".lock: "),
-                  0),
-              0u)
-        << MessageTexts()[0];
+                  EscapeQtf(file + ".lock: " + c.reason)})
+        << c.what;
     EXPECT_FALSE(FileExists(file)) << c.what;
+  }
+}
+
+// A second name of a tournament file at the lock path (given by the arbiter
+// himself, or by another user sharing the folder, to whom the system allows a
+// link to a file he may write): the tournament is refused with the reason, and
+// the file that name leads to is never written.
+TEST_F(TournamentLockTest, ALockPathThatIsAnotherNameOfAFileIsNeverWritten) {
+  namespace fs = std::filesystem;
+  const std::string y = Define(TempFolder() + "Y/", "Y");
+  ASSERT_TRUE(TestTournament()
+                  .SaveFile(SaveTarget::TournamentFile(), TestPlayers(), TestSession().lock)
+                  .done);
+  TestSession().lock = TournamentLock();
+  const std::string saved = ReadFileText(y);
+  fs::remove(y + ".lock");
+  for (const std::string& file : {y, Define(TempFolder() + "X/", "X")}) {
+    fs::create_hard_link(y, file + ".lock");
+    const TournamentLock lock = TournamentLock::Take(file);
+    EXPECT_FALSE(lock.Held()) << file;
+    EXPECT_EQ(lock.Failure(),
+              file + ".lock: it is one of several names of a file (hard links), not a lock file");
+    EXPECT_EQ(ReadFileText(y), saved) << file;
+    fs::remove(file + ".lock");
   }
 }
 
@@ -202,6 +249,47 @@ TEST_F(TournamentLockTest, AnUnreadableLockFileRefusesTheTournamentToAnotherUser
   const OtherProgram other([&] { return TakeAndKeep(file); }, OtherProgram::kOtherUser,
                            kSharingGroup);
   EXPECT_EQ(other.Answer(), 'f');
+}
+
+// A lock file that another user's program left behind is never written: it is
+// replaced by one that names the program holding the lock now. Where it cannot
+// be replaced (a folder that keeps each user's files his own), the tournament
+// is refused with the reason rather than held under that program's name.
+TEST_F(TournamentLockTest, ALockFileLeftBehindIsReplacedAndNeverWritten) {
+  if (!OtherProgram::CanActAsAnotherUser()) GTEST_SKIP() << "needs root to act as another user";
+  const std::string file = SharedTournament(TempFolder() + "Club/");
+  ASSERT_FALSE(file.empty());
+  TestSession().lock = TournamentLock();
+  const std::string lockPath = file + ".lock";
+  std::ofstream(lockPath) << "process 1 on elsewhere\n";
+  ASSERT_EQ(::chown(lockPath.c_str(), OtherProgram::kOtherUser, kSharingGroup), 0);
+  const int leftBehind = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+  const std::string me = "process " + std::to_string(::getpid());
+  {
+    const TournamentLock mine = TournamentLock::Take(file);
+    ASSERT_TRUE(mine.Held());
+    char text[64] = {};
+    EXPECT_GT(::pread(leftBehind, text, sizeof text - 1, 0), 0);
+    ::close(leftBehind);
+    EXPECT_EQ(std::string(text), "process 1 on elsewhere\n");
+    EXPECT_EQ(ReadFileText(lockPath).rfind(me, 0), 0u) << ReadFileText(lockPath);
+    const OtherProgram other(
+        [&] { return TournamentLock::Take(file).Holder().rfind(me, 0) == 0 ? 'r' : 'x'; },
+        OtherProgram::kOtherUser, kSharingGroup);
+    EXPECT_EQ(other.Answer(), 'r');
+  }
+  const std::string sticky = TempFolder() + "Sticky/";
+  std::filesystem::create_directory(sticky);
+  ASSERT_EQ(::chmod(sticky.c_str(), 01777), 0);
+  std::ofstream(sticky + "S.nrv.lock") << "process 1 on elsewhere\n";
+  const std::string refusal = sticky +
+                              "S.nrv.lock: left behind by another program, and it cannot be "
+                              "replaced: Operation not permitted";
+  const OtherProgram other(
+      [&] { return TournamentLock::Take(sticky + "S.nrv").Failure() == refusal ? 'f' : 'x'; },
+      OtherProgram::kOtherUser, OtherProgram::kOtherGroup);
+  EXPECT_EQ(other.Answer(), 'f');
+  EXPECT_EQ(ReadFileText(sticky + "S.nrv.lock"), "process 1 on elsewhere\n");
 }
 
 TEST_F(TournamentLockTest, AHardLinkOrARemovedLockFileLetsNoSecondProgramIn) {
@@ -230,6 +318,7 @@ TEST_F(TournamentLockTest, TheFirstProgramKeepsItsLockThroughItsSaves) {
     ASSERT_TRUE(TestTournament()
                     .SaveFile(SaveTarget::TournamentFile(), TestPlayers(), TestSession().lock)
                     .done);
+    EXPECT_TRUE(FileExists(file + ".lock")) << "made again at save " << save;
     std::filesystem::remove(file + ".lock");  // the tournament file itself is still locked
     EXPECT_FALSE(TookTheLock(file)) << "after save " << save;
   }

@@ -40,9 +40,10 @@ TEST_F(FileCommandsTest, ARefusedFileKeepsTheOpenTournamentAndItsFolder) {
                       "open match.nrv\nanswer Continue\nopen other/missing.nrv\nbackup\n", out),
             0);
   EXPECT_NE(out.find("message: prompt: All data not saved will be lost. | Do you want to "
-                     "continue?\nmessage: exclamation: Error reading the .nrv FILE\n"),
+                     "continue?\nmessage: exclamation: Error reading the .nrv FILE | "),
             std::string::npos)
       << out;
+  EXPECT_NE(out.find("other/missing.nrv: No such file or directory\n"), std::string::npos) << out;
   EXPECT_EQ(ReadFileText(TempFolder() + "match.bak"), ReadFileText(FixturePath("rr4-round3.nrv")));
   EXPECT_EQ(RunDriver(TempFolder(), "open\n", out), 2);
 }

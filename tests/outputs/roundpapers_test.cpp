@@ -114,9 +114,9 @@ TEST_F(LakesideTest, FilesThatCannotBeWrittenAreNamedInOneMessage) {
   fs::create_directories(Folder() + "pairs3.txt");
   fs::create_directories(Web() + "games3.pgn");
   EXPECT_FALSE(Show(WritePairingList(TestTournament(), TestPlayers(), 3)));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error while writing the file&" +
-                                                     EscapeQtf(Folder() + "pairs3.txt") + "&" +
-                                                     EscapeQtf(Web() + "games3.pgn")});
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{
+                                NotWrittenError(Folder() + "pairs3.txt") + "&" +
+                                EscapeQtf(Web() + "games3.pgn: cannot replace: Is a directory")});
   EXPECT_EQ(ReadFileText(Folder() + "pairs3.man"), Golden("papers-swiss/pairs3.man"));
   EXPECT_EQ(ReadFileText(Web() + "pairs3.html"), Golden("papers-swiss/pairs3.html"));
 
@@ -124,8 +124,7 @@ TEST_F(LakesideTest, FilesThatCannotBeWrittenAreNamedInOneMessage) {
   fs::create_directories(Folder() + "result3.txt");
   TestTournament().STATUS_ROUND = 0;
   EXPECT_FALSE(Show(WriteRoundResults(TestTournament(), TestPlayers(), 3)));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error while writing the file&" +
-                                                     EscapeQtf(Folder() + "result3.txt")});
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{NotWrittenError(Folder() + "result3.txt")});
 }
 
 TEST_F(LakesideTest, NoTournamentFolderWritesNothing) {

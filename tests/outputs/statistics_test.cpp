@@ -185,8 +185,8 @@ TEST_F(StatisticsTest, AnEarlierTextIsNotShownWhenTheNewOneCannotBeWritten) {
   }
   EXPECT_EQ(MessageTexts(),
             (std::vector<std::string>{
-                "Error while writing the file&" + EscapeQtf(TempFolder() + "tourstat.txt"),
-                "Error while writing the file&" + EscapeQtf(t.webFolder + "tourstat.html")}));
+                NotWrittenError(TempFolder() + "tourstat.txt", "cannot write: File too large"),
+                NotWrittenError(t.webFolder + "tourstat.html", "cannot write: File too large")}));
   EXPECT_EQ(ReadFileText(TempFolder() + "tourstat.txt"), "earlier figures");
   // Only the page in the way: told, and the text written is shown.
   fs::create_directory(t.webFolder + "tourstat.html");

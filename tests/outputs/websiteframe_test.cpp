@@ -111,8 +111,7 @@ TEST_F(WebSiteFrameTest, ANavBarThatCannotBeWrittenIsTold) {
   fs::create_directory(TestTournament().webFolder + "navbar.js");
   EXPECT_FALSE(Show(WriteNavBar(TestTournament())));
   EXPECT_EQ(MessageTexts(),
-            std::vector<std::string>{"Error while writing the file&" +
-                                     EscapeQtf(TestTournament().webFolder) + "navbar.js"});
+            std::vector<std::string>{NotWrittenError(TestTournament().webFolder + "navbar.js")});
   dialogs.Clear();
   // The round's pairing names it among its own files.
   EXPECT_FALSE(Show(WritePairingList(TestTournament(), TestPlayers(), 1)));

@@ -313,8 +313,7 @@ TEST_F(ExternalEngineTest, AnExchangeFileThatCannotBeWrittenStopsTheEngine) {
   WriteEngine("3\n2 1\n4 3\n6 5\n", 5);
   fs::create_directory(folder_ + "t.kxf");  // an earlier round's file would stay
   EXPECT_FALSE(Pair());
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error while writing the file&" +
-                                                     EscapeQtf(folder_ + "t.kxf")});
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{NotWrittenError(folder_ + "t.kxf")});
   EXPECT_FALSE(FileExists(folder_ + "args.txt")) << "the engine never ran";
   EXPECT_EQ(TestTournament().currentRound, 4);
   EXPECT_EQ(TestTournament().Boards(5), 0);

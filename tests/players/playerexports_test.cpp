@@ -3,6 +3,7 @@
 #include "players/playerexports.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -200,7 +201,9 @@ TEST_F(PlayerExportsTest, SelectedPlayerLeavesARefusedDestinationAsItWas) {
        "exceeded maximum number of players"},
       {"csv", ReadFileText(FixturePath("players-export.csv")), false,
        "The destination is not a tournament file"},
-      {"missing", "", false, "Error reading the .nrv FILE"},
+      {"missing", "", false,
+       "Error reading the .nrv FILE&" +
+           EscapeQtf(TempFolder() + "missing.nrv: No such file or directory")},
       {"unwritable", DestinationText(4, PairingSystem::SwissLim, false), true,
        "Error while writing .nrv file"},
       {"own", "", false, "This is the file of the open tournament.&Choose another tournament file"},
@@ -247,6 +250,63 @@ TEST_F(PlayerExportsTest, SelectedPlayerIsNotCopiedIntoATournamentOpenElsewhere)
       0u)
       << MessageTexts()[1];
   EXPECT_EQ(ReadFileText(path), before);
+}
+
+// Copied into a colleague's tournament in a folder their group shares, a player
+// leaves the file as its owner had it: its mode, whatever this tournament's own,
+// and its owner and group. A colleague, who cannot give the file back, is asked
+// first, as the file would become his.
+TEST_F(PlayerExportsTest, SelectedPlayerLeavesAColleaguesTournamentToItsOwner) {
+  if (!OtherProgram::CanActAsAnotherUser()) GTEST_SKIP() << "needs root to act as another user";
+  const mode_t mask = ::umask(022);
+  ASSERT_TRUE(TestTournament()
+                  .SaveFile(SaveTarget::TournamentFile(), TestPlayers(), TestSession().lock)
+                  .done);
+  ASSERT_EQ(::chmod((TempFolder() + "Spring.nrv").c_str(), 0600), 0);
+  ASSERT_TRUE(TestTournament()
+                  .SaveFile(SaveTarget::TournamentFile(), TestPlayers(), TestSession().lock)
+                  .done);  // this tournament private from now on
+  const std::string folder = TempFolder() + "Club/";
+  ASSERT_TRUE(MakeSharedFolder(folder, 02775));
+  const std::string path = folder + "Dest.nrv";
+  WriteText(path, DestinationText(9, PairingSystem::SwissDutch, false));
+  ASSERT_EQ(::chown(path.c_str(), OtherProgram::kOtherUser, OtherProgram::kSharingGroup), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
+  TestRegistration().SetCursor(0);
+  dialogs.SetNextFileChoice(path);
+  ASSERT_TRUE(RunExportSelectedPlayer(TestRegistration()));
+  EXPECT_EQ(OwnerOf(path),
+            (FileOwner{OtherProgram::kOtherUser, OtherProgram::kSharingGroup, 0664}));
+
+  ASSERT_EQ(::chown(path.c_str(), 0, OtherProgram::kSharingGroup), 0);
+  const std::string before = ReadFileText(path);
+  // In another program, as a colleague sharing the folder's group, the question
+  // about the owner answered: 'y' copied after it, 'n' not copied after it.
+  auto colleague = [&](const char* answer) {
+    return OtherProgram(
+               [&] {
+                 dialogs.Clear();
+                 TestRegistration().SetCursor(1);
+                 dialogs.SetNextFileChoice(path);
+                 dialogs.Answer(answer);
+                 const bool copied = RunExportSelectedPlayer(TestRegistration());
+                 const bool asked = MessageTexts().size() > 1 &&
+                                    MessageTexts()[1].rfind(EscapeQtf(path) +
+                                                                " belongs to root.&With the "
+                                                                "player copied",
+                                                            0) == 0;
+                 return !asked ? 'x' : copied ? 'y' : 'n';
+               },
+               OtherProgram::kOtherUser, OtherProgram::kSharingGroup)
+        .Answer();
+  };
+  EXPECT_EQ(colleague("no"), 'n');
+  EXPECT_EQ(ReadFileText(path), before);
+  EXPECT_EQ(colleague("yes"), 'y');
+  EXPECT_NE(ReadFileText(path).find("M\u00fcller"), std::string::npos);
+  EXPECT_EQ(OwnerOf(path),
+            (FileOwner{OtherProgram::kOtherUser, OtherProgram::kSharingGroup, 0664}));
+  ::umask(mask);
 }
 
 TEST_F(PlayerExportsTest, SelectedPlayerWithoutASelectedRowAsksForNoFile) {

@@ -119,7 +119,7 @@ TEST_F(PlayerListPrintTest, IdsOfNineAndTenDigitsArePrintedWhole) {
 TEST_F(PlayerListPrintTest, FailedWriteIsReportedAndKeepsNothingStale) {
   fs::create_directories(TempFolder() + "playerlist.txt");  // a folder where the file goes
   PlayerListPrint print(reg, PlayerListPrint::DefaultTicks());
-  const std::string told = "Error while writing the file&" + EscapeQtf(print.PlayerListPath());
+  const std::string told = NotWrittenError(print.PlayerListPath());
   Outcome written = print.WritePlayerList();
   EXPECT_FALSE(written.done);
   EXPECT_EQ(written.box, OutcomeBox::Exclamation);
@@ -135,8 +135,7 @@ TEST_F(PlayerListPrintTest, FailedWriteIsReportedAndKeepsNothingStale) {
   written = print.SavePlayersHtml();
   EXPECT_FALSE(written.done);
   EXPECT_EQ(written.box, OutcomeBox::Exclamation);
-  EXPECT_EQ(written.text, "Error while writing the file&" +
-                              EscapeQtf(TestTournament().webFolder + "players.html"));
+  EXPECT_EQ(written.text, NotWrittenError(TestTournament().webFolder + "players.html"));
 }
 
 TEST_F(PlayerListPrintTest, PreviewLinesDropEmptyPiecesAndLineEnds) {

@@ -153,10 +153,8 @@ TEST_F(FideCardsTest, AFileThatCannotBeWrittenIsNotShown) {
   }
   EXPECT_EQ(RatingVariationFile(TestSession()), "");
   EXPECT_EQ(HistoryCardFile(TestSession()), "");
-  EXPECT_EQ(MessageTexts(),
-            (std::vector<std::string>{
-                "Error while writing the file&" + EscapeQtf(folder + "felovar.txt"),
-                "Error while writing the file&" + EscapeQtf(folder + "fidecard.txt")}));
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{NotWrittenError(folder + "felovar.txt"),
+                                                      NotWrittenError(folder + "fidecard.txt")}));
 }
 
 // A page that could not be written is told alone: the fresh text is shown all the same.
@@ -165,6 +163,5 @@ TEST_F(FideCardsTest, APageThatCannotBeWrittenLeavesTheTextShown) {
   fs::create_directories(page);  // a folder where the page goes
   EXPECT_EQ(RatingVariationFile(TestSession()), TestTournament().tournamentFolder + "felovar.txt");
   EXPECT_EQ(File("felovar.txt"), Golden("felovar.txt"));
-  EXPECT_EQ(MessageTexts(),
-            std::vector<std::string>{"Error while writing the file&" + EscapeQtf(page)});
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{NotWrittenError(page)});
 }

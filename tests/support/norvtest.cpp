@@ -42,7 +42,6 @@ void ResetTestSession() {
   SetLanguage(Language::English);
   TheActivityLog().Clear();
   s.lock = TournamentLock();
-  LimitReadersTo(0777);
 }
 
 // Lent from construction: members of a derived fixture may take the session.
@@ -82,6 +81,10 @@ std::vector<std::string> NorvTest::MessageTexts() const {
 
 std::string SaveError(const std::string& path, const std::string& reason) {
   return "Error while writing .nrv file&" + EscapeQtf(path + ": " + reason);
+}
+
+std::string NotWrittenError(const std::string& path, const std::string& reason) {
+  return "Error while writing the file&" + EscapeQtf(path + ": " + reason);
 }
 
 std::vector<std::string> LoggedActions() {

@@ -45,6 +45,10 @@ std::string ReadFileText(const std::string& path);
 // file goes makes it fail: which file, and why.
 std::string SaveError(const std::string& path,
                       const std::string& reason = "cannot replace: Is a directory");
+// The message of a report's file that could not be written (a folder in its
+// place by default).
+std::string NotWrittenError(const std::string& path,
+                            const std::string& reason = "cannot replace: Is a directory");
 // Path of a file under tests/fixtures.
 std::string FixturePath(const std::string& name);
 // Runs norv-driver on a script text in `folder`; gives its exit code and output.

@@ -2,8 +2,11 @@
 
 #include <grp.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <filesystem>
 
 namespace norv {
 
@@ -38,5 +41,20 @@ void OtherProgram::Kill() {
 }
 
 bool OtherProgram::CanActAsAnotherUser() { return ::geteuid() == 0; }
+
+bool MakeSharedFolder(const std::string& folder, mode_t mode) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  const std::string above = std::filesystem::path(folder).parent_path().parent_path().string();
+  return !error && ::chmod(above.c_str(), 0711) == 0 &&
+         ::chown(folder.c_str(), 0, OtherProgram::kSharingGroup) == 0 &&
+         ::chmod(folder.c_str(), mode) == 0;
+}
+
+FileOwner OwnerOf(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {};
+  return {st.st_uid, st.st_gid, static_cast<mode_t>(st.st_mode & 07777)};
+}
 
 }  // namespace norv

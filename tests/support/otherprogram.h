@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <string>
 
 namespace norv {
 
@@ -26,10 +27,25 @@ class OtherProgram {
   // A user and a group the test does not run as ("nobody", "nogroup").
   static constexpr uid_t kOtherUser = 65534;
   static constexpr gid_t kOtherGroup = 65534;
+  // The group through which users share a folder in the tests.
+  static constexpr gid_t kSharingGroup = 4242;
 
  private:
   pid_t pid_ = -1;
   char answer_ = '?';
 };
+
+// Makes `folder` (ending with '/') a folder of the sharing group with `mode`
+// (02775, say), and lets every user through the folder above it.
+[[nodiscard]] bool MakeSharedFolder(const std::string& folder, mode_t mode);
+
+// Who a file belongs to and its mode, to compare as one.
+struct FileOwner {
+  uid_t owner = 0;
+  gid_t group = 0;
+  mode_t mode = 0;
+  bool operator==(const FileOwner&) const = default;
+};
+FileOwner OwnerOf(const std::string& path);
 
 }  // namespace norv

@@ -78,10 +78,18 @@ Outcome FsiMembershipCheck::Apply(const Tournament& t, const PlayerTable& player
         "La risposta del sito FSI ha più di %zu voci, o una voce di più di %zu byte: non è un "
         "elenco dei tesserati.&Il controllo non è stato fatto",
         FsiMemberList::kMaxEntries, FsiMemberList::kMaxEntryBytes));
+  FsiMemberList list(std::move(reply.body));
+  // An answer without a single member (none at all, or nothing but separators)
+  // checked nobody: every player would be "NO".
+  if (list.Size() == 0)
+    return Outcome::Refused(StrFormat(
+        "La risposta del sito FSI (stato %ld) non contiene alcun tesserato: non è un elenco dei "
+        "tesserati.&Il controllo non è stato fatto",
+        reply.status));
   // What the server sends reaches the log and the dialog without its control bytes.
   log_ = StrFormat("\n[error] OK (no error)\n[status %ld] %s\n\n", reply.status,
                    DropControlCharacters(reply.statusLine).c_str());
-  list_ = FsiMemberList(std::move(reply.body));
+  list_ = std::move(list);
   const int count = FsiListedPlayers(t);
   marks_.assign(count + 1, FsiCardMark::Unchecked);
   std::vector<const PlayerRecord*> records;

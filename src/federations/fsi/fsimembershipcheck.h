@@ -31,7 +31,8 @@ class FsiMembershipCheck {
   // connection: refused with the message of its failure, and nothing changes. A
   // cancelled one is not done either, with a notice, and the marks and log of
   // the check before are dropped, so that none of them passes for an answer of
-  // this one. Otherwise every player 1..N of `players` is looked up in the new
+  // this one. A reply that holds no member at all is refused too, as no list of
+  // members. Otherwise every player 1..N of `players` is looked up in the new
   // list, and the log is made and written into the tournament folder (done with
   // a warning naming the file when it could not be). The list keeps the reply's
   // body: a reply handed over is not copied.

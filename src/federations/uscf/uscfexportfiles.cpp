@@ -133,9 +133,13 @@ Outcome UscfExportFiles::WriteFiles(const std::string& folder, const UscfEventFi
       {kDetailFile, DetailText(id, sections, largestRounds),
        "Cannot save the Tournament Detail File"},
   };
-  for (const auto& file : files)
-    if (!WriteFileAtomic(Path(folder, file.name), file.text, Durability::Data))
-      return Outcome::Refused(file.failure);
+  for (const auto& file : files) {
+    const std::string path = Path(folder, file.name);
+    std::string why;
+    if (!WriteFileAtomic(path, file.text, Durability::Data, &why))
+      return Outcome::Refused(file.failure + std::string("&") +
+                              EscapeQtf(FileAndReason(path, why)));
+  }
   return Outcome::Done();
 }
 

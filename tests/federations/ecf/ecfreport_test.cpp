@@ -213,8 +213,7 @@ TEST_F(EcfReportTest, AFailedWriteIsReported) {
   const Outcome failed = form.WriteResults(TestTournament(), TestPlayers());
   EXPECT_FALSE(failed.done);
   EXPECT_EQ(failed.box, OutcomeBox::Exclamation);
-  EXPECT_EQ(failed.text,
-            "Error while writing the file&" + EscapeQtf(TempFolder() + "ECFResults.txt"));
+  EXPECT_EQ(failed.text, NotWrittenError(TempFolder() + "ECFResults.txt"));
   EXPECT_TRUE(MessageTexts().empty()) << "the caller shows it";
   EXPECT_TRUE(Written("ecfdefault.txt")) << "the typed fields are kept";
 }

@@ -236,8 +236,7 @@ TEST_F(FsiListsTest, AProvincialListThatCannotBeWrittenIsRefusedWithoutPaths) {
   EXPECT_TRUE(written.paths.empty());
   EXPECT_FALSE(written.outcome.done);
   EXPECT_EQ(written.outcome.box, OutcomeBox::Exclamation);
-  EXPECT_EQ(written.outcome.text,
-            "Error while writing the file&" + EscapeQtf(TempFolder() + "prov-BG.txt"));
+  EXPECT_EQ(written.outcome.text, NotWrittenError(TempFolder() + "prov-BG.txt"));
   ExpectFile("prov-MI.txt");
 }
 

@@ -315,6 +315,36 @@ TEST_F(FsiMembershipTest, ALogThatCannotBeWrittenWarnsAndTheCheckStands) {
   EXPECT_EQ(check.Mark(2), FsiCardMark::Found);
 }
 
+// An answer that holds no member (a 204, or a 200 of nothing but separators)
+// checked nobody: refused, rather than every player marked "NO", and the check
+// before stands as it was.
+TEST_F(FsiMembershipTest, AnAnswerWithoutAMemberIsNoCheck) {
+  FsiMemberReply list;
+  list.ok = true;
+  list.status = 200;
+  list.body = ReadFileText(FixturePath("fsi/members/str_tess_txt.php"));
+  FsiMembershipCheck check;
+  ASSERT_TRUE(check.Apply(TestTournament(), TestPlayers(), list).done);
+  const std::string log = check.Log();
+  const struct {
+    long status;
+    std::string body;
+  } empty[] = {{204, ""}, {200, std::string(size_t{1} << 20, '<')}, {200, "<<"}};
+  for (const auto& c : empty) {
+    FsiMemberReply reply;
+    reply.ok = true;
+    reply.status = c.status;
+    reply.body = c.body;
+    ExpectRefused(check.Apply(TestTournament(), TestPlayers(), reply),
+                  "La risposta del sito FSI (stato " + std::to_string(c.status) +
+                      ") non contiene alcun tesserato: non \u00e8 un elenco dei tesserati.&Il "
+                      "controllo non \u00e8 stato fatto");
+    EXPECT_EQ(check.Mark(2), FsiCardMark::Found) << c.status;
+    EXPECT_EQ(check.Log(), log);
+    EXPECT_EQ(ReadFileText(TempFolder() + "tessereonline.txt"), log);
+  }
+}
+
 // A cancelled check says so and leaves no mark of the check before: none of
 // them could pass for an answer of this one.
 TEST_F(FsiMembershipTest, ACancelledCheckSaysSoAndDropsTheMarksBefore) {

@@ -141,7 +141,8 @@ TEST_F(UscfExportTest, AFileThatCannotBeWrittenStopsBeforeTheConverter) {
   fs::create_directory(Program() + "tsexport.txt");
   Converter("touch ran\n");
   ExpectTold(UscfExportFiles::Export(TestTournament(), fields, event), false,
-             "Cannot save the Tournament Section File");
+             "Cannot save the Tournament Section File&" +
+                 EscapeQtf(Program() + "tsexport.txt: cannot replace: Is a directory"));
   EXPECT_FALSE(fs::exists(Program() + "ran"));
 }
 

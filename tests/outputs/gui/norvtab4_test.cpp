@@ -114,8 +114,8 @@ TEST_F(NorvTab4Test, PairingAndBoardCardsAreWrittenAfreshForTheCurrentRound) {
   fs::create_directories(TempFolder() + "boardcrd.qtf");
   tab.editorQTF->SetQtf("");
   EXPECT_FALSE(tab.ShowOutput(kOutputBoardCard));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error while writing the file&" +
-                                                     EscapeQtf(TempFolder() + "boardcrd.qtf")});
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{NotWrittenError(TempFolder() + "boardcrd.qtf")});
   EXPECT_EQ(tab.editorQTF->toPlainText().trimmed(), "");
   EXPECT_FALSE(tab.IsQtfView());
   EXPECT_EQ(tab.editor->toPlainText(), "cross table\n");

@@ -122,8 +122,7 @@ TEST_F(PairingWidgetsTest, AnEngineListThatCannotBeSavedIsToldAndTheDialogStays)
   QTest::keyClicks(dlg.editPlugin, "/opt/engine");
   QTest::mouseClick(dlg.btnAdd, Qt::LeftButton);
   QTest::mouseClick(dlg.btnDone, Qt::LeftButton);
-  EXPECT_EQ(MessageTexts(),
-            std::vector<std::string>{"Error while writing the file&./plugindata.ini"});
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{NotWrittenError("./plugindata.ini")});
   EXPECT_NE(dlg.result(), QDialog::Accepted);
   EXPECT_TRUE(std::filesystem::is_directory("plugindata.ini"));
 }
