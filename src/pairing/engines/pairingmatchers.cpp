@@ -55,16 +55,23 @@ int CollectPairs(int n, const std::vector<int>& ids, const std::vector<int>& mat
   return static_cast<int>(pairs.size()) - 1;
 }
 
-// A maximum matching of positions 1..n over the pairs CanPair allows;
-// vertexOf[i] is the vertex of position i.
-GrowingMatching GrowMaximumMatching(const PairingContext& ctx, int n, const std::vector<int>& ids,
-                                    int round, std::vector<int>& vertexOf) {
+// Positions 0..n-1 of ids[1..n] joined where CanPair allows the pair.
+JoinedPairs AllowedPositions(const PairingContext& ctx, int n, const std::vector<int>& ids,
+                             int round) {
   JoinedPairs allowed(n);
   for (int i = 1; i <= n; ++i)
     for (int j = i + 1; j <= n; ++j)
       if (CanPair(ctx, ids[i], ids[j], round)) allowed.Join(i - 1, j - 1);
+  return allowed;
+}
+
+// A maximum matching of positions 1..n over the pairs CanPair allows;
+// vertexOf[i] is the vertex of position i.
+GrowingMatching GrowMaximumMatching(const PairingContext& ctx, int n, const std::vector<int>& ids,
+                                    int round, std::vector<int>& vertexOf) {
   std::vector<int> vertexOfPosition;
-  GrowingMatching matching = GreedyFirstMatching(allowed, vertexOfPosition);
+  GrowingMatching matching =
+      GreedyFirstMatching(AllowedPositions(ctx, n, ids, round), vertexOfPosition);
   vertexOf.assign(n + 1, -1);
   for (int i = 1; i <= n; ++i) vertexOf[i] = vertexOfPosition[i - 1];
   return matching;
@@ -268,14 +275,20 @@ int MatchRoommatesFallback(const PairingContext& ctx, int n, const std::vector<i
 int FirstFreeToLeave(const PairingContext& ctx, int n, const std::vector<int>& ids,
                      const std::vector<int>& candidates, int round) {
   n = ClampCount(n, ids);
+  return FirstFreeToLeave(AllowedPositions(ctx, n, ids, round), ids, candidates);
+}
+
+int FirstFreeToLeave(const JoinedPairs& allowed, const std::vector<int>& ids,
+                     const std::vector<int>& candidates) {
+  const int n = allowed.VertexCount();
   std::vector<int> vertexOf;
-  GrowingMatching matching = GrowMaximumMatching(ctx, n, ids, round, vertexOf);
+  GrowingMatching matching = GreedyFirstMatching(allowed, vertexOf);
   if (2 * matching.PairCount() + 1 != n) return 0;
   // Those some maximum matching leaves out are those whose leaving lets the others pair.
   const std::vector<char> missed = matching.MissedByAMaximumMatching();
   for (int id : candidates)
     for (int i = 1; i <= n; ++i)
-      if (ids[i] == id && missed[vertexOf[i]]) return id;
+      if (ids[i] == id && missed[vertexOf[i - 1]]) return id;
   return 0;
 }
 

@@ -282,6 +282,9 @@ std::vector<MatchingEdge> OfferedEdges(const Field& f, const WeighedEdges& edges
                                        const std::unordered_map<int, int>& partner, size_t count,
                                        bool& all) {
   std::vector<MatchingEdge> offered, list;
+  // A pair offered by both its players is listed once, where the first offers
+  // it, as the matching would keep it.
+  JoinedPairs listed(edges.VertexCount());
   all = true;
   for (int v = 0; v < edges.VertexCount(); ++v) {
     edges.Of(v, list);
@@ -292,8 +295,10 @@ std::vector<MatchingEdge> OfferedEdges(const Field& f, const WeighedEdges& edges
     for (size_t k = 0; k < list.size(); ++k) {
       taken = k > 0 && Gap(f, list[k]) == Gap(f, list[k - 1]) ? taken + 1 : 1;
       const bool isOffered = taken <= count || list[k].v == keptVertex;
-      if (isOffered) offered.push_back(list[k]);
       all = all && isOffered;
+      if (!isOffered || listed.Joined(v, list[k].v)) continue;
+      listed.Join(v, list[k].v);
+      offered.push_back(list[k]);
     }
   }
   return offered;
@@ -396,7 +401,7 @@ RoundCompletion FindCompletePairing(const PairingContext& ctx, const std::vector
   if (n % 2 == 1) {
     std::vector<int> ids(1, 0);
     ids.insert(ids.end(), players.begin(), players.end());
-    done.bye = FirstFreeToLeave(ctx, n, ids, byeCandidates, round);
+    done.bye = FirstFreeToLeave(allowed, ids, byeCandidates);
     if (done.bye == 0) return done;
     leaver =
         static_cast<int>(std::find(players.begin(), players.end(), done.bye) - players.begin());
