@@ -559,15 +559,13 @@ class UscfSimulationShards : public UscfSimulationTest, public ::testing::WithPa
   static int Share(int total) { return total / N; }
 };
 
-using UscfSimulationIn4 = UscfSimulationShards<4>;
 using UscfSimulationIn6 = UscfSimulationShards<6>;
 using UscfSimulationIn8 = UscfSimulationShards<8>;
-INSTANTIATE_TEST_SUITE_P(Shards, UscfSimulationIn4, ::testing::Range(0, 4));
 INSTANTIATE_TEST_SUITE_P(Shards, UscfSimulationIn6, ::testing::Range(0, 6));
 INSTANTIATE_TEST_SUITE_P(Shards, UscfSimulationIn8, ::testing::Range(0, 8));
 
-// A shard a seed, of every size.
-TEST_P(UscfSimulationIn4, TournamentsOfManySizesPairEveryRound) {
+// A shard a seed, of every other size.
+TEST_P(UscfSimulationIn8, TournamentsOfManySizesPairEveryRound) {
   struct Size {
     int players, rounds;
   };
@@ -576,7 +574,7 @@ TEST_P(UscfSimulationIn4, TournamentsOfManySizesPairEveryRound) {
   int total = 0, complete = 0;
   for (const Size& s : sizes) {
     for (unsigned seed = 1; seed <= 4; ++seed) {
-      if (!Mine(static_cast<int>(seed))) continue;
+      if (!Mine(2 * static_cast<int>(seed) + (&s - sizes) % 2)) continue;
       const int paired = Play(s.players, s.rounds, seed * 7919 + s.players);
       ASSERT_FALSE(HasFailure()) << "players " << s.players << " seed " << seed;
       ++total;
