@@ -126,6 +126,7 @@ inline bool SetUpBenchTournament(Session& s, PairingSystem system, int players, 
   return true;
 }
 
+// A clock's time in seconds.
 inline double ClockSeconds(clockid_t clock) {
   timespec now{};
   clock_gettime(clock, &now);
@@ -181,6 +182,40 @@ inline void GiveBenchFederations(Session& s, int federations, unsigned seed, int
     std::abort();
 }
 
+// What a pairing in a child process of its own cost: its processor time and
+// elapsed time in seconds, the pages it was given, and whether it paired.
+struct ChildPairing {
+  double cpu = 0;
+  double wall = 0;
+  double pages = 0;
+  double paired = 0;
+};
+
+// The next round paired in a child process forked for it; false when the
+// child did not tell.
+inline bool PairInChild(Session& s, ChildPairing& measured) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return false;
+  const pid_t child = fork();
+  if (child == 0) {
+    const double pages = PagesGiven();
+    const double cpu = ClockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double start = ClockSeconds(CLOCK_MONOTONIC);
+    ChildPairing m;
+    m.paired = PairNextRoundSilently(s);
+    m.cpu = ClockSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu;
+    m.wall = ClockSeconds(CLOCK_MONOTONIC) - start;
+    m.pages = PagesGiven() - pages;
+    _exit(write(pipeEnds[1], &m, sizeof m) == sizeof m ? 0 : 1);
+  }
+  close(pipeEnds[1]);
+  const bool read = child > 0 && ::read(pipeEnds[0], &measured, sizeof measured) == sizeof measured;
+  close(pipeEnds[0]);
+  int status = 0;
+  if (child > 0) waitpid(child, &status, 0);
+  return read && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // The next round paired cold, as the first pairing after the program starts:
 // each time in a child process of its own, whose memory stays the parent's
 // only until it writes there, so that every page the pairing touches costs as
@@ -189,43 +224,19 @@ inline void GiveBenchFederations(Session& s, int federations, unsigned seed, int
 // too, which a busy machine stretches, and the pages it was given.
 inline void MeasureNextRoundCold(benchmark::State& state, Session& s) {
   double wall = 0;
-  double paired = 0;
-  double pages = 0;
+  ChildPairing measured;
   for (auto _ : state) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) std::abort();
-    const pid_t child = fork();
-    if (child < 0) std::abort();
-    if (child == 0) {
-      const double pagesBefore = PagesGiven();
-      const double cpu = ClockSeconds(CLOCK_PROCESS_CPUTIME_ID);
-      const double start = ClockSeconds(CLOCK_MONOTONIC);
-      const double done = PairNextRoundSilently(s);
-      const double measured[4] = {ClockSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu,
-                                  ClockSeconds(CLOCK_MONOTONIC) - start, done,
-                                  PagesGiven() - pagesBefore};
-      const bool written = write(pipeEnds[1], measured, sizeof measured) == sizeof measured;
-      _exit(written ? 0 : 1);
-    }
-    close(pipeEnds[1]);
-    double measured[4] = {0, 0, 0, 0};
-    const bool read = ::read(pipeEnds[0], measured, sizeof measured) == sizeof measured;
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (!PairInChild(s, measured)) {
       state.SkipWithError("the child process did not pair the round");
       return;
     }
-    state.SetIterationTime(measured[0]);
-    wall = std::max(wall, measured[1]);
-    paired = measured[2];
-    pages = measured[3];
+    state.SetIterationTime(measured.cpu);
+    wall = std::max(wall, measured.wall);
   }
   state.counters["round"] = s.tournament.currentRound + 1;
-  state.counters["paired"] = paired;
+  state.counters["paired"] = measured.paired;
   state.counters["worst_wall_ms"] = 1000 * wall;
-  state.counters["pages"] = pages;
+  state.counters["pages"] = measured.pages;
 }
 
 }  // namespace norv
