@@ -1,6 +1,7 @@
 #include "pairing/matching/growingmatching.h"
 
 #include <algorithm>
+#include <cassert>
 #include <deque>
 #include <functional>
 #include <utility>
@@ -8,6 +9,7 @@
 namespace norv {
 
 int GrowingMatching::AddVertex(const std::vector<int>& neighbours) {
+  assert(!whole_);
   const int v = VertexCount();
   edges_.emplace_back();
   for (int u : neighbours) {
@@ -18,7 +20,11 @@ int GrowingMatching::AddVertex(const std::vector<int>& neighbours) {
   return Joined(v);
 }
 
-int GrowingMatching::JoinNext() { return Joined(VertexCount()); }
+int GrowingMatching::JoinNext() {
+  // Without the graph, a vertex of no edges.
+  if (!whole_) edges_.emplace_back();
+  return Joined(VertexCount());
+}
 
 int GrowingMatching::Joined(int v) {
   mate_.push_back(-1);

@@ -20,9 +20,10 @@ class GrowingMatching {
   // earlier neighbours from the latest down, without lists of them.
   explicit GrowingMatching(JoinedPairs graph) : graph_(std::move(graph)), whole_(true) {}
 
-  // Adds the next vertex joined to these earlier ones; gives its number.
+  // Adds the next vertex joined to these earlier ones; gives its number. Not
+  // for a graph known in full.
   int AddVertex(const std::vector<int>& neighbours);
-  // Of a graph known in full: its next vertex joins.
+  // Of a graph known in full: its next vertex joins; gives its number.
   int JoinNext();
   int VertexCount() const { return static_cast<int>(mate_.size()); }
   int PairCount() const { return pairs_; }
