@@ -19,7 +19,6 @@
 #include "commands/session.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "pairing/files/playergroups.h"
 
 using namespace norv;
 
@@ -27,40 +26,6 @@ namespace {
 
 constexpr int kPlayers = 999;
 constexpr int kRounds = 9;
-
-// The players' federations, drawn apart from the ratings: two of 500 and 499,
-// or more with 45 % in the first and the rest shared evenly (none for 0). With
-// `sections` the players of each federation are then dealt into so many
-// sections in turn, so that every section can be paired.
-void GiveFederations(Session& s, int federations, unsigned seed, int sections) {
-  static const char* const kNames[] = {"ITA", "GER", "FRA", "ESP", "ENG", "NED", "BEL",
-                                       "SUI", "AUT", "POL", "CZE", "HUN", "ROU", "BUL",
-                                       "SRB", "CRO", "SLO", "SVK", "GRE", "TUR"};
-  static_assert(std::size(kNames) == 20);
-  std::vector<int> ids;
-  for (int id = 1; id <= kPlayers; ++id) ids.push_back(id);
-  std::shuffle(ids.begin(), ids.end(), std::mt19937(seed));
-  const int first = federations == 2 ? 500 : kPlayers * 45 / 100;
-  std::vector<int> federationOf(kPlayers + 1, 0);
-  for (int k = 0; k < kPlayers && federations > 0; ++k) {
-    const int f = k < first ? 0 : 1 + (k - first) % (federations - 1);
-    s.players[ids[k]].country = kNames[f];
-    federationOf[ids[k]] = f;
-  }
-  std::stable_sort(ids.begin(), ids.end(),
-                   [&](int a, int b) { return federationOf[a] < federationOf[b]; });
-  std::vector<PlayerGroups::Member> members;
-  for (int k = 0; k < kPlayers && sections > 0; ++k) members.push_back({ids[k], 1 + k % sections});
-  if (sections > 0 && !PlayerGroups().WriteGroups(s.tournament.tournamentFolder, kPlayers, members))
-    std::abort();
-}
-
-// The processor time of this thread: the machine's other work does not count.
-double CpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
 
 void BM_FederationsApart999(benchmark::State& state) {
   SessionOwner owner;
@@ -72,13 +37,13 @@ void BM_FederationsApart999(benchmark::State& state) {
   for (auto _ : state) {
     seconds.clear();
     if (!SetUpBenchTournament(s, system, kPlayers, 11, 0)) std::abort();
-    GiveFederations(s, federations, 23, sections);
+    GiveBenchFederations(s, federations, 23, sections);
     s.tournament.isAvoidSameFederation = federations > 0 ? 1 : 0;
     std::mt19937 rng(5);
     for (int round = 1; round <= kRounds; ++round) {
-      const double start = CpuSeconds();
+      const double start = ClockSeconds(CLOCK_THREAD_CPUTIME_ID);
       const int paired = PairNextRoundSilently(s);
-      seconds.push_back(CpuSeconds() - start);
+      seconds.push_back(ClockSeconds(CLOCK_THREAD_CPUTIME_ID) - start);
       if (!paired) {
         state.SkipWithError(("round " + std::to_string(round) + " was not paired").c_str());
         return;

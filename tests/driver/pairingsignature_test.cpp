@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -186,10 +187,17 @@ const SignatureCase kCases[] = {
     {"norvdanubian", 3, 19, 7, 96, FirstRound::Standard, true, 0x9f1748c345b8c5afull, 0, true},
 };
 
-using PairingSignatureTest = NorvTest;
+// The cases in shards that ctest runs side by side: shard k takes every
+// fourth case from the k-th on.
+constexpr int kShards = 4;
 
-TEST_F(PairingSignatureTest, SeededTournamentsPairAsBefore) {
-  for (const SignatureCase& c : kCases) {
+class PairingSignatureTest : public NorvTest, public ::testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Shards, PairingSignatureTest, ::testing::Range(0, kShards));
+
+TEST_P(PairingSignatureTest, SeededTournamentsPairAsBefore) {
+  for (size_t k = static_cast<size_t>(GetParam()); k < std::size(kCases); k += kShards) {
+    const SignatureCase& c = kCases[k];
     const std::string folder = TempFolder() + c.name + "-run/";
     fs::create_directories(folder);
     const std::string out = Play(c, folder);

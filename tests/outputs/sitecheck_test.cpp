@@ -46,7 +46,49 @@ class SiteCheckTest : public NorvTest {
     SetUpLakeside(TempFolder());
     TestPlayers()[3].name = "Evil <b>\"x\"</b> & [y]\\";
   }
-  // The page as the browser built it, after its scripts ran.
+  // The pairing list of round 3 and the standings after round 5, their games
+  // in PGN.
+  void WriteRoundPages() {
+    Tournament& t = TestTournament();
+    t.optpgn = 1;
+    EXPECT_TRUE(WritePairingList(t, TestPlayers(), 3).done);
+    EXPECT_TRUE(WriteStandings(t, TestPlayers(), 5).done);
+  }
+  // The local site as the site manager generates it, with the summary.
+  void GenerateSite() {
+    Tournament& t = TestTournament();
+    t.tournamentName = "Lakeside <Open> & Co";
+    t.fileName = "lake";
+    t.hostfed = "ITA";
+    t.webFlagFolder = t.webFolder + "flag/";
+    t.programFolder = TempFolder() + "program";
+    fs::create_directories(t.programFolder + "/flag");
+    for (const char* code : {"eng", "ger", "ita"})
+      std::ofstream(t.programFolder + "/flag/" + code + ".png") << code;
+    for (int round = 1; round <= 3; ++round)
+      EXPECT_TRUE(WritePairingList(t, TestPlayers(), round).done);
+    EXPECT_TRUE(WriteStandings(t, TestPlayers(), 5).done);
+    EXPECT_TRUE(WriteStatistics(t, TestPlayers()).text.outcome.done);
+    FtpWebSite().GenerateLocalSite(TestTournament(), TestPlayers());
+    EXPECT_TRUE(WriteNavBar(t).done);  // now with the summary
+  }
+  // Every page and flag the page `dom` points to is there; the cross table and
+  // the player cards come from writers of their own.
+  void ExpectLinkedFilesThere(const std::string& page, const std::string& dom) {
+    const std::regex target(R"((href|src)="([^"#]+)[^"]*")");
+    int links = 0;
+    for (std::sregex_iterator m(dom.begin(), dom.end(), target), end; m != end; ++m) {
+      const std::string file = (*m)[2];
+      if (file.find("://") != std::string::npos || file == "crosstbl.html" ||
+          file == "playercard.html" || file == "./flag/---.png")
+        continue;
+      ++links;
+      EXPECT_TRUE(fs::exists(TestTournament().webFolder + file)) << page << " -> " << file;
+    }
+    EXPECT_GT(links, 3) << dom;
+  }
+  // The page as the browser built it, after its scripts ran (each start of the
+  // browser takes seconds on a busy machine: a test opens few pages).
   std::string Dom(const std::string& page) {
     const std::string profile = TempFolder() + "chromium-profile";
     return Output(std::string("timeout 120 ") + kChromium +
@@ -61,10 +103,7 @@ class SiteCheckTest : public NorvTest {
 
 TEST_F(SiteCheckTest, PagesOpenInChromiumWithTheirNavigation) {
   if (!fs::exists(kChromium)) GTEST_SKIP() << "chromium is not installed";
-  Tournament& t = TestTournament();
-  t.optpgn = 1;
-  EXPECT_TRUE(WritePairingList(t, TestPlayers(), 3).done);
-  EXPECT_TRUE(WriteStandings(t, TestPlayers(), 5).done);
+  WriteRoundPages();
   const std::string pairs = Dom("pairs3.html");
   ASSERT_NE(pairs.find("<h3> Pairing at round 3</h3>"), std::string::npos) << pairs;
   // What the navigation script writes, links to pages still to come included.
@@ -77,7 +116,11 @@ TEST_F(SiteCheckTest, PagesOpenInChromiumWithTheirNavigation) {
   // The name stays text: no element of its own.
   EXPECT_NE(pairs.find("Evil &lt;b&gt;\"x\"&lt;/b&gt; &amp; [y]\\"), std::string::npos) << pairs;
   EXPECT_EQ(pairs.find("<b>\"x\"</b>"), std::string::npos);
+}
 
+TEST_F(SiteCheckTest, TheStandingsOpenInChromiumWithTheirLinksAndFlags) {
+  if (!fs::exists(kChromium)) GTEST_SKIP() << "chromium is not installed";
+  WriteRoundPages();
   const std::string standings = Dom("index.html");
   EXPECT_NE(standings.find("<a href=\"pairs3.html\"> [3]</a>"), std::string::npos) << standings;
   // Cut to twenty characters before it is escaped.
@@ -104,22 +147,7 @@ TEST_F(SiteCheckTest, GameFileReadsInPgnExtract) {
 
 TEST_F(SiteCheckTest, GeneratedSiteOpensWithItsSummaryFlagsAndLinks) {
   if (!fs::exists(kChromium)) GTEST_SKIP() << "chromium is not installed";
-  Tournament& t = TestTournament();
-  t.tournamentName = "Lakeside <Open> & Co";
-  t.fileName = "lake";
-  t.hostfed = "ITA";
-  t.webFlagFolder = t.webFolder + "flag/";
-  t.programFolder = TempFolder() + "program";
-  fs::create_directories(t.programFolder + "/flag");
-  for (const char* code : {"eng", "ger", "ita"})
-    std::ofstream(t.programFolder + "/flag/" + code + ".png") << code;
-  for (int round = 1; round <= 3; ++round)
-    EXPECT_TRUE(WritePairingList(t, TestPlayers(), round).done);
-  EXPECT_TRUE(WriteStandings(t, TestPlayers(), 5).done);
-  EXPECT_TRUE(WriteStatistics(t, TestPlayers()).text.outcome.done);
-  FtpWebSite().GenerateLocalSite(TestTournament(), TestPlayers());
-  EXPECT_TRUE(WriteNavBar(t).done);  // now with the summary
-
+  GenerateSite();
   const std::string summary = Dom("tourstat.html");
   EXPECT_NE(summary.find("<h2>Tournament summary</h2>"), std::string::npos) << summary;
   EXPECT_NE(summary.find("<td> Lakeside &lt;Open&gt; &amp; Co</td>"), std::string::npos);
@@ -127,20 +155,22 @@ TEST_F(SiteCheckTest, GeneratedSiteOpensWithItsSummaryFlagsAndLinks) {
   EXPECT_NE(summary.find("<a href=\"tourstat.html\"> Tournament Summary :: </a>"),
             std::string::npos)
       << summary;
-  // Every page and flag the site's pages point to is there; the cross table and
-  // the player cards come from writers of their own.
-  const std::regex target(R"((href|src)="([^"#]+)[^"]*")");
-  for (const char* page : {"tourstat.html", "index.html", "pairs3.html"}) {
-    const std::string dom = Dom(page);
-    int links = 0;
-    for (std::sregex_iterator m(dom.begin(), dom.end(), target), end; m != end; ++m) {
-      const std::string file = (*m)[2];
-      if (file.find("://") != std::string::npos || file == "crosstbl.html" ||
-          file == "playercard.html" || file == "./flag/---.png")
-        continue;
-      ++links;
-      EXPECT_TRUE(fs::exists(t.webFolder + file)) << page << " -> " << file;
-    }
-    EXPECT_GT(links, 3) << dom;
-  }
+  ExpectLinkedFilesThere("tourstat.html", summary);
+}
+
+// The generated site's other pages, each in a test of its own.
+class GeneratedSitePageTest : public SiteCheckTest,
+                              public ::testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Pages, GeneratedSitePageTest,
+                         ::testing::Values("index.html", "pairs3.html"),
+                         [](const ::testing::TestParamInfo<const char*>& page) {
+                           std::string name = page.param;
+                           return name.substr(0, name.find('.'));
+                         });
+
+TEST_P(GeneratedSitePageTest, LinksOnlyToFilesThatAreThere) {
+  if (!fs::exists(kChromium)) GTEST_SKIP() << "chromium is not installed";
+  GenerateSite();
+  ExpectLinkedFilesThere(GetParam(), Dom(GetParam()));
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 #include <utility>
@@ -106,6 +107,34 @@ TEST(GrowingMatchingTest, MissedByAMaximumMatchingAreThoseWhoseAbsenceCostsNoPai
     const int all = MaximumWithout(g, -1);
     for (int v = 0; v < g.n; ++v)
       EXPECT_EQ(missed[v] != 0, MaximumWithout(g, v) == all) << "trial " << trial << " " << v;
+  }
+}
+
+// The greedy first matching over a graph of bits looks at each vertex's edges
+// in the order of ascending lists: the same matching, vertex by vertex, and
+// the same vertices that a maximum matching can leave out, on random graphs
+// of up to 150 vertices.
+TEST(GrowingMatchingTest, AGraphOfBitsMatchesAsItsAscendingLists) {
+  std::mt19937 rng(29);
+  for (int trial = 0; trial < 60; ++trial) {
+    const int n = 1 + static_cast<int>(rng() % 150);
+    const unsigned density = 2 + rng() % 60;
+    std::vector<std::vector<int>> lists(n);
+    JoinedPairs bits(n);
+    for (int u = 0; u < n; ++u)
+      for (int v = u + 1; v < n; ++v)
+        if (rng() % 100 < density) {
+          bits.Join(u, v);
+          lists[u].push_back(v);
+          lists[v].push_back(u);
+        }
+    for (std::vector<int>& list : lists) std::sort(list.begin(), list.end());
+    std::vector<int> listOf, bitsOf;
+    GrowingMatching byLists = GreedyFirstMatching(lists, listOf);
+    GrowingMatching byBits = GreedyFirstMatching(bits, bitsOf);
+    ASSERT_EQ(listOf, bitsOf) << "trial " << trial;
+    for (int v = 0; v < n; ++v) ASSERT_EQ(byLists.Mate(v), byBits.Mate(v)) << "trial " << trial;
+    EXPECT_EQ(byLists.MissedByAMaximumMatching(), byBits.MissedByAMaximumMatching());
   }
 }
 

@@ -103,7 +103,11 @@ class UscfSimulationTest : public NorvTest {
   // without players sitting rounds out and taking half-point byes: every round
   // refused is searched for a legal pairing, and there must be none. Dubov and
   // Norv take the Danubian variant on odd seeds.
-  void PlaySmallFields(std::initializer_list<PairingSystem> systems, unsigned seedStep) {
+  // `mine` tells whether the group of cases of a system, absences and seed
+  // (numbered from 1), each of every size, is to be played; `refusals` the
+  // least number of rounds its cases refuse.
+  void PlaySmallFields(std::initializer_list<PairingSystem> systems, unsigned seedStep,
+                       const std::function<bool(int)>& mine, int refusals) {
     struct Size {
       int players, rounds;
     };
@@ -111,11 +115,13 @@ class UscfSimulationTest : public NorvTest {
                           {10, 9}, {11, 11}, {12, 11}, {13, 13}, {14, 13}};
     typedResults = false;
     repeatEachPairing = false;
-    for (const PairingSystem system : systems) {
+    for (const PairingSystem& system : systems) {
+      const auto nth = static_cast<int>(&system - systems.begin());
       for (const unsigned percent : {0u, 8u}) {
         halfByePercent = absentPercent = percent;
         for (const Size& s : sizes) {
           for (unsigned seed = 1; seed <= 6; ++seed) {
+            if (!mine(12 * nth + 6 * (percent > 0) + static_cast<int>(seed))) continue;
             danubian = (system == kDubov || system == kNorv) && seed % 2 == 1;
             Play(s.players, s.rounds, seed * seedStep + s.players, system);
             ASSERT_FALSE(HasFailure()) << "players " << s.players << " seed " << seed << " system "
@@ -126,7 +132,7 @@ class UscfSimulationTest : public NorvTest {
       }
     }
     // The fields did run out of pairings: the search was put to work.
-    EXPECT_GT(refused, 20);
+    EXPECT_GT(refused, refusals);
   }
 
   // Checks the round just paired; `available` are the players with status "1".
@@ -540,7 +546,26 @@ class UscfSimulationTest : public NorvTest {
   }
 };
 
-TEST_F(UscfSimulationTest, TournamentsOfManySizesPairEveryRound) {
+// The long simulations, each split into N shards that ctest runs side by side.
+// A test numbers its cases, or the groups of cases its counts need whole (a
+// group of every size, say); shard k plays those whose number leaves k when
+// divided by N, and keeps its share of what the test counts.
+template <int N>
+class UscfSimulationShards : public UscfSimulationTest, public ::testing::WithParamInterface<int> {
+ protected:
+  // Whether the case or group numbered `k` is this shard's.
+  bool Mine(int k) const { return k % N == GetParam(); }
+  // At least `total` over all the shards: this shard's share of it.
+  static int Share(int total) { return total / N; }
+};
+
+using UscfSimulationIn6 = UscfSimulationShards<6>;
+using UscfSimulationIn8 = UscfSimulationShards<8>;
+INSTANTIATE_TEST_SUITE_P(Shards, UscfSimulationIn6, ::testing::Range(0, 6));
+INSTANTIATE_TEST_SUITE_P(Shards, UscfSimulationIn8, ::testing::Range(0, 8));
+
+// A shard a seed, of every other size.
+TEST_P(UscfSimulationIn8, TournamentsOfManySizesPairEveryRound) {
   struct Size {
     int players, rounds;
   };
@@ -549,6 +574,7 @@ TEST_F(UscfSimulationTest, TournamentsOfManySizesPairEveryRound) {
   int total = 0, complete = 0;
   for (const Size& s : sizes) {
     for (unsigned seed = 1; seed <= 4; ++seed) {
+      if (!Mine(2 * static_cast<int>(seed) + (&s - sizes) % 2)) continue;
       const int paired = Play(s.players, s.rounds, seed * 7919 + s.players);
       ASSERT_FALSE(HasFailure()) << "players " << s.players << " seed " << seed;
       ++total;
@@ -563,7 +589,8 @@ TEST_F(UscfSimulationTest, TournamentsOfManySizesPairEveryRound) {
   EXPECT_GT(complete, total / 2);
 }
 
-TEST_F(UscfSimulationTest, LimTournamentsWithAndWithoutAccelerationPairEveryRound) {
+// A shard a seed with or without acceleration, of every size.
+TEST_P(UscfSimulationIn6, LimTournamentsWithAndWithoutAccelerationPairEveryRound) {
   struct Size {
     int players, rounds;
   };
@@ -573,6 +600,7 @@ TEST_F(UscfSimulationTest, LimTournamentsWithAndWithoutAccelerationPairEveryRoun
   for (const bool accelerated : {false, true}) {
     for (const Size& s : sizes) {
       for (unsigned seed = 1; seed <= 3; ++seed) {
+        if (!Mine(3 * accelerated + static_cast<int>(seed))) continue;
         const int paired = Play(s.players, s.rounds, seed * 104729 + s.players, kLim, accelerated);
         ASSERT_FALSE(HasFailure())
             << "players " << s.players << " seed " << seed << " accelerated " << accelerated;
@@ -588,7 +616,8 @@ TEST_F(UscfSimulationTest, LimTournamentsWithAndWithoutAccelerationPairEveryRoun
   EXPECT_GT(complete, total / 2);
 }
 
-TEST_F(UscfSimulationTest, DubovAndNorvTournamentsWithAndWithoutTheDanubianVariantPairEveryRound) {
+// A shard a system, variant and seed, of every size.
+TEST_P(UscfSimulationIn8, DubovAndNorvTournamentsWithAndWithoutTheDanubianVariantPairEveryRound) {
   struct Size {
     int players, rounds;
   };
@@ -600,6 +629,7 @@ TEST_F(UscfSimulationTest, DubovAndNorvTournamentsWithAndWithoutTheDanubianVaria
       danubian = withDanubian;
       for (const Size& s : sizes) {
         for (unsigned seed = 1; seed <= 2; ++seed) {
+          if (!Mine(4 * (system == kNorv) + 2 * withDanubian + static_cast<int>(seed))) continue;
           const int paired = Play(s.players, s.rounds, seed * 7907 + s.players, system);
           const std::string what = "players " + std::to_string(s.players) + " seed " +
                                    std::to_string(seed) + " system " +
@@ -622,7 +652,8 @@ TEST_F(UscfSimulationTest, DubovAndNorvTournamentsWithAndWithoutTheDanubianVaria
 // The Amalfi systems take the same checks: their BYE goes only to a player without
 // a point from a round he did not play, and a round they give up on has no
 // complete pairing at all.
-TEST_F(UscfSimulationTest, AmalfiTournamentsByRatingAndByColourPairEveryRound) {
+// A shard a system and seed, of every size.
+TEST_P(UscfSimulationIn6, AmalfiTournamentsByRatingAndByColourPairEveryRound) {
   struct Size {
     int players, rounds;
   };
@@ -632,6 +663,7 @@ TEST_F(UscfSimulationTest, AmalfiTournamentsByRatingAndByColourPairEveryRound) {
   for (const PairingSystem system : {PairingSystem::AmalfiRating, PairingSystem::AmalfiColor}) {
     for (const Size& s : sizes) {
       for (unsigned seed = 1; seed <= 3; ++seed) {
+        if (!Mine(3 * (system == kAmalfiColour) + static_cast<int>(seed))) continue;
         const int paired = Play(s.players, s.rounds, seed * 7933 + s.players, system);
         ASSERT_FALSE(HasFailure()) << "system " << static_cast<int>(system) << " players "
                                    << s.players << " seed " << seed;
@@ -647,10 +679,12 @@ TEST_F(UscfSimulationTest, AmalfiTournamentsByRatingAndByColourPairEveryRound) {
   EXPECT_GT(complete, total / 2);
 }
 
-TEST_F(UscfSimulationTest, SmallAmalfiFieldsRefuseOnlyRoundsWithoutALegalPairing) {
+// Each a shard a system, absences and seed, of every size.
+TEST_P(UscfSimulationIn8, SmallAmalfiFieldsRefuseOnlyRoundsWithoutALegalPairing) {
   // Half-point byes cost the right to the BYE, which the Amalfi rule must then
   // look for further up.
-  PlaySmallFields({kAmalfiRating, kAmalfiColour}, 6011);
+  PlaySmallFields(
+      {kAmalfiRating, kAmalfiColour}, 6011, [this](int k) { return Mine(k); }, Share(20));
 }
 
 TEST_F(UscfSimulationTest, AManualFirstRoundIsFollowedByAutomaticRounds) {
@@ -675,7 +709,7 @@ TEST_F(UscfSimulationTest, AManualFirstRoundIsFollowedByAutomaticRounds) {
 // The Dutch system, and the GROUP system with two and three sections, with and
 // without accelerated rounds: the same checks, and no pair across sections
 // (each odd section has its own BYE), round 1 included.
-TEST_F(UscfSimulationTest, DutchAndGroupTournamentsPairEveryRound) {
+TEST_P(UscfSimulationIn8, DutchAndGroupTournamentsPairEveryRound) {
   struct Size {
     PairingSystem system;
     int players, rounds, sections;
@@ -689,6 +723,7 @@ TEST_F(UscfSimulationTest, DutchAndGroupTournamentsPairEveryRound) {
   for (const Size& s : sizes) {
     sections_ = s.sections;
     for (unsigned seed = 1; seed <= 3; ++seed) {
+      if (!Mine(3 * static_cast<int>(&s - sizes) + static_cast<int>(seed))) continue;
       const int paired =
           Play(s.players, s.rounds, seed * 6151 + s.players, s.system, s.accelerated);
       ASSERT_FALSE(HasFailure()) << "players " << s.players << " seed " << seed;
@@ -705,7 +740,8 @@ TEST_F(UscfSimulationTest, DutchAndGroupTournamentsPairEveryRound) {
 // of opponents, with and without players sitting rounds out and taking half-point
 // byes: each odd section needs a BYE of its own, and a round refused must have no
 // legal pairing within the sections.
-TEST_F(UscfSimulationTest, GroupTournamentsRefuseOnlyRoundsWithoutALegalPairing) {
+// A shard a seed with or without absences, of every size.
+TEST_P(UscfSimulationIn8, GroupTournamentsRefuseOnlyRoundsWithoutALegalPairing) {
   struct Size {
     int players, rounds, sections;
   };
@@ -722,6 +758,7 @@ TEST_F(UscfSimulationTest, GroupTournamentsRefuseOnlyRoundsWithoutALegalPairing)
     for (const Size& s : sizes) {
       sections_ = s.sections;
       for (unsigned seed = 1; seed <= 8; ++seed) {
+        if (!Mine(8 * (a.absent > 0) + static_cast<int>(seed))) continue;
         Play(s.players, s.rounds, seed * 6029 + s.players, PairingSystem::SwissGroup);
         ASSERT_FALSE(HasFailure())
             << "players " << s.players << " seed " << seed << " absences " << a.absent;
@@ -730,7 +767,7 @@ TEST_F(UscfSimulationTest, GroupTournamentsRefuseOnlyRoundsWithoutALegalPairing)
     }
   }
   // The sections did run out of pairings: the search was put to work.
-  EXPECT_GT(refused, 20);
+  EXPECT_GT(refused, Share(20));
 }
 
 TEST_F(UscfSimulationTest, ExtremeRatingsArePairedLikeAnyOthers) {
@@ -749,12 +786,14 @@ TEST_F(UscfSimulationTest, ExtremeRatingsArePairedLikeAnyOthers) {
   }
 }
 
-TEST_F(UscfSimulationTest, SmallUscfAndLimFieldsRefuseOnlyRoundsWithoutALegalPairing) {
-  PlaySmallFields({kUscf, kLim}, 6007);
+TEST_P(UscfSimulationIn8, SmallUscfAndLimFieldsRefuseOnlyRoundsWithoutALegalPairing) {
+  PlaySmallFields(
+      {kUscf, kLim}, 6007, [this](int k) { return Mine(k); }, Share(20));
 }
 
-TEST_F(UscfSimulationTest, SmallDubovAndNorvFieldsRefuseOnlyRoundsWithoutALegalPairing) {
-  PlaySmallFields({kDubov, kNorv}, 6007);
+TEST_P(UscfSimulationIn8, SmallDubovAndNorvFieldsRefuseOnlyRoundsWithoutALegalPairing) {
+  PlaySmallFields(
+      {kDubov, kNorv}, 6007, [this](int k) { return Mine(k); }, Share(20));
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // whole graph and each connected part on its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "pairing/matching/weightedgraph.h"
@@ -141,6 +143,27 @@ TEST(WeightedMatching, OddCycleNeedsABlossom) {
   AddWeightedEdge(g, 1, 5, 1);
   // Best: 2-3 (8), 4-6 (7), 1-5 (1) = 16, all six matched.
   EXPECT_EQ(MaxWeightMatching(g), (std::vector<int>{0, 5, 3, 2, 6, 1, 4}));
+}
+
+// A graph of 150 vertices with many ties: the same pairs whether its weights
+// are kept in 32 bits, in 64 or in the widest form (all scaled alike, the
+// search takes the same steps).
+TEST(WeightedMatching, TheWidthOfTheWeightsChangesNoPair) {
+  std::mt19937_64 rng(73);
+  constexpr int kN = 150;
+  std::vector<std::tuple<int, int, int64_t>> edges;
+  for (int u = 1; u <= kN; ++u)
+    for (int v = u + 1; v <= kN; ++v)
+      if (rng() % 10 != 0) edges.emplace_back(u, v, 1 + static_cast<int64_t>(rng() % 20));
+  std::vector<std::vector<int>> found;
+  for (const int64_t scale : {int64_t{1}, int64_t{1} << 33, int64_t{1} << 50}) {
+    WeightedGraph g = NewWeightedGraph(kN);
+    for (const auto& [u, v, w] : edges) AddWeightedEdge(g, u, v, w * scale);
+    found.push_back(MaxWeightMatching(g));
+  }
+  EXPECT_EQ(found[0], found[1]);
+  EXPECT_EQ(found[0], found[2]);
+  EXPECT_EQ(std::count(found[0].begin() + 1, found[0].end(), 0), 0);
 }
 
 }  // namespace

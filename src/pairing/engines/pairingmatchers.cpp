@@ -10,6 +10,7 @@
 #include "core/playerrecord.h"
 #include "pairing/engines/pairingorder.h"
 #include "pairing/matching/growingmatching.h"
+#include "pairing/matching/joinedpairs.h"
 #include "pairing/matching/sparsematching.h"
 #include "pairing/matching/weightedgraph.h"
 
@@ -23,15 +24,13 @@ int ClampCount(int n, const std::vector<int>& ids) {
   return std::clamp(n, 0, static_cast<int>(ids.size()) - 1);
 }
 
-// Builds the graph over positions 1..n with an edge for every pair CanPair allows.
+// The graph over positions 1..n with an edge for every pair CanPair allows,
+// its weights by `weightOf`, without a list of its edges.
 template <class WeightOf>
-WeightedGraph BuildGraph(const PairingContext& ctx, int n, const std::vector<int>& ids, int round,
-                         WeightOf weightOf) {
-  WeightedGraph graph = NewWeightedGraph(n);
-  for (int i = 1; i <= n; ++i)
-    for (int j = i + 1; j <= n; ++j)
-      if (CanPair(ctx, ids[i], ids[j], round)) AddWeightedEdge(graph, i, j, weightOf(i, j));
-  return graph;
+EdgeFunctions AllowedEdges(const PairingContext& ctx, const std::vector<int>& ids, int round,
+                           WeightOf weightOf) {
+  return {[&ctx, &ids, round](int i, int j) { return CanPair(ctx, ids[i], ids[j], round) != 0; },
+          weightOf};
 }
 
 // Reads the pairs back in input order. With `unpaired` null an unmatched
@@ -56,19 +55,23 @@ int CollectPairs(int n, const std::vector<int>& ids, const std::vector<int>& mat
   return static_cast<int>(pairs.size()) - 1;
 }
 
+// Positions 0..n-1 of ids[1..n] joined where CanPair allows the pair.
+JoinedPairs AllowedPositions(const PairingContext& ctx, int n, const std::vector<int>& ids,
+                             int round) {
+  JoinedPairs allowed(n);
+  for (int i = 1; i <= n; ++i)
+    for (int j = i + 1; j <= n; ++j)
+      if (CanPair(ctx, ids[i], ids[j], round)) allowed.Join(i - 1, j - 1);
+  return allowed;
+}
+
 // A maximum matching of positions 1..n over the pairs CanPair allows;
 // vertexOf[i] is the vertex of position i.
 GrowingMatching GrowMaximumMatching(const PairingContext& ctx, int n, const std::vector<int>& ids,
                                     int round, std::vector<int>& vertexOf) {
-  std::vector<std::vector<int>> allowed(n);
-  for (int i = 1; i <= n; ++i)
-    for (int j = i + 1; j <= n; ++j)
-      if (CanPair(ctx, ids[i], ids[j], round)) {
-        allowed[i - 1].push_back(j - 1);
-        allowed[j - 1].push_back(i - 1);
-      }
   std::vector<int> vertexOfPosition;
-  GrowingMatching matching = GreedyFirstMatching(allowed, vertexOfPosition);
+  GrowingMatching matching =
+      GreedyFirstMatching(AllowedPositions(ctx, n, ids, round), vertexOfPosition);
   vertexOf.assign(n + 1, -1);
   for (int i = 1; i <= n; ++i) vertexOf[i] = vertexOfPosition[i - 1];
   return matching;
@@ -77,14 +80,6 @@ GrowingMatching GrowMaximumMatching(const PairingContext& ctx, int n, const std:
 int DueColourSign(const PairingRow& a, const PairingRow& b) {
   if (a.dueColour == DueColour::None || b.dueColour == DueColour::None) return 0;
   return a.dueColour == b.dueColour ? 1 : -1;
-}
-
-// With federations kept apart the parts of a graph (the user groups, or
-// players who may meet nobody of the rest) are matched apart: the pairing is
-// the closest in score, whichever of the heaviest matchings it starts from.
-// Otherwise the matching stays the one of the whole graph.
-MatchedParts PartsOf(const PairingContext& ctx) {
-  return ctx.t.isAvoidSameFederation ? MatchedParts::Apart : MatchedParts::Together;
 }
 
 const PairingRow& Row(const PairingContext& ctx, int id) {
@@ -192,20 +187,23 @@ int MatchFirstRound(const PairingContext& ctx, int n, const std::vector<int>& id
     for (int i = 1; i <= n; ++i) complete[i] = positionOf[largest.Mate(vertexOf[i])];
     return CollectPairs(n, ids, MatchNearestPartners(ctx, n, ids, round, complete), pairs, nullptr);
   }
-  const WeightedGraph graph =
-      BuildGraph(ctx, n, ids, round, [n](int i, int j) { return FirstRoundWeight(n, i, j); });
-  return CollectPairs(n, ids, MaxWeightMatching(graph, MatchingMode::MaxCardinality, PartsOf(ctx)),
-                      pairs, nullptr);
+  const EdgeFunctions edges =
+      AllowedEdges(ctx, ids, round, [n](int i, int j) { return FirstRoundWeight(n, i, j); });
+  return CollectPairs(n, ids, MaxWeightMatching(n, edges, MatchingMode::MaxCardinality), pairs,
+                      nullptr);
 }
 
 int MatchScoreGroup(const PairingContext& ctx, int n, int offset, const std::vector<int>& ids,
                     std::vector<PlayerPair>& pairs, std::vector<int>& unpaired, int round) {
   n = ClampCount(n, ids);
-  const WeightedGraph graph = BuildGraph(ctx, n, ids, round, [&](int i, int j) {
+  // The parts of the graph (the user groups, or players who may meet nobody of
+  // the rest) are matched apart: the matcher's work grows with the cube of its
+  // players.
+  const EdgeFunctions edges = AllowedEdges(ctx, ids, round, [&](int i, int j) {
     return ScoreGroupWeight(ctx, n, offset, i, j, ids[i], ids[j]);
   });
-  return CollectPairs(n, ids, MaxWeightMatching(graph, MatchingMode::MaxWeight, PartsOf(ctx)),
-                      pairs, &unpaired);
+  return CollectPairs(n, ids, MaxWeightMatching(n, edges, MatchingMode::MaxWeight), pairs,
+                      &unpaired);
 }
 
 int MatchAmalfi(const PairingContext& ctx, int n, const std::vector<int>& ids,
@@ -277,14 +275,20 @@ int MatchRoommatesFallback(const PairingContext& ctx, int n, const std::vector<i
 int FirstFreeToLeave(const PairingContext& ctx, int n, const std::vector<int>& ids,
                      const std::vector<int>& candidates, int round) {
   n = ClampCount(n, ids);
+  return FirstFreeToLeave(AllowedPositions(ctx, n, ids, round), ids, candidates);
+}
+
+int FirstFreeToLeave(const JoinedPairs& allowed, const std::vector<int>& ids,
+                     const std::vector<int>& candidates) {
+  const int n = allowed.VertexCount();
   std::vector<int> vertexOf;
-  GrowingMatching matching = GrowMaximumMatching(ctx, n, ids, round, vertexOf);
+  GrowingMatching matching = GreedyFirstMatching(allowed, vertexOf);
   if (2 * matching.PairCount() + 1 != n) return 0;
   // Those some maximum matching leaves out are those whose leaving lets the others pair.
   const std::vector<char> missed = matching.MissedByAMaximumMatching();
   for (int id : candidates)
     for (int i = 1; i <= n; ++i)
-      if (ids[i] == id && missed[vertexOf[i]]) return id;
+      if (ids[i] == id && missed[vertexOf[i - 1]]) return id;
   return 0;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "pairing/engines/pairingcontext.h"
+#include "pairing/matching/joinedpairs.h"
 #include "pairing/matching/playerpair.h"
 
 namespace norv {
@@ -47,6 +48,10 @@ int LargestPairing(const PairingContext& ctx, int n, const std::vector<int>& ids
 // does. One maximum matching decides it, however many candidates there are.
 int FirstFreeToLeave(const PairingContext& ctx, int n, const std::vector<int>& ids,
                      const std::vector<int>& candidates, int round);
+// The same where who may meet whom is known: `allowed` over the places 0..n-1
+// of ids[1..n].
+int FirstFreeToLeave(const JoinedPairs& allowed, const std::vector<int>& ids,
+                     const std::vector<int>& candidates);
 
 // The weights, for the reports and the tests. Positions i < j are 1-based.
 int64_t FirstRoundWeight(int n, int i, int j);

@@ -15,6 +15,7 @@
 #include "pairing/engines/pairingmatchers.h"
 #include "pairing/engines/pairingorder.h"
 #include "pairing/matching/growingmatching.h"
+#include "pairing/matching/joinedpairs.h"
 #include "pairing/matching/sparsematching.h"
 
 namespace norv {
@@ -54,17 +55,12 @@ static_assert(kMaxGap <= (std::numeric_limits<int64_t>::max() - kKeptWeight - kM
 constexpr size_t kFirstPartners = 32;
 
 // By place from 0: the places each player may meet.
-using Neighbours = std::vector<std::vector<int>>;
-
-Neighbours AllowedPairs(const PairingContext& ctx, const std::vector<int>& players, int round) {
+JoinedPairs AllowedPairs(const PairingContext& ctx, const std::vector<int>& players, int round) {
   const int n = static_cast<int>(players.size());
-  Neighbours allowed(n);
+  JoinedPairs allowed(n);
   for (int i = 0; i < n; ++i)
     for (int j = i + 1; j < n; ++j)
-      if (CanPair(ctx, players[i], players[j], round)) {
-        allowed[i].push_back(j);
-        allowed[j].push_back(i);
-      }
+      if (CanPair(ctx, players[i], players[j], round)) allowed.Join(i, j);
   return allowed;
 }
 
@@ -90,7 +86,7 @@ std::unordered_map<int, int> KeptPartners(const PairingContext& ctx,
 // their points in hundredths and who may meet whom.
 struct Field {
   std::vector<int> places;
-  const Neighbours& allowed;
+  const JoinedPairs& allowed;
   std::vector<int64_t> points;  // by place in the whole list
   std::vector<int> vertexOf;    // by place in the whole list; -1 for one not to pair
   // The search starts from a greedy pairing. With federations kept apart the
@@ -102,16 +98,17 @@ struct Field {
   int64_t Gap(int i, int j) const {
     return std::min<int64_t>(std::llabs(points[i] - points[j]), kMaxGap);
   }
-  // The places i may meet among those to pair, as vertices.
+  // The places i may meet among those to pair, ascending, as vertices.
   template <class Visit>
   void ForPartners(int i, Visit&& visit) const {
-    for (int j : allowed[i])
+    allowed.ForNeighbours(i, [&](int j) {
       if (vertexOf[j] >= 0) visit(j, vertexOf[j]);
+    });
   }
 };
 
 Field MakeField(const PairingContext& ctx, const std::vector<int>& players, int leaver,
-                const Neighbours& allowed) {
+                const JoinedPairs& allowed) {
   Field f{{}, allowed, {}, std::vector<int>(players.size(), -1), ctx.t.isAvoidSameFederation != 0};
   for (int i = 0; i < static_cast<int>(players.size()); ++i) {
     f.points.push_back(std::llround(static_cast<double>(ctx.fields[players[i]].score) * 100));
@@ -124,15 +121,15 @@ Field MakeField(const PairingContext& ctx, const std::vector<int>& players, int 
 
 // Whether the players can all be paired with no pair further apart in score than `limit`.
 bool PairableWithin(const Field& f, int64_t limit) {
-  std::vector<std::vector<int>> neighbours(f.places.size());
+  JoinedPairs within(static_cast<int>(f.places.size()));
   for (size_t v = 0; v < f.places.size(); ++v) {
     const int i = f.places[v];
     f.ForPartners(i, [&](int j, int u) {
-      if (f.Gap(i, j) <= limit) neighbours[v].push_back(u);
+      if (u > static_cast<int>(v) && f.Gap(i, j) <= limit) within.Join(static_cast<int>(v), u);
     });
   }
   std::vector<int> vertexOf;
-  return GreedyFirstMatching(neighbours, vertexOf).IsPerfect();
+  return GreedyFirstMatching(within, vertexOf).IsPerfect();
 }
 
 // The score differences the largest of a complete pairing may have: none below
@@ -222,35 +219,43 @@ int64_t GapSum(const Field& f, const std::vector<int>& mate) {
   return sum;
 }
 
-// Per vertex its edges within `limit`, heaviest first: the closer in score, then
-// a kept pair, then the nearer pair.
-std::vector<std::vector<MatchingEdge>> WeighedEdges(const Field& f, int64_t limit,
-                                                    const std::unordered_map<int, int>& partner,
-                                                    const PairDistance& distance) {
-  const int m = static_cast<int>(f.places.size());
-  std::vector<std::vector<MatchingEdge>> edgesOf(m);
-  for (int v = 0; v < m; ++v) {
-    const int i = f.places[v];
-    const auto kept = partner.find(i);
-    f.ForPartners(i, [&](int j, int u) {
-      const int64_t gap = f.Gap(i, j);
-      if (gap > limit) return;
-      const bool isKept = kept != partner.end() && kept->second == j;
-      const int64_t apart = distance(std::min(i, j) + 1, std::max(i, j) + 1);
+// The edges within `limit` of each vertex in turn, heaviest first: the closer
+// in score, then a kept pair, then the nearer pair. Made again whenever they
+// are wanted, so that no list of all the edges of a large field is kept.
+class WeighedEdges {
+ public:
+  WeighedEdges(const Field& f, int64_t limit, const std::unordered_map<int, int>& partner,
+               const PairDistance& distance)
+      : f_(f), limit_(limit), partner_(partner), distance_(distance) {}
+
+  int VertexCount() const { return static_cast<int>(f_.places.size()); }
+  void Of(int v, std::vector<MatchingEdge>& list) const {
+    list.clear();
+    const int i = f_.places[v];
+    const auto kept = partner_.find(i);
+    f_.ForPartners(i, [&](int j, int u) {
+      const int64_t gap = f_.Gap(i, j);
+      if (gap > limit_) return;
+      const bool isKept = kept != partner_.end() && kept->second == j;
+      const int64_t apart = distance_(std::min(i, j) + 1, std::max(i, j) + 1);
       const int64_t near = kMaxPairDistance - std::clamp<int64_t>(apart, 0, kMaxPairDistance - 1);
-      edgesOf[v].push_back({v, u, near + (isKept ? kKeptWeight : 0) - gap * kGapWeight});
+      list.push_back({v, u, near + (isKept ? kKeptWeight : 0) - gap * kGapWeight});
     });
-    std::sort(edgesOf[v].begin(), edgesOf[v].end(),
-              [](const MatchingEdge& a, const MatchingEdge& b) {
-                return a.weight != b.weight ? a.weight > b.weight : a.v < b.v;
-              });
+    std::sort(list.begin(), list.end(), [](const MatchingEdge& a, const MatchingEdge& b) {
+      return a.weight != b.weight ? a.weight > b.weight : a.v < b.v;
+    });
   }
-  return edgesOf;
-}
+
+ private:
+  const Field& f_;
+  int64_t limit_;
+  const std::unordered_map<int, int>& partner_;
+  const PairDistance& distance_;
+};
 
 // The order the vertices join the matching: the kept pairs first, each at once
 // a pair, then the others; with `greedy` in the pairs of a greedy pairing.
-std::vector<int> JoiningOrder(const Field& f, const std::vector<std::vector<MatchingEdge>>& edgesOf,
+std::vector<int> JoiningOrder(const Field& f, const WeighedEdges& edges,
                               const std::unordered_map<int, int>& partner, bool greedy) {
   const int m = static_cast<int>(f.places.size());
   std::vector<int> order;
@@ -259,7 +264,9 @@ std::vector<int> JoiningOrder(const Field& f, const std::vector<std::vector<Matc
     if (kept != partner.end() && f.vertexOf[kept->second] > v)
       order.insert(order.end(), {v, f.vertexOf[kept->second]});
   }
-  if (greedy) return GreedyJoiningOrder(edgesOf, std::move(order));
+  if (greedy)
+    return GreedyJoiningOrder(
+        m, [&](int v, std::vector<MatchingEdge>& list) { edges.Of(v, list); }, std::move(order));
   for (int v = 0; v < m; ++v) {
     const auto kept = partner.find(f.places[v]);
     if (kept == partner.end() || f.vertexOf[kept->second] < 0) order.push_back(v);
@@ -271,35 +278,39 @@ int64_t Gap(const Field& f, const MatchingEdge& e) { return f.Gap(f.places[e.u],
 
 // The vertices' first `count` edges of each score difference, and each one's
 // kept pair; `all` tells whether that is every edge.
-std::vector<MatchingEdge> OfferedEdges(const Field& f,
-                                       const std::vector<std::vector<MatchingEdge>>& edgesOf,
+std::vector<MatchingEdge> OfferedEdges(const Field& f, const WeighedEdges& edges,
                                        const std::unordered_map<int, int>& partner, size_t count,
                                        bool& all) {
-  std::vector<MatchingEdge> edges;
+  std::vector<MatchingEdge> offered, list;
+  // A pair offered by both its players is listed once, where the first offers
+  // it, as the matching would keep it.
+  JoinedPairs listed(edges.VertexCount());
   all = true;
-  for (size_t v = 0; v < edgesOf.size(); ++v) {
-    const std::vector<MatchingEdge>& list = edgesOf[v];
+  for (int v = 0; v < edges.VertexCount(); ++v) {
+    edges.Of(v, list);
     const auto kept = partner.find(f.places[v]);
     const int keptVertex = kept == partner.end() ? -1 : f.vertexOf[kept->second];
     // The list runs by score difference.
     size_t taken = 0;
     for (size_t k = 0; k < list.size(); ++k) {
       taken = k > 0 && Gap(f, list[k]) == Gap(f, list[k - 1]) ? taken + 1 : 1;
-      const bool offered = taken <= count || list[k].v == keptVertex;
-      if (offered) edges.push_back(list[k]);
-      all = all && offered;
+      const bool isOffered = taken <= count || list[k].v == keptVertex;
+      all = all && isOffered;
+      if (!isOffered || listed.Joined(v, list[k].v)) continue;
+      listed.Join(v, list[k].v);
+      offered.push_back(list[k]);
     }
   }
-  return edges;
+  return offered;
 }
 
 // The heaviest complete pairing over the edges OfferedEdges gives, the vertices
 // joining in `order`; their partners, -1 for a vertex left out.
-std::vector<int> HeaviestOver(const Field& f, const std::vector<std::vector<MatchingEdge>>& edgesOf,
+std::vector<int> HeaviestOver(const Field& f, const WeighedEdges& edges,
                               const std::unordered_map<int, int>& partner, size_t count,
                               const std::vector<int>& order, bool& all) {
   const int m = static_cast<int>(f.places.size());
-  const SparseMatching matching(m, OfferedEdges(f, edgesOf, partner, count, all), order);
+  const SparseMatching matching(m, OfferedEdges(f, edges, partner, count, all), order);
   std::vector<int> mate(m);
   for (int v = 0; v < m; ++v) mate[v] = matching.Mate(v);
   return mate;
@@ -332,11 +343,11 @@ std::vector<int> PairedOrder(const std::vector<int>& order, const std::vector<in
 std::vector<int> ClosestPairing(const Field& f, int64_t limit,
                                 const std::unordered_map<int, int>& partner,
                                 const PairDistance& distance, int64_t leastSum) {
-  const std::vector<std::vector<MatchingEdge>> edgesOf = WeighedEdges(f, limit, partner, distance);
-  std::vector<int> order = JoiningOrder(f, edgesOf, partner, f.greedyStart);
+  const WeighedEdges edges(f, limit, partner, distance);
+  std::vector<int> order = JoiningOrder(f, edges, partner, f.greedyStart);
   for (size_t count = kFirstPartners;; count *= 4) {
     bool all = false;
-    const std::vector<int> mate = HeaviestOver(f, edgesOf, partner, count, order, all);
+    const std::vector<int> mate = HeaviestOver(f, edges, partner, count, order, all);
     const bool perfect = IsPerfect(mate);
     if (all || (perfect && GapSum(f, mate) == leastSum)) return perfect ? mate : std::vector<int>{};
     if (perfect) order = PairedOrder(order, mate);
@@ -384,13 +395,13 @@ RoundCompletion FindCompletePairing(const PairingContext& ctx, const std::vector
                                     const std::vector<int>& byeCandidates, int round,
                                     const PairDistance& distance) {
   const int n = static_cast<int>(players.size());
-  const Neighbours allowed = AllowedPairs(ctx, players, round);
+  const JoinedPairs allowed = AllowedPairs(ctx, players, round);
   RoundCompletion done;
   int leaver = -1;
   if (n % 2 == 1) {
     std::vector<int> ids(1, 0);
     ids.insert(ids.end(), players.begin(), players.end());
-    done.bye = FirstFreeToLeave(ctx, n, ids, byeCandidates, round);
+    done.bye = FirstFreeToLeave(allowed, ids, byeCandidates);
     if (done.bye == 0) return done;
     leaver =
         static_cast<int>(std::find(players.begin(), players.end(), done.bye) - players.begin());
@@ -417,7 +428,7 @@ RoundCompletion KeepCloseInScore(const PairingContext& ctx, const std::vector<in
   RoundCompletion given{true, true, pairs, bye};
   const auto at = std::find(players.begin(), players.end(), bye);
   const int leaver = bye && at != players.end() ? static_cast<int>(at - players.begin()) : -1;
-  const Neighbours allowed = AllowedPairs(ctx, players, round);
+  const JoinedPairs allowed = AllowedPairs(ctx, players, round);
   const Field f = MakeField(ctx, players, leaver, allowed);
   if (f.places.empty()) return given;
   const auto [largest, sum] = GapsOf(f, players, pairs);

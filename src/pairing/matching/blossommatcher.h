@@ -28,12 +28,19 @@ class BlossomMatcher {
   // Adds the edge u-v (1..n, u != v); of parallel edges the heavier one counts.
   void AddEdge(int u, int v, int64_t weight);
   // The partner of every vertex: result[i] for i = 1..n, 0 when unmatched
-  // (result[0] is 0).
+  // (result[0] is 0). Once: the weights move into the search.
   std::vector<int> Solve(MatchingMode mode);
 
  private:
+  void Widen();
+
   int n_ = 0;
-  std::vector<int64_t> input_;  // (n+1)^2 weights as given, INT64_MIN when absent
+  // (n+1)^2 weights as given, the least value of their type when absent: in
+  // 32 bits while every weight fits, which halves the memory a large graph
+  // takes, else in 64.
+  bool wide_ = false;
+  std::vector<int32_t> narrow_;
+  std::vector<int64_t> input_;
 };
 
 }  // namespace norv

@@ -1,23 +1,47 @@
 #include "pairing/matching/growingmatching.h"
 
 #include <algorithm>
+#include <cassert>
 #include <deque>
 #include <functional>
+#include <utility>
 
 namespace norv {
 
 int GrowingMatching::AddVertex(const std::vector<int>& neighbours) {
+  assert(!whole_);
   const int v = VertexCount();
   edges_.emplace_back();
-  mate_.push_back(-1);
   for (int u : neighbours) {
     if (u < 0 || u >= v) continue;
     edges_[v].push_back(u);
     edges_[u].push_back(v);
   }
+  return Joined(v);
+}
+
+int GrowingMatching::JoinNext() {
+  // Without the graph, a vertex of no edges.
+  if (!whole_) edges_.emplace_back();
+  return Joined(VertexCount());
+}
+
+int GrowingMatching::Joined(int v) {
+  mate_.push_back(-1);
   // With every earlier vertex matched no path can end anywhere: no search.
   if (2 * pairs_ < v && Augment(v)) ++pairs_;
   return v;
+}
+
+template <class Visit>
+bool GrowingMatching::ForEdges(int v, Visit&& visit) const {
+  if (!whole_) {
+    for (int to : edges_[v])
+      if (visit(to)) return true;
+    return false;
+  }
+  // The earlier ones from the latest down, then the later ones as they joined.
+  return graph_.Downwards(v, v, visit) || graph_.Upwards(v, v + 1, VertexCount(), visit);
 }
 
 std::vector<char> GrowingMatching::MissedByAMaximumMatching() {
@@ -56,8 +80,9 @@ int GrowingMatching::FindPath(int root) {
   while (!queue.empty()) {
     const int v = queue.front();
     queue.pop_front();
-    for (int to : edges_[v]) {
-      if (base_[v] == base_[to] || mate_[v] == to) continue;
+    int found = -1;
+    const bool ended = ForEdges(v, [&](int to) {
+      if (base_[v] == base_[to] || mate_[v] == to) return false;
       if (to == root || (mate_[to] >= 0 && parent_[mate_[to]] >= 0)) {
         // An odd cycle: shrink it into its base, whose members all join the search.
         const int base = CommonBase(v, to);
@@ -74,11 +99,16 @@ int GrowingMatching::FindPath(int root) {
         }
       } else if (parent_[to] < 0) {
         parent_[to] = v;
-        if (mate_[to] < 0) return to;
+        if (mate_[to] < 0) {
+          found = to;
+          return true;
+        }
         used_[mate_[to]] = 1;
         queue.push_back(mate_[to]);
       }
-    }
+      return false;
+    });
+    if (ended) return found;
   }
   return -1;
 }
@@ -107,25 +137,71 @@ void GrowingMatching::MarkBlossom(int v, int base, int child) {
   }
 }
 
-GrowingMatching GreedyFirstMatching(const std::vector<std::vector<int>>& neighbours,
-                                    std::vector<int>& vertexOf) {
-  const int n = static_cast<int>(neighbours.size());
+namespace {
+
+// The greedy pairing's order of joining: each vertex in turn with the first
+// free later one among its neighbours (`firstFree(i, taken)`, -1 for none),
+// the vertices it leaves over last; vertexOf[i] is i's place in it.
+template <class FirstFree>
+void GreedyOrder(int n, FirstFree&& firstFree, std::vector<int>& vertexOf) {
   std::vector<int> order, left;
   std::vector<char> greedy(n, 0);
   for (int i = 0; i < n; ++i) {
     if (greedy[i]) continue;
-    const auto free = std::find_if(neighbours[i].begin(), neighbours[i].end(),
-                                   [&](int j) { return j > i && !greedy[j]; });
-    if (free == neighbours[i].end()) {
+    const int free = firstFree(i, greedy);
+    if (free < 0) {
       left.push_back(i);
       continue;
     }
-    greedy[i] = greedy[*free] = 1;
-    order.insert(order.end(), {i, *free});
+    greedy[i] = greedy[free] = 1;
+    order.insert(order.end(), {i, free});
   }
   order.insert(order.end(), left.begin(), left.end());
   vertexOf.assign(n, -1);
   for (int v = 0; v < n; ++v) vertexOf[order[v]] = v;
+}
+
+}  // namespace
+
+GrowingMatching GreedyFirstMatching(const JoinedPairs& neighbours, std::vector<int>& vertexOf) {
+  const int n = neighbours.VertexCount();
+  GreedyOrder(
+      n,
+      [&](int i, const std::vector<char>& taken) {
+        int free = -1;
+        neighbours.Upwards(i, i + 1, n, [&](int j) {
+          if (taken[j]) return false;
+          free = j;
+          return true;
+        });
+        return free;
+      },
+      vertexOf);
+  // The same graph with the vertices in their order of joining.
+  JoinedPairs joining(n);
+  for (int i = 0; i < n; ++i)
+    neighbours.Upwards(i, i + 1, n, [&](int j) {
+      joining.Join(vertexOf[i], vertexOf[j]);
+      return false;
+    });
+  GrowingMatching matching(std::move(joining));
+  for (int v = 0; v < n; ++v) matching.JoinNext();
+  return matching;
+}
+
+GrowingMatching GreedyFirstMatching(const std::vector<std::vector<int>>& neighbours,
+                                    std::vector<int>& vertexOf) {
+  const int n = static_cast<int>(neighbours.size());
+  GreedyOrder(
+      n,
+      [&](int i, const std::vector<char>& taken) {
+        const auto free = std::find_if(neighbours[i].begin(), neighbours[i].end(),
+                                       [&](int j) { return j > i && !taken[j]; });
+        return free == neighbours[i].end() ? -1 : *free;
+      },
+      vertexOf);
+  std::vector<int> order(n);
+  for (int v = 0; v < n; ++v) order[vertexOf[v]] = v;
   GrowingMatching matching;
   std::vector<int> earlier;
   for (int v = 0; v < n; ++v) {

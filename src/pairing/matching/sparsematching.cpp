@@ -481,16 +481,23 @@ void SparseMatching::AugmentMatching(int k) {
 
 std::vector<int> GreedyJoiningOrder(const std::vector<std::vector<MatchingEdge>>& edgesOf,
                                     std::vector<int> start) {
-  const int n = static_cast<int>(edgesOf.size());
+  return GreedyJoiningOrder(
+      static_cast<int>(edgesOf.size()),
+      [&](int v, std::vector<MatchingEdge>& list) { list = edgesOf[v]; }, std::move(start));
+}
+
+std::vector<int> GreedyJoiningOrder(int n, const EdgesOfVertex& edgesOf, std::vector<int> start) {
   std::vector<char> placed(n, 0);
   for (int v : start) placed[v] = 1;
   std::vector<int> order = std::move(start), left;
+  std::vector<MatchingEdge> list;
   for (int v = 0; v < n; ++v) {
     if (placed[v]) continue;
     placed[v] = 1;
-    const auto free = std::find_if(edgesOf[v].begin(), edgesOf[v].end(),
-                                   [&](const MatchingEdge& e) { return !placed[e.v]; });
-    if (free == edgesOf[v].end()) {
+    edgesOf(v, list);
+    const auto free =
+        std::find_if(list.begin(), list.end(), [&](const MatchingEdge& e) { return !placed[e.v]; });
+    if (free == list.end()) {
       left.push_back(v);
       continue;
     }

@@ -9,6 +9,7 @@
 // keeps every search short. Knows vertices 0..n-1 and 64-bit weights, nothing
 // else.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace norv {
@@ -89,6 +90,11 @@ class SparseMatching {
 // heaviest first: a greedy pairing, mostly close to the heaviest, which keeps
 // the searches short. The vertices it leaves over come last.
 std::vector<int> GreedyJoiningOrder(const std::vector<std::vector<MatchingEdge>>& edgesOf,
+                                    std::vector<int> start = {});
+// The same for vertices 0..n-1 whose edges `edgesOf(v, list)` puts into the
+// list, heaviest first, when they are wanted: no lists of them all are kept.
+using EdgesOfVertex = std::function<void(int v, std::vector<MatchingEdge>& list)>;
+std::vector<int> GreedyJoiningOrder(int n, const EdgesOfVertex& edgesOf,
                                     std::vector<int> start = {});
 
 }  // namespace norv

@@ -2,6 +2,7 @@
 // A small undirected graph of vertices 1..n with 64-bit edge weights, the input
 // of the maximum-weight matching. Knows nothing of players.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "pairing/matching/blossommatcher.h"
@@ -39,5 +40,17 @@ enum class MatchedParts { Together, Apart };
 std::vector<int> MaxWeightMatching(const WeightedGraph& graph,
                                    MatchingMode mode = MatchingMode::MaxWeight,
                                    MatchedParts parts = MatchedParts::Together);
+
+// A graph of vertices 1..n told by two functions instead of a list of its
+// edges, for a graph too large to hold them all: whether u and v (u < v) are
+// joined, and the weight of their edge.
+struct EdgeFunctions {
+  std::function<bool(int u, int v)> joined;
+  std::function<int64_t(int u, int v)> weight;
+};
+
+// MaxWeightMatching over such a graph, each connected part on its own (as
+// MatchedParts::Apart), without a list of its edges.
+std::vector<int> MaxWeightMatching(int n, const EdgeFunctions& edges, MatchingMode mode);
 
 }  // namespace norv
