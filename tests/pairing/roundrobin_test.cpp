@@ -2,11 +2,13 @@
 // must keep, and the calendar file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/escape.h"
 #include "core/paths.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
@@ -176,6 +178,18 @@ TEST_F(RoundRobinTest, CalendarOfFivePlayersHoldsFiveRoundsOfThreeBoards) {
   for (size_t at = 0; (at = text.find("  = ...-...\n", at)) != std::string::npos; ++at) ++boards;
   EXPECT_EQ(rounds, 5u);
   EXPECT_EQ(boards, 15u);
+}
+
+TEST_F(RoundRobinTest, ACalendarThatCannotBeWrittenNamesItsFileAndWhy) {
+  TestTournament().tournamentFolder = TempFolder();
+  TestTournament().isClosed = 1;
+  Build(2, 4);
+  std::filesystem::create_directory(TempFolder() + "pairsRR.txt");
+  std::string path = "before";
+  EXPECT_EQ(Told(WriteRoundRobinCalendarFile(TestTournament(), TestPlayers(), path)),
+            "refused: Cannot write the file&" +
+                EscapeQtf(TempFolder() + "pairsRR.txt: cannot replace: Is a directory"));
+  EXPECT_EQ(path, "");
 }
 
 TEST_F(RoundRobinTest, CalendarIsRefusedBeforeClosureAndInSwissTournaments) {

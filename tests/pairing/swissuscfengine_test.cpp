@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <set>
 
 #include "core/tournament.h"
@@ -374,6 +375,25 @@ TEST_F(SwissUscfEngineTest, VerboseLogAndScoreGroupReportOfASmallRound) {
 }  // namespace
 
 namespace {
+
+// The national pair file is a record only: the round is paired without it, and
+// the arbiter learns which file is missing and why.
+TEST_F(SwissUscfEngineTest, ANationalPairFileThatCannotBeWrittenIsToldAndTheRoundStands) {
+  MakeSwiss(kUscf, 5, {2000, 1900, 1800, 1700, 1600});
+  Tournament& t = TestTournament();
+  t.tournamentFolder = TempFolder();
+  t.SetPairCode(0, 1, 3);
+  t.SetPairCode(1, 1, t.EncodePair(1, 3, 1));
+  t.SetPairCode(2, 1, t.EncodePair(4, 2, 0));
+  t.SetPairCode(3, 1, t.EncodePair(5, 0, 3));
+  ApplyRoundResults(t, TestPlayers(), 1);
+  t.currentRound = 1;
+  std::filesystem::create_directory(TempFolder() + "natpair2.man");
+  ASSERT_EQ(PairNextRoundWithDialogs(t), 1);
+  EXPECT_EQ(t.Boards(2), 3);
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{NotWrittenError(TempFolder() + "natpair2.man")});
+}
 
 TEST_F(SwissUscfEngineTest, AnOddFieldWithoutAByeCandidateFailsInsteadOfLeavingAPlayerOut) {
   // Five players, none of whom may have the BYE: group 2's odd player has nowhere

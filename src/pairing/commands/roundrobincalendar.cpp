@@ -1,5 +1,6 @@
 #include "pairing/commands/roundrobincalendar.h"
 
+#include "core/atomicfile.h"
 #include "core/escape.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
@@ -15,8 +16,10 @@ Outcome WriteRoundRobinCalendarFile(const Tournament& t, const PlayerTable& play
     return Outcome::Refused(Tr("Option available after the closure&of the registration"));
   if (t.isSwissLayout) return Outcome::Refused(Tr("Option available only for Round Robin system!"));
   const std::string written = RoundRobinCalendarPath(t);
-  if (!WriteRoundRobinCalendar(t, players))
-    return Outcome::Refused(Tr("Cannot write the file") + "&" + EscapeQtf(written));
+  std::string why;
+  if (!WriteRoundRobinCalendar(t, players, &why))
+    return Outcome::Refused(Tr("Cannot write the file") + "&" +
+                            EscapeQtf(FileAndReason(written, why)));
   path = written;
   return Outcome::Done();
 }

@@ -39,6 +39,7 @@ std::string PairingNoticeText(PairingNotice notice, int group) {
     case PairingNotice::EngineStopped:
       return Tr("The pairing engine was stopped");
     case PairingNotice::ExchangeWriteFailed:
+    case PairingNotice::NationalPairsWriteFailed:
       return {};  // told by its detail alone
     case PairingNotice::FederationsUnchecked:
       return Tr(

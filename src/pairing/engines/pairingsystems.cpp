@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/reportfiles.h"
 #include "core/tournament.h"
 #include "pairing/engines/externalpairing.h"
 #include "pairing/engines/pairingengines.h"
@@ -44,9 +45,13 @@ RoundPairing AmalfiByColour(const PairingContext& ctx, int players, int round, R
 // The national pairing file of the engine's boards, then its colour equalisation.
 std::vector<int> FinishUscfRound(const PairingContext& ctx, int round, RoundLogs& logs,
                                  PairingNotices& notices) {
-  // A record of the engine's own boards only: the round goes on without it.
-  (void)ManFile::Write(ctx.t.tournamentFolder + "natpair" + std::to_string(round) + ".man",
-                       PairsOfRound(ctx.t, round), ManFile::Style::Plain);
+  // A record of the engine's own boards only: the round goes on without it, and
+  // the arbiter is told which file is missing and why.
+  const std::string path = ctx.t.tournamentFolder + "natpair" + std::to_string(round) + ".man";
+  std::string why;
+  if (!ManFile::Write(path, PairsOfRound(ctx.t, round), ManFile::Style::Plain, &why))
+    notices.DetailNotice(PairingNotice::NationalPairsWriteFailed,
+                         ReportFiles::NotWritten({{path, why}}).text);
   return EqualizeUscfColors(ctx, round, logs, notices);
 }
 

@@ -12,8 +12,9 @@ namespace norv {
 // colours exchanged, any other system nothing.
 void BuildRoundRobinSchedule(Tournament& t, int n);
 // Writes "pairsRR.txt" of these players in the tournament folder; false when it
-// cannot be written.
-[[nodiscard]] bool WriteRoundRobinCalendar(const Tournament& t, const PlayerTable& players);
+// cannot be written, `error` then saying why.
+[[nodiscard]] bool WriteRoundRobinCalendar(const Tournament& t, const PlayerTable& players,
+                                           std::string* error = nullptr);
 // The calendar's path in the tournament folder.
 std::string RoundRobinCalendarPath(const Tournament& t);
 

@@ -49,8 +49,9 @@ std::string ManFile::Text(const std::vector<ManPair>& pairs, Style style) {
   return text;
 }
 
-bool ManFile::Write(const std::string& path, const std::vector<ManPair>& pairs, Style style) {
-  return WriteFileAtomic(path, Text(pairs, style), Durability::Data);
+bool ManFile::Write(const std::string& path, const std::vector<ManPair>& pairs, Style style,
+                    std::string* error) {
+  return WriteFileAtomic(path, Text(pairs, style), Durability::Data, error);
 }
 
 ManFile::ReadResult ManFile::Parse(const std::string& text, int numPlayers, int maxBoards,
