@@ -1,6 +1,7 @@
 // Opening and searching a FIDE-layout rating list of 1,000,000 lines, and FIDE's
-// whole list (1.6 million lines of 160 bytes, 256 MB; target: opened in under a
-// second, its peak memory near its size): the file is read once at the open;
+// whole list (1.6 million lines of 160 bytes, 256 MB), and one twice as long
+// (target: opened within 0.3 s of CPU, with no memory of its own beyond the
+// system's cache of the file): the file is mapped once at the open;
 // each search runs over the text held in memory. Files that are no list (zeros,
 // empty lines) are refused without being held. The counter peak_MB is the
 // resident memory the open added at its highest.
@@ -58,22 +59,27 @@ std::string TempPath(const char* name) {
 }
 
 // Opens `path` as a FIDE list again and again; the counters tell the lines the
-// search "****" lists and the memory the open added at its highest.
+// search "****" lists, the memory the open added at its highest (the pages of
+// the file it reads included), and the memory of its own it holds once open
+// (anon_MB: beyond the system's cache of the file).
 void MeasureOpen(Session& s, benchmark::State& state, const std::string& path) {
   s.tournament.programFolder = std::filesystem::temp_directory_path().string();
-  double peak = 0;
+  double peak = 0, own = 0;
   size_t lines = 0;
   for (auto _ : state) {
     const double before = ResidentMegabytes("VmRSS:");
+    const double anonBefore = ResidentMegabytes("RssAnon:");
     ResetPeakMemory();
     PlayerDatabase database;
     OpenRatingList(database, path, RatingListKind::FideList, s.tournament);
     peak = std::max(peak, ResidentMegabytes("VmHWM:") - before);
+    own = std::max(own, ResidentMegabytes("RssAnon:") - anonBefore);
     state.PauseTiming();
     if (database.Search("****").found == SearchOutcome::Listed) lines = database.ResultCount();
     state.ResumeTiming();
   }
   state.counters["peak_MB"] = peak;
+  state.counters["anon_MB"] = own;
   state.counters["lines"] = static_cast<double>(lines);
 }
 
@@ -101,19 +107,26 @@ void BM_OpenList(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenList)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Argument: the lines of the list, in thousands.
 void BM_OpenWholeFideList(benchmark::State& state) {
   SessionOwner owner;
   Session& s = owner.Lent();
-  static const std::string path = [] {
-    const std::string p = TempPath("norv-ratinglist-whole.txt");
-    std::ofstream out(p, std::ios::binary);
-    for (int i = 0; i < 1'600'000; ++i) out << MakeWholeListLine(i) << "\r\n";
-    return p;
-  }();
+  const auto lines = static_cast<int>(state.range(0)) * 1000;
+  const std::string path =
+      TempPath(("norv-ratinglist-whole" + std::to_string(lines) + ".txt").c_str());
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (int i = 0; i < lines; ++i) out << MakeWholeListLine(i) << "\r\n";
+  }
   MeasureOpen(s, state, path);
   state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / (1 << 20);
+  std::filesystem::remove(path);
 }
-BENCHMARK(BM_OpenWholeFideList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenWholeFideList)
+    ->Arg(1'600)
+    ->Arg(3'200)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // A file of empty lines, 100 MB and as large as the largest list: no list.
 void BM_OpenEmptyLines(benchmark::State& state) {

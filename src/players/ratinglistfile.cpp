@@ -9,10 +9,12 @@
 #include <cstring>
 #include <fstream>
 #include <new>
+#include <utility>
 
 #include "core/casefold.h"
 #include "core/filekinds.h"
 #include "core/format.h"
+#include "core/hugepages.h"
 #include "core/paths.h"
 
 namespace norv {
@@ -31,24 +33,6 @@ size_t HighBytes(std::string_view text) {
   size_t high = 0;
   for (const char c : text) high += static_cast<unsigned char>(c) >> 7;
   return high;
-}
-
-// Reads exactly `size` bytes of the regular file into `to`; false when it
-// cannot be read or no longer has that size.
-bool ReadExactly(const std::string& path, char* to, size_t size) {
-  size_t now = 0;
-  const int fd = OpenRegularFile(path, &now);
-  if (fd < 0) return false;
-  size_t got = 0;
-  while (now == size && got < size) {
-    const ssize_t n = ::read(fd, to + got, size - got);
-    if (n > 0)
-      got += static_cast<size_t>(n);
-    else if (n == 0 || errno != EINTR)
-      break;
-  }
-  ::close(fd);
-  return now == size && got == size;
 }
 
 // Latin-1 text that lies at the end of `text`, after `high` bytes of room (one
@@ -76,6 +60,21 @@ size_t SequenceStart(std::string_view text, size_t end) {
 
 }  // namespace
 
+bool ListTextBuffer::Map(int fd, size_t size) {
+  Release();
+  if (size == 0) return true;  // nothing to map: an empty view
+  void* mapping = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+  if (mapping == MAP_FAILED && errno == ENOMEM) throw std::bad_alloc();
+  if (mapping == MAP_FAILED) return false;
+  // Read once from start to end now, and searched from start to end later.
+  (void)::madvise(mapping, size, MADV_SEQUENTIAL);  // a hint
+  mapping_ = mapping;
+  mapped_ = size;
+  data_ = static_cast<char*>(mapping);
+  size_ = size;
+  return true;
+}
+
 void ListTextBuffer::Allocate(size_t size) {
   Release();
   // A huge page of 2 MB more, so that the text can start on one.
@@ -89,9 +88,19 @@ void ListTextBuffer::Allocate(size_t size) {
   const auto at = reinterpret_cast<uintptr_t>(mapping);
   data_ = static_cast<char*>(mapping) + ((kHugePage - at % kHugePage) % kHugePage);
   size_ = size;
-#ifdef MADV_HUGEPAGE
-  (void)::madvise(data_, size, MADV_HUGEPAGE);  // a hint; small pages serve all the same
-#endif
+  writable_ = true;
+  AdviseHugePages(data_, size);
+}
+
+ListTextBuffer& ListTextBuffer::operator=(ListTextBuffer&& other) noexcept {
+  if (this == &other) return *this;
+  Release();
+  std::swap(mapping_, other.mapping_);
+  std::swap(mapped_, other.mapped_);
+  std::swap(data_, other.data_);
+  std::swap(size_, other.size_);
+  std::swap(writable_, other.writable_);
+  return *this;
 }
 
 void ListTextBuffer::Release() {
@@ -100,6 +109,7 @@ void ListTextBuffer::Release() {
   mapped_ = 0;
   data_ = nullptr;
   size_ = 0;
+  writable_ = false;
 }
 
 std::string LowerForSearch(std::string_view text) { return FoldCaseKeepingLength(text); }
@@ -121,24 +131,32 @@ bool RatingListFile::HeadLooksRight(const std::string& path, uintmax_t size) con
 }
 
 bool RatingListFile::ReadText(const std::string& path, uintmax_t size) {
-  const auto bytes = static_cast<size_t>(size);
-  text_.Allocate(bytes);
-  if (!ReadExactly(path, text_.Data(), bytes)) return false;
+  size_t now = 0;
+  const int fd = OpenRegularFile(path, &now);
+  if (fd < 0) return false;
+  const bool mapped = now == size && text_.Map(fd, now);
+  ::close(fd);  // the mapping stays
+  if (!mapped) return false;
   // The whole file this time: a NUL byte anywhere, or lines mostly empty.
   if (!LooksLikeRatingList(kind_, text_.View(), true)) {
     notAList_ = true;
     return false;
   }
   const size_t high = HighBytes(text_.View());
-  if (high == 0 || IsValidUtf8(text_.View())) return true;
-  // Latin-1: read again behind room for the second bytes and widened in place,
-  // so that the list is never held twice.
-  text_.Allocate(bytes + high);
-  if (!ReadExactly(path, text_.Data() + high, bytes) ||
-      HighBytes(text_.View().substr(high)) != high)
-    return false;  // the file changed between the two reads
-  WidenLatin1(text_.Data(), bytes + high, high);
+  if (high > 0 && !IsValidUtf8(text_.View())) WidenMapped(high);
   return true;
+}
+
+void RatingListFile::WidenMapped(size_t high) {
+  const std::string_view latin1 = text_.View();
+  const size_t size = latin1.size() + high;
+  // Behind room for the second bytes, widened in place, so that the list is
+  // never held twice in memory of its own.
+  ListTextBuffer widened;
+  widened.Allocate(size);
+  std::memcpy(widened.Data() + high, latin1.data(), latin1.size());
+  WidenLatin1(widened.Data(), size, high);
+  text_ = std::move(widened);
 }
 
 bool RatingListFile::Load(const std::string& path, RatingListKind kind) {

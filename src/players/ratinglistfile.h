@@ -1,10 +1,14 @@
 #pragma once
-// A rating-list file held in memory for the searches of the database browser.
-// It is read once, decoded as UTF-8 when valid and as Latin-1 otherwise, and
-// read again only when the file on disk changes, never on each keystroke. Only
-// the text is held: a search folds the case of a stretch at a time, and a line
-// found is named by the offset where it starts, so a list of hundreds of
-// megabytes takes little more memory than its size.
+// A rating-list file held for the searches of the database browser. It is
+// mapped once, taken as it is when it is UTF-8 and decoded from Latin-1
+// otherwise, and looked at again only when the file on disk changes, never on
+// each keystroke. Only the text is held: a search folds the case of a stretch
+// at a time, and a line found is named by the offset where it starts, so a
+// list of hundreds of megabytes takes no memory beyond the system's cache of
+// the file (a Latin-1 list its decoded size). A file replaced while connected
+// (a new download, an archive unpacked) is read anew at the next search; one
+// cut shorter in place by another program would fault the program as a line
+// past its new end is shown.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -15,22 +19,29 @@
 
 namespace norv {
 
-// The bytes of a list's text, in memory mapped for them alone: in huge pages
-// where the system gives them, so that a list of hundreds of megabytes is not
-// taken a page of 4 KB at a time, and left as they are until the file fills
-// them.
+// The bytes of a list's text: the file itself, mapped read-only and private,
+// so that the list is read from the system's page cache and takes no memory of
+// its own; or, for a list that has to be decoded, memory of its own, in huge
+// pages where the system gives them, so that a list of hundreds of megabytes is
+// not taken a page of 4 KB at a time.
 class ListTextBuffer {
  public:
   ListTextBuffer() = default;
   ListTextBuffer(const ListTextBuffer&) = delete;
   ListTextBuffer& operator=(const ListTextBuffer&) = delete;
+  ListTextBuffer& operator=(ListTextBuffer&& other) noexcept;
   ~ListTextBuffer() { Release(); }
 
-  // Room for `size` bytes in place of the ones held; std::bad_alloc when the
-  // system has none.
+  // The first `size` bytes of the open file `fd` in place of the ones held;
+  // false when they cannot be mapped, std::bad_alloc when the address space has
+  // no room for them.
+  bool Map(int fd, size_t size);
+  // Room for `size` bytes to write in place of the ones held; std::bad_alloc
+  // when the system has none.
   void Allocate(size_t size);
   void Release();
-  char* Data() { return data_; }
+  // What Allocate made room for; null for a mapped file.
+  char* Data() { return writable_ ? data_ : nullptr; }
   std::string_view View() const { return {data_, size_}; }
 
  private:
@@ -38,6 +49,7 @@ class ListTextBuffer {
   size_t mapped_ = 0;
   char* data_ = nullptr;
   size_t size_ = 0;
+  bool writable_ = false;
 };
 
 class RatingListFile {
@@ -72,9 +84,12 @@ class RatingListFile {
   void Clear();
   // The kind's check of the file's first bytes; false when the file is refused.
   bool HeadLooksRight(const std::string& path, uintmax_t size) const;
-  // Reads and decodes the file into text_; false when it cannot be read or is
-  // no list of the kind.
+  // Maps the file into text_, decoded when it is no UTF-8; false when it cannot
+  // be read or is no list of the kind.
   bool ReadText(const std::string& path, uintmax_t size);
+  // Decodes the mapped Latin-1 text, which holds `high` bytes from 0x80, into
+  // memory of its own.
+  void WidenMapped(size_t high);
   // The end of line `start`, without its CR LF or LF.
   size_t LineEnd(size_t start) const;
   // The start of the line that holds `length` bytes from `pos`; npos when they
