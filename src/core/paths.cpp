@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "core/hugepages.h"
+
 namespace norv {
 
 namespace fs = std::filesystem;
@@ -96,14 +98,15 @@ bool ReadWholeFile(const std::string& path, std::string& contents, FileKind kind
   size_t size = 0;
   const int fd = OpenRegularFile(path, &size);
   if (fd < 0) return false;
-  // Straight into a string of the file's size: rating lists run to tens of
-  // megabytes, and growing the string as it fills costs more than the read. A
-  // file that grows while it is read stops at the bound all the same.
+  // Straight into a string of the file's size, in huge pages: documents run to
+  // tens of megabytes, and growing the string as it fills, or taking its memory
+  // a small page at a time, costs more than the read. A file that grows while
+  // it is read stops at the bound all the same.
   const size_t bound = MaxFileBytes(kind);
   std::string text;
   bool read = size <= bound;
   if (read) {
-    text.reserve(size);
+    ReserveInHugePages(text, size);
     read = ReadUpTo(fd, bound, text);
   }
   ::close(fd);
