@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QTextDocument>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -67,6 +68,24 @@ void SetUpTournament(Session& s, int players) {
   if (!WriteStandings(t, s.players, players).done) std::abort();
 }
 
+// The CPU of the first run of the process, which takes its memory anew: the
+// cold figure beside the mean of the runs (cold_cpu_ms).
+class ColdRun {
+ public:
+  explicit ColdRun(benchmark::State& state) : state_(state), start_(std::clock()) {}
+  void Done() {
+    if (done_) return;
+    done_ = true;
+    state_.counters["cold_cpu_ms"] =
+        1000.0 * static_cast<double>(std::clock() - start_) / CLOCKS_PER_SEC;
+  }
+
+ private:
+  benchmark::State& state_;
+  std::clock_t start_;
+  bool done_ = false;
+};
+
 void LayOut(QtfEditor& editor) {
   benchmark::DoNotOptimize(editor.document()->documentLayout()->documentSize());
   QApplication::processEvents();
@@ -79,9 +98,11 @@ void ShowOutput(benchmark::State& state, int kind) {
   NorvTab4 tab(s.tournament, s.players);
   tab.resize(1000, 700);
   tab.show();
+  ColdRun cold(state);
   for (auto _ : state) {
     benchmark::DoNotOptimize(tab.ShowOutput(kind));
     LayOut(*tab.editorQTF);
+    cold.Done();
   }
 }
 
@@ -91,10 +112,12 @@ void MakeBadges(benchmark::State& state, void (NorvTab4::*make)()) {
   Session& s = owner.Lent();
   SetUpTournament(s, static_cast<int>(state.range(0)));
   NorvTab4 tab(s.tournament, s.players);
+  ColdRun cold(state);
   for (auto _ : state) {
     (tab.*make)();
     UWord* window = UWord::Windows().back();
     LayOut(*window->editor);
+    cold.Done();
     state.PauseTiming();
     delete window;
     QApplication::processEvents();
@@ -114,11 +137,13 @@ void PrintOutput(benchmark::State& state, int kind) {
   if (!tab.ShowOutput(kind)) std::abort();
   LayOut(*tab.editorQTF);
   const auto pdf = std::filesystem::temp_directory_path() / "norv-bench-output.pdf";
+  ColdRun cold(state);
   for (auto _ : state) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(pdf.string()));
     DocumentPrint::Print(*tab.editorQTF->document(), kQtfOutputPage, printer);
+    cold.Done();
   }
   std::filesystem::remove(pdf);
 }
@@ -180,6 +205,27 @@ const bool kHostileRegistered = [] {
   }
   return true;
 }();
+
+// A document of N different pictures of 19 KB each, as the badges of a
+// thousand players each with a flag of its own would be: 57 MB for 3,000,
+// refused before it is read; 300 are read.
+void BM_DifferentPictures(benchmark::State& state) {
+  std::string qtf;
+  for (int64_t i = 0; i < state.range(0); ++i) {
+    std::string data = std::to_string(i);
+    data.resize(19'000, 'A');
+    qtf += "[s0;= @@PNG:400&300(" + data + ") ]&";
+  }
+  for (auto _ : state) {
+    QTextDocument document;
+    const bool read = QtfToDocument(qtf, document);
+    document.setTextWidth(QtfDotsToPixels(4750));
+    benchmark::DoNotOptimize(document.documentLayout()->documentSize());
+    state.counters["refused"] = read ? 0 : 1;
+  }
+  state.counters["MB"] = static_cast<double>(qtf.size()) / 1e6;
+}
+BENCHMARK(BM_DifferentPictures)->Arg(300)->Arg(3'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A print, laid out on pages and painted to PDF, of a table of 1,840 rows
 // whose header row holds a table of 8,000 tiny cells (some 9,840 cells in

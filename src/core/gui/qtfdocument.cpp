@@ -17,8 +17,10 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace norv {
@@ -132,6 +134,20 @@ std::vector<SpanAt> FitSpans(const std::vector<SpanAt>& spans, int rows, int col
   return fitted;
 }
 
+// A picture's data by its length and a sample of its bytes: the same flag on
+// every badge of a document is looked up a thousand times, and hashing all of
+// its data each time would cost more than comparing it once.
+struct PictureDataHash {
+  size_t operator()(std::string_view data) const {
+    constexpr size_t kSamples = 64;
+    size_t h = std::hash<size_t>()(data.size());
+    const size_t step = std::max<size_t>(1, data.size() / kSamples);
+    for (size_t i = 0; i < data.size(); i += step)
+      h = h * 131 + static_cast<unsigned char>(data[i]);
+    return h;
+  }
+};
+
 struct Picture {
   QString name;  // of the document's resource; empty when the data is no picture
   QSize size;    // in pixels, for a picture whose size the code does not give
@@ -142,6 +158,27 @@ struct Level {
   QTextBlockFormat paragraph;
 };
 
+bool SameCodes(const CellCodes& a, const CellCodes& b) {
+  return a.border == b.border && a.margin == b.margin && a.borderColor == b.borderColor &&
+         a.background == b.background && a.align == b.align;
+}
+
+bool SameBox(const QtfCellBox* a, const QtfCellBox* b) {
+  if (!a || !b) return a == b;
+  return a->border == b->border && a->margin == b->margin && a->brush == b->brush;
+}
+
+// The format last made for a cell of a column and what it was made from: the
+// cells of a column mostly take the same, and making it costs more than
+// comparing what it comes from.
+struct MadeFormat {
+  bool made = false;
+  CellCodes codes;
+  std::optional<QtfCellBox> left, above;
+  bool lastColumn = false;
+  QTextTableCellFormat format;
+};
+
 struct OpenTable {
   QTextTable* table;
   TableCodes codes;
@@ -150,6 +187,7 @@ struct OpenTable {
   int row = 0, column = 0;
   std::vector<SpanAt> spans;
   std::vector<QtfCellBox> lastBoxes;  // of the cell read last in each column
+  std::vector<MadeFormat> made;       // by column
 };
 
 QTextTableFormat MakeTableFormat(const std::vector<int>& widths, const TableCodes& t) {
@@ -316,10 +354,12 @@ QUrl PictureDataUrl(const QString& name) { return QUrl(QStringLiteral("qtf-png:"
 
 class QtfReader {
  public:
-  QtfReader(const std::string& qtf, QTextDocument& document)
-      : s_(qtf), doc_(document), cursor_(&document) {}
+  QtfReader(const std::string& qtf, QTextDocument& document,
+            const QtfReadProgress* progress = nullptr)
+      : s_(qtf), doc_(document), cursor_(&document), progress_(progress) {}
 
-  void Run() {
+  // False when the progress stopped it, the document left empty.
+  bool Run() {
     doc_.clear();
     // A document read is no edit to undo, and it is laid out once, whole, at the
     // end: a layout after every insert grows with the square of the document.
@@ -331,17 +371,37 @@ class QtfReader {
     base.paragraph = cursor_.blockFormat();
     base.chars = cursor_.charFormat();
     stack_.push_back(base);
-    while (pos_ < s_.size() && s_[pos_] != '\0') Step();
-    Flush();
-    while (!tables_.empty()) CloseTable();
-    MakeLists();
+    const bool read = ReadAll();
+    if (read) {
+      Flush();
+      while (!tables_.empty()) CloseTable();
+      MakeLists();
+    } else {
+      // Dropped before the edit ends: what was read is never laid out.
+      cursor_.select(QTextCursor::Document);
+      cursor_.removeSelectedText();
+    }
     cursor_.endEditBlock();
     doc_.setUndoRedoEnabled(undo);
+    return read;
   }
 
  private:
   char At(size_t p) const { return p < s_.size() ? s_[p] : '\0'; }
   bool Doubled(char c) const { return At(pos_ + 1) == c; }
+
+  // The progress is told every so many bytes; false when it stopped the reading.
+  bool ReadAll() {
+    constexpr size_t kTellEvery = size_t{1} << 16;
+    size_t tell = kTellEvery;
+    while (pos_ < s_.size() && s_[pos_] != '\0') {
+      Step();
+      if (!progress_ || pos_ < tell) continue;
+      if (!(*progress_)(pos_, s_.size())) return false;
+      tell = pos_ + kTellEvery;
+    }
+    return true;
+  }
 
   void Step() {
     const char c = s_[pos_];
@@ -937,8 +997,9 @@ class QtfReader {
     pos_ += 2;
     if (tables_.size() >= static_cast<size_t>(kQtfDeepestTable)) return StartFlatTable();
     const std::vector<int> widths = ReadWidths();
-    OpenTable open{nullptr, TableCodes(), CellCodes(), stack_.size(), 0, 0, {}, {}};
+    OpenTable open{nullptr, TableCodes(), CellCodes(), stack_.size(), 0, 0, {}, {}, {}};
     open.lastBoxes.resize(widths.size());
+    open.made.resize(widths.size());
     Span span;
     ReadCellCodes(&open.codes, open.cell, span);
     open.codes.pageBreak &= tables_.empty();
@@ -959,14 +1020,27 @@ class QtfReader {
   // The format of the cell of the row being read in the column, with the lines
   // of its place: the table's last row is known only at its end (CloseTable).
   static QTextTableCellFormat CellFormatAt(OpenTable& t, int column) {
-    QTextTableCellFormat f = MakeCellFormat(t.cell, t.codes);
     const QtfCellBox own = CodedBox(t.cell, t.codes);
     const size_t at = static_cast<size_t>(column);
     const QtfCellBox* left = column > 0 ? &t.lastBoxes[at - 1] : nullptr;
     const QtfCellBox* above = t.row > 0 ? &t.lastBoxes[at] : nullptr;
-    SetGridLines(f, own, {left, above, column + 1 == t.table->columns(), false});
+    const bool lastColumn = column + 1 == t.table->columns();
+    MadeFormat& m = t.made[at];
+    const auto same = [](const std::optional<QtfCellBox>& kept, const QtfCellBox* box) {
+      return SameBox(kept ? &*kept : nullptr, box);
+    };
+    if (!m.made || !SameCodes(m.codes, t.cell) || !same(m.left, left) || !same(m.above, above) ||
+        m.lastColumn != lastColumn) {
+      m.format = MakeCellFormat(t.cell, t.codes);
+      SetGridLines(m.format, own, {left, above, lastColumn, false});
+      m.made = true;
+      m.codes = t.cell;
+      m.left = left ? std::optional(*left) : std::nullopt;
+      m.above = above ? std::optional(*above) : std::nullopt;
+      m.lastColumn = lastColumn;
+    }
     t.lastBoxes[at] = own;
-    return f;
+    return m.format;
   }
 
   void NextCell() {
@@ -1163,6 +1237,7 @@ class QtfReader {
   const std::string& s_;
   QTextDocument& doc_;
   QTextCursor cursor_;
+  const QtfReadProgress* progress_;
   std::vector<Level> stack_;
   std::vector<OpenTable> tables_;
   std::string text_;
@@ -1170,7 +1245,7 @@ class QtfReader {
   bool pendingBreak_ = false;
   int flattened_ = 0;  // tables open beyond the deepest one read as tables
   // By their data, which stays in the text being read.
-  std::unordered_map<std::string_view, Picture> pictures_;
+  std::unordered_map<std::string_view, Picture, PictureDataHash> pictures_;
 };
 
 }  // namespace
@@ -1313,6 +1388,7 @@ class QtfViewCost {
  private:
   bool Step() {
     const char c = s_[pos_];
+    if (IsPlain(c)) return PlainRun();
     if (static_cast<unsigned char>(c) < 0x20 && c != '\x01') return true;
     if (c == '[') return SkipBlockCodes();
     if (c == ']') return CloseBlock();
@@ -1328,9 +1404,26 @@ class QtfViewCost {
     }
     if (!tables_.empty() && Pair(c, ':')) return NewCell();
     if (c == '`') ++pos_;
-    if (c == '@' && At(pos_ + 1) == '@') SkipPicture();
+    if (c == '@' && At(pos_ + 1) == '@' && !SkipPicture()) return false;
     if (c == '\x01') return LiteralRun();
     return Text(1);
+  }
+  // A byte that is text whatever stands around it (no mark, code or control
+  // byte): a run of them is counted at once.
+  static bool IsPlain(char c) {
+    static const auto kPlain = [] {
+      std::array<bool, 256> plain{};
+      for (int b = 0x20; b < 256; ++b) plain[static_cast<size_t>(b)] = true;
+      for (const char mark : std::string_view("[]&^{}:`@"))
+        plain[static_cast<unsigned char>(mark)] = false;
+      return plain;
+    }();
+    return kPlain[static_cast<unsigned char>(c)];
+  }
+  bool PlainRun() {
+    const size_t start = pos_;
+    while (pos_ + 1 < s_.size() && IsPlain(s_[pos_ + 1])) ++pos_;
+    return Text(pos_ - start + 1);
   }
   bool StartTable() {
     size_t p = pos_ + 2, columns = 0;
@@ -1410,20 +1503,50 @@ class QtfViewCost {
     pos_ = end;
     return Text(n);
   }
-  // "@@format:cx&cy(data)" as the reader reads it: one character.
-  void SkipPicture() {
+  // "@@format:cx&cy(data)" as the reader reads it: one character. A PNG
+  // picture's data counts too, once however often it stands, as the reader
+  // decodes it: its bytes and the pixels its header gives.
+  bool SkipPicture() {
     size_t p = pos_ + 2;
     const auto skip = [&](auto in) {
       while (p < s_.size() && in(static_cast<unsigned char>(s_[p]))) ++p;
     };
     skip([](unsigned char c) { return std::isalnum(c) != 0; });
+    const bool png = p - pos_ == 5 && QByteArray(s_.data() + pos_ + 2, 3).toUpper() == "PNG";
     if (At(p) == ':') skip([](unsigned char c) { return c == ':' || std::isdigit(c) != 0; });
     if (At(p) == '&' || At(p) == '*') {
       ++p;
       skip([](unsigned char c) { return std::isdigit(c) != 0; });
     }
     skip([](unsigned char c) { return c != 0 && c < 0x20; });
-    pos_ = At(p) == '(' ? std::min(s_.find(')', p), s_.size()) : p - 1;
+    if (At(p) != '(') {
+      pos_ = p - 1;
+      return true;
+    }
+    pos_ = std::min(s_.find(')', p), s_.size());
+    return !png || CountPicture(std::string_view(s_).substr(p + 1, pos_ - p - 1));
+  }
+  bool CountPicture(std::string_view data) {
+    if (!pictures_.insert(data).second) return true;
+    pictureBytes_ += data.size();
+    picturePixels_ += PngPixels(data);
+    return Within(pictureBytes_, kQtfMostPictureBytes) &&
+           Within(picturePixels_, kQtfMostPicturePixels);
+  }
+  // The width times the height of the PNG picture whose base64 data this is,
+  // from its header; 0 for data that starts no PNG picture.
+  static uint64_t PngPixels(std::string_view base64) {
+    constexpr size_t kHeader = 24;  // signature, the header chunk's length and name, the size
+    const QByteArray head = QByteArray::fromBase64(QByteArray::fromRawData(
+        base64.data(), static_cast<qsizetype>(std::min<size_t>(base64.size(), 32))));
+    if (head.size() < static_cast<qsizetype>(kHeader) || !head.startsWith("\x89PNG\r\n\x1a\n"))
+      return 0;
+    const auto at = [&head](int i) {
+      return static_cast<uint64_t>(static_cast<unsigned char>(head[i]));
+    };
+    const uint64_t width = at(16) << 24 | at(17) << 16 | at(18) << 8 | at(19);
+    const uint64_t height = at(20) << 24 | at(21) << 16 | at(22) << 8 | at(23);
+    return width * height;
   }
 
   const std::string& s_;
@@ -1433,7 +1556,10 @@ class QtfViewCost {
   size_t cells_ = 0;
   size_t length_ = 0;
   size_t characters_ = 0;
-  size_t blocks_ = 0;  // open
+  size_t blocks_ = 0;                                               // open
+  std::unordered_set<std::string_view, PictureDataHash> pictures_;  // their data
+  size_t pictureBytes_ = 0;
+  uint64_t picturePixels_ = 0;
   struct OpenTable {
     size_t columns;
     size_t cells;   // read so far
@@ -1472,12 +1598,17 @@ bool TextFitsViews(const std::string& text) {
 }
 
 bool QtfToDocument(const std::string& qtf, QTextDocument& document) {
+  return QtfToDocument(qtf, document, QtfReadProgress()) == QtfRead::Read;
+}
+
+QtfRead QtfToDocument(const std::string& qtf, QTextDocument& document,
+                      const QtfReadProgress& progress) {
   if (!QtfFitsViews(qtf)) {
     document.clear();
-    return false;
+    return QtfRead::TooLarge;
   }
-  QtfReader(qtf, document).Run();
-  return true;
+  const bool read = QtfReader(qtf, document, progress ? &progress : nullptr).Run();
+  return read ? QtfRead::Read : QtfRead::Stopped;
 }
 
 std::unique_ptr<QTextDocument> QtfDocument(const std::string& qtf) {

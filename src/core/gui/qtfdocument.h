@@ -11,6 +11,8 @@
 #include <QTextDocument>
 #include <QTextFormat>
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -104,8 +106,13 @@ inline constexpr size_t kQtfMostParagraphs = 100'000;  // cells included
 inline constexpr size_t kQtfMostCells = 20'000;
 inline constexpr size_t kQtfLongestParagraph = 5'000;  // characters
 inline constexpr size_t kQtfMostCharacters = 4'000'000;
-// Whether the QTF text stays within the bounds above; a picture's data counts
-// for nothing.
+// A picture is decoded once however often it stands: the data and the pixels
+// of the different pictures are bounded. The program's own flags, one of each
+// federation, take 5.4 MB and 15.6 million pixels.
+inline constexpr size_t kQtfMostPictureBytes = 8'000'000;  // their base64 data
+inline constexpr uint64_t kQtfMostPicturePixels = 32'000'000;
+// Whether the QTF text stays within the bounds above; a picture stands as one
+// character in its paragraph.
 bool QtfFitsViews(const std::string& qtf);
 // The QTF text cut at its paragraph breaks that no block or table holds
 // across (in "[* a&b]&c" the break before "c"), into pieces that read alone as
@@ -123,6 +130,14 @@ inline constexpr const char* kQtfTooLargeText =
 // Replaces the document's content by the QTF text; false, with the document
 // left empty, when the text does not fit the views.
 [[nodiscard]] bool QtfToDocument(const std::string& qtf, QTextDocument& document);
+// Told how many bytes of the text have been read, of how many; false stops the
+// reading.
+using QtfReadProgress = std::function<bool(size_t read, size_t total)>;
+enum class QtfRead { Read, TooLarge, Stopped };
+// As above, telling `progress` as the reading goes on (a document of a thousand
+// badges takes a while); a stopped reading leaves the document empty too.
+[[nodiscard]] QtfRead QtfToDocument(const std::string& qtf, QTextDocument& document,
+                                    const QtfReadProgress& progress);
 // The document of a QTF text; empty when the text does not fit the views.
 std::unique_ptr<QTextDocument> QtfDocument(const std::string& qtf);
 // QTF as HTML, for labels and other widgets that take rich text.

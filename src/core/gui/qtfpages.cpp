@@ -65,7 +65,9 @@ double RowTop(const QTextDocument& document, const QTextTable& table, int row) {
   for (int c = 0; c < table.columns();) {
     const QTextTableCell cell = table.cellAt(row, c);
     if (cell.row() != row) return std::numeric_limits<double>::quiet_NaN();
-    const double text = PlaceOf(document, cell.firstCursorPosition().block()).top;
+    // The block found by its position: a cursor would enter itself in the
+    // document's list of cursors, for each of ten thousand cells.
+    const double text = PlaceOf(document, document.findBlock(cell.firstPosition())).top;
     top = std::min(top, text - cell.format().toTableCellFormat().topPadding());
     c += std::max(1, cell.columnSpan());
   }
@@ -79,7 +81,8 @@ double TableBottom(const QTextDocument& document, const QTextTable& table) {
   for (int c = 0; c < table.columns(); ++c) {
     const QTextTableCell cell = table.cellAt(last, c);
     const QTextTableCellFormat f = cell.format().toTableCellFormat();
-    const QRectF text = LayoutOf(document).blockBoundingRect(cell.lastCursorPosition().block());
+    const QRectF text =
+        LayoutOf(document).blockBoundingRect(document.findBlock(cell.lastPosition()));
     bottom = std::max(bottom, text.bottom() + f.bottomPadding() + f.bottomBorder());
   }
   return bottom + table.format().border();

@@ -12,7 +12,9 @@
 #include <QTextLayout>
 #include <QTextTable>
 #include <QUrl>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "core/escape.h"
 #include "core/gui/qtfpages.h"
@@ -490,6 +492,18 @@ TEST(QtfDocumentTest, DocumentsBeyondWhatAViewLaysOutAreRefused) {
     return text;
   };
   const std::string picture = "@@PNG:400&300(" + std::string(100'000, 'A') + ")";
+  const auto data = [](size_t bytes, char letter) {
+    return "@@PNG:400&300(" + std::string(bytes, letter) + ")";
+  };
+  const size_t half = kQtfMostPictureBytes / 2;
+  // A PNG header that gives the picture's size, and no picture.
+  const auto sized = [](uint32_t width, uint32_t height) {
+    std::string head("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (const uint32_t v : {width, height})
+      for (int shift = 24; shift >= 0; shift -= 8) head += static_cast<char>(v >> shift & 0xFF);
+    return "@@PNG:400&300(" + QByteArray::fromStdString(head).toBase64().toStdString() + ")";
+  };
+  const auto most = static_cast<uint32_t>(kQtfMostPicturePixels / 1000);
   const std::string longest(kQtfLongestParagraph, 'a');
   const std::string fullLines = repeat(std::string(1'000, 'a') + "&", kQtfMostCharacters / 1'000);
   struct Case {
@@ -508,6 +522,10 @@ TEST(QtfDocumentTest, DocumentsBeyondWhatAViewLaysOutAreRefused) {
        "{{1:1 " + repeat("x::", kQtfMostCells) + "}}"},
       {"characters", fullLines, fullLines + "a"},
       {"a picture in a line", longest.substr(1) + picture, longest + picture},
+      // Each picture counts once, however often it stands.
+      {"pictures' data", data(half, 'A') + data(half, 'A') + "&" + data(half, 'B'),
+       data(half, 'A') + "&" + data(half + 1, 'B')},
+      {"pictures' pixels", sized(most, 1000) + sized(most, 1000), sized(most, 1000) + sized(1, 1)},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(QtfFitsViews(c.reached)) << c.what;
@@ -520,6 +538,35 @@ TEST(QtfDocumentTest, DocumentsBeyondWhatAViewLaysOutAreRefused) {
   QTextDocument document;
   EXPECT_TRUE(QtfToDocument(cases[0].reached, document));
   EXPECT_EQ(document.blockCount(), 2);
+}
+
+// A long reading tells how far it came, in order, and stops when told to: the
+// document is left empty, never laid out with half a table.
+TEST(QtfDocumentTest, AReadingTellsItsProgressAndStopsWhenTold) {
+  std::string qtf = "{{1:1 ";
+  for (int i = 0; i < 15'000; ++i) qtf += (i > 0 ? "::cell " : "cell ") + std::to_string(i);
+  qtf += "}}";
+  std::vector<size_t> told;
+  QTextDocument document;
+  const auto tell = [&](size_t read, size_t total) {
+    EXPECT_EQ(total, qtf.size());
+    told.push_back(read);
+    return true;
+  };
+  ASSERT_EQ(QtfToDocument(qtf, document, tell), QtfRead::Read);
+  ASSERT_FALSE(told.empty());
+  EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+  EXPECT_LE(told.back(), qtf.size());
+  EXPECT_EQ(ChildTables(document.rootFrame()).front()->rows(), 7'500);
+
+  int calls = 0;
+  const auto stop = [&calls](size_t, size_t) { return ++calls < 1; };
+  EXPECT_EQ(QtfToDocument(qtf, document, stop), QtfRead::Stopped);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(document.isEmpty());
+  EXPECT_TRUE(ChildTables(document.rootFrame()).isEmpty());
+  EXPECT_EQ(QtfToDocument(std::string(kQtfMostParagraphs + 1, '&'), document, tell),
+            QtfRead::TooLarge);
 }
 
 TEST(QtfDocumentTest, TablesTooDeepReadAsText) {
