@@ -72,15 +72,16 @@ void QtfEditor::DropCellAlignment(QTextCharFormat format) {
   setCurrentCharFormat(format);
 }
 
-bool QtfEditor::LoadFile(const std::string& path) {
+bool QtfEditor::LoadFile(const std::string& path, const QtfReadProgress& progress) {
   std::string qtf;
   if (FolderExists(path) || !ReadWholeFile(path, qtf, FileKind::Document)) return false;
-  SetQtf(qtf);
+  SetQtf(qtf, progress);
   return true;
 }
 
-void QtfEditor::SetQtf(const std::string& qtf) {
-  if (!QtfToDocument(qtf, *document())) Dialogs().Exclamation(Tr(kQtfTooLargeText));
+void QtfEditor::SetQtf(const std::string& qtf, const QtfReadProgress& progress) {
+  if (QtfToDocument(qtf, *document(), progress) == QtfRead::TooLarge)
+    Dialogs().Exclamation(Tr(kQtfTooLargeText));
   // The view's cursor went along with the text put in: a document is shown from its top.
   moveCursor(QTextCursor::Start);
   document()->setModified(false);
