@@ -24,8 +24,8 @@ std::string Duplicates(int players) {
   return lines;
 }
 
-void BM_DuplicateNamesMessage(benchmark::State& state) {
-  const std::string qtf = Duplicates(static_cast<int>(state.range(0)));
+// The box built, shown and laid out, then hidden outside the clock.
+void ShowMessage(benchmark::State& state, const std::string& qtf) {
   const QIcon picture = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
   for (auto _ : state) {
     NorvMessageBox box(nullptr, QStringLiteral("Norv"), picture, qtf, {QStringLiteral("OK")});
@@ -36,6 +36,11 @@ void BM_DuplicateNamesMessage(benchmark::State& state) {
     box.hide();
     state.ResumeTiming();
   }
+}
+
+void BM_DuplicateNamesMessage(benchmark::State& state) {
+  const std::string qtf = Duplicates(static_cast<int>(state.range(0)));
+  ShowMessage(state, qtf);
   state.counters["lines"] = static_cast<double>(state.range(0) * (state.range(0) - 1) / 2);
 }
 
@@ -48,16 +53,7 @@ void BM_LongLinesMessage(benchmark::State& state) {
   line += "] &";
   std::string qtf;
   for (int64_t i = 0; i < state.range(0); ++i) qtf += line;
-  const QIcon picture = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
-  for (auto _ : state) {
-    NorvMessageBox box(nullptr, QStringLiteral("Norv"), picture, qtf, {QStringLiteral("OK")});
-    box.show();
-    QApplication::processEvents();
-    benchmark::DoNotOptimize(box.sizeHint());
-    state.PauseTiming();
-    box.hide();
-    state.ResumeTiming();
-  }
+  ShowMessage(state, qtf);
   state.counters["bytes"] = static_cast<double>(qtf.size());
 }
 

@@ -177,8 +177,8 @@ std::string Hostile(int kind, int64_t n) {
   return cells + "}}";
 }
 
-void ReadAndLayOut(benchmark::State& state, int kind) {
-  const std::string qtf = Hostile(kind, state.range(0));
+// The text read and laid out on the output tab's page width.
+void ReadAndLayOut(benchmark::State& state, const std::string& qtf) {
   for (auto _ : state) {
     QTextDocument document;
     const bool read = QtfToDocument(qtf, document);
@@ -186,6 +186,10 @@ void ReadAndLayOut(benchmark::State& state, int kind) {
     benchmark::DoNotOptimize(document.documentLayout()->documentSize());
     state.counters["refused"] = read ? 0 : 1;
   }
+}
+
+void ReadAndLayOut(benchmark::State& state, int kind) {
+  ReadAndLayOut(state, Hostile(kind, state.range(0)));
 }
 
 // Each kind at sizes within the views' bounds and beyond them.
@@ -216,13 +220,7 @@ void BM_DifferentPictures(benchmark::State& state) {
     data.resize(19'000, 'A');
     qtf += "[s0;= @@PNG:400&300(" + data + ") ]&";
   }
-  for (auto _ : state) {
-    QTextDocument document;
-    const bool read = QtfToDocument(qtf, document);
-    document.setTextWidth(QtfDotsToPixels(4750));
-    benchmark::DoNotOptimize(document.documentLayout()->documentSize());
-    state.counters["refused"] = read ? 0 : 1;
-  }
+  ReadAndLayOut(state, qtf);
   state.counters["MB"] = static_cast<double>(qtf.size()) / 1e6;
 }
 BENCHMARK(BM_DifferentPictures)->Arg(300)->Arg(3'000)->Unit(benchmark::kMillisecond)->Iterations(1);
