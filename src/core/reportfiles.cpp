@@ -39,10 +39,10 @@ bool ReportFiles::FolderReady(const std::string& folder) {
 }
 
 void ReportFiles::Write(const std::string& path, const std::string& text, Durability durability) {
-  // An output already on disk as it would be written is left as it is: opening
-  // a tournament gives every report again, mostly unchanged, and a file written
-  // anew takes fresh pages of the system's cache, a file of its own and a rename.
-  if (durability == Durability::Output && FileHolds(path, text)) return;
+  // A file written anew takes fresh pages of the system's cache, a file of its
+  // own and a rename: comparing costs less.
+  if (unchanged_ == Unchanged::Kept && durability == Durability::Output && FileHolds(path, text))
+    return;
   if (!WriteFileAtomic(path, text, durability)) failed_.push_back(path);
 }
 

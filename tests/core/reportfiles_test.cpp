@@ -1,5 +1,5 @@
 // The files of a report: an output that would be written as it already stands
-// keeps its file; anything else is written anew.
+// keeps its file where the writer asks so; anything else is written anew.
 #include "core/reportfiles.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ ino_t FileNumber(const std::string& path) {
 TEST_F(ReportFilesTest, AnUnchangedOutputKeepsItsFile) {
   const std::string path = TempFolder() + "playercd.txt";
   const std::string cards(100'000, 'c');
-  ReportFiles files;
+  ReportFiles files(ReportFiles::Unchanged::Kept);
   files.Write(path, cards, Durability::Output);
   const ino_t first = FileNumber(path);
   ASSERT_NE(first, 0u);
@@ -45,4 +45,9 @@ TEST_F(ReportFilesTest, AnUnchangedOutputKeepsItsFile) {
     EXPECT_EQ(ReadFileText(path), c.text);
   }
   EXPECT_TRUE(files.Report().done);
+  // A report written as asked is written even unchanged: a full disk is told.
+  ReportFiles asked;
+  const ino_t before = FileNumber(path);
+  asked.Write(path, cards.substr(0, 99'999), Durability::Output);
+  EXPECT_NE(FileNumber(path), before);
 }
