@@ -1,10 +1,14 @@
 #include "players/ratinglistfile.h"
 
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -23,6 +27,13 @@ namespace fs = std::filesystem;
 
 // A Latin-1 list may double in size as UTF-8: its offsets still fit.
 static_assert(2 * MaxFileBytes(FileKind::RatingList) <= UINT32_MAX);
+
+// A mapped list as the handler of SIGBUS knows it (below).
+struct MappedList {
+  std::atomic<uintptr_t> start{0};
+  std::atomic<size_t> length{0};
+  std::atomic<bool> faulted{false};
+};
 
 namespace {
 
@@ -58,6 +69,80 @@ size_t SequenceStart(std::string_view text, size_t end) {
   return end;
 }
 
+// The mapped lists, for the handler of SIGBUS. A mapped file cut shorter by
+// another program (a list downloaded again over the same name is first
+// truncated) faults at each page past its new end: such a page is replaced by
+// a page of zeros and the list is marked as faulted, so that it reads as a
+// text that ends there, and the browser tells the arbiter to connect it again.
+// The handler reads the table without a lock: a slot is filled before the
+// mapping is used and emptied before it goes.
+constexpr uintptr_t kFreeSlot = 0, kTakenSlot = 1;  // a slot's start before the mapping's
+constexpr size_t kMostMappedLists = 32;
+std::array<MappedList, kMostMappedLists> gMappedLists;
+struct sigaction gEarlierBusAction {};
+uintptr_t gPageSize = 4096;
+
+// The rest of the mapped list that holds `at`, from the page of `at` on, as
+// zeros; false when `at` lies in no mapped list.
+bool ZeroFromFault(uintptr_t at) {
+  for (MappedList& list : gMappedLists) {
+    const uintptr_t start = list.start.load(std::memory_order_acquire);
+    const size_t length = list.length.load(std::memory_order_acquire);
+    if (start <= kTakenSlot || at < start || at - start >= length) continue;
+    const uintptr_t page = at - at % gPageSize;
+    // mmap is a bare system call here, safe in a signal handler.
+    void* zeros = ::mmap(reinterpret_cast<void*>(page), start + length - page, PROT_READ,
+                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+    if (zeros == MAP_FAILED) return false;
+    list.faulted.store(true, std::memory_order_release);
+    return true;
+  }
+  return false;
+}
+
+void OnBusError(int signal, siginfo_t* info, void* context) {
+  if (ZeroFromFault(reinterpret_cast<uintptr_t>(info->si_addr))) return;  // read again
+  // Not ours: the action there was before, or the default one (the fault
+  // comes again on return and ends the program).
+  if (gEarlierBusAction.sa_flags & SA_SIGINFO) {
+    gEarlierBusAction.sa_sigaction(signal, info, context);
+  } else if (gEarlierBusAction.sa_handler != SIG_DFL && gEarlierBusAction.sa_handler != SIG_IGN) {
+    gEarlierBusAction.sa_handler(signal);
+  } else {
+    ::sigaction(SIGBUS, &gEarlierBusAction, nullptr);
+  }
+}
+
+void InstallBusHandler() {
+  static const bool installed = [] {
+    gPageSize = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+    struct sigaction action {};
+    action.sa_sigaction = OnBusError;
+    action.sa_flags = SA_SIGINFO | SA_NODEFER;
+    sigemptyset(&action.sa_mask);
+    return ::sigaction(SIGBUS, &action, &gEarlierBusAction) == 0;
+  }();
+  (void)installed;
+}
+
+// A slot for the mapping; null when every slot is taken.
+MappedList* EnterMappedList(const void* start, size_t length) {
+  InstallBusHandler();
+  for (MappedList& list : gMappedLists) {
+    uintptr_t free = kFreeSlot;
+    if (!list.start.compare_exchange_strong(free, kTakenSlot, std::memory_order_acq_rel)) continue;
+    list.length.store(length, std::memory_order_release);
+    list.faulted.store(false, std::memory_order_release);
+    list.start.store(reinterpret_cast<uintptr_t>(start), std::memory_order_release);
+    return &list;
+  }
+  return nullptr;
+}
+
+void LeaveMappedList(MappedList* list) {
+  if (list) list->start.store(kFreeSlot, std::memory_order_release);
+}
+
 }  // namespace
 
 bool ListTextBuffer::Map(int fd, size_t size) {
@@ -66,13 +151,23 @@ bool ListTextBuffer::Map(int fd, size_t size) {
   void* mapping = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
   if (mapping == MAP_FAILED && errno == ENOMEM) throw std::bad_alloc();
   if (mapping == MAP_FAILED) return false;
+  MappedList* guard = EnterMappedList(mapping, size);
+  if (!guard) {
+    ::munmap(mapping, size);
+    return false;
+  }
   // Read once from start to end now, and searched from start to end later.
   (void)::madvise(mapping, size, MADV_SEQUENTIAL);  // a hint
   mapping_ = mapping;
   mapped_ = size;
   data_ = static_cast<char*>(mapping);
   size_ = size;
+  guard_ = guard;
   return true;
+}
+
+bool ListTextBuffer::Faulted() const {
+  return guard_ && guard_->faulted.load(std::memory_order_acquire);
 }
 
 void ListTextBuffer::Allocate(size_t size) {
@@ -100,10 +195,13 @@ ListTextBuffer& ListTextBuffer::operator=(ListTextBuffer&& other) noexcept {
   std::swap(data_, other.data_);
   std::swap(size_, other.size_);
   std::swap(writable_, other.writable_);
+  std::swap(guard_, other.guard_);
   return *this;
 }
 
 void ListTextBuffer::Release() {
+  LeaveMappedList(guard_);  // before the mapping goes
+  guard_ = nullptr;
   if (mapping_) ::munmap(mapping_, mapped_);
   mapping_ = nullptr;
   mapped_ = 0;
@@ -121,6 +219,13 @@ void RatingListFile::Clear() {
   text_.Release();
 }
 
+void RatingListFile::Close() {
+  path_.clear();
+  kind_ = RatingListKind::None;
+  Clear();
+  ++generation_;
+}
+
 bool RatingListFile::HeadLooksRight(const std::string& path, uintmax_t size) const {
   // Some thousand lines of any list, and longer than any line of one.
   constexpr size_t kHeadBytes = 64 * 1024;
@@ -134,17 +239,33 @@ bool RatingListFile::ReadText(const std::string& path, uintmax_t size) {
   size_t now = 0;
   const int fd = OpenRegularFile(path, &now);
   if (fd < 0) return false;
-  const bool mapped = now == size && text_.Map(fd, now);
+  struct stat st {};
+  const bool mapped = now == size && ::fstat(fd, &st) == 0 && text_.Map(fd, now);
   ::close(fd);  // the mapping stays
   if (!mapped) return false;
-  // The whole file this time: a NUL byte anywhere, or lines mostly empty.
-  if (!LooksLikeRatingList(kind_, text_.View(), true)) {
+  device_ = st.st_dev;
+  inode_ = st.st_ino;
+  // The whole file this time: a NUL byte anywhere, or lines mostly empty. A
+  // file cut shorter meanwhile cannot be read.
+  const bool list = LooksLikeRatingList(kind_, text_.View(), true);
+  if (text_.Faulted()) return false;
+  if (!list) {
     notAList_ = true;
     return false;
   }
   const size_t high = HighBytes(text_.View());
   if (high > 0 && !IsValidUtf8(text_.View())) WidenMapped(high);
-  return true;
+  return !text_.Faulted();
+}
+
+bool RatingListFile::ChangedOnDisk() const {
+  if (!loaded_ || text_.Writable()) return false;  // nothing held, or the decoded copy
+  if (text_.Faulted()) return true;
+  struct stat st {};
+  if (::stat(path_.c_str(), &st) != 0 || st.st_dev != device_ || st.st_ino != inode_)
+    return false;  // another file now: the mapping holds the one read
+  std::error_code ec;
+  return static_cast<uintmax_t>(st.st_size) != size_ || fs::last_write_time(path_, ec) != stamp_;
 }
 
 void RatingListFile::WidenMapped(size_t high) {
@@ -155,6 +276,7 @@ void RatingListFile::WidenMapped(size_t high) {
   ListTextBuffer widened;
   widened.Allocate(size);
   std::memcpy(widened.Data() + high, latin1.data(), latin1.size());
+  if (text_.Faulted()) return;  // cut shorter while copied: told by ReadText
   WidenLatin1(widened.Data(), size, high);
   text_ = std::move(widened);
 }
@@ -163,7 +285,8 @@ bool RatingListFile::Load(const std::string& path, RatingListKind kind) {
   std::error_code ec;
   const auto stamp = fs::last_write_time(path, ec);
   const uintmax_t size = ec ? 0 : fs::file_size(path, ec);
-  if (loaded_ && !ec && path == path_ && kind == kind_ && stamp == stamp_ && size == size_)
+  if (loaded_ && !ec && path == path_ && kind == kind_ && stamp == stamp_ && size == size_ &&
+      !text_.Faulted())
     return true;
   path_ = path;
   kind_ = kind;
@@ -192,8 +315,10 @@ bool RatingListFile::Load(const std::string& path, RatingListKind kind) {
 
 size_t RatingListFile::LineEnd(size_t start) const {
   const std::string_view text = text_.View();
-  const size_t nl = text.find('\n', start);
-  const size_t end = nl == std::string_view::npos ? text.size() : nl;
+  // A list holds no NUL byte: one is where the zeros of a file cut shorter
+  // begin, and the line ends there.
+  size_t end = start;
+  while (end < text.size() && text[end] != '\n' && text[end] != '\0') ++end;
   return end > start && text[end - 1] == '\r' ? end - 1 : end;
 }
 

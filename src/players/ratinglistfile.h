@@ -7,8 +7,8 @@
 // list of hundreds of megabytes takes no memory beyond the system's cache of
 // the file (a Latin-1 list its decoded size). A file replaced while connected
 // (a new download, an archive unpacked) is read anew at the next search; one
-// cut shorter in place by another program would fault the program as a line
-// past its new end is shown.
+// cut shorter or written over in place by another program (a download over the
+// same name) reads as ending where it was cut, and is told as changed on disk.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -18,6 +18,8 @@
 #include "players/ratinglistreader.h"
 
 namespace norv {
+
+struct MappedList;
 
 // The bytes of a list's text: the file itself, mapped read-only and private,
 // so that the list is read from the system's page cache and takes no memory of
@@ -42,7 +44,11 @@ class ListTextBuffer {
   void Release();
   // What Allocate made room for; null for a mapped file.
   char* Data() { return writable_ ? data_ : nullptr; }
+  bool Writable() const { return writable_; }
   std::string_view View() const { return {data_, size_}; }
+  // Whether the mapped file was found cut shorter than its mapping: the text
+  // from the first page past its new end reads as zeros.
+  bool Faulted() const;
 
  private:
   void* mapping_ = nullptr;
@@ -50,6 +56,7 @@ class ListTextBuffer {
   char* data_ = nullptr;
   size_t size_ = 0;
   bool writable_ = false;
+  MappedList* guard_ = nullptr;  // of a mapped file
 };
 
 class RatingListFile {
@@ -61,10 +68,19 @@ class RatingListFile {
   [[nodiscard]] bool Load(const std::string& path, RatingListKind kind);
   // Reads the held file again when it changed on disk since it was read.
   [[nodiscard]] bool Refresh() { return Load(path_, kind_); }
+  // Holds no file any more.
+  void Close();
   // Whether the last Load refused the file as no text list of its kind.
   bool NotAList() const { return notAList_; }
   // Whether the last Load found no memory for the file.
   bool OutOfMemory() const { return outOfMemory_; }
+  // Whether the mapped file was found cut shorter while held: the lines past
+  // its new end read as empty.
+  bool CutShort() const { return text_.Faulted(); }
+  // Whether the lines held no longer are the file's: it was cut shorter, or
+  // written over in place since it was read (a file replaced by another keeps
+  // the lines held). Looks at the file on disk.
+  bool ChangedOnDisk() const;
 
   const std::string& Path() const { return path_; }
   // Grows at every actual read, so holders of line offsets see they are stale.
@@ -107,7 +123,8 @@ class RatingListFile {
   bool loaded_ = false;
   std::filesystem::file_time_type stamp_{};
   uintmax_t size_ = 0;
-  ListTextBuffer text_;  // decoded, UTF-8
+  uintmax_t device_ = 0, inode_ = 0;  // of the file mapped
+  ListTextBuffer text_;               // decoded, UTF-8
 };
 
 // Lower case for the search: the letters of Latin, Greek and Cyrillic folded

@@ -175,6 +175,50 @@ TEST_F(PlayerDatabaseTest, SearchReadsTheFileAgainOnlyAfterItChanged) {
   EXPECT_EQ(database.FilterSample(), "\n\n\n\n");
 }
 
+// A list downloaded again over the same name is first cut to nothing while the
+// browser shows it: the lines past its new end read as empty, never as a fault,
+// and the arbiter is told to connect it again. A line of a list written over in
+// place is not imported, being another's now; one of a list replaced by another
+// file is, its lines being those shown.
+TEST_F(PlayerDatabaseTest, AListCutOrWrittenOverOnDiskIsToldAndNotImported) {
+  DefineTournament();
+  const std::string path = TempFolder() + "list.csv";
+  const auto list = [](const char* name) {
+    std::string lines;
+    for (int i = 0; i < 5000; ++i)
+      lines += name + std::to_string(i + 1000) + ";1850;;;SMR;;;   ;F\n";
+    return lines;
+  };
+  const std::string changed = "The database file changed on disk:&connect it again";
+  WriteFile(path, list("ROSSI "));
+  OpenRatingList(database, path, RatingListKind::FsiList, TestTournament());
+  ASSERT_EQ(database.Search("****").found, SearchOutcome::Listed);
+  ASSERT_EQ(database.ResultCount(), 5000u);
+  WriteFile(path, "BIANCHI");  // as a download over the file begins
+  EXPECT_EQ(database.ResultLine(4999), "") << "past the new end";
+  EXPECT_TRUE(database.ListCutShort());
+  ImportOutcome read = database.ReadDatabasePlayer(4999, TestRegistration());
+  EXPECT_FALSE(read.handled);
+  EXPECT_EQ(read.outcome.text, changed);
+  // Written over in place at the same length: no fault, the lines another's.
+  WriteFile(path, list("ROSSI "));
+  ASSERT_EQ(database.Search("ross").found, SearchOutcome::Listed);
+  EXPECT_FALSE(database.ListCutShort()) << "read anew";
+  WriteFile(path, list("VERDI "));
+  EXPECT_EQ(database.ResultLine(0), "VERDI 1000;1850;;;SMR;;;   ;F");
+  read = database.ReadDatabasePlayer(0, TestRegistration());
+  EXPECT_EQ(read.outcome.text, changed);
+  EXPECT_EQ(TestTournament().numplayers, 0);
+  // Replaced by another file: the lines shown are still the old file's.
+  ASSERT_EQ(database.Search("verd").found, SearchOutcome::Listed);
+  WriteFile(path + ".new", list("NERI "));
+  fs::rename(path + ".new", path);
+  EXPECT_EQ(database.ResultLine(0), "VERDI 1000;1850;;;SMR;;;   ;F");
+  read = database.ReadDatabasePlayer(0, TestRegistration());
+  EXPECT_TRUE(read.added);
+  EXPECT_EQ(TestPlayers()[1].name, "VERDI 1000");
+}
+
 // A file whose lines are mostly empty is no list, whether its head shows it or
 // only the whole file does; a list with an empty line after each player is one.
 TEST_F(PlayerDatabaseTest, AFileOfMostlyEmptyLinesIsNoList) {
