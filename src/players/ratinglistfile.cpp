@@ -5,15 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <new>
-#include <utility>
 
 #include "core/casefold.h"
 #include "core/filekinds.h"
@@ -28,21 +24,30 @@ namespace fs = std::filesystem;
 // A Latin-1 list may double in size as UTF-8: its offsets still fit.
 static_assert(2 * MaxFileBytes(FileKind::RatingList) <= UINT32_MAX);
 
-// A mapped list as the handler of SIGBUS knows it (below).
-struct MappedList {
-  std::atomic<uintptr_t> start{0};
-  std::atomic<size_t> length{0};
-  std::atomic<bool> faulted{false};
-};
-
 namespace {
 
-// A search folds this much of the text at a time (more for a long needle).
-constexpr size_t kSearchStretch = size_t{1} << 18;
+// The file is read this much at a time, into a buffer that serves the whole
+// read: a buffer of the file's size, or the file mapped, would take a page of
+// the system's memory for every 4 KB of it, which costs more than the read.
+constexpr size_t kStretch = size_t{1} << 18;
+// A line shown is read this much at a time: more than a line of any list.
+constexpr size_t kLinePiece = 4096;
 
+// The bytes from 0x80, eight at a time: a list of hundreds of megabytes is
+// mostly ASCII. Each lane of `lanes` counts to at most 255 before it is summed.
 size_t HighBytes(std::string_view text) {
-  size_t high = 0;
-  for (const char c : text) high += static_cast<unsigned char>(c) >> 7;
+  constexpr uint64_t kLow = 0x0101010101010101;
+  size_t high = 0, i = 0;
+  while (i + 8 <= text.size()) {
+    uint64_t lanes = 0;
+    for (size_t word = 0; word < 255 && i + 8 <= text.size(); ++word, i += 8) {
+      uint64_t w = 0;
+      std::memcpy(&w, text.data() + i, 8);
+      lanes += (w >> 7) & kLow;
+    }
+    for (; lanes != 0; lanes >>= 8) high += lanes & 0xFF;
+  }
+  for (; i < text.size(); ++i) high += static_cast<unsigned char>(text[i]) >> 7;
   return high;
 }
 
@@ -62,113 +67,21 @@ void WidenLatin1(char* text, size_t size, size_t high) {
   }
 }
 
-// Where a piece of text that ends at `end` may end without cutting a sequence.
-size_t SequenceStart(std::string_view text, size_t end) {
-  while (end > 0 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-    --end;
-  return end;
-}
-
-// The mapped lists, for the handler of SIGBUS. A mapped file cut shorter by
-// another program (a list downloaded again over the same name is first
-// truncated) faults at each page past its new end: such a page is replaced by
-// a page of zeros and the list is marked as faulted, so that it reads as a
-// text that ends there, and the browser tells the arbiter to connect it again.
-// The handler reads the table without a lock: a slot is filled before the
-// mapping is used and emptied before it goes.
-constexpr uintptr_t kFreeSlot = 0, kTakenSlot = 1;  // a slot's start before the mapping's
-constexpr size_t kMostMappedLists = 32;
-std::array<MappedList, kMostMappedLists> gMappedLists;
-struct sigaction gEarlierBusAction {};
-uintptr_t gPageSize = 4096;
-
-// The rest of the mapped list that holds `at`, from the page of `at` on, as
-// zeros; false when `at` lies in no mapped list.
-bool ZeroFromFault(uintptr_t at) {
-  for (MappedList& list : gMappedLists) {
-    const uintptr_t start = list.start.load(std::memory_order_acquire);
-    const size_t length = list.length.load(std::memory_order_acquire);
-    if (start <= kTakenSlot || at < start || at - start >= length) continue;
-    const uintptr_t page = at - at % gPageSize;
-    // mmap is a bare system call here, safe in a signal handler.
-    void* zeros = ::mmap(reinterpret_cast<void*>(page), start + length - page, PROT_READ,
-                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
-    if (zeros == MAP_FAILED) return false;
-    list.faulted.store(true, std::memory_order_release);
-    return true;
+// Reads `size` bytes of the file from `at` into `to`; the bytes read, fewer
+// where the file ends sooner or cannot be read.
+size_t ReadAt(int fd, char* to, size_t size, size_t at) {
+  size_t got = 0;
+  while (got < size) {
+    const ssize_t n = ::pread(fd, to + got, size - got, static_cast<off_t>(at + got));
+    if (n > 0)
+      got += static_cast<size_t>(n);
+    else if (n == 0 || errno != EINTR)
+      break;
   }
-  return false;
-}
-
-void OnBusError(int signal, siginfo_t* info, void* context) {
-  if (ZeroFromFault(reinterpret_cast<uintptr_t>(info->si_addr))) return;  // read again
-  // Not ours: the action there was before, or the default one (the fault
-  // comes again on return and ends the program).
-  if (gEarlierBusAction.sa_flags & SA_SIGINFO) {
-    gEarlierBusAction.sa_sigaction(signal, info, context);
-  } else if (gEarlierBusAction.sa_handler != SIG_DFL && gEarlierBusAction.sa_handler != SIG_IGN) {
-    gEarlierBusAction.sa_handler(signal);
-  } else {
-    ::sigaction(SIGBUS, &gEarlierBusAction, nullptr);
-  }
-}
-
-void InstallBusHandler() {
-  static const bool installed = [] {
-    gPageSize = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
-    struct sigaction action {};
-    action.sa_sigaction = OnBusError;
-    action.sa_flags = SA_SIGINFO | SA_NODEFER;
-    sigemptyset(&action.sa_mask);
-    return ::sigaction(SIGBUS, &action, &gEarlierBusAction) == 0;
-  }();
-  (void)installed;
-}
-
-// A slot for the mapping; null when every slot is taken.
-MappedList* EnterMappedList(const void* start, size_t length) {
-  InstallBusHandler();
-  for (MappedList& list : gMappedLists) {
-    uintptr_t free = kFreeSlot;
-    if (!list.start.compare_exchange_strong(free, kTakenSlot, std::memory_order_acq_rel)) continue;
-    list.length.store(length, std::memory_order_release);
-    list.faulted.store(false, std::memory_order_release);
-    list.start.store(reinterpret_cast<uintptr_t>(start), std::memory_order_release);
-    return &list;
-  }
-  return nullptr;
-}
-
-void LeaveMappedList(MappedList* list) {
-  if (list) list->start.store(kFreeSlot, std::memory_order_release);
+  return got;
 }
 
 }  // namespace
-
-bool ListTextBuffer::Map(int fd, size_t size) {
-  Release();
-  if (size == 0) return true;  // nothing to map: an empty view
-  void* mapping = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-  if (mapping == MAP_FAILED && errno == ENOMEM) throw std::bad_alloc();
-  if (mapping == MAP_FAILED) return false;
-  MappedList* guard = EnterMappedList(mapping, size);
-  if (!guard) {
-    ::munmap(mapping, size);
-    return false;
-  }
-  // Read once from start to end now, and searched from start to end later.
-  (void)::madvise(mapping, size, MADV_SEQUENTIAL);  // a hint
-  mapping_ = mapping;
-  mapped_ = size;
-  data_ = static_cast<char*>(mapping);
-  size_ = size;
-  guard_ = guard;
-  return true;
-}
-
-bool ListTextBuffer::Faulted() const {
-  return guard_ && guard_->faulted.load(std::memory_order_acquire);
-}
 
 void ListTextBuffer::Allocate(size_t size) {
   Release();
@@ -183,31 +96,15 @@ void ListTextBuffer::Allocate(size_t size) {
   const auto at = reinterpret_cast<uintptr_t>(mapping);
   data_ = static_cast<char*>(mapping) + ((kHugePage - at % kHugePage) % kHugePage);
   size_ = size;
-  writable_ = true;
   AdviseHugePages(data_, size);
 }
 
-ListTextBuffer& ListTextBuffer::operator=(ListTextBuffer&& other) noexcept {
-  if (this == &other) return *this;
-  Release();
-  std::swap(mapping_, other.mapping_);
-  std::swap(mapped_, other.mapped_);
-  std::swap(data_, other.data_);
-  std::swap(size_, other.size_);
-  std::swap(writable_, other.writable_);
-  std::swap(guard_, other.guard_);
-  return *this;
-}
-
 void ListTextBuffer::Release() {
-  LeaveMappedList(guard_);  // before the mapping goes
-  guard_ = nullptr;
   if (mapping_) ::munmap(mapping_, mapped_);
   mapping_ = nullptr;
   mapped_ = 0;
   data_ = nullptr;
   size_ = 0;
-  writable_ = false;
 }
 
 std::string LowerForSearch(std::string_view text) { return FoldCaseKeepingLength(text); }
@@ -216,7 +113,15 @@ void RatingListFile::Clear() {
   loaded_ = false;
   notAList_ = false;
   outOfMemory_ = false;
-  text_.Release();
+  cutShort_ = false;
+  DropText();
+}
+
+void RatingListFile::DropText() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  decoded_.Release();
+  textSize_ = 0;
 }
 
 void RatingListFile::Close() {
@@ -235,50 +140,82 @@ bool RatingListFile::HeadLooksRight(const std::string& path, uintmax_t size) con
   return LooksLikeRatingList(kind_, head, head.size() == size);
 }
 
+std::string_view RatingListFile::TextAt(size_t from, size_t bytes, std::string& buffer) const {
+  if (from >= textSize_) return {};
+  bytes = std::min(bytes, textSize_ - from);
+  if (fd_ < 0) return decoded_.View().substr(from, bytes);
+  if (buffer.size() < bytes) buffer.resize(bytes);
+  const size_t got = ReadAt(fd_, buffer.data(), bytes, from);
+  if (got < bytes) cutShort_ = true;
+  return {buffer.data(), got};
+}
+
+template <typename Each>
+void RatingListFile::ForEachStretch(size_t least, Each each) const {
+  std::string buffer;
+  size_t bytes = std::max(least, kStretch);
+  for (size_t from = 0; from < textSize_;) {
+    const std::string_view piece = TextAt(from, bytes, buffer);
+    if (piece.empty()) return;
+    size_t cut = piece.size();
+    if (from + cut < textSize_ && !cutShort_) {
+      // A stretch ends a line: a line longer than a stretch is read whole.
+      const size_t nl = piece.rfind('\n');
+      if (nl == std::string_view::npos) {
+        bytes *= 2;
+        continue;
+      }
+      cut = nl + 1;
+    }
+    each(from, piece.substr(0, cut));
+    if (cutShort_) return;
+    from += cut;
+    bytes = std::max(least, kStretch);
+  }
+}
+
 bool RatingListFile::ReadText(const std::string& path, uintmax_t size) {
   size_t now = 0;
   const int fd = OpenRegularFile(path, &now);
   if (fd < 0) return false;
+  fd_ = fd;
+  textSize_ = now;
   struct stat st {};
-  const bool mapped = now == size && ::fstat(fd, &st) == 0 && text_.Map(fd, now);
-  ::close(fd);  // the mapping stays
-  if (!mapped) return false;
-  device_ = st.st_dev;
-  inode_ = st.st_ino;
-  // The whole file this time: a NUL byte anywhere, or lines mostly empty. A
-  // file cut shorter meanwhile cannot be read.
-  const bool list = LooksLikeRatingList(kind_, text_.View(), true);
-  if (text_.Faulted()) return false;
-  if (!list) {
+  if (now != size || ::fstat(fd, &st) != 0) return false;
+  modified_ = st.st_mtim;
+  // The whole file this time: a NUL byte anywhere, lines mostly empty, and
+  // whether it is UTF-8.
+  RatingListShape shape(kind_);
+  size_t high = 0;
+  bool utf8 = true;
+  ForEachStretch(kStretch, [&](size_t, std::string_view stretch) {
+    shape.Add(stretch);
+    const size_t stretchHigh = HighBytes(stretch);
+    high += stretchHigh;
+    if (utf8 && stretchHigh > 0) utf8 = IsValidUtf8(stretch);
+  });
+  if (cutShort_) return false;  // cut shorter while read
+  if (!shape.LooksLikeList()) {
     notAList_ = true;
     return false;
   }
-  const size_t high = HighBytes(text_.View());
-  if (high > 0 && !IsValidUtf8(text_.View())) WidenMapped(high);
-  return !text_.Faulted();
+  return high == 0 || utf8 || Decode(high);
 }
 
-bool RatingListFile::ChangedOnDisk() const {
-  if (!loaded_ || text_.Writable()) return false;  // nothing held, or the decoded copy
-  if (text_.Faulted()) return true;
-  struct stat st {};
-  if (::stat(path_.c_str(), &st) != 0 || st.st_dev != device_ || st.st_ino != inode_)
-    return false;  // another file now: the mapping holds the one read
-  std::error_code ec;
-  return static_cast<uintmax_t>(st.st_size) != size_ || fs::last_write_time(path_, ec) != stamp_;
-}
-
-void RatingListFile::WidenMapped(size_t high) {
-  const std::string_view latin1 = text_.View();
-  const size_t size = latin1.size() + high;
+bool RatingListFile::Decode(size_t high) {
+  const size_t bytes = textSize_, size = bytes + high;
   // Behind room for the second bytes, widened in place, so that the list is
-  // never held twice in memory of its own.
-  ListTextBuffer widened;
-  widened.Allocate(size);
-  std::memcpy(widened.Data() + high, latin1.data(), latin1.size());
-  if (text_.Faulted()) return;  // cut shorter while copied: told by ReadText
-  WidenLatin1(widened.Data(), size, high);
-  text_ = std::move(widened);
+  // never held twice.
+  decoded_.Allocate(size);
+  char* text = decoded_.Data();
+  if (ReadAt(fd_, text + high, bytes, 0) != bytes ||
+      HighBytes(std::string_view(text + high, bytes)) != high)
+    return false;  // the file changed between the two reads
+  WidenLatin1(text, size, high);
+  ::close(fd_);
+  fd_ = -1;
+  textSize_ = size;
+  return true;
 }
 
 bool RatingListFile::Load(const std::string& path, RatingListKind kind) {
@@ -286,7 +223,7 @@ bool RatingListFile::Load(const std::string& path, RatingListKind kind) {
   const auto stamp = fs::last_write_time(path, ec);
   const uintmax_t size = ec ? 0 : fs::file_size(path, ec);
   if (loaded_ && !ec && path == path_ && kind == kind_ && stamp == stamp_ && size == size_ &&
-      !text_.Faulted())
+      !cutShort_)
     return true;
   path_ = path;
   kind_ = kind;
@@ -299,7 +236,8 @@ bool RatingListFile::Load(const std::string& path, RatingListKind kind) {
   }
   try {
     if (!ReadText(path, size)) {
-      text_.Release();
+      DropText();
+      cutShort_ = false;
       return false;
     }
   } catch (const std::bad_alloc&) {
@@ -313,79 +251,80 @@ bool RatingListFile::Load(const std::string& path, RatingListKind kind) {
   return true;
 }
 
-size_t RatingListFile::LineEnd(size_t start) const {
-  const std::string_view text = text_.View();
-  // A list holds no NUL byte: one is where the zeros of a file cut shorter
-  // begin, and the line ends there.
-  size_t end = start;
-  while (end < text.size() && text[end] != '\n' && text[end] != '\0') ++end;
-  return end > start && text[end - 1] == '\r' ? end - 1 : end;
+bool RatingListFile::ChangedOnDisk() const {
+  if (!loaded_ || fd_ < 0) return false;  // nothing held, or the decoded text
+  if (cutShort_) return true;
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) return true;
+  return static_cast<uintmax_t>(st.st_size) != size_ || st.st_mtim.tv_sec != modified_.tv_sec ||
+         st.st_mtim.tv_nsec != modified_.tv_nsec;
 }
 
-size_t RatingListFile::LineHolding(size_t pos, size_t length) const {
-  const size_t nl = text_.View().rfind('\n', pos);
-  const size_t start = nl == std::string_view::npos ? 0 : nl + 1;
-  return pos + length <= LineEnd(start) ? start : std::string_view::npos;
+std::string RatingListFile::LineAt(uint32_t start) const {
+  std::string line, buffer;
+  for (size_t from = start; from < textSize_;) {
+    const std::string_view piece = TextAt(from, kLinePiece, buffer);
+    const size_t nl = piece.find('\n');
+    line.append(piece.substr(0, nl));
+    if (nl != std::string_view::npos || piece.size() < kLinePiece) break;
+    from += piece.size();
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
 }
 
-size_t RatingListFile::NextLine(size_t pos) const {
-  const size_t nl = text_.View().find('\n', pos);
-  return nl == std::string_view::npos ? text_.View().size() : nl + 1;
-}
-
-std::string_view RatingListFile::LineAt(uint32_t start) const {
-  if (start >= text_.View().size()) return {};
-  return text_.View().substr(start, LineEnd(start) - start);
-}
-
-std::string_view RatingListFile::Line(size_t index) const {
-  const std::string_view text = text_.View();
+std::string RatingListFile::Line(size_t index) const {
+  std::string buffer;
   size_t start = 0;
-  for (; index > 0 && start < text.size(); --index) start = NextLine(start);
-  return start < text.size() ? LineAt(static_cast<uint32_t>(start)) : std::string_view();
+  for (size_t from = 0; index > 0 && from < textSize_;) {
+    const std::string_view piece = TextAt(from, kLinePiece, buffer);
+    if (piece.empty()) return {};
+    for (size_t nl = piece.find('\n'); index > 0 && nl != std::string_view::npos;
+         nl = piece.find('\n', nl + 1)) {
+      start = from + nl + 1;
+      --index;
+    }
+    from += piece.size();
+  }
+  return index == 0 && start < textSize_ ? LineAt(static_cast<uint32_t>(start)) : std::string();
 }
 
 std::vector<uint32_t> RatingListFile::AllLines() const {
-  const char* data = text_.View().data();
-  const size_t n = text_.View().size();
-  const auto breaks = static_cast<size_t>(std::count(data, data + n, '\n'));
   std::vector<uint32_t> out;
-  out.reserve(breaks + 1);
-  for (size_t pos = 0; pos < n;) {
-    out.push_back(static_cast<uint32_t>(pos));
-    const void* nl = std::memchr(data + pos, '\n', n - pos);
-    pos = nl ? static_cast<size_t>(static_cast<const char*>(nl) - data) + 1 : n;
-  }
+  ForEachStretch(kStretch, [&](size_t from, std::string_view stretch) {
+    for (size_t pos = 0; pos < stretch.size();) {
+      out.push_back(static_cast<uint32_t>(from + pos));
+      const void* nl = std::memchr(stretch.data() + pos, '\n', stretch.size() - pos);
+      pos = nl ? static_cast<size_t>(static_cast<const char*>(nl) - stretch.data()) + 1
+               : stretch.size();
+    }
+  });
   return out;
 }
 
 std::vector<uint32_t> RatingListFile::Find(const std::string& needle) const {
   if (needle.empty()) return AllLines();
-  const std::string_view text = text_.View();
-  const size_t n = text.size(), m = needle.size();
-  const size_t stretch = std::max(kSearchStretch, 4 * m);
+  const size_t m = needle.size();
   std::vector<uint32_t> out;
   std::string folded;
-  // A stretch at a time, folded and searched with memmem; a hit is mapped to its
-  // line and the search goes on at the next line, so a line is listed once. The
-  // next stretch starts early enough for a hit that the end of this one cut.
-  for (size_t from = 0; from + m <= n;) {
-    const size_t foldFrom = SequenceStart(text, from);
-    const size_t to = SequenceStart(text, std::min(n, from + stretch));
-    folded.resize(to - foldFrom);
-    FoldCaseKeepingLength(text.substr(foldFrom, to - foldFrom), folded.data());
-    while (from + m <= to) {
-      const void* hit = memmem(folded.data() + (from - foldFrom), to - from, needle.data(), m);
+  // A stretch of whole lines at a time, folded and searched with memmem; a hit
+  // names its line, and the search goes on at the next line, so a line is
+  // listed once.
+  ForEachStretch(4 * m, [&](size_t from, std::string_view stretch) {
+    folded.resize(stretch.size());
+    FoldCaseKeepingLength(stretch, folded.data());
+    for (size_t at = 0; at + m <= folded.size();) {
+      const void* hit = memmem(folded.data() + at, folded.size() - at, needle.data(), m);
       if (!hit) break;
-      const size_t pos =
-          foldFrom + static_cast<size_t>(static_cast<const char*>(hit) - folded.data());
-      const size_t line = LineHolding(pos, m);
-      if (line != std::string_view::npos) out.push_back(static_cast<uint32_t>(line));
-      from = line == std::string_view::npos ? pos + 1 : NextLine(pos);
+      const size_t pos = static_cast<size_t>(static_cast<const char*>(hit) - folded.data());
+      const size_t before = folded.rfind('\n', pos);
+      const size_t start = before == std::string::npos ? 0 : before + 1;
+      const size_t nl = std::min(folded.find('\n', pos), folded.size());
+      const size_t end = nl > start && folded[nl - 1] == '\r' ? nl - 1 : nl;
+      if (pos + m <= end) out.push_back(static_cast<uint32_t>(from + start));
+      at = pos + m <= end ? nl + 1 : pos + 1;
     }
-    if (to == n) break;
-    from = std::max(from, to - m + 1);
-  }
+  });
   return out;
 }
 

@@ -308,8 +308,10 @@ TEST_F(PlayerDatabaseTest, AListThatDoesNotFitInMemoryIsToldAndTheProgramGoesOn)
     GTEST_SKIP() << "the sanitizer's own memory does not live with a bounded address space";
   const std::string path = TempFolder() + "big.txt";
   {
+    // Latin-1: a list that is UTF-8 is read from its file as it is searched,
+    // one in Latin-1 is held decoded.
     std::ofstream out(path, std::ios::binary);
-    const std::string line = "90000011 Rossi, Marco              g  ITA 2512 1980\r\n";
+    const std::string line = "90000011 R\xF6ssi, Marco              g  ITA 2512 1980\r\n";
     std::string block;
     while (block.size() < (1 << 20)) block += line;
     for (int mb = 0; mb < 64; ++mb) out << block;
