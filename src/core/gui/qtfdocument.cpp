@@ -17,6 +17,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -180,11 +181,13 @@ struct MadeFormat {
 };
 
 struct OpenTable {
-  QTextTable* table;
+  QTextTable* table = nullptr;
   TableCodes codes;
   CellCodes cell;
-  size_t depth;  // the bracket levels outside the table
-  int row = 0, column = 0;
+  size_t depth = 0;              // the bracket levels outside the table
+  int row = 0, column = 0;       // in the piece being read
+  bool continued = false;        // the piece continues an earlier one
+  QTextTable* before = nullptr;  // the piece it continues
   std::vector<SpanAt> spans;
   std::vector<QtfCellBox> lastBoxes;  // of the cell read last in each column
   std::vector<MadeFormat> made;       // by column
@@ -299,15 +302,29 @@ QtfCellBox KeptBoxAt(const QTextTable& table, int row, int column) {
   return QtfCellBoxOf(table.cellAt(row, column).format().toTableCellFormat());
 }
 
+// The table right before or after `table` in its frame; null at an end, and
+// for a table made in the edit going on, which its frame does not know yet.
+QTextTable* SiblingTable(const QTextTable& table, int step) {
+  if (!table.parentFrame()) return nullptr;
+  const QList<QTextFrame*> frames = table.parentFrame()->childFrames();
+  const auto at = frames.indexOf(const_cast<QTextTable*>(&table)) + step;
+  return at >= 0 && at < frames.size() ? qobject_cast<QTextTable*>(frames[at]) : nullptr;
+}
+
 // The cell's lines for its place in the table as it stands, from the boxes its
-// neighbours keep.
-void DrawCellLines(QTextTable& table, QTextTableCell cell) {
+// neighbours keep: in the first row of a piece, the last row of the piece
+// before (`before`) is above it; a piece that more pieces follow draws no lines
+// below.
+void DrawCellLines(QTextTable& table, QTextTableCell cell, const QTextTable* before, bool goesOn) {
   const int row = cell.row(), column = cell.column();
+  if (row > 0) before = nullptr;
   const QtfCellBox left = column > 0 ? KeptBoxAt(table, row, column - 1) : QtfCellBox();
-  const QtfCellBox above = row > 0 ? KeptBoxAt(table, row - 1, column) : QtfCellBox();
-  const Place place{column > 0 ? &left : nullptr, row > 0 ? &above : nullptr,
+  const QtfCellBox above = row > 0  ? KeptBoxAt(table, row - 1, column)
+                           : before ? KeptBoxAt(*before, before->rows() - 1, column)
+                                    : QtfCellBox();
+  const Place place{column > 0 ? &left : nullptr, row > 0 || before ? &above : nullptr,
                     column + cell.columnSpan() >= table.columns(),
-                    row + cell.rowSpan() >= table.rows()};
+                    !goesOn && row + cell.rowSpan() >= table.rows()};
   QTextTableCellFormat f = cell.format().toTableCellFormat();
   SetGridLines(f, QtfCellBoxOf(f), place);
   cell.setFormat(f);
@@ -997,7 +1014,8 @@ class QtfReader {
     pos_ += 2;
     if (tables_.size() >= static_cast<size_t>(kQtfDeepestTable)) return StartFlatTable();
     const std::vector<int> widths = ReadWidths();
-    OpenTable open{nullptr, TableCodes(), CellCodes(), stack_.size(), 0, 0, {}, {}, {}};
+    OpenTable open;
+    open.depth = stack_.size();
     open.lastBoxes.resize(widths.size());
     open.made.resize(widths.size());
     Span span;
@@ -1023,7 +1041,7 @@ class QtfReader {
     const QtfCellBox own = CodedBox(t.cell, t.codes);
     const size_t at = static_cast<size_t>(column);
     const QtfCellBox* left = column > 0 ? &t.lastBoxes[at - 1] : nullptr;
-    const QtfCellBox* above = t.row > 0 ? &t.lastBoxes[at] : nullptr;
+    const QtfCellBox* above = t.row > 0 || t.continued ? &t.lastBoxes[at] : nullptr;
     const bool lastColumn = column + 1 == t.table->columns();
     MadeFormat& m = t.made[at];
     const auto same = [](const std::optional<QtfCellBox>& kept, const QtfCellBox* box) {
@@ -1053,11 +1071,47 @@ class QtfReader {
     ReadCellCodes(nullptr, t.cell, span);
     if (++t.column == t.table->columns()) {
       t.column = 0;
-      // The rows double as they run out: each change of the rows costs the table
-      // a pass over all its cells, so a row at a time would cost the square.
-      if (++t.row == t.table->rows()) t.table->appendRows(t.row);
+      ++t.row;
+      const int rows = PieceRows(t);
+      // The rows double as they run out, up to a piece: each change of the rows
+      // costs the table a pass over all its cells, so a row at a time would cost
+      // the square.
+      if (t.row >= rows && PieceMayEnd(t))
+        NextPiece(t);
+      else if (t.row == t.table->rows())
+        t.table->appendRows(t.row < rows ? std::min(t.row, rows - t.row) : t.row);
     }
     EnterCell(span);
+  }
+
+  // The rows of a piece of the table; a table within a table is never cut.
+  int PieceRows(const OpenTable& t) const {
+    if (tables_.size() > 1) return std::numeric_limits<int>::max();
+    return std::max(1, kQtfPieceCells / t.table->columns());
+  }
+
+  // Whether the piece may end before the row about to be read: no span of it
+  // reaches into that row.
+  static bool PieceMayEnd(const OpenTable& t) {
+    return std::none_of(t.spans.begin(), t.spans.end(),
+                        [&t](const SpanAt& s) { return s.row + s.span.rows >= t.row; });
+  }
+
+  // The piece read so far is finished, and a new one right below it takes the
+  // rows that follow, its format the table's without the header rows.
+  void NextPiece(OpenTable& t) {
+    FinishPiece(t, t.row - 1, true);
+    QTextTableFormat f = t.table->format();
+    f.setHeaderRowCount(0);
+    f.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+    f.setProperty(kQtfTableContinues, true);
+    cursor_ = t.table->lastCursorPosition();
+    cursor_.movePosition(QTextCursor::NextBlock);
+    t.before = t.table;
+    t.table = cursor_.insertTable(PieceRows(t), t.table->columns(), f);
+    t.row = 0;
+    t.continued = true;
+    t.spans.clear();
   }
 
   void EndTable() {
@@ -1113,19 +1167,10 @@ class QtfReader {
     KeepWordWhole();
     OpenTable& t = tables_.back();
     stack_.resize(std::min(stack_.size(), t.depth));
-    DropUnusedRows(t);
-    // Set once the rows are there: a header row the table lacks breaks its layout.
-    if (t.codes.header > 0) {
-      QTextTableFormat f = t.table->format();
-      f.setHeaderRowCount(std::min(t.codes.header, t.table->rows()));
-      t.table->setFormat(f);
-    }
     // Cells the text never reached are empty cells of the format in force.
     for (int c = t.column + 1; c < t.table->columns(); ++c)
       t.table->cellAt(t.row, c).setFormat(CellFormatAt(t, c));
-    const std::vector<SpanAt> spans = FitSpans(t.spans, t.table->rows(), t.table->columns());
-    for (const SpanAt& s : spans) Merge(*t.table, s);
-    DrawClosingLines(*t.table, spans);
+    FinishPiece(t, t.row, false);
     cursor_ = t.table->lastCursorPosition();
     cursor_.movePosition(QTextCursor::NextBlock);
     tables_.pop_back();
@@ -1189,27 +1234,44 @@ class QtfReader {
     list = c.createList(format);
   }
 
+  // The piece ends after `lastRow`, the last row read into it, with its spans
+  // and, unless `goesOn`, the lines that close the table.
+  static void FinishPiece(OpenTable& t, int lastRow, bool goesOn) {
+    DropUnusedRows(t, lastRow);
+    // Set once the rows are there: a header row the table lacks breaks its layout.
+    if (t.codes.header > 0 && !t.continued) {
+      QTextTableFormat f = t.table->format();
+      f.setHeaderRowCount(std::min(t.codes.header, t.table->rows()));
+      t.table->setFormat(f);
+    }
+    const std::vector<SpanAt> spans = FitSpans(t.spans, t.table->rows(), t.table->columns());
+    for (const SpanAt& s : spans) Merge(*t.table, s);
+    DrawClosingLines(t, spans, goesOn);
+  }
+
   // The cells of the last row close the table with the lines below them, and
   // so does each cell that a span takes to the last row or column.
-  static void DrawClosingLines(QTextTable& table, const std::vector<SpanAt>& spans) {
+  static void DrawClosingLines(const OpenTable& t, const std::vector<SpanAt>& spans, bool goesOn) {
+    QTextTable& table = *t.table;
     const int last = table.rows() - 1;
-    for (int c = 0; c < table.columns(); ++c) {
+    for (int c = 0; c < table.columns() && !goesOn; ++c) {
       const QTextTableCell cell = table.cellAt(last, c);
-      if (cell.column() == c) DrawCellLines(table, cell);
+      if (cell.column() == c) DrawCellLines(table, cell, t.before, false);
     }
-    for (const SpanAt& s : spans) DrawCellLines(table, table.cellAt(s.row, s.column));
+    for (const SpanAt& s : spans)
+      DrawCellLines(table, table.cellAt(s.row, s.column), t.before, goesOn);
   }
 
   // The rows doubled beyond the last cell read go; the paragraph before them keeps
   // its format, which their removal would replace by theirs.
-  static void DropUnusedRows(const OpenTable& t) {
-    const int unused = t.table->rows() - t.row - 1;
+  static void DropUnusedRows(const OpenTable& t, int lastRow) {
+    const int unused = t.table->rows() - lastRow - 1;
     if (unused <= 0) return;
-    const auto lastParagraph = [&t] {
-      return t.table->cellAt(t.row, t.table->columns() - 1).lastCursorPosition();
+    const auto lastParagraph = [&t, lastRow] {
+      return t.table->cellAt(lastRow, t.table->columns() - 1).lastCursorPosition();
     };
     const QTextBlockFormat format = lastParagraph().blockFormat();
-    t.table->removeRows(t.row + 1, unused);
+    t.table->removeRows(lastRow + 1, unused);
     lastParagraph().setBlockFormat(format);
   }
 
@@ -1270,8 +1332,20 @@ double QtfFrameOf(const QTextTableFormat& f) {
   return f.hasProperty(kQtfTableFrame) ? f.doubleProperty(kQtfTableFrame) : f.border();
 }
 
+QTextTable* QtfTableContinued(const QTextTable& table) {
+  if (!table.format().boolProperty(kQtfTableContinues)) return nullptr;
+  return SiblingTable(table, -1);
+}
+
+QTextTable* QtfTableContinuation(const QTextTable& table) {
+  QTextTable* next = SiblingTable(table, 1);
+  return next && QtfTableContinued(*next) == &table ? next : nullptr;
+}
+
 void QtfDrawGrid(QTextTable& table, int firstRow) {
   if (!table.format().hasProperty(kQtfTableFrame)) return;
+  const QTextTable* before = QtfTableContinued(table);
+  const bool goesOn = QtfTableContinuation(table) != nullptr;
   for (int r = std::max(firstRow - 1, 0); r < table.rows(); ++r) {
     for (int c = 0; c < table.columns(); ++c) {
       QTextTableCell cell = table.cellAt(r, c);
@@ -1280,7 +1354,7 @@ void QtfDrawGrid(QTextTable& table, int firstRow) {
         const QTextTableCell model = r > 0 ? table.cellAt(r - 1, c) : table.cellAt(r, c - 1);
         if (model.isValid()) cell.setFormat(model.format());
       }
-      DrawCellLines(table, cell);
+      DrawCellLines(table, cell, before, goesOn);
     }
   }
 }
@@ -1607,7 +1681,13 @@ QtfRead QtfToDocument(const std::string& qtf, QTextDocument& document,
     document.clear();
     return QtfRead::TooLarge;
   }
+  // Laid out once read, from the start, a piece at a time as it is asked for
+  // and while the event loop is idle: a view shows its first screen at once.
+  // A document without a page is not laid out as it changes.
+  const QSizeF page = document.pageSize();
+  document.setPageSize(QSizeF(0, 0));
   const bool read = QtfReader(qtf, document, progress ? &progress : nullptr).Run();
+  document.setPageSize(page);
   return read ? QtfRead::Read : QtfRead::Stopped;
 }
 

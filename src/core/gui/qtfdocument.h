@@ -77,6 +77,22 @@ constexpr int kQtfCellMargins = QTextFormat::UserProperty + 3;      // QVariantL
 constexpr int kQtfCellBorderBrush = QTextFormat::UserProperty + 4;  // QBrush
 constexpr int kQtfTableFrame = QTextFormat::UserProperty + 5;       // pixels
 
+// A long table of the document's own flow is read as pieces of some hundred
+// cells, tables one right below the other, each after the first marked as
+// continuing the one before (a bool on its format): Qt lays a table out whole,
+// while a document of many tables is laid out a piece at a time, so the view
+// shows the first rows at once and lays out the rest while the window goes on.
+// The pieces look as one table (the grid's lines between them as between its
+// rows), are written back as one and printed as one, their header rows
+// repeated on each page.
+constexpr int kQtfTableContinues = QTextFormat::UserProperty + 6;
+inline constexpr int kQtfPieceCells = 512;
+// The table whose rows `table` continues; null for the first piece or a table
+// of its own.
+QTextTable* QtfTableContinued(const QTextTable& table);
+// The piece that continues the rows of `table`; null for the last piece.
+QTextTable* QtfTableContinuation(const QTextTable& table);
+
 // A cell's borders and margins as QTF gives them, each side (left, right, top,
 // bottom) in pixels, and the borders' colour: those the reader kept or, for a
 // cell of a table made otherwise, those it is laid out with.

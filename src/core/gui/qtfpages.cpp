@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/gui/qtfdocument.h"
+
 namespace norv {
 
 namespace {
@@ -138,8 +140,16 @@ void QtfPages::AddBlock(const QTextBlock& block, bool& breakNext) {
 
 // A page may begin above the table and at each of its rows, except within or
 // right below header rows that repeat: they never stand alone at a page's foot.
+// A piece that continues a table goes on with its rows, under its header.
 void QtfPages::AddTable(const QTextTable& table, bool& breakNext) {
   const int rows = table.rows();
+  if (QtfTableContinued(table)) {
+    for (int r = 0; r < rows; ++r) AddBreak(RowTop(*document_, table, r), false);
+    if (!tables_.empty() && tables_.back().table == firstPiece_)
+      tables_.back().bottom = TableBottom(*document_, table);
+    return;
+  }
+  firstPiece_ = &table;
   const double top = RowTop(*document_, table, 0) - TopRule(table, 0);
   AddBreak(top, breakNext || BreaksBefore(table.format().pageBreakPolicy()));
   breakNext = BreaksAfter(table.format().pageBreakPolicy());

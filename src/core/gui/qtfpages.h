@@ -75,6 +75,7 @@ class QtfPages {
 
   std::unique_ptr<QTextDocument> copy_;
   const QTextDocument* document_;
+  const QTextTable* firstPiece_ = nullptr;  // of the table whose rows are collected
   QSizeF page_;
   double height_ = 0;
   struct Break {

@@ -18,6 +18,7 @@
 
 #include "core/escape.h"
 #include "core/gui/qtfpages.h"
+#include "core/gui/qtfwriter.h"
 #include "support/gui/documentdescription.h"
 #include "support/gui/tablegrid.h"
 
@@ -409,6 +410,45 @@ TEST(QtfDocumentTest, TablesDrawOneLineOfTheGridBetweenTwoCells) {
   }
 }
 
+// A long table of the document's flow is read as pieces of some hundred cells,
+// each continuing the one before: its grid shows one line between any two
+// rows, a piece never cuts a span, and it is written back as one table.
+TEST(QtfDocumentTest, ALongTableIsReadInPiecesThatShowAndWriteAsOne) {
+  constexpr int kRows = 600;  // of two columns: pieces of 256 rows
+  std::string qtf = "{{1:1h1 ";
+  for (int cell = 0; cell < 2 * kRows; ++cell)
+    qtf += std::string(cell > 0 ? "::" : "") + (cell == 2 * 255 ? "|2 " : "");
+  qtf += "}}";
+  const auto doc = QtfDocument(qtf);
+  doc->setTextWidth(300);
+  const QList<QTextTable*> pieces = ChildTables(doc->rootFrame());
+  ASSERT_EQ(pieces.size(), 3);
+  EXPECT_EQ(QtfTableContinued(*pieces[0]), nullptr);
+  EXPECT_EQ(pieces[0]->format().headerRowCount(), 1);
+  for (int i : {1, 2}) {
+    EXPECT_EQ(QtfTableContinued(*pieces[i]), pieces[i - 1]);
+    EXPECT_EQ(pieces[i]->format().headerRowCount(), 0);
+  }
+  EXPECT_EQ(pieces[0]->rows(), 258) << "the span over rows 255 to 257 kept whole";
+  EXPECT_EQ(pieces[0]->cellAt(255, 0).rowSpan(), 3);
+  EXPECT_EQ(pieces[0]->rows() + pieces[1]->rows() + pieces[2]->rows(), kRows);
+  const std::vector<double> down = PaintedGrid(*doc, *pieces[0], 1).down[1];
+  ASSERT_EQ(down.size(), static_cast<size_t>(kRows + 1));
+  EXPECT_NEAR(down.front(), 0.64, 0.2);
+  EXPECT_NEAR(down.back(), 0.64, 0.2);
+  for (size_t i = 1; i < kRows; ++i) EXPECT_NEAR(down[i], 1, 0.2) << "line " << i;
+  const std::string written = DocumentToQtf(*doc);
+  const auto count = [&written](const char* what) {
+    size_t n = 0;
+    for (size_t at = written.find(what); at != std::string::npos; at = written.find(what, at + 2))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(count("{{"), 1u);
+  EXPECT_EQ(count("}}"), 1u);
+  EXPECT_EQ(DocumentToQtf(*QtfDocument(written)), written);
+}
+
 // A long message is cut at the paragraph breaks that no block or table holds
 // across: a break escaped, in a literal run, in a picture's size, inside a
 // block or a table (a block left open in a cell included) is no cut; a stray
@@ -557,7 +597,9 @@ TEST(QtfDocumentTest, AReadingTellsItsProgressAndStopsWhenTold) {
   ASSERT_FALSE(told.empty());
   EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
   EXPECT_LE(told.back(), qtf.size());
-  EXPECT_EQ(ChildTables(document.rootFrame()).front()->rows(), 7'500);
+  int rows = 0;  // in pieces
+  for (const QTextTable* piece : ChildTables(document.rootFrame())) rows += piece->rows();
+  EXPECT_EQ(rows, 7'500);
 
   int calls = 0;
   const auto stop = [&calls](size_t, size_t) { return ++calls < 1; };
