@@ -26,7 +26,7 @@ bool WaitProgress::Reached(int step) {
 }
 
 bool WaitProgress::ReadBytes(size_t read, size_t total) {
-  if (maximum() != 2 * kReadSteps) setRange(0, 2 * kReadSteps);
+  if (maximum() != kReadSteps) setRange(0, kReadSteps);
   const double done = total > 0 ? static_cast<double>(read) / static_cast<double>(total) : 1;
   return Reached(static_cast<int>(done * kReadSteps));
 }

@@ -17,8 +17,8 @@ class WaitProgress : public QProgressDialog {
   WaitProgress(const QString& title, int steps, QWidget* parent);
   // Tells the step reached; false once the arbiter cancelled.
   bool Reached(int step);
-  // For a read of `total` bytes of which `read` are done, as the first half of
-  // the wait: the document's layout takes the second.
+  // For a read of `total` bytes of which `read` are done: the whole wait, the
+  // document being laid out once shown.
   bool ReadBytes(size_t read, size_t total);
 };
 
