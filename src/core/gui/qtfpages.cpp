@@ -144,7 +144,7 @@ void QtfPages::AddBlock(const QTextBlock& block, bool& breakNext) {
 void QtfPages::AddTable(const QTextTable& table, bool& breakNext) {
   const int rows = table.rows();
   if (QtfTableContinued(table)) {
-    for (int r = 0; r < rows; ++r) AddBreak(RowTop(*document_, table, r), false);
+    AddRows(table, 0);
     if (!tables_.empty() && tables_.back().table == firstPiece_)
       tables_.back().bottom = TableBottom(*document_, table);
     return;
@@ -162,10 +162,49 @@ void QtfPages::AddTable(const QTextTable& table, bool& breakNext) {
       firstBreak = header + 1;
     }
   }
-  for (int r = firstBreak; r < rows; ++r) {
-    const double y = RowTop(*document_, table, r);
-    if (!std::isnan(y)) AddBreak(y, false);
+  AddRows(table, firstBreak);
+}
+
+void QtfPages::AddRows(const QTextTable& table, int first) {
+  if (first >= table.rows()) return;
+  // The layout takes the table as it stands; it changes nothing of it.
+  auto* frame = const_cast<QTextTable*>(&table);
+  rows_.push_back({&table, first, LayoutOf(*document_).frameBoundingRect(frame).top()});
+}
+
+// The highest top at or above `limit` of a row from `rows.first` on; NaN for
+// none. Found by halves: a row's top takes a look at each of its cells, and a
+// row that a cell of an earlier row reaches into has none.
+double QtfPages::RowBreakAt(const Rows& rows, double limit) const {
+  const QTextTable& table = *rows.table;
+  double found = std::numeric_limits<double>::quiet_NaN();
+  for (int low = rows.first, high = table.rows() - 1; low <= high;) {
+    const int middle = low + (high - low) / 2;
+    int r = middle;
+    double y = RowTop(*document_, table, r);
+    while (std::isnan(y) && --r >= low) y = RowTop(*document_, table, r);
+    if (r < low) {
+      low = middle + 1;
+    } else if (y <= limit) {
+      found = y;
+      low = middle + 1;
+    } else {
+      high = r - 1;
+    }
   }
+  return found;
+}
+
+// The highest row top at or above `limit` of the tables' rows: in the rows
+// that begin above it, else in those before.
+double QtfPages::RowBreak(double limit) const {
+  auto after = std::upper_bound(rows_.begin(), rows_.end(), limit,
+                                [](double y, const Rows& r) { return y < r.top; });
+  for (int tries = 0; tries < 2 && after != rows_.begin(); ++tries) {
+    const double y = RowBreakAt(*--after, limit);
+    if (!std::isnan(y)) return y;
+  }
+  return std::numeric_limits<double>::quiet_NaN();
 }
 
 void QtfPages::AddBreak(double y, bool forced) {
@@ -210,7 +249,10 @@ void QtfPages::Cut() {
 double QtfPages::NextCut(double top, double limit) {
   auto after = std::upper_bound(breaks_.begin(), breaks_.end(), limit,
                                 [](double y, const Break& b) { return y < b.y; });
-  if (after != breaks_.begin() && std::prev(after)->y > top + kSame) return std::prev(after)->y;
+  double lowest = after != breaks_.begin() ? std::prev(after)->y : top;
+  const double row = RowBreak(limit);
+  if (!std::isnan(row)) lowest = std::max(lowest, row);
+  if (lowest > top + kSame) return lowest;
   return LineCut(top, limit);
 }
 
