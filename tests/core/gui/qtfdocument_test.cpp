@@ -734,6 +734,28 @@ TEST(QtfDocumentTest, HeaderRowsHoldingMoreThanTitlesPrintOnce) {
   }
 }
 
+// A page ends at the top of the lowest row it holds whole: a row that a cell
+// of the row above reaches into is no place to end, so a page whose foot falls
+// in a span ends above the span.
+TEST(QtfDocumentTest, APageEndsAboveASpanItsFootFallsIn) {
+  std::string qtf = "{{1:1 ";
+  for (int row = 0; row < 30; ++row)
+    qtf += std::string(row > 0 ? "::" : "") + (row == 9 ? "|2 " : " ") + "a::b";
+  const auto doc = QtfDocument(qtf + "}}");
+  doc->setTextWidth(300);
+  const QTextTable& table = *ChildTables(doc->rootFrame()).front();
+  const auto rowTop = [&](int row) {
+    const QTextTableCell cell = table.cellAt(row, 1);
+    return doc->documentLayout()->blockBoundingRect(cell.firstCursorPosition().block()).top() -
+           cell.format().toTableCellFormat().topPadding();
+  };
+  ASSERT_EQ(table.cellAt(10, 0).row(), 9) << "rows 10 and 11 lie in the span";
+  const double pitch = rowTop(1) - rowTop(0);
+  const QtfPages pages(*doc, QSizeF(300, rowTop(11) + pitch / 2));
+  ASSERT_GE(pages.Count(), 2);
+  EXPECT_NEAR(pages.Pages()[0].body.bottom, rowTop(9), 0.5);
+}
+
 // List items as the writer writes them: a paragraph hanging by one indent step
 // (250 dots, Qt's 40 pixels) per level that starts with its marker and a tab.
 TEST(QtfDocumentTest, HangingParagraphsWithAMarkerAreListItems) {
