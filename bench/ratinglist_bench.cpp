@@ -1,14 +1,18 @@
 // Opening and searching a FIDE-layout rating list of 1,000,000 lines, and FIDE's
-// whole list (1.6 million lines of 160 bytes, 256 MB; target: opened in under a
-// second, its peak memory near its size): the file is read once at the open;
-// each search runs over the text held in memory. Files that are no list (zeros,
-// empty lines) are refused without being held. The counter peak_MB is the
-// resident memory the open added at its highest.
+// whole list (1.6 million lines of 160 bytes, 256 MB), and one twice as long
+// (target: opened within 0.3 s of CPU, with no memory of its own beyond the
+// system's cache of the file): the file is checked whole at the open through a
+// small buffer, and each search reads it again the same way. Files that are no
+// list (zeros, empty lines) are refused without being read whole. The counter
+// peak_MB is the resident memory the open added at its highest; cold_cpu_ms the
+// CPU of the first open of the process, search_cpu_ms that of the search "****"
+// right after each open.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -58,23 +62,37 @@ std::string TempPath(const char* name) {
 }
 
 // Opens `path` as a FIDE list again and again; the counters tell the lines the
-// search "****" lists and the memory the open added at its highest.
+// search "****" lists, the memory the open added at its highest (the pages of
+// the file it reads included), and the memory of its own it holds once open
+// (anon_MB: beyond the system's cache of the file).
 void MeasureOpen(Session& s, benchmark::State& state, const std::string& path) {
   s.tournament.programFolder = std::filesystem::temp_directory_path().string();
-  double peak = 0;
+  double peak = 0, own = 0, cold = -1, search = 0;
   size_t lines = 0;
+  const auto cpuMs = [](std::clock_t since) {
+    return 1000.0 * static_cast<double>(std::clock() - since) / CLOCKS_PER_SEC;
+  };
   for (auto _ : state) {
     const double before = ResidentMegabytes("VmRSS:");
+    const double anonBefore = ResidentMegabytes("RssAnon:");
     ResetPeakMemory();
+    const std::clock_t start = std::clock();
     PlayerDatabase database;
     OpenRatingList(database, path, RatingListKind::FideList, s.tournament);
+    if (cold < 0) cold = cpuMs(start);
     peak = std::max(peak, ResidentMegabytes("VmHWM:") - before);
+    own = std::max(own, ResidentMegabytes("RssAnon:") - anonBefore);
     state.PauseTiming();
+    const std::clock_t searched = std::clock();
     if (database.Search("****").found == SearchOutcome::Listed) lines = database.ResultCount();
+    search = std::max(search, cpuMs(searched));
     state.ResumeTiming();
   }
   state.counters["peak_MB"] = peak;
+  state.counters["anon_MB"] = own;
   state.counters["lines"] = static_cast<double>(lines);
+  state.counters["cold_cpu_ms"] = cold;
+  state.counters["search_cpu_ms"] = search;
 }
 
 const std::string& ListPath() {
@@ -101,19 +119,26 @@ void BM_OpenList(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenList)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Argument: the lines of the list, in thousands.
 void BM_OpenWholeFideList(benchmark::State& state) {
   SessionOwner owner;
   Session& s = owner.Lent();
-  static const std::string path = [] {
-    const std::string p = TempPath("norv-ratinglist-whole.txt");
-    std::ofstream out(p, std::ios::binary);
-    for (int i = 0; i < 1'600'000; ++i) out << MakeWholeListLine(i) << "\r\n";
-    return p;
-  }();
+  const auto lines = static_cast<int>(state.range(0)) * 1000;
+  const std::string path =
+      TempPath(("norv-ratinglist-whole" + std::to_string(lines) + ".txt").c_str());
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (int i = 0; i < lines; ++i) out << MakeWholeListLine(i) << "\r\n";
+  }
   MeasureOpen(s, state, path);
   state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / (1 << 20);
+  std::filesystem::remove(path);
 }
-BENCHMARK(BM_OpenWholeFideList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenWholeFideList)
+    ->Arg(1'600)
+    ->Arg(3'200)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // A file of empty lines, 100 MB and as large as the largest list: no list.
 void BM_OpenEmptyLines(benchmark::State& state) {

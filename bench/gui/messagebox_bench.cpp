@@ -24,8 +24,8 @@ std::string Duplicates(int players) {
   return lines;
 }
 
-void BM_DuplicateNamesMessage(benchmark::State& state) {
-  const std::string qtf = Duplicates(static_cast<int>(state.range(0)));
+// The box built, shown and laid out, then hidden outside the clock.
+void ShowMessage(benchmark::State& state, const std::string& qtf) {
   const QIcon picture = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
   for (auto _ : state) {
     NorvMessageBox box(nullptr, QStringLiteral("Norv"), picture, qtf, {QStringLiteral("OK")});
@@ -36,11 +36,30 @@ void BM_DuplicateNamesMessage(benchmark::State& state) {
     box.hide();
     state.ResumeTiming();
   }
+}
+
+void BM_DuplicateNamesMessage(benchmark::State& state) {
+  const std::string qtf = Duplicates(static_cast<int>(state.range(0)));
+  ShowMessage(state, qtf);
   state.counters["lines"] = static_cast<double>(state.range(0) * (state.range(0) - 1) / 2);
+}
+
+// A message of `lines` lines of 500 characters each, words of a player's
+// data: half a million characters for 999 players.
+void BM_LongLinesMessage(benchmark::State& state) {
+  std::string line = "[s0;*2 ";
+  while (line.size() < 500) line += "Player Name, 2345 ITA ";
+  line.resize(500);
+  line += "] &";
+  std::string qtf;
+  for (int64_t i = 0; i < state.range(0); ++i) qtf += line;
+  ShowMessage(state, qtf);
+  state.counters["bytes"] = static_cast<double>(qtf.size());
 }
 
 }  // namespace
 
+BENCHMARK(BM_LongLinesMessage)->Arg(999)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DuplicateNamesMessage)
     ->Arg(134)
     ->Arg(999)

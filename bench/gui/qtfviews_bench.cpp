@@ -1,16 +1,22 @@
 // The QTF outputs of a large tournament as the arbiter opens them: the output
 // tab's Ranking List, Pairing and Board Card (NorvTab4::ShowOutput) and the
-// document windows of the badges (NorvTab4::MakeBadge, MakeLargeBadge), each
-// laid out whole before the clock stops; hostile documents in the views and
-// on print pages, and hostile texts in the text view.
+// document windows of the badges (NorvTab4::MakeBadge, MakeLargeBadge), the
+// clock stopped once the view has painted its first screen (the arbiter's
+// wait); whole_cpu_ms counts the layout of the rest too, which the view goes
+// on with while the window is idle. Hostile documents in the views and on
+// print pages, and hostile texts in the text view.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -67,10 +73,74 @@ void SetUpTournament(Session& s, int players) {
   if (!WriteStandings(t, s.players, players).done) std::abort();
 }
 
+double CpuMs(std::clock_t since) {
+  return 1000.0 * static_cast<double>(std::clock() - since) / CLOCKS_PER_SEC;
+}
+
+// The CPU of the first run of the process, which takes its memory anew: the
+// cold figure beside the mean of the runs (cold_cpu_ms).
+class ColdRun {
+ public:
+  explicit ColdRun(benchmark::State& state) : state_(state), start_(std::clock()) {}
+  void Done() {
+    if (done_) return;
+    done_ = true;
+    state_.counters["cold_cpu_ms"] = CpuMs(start_);
+  }
+
+ private:
+  benchmark::State& state_;
+  std::clock_t start_;
+  bool done_ = false;
+};
+
 void LayOut(QtfEditor& editor) {
   benchmark::DoNotOptimize(editor.document()->documentLayout()->documentSize());
   QApplication::processEvents();
 }
+
+// The view's first screen painted, as the window shows it.
+void PaintFirstScreen(QtfEditor& editor) { editor.viewport()->repaint(); }
+
+// The event loop run until the view has laid out the whole document, as a
+// window left alone does; the longest turn of the loop in CPU (the longest the
+// window would not answer).
+double LayOutWhileIdle(QtfEditor& editor) {
+  double longest = 0;
+  const QTextBlock last = editor.document()->lastBlock();
+  while (last.layout()->lineCount() == 0) {
+    const std::clock_t start = std::clock();
+    QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    longest = std::max(longest, CpuMs(start));
+  }
+  return longest;
+}
+
+// The CPU of the runs with the layout of the rest of the document, outside the
+// clock, done by the event loop: the mean, the first run's (cold_whole_cpu_ms),
+// and the longest turn of the event loop meanwhile (longest_turn_ms).
+class WholeLayout {
+ public:
+  explicit WholeLayout(benchmark::State& state) : state_(state) {}
+  ~WholeLayout() {
+    if (runs_ > 0) state_.counters["whole_cpu_ms"] = sum_ / runs_;
+    state_.counters["longest_turn_ms"] = longest_;
+  }
+  void Add(std::clock_t start, QtfEditor& editor) {
+    state_.PauseTiming();
+    longest_ = std::max(longest_, LayOutWhileIdle(editor));
+    LayOut(editor);
+    const double ms = CpuMs(start);
+    if (runs_++ == 0) state_.counters["cold_whole_cpu_ms"] = ms;
+    sum_ += ms;
+    state_.ResumeTiming();
+  }
+
+ private:
+  benchmark::State& state_;
+  double sum_ = 0, longest_ = 0;
+  int runs_ = 0;
+};
 
 void ShowOutput(benchmark::State& state, int kind) {
   SessionOwner owner;
@@ -79,22 +149,32 @@ void ShowOutput(benchmark::State& state, int kind) {
   NorvTab4 tab(s.tournament, s.players);
   tab.resize(1000, 700);
   tab.show();
+  ColdRun cold(state);
+  WholeLayout whole(state);
   for (auto _ : state) {
+    const std::clock_t start = std::clock();
     benchmark::DoNotOptimize(tab.ShowOutput(kind));
-    LayOut(*tab.editorQTF);
+    PaintFirstScreen(*tab.editorQTF);
+    cold.Done();
+    whole.Add(start, *tab.editorQTF);
   }
 }
 
-// The window the badge maker opened, laid out, then closed outside the clock.
+// The window the badge maker opened, shown, then closed outside the clock.
 void MakeBadges(benchmark::State& state, void (NorvTab4::*make)()) {
   SessionOwner owner;
   Session& s = owner.Lent();
   SetUpTournament(s, static_cast<int>(state.range(0)));
   NorvTab4 tab(s.tournament, s.players);
+  ColdRun cold(state);
+  WholeLayout whole(state);
   for (auto _ : state) {
+    const std::clock_t start = std::clock();
     (tab.*make)();
     UWord* window = UWord::Windows().back();
-    LayOut(*window->editor);
+    PaintFirstScreen(*window->editor);
+    cold.Done();
+    whole.Add(start, *window->editor);
     state.PauseTiming();
     delete window;
     QApplication::processEvents();
@@ -114,11 +194,13 @@ void PrintOutput(benchmark::State& state, int kind) {
   if (!tab.ShowOutput(kind)) std::abort();
   LayOut(*tab.editorQTF);
   const auto pdf = std::filesystem::temp_directory_path() / "norv-bench-output.pdf";
+  ColdRun cold(state);
   for (auto _ : state) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(pdf.string()));
     DocumentPrint::Print(*tab.editorQTF->document(), kQtfOutputPage, printer);
+    cold.Done();
   }
   std::filesystem::remove(pdf);
 }
@@ -152,8 +234,8 @@ std::string Hostile(int kind, int64_t n) {
   return cells + "}}";
 }
 
-void ReadAndLayOut(benchmark::State& state, int kind) {
-  const std::string qtf = Hostile(kind, state.range(0));
+// The text read and laid out on the output tab's page width.
+void ReadAndLayOut(benchmark::State& state, const std::string& qtf) {
   for (auto _ : state) {
     QTextDocument document;
     const bool read = QtfToDocument(qtf, document);
@@ -161,6 +243,10 @@ void ReadAndLayOut(benchmark::State& state, int kind) {
     benchmark::DoNotOptimize(document.documentLayout()->documentSize());
     state.counters["refused"] = read ? 0 : 1;
   }
+}
+
+void ReadAndLayOut(benchmark::State& state, int kind) {
+  ReadAndLayOut(state, Hostile(kind, state.range(0)));
 }
 
 // Each kind at sizes within the views' bounds and beyond them.
@@ -180,6 +266,21 @@ const bool kHostileRegistered = [] {
   }
   return true;
 }();
+
+// A document of N different pictures of 19 KB each, as the badges of a
+// thousand players each with a flag of its own would be: 57 MB for 3,000,
+// refused before it is read; 300 are read.
+void BM_DifferentPictures(benchmark::State& state) {
+  std::string qtf;
+  for (int64_t i = 0; i < state.range(0); ++i) {
+    std::string data = std::to_string(i);
+    data.resize(19'000, 'A');
+    qtf += "[s0;= @@PNG:400&300(" + data + ") ]&";
+  }
+  ReadAndLayOut(state, qtf);
+  state.counters["MB"] = static_cast<double>(qtf.size()) / 1e6;
+}
+BENCHMARK(BM_DifferentPictures)->Arg(300)->Arg(3'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A print, laid out on pages and painted to PDF, of a table of 1,840 rows
 // whose header row holds a table of 8,000 tiny cells (some 9,840 cells in

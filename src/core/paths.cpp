@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "core/hugepages.h"
 #include "core/translation.h"
 
 namespace norv {
@@ -114,14 +115,15 @@ bool ReadWholeFile(const std::string& path, std::string& contents, FileKind kind
   size_t size = 0;
   const int fd = OpenRegularFile(path, &size);
   if (fd < 0) return Unread(why, errno == 0 ? Tr("not a regular file") : SystemReason(errno));
-  // Straight into a string of the file's size: rating lists run to tens of
-  // megabytes, and growing the string as it fills costs more than the read. A
-  // file that grows while it is read stops at the bound all the same.
+  // Straight into a string of the file's size, in huge pages: documents run to
+  // tens of megabytes, and growing the string as it fills, or taking its memory
+  // a small page at a time, costs more than the read. A file that grows while
+  // it is read stops at the bound all the same.
   const size_t bound = MaxFileBytes(kind);
   std::string text;
   bool read = size <= bound;
   if (read) {
-    text.reserve(size);
+    ReserveInHugePages(text, size);
     read = ReadUpTo(fd, bound, text);
   }
   const int error = errno;

@@ -32,6 +32,13 @@ struct UnwrittenFile {
 
 class ReportFiles {
  public:
+  // What Write does with an output already on disk as it would be written: a
+  // report the arbiter asks for is written all the same, so that a disk that
+  // cannot take it is told; the outputs that every open and every result give
+  // again, mostly unchanged, may keep their files.
+  enum class Unchanged { Written, Kept };
+  explicit ReportFiles(Unchanged unchanged = Unchanged::Written) : unchanged_(unchanged) {}
+
   // True when the folder is given and exists. A report whose folder is not there
   // (no tournament folder yet, a site never made) is left out without a message.
   static bool FolderReady(const std::string& folder);
@@ -48,6 +55,7 @@ class ReportFiles {
   static Outcome NotWritten(const std::vector<UnwrittenFile>& files);
 
  private:
+  Unchanged unchanged_;
   std::vector<UnwrittenFile> failed_;
 };
 

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/base64.h"
 #include "core/escape.h"
 #include "core/format.h"
+#include "core/hugepages.h"
 #include "core/paths.h"
 #include "core/playerrecord.h"
 #include "core/reportfiles.h"
@@ -73,27 +76,61 @@ std::string BadgeName(const PlayerRecord& p, size_t length) {
 
 std::string BadgeTitle(const PlayerRecord& p) { return p.title == "--" ? "" : EscapeQtf(p.title); }
 
-std::string SmallBadge(const PlayerRecord& p, const std::string& flag) {
-  return "[ {{7108:3100>1440;h1; [s0;=* &]\n[s0;=*+120 " + BadgeName(p, kSmallNameLength) +
-         " &]\n[s0;= " + BadgeTitle(p) + " " + std::to_string(p.pairingRating) +
-         "&]\n[s0;= ] :: [s0;= &] [s0;=" + flag + " &][s0; " + EscapeQtf(p.country) +
-         " ][s0;= &]}}&][s0; &]\n";
+void AppendSmallBadge(std::string& q, const PlayerRecord& p, const std::string& flag) {
+  q.append("[ {{7108:3100>1440;h1; [s0;=* &]\n[s0;=*+120 ")
+      .append(BadgeName(p, kSmallNameLength))
+      .append(" &]\n[s0;= ")
+      .append(BadgeTitle(p))
+      .append(" ")
+      .append(std::to_string(p.pairingRating))
+      .append("&]\n[s0;= ] :: [s0;= &] [s0;=")
+      .append(flag)
+      .append(" &][s0; ")
+      .append(EscapeQtf(p.country))
+      .append(" ][s0;= &]}}&][s0; &]\n");
 }
 
-std::string LargeBadge(const PlayerRecord& p, const std::string& flag, const std::string& country) {
+void AppendLargeBadge(std::string& q, const PlayerRecord& p, const std::string& flag,
+                      const std::string& country) {
   const char* colour = p.titleCode > kHighestUnredTitleCode ? "@6;" : "@5;";
   const char* kind = p.pairingRating == p.rtgfide ? "FIDE" : "Nat.";
-  return "[ {{10000>1120; [ {{10000f0;g0; [s0;=*/6 " + BadgeName(p, kLargeNameLength) +
-         "]}}&]\n[ {{5000:5000f0;g0; [s0;=2 " + flag + " &][s0;0 ]:: [s0;/4 " + EscapeQtf(country) +
-         " &]\n[s0;*" + colour + "5 " + BadgeTitle(p) + "&]\n[s0;/+117 Rtg [*/6 " +
-         std::to_string(p.pairingRating) + "] " + kind + "]}}]}}&]\n";
+  q.append("[ {{10000>1120; [ {{10000f0;g0; [s0;=*/6 ")
+      .append(BadgeName(p, kLargeNameLength))
+      .append("]}}&]\n[ {{5000:5000f0;g0; [s0;=2 ")
+      .append(flag)
+      .append(" &][s0;0 ]:: [s0;/4 ")
+      .append(EscapeQtf(country))
+      .append(" &]\n[s0;*")
+      .append(colour)
+      .append("5 ")
+      .append(BadgeTitle(p))
+      .append("&]\n[s0;/+117 Rtg [*/6 ")
+      .append(std::to_string(p.pairingRating))
+      .append("] ")
+      .append(kind)
+      .append("]}}]}}&]\n");
 }
 
-std::string Badges(const Tournament& t, int perPage, const std::function<std::string(int)>& badge) {
-  std::string q = kHeader;
+// The document of the badges, written straight into room made for it at once:
+// the flags' pictures are most of it, some 20 MB for a thousand players, and
+// each copy of it would cost as much again. `flag` gives a player's flag
+// object, `badge` appends his badge with it.
+std::string Badges(const Tournament& t, int perPage,
+                   const std::function<const std::string&(int)>& flag,
+                   const std::function<void(std::string&, int, const std::string&)>& badge) {
+  constexpr size_t kBadgeText = 512;  // more than a badge holds beside its flag
   const int players = std::clamp(t.numplayers, 0, kMaxPlayerId);
+  std::vector<const std::string*> flags(static_cast<size_t>(players) + 1, nullptr);
+  size_t size = std::char_traits<char>::length(kHeader);
   for (int id = 1; id <= players; ++id) {
-    q += badge(id);
+    flags[static_cast<size_t>(id)] = &flag(id);
+    size += flags[static_cast<size_t>(id)]->size() + kBadgeText;
+  }
+  std::string q;
+  ReserveInHugePages(q, size);
+  q += kHeader;
+  for (int id = 1; id <= players; ++id) {
+    badge(q, id, *flags[static_cast<size_t>(id)]);
     if (id % perPage == 0) q += kPageBreak;
   }
   return q;
@@ -123,20 +160,26 @@ Outcome CheckBadges(const Tournament& t) {
 
 std::string SmallBadgesQtf(const Tournament& t, const PlayerTable& players) {
   FlagObjects flags(kSmallFlag, FlagObject(FlagPath(t, t.hostfed), kSmallFlag));
-  return Badges(t, kSmallPerPage, [&](int id) {
-    const PlayerRecord& p = players[id];
-    return SmallBadge(p, flags.Of(FlagPath(t, p.country)));
-  });
+  return Badges(
+      t, kSmallPerPage,
+      [&](int id) -> const std::string& { return flags.Of(FlagPath(t, players[id].country)); },
+      [&](std::string& q, int id, const std::string& flag) {
+        AppendSmallBadge(q, players[id], flag);
+      });
 }
 
 std::string LargeBadgesQtf(const Tournament& t, const PlayerTable& players) {
   const std::string fallbackPath = FlagPath(t, t.hostfed);
   FlagObjects flags(kLargeFlag, FlagObject(fallbackPath, kLargeFlag));
-  return Badges(t, kLargePerPage, [&](int id) {
-    const PlayerRecord& p = players[id];
-    const std::string path = p.country.size() == 3 ? FlagPath(t, p.country) : fallbackPath;
-    return LargeBadge(p, flags.Of(path), CountryName(p.country, t.hostfed));
-  });
+  return Badges(
+      t, kLargePerPage,
+      [&](int id) -> const std::string& {
+        const std::string& country = players[id].country;
+        return flags.Of(country.size() == 3 ? FlagPath(t, country) : fallbackPath);
+      },
+      [&](std::string& q, int id, const std::string& flag) {
+        AppendLargeBadge(q, players[id], flag, CountryName(players[id].country, t.hostfed));
+      });
 }
 
 WrittenFile WriteSmallBadges(const Tournament& t, const PlayerTable& players) {

@@ -68,6 +68,7 @@ const char* ImportTitle(RatingListKind kind) {
 }
 
 const char* const kNoMemoryText = "There is not enough memory for the database file";
+const char* const kChangedText = "The database file changed on disk:&connect it again";
 
 // Why a rating list could not be read, for its message.
 std::string UnreadableText(const std::string& path, const RatingListFile& file) {
@@ -143,6 +144,10 @@ SearchResult PlayerDatabase::Search(const std::string& fieldText) {
   const bool read = file_.Load(databaseFile_, kind_);
   const bool listed = read && ListMatches(text);
   generation_ = file_.Generation();
+  if (file_.CutShort()) {  // cut shorter while searched
+    results_.clear();
+    return {SearchOutcome::NotFound, ListChangedOutcome()};
+  }
   if (file_.OutOfMemory() || (read && !listed))
     return {SearchOutcome::NotFound, Outcome::Refused(Tr(kNoMemoryText))};
   if (results_.empty()) return {SearchOutcome::NotFound, Outcome::Refused(Tr("not found"))};
@@ -161,7 +166,18 @@ bool PlayerDatabase::ListMatches(const std::string& text) {
 
 std::string PlayerDatabase::ResultLine(size_t row) const {
   if (row >= results_.size()) return std::string();
-  return std::string(file_.LineAt(results_[row]));
+  std::string line(file_.LineAt(results_[row]));
+  return file_.CutShort() ? std::string() : line;
+}
+
+Outcome PlayerDatabase::ListChangedOutcome() { return Outcome::Refused(Tr(kChangedText)); }
+
+void PlayerDatabase::Close() {
+  results_.clear();
+  kind_ = RatingListKind::None;
+  databaseFile_.clear();
+  file_.Close();
+  generation_ = file_.Generation();
 }
 
 std::string PlayerDatabase::FilterSample() {
@@ -188,6 +204,11 @@ ImportOutcome PlayerDatabase::ReadDatabasePlayer(int row, PlayerRegistration& re
     return outcome;
   }
   if (row < 0 || static_cast<size_t>(row) >= results_.size()) return outcome;
+  // The line shown is no longer the file's: its player may be another's.
+  if (file_.ChangedOnDisk()) {
+    outcome.outcome = ListChangedOutcome();
+    return outcome;
+  }
   if (t.isClosed) {
     outcome.outcome = Outcome::Refused(
         t.isSwissLayout ? Tr("You cannot add player from the DB.&Insert it from Edit Mask")

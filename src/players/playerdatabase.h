@@ -73,7 +73,14 @@ class PlayerDatabase {
   // nothing new for a shorter text; refused with "not found" when no line matches.
   [[nodiscard]] SearchResult Search(const std::string& fieldText);
   size_t ResultCount() const { return results_.size(); }
+  // The listed line; empty once the list was found cut shorter on disk.
   std::string ResultLine(size_t row) const;
+  // Whether the list was found cut shorter on disk while shown: the arbiter is
+  // told (ListChangedOutcome) and the list closed (Close) until connected again.
+  bool ListCutShort() const { return file_.CutShort(); }
+  static Outcome ListChangedOutcome();
+  // Lists nothing and holds no file until the next OpenDatabase.
+  void Close();
   const std::vector<uint32_t>& Results() const { return results_; }
 
   // The sample of the filter dialog: a line break before each of the first four lines.

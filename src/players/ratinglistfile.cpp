@@ -1,6 +1,7 @@
 #include "players/ratinglistfile.h"
 
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "core/casefold.h"
 #include "core/filekinds.h"
 #include "core/format.h"
+#include "core/hugepages.h"
 #include "core/paths.h"
 
 namespace norv {
@@ -24,31 +26,29 @@ static_assert(2 * MaxFileBytes(FileKind::RatingList) <= UINT32_MAX);
 
 namespace {
 
-// A search folds this much of the text at a time (more for a long needle).
-constexpr size_t kSearchStretch = size_t{1} << 18;
+// The file is read this much at a time, into a buffer that serves the whole
+// read: a buffer of the file's size, or the file mapped, would take a page of
+// the system's memory for every 4 KB of it, which costs more than the read.
+constexpr size_t kStretch = size_t{1} << 18;
+// A line shown is read this much at a time: more than a line of any list.
+constexpr size_t kLinePiece = 4096;
 
+// The bytes from 0x80, eight at a time: a list of hundreds of megabytes is
+// mostly ASCII. Each lane of `lanes` counts to at most 255 before it is summed.
 size_t HighBytes(std::string_view text) {
-  size_t high = 0;
-  for (const char c : text) high += static_cast<unsigned char>(c) >> 7;
-  return high;
-}
-
-// Reads exactly `size` bytes of the regular file into `to`; false when it
-// cannot be read or no longer has that size.
-bool ReadExactly(const std::string& path, char* to, size_t size) {
-  size_t now = 0;
-  const int fd = OpenRegularFile(path, &now);
-  if (fd < 0) return false;
-  size_t got = 0;
-  while (now == size && got < size) {
-    const ssize_t n = ::read(fd, to + got, size - got);
-    if (n > 0)
-      got += static_cast<size_t>(n);
-    else if (n == 0 || errno != EINTR)
-      break;
+  constexpr uint64_t kLow = 0x0101010101010101;
+  size_t high = 0, i = 0;
+  while (i + 8 <= text.size()) {
+    uint64_t lanes = 0;
+    for (size_t word = 0; word < 255 && i + 8 <= text.size(); ++word, i += 8) {
+      uint64_t w = 0;
+      std::memcpy(&w, text.data() + i, 8);
+      lanes += (w >> 7) & kLow;
+    }
+    for (; lanes != 0; lanes >>= 8) high += lanes & 0xFF;
   }
-  ::close(fd);
-  return now == size && got == size;
+  for (; i < text.size(); ++i) high += static_cast<unsigned char>(text[i]) >> 7;
+  return high;
 }
 
 // Latin-1 text that lies at the end of `text`, after `high` bytes of room (one
@@ -67,11 +67,18 @@ void WidenLatin1(char* text, size_t size, size_t high) {
   }
 }
 
-// Where a piece of text that ends at `end` may end without cutting a sequence.
-size_t SequenceStart(std::string_view text, size_t end) {
-  while (end > 0 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-    --end;
-  return end;
+// Reads `size` bytes of the file from `at` into `to`; the bytes read, fewer
+// where the file ends sooner or cannot be read.
+size_t ReadAt(int fd, char* to, size_t size, size_t at) {
+  size_t got = 0;
+  while (got < size) {
+    const ssize_t n = ::pread(fd, to + got, size - got, static_cast<off_t>(at + got));
+    if (n > 0)
+      got += static_cast<size_t>(n);
+    else if (n == 0 || errno != EINTR)
+      break;
+  }
+  return got;
 }
 
 }  // namespace
@@ -89,9 +96,7 @@ void ListTextBuffer::Allocate(size_t size) {
   const auto at = reinterpret_cast<uintptr_t>(mapping);
   data_ = static_cast<char*>(mapping) + ((kHugePage - at % kHugePage) % kHugePage);
   size_ = size;
-#ifdef MADV_HUGEPAGE
-  (void)::madvise(data_, size, MADV_HUGEPAGE);  // a hint; small pages serve all the same
-#endif
+  AdviseHugePages(data_, size);
 }
 
 void ListTextBuffer::Release() {
@@ -108,7 +113,22 @@ void RatingListFile::Clear() {
   loaded_ = false;
   notAList_ = false;
   outOfMemory_ = false;
-  text_.Release();
+  cutShort_ = false;
+  DropText();
+}
+
+void RatingListFile::DropText() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  decoded_.Release();
+  textSize_ = 0;
+}
+
+void RatingListFile::Close() {
+  path_.clear();
+  kind_ = RatingListKind::None;
+  Clear();
+  ++generation_;
 }
 
 bool RatingListFile::HeadLooksRight(const std::string& path, uintmax_t size) const {
@@ -120,24 +140,81 @@ bool RatingListFile::HeadLooksRight(const std::string& path, uintmax_t size) con
   return LooksLikeRatingList(kind_, head, head.size() == size);
 }
 
+std::string_view RatingListFile::TextAt(size_t from, size_t bytes, std::string& buffer) const {
+  if (from >= textSize_) return {};
+  bytes = std::min(bytes, textSize_ - from);
+  if (fd_ < 0) return decoded_.View().substr(from, bytes);
+  if (buffer.size() < bytes) buffer.resize(bytes);
+  const size_t got = ReadAt(fd_, buffer.data(), bytes, from);
+  if (got < bytes) cutShort_ = true;
+  return {buffer.data(), got};
+}
+
+template <typename Each>
+void RatingListFile::ForEachStretch(size_t least, Each each) const {
+  std::string buffer;
+  size_t bytes = std::max(least, kStretch);
+  for (size_t from = 0; from < textSize_;) {
+    const std::string_view piece = TextAt(from, bytes, buffer);
+    if (piece.empty()) return;
+    size_t cut = piece.size();
+    if (from + cut < textSize_ && !cutShort_) {
+      // A stretch ends a line: a line longer than a stretch is read whole.
+      const size_t nl = piece.rfind('\n');
+      if (nl == std::string_view::npos) {
+        bytes *= 2;
+        continue;
+      }
+      cut = nl + 1;
+    }
+    each(from, piece.substr(0, cut));
+    if (cutShort_) return;
+    from += cut;
+    bytes = std::max(least, kStretch);
+  }
+}
+
 bool RatingListFile::ReadText(const std::string& path, uintmax_t size) {
-  const auto bytes = static_cast<size_t>(size);
-  text_.Allocate(bytes);
-  if (!ReadExactly(path, text_.Data(), bytes)) return false;
-  // The whole file this time: a NUL byte anywhere, or lines mostly empty.
-  if (!LooksLikeRatingList(kind_, text_.View(), true)) {
+  size_t now = 0;
+  const int fd = OpenRegularFile(path, &now);
+  if (fd < 0) return false;
+  fd_ = fd;
+  textSize_ = now;
+  struct stat st {};
+  if (now != size || ::fstat(fd, &st) != 0) return false;
+  modified_ = st.st_mtim;
+  // The whole file this time: a NUL byte anywhere, lines mostly empty, and
+  // whether it is UTF-8.
+  RatingListShape shape(kind_);
+  size_t high = 0;
+  bool utf8 = true;
+  ForEachStretch(kStretch, [&](size_t, std::string_view stretch) {
+    shape.Add(stretch);
+    const size_t stretchHigh = HighBytes(stretch);
+    high += stretchHigh;
+    if (utf8 && stretchHigh > 0) utf8 = IsValidUtf8(stretch);
+  });
+  if (cutShort_) return false;  // cut shorter while read
+  if (!shape.LooksLikeList()) {
     notAList_ = true;
     return false;
   }
-  const size_t high = HighBytes(text_.View());
-  if (high == 0 || IsValidUtf8(text_.View())) return true;
-  // Latin-1: read again behind room for the second bytes and widened in place,
-  // so that the list is never held twice.
-  text_.Allocate(bytes + high);
-  if (!ReadExactly(path, text_.Data() + high, bytes) ||
-      HighBytes(text_.View().substr(high)) != high)
+  return high == 0 || utf8 || Decode(high);
+}
+
+bool RatingListFile::Decode(size_t high) {
+  const size_t bytes = textSize_, size = bytes + high;
+  // Behind room for the second bytes, widened in place, so that the list is
+  // never held twice.
+  decoded_.Allocate(size);
+  char* text = decoded_.Data();
+  if (ReadAt(fd_, text + high, bytes, 0) != bytes ||
+      HighBytes(std::string_view(text + high, bytes)) != high)
     return false;  // the file changed between the two reads
-  WidenLatin1(text_.Data(), bytes + high, high);
+  WidenLatin1(text, size, high);
+  ::close(fd_);
+  fd_ = -1;
+  textSize_ = size;
   return true;
 }
 
@@ -145,7 +222,8 @@ bool RatingListFile::Load(const std::string& path, RatingListKind kind) {
   std::error_code ec;
   const auto stamp = fs::last_write_time(path, ec);
   const uintmax_t size = ec ? 0 : fs::file_size(path, ec);
-  if (loaded_ && !ec && path == path_ && kind == kind_ && stamp == stamp_ && size == size_)
+  if (loaded_ && !ec && path == path_ && kind == kind_ && stamp == stamp_ && size == size_ &&
+      !cutShort_)
     return true;
   path_ = path;
   kind_ = kind;
@@ -158,7 +236,8 @@ bool RatingListFile::Load(const std::string& path, RatingListKind kind) {
   }
   try {
     if (!ReadText(path, size)) {
-      text_.Release();
+      DropText();
+      cutShort_ = false;
       return false;
     }
   } catch (const std::bad_alloc&) {
@@ -172,77 +251,80 @@ bool RatingListFile::Load(const std::string& path, RatingListKind kind) {
   return true;
 }
 
-size_t RatingListFile::LineEnd(size_t start) const {
-  const std::string_view text = text_.View();
-  const size_t nl = text.find('\n', start);
-  const size_t end = nl == std::string_view::npos ? text.size() : nl;
-  return end > start && text[end - 1] == '\r' ? end - 1 : end;
+bool RatingListFile::ChangedOnDisk() const {
+  if (!loaded_ || fd_ < 0) return false;  // nothing held, or the decoded text
+  if (cutShort_) return true;
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) return true;
+  return static_cast<uintmax_t>(st.st_size) != size_ || st.st_mtim.tv_sec != modified_.tv_sec ||
+         st.st_mtim.tv_nsec != modified_.tv_nsec;
 }
 
-size_t RatingListFile::LineHolding(size_t pos, size_t length) const {
-  const size_t nl = text_.View().rfind('\n', pos);
-  const size_t start = nl == std::string_view::npos ? 0 : nl + 1;
-  return pos + length <= LineEnd(start) ? start : std::string_view::npos;
+std::string RatingListFile::LineAt(uint32_t start) const {
+  std::string line, buffer;
+  for (size_t from = start; from < textSize_;) {
+    const std::string_view piece = TextAt(from, kLinePiece, buffer);
+    const size_t nl = piece.find('\n');
+    line.append(piece.substr(0, nl));
+    if (nl != std::string_view::npos || piece.size() < kLinePiece) break;
+    from += piece.size();
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
 }
 
-size_t RatingListFile::NextLine(size_t pos) const {
-  const size_t nl = text_.View().find('\n', pos);
-  return nl == std::string_view::npos ? text_.View().size() : nl + 1;
-}
-
-std::string_view RatingListFile::LineAt(uint32_t start) const {
-  if (start >= text_.View().size()) return {};
-  return text_.View().substr(start, LineEnd(start) - start);
-}
-
-std::string_view RatingListFile::Line(size_t index) const {
-  const std::string_view text = text_.View();
+std::string RatingListFile::Line(size_t index) const {
+  std::string buffer;
   size_t start = 0;
-  for (; index > 0 && start < text.size(); --index) start = NextLine(start);
-  return start < text.size() ? LineAt(static_cast<uint32_t>(start)) : std::string_view();
+  for (size_t from = 0; index > 0 && from < textSize_;) {
+    const std::string_view piece = TextAt(from, kLinePiece, buffer);
+    if (piece.empty()) return {};
+    for (size_t nl = piece.find('\n'); index > 0 && nl != std::string_view::npos;
+         nl = piece.find('\n', nl + 1)) {
+      start = from + nl + 1;
+      --index;
+    }
+    from += piece.size();
+  }
+  return index == 0 && start < textSize_ ? LineAt(static_cast<uint32_t>(start)) : std::string();
 }
 
 std::vector<uint32_t> RatingListFile::AllLines() const {
-  const char* data = text_.View().data();
-  const size_t n = text_.View().size();
-  const auto breaks = static_cast<size_t>(std::count(data, data + n, '\n'));
   std::vector<uint32_t> out;
-  out.reserve(breaks + 1);
-  for (size_t pos = 0; pos < n;) {
-    out.push_back(static_cast<uint32_t>(pos));
-    const void* nl = std::memchr(data + pos, '\n', n - pos);
-    pos = nl ? static_cast<size_t>(static_cast<const char*>(nl) - data) + 1 : n;
-  }
+  ForEachStretch(kStretch, [&](size_t from, std::string_view stretch) {
+    for (size_t pos = 0; pos < stretch.size();) {
+      out.push_back(static_cast<uint32_t>(from + pos));
+      const void* nl = std::memchr(stretch.data() + pos, '\n', stretch.size() - pos);
+      pos = nl ? static_cast<size_t>(static_cast<const char*>(nl) - stretch.data()) + 1
+               : stretch.size();
+    }
+  });
   return out;
 }
 
 std::vector<uint32_t> RatingListFile::Find(const std::string& needle) const {
   if (needle.empty()) return AllLines();
-  const std::string_view text = text_.View();
-  const size_t n = text.size(), m = needle.size();
-  const size_t stretch = std::max(kSearchStretch, 4 * m);
+  const size_t m = needle.size();
   std::vector<uint32_t> out;
   std::string folded;
-  // A stretch at a time, folded and searched with memmem; a hit is mapped to its
-  // line and the search goes on at the next line, so a line is listed once. The
-  // next stretch starts early enough for a hit that the end of this one cut.
-  for (size_t from = 0; from + m <= n;) {
-    const size_t foldFrom = SequenceStart(text, from);
-    const size_t to = SequenceStart(text, std::min(n, from + stretch));
-    folded.resize(to - foldFrom);
-    FoldCaseKeepingLength(text.substr(foldFrom, to - foldFrom), folded.data());
-    while (from + m <= to) {
-      const void* hit = memmem(folded.data() + (from - foldFrom), to - from, needle.data(), m);
+  // A stretch of whole lines at a time, folded and searched with memmem; a hit
+  // names its line, and the search goes on at the next line, so a line is
+  // listed once.
+  ForEachStretch(4 * m, [&](size_t from, std::string_view stretch) {
+    folded.resize(stretch.size());
+    FoldCaseKeepingLength(stretch, folded.data());
+    for (size_t at = 0; at + m <= folded.size();) {
+      const void* hit = memmem(folded.data() + at, folded.size() - at, needle.data(), m);
       if (!hit) break;
-      const size_t pos =
-          foldFrom + static_cast<size_t>(static_cast<const char*>(hit) - folded.data());
-      const size_t line = LineHolding(pos, m);
-      if (line != std::string_view::npos) out.push_back(static_cast<uint32_t>(line));
-      from = line == std::string_view::npos ? pos + 1 : NextLine(pos);
+      const size_t pos = static_cast<size_t>(static_cast<const char*>(hit) - folded.data());
+      const size_t before = folded.rfind('\n', pos);
+      const size_t start = before == std::string::npos ? 0 : before + 1;
+      const size_t nl = std::min(folded.find('\n', pos), folded.size());
+      const size_t end = nl > start && folded[nl - 1] == '\r' ? nl - 1 : nl;
+      if (pos + m <= end) out.push_back(static_cast<uint32_t>(from + start));
+      at = pos + m <= end ? nl + 1 : pos + 1;
     }
-    if (to == n) break;
-    from = std::max(from, to - m + 1);
-  }
+  });
   return out;
 }
 

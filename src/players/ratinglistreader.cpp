@@ -237,17 +237,6 @@ bool SeparatedLayout(RatingListKind kind, SeparatedKind& layout) {
   }
 }
 
-// Whether more than half of the lines hold nothing but blanks: a list has a
-// player on each line, with a title or a blank line here and there.
-bool MostlyEmptyLines(std::string_view lines) {
-  size_t all = 0, empty = 0;
-  for (size_t start = 0; start < lines.size(); ++all) {
-    const size_t end = std::min(lines.find('\n', start), lines.size());
-    if (lines.find_first_not_of(" \t\r", start) >= end) ++empty;
-    start = end + 1;
-  }
-  return 2 * empty > all;
-}
 }  // namespace
 
 FideLayout FideLayoutOf(std::string_view line) {
@@ -266,15 +255,50 @@ int FideFieldLength(FideLayout layout, int field) {
   return layout == FideLayout::Todays ? kTodays[i] : kOlder[i];
 }
 
+RatingListShape::RatingListShape(RatingListKind kind) {
+  SeparatedKind layout{};
+  if (SeparatedLayout(kind, layout)) separator_ = layout.separator;
+}
+
+// Counts the lines and those that hold nothing but blanks: a list has a player
+// on each line, with a title or a blank line here and there. A line may go on
+// in the next stretch.
+void RatingListShape::Add(std::string_view stretch) {
+  nul_ = nul_ || stretch.find('\0') != std::string_view::npos;
+  if (separator_ != '\0' && !separatorSeen_)
+    separatorSeen_ = stretch.find(separator_) != std::string_view::npos;
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  for (size_t start = 0; start < stretch.size();) {
+    const size_t nl = std::min(stretch.find('\n', start), stretch.size());
+    // Most lines begin with what they hold: their first byte tells.
+    if (!marked_ && start < nl)
+      marked_ = !blank(stretch[start]) || stretch.find_first_not_of(" \t\r", start) < nl;
+    if (nl == stretch.size()) {
+      open_ = true;
+      return;
+    }
+    ++lines_;
+    emptyLines_ += marked_ ? 0 : 1;
+    open_ = marked_ = false;
+    start = nl + 1;
+  }
+}
+
+bool RatingListShape::LooksLikeList() const {
+  const size_t all = lines_ + (open_ ? 1 : 0);
+  const size_t empty = emptyLines_ + (open_ && !marked_ ? 1 : 0);
+  if (nul_ || 2 * empty > all) return false;
+  return separator_ == '\0' || separatorSeen_;
+}
+
 bool LooksLikeRatingList(RatingListKind kind, std::string_view head, bool whole) {
   if (head.find('\0') != std::string_view::npos) return false;
   const size_t lastEnd = head.rfind('\n');
   // Only the head's complete lines are looked at; the whole file ends its last one.
-  const std::string_view lines = whole ? head : head.substr(0, lastEnd + 1);
   if (lastEnd == std::string_view::npos && !whole) return false;
-  if (MostlyEmptyLines(lines)) return false;
-  SeparatedKind layout{};
-  return !SeparatedLayout(kind, layout) || lines.find(layout.separator) != std::string_view::npos;
+  RatingListShape shape(kind);
+  shape.Add(whole ? head : head.substr(0, lastEnd + 1));
+  return shape.LooksLikeList();
 }
 
 bool ParseRatingListLine(RatingListKind kind, const std::string& line, const ColumnFilter& filter,

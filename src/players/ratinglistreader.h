@@ -65,6 +65,26 @@ Outcome ReadRatingListRecord(RatingListKind kind, const std::string& line, Tourn
 // kind is refused before it is read.
 bool LooksLikeRatingList(RatingListKind kind, std::string_view head, bool whole);
 
+// The same judgement of a whole file read a stretch at a time: a list of
+// hundreds of megabytes is read through a small buffer, and judged as the
+// whole text would be.
+class RatingListShape {
+ public:
+  explicit RatingListShape(RatingListKind kind);
+  // The next stretch of the text.
+  void Add(std::string_view stretch);
+  // Whether the text added so far looks like a whole list of the kind.
+  bool LooksLikeList() const;
+
+ private:
+  char separator_ = '\0';  // of a separated kind
+  bool separatorSeen_ = false;
+  bool nul_ = false;
+  size_t lines_ = 0, emptyLines_ = 0;  // those ended so far
+  bool open_ = false;                  // a line begun and not ended
+  bool marked_ = false;                // the open line holds more than blanks
+};
+
 Outcome ReadFideRecord(const std::string& line, Tournament& t, PlayerTable& players);
 Outcome ReadFsiRecord(const std::string& line, Tournament& t, PlayerTable& players);
 

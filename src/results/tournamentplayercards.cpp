@@ -346,11 +346,13 @@ TextAndPageWritten WritePlayerCards(const Tournament& t, PlayerTable& players, i
     if (page) AppendCardPage(html, t, players, i, card);
   }
   if (t.tournamentFolder.empty()) return {{"", Outcome::Done()}, {}};  // nothing to write for
-  ReportFiles files;
+  // The largest outputs of a tournament, given again at every open and every
+  // result: unchanged, they keep their files.
+  ReportFiles files(ReportFiles::Unchanged::Kept);
   files.Write(t.tournamentFolder + "playercd.txt", cards, Durability::Output);
   files.Write(t.tournamentFolder + "elovar.txt", list.append(ReportFooterTextUnindented()),
               Durability::Output);
-  ReportFiles pageFile;
+  ReportFiles pageFile(ReportFiles::Unchanged::Kept);
   if (page) {
     html.append("</tbody>\n</table>\n").append(ReportFooterHtml(false));
     html.append("</body>\n</DIV>\n</html>\n");

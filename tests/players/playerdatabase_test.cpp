@@ -217,6 +217,50 @@ TEST_F(PlayerDatabaseTest, SearchReadsTheFileAgainOnlyAfterItChanged) {
   EXPECT_EQ(database.FilterSample(), "\n\n\n\n");
 }
 
+// A list downloaded again over the same name is first cut to nothing while the
+// browser shows it: the lines past its new end read as empty, never as a fault,
+// and the arbiter is told to connect it again. A line of a list written over in
+// place is not imported, being another's now; one of a list replaced by another
+// file is, its lines being those shown.
+TEST_F(PlayerDatabaseTest, AListCutOrWrittenOverOnDiskIsToldAndNotImported) {
+  DefineTournament();
+  const std::string path = TempFolder() + "list.csv";
+  const auto list = [](const char* name) {
+    std::string lines;
+    for (int i = 0; i < 5000; ++i)
+      lines += name + std::to_string(i + 1000) + ";1850;;;SMR;;;   ;F\n";
+    return lines;
+  };
+  const std::string changed = "The database file changed on disk:&connect it again";
+  WriteFile(path, list("ROSSI "));
+  OpenRatingList(database, path, RatingListKind::FsiList, TestTournament());
+  ASSERT_EQ(database.Search("****").found, SearchOutcome::Listed);
+  ASSERT_EQ(database.ResultCount(), 5000u);
+  WriteFile(path, "BIANCHI");  // as a download over the file begins
+  EXPECT_EQ(database.ResultLine(4999), "") << "past the new end";
+  EXPECT_TRUE(database.ListCutShort());
+  ImportOutcome read = database.ReadDatabasePlayer(4999, TestRegistration());
+  EXPECT_FALSE(read.handled);
+  EXPECT_EQ(read.outcome.text, changed);
+  // Written over in place at the same length: no fault, the lines another's.
+  WriteFile(path, list("ROSSI "));
+  ASSERT_EQ(database.Search("ross").found, SearchOutcome::Listed);
+  EXPECT_FALSE(database.ListCutShort()) << "read anew";
+  WriteFile(path, list("VERDI "));
+  EXPECT_EQ(database.ResultLine(0), "VERDI 1000;1850;;;SMR;;;   ;F");
+  read = database.ReadDatabasePlayer(0, TestRegistration());
+  EXPECT_EQ(read.outcome.text, changed);
+  EXPECT_EQ(TestTournament().numplayers, 0);
+  // Replaced by another file: the lines shown are still the old file's.
+  ASSERT_EQ(database.Search("verd").found, SearchOutcome::Listed);
+  WriteFile(path + ".new", list("NERI "));
+  fs::rename(path + ".new", path);
+  EXPECT_EQ(database.ResultLine(0), "VERDI 1000;1850;;;SMR;;;   ;F");
+  read = database.ReadDatabasePlayer(0, TestRegistration());
+  EXPECT_TRUE(read.added);
+  EXPECT_EQ(TestPlayers()[1].name, "VERDI 1000");
+}
+
 // A file whose lines are mostly empty is no list, whether its head shows it or
 // only the whole file does; a list with an empty line after each player is one.
 TEST_F(PlayerDatabaseTest, AFileOfMostlyEmptyLinesIsNoList) {
@@ -306,8 +350,10 @@ TEST_F(PlayerDatabaseTest, AListThatDoesNotFitInMemoryIsToldAndTheProgramGoesOn)
     GTEST_SKIP() << "the sanitizer's own memory does not live with a bounded address space";
   const std::string path = TempFolder() + "big.txt";
   {
+    // Latin-1: a list that is UTF-8 is read from its file as it is searched,
+    // one in Latin-1 is held decoded.
     std::ofstream out(path, std::ios::binary);
-    const std::string line = "90000011 Rossi, Marco              g  ITA 2512 1980\r\n";
+    const std::string line = "90000011 R\xF6ssi, Marco              g  ITA 2512 1980\r\n";
     std::string block;
     while (block.size() < (1 << 20)) block += line;
     for (int mb = 0; mb < 64; ++mb) out << block;

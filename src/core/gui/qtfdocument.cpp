@@ -17,8 +17,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace norv {
@@ -132,6 +135,20 @@ std::vector<SpanAt> FitSpans(const std::vector<SpanAt>& spans, int rows, int col
   return fitted;
 }
 
+// A picture's data by its length and a sample of its bytes: the same flag on
+// every badge of a document is looked up a thousand times, and hashing all of
+// its data each time would cost more than comparing it once.
+struct PictureDataHash {
+  size_t operator()(std::string_view data) const {
+    constexpr size_t kSamples = 64;
+    size_t h = std::hash<size_t>()(data.size());
+    const size_t step = std::max<size_t>(1, data.size() / kSamples);
+    for (size_t i = 0; i < data.size(); i += step)
+      h = h * 131 + static_cast<unsigned char>(data[i]);
+    return h;
+  }
+};
+
 struct Picture {
   QString name;  // of the document's resource; empty when the data is no picture
   QSize size;    // in pixels, for a picture whose size the code does not give
@@ -142,14 +159,38 @@ struct Level {
   QTextBlockFormat paragraph;
 };
 
+bool SameCodes(const CellCodes& a, const CellCodes& b) {
+  return a.border == b.border && a.margin == b.margin && a.borderColor == b.borderColor &&
+         a.background == b.background && a.align == b.align;
+}
+
+bool SameBox(const QtfCellBox* a, const QtfCellBox* b) {
+  if (!a || !b) return a == b;
+  return a->border == b->border && a->margin == b->margin && a->brush == b->brush;
+}
+
+// The format last made for a cell of a column and what it was made from: the
+// cells of a column mostly take the same, and making it costs more than
+// comparing what it comes from.
+struct MadeFormat {
+  bool made = false;
+  CellCodes codes;
+  std::optional<QtfCellBox> left, above;
+  bool lastColumn = false;
+  QTextTableCellFormat format;
+};
+
 struct OpenTable {
-  QTextTable* table;
+  QTextTable* table = nullptr;
   TableCodes codes;
   CellCodes cell;
-  size_t depth;  // the bracket levels outside the table
-  int row = 0, column = 0;
+  size_t depth = 0;              // the bracket levels outside the table
+  int row = 0, column = 0;       // in the piece being read
+  bool continued = false;        // the piece continues an earlier one
+  QTextTable* before = nullptr;  // the piece it continues
   std::vector<SpanAt> spans;
   std::vector<QtfCellBox> lastBoxes;  // of the cell read last in each column
+  std::vector<MadeFormat> made;       // by column
 };
 
 QTextTableFormat MakeTableFormat(const std::vector<int>& widths, const TableCodes& t) {
@@ -261,15 +302,29 @@ QtfCellBox KeptBoxAt(const QTextTable& table, int row, int column) {
   return QtfCellBoxOf(table.cellAt(row, column).format().toTableCellFormat());
 }
 
+// The table right before or after `table` in its frame; null at an end, and
+// for a table made in the edit going on, which its frame does not know yet.
+QTextTable* SiblingTable(const QTextTable& table, int step) {
+  if (!table.parentFrame()) return nullptr;
+  const QList<QTextFrame*> frames = table.parentFrame()->childFrames();
+  const auto at = frames.indexOf(const_cast<QTextTable*>(&table)) + step;
+  return at >= 0 && at < frames.size() ? qobject_cast<QTextTable*>(frames[at]) : nullptr;
+}
+
 // The cell's lines for its place in the table as it stands, from the boxes its
-// neighbours keep.
-void DrawCellLines(QTextTable& table, QTextTableCell cell) {
+// neighbours keep: in the first row of a piece, the last row of the piece
+// before (`before`) is above it; a piece that more pieces follow draws no lines
+// below.
+void DrawCellLines(QTextTable& table, QTextTableCell cell, const QTextTable* before, bool goesOn) {
   const int row = cell.row(), column = cell.column();
+  if (row > 0) before = nullptr;
   const QtfCellBox left = column > 0 ? KeptBoxAt(table, row, column - 1) : QtfCellBox();
-  const QtfCellBox above = row > 0 ? KeptBoxAt(table, row - 1, column) : QtfCellBox();
-  const Place place{column > 0 ? &left : nullptr, row > 0 ? &above : nullptr,
+  const QtfCellBox above = row > 0  ? KeptBoxAt(table, row - 1, column)
+                           : before ? KeptBoxAt(*before, before->rows() - 1, column)
+                                    : QtfCellBox();
+  const Place place{column > 0 ? &left : nullptr, row > 0 || before ? &above : nullptr,
                     column + cell.columnSpan() >= table.columns(),
-                    row + cell.rowSpan() >= table.rows()};
+                    !goesOn && row + cell.rowSpan() >= table.rows()};
   QTextTableCellFormat f = cell.format().toTableCellFormat();
   SetGridLines(f, QtfCellBoxOf(f), place);
   cell.setFormat(f);
@@ -316,10 +371,12 @@ QUrl PictureDataUrl(const QString& name) { return QUrl(QStringLiteral("qtf-png:"
 
 class QtfReader {
  public:
-  QtfReader(const std::string& qtf, QTextDocument& document)
-      : s_(qtf), doc_(document), cursor_(&document) {}
+  QtfReader(const std::string& qtf, QTextDocument& document,
+            const QtfReadProgress* progress = nullptr)
+      : s_(qtf), doc_(document), cursor_(&document), progress_(progress) {}
 
-  void Run() {
+  // False when the progress stopped it, the document left empty.
+  bool Run() {
     doc_.clear();
     // A document read is no edit to undo, and it is laid out once, whole, at the
     // end: a layout after every insert grows with the square of the document.
@@ -331,17 +388,37 @@ class QtfReader {
     base.paragraph = cursor_.blockFormat();
     base.chars = cursor_.charFormat();
     stack_.push_back(base);
-    while (pos_ < s_.size() && s_[pos_] != '\0') Step();
-    Flush();
-    while (!tables_.empty()) CloseTable();
-    MakeLists();
+    const bool read = ReadAll();
+    if (read) {
+      Flush();
+      while (!tables_.empty()) CloseTable();
+      MakeLists();
+    } else {
+      // Dropped before the edit ends: what was read is never laid out.
+      cursor_.select(QTextCursor::Document);
+      cursor_.removeSelectedText();
+    }
     cursor_.endEditBlock();
     doc_.setUndoRedoEnabled(undo);
+    return read;
   }
 
  private:
   char At(size_t p) const { return p < s_.size() ? s_[p] : '\0'; }
   bool Doubled(char c) const { return At(pos_ + 1) == c; }
+
+  // The progress is told every so many bytes; false when it stopped the reading.
+  bool ReadAll() {
+    constexpr size_t kTellEvery = size_t{1} << 16;
+    size_t tell = kTellEvery;
+    while (pos_ < s_.size() && s_[pos_] != '\0') {
+      Step();
+      if (!progress_ || pos_ < tell) continue;
+      if (!(*progress_)(pos_, s_.size())) return false;
+      tell = pos_ + kTellEvery;
+    }
+    return true;
+  }
 
   void Step() {
     const char c = s_[pos_];
@@ -937,8 +1014,10 @@ class QtfReader {
     pos_ += 2;
     if (tables_.size() >= static_cast<size_t>(kQtfDeepestTable)) return StartFlatTable();
     const std::vector<int> widths = ReadWidths();
-    OpenTable open{nullptr, TableCodes(), CellCodes(), stack_.size(), 0, 0, {}, {}};
+    OpenTable open;
+    open.depth = stack_.size();
     open.lastBoxes.resize(widths.size());
+    open.made.resize(widths.size());
     Span span;
     ReadCellCodes(&open.codes, open.cell, span);
     open.codes.pageBreak &= tables_.empty();
@@ -959,14 +1038,27 @@ class QtfReader {
   // The format of the cell of the row being read in the column, with the lines
   // of its place: the table's last row is known only at its end (CloseTable).
   static QTextTableCellFormat CellFormatAt(OpenTable& t, int column) {
-    QTextTableCellFormat f = MakeCellFormat(t.cell, t.codes);
     const QtfCellBox own = CodedBox(t.cell, t.codes);
     const size_t at = static_cast<size_t>(column);
     const QtfCellBox* left = column > 0 ? &t.lastBoxes[at - 1] : nullptr;
-    const QtfCellBox* above = t.row > 0 ? &t.lastBoxes[at] : nullptr;
-    SetGridLines(f, own, {left, above, column + 1 == t.table->columns(), false});
+    const QtfCellBox* above = t.row > 0 || t.continued ? &t.lastBoxes[at] : nullptr;
+    const bool lastColumn = column + 1 == t.table->columns();
+    MadeFormat& m = t.made[at];
+    const auto same = [](const std::optional<QtfCellBox>& kept, const QtfCellBox* box) {
+      return SameBox(kept ? &*kept : nullptr, box);
+    };
+    if (!m.made || !SameCodes(m.codes, t.cell) || !same(m.left, left) || !same(m.above, above) ||
+        m.lastColumn != lastColumn) {
+      m.format = MakeCellFormat(t.cell, t.codes);
+      SetGridLines(m.format, own, {left, above, lastColumn, false});
+      m.made = true;
+      m.codes = t.cell;
+      m.left = left ? std::optional(*left) : std::nullopt;
+      m.above = above ? std::optional(*above) : std::nullopt;
+      m.lastColumn = lastColumn;
+    }
     t.lastBoxes[at] = own;
-    return f;
+    return m.format;
   }
 
   void NextCell() {
@@ -979,11 +1071,47 @@ class QtfReader {
     ReadCellCodes(nullptr, t.cell, span);
     if (++t.column == t.table->columns()) {
       t.column = 0;
-      // The rows double as they run out: each change of the rows costs the table
-      // a pass over all its cells, so a row at a time would cost the square.
-      if (++t.row == t.table->rows()) t.table->appendRows(t.row);
+      ++t.row;
+      const int rows = PieceRows(t);
+      // The rows double as they run out, up to a piece: each change of the rows
+      // costs the table a pass over all its cells, so a row at a time would cost
+      // the square.
+      if (t.row >= rows && PieceMayEnd(t))
+        NextPiece(t);
+      else if (t.row == t.table->rows())
+        t.table->appendRows(t.row < rows ? std::min(t.row, rows - t.row) : t.row);
     }
     EnterCell(span);
+  }
+
+  // The rows of a piece of the table; a table within a table is never cut.
+  int PieceRows(const OpenTable& t) const {
+    if (tables_.size() > 1) return std::numeric_limits<int>::max();
+    return std::max(1, kQtfPieceCells / t.table->columns());
+  }
+
+  // Whether the piece may end before the row about to be read: no span of it
+  // reaches into that row.
+  static bool PieceMayEnd(const OpenTable& t) {
+    return std::none_of(t.spans.begin(), t.spans.end(),
+                        [&t](const SpanAt& s) { return s.row + s.span.rows >= t.row; });
+  }
+
+  // The piece read so far is finished, and a new one right below it takes the
+  // rows that follow, its format the table's without the header rows.
+  void NextPiece(OpenTable& t) {
+    FinishPiece(t, t.row - 1, true);
+    QTextTableFormat f = t.table->format();
+    f.setHeaderRowCount(0);
+    f.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+    f.setProperty(kQtfTableContinues, true);
+    cursor_ = t.table->lastCursorPosition();
+    cursor_.movePosition(QTextCursor::NextBlock);
+    t.before = t.table;
+    t.table = cursor_.insertTable(PieceRows(t), t.table->columns(), f);
+    t.row = 0;
+    t.continued = true;
+    t.spans.clear();
   }
 
   void EndTable() {
@@ -1039,19 +1167,10 @@ class QtfReader {
     KeepWordWhole();
     OpenTable& t = tables_.back();
     stack_.resize(std::min(stack_.size(), t.depth));
-    DropUnusedRows(t);
-    // Set once the rows are there: a header row the table lacks breaks its layout.
-    if (t.codes.header > 0) {
-      QTextTableFormat f = t.table->format();
-      f.setHeaderRowCount(std::min(t.codes.header, t.table->rows()));
-      t.table->setFormat(f);
-    }
     // Cells the text never reached are empty cells of the format in force.
     for (int c = t.column + 1; c < t.table->columns(); ++c)
       t.table->cellAt(t.row, c).setFormat(CellFormatAt(t, c));
-    const std::vector<SpanAt> spans = FitSpans(t.spans, t.table->rows(), t.table->columns());
-    for (const SpanAt& s : spans) Merge(*t.table, s);
-    DrawClosingLines(*t.table, spans);
+    FinishPiece(t, t.row, false);
     cursor_ = t.table->lastCursorPosition();
     cursor_.movePosition(QTextCursor::NextBlock);
     tables_.pop_back();
@@ -1115,27 +1234,44 @@ class QtfReader {
     list = c.createList(format);
   }
 
+  // The piece ends after `lastRow`, the last row read into it, with its spans
+  // and, unless `goesOn`, the lines that close the table.
+  static void FinishPiece(OpenTable& t, int lastRow, bool goesOn) {
+    DropUnusedRows(t, lastRow);
+    // Set once the rows are there: a header row the table lacks breaks its layout.
+    if (t.codes.header > 0 && !t.continued) {
+      QTextTableFormat f = t.table->format();
+      f.setHeaderRowCount(std::min(t.codes.header, t.table->rows()));
+      t.table->setFormat(f);
+    }
+    const std::vector<SpanAt> spans = FitSpans(t.spans, t.table->rows(), t.table->columns());
+    for (const SpanAt& s : spans) Merge(*t.table, s);
+    DrawClosingLines(t, spans, goesOn);
+  }
+
   // The cells of the last row close the table with the lines below them, and
   // so does each cell that a span takes to the last row or column.
-  static void DrawClosingLines(QTextTable& table, const std::vector<SpanAt>& spans) {
+  static void DrawClosingLines(const OpenTable& t, const std::vector<SpanAt>& spans, bool goesOn) {
+    QTextTable& table = *t.table;
     const int last = table.rows() - 1;
-    for (int c = 0; c < table.columns(); ++c) {
+    for (int c = 0; c < table.columns() && !goesOn; ++c) {
       const QTextTableCell cell = table.cellAt(last, c);
-      if (cell.column() == c) DrawCellLines(table, cell);
+      if (cell.column() == c) DrawCellLines(table, cell, t.before, false);
     }
-    for (const SpanAt& s : spans) DrawCellLines(table, table.cellAt(s.row, s.column));
+    for (const SpanAt& s : spans)
+      DrawCellLines(table, table.cellAt(s.row, s.column), t.before, goesOn);
   }
 
   // The rows doubled beyond the last cell read go; the paragraph before them keeps
   // its format, which their removal would replace by theirs.
-  static void DropUnusedRows(const OpenTable& t) {
-    const int unused = t.table->rows() - t.row - 1;
+  static void DropUnusedRows(const OpenTable& t, int lastRow) {
+    const int unused = t.table->rows() - lastRow - 1;
     if (unused <= 0) return;
-    const auto lastParagraph = [&t] {
-      return t.table->cellAt(t.row, t.table->columns() - 1).lastCursorPosition();
+    const auto lastParagraph = [&t, lastRow] {
+      return t.table->cellAt(lastRow, t.table->columns() - 1).lastCursorPosition();
     };
     const QTextBlockFormat format = lastParagraph().blockFormat();
-    t.table->removeRows(t.row + 1, unused);
+    t.table->removeRows(lastRow + 1, unused);
     lastParagraph().setBlockFormat(format);
   }
 
@@ -1163,6 +1299,7 @@ class QtfReader {
   const std::string& s_;
   QTextDocument& doc_;
   QTextCursor cursor_;
+  const QtfReadProgress* progress_;
   std::vector<Level> stack_;
   std::vector<OpenTable> tables_;
   std::string text_;
@@ -1170,7 +1307,7 @@ class QtfReader {
   bool pendingBreak_ = false;
   int flattened_ = 0;  // tables open beyond the deepest one read as tables
   // By their data, which stays in the text being read.
-  std::unordered_map<std::string_view, Picture> pictures_;
+  std::unordered_map<std::string_view, Picture, PictureDataHash> pictures_;
 };
 
 }  // namespace
@@ -1195,8 +1332,20 @@ double QtfFrameOf(const QTextTableFormat& f) {
   return f.hasProperty(kQtfTableFrame) ? f.doubleProperty(kQtfTableFrame) : f.border();
 }
 
+QTextTable* QtfTableContinued(const QTextTable& table) {
+  if (!table.format().boolProperty(kQtfTableContinues)) return nullptr;
+  return SiblingTable(table, -1);
+}
+
+QTextTable* QtfTableContinuation(const QTextTable& table) {
+  QTextTable* next = SiblingTable(table, 1);
+  return next && QtfTableContinued(*next) == &table ? next : nullptr;
+}
+
 void QtfDrawGrid(QTextTable& table, int firstRow) {
   if (!table.format().hasProperty(kQtfTableFrame)) return;
+  const QTextTable* before = QtfTableContinued(table);
+  const bool goesOn = QtfTableContinuation(table) != nullptr;
   for (int r = std::max(firstRow - 1, 0); r < table.rows(); ++r) {
     for (int c = 0; c < table.columns(); ++c) {
       QTextTableCell cell = table.cellAt(r, c);
@@ -1205,7 +1354,7 @@ void QtfDrawGrid(QTextTable& table, int firstRow) {
         const QTextTableCell model = r > 0 ? table.cellAt(r - 1, c) : table.cellAt(r, c - 1);
         if (model.isValid()) cell.setFormat(model.format());
       }
-      DrawCellLines(table, cell);
+      DrawCellLines(table, cell, before, goesOn);
     }
   }
 }
@@ -1313,6 +1462,7 @@ class QtfViewCost {
  private:
   bool Step() {
     const char c = s_[pos_];
+    if (IsPlain(c)) return PlainRun();
     if (static_cast<unsigned char>(c) < 0x20 && c != '\x01') return true;
     if (c == '[') return SkipBlockCodes();
     if (c == ']') return CloseBlock();
@@ -1328,9 +1478,26 @@ class QtfViewCost {
     }
     if (!tables_.empty() && Pair(c, ':')) return NewCell();
     if (c == '`') ++pos_;
-    if (c == '@' && At(pos_ + 1) == '@') SkipPicture();
+    if (c == '@' && At(pos_ + 1) == '@' && !SkipPicture()) return false;
     if (c == '\x01') return LiteralRun();
     return Text(1);
+  }
+  // A byte that is text whatever stands around it (no mark, code or control
+  // byte): a run of them is counted at once.
+  static bool IsPlain(char c) {
+    static const auto kPlain = [] {
+      std::array<bool, 256> plain{};
+      for (int b = 0x20; b < 256; ++b) plain[static_cast<size_t>(b)] = true;
+      for (const char mark : std::string_view("[]&^{}:`@"))
+        plain[static_cast<unsigned char>(mark)] = false;
+      return plain;
+    }();
+    return kPlain[static_cast<unsigned char>(c)];
+  }
+  bool PlainRun() {
+    const size_t start = pos_;
+    while (pos_ + 1 < s_.size() && IsPlain(s_[pos_ + 1])) ++pos_;
+    return Text(pos_ - start + 1);
   }
   bool StartTable() {
     size_t p = pos_ + 2, columns = 0;
@@ -1410,20 +1577,50 @@ class QtfViewCost {
     pos_ = end;
     return Text(n);
   }
-  // "@@format:cx&cy(data)" as the reader reads it: one character.
-  void SkipPicture() {
+  // "@@format:cx&cy(data)" as the reader reads it: one character. A PNG
+  // picture's data counts too, once however often it stands, as the reader
+  // decodes it: its bytes and the pixels its header gives.
+  bool SkipPicture() {
     size_t p = pos_ + 2;
     const auto skip = [&](auto in) {
       while (p < s_.size() && in(static_cast<unsigned char>(s_[p]))) ++p;
     };
     skip([](unsigned char c) { return std::isalnum(c) != 0; });
+    const bool png = p - pos_ == 5 && QByteArray(s_.data() + pos_ + 2, 3).toUpper() == "PNG";
     if (At(p) == ':') skip([](unsigned char c) { return c == ':' || std::isdigit(c) != 0; });
     if (At(p) == '&' || At(p) == '*') {
       ++p;
       skip([](unsigned char c) { return std::isdigit(c) != 0; });
     }
     skip([](unsigned char c) { return c != 0 && c < 0x20; });
-    pos_ = At(p) == '(' ? std::min(s_.find(')', p), s_.size()) : p - 1;
+    if (At(p) != '(') {
+      pos_ = p - 1;
+      return true;
+    }
+    pos_ = std::min(s_.find(')', p), s_.size());
+    return !png || CountPicture(std::string_view(s_).substr(p + 1, pos_ - p - 1));
+  }
+  bool CountPicture(std::string_view data) {
+    if (!pictures_.insert(data).second) return true;
+    pictureBytes_ += data.size();
+    picturePixels_ += PngPixels(data);
+    return Within(pictureBytes_, kQtfMostPictureBytes) &&
+           Within(picturePixels_, kQtfMostPicturePixels);
+  }
+  // The width times the height of the PNG picture whose base64 data this is,
+  // from its header; 0 for data that starts no PNG picture.
+  static uint64_t PngPixels(std::string_view base64) {
+    constexpr size_t kHeader = 24;  // signature, the header chunk's length and name, the size
+    const QByteArray head = QByteArray::fromBase64(QByteArray::fromRawData(
+        base64.data(), static_cast<qsizetype>(std::min<size_t>(base64.size(), 32))));
+    if (head.size() < static_cast<qsizetype>(kHeader) || !head.startsWith("\x89PNG\r\n\x1a\n"))
+      return 0;
+    const auto at = [&head](int i) {
+      return static_cast<uint64_t>(static_cast<unsigned char>(head[i]));
+    };
+    const uint64_t width = at(16) << 24 | at(17) << 16 | at(18) << 8 | at(19);
+    const uint64_t height = at(20) << 24 | at(21) << 16 | at(22) << 8 | at(23);
+    return width * height;
   }
 
   const std::string& s_;
@@ -1433,7 +1630,10 @@ class QtfViewCost {
   size_t cells_ = 0;
   size_t length_ = 0;
   size_t characters_ = 0;
-  size_t blocks_ = 0;  // open
+  size_t blocks_ = 0;                                               // open
+  std::unordered_set<std::string_view, PictureDataHash> pictures_;  // their data
+  size_t pictureBytes_ = 0;
+  uint64_t picturePixels_ = 0;
   struct OpenTable {
     size_t columns;
     size_t cells;   // read so far
@@ -1472,12 +1672,23 @@ bool TextFitsViews(const std::string& text) {
 }
 
 bool QtfToDocument(const std::string& qtf, QTextDocument& document) {
+  return QtfToDocument(qtf, document, QtfReadProgress()) == QtfRead::Read;
+}
+
+QtfRead QtfToDocument(const std::string& qtf, QTextDocument& document,
+                      const QtfReadProgress& progress) {
   if (!QtfFitsViews(qtf)) {
     document.clear();
-    return false;
+    return QtfRead::TooLarge;
   }
-  QtfReader(qtf, document).Run();
-  return true;
+  // Laid out once read, from the start, a piece at a time as it is asked for
+  // and while the event loop is idle: a view shows its first screen at once.
+  // A document without a page is not laid out as it changes.
+  const QSizeF page = document.pageSize();
+  document.setPageSize(QSizeF(0, 0));
+  const bool read = QtfReader(qtf, document, progress ? &progress : nullptr).Run();
+  document.setPageSize(page);
+  return read ? QtfRead::Read : QtfRead::Stopped;
 }
 
 std::unique_ptr<QTextDocument> QtfDocument(const std::string& qtf) {

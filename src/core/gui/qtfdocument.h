@@ -11,6 +11,8 @@
 #include <QTextDocument>
 #include <QTextFormat>
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,6 +77,22 @@ constexpr int kQtfCellMargins = QTextFormat::UserProperty + 3;      // QVariantL
 constexpr int kQtfCellBorderBrush = QTextFormat::UserProperty + 4;  // QBrush
 constexpr int kQtfTableFrame = QTextFormat::UserProperty + 5;       // pixels
 
+// A long table of the document's own flow is read as pieces of some hundred
+// cells, tables one right below the other, each after the first marked as
+// continuing the one before (a bool on its format): Qt lays a table out whole,
+// while a document of many tables is laid out a piece at a time, so the view
+// shows the first rows at once and lays out the rest while the window goes on.
+// The pieces look as one table (the grid's lines between them as between its
+// rows), are written back as one and printed as one, their header rows
+// repeated on each page.
+constexpr int kQtfTableContinues = QTextFormat::UserProperty + 6;
+inline constexpr int kQtfPieceCells = 512;
+// The table whose rows `table` continues; null for the first piece or a table
+// of its own.
+QTextTable* QtfTableContinued(const QTextTable& table);
+// The piece that continues the rows of `table`; null for the last piece.
+QTextTable* QtfTableContinuation(const QTextTable& table);
+
 // A cell's borders and margins as QTF gives them, each side (left, right, top,
 // bottom) in pixels, and the borders' colour: those the reader kept or, for a
 // cell of a table made otherwise, those it is laid out with.
@@ -104,8 +122,13 @@ inline constexpr size_t kQtfMostParagraphs = 100'000;  // cells included
 inline constexpr size_t kQtfMostCells = 20'000;
 inline constexpr size_t kQtfLongestParagraph = 5'000;  // characters
 inline constexpr size_t kQtfMostCharacters = 4'000'000;
-// Whether the QTF text stays within the bounds above; a picture's data counts
-// for nothing.
+// A picture is decoded once however often it stands: the data and the pixels
+// of the different pictures are bounded. The program's own flags, one of each
+// federation, take 5.4 MB and 15.6 million pixels.
+inline constexpr size_t kQtfMostPictureBytes = 8'000'000;  // their base64 data
+inline constexpr uint64_t kQtfMostPicturePixels = 32'000'000;
+// Whether the QTF text stays within the bounds above; a picture stands as one
+// character in its paragraph.
 bool QtfFitsViews(const std::string& qtf);
 // The QTF text cut at its paragraph breaks that no block or table holds
 // across (in "[* a&b]&c" the break before "c"), into pieces that read alone as
@@ -123,6 +146,14 @@ inline constexpr const char* kQtfTooLargeText =
 // Replaces the document's content by the QTF text; false, with the document
 // left empty, when the text does not fit the views.
 [[nodiscard]] bool QtfToDocument(const std::string& qtf, QTextDocument& document);
+// Told how many bytes of the text have been read, of how many; false stops the
+// reading.
+using QtfReadProgress = std::function<bool(size_t read, size_t total)>;
+enum class QtfRead { Read, TooLarge, Stopped };
+// As above, telling `progress` as the reading goes on (a document of a thousand
+// badges takes a while); a stopped reading leaves the document empty too.
+[[nodiscard]] QtfRead QtfToDocument(const std::string& qtf, QTextDocument& document,
+                                    const QtfReadProgress& progress);
 // The document of a QTF text; empty when the text does not fit the views.
 std::unique_ptr<QTextDocument> QtfDocument(const std::string& qtf);
 // QTF as HTML, for labels and other widgets that take rich text.

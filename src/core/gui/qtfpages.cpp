@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/gui/qtfdocument.h"
+
 namespace norv {
 
 namespace {
@@ -65,7 +67,9 @@ double RowTop(const QTextDocument& document, const QTextTable& table, int row) {
   for (int c = 0; c < table.columns();) {
     const QTextTableCell cell = table.cellAt(row, c);
     if (cell.row() != row) return std::numeric_limits<double>::quiet_NaN();
-    const double text = PlaceOf(document, cell.firstCursorPosition().block()).top;
+    // The block found by its position: a cursor would enter itself in the
+    // document's list of cursors, for each of ten thousand cells.
+    const double text = PlaceOf(document, document.findBlock(cell.firstPosition())).top;
     top = std::min(top, text - cell.format().toTableCellFormat().topPadding());
     c += std::max(1, cell.columnSpan());
   }
@@ -79,7 +83,8 @@ double TableBottom(const QTextDocument& document, const QTextTable& table) {
   for (int c = 0; c < table.columns(); ++c) {
     const QTextTableCell cell = table.cellAt(last, c);
     const QTextTableCellFormat f = cell.format().toTableCellFormat();
-    const QRectF text = LayoutOf(document).blockBoundingRect(cell.lastCursorPosition().block());
+    const QRectF text =
+        LayoutOf(document).blockBoundingRect(document.findBlock(cell.lastPosition()));
     bottom = std::max(bottom, text.bottom() + f.bottomPadding() + f.bottomBorder());
   }
   return bottom + table.format().border();
@@ -135,8 +140,16 @@ void QtfPages::AddBlock(const QTextBlock& block, bool& breakNext) {
 
 // A page may begin above the table and at each of its rows, except within or
 // right below header rows that repeat: they never stand alone at a page's foot.
+// A piece that continues a table goes on with its rows, under its header.
 void QtfPages::AddTable(const QTextTable& table, bool& breakNext) {
   const int rows = table.rows();
+  if (QtfTableContinued(table)) {
+    AddRows(table, 0);
+    if (!tables_.empty() && tables_.back().table == firstPiece_)
+      tables_.back().bottom = TableBottom(*document_, table);
+    return;
+  }
+  firstPiece_ = &table;
   const double top = RowTop(*document_, table, 0) - TopRule(table, 0);
   AddBreak(top, breakNext || BreaksBefore(table.format().pageBreakPolicy()));
   breakNext = BreaksAfter(table.format().pageBreakPolicy());
@@ -149,10 +162,49 @@ void QtfPages::AddTable(const QTextTable& table, bool& breakNext) {
       firstBreak = header + 1;
     }
   }
-  for (int r = firstBreak; r < rows; ++r) {
-    const double y = RowTop(*document_, table, r);
-    if (!std::isnan(y)) AddBreak(y, false);
+  AddRows(table, firstBreak);
+}
+
+void QtfPages::AddRows(const QTextTable& table, int first) {
+  if (first >= table.rows()) return;
+  // The layout takes the table as it stands; it changes nothing of it.
+  auto* frame = const_cast<QTextTable*>(&table);
+  rows_.push_back({&table, first, LayoutOf(*document_).frameBoundingRect(frame).top()});
+}
+
+// The highest top at or above `limit` of a row from `rows.first` on; NaN for
+// none. Found by halves: a row's top takes a look at each of its cells, and a
+// row that a cell of an earlier row reaches into has none.
+double QtfPages::RowBreakAt(const Rows& rows, double limit) const {
+  const QTextTable& table = *rows.table;
+  double found = std::numeric_limits<double>::quiet_NaN();
+  for (int low = rows.first, high = table.rows() - 1; low <= high;) {
+    const int middle = low + (high - low) / 2;
+    int r = middle;
+    double y = RowTop(*document_, table, r);
+    while (std::isnan(y) && --r >= low) y = RowTop(*document_, table, r);
+    if (r < low) {
+      low = middle + 1;
+    } else if (y <= limit) {
+      found = y;
+      low = middle + 1;
+    } else {
+      high = r - 1;
+    }
   }
+  return found;
+}
+
+// The highest row top at or above `limit` of the tables' rows: in the rows
+// that begin above it, else in those before.
+double QtfPages::RowBreak(double limit) const {
+  auto after = std::upper_bound(rows_.begin(), rows_.end(), limit,
+                                [](double y, const Rows& r) { return y < r.top; });
+  for (int tries = 0; tries < 2 && after != rows_.begin(); ++tries) {
+    const double y = RowBreakAt(*--after, limit);
+    if (!std::isnan(y)) return y;
+  }
+  return std::numeric_limits<double>::quiet_NaN();
 }
 
 void QtfPages::AddBreak(double y, bool forced) {
@@ -197,7 +249,10 @@ void QtfPages::Cut() {
 double QtfPages::NextCut(double top, double limit) {
   auto after = std::upper_bound(breaks_.begin(), breaks_.end(), limit,
                                 [](double y, const Break& b) { return y < b.y; });
-  if (after != breaks_.begin() && std::prev(after)->y > top + kSame) return std::prev(after)->y;
+  double lowest = after != breaks_.begin() ? std::prev(after)->y : top;
+  const double row = RowBreak(limit);
+  if (!std::isnan(row)) lowest = std::max(lowest, row);
+  if (lowest > top + kSame) return lowest;
   return LineCut(top, limit);
 }
 

@@ -67,6 +67,16 @@ class QtfPages {
   void AddBlock(const QTextBlock& block, bool& breakNext);
   void AddTable(const QTextTable& table, bool& breakNext);
   void AddBreak(double y, bool forced);
+  // The rows of a table where a page may begin, from `first` on: their tops are
+  // looked for as the pages are cut, a page needing one near its foot.
+  struct Rows {
+    const QTextTable* table;
+    int first;
+    double top;  // of the table
+  };
+  void AddRows(const QTextTable& table, int first);
+  double RowBreakAt(const Rows& rows, double limit) const;
+  double RowBreak(double limit) const;
   double NextCut(double top, double limit);
   double LineCut(double top, double limit);
   void CollectLines();
@@ -75,6 +85,7 @@ class QtfPages {
 
   std::unique_ptr<QTextDocument> copy_;
   const QTextDocument* document_;
+  const QTextTable* firstPiece_ = nullptr;  // of the table whose rows are collected
   QSizeF page_;
   double height_ = 0;
   struct Break {
@@ -82,6 +93,7 @@ class QtfPages {
     bool forced;
   };
   std::vector<Break> breaks_;  // in the order of the document
+  std::vector<Rows> rows_;     // in the order of the document
   std::vector<Table> tables_;
   // Every line of the document, by its top, made when a page holds no whole row
   // or line of the root frame: its tops where no other line is cut.

@@ -192,7 +192,7 @@ class QtfWriter {
     for (; !it.atEnd(); ++it) {
       QTextFrame* frame = it.currentFrame();
       if (auto* table = qobject_cast<QTextTable*>(frame)) {
-        WriteTable(*table);
+        WriteTable(*table, it);
         afterBlock = false;
         continue;
       }
@@ -252,12 +252,34 @@ class QtfWriter {
     out_ += "@@PNG:" + Dots(width) + "&" + Dots(height) + "(" + png.toBase64().toStdString() + ")";
   }
 
-  void WriteTable(const QTextTable& table) {
+  // The table and the pieces that continue it, as one table; `at` is left at
+  // the last piece.
+  void WriteTable(const QTextTable& table, QTextFrame::iterator& at) {
     out_.append("{{").append(Widths(table)).append(TableCodes(table.format()));
     std::string inForce;  // the cell codes later cells inherit
+    WriteCells(table, true, inForce);
+    for (const QTextTable* piece = &table; (piece = NextPiece(*piece, at));)
+      WriteCells(*piece, false, inForce);
+    out_ += "}}";
+  }
+
+  // The piece that continues `table` right after `at`, which then stands at it;
+  // null when none does. The empty paragraph that holds the piece's start lies
+  // between them.
+  static const QTextTable* NextPiece(const QTextTable& table, QTextFrame::iterator& at) {
+    QTextFrame::iterator next = at;
+    ++next;
+    if (!next.atEnd() && !next.currentFrame() && next.currentBlock().length() <= 1) ++next;
+    const auto* piece = next.atEnd() ? nullptr : qobject_cast<QTextTable*>(next.currentFrame());
+    if (!piece || QtfTableContinued(*piece) != &table) return nullptr;
+    at = next;
+    return piece;
+  }
+
+  void WriteCells(const QTextTable& table, bool firstPiece, std::string& inForce) {
     for (int r = 0; r < table.rows(); ++r) {
       for (int c = 0; c < table.columns(); ++c) {
-        const bool first = r == 0 && c == 0;
+        const bool first = firstPiece && r == 0 && c == 0;
         if (!first) out_ += "::";
         const QTextTableCell cell = table.cellAt(r, c);
         if (cell.row() != r || cell.column() != c) {  // covered by a span
@@ -275,7 +297,6 @@ class QtfWriter {
         WriteContent(cell.begin());
       }
     }
-    out_ += "}}";
   }
 
   static std::string Widths(const QTextTable& table) {

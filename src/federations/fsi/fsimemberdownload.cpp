@@ -2,9 +2,11 @@
 
 #include <curl/curl.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "core/hugepages.h"
 #include "core/networkclient.h"
 
 namespace norv {
@@ -15,10 +17,25 @@ using CurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 
 // Where the body goes, and how much of it is taken.
 struct BodySink {
+  CURL* curl;
   std::string* body;
   size_t limit;
   bool overflowed = false;
+  bool sized = false;  // room made at the first bytes
 };
+
+// Room for the whole body at its first bytes, in huge pages: the length the
+// server announced, or else the cap, of which only what arrives is taken. A
+// list of tens of megabytes grown piece by piece would be copied over and over
+// into memory the system has to give anew each time.
+void MakeRoom(BodySink& s) {
+  s.sized = true;
+  curl_off_t length = -1;
+  const bool told =
+      curl_easy_getinfo(s.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
+      length >= 0 && static_cast<uintmax_t>(length) <= s.limit;
+  ReserveInHugePages(*s.body, told ? static_cast<size_t>(length) : s.limit);
+}
 
 size_t KeepBody(char* data, size_t size, size_t count, void* sink) {
   BodySink& s = *static_cast<BodySink*>(sink);
@@ -27,6 +44,7 @@ size_t KeepBody(char* data, size_t size, size_t count, void* sink) {
     s.overflowed = true;
     return 0;  // less than given: libcurl breaks the transfer off
   }
+  if (!s.sized) MakeRoom(s);
   s.body->append(data, n);
   return n;
 }
@@ -118,7 +136,7 @@ FsiMemberReply FsiMemberDownload::Get(const FsiMemberServer& server) {
   CURL* c = curl.get();
   char error[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
-  BodySink body{&reply.body, reply.maxListBytes};
+  BodySink body{c, &reply.body, reply.maxListBytes};
   SetOptions(c, *this, "http://" + server.host + ":" + std::to_string(server.port) + kPath, reply,
              body, cancelled_);
   const CURLcode code = cancelled_ ? CURLE_ABORTED_BY_CALLBACK : curl_easy_perform(c);

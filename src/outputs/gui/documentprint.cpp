@@ -4,17 +4,14 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProgressDialog>
 #include <algorithm>
 
 #include "core/gui/qtfdocument.h"
+#include "outputs/gui/waitprogress.h"
 
 namespace norv {
 
 namespace {
-
-// A wait shorter than this shows the busy cursor only.
-constexpr int kProgressAfterMs = 2000;
 
 // The pages to paint, from 0: the printer's range, or all.
 std::pair<int, int> PageRange(const QPrinter& printer, int count) {
@@ -42,17 +39,11 @@ bool DocumentPrint::Print(const QtfPages& pages, QPrinter& printer, const QStrin
   if (!painter.isActive()) return true;
   painter.scale(printer.width() / pages.PageSize().width(),
                 printer.height() / pages.PageSize().height());
-  QProgressDialog progress(parent);
-  progress.setWindowTitle(title);
-  progress.setLabelText(title);
-  progress.setRange(first, last + 1);
-  progress.setMinimumDuration(kProgressAfterMs);
-  progress.setWindowModality(Qt::WindowModal);
+  WaitProgress progress(title, last + 1 - first, parent);
   // Printers that make no copies of their own get each page as often as asked.
   const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
   for (int page = first; page <= last; ++page) {
-    progress.setValue(page);
-    if (progress.wasCanceled()) {
+    if (!progress.Reached(page - first)) {
       printer.abort();
       return false;
     }

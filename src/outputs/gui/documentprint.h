@@ -2,7 +2,7 @@
 // Printing a rich-text document: cut into pages of a size given in dots (600 to
 // the inch) and shown in Qt's print preview, from which the person prints, to a
 // PDF file when no printer is installed. A print or preview whose pages take
-// more than two seconds to paint shows their progress, with Cancel.
+// more than a second to paint shows their progress, with Cancel (WaitProgress).
 #include <QSizeF>
 #include <QString>
 #include <QTextDocument>

@@ -338,7 +338,8 @@ void NorvTab4::PrintSelection() {
 }
 
 void NorvTab4::OpenBadges(const WrittenFile& badges) {
-  if (Show(badges.outcome)) UWord::OpenNew(tournament_, QString::fromStdString(badges.path));
+  // A thousand badges take a while to read: the window shows how far it came.
+  if (Show(badges.outcome)) UWord::OpenNew(tournament_, QString::fromStdString(badges.path), true);
 }
 
 void NorvTab4::MakeBadge() {

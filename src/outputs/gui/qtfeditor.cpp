@@ -72,17 +72,22 @@ void QtfEditor::DropCellAlignment(QTextCharFormat format) {
   setCurrentCharFormat(format);
 }
 
-bool QtfEditor::LoadFile(const std::string& path) {
+bool QtfEditor::LoadFile(const std::string& path, const QtfReadProgress& progress) {
   std::string qtf;
   if (FolderExists(path) || !ReadWholeFile(path, qtf, FileKind::Document)) return false;
-  SetQtf(qtf);
+  SetQtf(qtf, progress);
   return true;
 }
 
-void QtfEditor::SetQtf(const std::string& qtf) {
-  if (!QtfToDocument(qtf, *document())) Dialogs().Exclamation(Tr(kQtfTooLargeText));
-  // The view's cursor went along with the text put in: a document is shown from its top.
-  moveCursor(QTextCursor::Start);
+void QtfEditor::SetQtf(const std::string& qtf, const QtfReadProgress& progress) {
+  // The view holds no cursor while the text goes in, as Qt's own setters do: a
+  // cursor would go along with the text to its end, and putting it back at the
+  // start would have the document laid out whole before its first screen
+  // shows. A document is shown from its top.
+  setTextCursor(QTextCursor());
+  if (QtfToDocument(qtf, *document(), progress) == QtfRead::TooLarge)
+    Dialogs().Exclamation(Tr(kQtfTooLargeText));
+  setTextCursor(QTextCursor(document()));
   document()->setModified(false);
 }
 
@@ -110,6 +115,13 @@ bool QtfEditor::MoveToCell(bool forward) {
   QTextTable* table = cursor.currentTable();
   if (!table) return false;
   QTextTableCell next = NeighbourCell(*table, table->cellAt(cursor), forward);
+  // A long table is read in pieces (QtfTableContinued): the next piece's first
+  // cell, the piece before's last.
+  if (QTextTable* piece = forward ? QtfTableContinuation(*table) : QtfTableContinued(*table);
+      !next.isValid() && piece) {
+    table = piece;
+    next = forward ? piece->cellAt(0, 0) : piece->cellAt(piece->rows() - 1, piece->columns() - 1);
+  }
   if (!next.isValid() && !forward) return true;  // the first cell stays
   if (!next.isValid()) {
     cursor.beginEditBlock();  // one step to undo

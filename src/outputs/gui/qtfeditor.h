@@ -8,6 +8,8 @@
 #include <QTextEdit>
 #include <string>
 
+#include "core/gui/qtfdocument.h"
+
 namespace norv {
 
 // The page on which the QTF outputs are laid out and printed, in dots: the
@@ -21,11 +23,12 @@ class QtfEditor : public QTextEdit {
   explicit QtfEditor(QSizeF pageDots, QWidget* parent = nullptr);
 
   // Reads a QTF file and clears the modified flag; false, with the document
-  // left as it was, when the file cannot be read.
-  [[nodiscard]] bool LoadFile(const std::string& path);
+  // left as it was, when the file cannot be read. The reading tells the
+  // progress given, which may stop it and leave the document empty.
+  [[nodiscard]] bool LoadFile(const std::string& path, const QtfReadProgress& progress = {});
   // Shows the QTF text; one too large for the views leaves the document empty
   // and says so.
-  void SetQtf(const std::string& qtf);
+  void SetQtf(const std::string& qtf, const QtfReadProgress& progress = {});
   std::string Qtf() const;
   // Writes the document as QTF over the file; false with the reason when it fails.
   [[nodiscard]] bool SaveFile(const std::string& path, std::string* error = nullptr) const;

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QWhatsThis>
+#include <memory>
 
 #include "core/constants.h"
 #include "core/escape.h"
@@ -25,6 +26,7 @@
 #include "outputs/gui/qtfeditbar.h"
 #include "outputs/gui/qtfeditor.h"
 #include "outputs/gui/savechanges.h"
+#include "outputs/gui/waitprogress.h"
 
 namespace norv {
 
@@ -115,9 +117,9 @@ bool UWord::Place(const QWidget* owner) {
   return true;
 }
 
-UWord* UWord::OpenNew(const Tournament& tournament, const QString& path) {
+UWord* UWord::OpenNew(const Tournament& tournament, const QString& path, bool progress) {
   auto* window = new UWord(tournament);
-  if (window->Load(path)) return window;
+  if (window->Load(path, progress)) return window;
   window->close();
   return nullptr;
 }
@@ -236,13 +238,21 @@ QString UWord::StartFolder() const {
   return QString::fromStdString(tournament_.tournamentFolder);
 }
 
-bool UWord::Load(const QString& path) {
+bool UWord::Load(const QString& path, bool progress) {
   const DialogOwner owner(this);
-  if (!editor->LoadFile(path.toStdString())) {
+  std::unique_ptr<WaitProgress> wait;
+  QtfReadProgress tell;
+  if (progress) {
+    wait =
+        std::make_unique<WaitProgress>(English("Reading ") + QFileInfo(path).fileName(), 1, this);
+    tell = [&wait](size_t read, size_t total) { return wait->ReadBytes(read, total); };
+  }
+  if (!editor->LoadFile(path.toStdString(), tell)) {
     Dialogs().Exclamation(
         StrFormat("Error reading the file [* %s]!", MessageFileName(path).c_str()));
     return false;
   }
+  if (wait && wait->wasCanceled()) return false;
   EnterRecent(path);
   fileName = path;
   setWindowTitle(path);

@@ -32,8 +32,10 @@ class UWord : public QMainWindow {
   explicit UWord(const Tournament& tournament);
   ~UWord() override;
 
-  // A new window holding the file; null, after the message, when it cannot be read.
-  static UWord* OpenNew(const Tournament& tournament, const QString& path);
+  // A new window holding the file; null, after the message, when it cannot be
+  // read. With `progress`, a long reading shows its progress, and a Cancel
+  // closes the window: null then too.
+  static UWord* OpenNew(const Tournament& tournament, const QString& path, bool progress = false);
   // The open document windows, oldest first.
   static QList<UWord*> Windows();
   // Closes every window, asking first for each document with unsaved edits;
@@ -43,8 +45,9 @@ class UWord : public QMainWindow {
   static QStringList& RecentFiles();
 
   // Reads the file into this window; false after a message when it cannot be
-  // read, with the window as it was.
-  [[nodiscard]] bool Load(const QString& path);
+  // read, with the window as it was. With `progress`, as OpenNew; false when
+  // the reading was cancelled, the window then empty.
+  [[nodiscard]] bool Load(const QString& path, bool progress = false);
   // Into this window while it is fresh (no file, no edits); otherwise into a new one.
   void OpenFile(const QString& path);
   void NewWindow();

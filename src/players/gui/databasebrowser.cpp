@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <functional>
+#include <utility>
 
 #include "commands/databasecommands.h"
 #include "core/gui/qtr.h"
@@ -23,14 +25,21 @@ namespace norv {
 // whole rating list costs no copy of it.
 class DatabaseResultModel : public QAbstractListModel {
  public:
-  DatabaseResultModel(const PlayerDatabase& database, QObject* parent)
-      : QAbstractListModel(parent), database_(database) {}
+  // `cutShort` is called, once the event loop is back, when a line could not be
+  // read because the list was cut shorter on disk.
+  DatabaseResultModel(const PlayerDatabase& database, std::function<void()> cutShort,
+                      QObject* parent)
+      : QAbstractListModel(parent), database_(database), cutShort_(std::move(cutShort)) {}
   int rowCount(const QModelIndex& parent = QModelIndex()) const override {
     return parent.isValid() ? 0 : static_cast<int>(database_.ResultCount());
   }
   QVariant data(const QModelIndex& index, int role) const override {
     if (!index.isValid() || role != Qt::DisplayRole) return {};
-    return QString::fromStdString(database_.ResultLine(static_cast<size_t>(index.row())));
+    const std::string line = database_.ResultLine(static_cast<size_t>(index.row()));
+    // Not while the view paints: a message box there would paint it again.
+    if (database_.ListCutShort())
+      QMetaObject::invokeMethod(parent(), cutShort_, Qt::QueuedConnection);
+    return QString::fromStdString(line);
   }
   void Reset() {
     beginResetModel();
@@ -39,6 +48,7 @@ class DatabaseResultModel : public QAbstractListModel {
 
  private:
   const PlayerDatabase& database_;
+  std::function<void()> cutShort_;
 };
 
 namespace {
@@ -53,7 +63,8 @@ QString TitleHtml(const PlayerDatabase& db) {
 
 DatabaseBrowser::DatabaseBrowser(Session& session, QWidget* parent)
     : QWidget(parent), session_(session) {
-  model_ = new DatabaseResultModel(database_, this);
+  model_ = new DatabaseResultModel(
+      database_, [this] { TellListCutShort(); }, this);
   slist = new QListView(this);
   slist->setModel(model_);
   slist->setUniformItemSizes(true);
@@ -114,9 +125,18 @@ void DatabaseBrowser::ShowOpenedDatabase() {
 
 void DatabaseBrowser::Search() {
   const SearchResult result = database_.Search(editSearch->text().toStdString());
+  if (database_.ListCutShort()) return TellListCutShort();
   (void)Show(result.outcome);
   if (result.found == SearchOutcome::TooShort) return;
   model_->Reset();
+}
+
+void DatabaseBrowser::TellListCutShort() {
+  if (!database_.ListCutShort()) return;  // told already
+  database_.Close();
+  model_->Reset();
+  (void)Show(PlayerDatabase::ListChangedOutcome());
+  emit closeRequested();
 }
 
 void DatabaseBrowser::SetFilter() {

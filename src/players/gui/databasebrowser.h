@@ -42,6 +42,9 @@ class DatabaseBrowser : public QWidget {
   bool HandleEnter();
   // Shows the number of registered players (also after hand registration).
   void ShowCount();
+  // Once the list shown was found cut shorter on disk (a download over the same
+  // name): tells the arbiter to connect it again and closes it.
+  void TellListCutShort();
 
   QListView* slist = nullptr;
   QLineEdit* editSearch = nullptr;

@@ -12,10 +12,13 @@
 #include <QTextLayout>
 #include <QTextTable>
 #include <QUrl>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "core/escape.h"
 #include "core/gui/qtfpages.h"
+#include "core/gui/qtfwriter.h"
 #include "support/gui/documentdescription.h"
 #include "support/gui/tablegrid.h"
 
@@ -407,6 +410,45 @@ TEST(QtfDocumentTest, TablesDrawOneLineOfTheGridBetweenTwoCells) {
   }
 }
 
+// A long table of the document's flow is read as pieces of some hundred cells,
+// each continuing the one before: its grid shows one line between any two
+// rows, a piece never cuts a span, and it is written back as one table.
+TEST(QtfDocumentTest, ALongTableIsReadInPiecesThatShowAndWriteAsOne) {
+  constexpr int kRows = 600;  // of two columns: pieces of 256 rows
+  std::string qtf = "{{1:1h1 ";
+  for (int cell = 0; cell < 2 * kRows; ++cell)
+    qtf += std::string(cell > 0 ? "::" : "") + (cell == 2 * 255 ? "|2 " : "");
+  qtf += "}}";
+  const auto doc = QtfDocument(qtf);
+  doc->setTextWidth(300);
+  const QList<QTextTable*> pieces = ChildTables(doc->rootFrame());
+  ASSERT_EQ(pieces.size(), 3);
+  EXPECT_EQ(QtfTableContinued(*pieces[0]), nullptr);
+  EXPECT_EQ(pieces[0]->format().headerRowCount(), 1);
+  for (int i : {1, 2}) {
+    EXPECT_EQ(QtfTableContinued(*pieces[i]), pieces[i - 1]);
+    EXPECT_EQ(pieces[i]->format().headerRowCount(), 0);
+  }
+  EXPECT_EQ(pieces[0]->rows(), 258) << "the span over rows 255 to 257 kept whole";
+  EXPECT_EQ(pieces[0]->cellAt(255, 0).rowSpan(), 3);
+  EXPECT_EQ(pieces[0]->rows() + pieces[1]->rows() + pieces[2]->rows(), kRows);
+  const std::vector<double> down = PaintedGrid(*doc, *pieces[0], 1).down[1];
+  ASSERT_EQ(down.size(), static_cast<size_t>(kRows + 1));
+  EXPECT_NEAR(down.front(), 0.64, 0.2);
+  EXPECT_NEAR(down.back(), 0.64, 0.2);
+  for (size_t i = 1; i < kRows; ++i) EXPECT_NEAR(down[i], 1, 0.2) << "line " << i;
+  const std::string written = DocumentToQtf(*doc);
+  const auto count = [&written](const char* what) {
+    size_t n = 0;
+    for (size_t at = written.find(what); at != std::string::npos; at = written.find(what, at + 2))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(count("{{"), 1u);
+  EXPECT_EQ(count("}}"), 1u);
+  EXPECT_EQ(DocumentToQtf(*QtfDocument(written)), written);
+}
+
 // A long message is cut at the paragraph breaks that no block or table holds
 // across: a break escaped, in a literal run, in a picture's size, inside a
 // block or a table (a block left open in a cell included) is no cut; a stray
@@ -490,6 +532,18 @@ TEST(QtfDocumentTest, DocumentsBeyondWhatAViewLaysOutAreRefused) {
     return text;
   };
   const std::string picture = "@@PNG:400&300(" + std::string(100'000, 'A') + ")";
+  const auto data = [](size_t bytes, char letter) {
+    return "@@PNG:400&300(" + std::string(bytes, letter) + ")";
+  };
+  const size_t half = kQtfMostPictureBytes / 2;
+  // A PNG header that gives the picture's size, and no picture.
+  const auto sized = [](uint32_t width, uint32_t height) {
+    std::string head("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (const uint32_t v : {width, height})
+      for (int shift = 24; shift >= 0; shift -= 8) head += static_cast<char>(v >> shift & 0xFF);
+    return "@@PNG:400&300(" + QByteArray::fromStdString(head).toBase64().toStdString() + ")";
+  };
+  const auto most = static_cast<uint32_t>(kQtfMostPicturePixels / 1000);
   const std::string longest(kQtfLongestParagraph, 'a');
   const std::string fullLines = repeat(std::string(1'000, 'a') + "&", kQtfMostCharacters / 1'000);
   struct Case {
@@ -508,6 +562,10 @@ TEST(QtfDocumentTest, DocumentsBeyondWhatAViewLaysOutAreRefused) {
        "{{1:1 " + repeat("x::", kQtfMostCells) + "}}"},
       {"characters", fullLines, fullLines + "a"},
       {"a picture in a line", longest.substr(1) + picture, longest + picture},
+      // Each picture counts once, however often it stands.
+      {"pictures' data", data(half, 'A') + data(half, 'A') + "&" + data(half, 'B'),
+       data(half, 'A') + "&" + data(half + 1, 'B')},
+      {"pictures' pixels", sized(most, 1000) + sized(most, 1000), sized(most, 1000) + sized(1, 1)},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(QtfFitsViews(c.reached)) << c.what;
@@ -520,6 +578,37 @@ TEST(QtfDocumentTest, DocumentsBeyondWhatAViewLaysOutAreRefused) {
   QTextDocument document;
   EXPECT_TRUE(QtfToDocument(cases[0].reached, document));
   EXPECT_EQ(document.blockCount(), 2);
+}
+
+// A long reading tells how far it came, in order, and stops when told to: the
+// document is left empty, never laid out with half a table.
+TEST(QtfDocumentTest, AReadingTellsItsProgressAndStopsWhenTold) {
+  std::string qtf = "{{1:1 ";
+  for (int i = 0; i < 15'000; ++i) qtf += (i > 0 ? "::cell " : "cell ") + std::to_string(i);
+  qtf += "}}";
+  std::vector<size_t> told;
+  QTextDocument document;
+  const auto tell = [&](size_t read, size_t total) {
+    EXPECT_EQ(total, qtf.size());
+    told.push_back(read);
+    return true;
+  };
+  ASSERT_EQ(QtfToDocument(qtf, document, tell), QtfRead::Read);
+  ASSERT_FALSE(told.empty());
+  EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+  EXPECT_LE(told.back(), qtf.size());
+  int rows = 0;  // in pieces
+  for (const QTextTable* piece : ChildTables(document.rootFrame())) rows += piece->rows();
+  EXPECT_EQ(rows, 7'500);
+
+  int calls = 0;
+  const auto stop = [&calls](size_t, size_t) { return ++calls < 1; };
+  EXPECT_EQ(QtfToDocument(qtf, document, stop), QtfRead::Stopped);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(document.isEmpty());
+  EXPECT_TRUE(ChildTables(document.rootFrame()).isEmpty());
+  EXPECT_EQ(QtfToDocument(std::string(kQtfMostParagraphs + 1, '&'), document, tell),
+            QtfRead::TooLarge);
 }
 
 TEST(QtfDocumentTest, TablesTooDeepReadAsText) {
@@ -643,6 +732,28 @@ TEST(QtfDocumentTest, HeaderRowsHoldingMoreThanTitlesPrintOnce) {
     EXPECT_EQ(pages.RepeatsHeader(*ChildTables(pages.Document().rootFrame()).front()), header == 1);
     EXPECT_GT(pages.Count(), 3);
   }
+}
+
+// A page ends at the top of the lowest row it holds whole: a row that a cell
+// of the row above reaches into is no place to end, so a page whose foot falls
+// in a span ends above the span.
+TEST(QtfDocumentTest, APageEndsAboveASpanItsFootFallsIn) {
+  std::string qtf = "{{1:1 ";
+  for (int row = 0; row < 30; ++row)
+    qtf += std::string(row > 0 ? "::" : "") + (row == 9 ? "|2 " : " ") + "a::b";
+  const auto doc = QtfDocument(qtf + "}}");
+  doc->setTextWidth(300);
+  const QTextTable& table = *ChildTables(doc->rootFrame()).front();
+  const auto rowTop = [&](int row) {
+    const QTextTableCell cell = table.cellAt(row, 1);
+    return doc->documentLayout()->blockBoundingRect(cell.firstCursorPosition().block()).top() -
+           cell.format().toTableCellFormat().topPadding();
+  };
+  ASSERT_EQ(table.cellAt(10, 0).row(), 9) << "rows 10 and 11 lie in the span";
+  const double pitch = rowTop(1) - rowTop(0);
+  const QtfPages pages(*doc, QSizeF(300, rowTop(11) + pitch / 2));
+  ASSERT_GE(pages.Count(), 2);
+  EXPECT_NEAR(pages.Pages()[0].body.bottom, rowTop(9), 0.5);
 }
 
 // List items as the writer writes them: a paragraph hanging by one indent step

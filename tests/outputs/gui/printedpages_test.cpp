@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/gui/qtfdocument.h"
 #include "core/tournament.h"
 #include "outputs/gui/documentprint.h"
 #include "outputs/gui/norvtab4.h"
@@ -101,9 +102,18 @@ class PrintedPagesTest : public NorvTest {
   void ExpectWholeRows(const QtfPages& pages) {
     ++printed;
     ASSERT_GE(pages.Count(), 3);
+    // One table, read in pieces that each continue the one before.
     const QList<QTextTable*> tables = ChildTables(pages.Document().rootFrame());
-    ASSERT_EQ(tables.size(), 1);
-    const std::vector<RowText> rows = RowTexts(pages.Document(), *tables.front());
+    ASSERT_GE(tables.size(), 1);
+    EXPECT_EQ(QtfTableContinued(*tables.front()), nullptr);
+    std::vector<RowText> rows;
+    for (qsizetype i = 0; i < tables.size(); ++i) {
+      if (i > 0) {
+        EXPECT_EQ(QtfTableContinued(*tables[i]), tables[i - 1]);
+      }
+      const std::vector<RowText> piece = RowTexts(pages.Document(), *tables[i]);
+      rows.insert(rows.end(), piece.begin(), piece.end());
+    }
     for (int p = 0; p < pages.Count(); ++p) {
       SCOPED_TRACE("page " + std::to_string(p + 1));
       const QtfPages::Page& page = pages.Pages()[static_cast<size_t>(p)];

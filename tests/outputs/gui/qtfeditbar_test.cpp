@@ -255,6 +255,24 @@ TEST_F(QtfEditBarTest, AnInsertedTableAndTheRowsTabAddsHaveOneGrid) {
   EXPECT_EQ(table.rows(), 2) << "the row added is one step to undo";
 }
 
+// Tab and Shift+Tab go on from a piece of a long table to the next and back,
+// as within one table: no row is added before the last piece's last cell.
+TEST_F(QtfEditBarTest, TabGoesOnAcrossThePiecesOfALongTable) {
+  std::string qtf = "{{1:1 ";
+  for (int cell = 0; cell < 1200; ++cell) qtf += (cell > 0 ? ":: c" : "c") + std::to_string(cell);
+  w->editor->SetQtf(qtf + "}}");
+  const QList<QTextTable*> pieces = ChildTables(Document().rootFrame());
+  ASSERT_GE(pieces.size(), 2);
+  const int last = pieces[0]->rows() - 1;
+  w->editor->setTextCursor(pieces[0]->cellAt(last, 1).firstCursorPosition());
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(w->editor->textCursor().selectedText(), "c" + QString::number(2 * last + 2));
+  EXPECT_EQ(w->editor->textCursor().currentTable(), pieces[1]);
+  Key(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(w->editor->textCursor().selectedText(), "c" + QString::number(2 * last + 1));
+  EXPECT_EQ(pieces[0]->rows(), last + 1);
+}
+
 // Everything the tools make is written as QTF and read back the same.
 TEST_F(QtfEditBarTest, WhatTheToolsMakeReadsBackFromItsQtf) {
   Type("Title");

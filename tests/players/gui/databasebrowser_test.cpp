@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <fstream>
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
@@ -58,6 +59,32 @@ TEST_F(DatabaseBrowserTest, TypeFourLettersPickTheLineAndPressEnter) {
   EXPECT_TRUE(browser.editSearch->text().isEmpty());
   EXPECT_TRUE(browser.rt2->text().contains(QStringLiteral(">1<")));
   EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+// A list cut shorter on disk while its lines are shown (downloaded again over
+// the same name): the lines past its new end show nothing, and the arbiter is
+// told to connect it again once the view has painted; the browser closes.
+TEST_F(DatabaseBrowserTest, AListCutShorterOnDiskIsToldAndClosed) {
+  const std::string path = TempFolder() + "list.csv";
+  std::string lines;
+  for (int i = 0; i < 3000; ++i) lines += "ROSSI " + std::to_string(i) + ";1850;;;SMR;;;   ;F\n";
+  std::ofstream(path, std::ios::binary) << lines;
+  DatabaseBrowser browser(TestSession());
+  QSignalSpy closed(&browser, &DatabaseBrowser::closeRequested);
+  browser.OpenDatabase(QString::fromStdString(path), RatingListKind::FsiList);
+  browser.resize(600, 400);
+  browser.show();
+  QTest::keyClicks(browser.editSearch, "****");
+  ASSERT_EQ(browser.slist->model()->rowCount(), 3000);
+  std::ofstream(path, std::ios::binary) << "ROSSI";  // cut to nothing, then written anew
+  browser.slist->scrollToBottom();
+  (void)browser.slist->viewport()->grab();
+  EXPECT_TRUE(MessageTexts().empty()) << "not while the view paints";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"The database file changed on disk:&connect it again"});
+  EXPECT_EQ(closed.count(), 1);
+  EXPECT_EQ(browser.slist->model()->rowCount(), 0);
 }
 
 }  // namespace
