@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/gui/qtfdocument.h"
-#include "core/gui/qtfpages.h"
-#include "core/gui/qtfwriter.h"
+#include "gui/toolkit/qtfdocument.h"
+#include "gui/toolkit/qtfpages.h"
+#include "gui/toolkit/qtfwriter.h"
 
 using namespace norv;
 

@@ -8,7 +8,7 @@
 #include <QStyle>
 #include <string>
 
-#include "core/gui/norvmessagebox.h"
+#include "gui/toolkit/norvmessagebox.h"
 
 using namespace norv;
 

@@ -1,8 +1,9 @@
 // The areas of the program stand in layers: each area includes only itself and
-// the areas below it, logic never includes a widget header or Qt, the main
-// window's commands sit above the areas, and the wiring in app/ on top. A widget
-// may call the commands, but for the widget toolkit of core/gui. A source that
-// includes against the order fails here.
+// the areas below it, the logic never includes Qt, the main window's commands
+// sit above the areas, the wiring in app/ above them, and every window in gui/
+// on top. Inside gui/ the folders stand in layers too, the widget toolkit at the
+// bottom knowing nothing above core. A source that includes against the order
+// fails here.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,20 +19,37 @@ namespace fs = std::filesystem;
 namespace {
 
 // Bottom to top.
-const std::map<std::string, int> kLayer = {{"core", 0},     {"players", 1}, {"pairing", 2},
-                                           {"results", 3},  {"outputs", 4}, {"federations", 5},
-                                           {"commands", 6}, {"app", 7}};
+const std::map<std::string, int> kLayer = {
+    {"core", 0},     {"players", 1}, {"pairing", 2}, {"results", 3}, {"outputs", 4},
+    {"federations", 5}, {"commands", 6}, {"app", 7},  {"gui", 8}};
+
+// The folders of gui/, bottom to top; the program's entry, gui/main.cpp, with the main window.
+const std::map<std::string, int> kGuiLayer = {{"toolkit", 0}, {"players", 1}, {"pairing", 2},
+                                              {"results", 3}, {"outputs", 4}, {"federations", 5},
+                                              {"app", 6},     {"main.cpp", 6}};
 
 struct SourceArea {
   std::string area;
-  bool gui = false;
+  std::string guiFolder;  // the folder under gui/, or "" for the logic
 };
 
-// The program's entry, app/main.cpp, starts the Qt application: it counts as a widget source.
 SourceArea AreaOf(const std::string& relative) {
   const size_t slash = relative.find('/');
-  const bool gui = relative.find("/gui/") != std::string::npos || relative == "app/main.cpp";
-  return {relative.substr(0, slash), gui};
+  SourceArea where{relative.substr(0, slash), ""};
+  if (where.area == "gui" && slash != std::string::npos) {
+    const size_t next = relative.find('/', slash + 1);
+    where.guiFolder = relative.substr(slash + 1, next == std::string::npos ? next : next - slash - 1);
+  }
+  return where;
+}
+
+// Whether an include from one window folder to another runs up, or the toolkit
+// reaches beyond core.
+bool AgainstTheGuiOrder(const SourceArea& from, const SourceArea& to) {
+  if (from.guiFolder == "toolkit" && to.area != "core" && to.guiFolder != "toolkit") return true;
+  if (to.guiFolder.empty()) return false;
+  const auto a = kGuiLayer.find(from.guiFolder), b = kGuiLayer.find(to.guiFolder);
+  return a == kGuiLayer.end() || b == kGuiLayer.end() || b->second > a->second;
 }
 
 // Every include of `path` against the order, as "file -> header".
@@ -43,16 +61,12 @@ std::vector<std::string> Violations(const fs::path& path, const std::string& rel
   std::ifstream in(path);
   for (std::string line; std::getline(in, line);) {
     std::smatch m;
-    if (!from.gui && std::regex_search(line, qt)) found.push_back(relative + " -> " + line);
+    if (from.area != "gui" && std::regex_search(line, qt)) found.push_back(relative + " -> " + line);
     if (!std::regex_search(line, m, own)) continue;
     const SourceArea to = AreaOf(m[1]);
     const auto a = kLayer.find(from.area), b = kLayer.find(to.area);
-    const bool unknown = a == kLayer.end() || b == kLayer.end();
-    // The widgets show the commands and call them, whatever their own area; the
-    // toolkit of core/gui alone knows nothing above core.
-    const bool widgetCallsCommand =
-        from.gui && from.area != "core" && !to.gui && to.area == "commands";
-    if (unknown || (b->second > a->second && !widgetCallsCommand) || (to.gui && !from.gui))
+    if (a == kLayer.end() || b == kLayer.end() || b->second > a->second ||
+        (from.area == "gui" && AgainstTheGuiOrder(from, to)))
       found.push_back(relative + " -> " + m[1].str());
   }
   return found;
@@ -73,6 +87,19 @@ TEST(LayeringTest, EveryAreaIncludesOnlyItselfAndTheAreasBelow) {
   std::string listed;
   for (const std::string& v : all) listed += "  " + v + "\n";
   EXPECT_TRUE(all.empty()) << "includes against the layers:\n" << listed;
+}
+
+// Windows live in gui/ alone: a gui folder inside the logic would sit below the
+// commands it calls.
+TEST(LayeringTest, EveryWindowFolderIsUnderGui) {
+  const fs::path src = fs::path(NORV_SOURCE_DIR) / "src";
+  std::string listed;
+  for (const auto& entry : fs::recursive_directory_iterator(src)) {
+    const std::string relative = fs::relative(entry.path(), src).generic_string();
+    if (entry.is_directory() && entry.path().filename() == "gui" && relative != "gui")
+      listed += "  " + relative + "\n";
+  }
+  EXPECT_TRUE(listed.empty()) << "window folders inside the logic:\n" << listed;
 }
 
 // Inside the pairing, bottom to top: the matchers that know nothing of chess and
@@ -154,17 +181,20 @@ TEST(LayeringTest, TheCheckSeesAnIncludeUpwardsAndAWidgetInTheLogic) {
   const fs::path dir = pattern;
   const fs::path file = dir / "probe.cpp";
   std::ofstream(file) << "#include \"core/format.h\"\n#include \"results/resultentry.h\"\n"
-                         "#include \"pairing/commands/gui/showverbosedlg.h\"\n#include <QString>\n"
+                         "#include \"gui/pairing/showverbosedlg.h\"\n#include <QString>\n"
                          "#include \"commands/pairingcommands.h\"\n";
   EXPECT_EQ(Violations(file, "pairing/probe.cpp").size(), 4u);
-  EXPECT_EQ(Violations(file, "results/gui/probe.cpp").size(), 0u);
-  EXPECT_EQ(Violations(file, "core/gui/probe.cpp").size(), 3u);  // the toolkit calls no command
+  EXPECT_EQ(Violations(file, "gui/results/probe.cpp").size(), 0u);
+  EXPECT_EQ(Violations(file, "gui/players/probe.cpp").size(), 1u);  // a window above it
+  EXPECT_EQ(Violations(file, "gui/toolkit/probe.cpp").size(), 3u);  // the toolkit: core alone
   EXPECT_EQ(Violations(file, "federations/probe.cpp").size(), 3u);
   EXPECT_EQ(Violations(file, "commands/probe.cpp").size(), 2u);
   EXPECT_EQ(Violations(file, "app/probe.cpp").size(), 2u);
-  // Inside the pairing: the commands' widgets from the engines, and a folder of no layer.
+  EXPECT_EQ(Violations(file, "gui/main.cpp").size(), 0u);
+  // Inside the pairing: the results from the engines, and a folder of no layer.
+  std::ofstream(file) << "#include \"pairing/commands/manualpairing.h\"\n";
   EXPECT_EQ(PairingViolations(file, "pairing/engines/probe.cpp").size(), 1u);
-  EXPECT_EQ(PairingViolations(file, "pairing/commands/gui/probe.cpp").size(), 0u);
+  EXPECT_EQ(PairingViolations(file, "pairing/commands/probe.cpp").size(), 0u);
   EXPECT_EQ(PairingViolations(file, "pairing/other/probe.cpp").size(), 1u);
   fs::remove_all(dir);
 }

@@ -18,7 +18,7 @@
 #include <QUrl>
 #include <string>
 
-#include "core/gui/qtfdocument.h"
+#include "gui/toolkit/qtfdocument.h"
 
 namespace norv {
 

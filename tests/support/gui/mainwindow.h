@@ -19,9 +19,9 @@
 #include <functional>
 #include <string>
 
-#include "app/gui/newtournamentdlg.h"
-#include "core/gui/dropdate.h"
-#include "core/gui/droplist.h"
+#include "gui/app/newtournamentdlg.h"
+#include "gui/toolkit/dropdate.h"
+#include "gui/toolkit/droplist.h"
 
 namespace norv {
 
