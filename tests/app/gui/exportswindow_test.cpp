@@ -13,7 +13,6 @@
 
 #include "app/gui/newtournamentdlg.h"
 #include "app/gui/norvmain.h"
-#include "core/dateformat.h"
 #include "core/gui/droplist.h"
 #include "core/textutil.h"
 #include "players/gui/norvtab1.h"
@@ -32,7 +31,6 @@ class ExportsWindowTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    DateFormat::ResetForTesting();
     window = std::make_unique<NorvMain>(TestSession());
     window->show();
     QApplication::setActiveWindow(window.get());

@@ -19,7 +19,6 @@
 #include "app/gui/memo.h"
 #include "app/gui/newtournamentdlg.h"
 #include "app/gui/norvmain.h"
-#include "core/dateformat.h"
 #include "core/escape.h"
 #include "core/gui/norv5img.h"
 #include "core/textutil.h"
@@ -62,7 +61,6 @@ class LifecycleWindowTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    DateFormat::ResetForTesting();
     NewWindow();
   }
   void TearDown() override {

@@ -13,7 +13,6 @@
 #include <filesystem>
 
 #include "app/gui/memo.h"
-#include "core/dateformat.h"
 #include "core/gui/dropdate.h"
 #include "core/gui/droplist.h"
 #include "core/playerrecord.h"
@@ -32,7 +31,6 @@ class NewTournamentDlgTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    DateFormat::ResetForTesting();
     folder = TempFolder() + "Open";
     fs::create_directory(folder);
     TestTournament().tournamentFolder = folder + "/";
