@@ -174,7 +174,7 @@ TEST_F(NewTournamentDlgTest, ExportModeWritesSeveralSubsetsAndStaysOpen) {
     TestPlayers()[i].rtgnat = national[i - 1];
   }
   // The entry decides, not its text: in Italian the second one still means national.
-  SetLanguage(Language::Italian);
+  TestSession().language.Choose(Language::Italian);
   NewTournamentDlg dlg(TestSession(), TournamentDialogMode::Export);
   dlg.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
@@ -225,7 +225,6 @@ TEST_F(NewTournamentDlgTest, ExportModeWritesSeveralSubsetsAndStaysOpen) {
   EXPECT_EQ(t.tournamentName, "Spring Open") << "the open tournament is unchanged";
   QTest::mouseClick(dlg.btnClose, Qt::LeftButton);
   EXPECT_FALSE(dlg.isVisible());
-  SetLanguage(Language::English);
 }
 
 TEST_F(NewTournamentDlgTest, MemoDoneWritesAndCancelDoesNot) {
