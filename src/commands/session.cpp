@@ -14,7 +14,7 @@ SessionOwner::SessionOwner()
       players_(std::make_unique<PlayerTable>()),
       lock_(std::make_unique<TournamentLock>()),
       registration_(std::make_unique<PlayerRegistration>(*tournament_, *players_, *lock_)),
-      session_{*tournament_, *players_, *registration_, *lock_},
+      session_{*tournament_, *players_, *registration_, *lock_, language_},
       readers_(std::make_unique<OpenTournamentReaders>(tournament_->readers)) {}
 
 SessionOwner::~SessionOwner() = default;

@@ -5,6 +5,8 @@
 // the logic below them the parts it works on.
 #include <memory>
 
+#include "core/translation.h"
+
 namespace norv {
 
 class OpenTournamentReaders;
@@ -18,6 +20,8 @@ struct Session {
   PlayerTable& players;
   PlayerRegistration& registration;
   TournamentLock& lock;
+  // The language of the texts while the session lives; the settings file chooses it.
+  ChosenLanguage& language;
 };
 
 // The parts of a session, owned: the application makes one at start-up and
@@ -33,6 +37,7 @@ class SessionOwner {
   Session& Lent() { return session_; }
 
  private:
+  ChosenLanguage language_;
   std::unique_ptr<Tournament> tournament_;
   std::unique_ptr<PlayerTable> players_;
   std::unique_ptr<TournamentLock> lock_;

@@ -9,7 +9,7 @@
 
 namespace norv {
 
-void LoadConfig(Tournament& t, const std::string& path) {
+void LoadConfig(Tournament& t, ChosenLanguage& language, const std::string& path) {
   std::string text;
   if (ReadWholeFile(path, text, FileKind::Settings)) {
     for (const std::string& line : SplitLines(text)) {
@@ -33,7 +33,7 @@ void LoadConfig(Tournament& t, const std::string& path) {
         t.pluginActive = ParseIntLenient(value) != 0 ? 1 : 0;
     }
   }
-  SetLanguage(LanguageFromCode(t.language));
+  language.Choose(LanguageFromCode(t.language));
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/outcome.h"
+#include "core/translation.h"
 
 namespace norv {
 
@@ -14,8 +15,9 @@ constexpr const char* kConfigFileName = "norv.cfg";
 constexpr const char* kUscfConverterKey = "USCFCONVERTER";
 
 // Reads the file (missing or unreadable: nothing, no message) into the program-wide
-// settings of `t` and selects the user-interface language.
-void LoadConfig(Tournament& t, const std::string& path = std::string("./") + kConfigFileName);
+// settings of `t` and chooses the user-interface language in `language`.
+void LoadConfig(Tournament& t, ChosenLanguage& language,
+                const std::string& path = std::string("./") + kConfigFileName);
 // Writes the six keys; refused with "Error saving configuration file!", the
 // file and why, on failure.
 Outcome SaveConfig(const Tournament& t,

@@ -1,23 +1,24 @@
 #pragma once
-// The one process-wide date form of the program. It starts as month/day/year;
-// the tournament dialog switches it to day/month/year for the rest of the run,
-// and every date the program formats or scans afterwards follows it.
+// A date as the user types and reads it: two-digit day and month, four-digit
+// year, '/' between, in the order handed in. The tournament dialog shows its
+// dates day first; nothing else in the program chooses an order.
 #include <string>
 
 namespace norv {
 
+enum class DateOrder { MonthDayYear, DayMonthYear };
+
 class DateFormat {
  public:
-  // dd/mm/yyyy, scanned day first.
-  static void SetDayMonthYear();
-  static bool IsDayMonthYear();
-  // Two-digit day and month, four-digit year, in the order in force, '/' between.
-  static std::string Format(int year, int month, int day);
-  // Three numbers in the order in force, any non-digits between them; a year
-  // below 100 counts from 2000. False for a date that does not exist.
-  [[nodiscard]] static bool Scan(const std::string& text, int& year, int& month, int& day);
-  // Back to the form before any dialog was opened.
-  static void ResetForTesting();
+  explicit constexpr DateFormat(DateOrder order) : order_(order) {}
+
+  std::string Format(int year, int month, int day) const;
+  // Three numbers in the order, any non-digits between them; a year below 100
+  // counts from 2000. False for a date that does not exist.
+  [[nodiscard]] bool Scan(const std::string& text, int& year, int& month, int& day) const;
+
+ private:
+  DateOrder order_;
 };
 
 }  // namespace norv

@@ -208,17 +208,15 @@ bool TournamentDefinition::IsBlank(const std::string& text) {
 
 TournamentDefinitionInput TournamentDefinition::FromHeader(const Tournament& t,
                                                            TournamentDialogMode mode) {
-  // Opening the dialog switches the program to day/month/year dates for good.
-  DateFormat::SetDayMonthYear();
   TournamentDefinitionInput in;
   in.mode = mode;
   in.name = t.tournamentName;
   in.place = t.city;
   in.federation = t.hostfed;
-  auto dateField = [](const std::string& text) {
+  auto dateField = [dates = DateFormat(in.dateOrder)](const std::string& text) {
     int d = 0, m = 0, y = 0;
     Tournament::ParseDate(text, d, m, y);
-    return d != 0 ? DateFormat::Format(y, m, d) : text;
+    return d != 0 ? dates.Format(y, m, d) : text;
   };
   in.beginDate = dateField(t.begin);
   in.endDate = dateField(t.end);

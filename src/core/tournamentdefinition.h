@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dateformat.h"
 #include "core/gamecodes.h"
 
 namespace norv {
@@ -36,6 +37,7 @@ struct TournamentDefinitionInput {
   std::string name;
   std::string place;
   std::string federation;
+  DateOrder dateOrder = DateOrder::DayMonthYear;  // the dialog shows and reads dates day first
   std::string beginDate;
   std::string endDate;
   std::string arbiter;

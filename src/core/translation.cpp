@@ -9,7 +9,7 @@
 namespace norv {
 
 namespace {
-Language gLanguage = Language::English;
+ChosenLanguage* gInForce = nullptr;
 }
 
 Language LanguageFromCode(const std::string& code) {
@@ -23,12 +23,23 @@ Language LanguageFromCode(const std::string& code) {
   return Language::English;
 }
 
-void SetLanguage(Language language) { gLanguage = language; }
-Language CurrentLanguage() { return gLanguage; }
+ChosenLanguage::ChosenLanguage(Language language) : language_(language), previous_(gInForce) {
+  gInForce = this;
+}
+
+// Ended out of order, it leaves the chain of the others as it was.
+ChosenLanguage::~ChosenLanguage() {
+  ChosenLanguage** link = &gInForce;
+  while (*link != nullptr && *link != this) link = &(*link)->previous_;
+  if (*link == this) *link = previous_;
+}
+
+Language CurrentLanguage() { return gInForce != nullptr ? gInForce->Chosen() : Language::English; }
 
 std::string Tr(const std::string& key) {
-  if (gLanguage == Language::English) return key;
-  return TranslationTable::Lookup(key, gLanguage);
+  const Language language = CurrentLanguage();
+  if (language == Language::English) return key;
+  return TranslationTable::Lookup(key, language);
 }
 
 std::string LayoutConversions(const std::string& layout) {

@@ -1,7 +1,8 @@
 #pragma once
 // The translation lookup: the chosen language's text for an English key, or the
 // key itself where that text is empty. The GUI reaches the same table through
-// its QTranslator.
+// its QTranslator. The language is chosen through the object that owns it, the
+// session's (the program's, the driver's, a test's), never by a free call.
 #include <string>
 
 namespace norv {
@@ -12,7 +13,26 @@ enum class Language { English, Danish, German, Spanish, French, Italian, Portugu
 // codes are compared exactly, anything else is English.
 Language LanguageFromCode(const std::string& code);
 
-void SetLanguage(Language language);
+// A language Tr() translates into while the object lives. Made, it is the one in
+// force; at its end the one in force before it is again, as with a translator
+// installed into an application and removed. The session owns one for its whole
+// run; a test makes one for the texts of another language.
+class ChosenLanguage {
+ public:
+  explicit ChosenLanguage(Language language = Language::English);
+  ~ChosenLanguage();
+  ChosenLanguage(const ChosenLanguage&) = delete;
+  ChosenLanguage& operator=(const ChosenLanguage&) = delete;
+
+  void Choose(Language language) { language_ = language; }
+  Language Chosen() const { return language_; }
+
+ private:
+  Language language_;
+  ChosenLanguage* previous_;
+};
+
+// The language of the latest ChosenLanguage alive; English while there is none.
 Language CurrentLanguage();
 
 // Looks the key up in the current language.

@@ -5,6 +5,7 @@
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/tournamentlock.h"
+#include "core/translation.h"
 #include "players/playerregistration.h"
 #include "support/norvtest.h"
 
@@ -33,6 +34,19 @@ TEST_F(SessionTest, AnOwnedSessionWorksOnItsOwnTournamentAndPlayers) {
   EXPECT_EQ(s.players[2].name, "Own, Second");
   EXPECT_EQ(TestTournament().numplayers, 0);
   EXPECT_NE(TestPlayers()[1].name, "Own, First");
+}
+
+// A second session never speaks the first one's language: English until its own
+// settings choose another; at its end the first one's is in force again.
+TEST_F(SessionTest, AnOwnedSessionSpeaksItsOwnLanguage) {
+  TestSession().language.Choose(Language::German);
+  {
+    SessionOwner owner;
+    EXPECT_EQ(Tr("Cancel"), "Cancel");
+    owner.Lent().language.Choose(Language::French);
+    EXPECT_EQ(Tr("Cancel"), "Annuler");
+  }
+  EXPECT_EQ(Tr("Cancel"), "Abbrechen");
 }
 
 }  // namespace

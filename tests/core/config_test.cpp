@@ -23,7 +23,7 @@ void WriteText(const std::string& path, const std::string& text) {
 
 TEST_F(ConfigTest, NoFileGivesDefaultsAndWritesSixEmptyKeys) {
   const std::string path = TempFolder() + "norv.cfg";
-  LoadConfig(TestTournament(), path);
+  LoadConfig(TestTournament(), TestSession().language, path);
   EXPECT_EQ(TestTournament().tournamentFolder, "");
   EXPECT_EQ(CurrentLanguage(), Language::English);
   EXPECT_EQ(TestTournament().pluginActive, 0);
@@ -37,7 +37,7 @@ TEST_F(ConfigTest, AFileOfGigabytesIsNoSettingsFileAndIsLeftUnread) {
   const std::string path = TempFolder() + "norv.cfg";
   WriteText(path, "LANGUAGE=IT-IT\nRECENTDIR=/t/\n");
   std::filesystem::resize_file(path, size_t{2} << 30);
-  LoadConfig(TestTournament(), path);
+  LoadConfig(TestTournament(), TestSession().language, path);
   EXPECT_EQ(TestTournament().tournamentFolder, "");
   EXPECT_EQ(CurrentLanguage(), Language::English);
   EXPECT_TRUE(dialogs.Messages().empty());
@@ -48,7 +48,7 @@ TEST_F(ConfigTest, ReadsEveryKeyAndWritesThemBackInOrder) {
   WriteText(path,
             "EXEPLUGIN=/opt/engine\r\nNAMEPLUGIN=JaVaFo\r\nOTHER=x\r\nACTIVEPLUGIN=2\r\n"
             "PATHDB=/data/lists/\r\nLANGUAGE=IT-IT\r\nRECENTDIR=/t/open=2026/\r\n");
-  LoadConfig(TestTournament(), path);
+  LoadConfig(TestTournament(), TestSession().language, path);
   EXPECT_EQ(TestTournament().tournamentFolder, "/t/open=2026/") << "a value may hold '='";
   EXPECT_EQ(TestTournament().databasePath, "/data/lists/");
   EXPECT_EQ(TestTournament().pluginActive, 1);
@@ -62,7 +62,7 @@ TEST_F(ConfigTest, ReadsEveryKeyAndWritesThemBackInOrder) {
 TEST_F(ConfigTest, TheUscfConverterIsWrittenOnlyWhenItIsNotTheDefault) {
   const std::string path = TempFolder() + "norv.cfg";
   WriteText(path, "USCFCONVERTER=tools/uscf convert\n");
-  LoadConfig(TestTournament(), path);
+  LoadConfig(TestTournament(), TestSession().language, path);
   EXPECT_EQ(TestTournament().uscfConverter, "tools/uscf convert");
   EXPECT_TRUE(SaveConfig(TestTournament(), path).done);
   EXPECT_EQ(ReadFileText(path),
@@ -70,7 +70,7 @@ TEST_F(ConfigTest, TheUscfConverterIsWrittenOnlyWhenItIsNotTheDefault) {
             "USCFCONVERTER=tools/uscf convert\n");
   WriteText(path, "USCFCONVERTER=\n");
   TestTournament() = Tournament();
-  LoadConfig(TestTournament(), path);
+  LoadConfig(TestTournament(), TestSession().language, path);
   EXPECT_EQ(TestTournament().uscfConverter, "convert.exe") << "an empty value keeps the default";
 }
 
@@ -84,7 +84,7 @@ TEST_F(ConfigTest, LanguageCodesAreComparedExactly) {
   for (const auto& [code, language] : cases) {
     const std::string path = TempFolder() + "lang.cfg";
     WriteText(path, std::string("LANGUAGE=") + code + "\n");
-    LoadConfig(TestTournament(), path);
+    LoadConfig(TestTournament(), TestSession().language, path);
     EXPECT_EQ(CurrentLanguage(), language) << code;
   }
 }
@@ -93,10 +93,10 @@ TEST_F(ConfigTest, AnEmptyActivePluginLeavesTheEngineAsItWas) {
   const std::string path = TempFolder() + "norv.cfg";
   TestTournament().pluginActive = 1;
   WriteText(path, "ACTIVEPLUGIN=\n");
-  LoadConfig(TestTournament(), path);
+  LoadConfig(TestTournament(), TestSession().language, path);
   EXPECT_EQ(TestTournament().pluginActive, 1);
   WriteText(path, "ACTIVEPLUGIN=0\n");
-  LoadConfig(TestTournament(), path);
+  LoadConfig(TestTournament(), TestSession().language, path);
   EXPECT_EQ(TestTournament().pluginActive, 0);
 }
 
@@ -107,7 +107,7 @@ TEST_F(ConfigTest, LineEndsInsideAValueNeverAddKeys) {
   const std::string text = ReadFileText(path);
   EXPECT_EQ(text.substr(0, text.find('\n')), "RECENTDIR=/t/a LANGUAGE=RU-RU /");
   TestTournament() = Tournament();
-  LoadConfig(TestTournament(), path);
+  LoadConfig(TestTournament(), TestSession().language, path);
   EXPECT_EQ(CurrentLanguage(), Language::English);
 }
 

@@ -22,7 +22,6 @@ class DefinitionTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    DateFormat::ResetForTesting();
     folder = TempFolder() + "Open";
     fs::create_directory(folder);
     TestTournament().tournamentFolder = folder + "/";
@@ -133,19 +132,17 @@ TEST(DefinitionLists, TieBreakBoxesAppendAndRemoveRows) {
   EXPECT_EQ(rows.front(), "2: Buchholz Total");
 }
 
-TEST(DateFormatHolder, StartsMonthFirstAndTurnsDayFirst) {
-  DateFormat::ResetForTesting();
-  EXPECT_EQ(DateFormat::Format(2024, 3, 5), "03/05/2024");
-  DateFormat::SetDayMonthYear();
-  EXPECT_EQ(DateFormat::Format(2024, 3, 5), "05/03/2024");
+TEST(DateFormatHolder, FormatsAndScansInTheOrderHandedIn) {
+  EXPECT_EQ(DateFormat(DateOrder::MonthDayYear).Format(2024, 3, 5), "03/05/2024");
+  const DateFormat dayFirst(DateOrder::DayMonthYear);
+  EXPECT_EQ(dayFirst.Format(2024, 3, 5), "05/03/2024");
   int y = 0, m = 0, d = 0;
-  EXPECT_TRUE(DateFormat::Scan("5.3.24", y, m, d));
+  EXPECT_TRUE(dayFirst.Scan("5.3.24", y, m, d));
   EXPECT_EQ(std::vector<int>({y, m, d}), std::vector<int>({2024, 3, 5}));
-  EXPECT_TRUE(DateFormat::Scan("29/02/2024", y, m, d));
-  EXPECT_FALSE(DateFormat::Scan("29/02/2023", y, m, d));
-  EXPECT_FALSE(DateFormat::Scan("00.00.0000", y, m, d));
-  EXPECT_FALSE(DateFormat::Scan("1/2", y, m, d));
-  DateFormat::ResetForTesting();
+  EXPECT_TRUE(dayFirst.Scan("29/02/2024", y, m, d));
+  EXPECT_FALSE(dayFirst.Scan("29/02/2023", y, m, d));
+  EXPECT_FALSE(dayFirst.Scan("00.00.0000", y, m, d));
+  EXPECT_FALSE(dayFirst.Scan("1/2", y, m, d));
 }
 
 TEST_F(DefinitionTest, AFreshTournamentOpensWithTheDefaults) {
@@ -157,7 +154,7 @@ TEST_F(DefinitionTest, AFreshTournamentOpensWithTheDefaults) {
   EXPECT_EQ(in.endDate, "00.00.0000");
   EXPECT_EQ(in.folder, folder);
   EXPECT_EQ(in.roundsText, "6");
-  EXPECT_TRUE(DateFormat::IsDayMonthYear());
+  EXPECT_EQ(in.dateOrder, DateOrder::DayMonthYear);
   TestTournament().begin = "5/3/2024";
   EXPECT_EQ(Valid(TournamentDialogMode::New).beginDate, "05/03/2024");
   TestTournament().tournamentFolder = TempFolder() + "gone/";

@@ -825,9 +825,9 @@ TEST_F(RefusedFileTest, TheReasonIsToldInTheArbitersLanguage) {
   for (const auto& c : cases) {
     WriteText(path, c.text);
     dialogs.Clear();
-    SetLanguage(c.language);
+    TestSession().language.Choose(c.language);
     EXPECT_FALSE(Show(ReadTournamentFile(path, TestTournament(), TestPlayers())));
-    SetLanguage(Language::English);
+    TestSession().language.Choose(Language::English);
     ASSERT_EQ(MessageTexts().size(), 1u);
     EXPECT_EQ(QtfPlainText(MessageTexts()[0]), c.shown);
   }

@@ -100,17 +100,17 @@ TEST_F(TournamentLockTest, TheRefusalIsToldInTheArbitersLanguage) {
        "Questo torneo è aperto in un altro Norv (un altro programma)"},
   };
   for (const auto& c : cases) {
-    SetLanguage(c.language);
+    TestSession().language.Choose(c.language);
     const std::string text = OpenElsewhereText(c.holder);
-    SetLanguage(Language::English);
+    TestSession().language.Choose(Language::English);
     EXPECT_EQ(text.rfind(c.start, 0), 0u) << text;
   }
   // A lock that cannot be taken: why, in his words too.
   const std::string file = Define(TempFolder() + "Open/", "Open");
   ASSERT_EQ(::mkfifo((file + ".lock").c_str(), 0644), 0);
-  SetLanguage(Language::German);
+  TestSession().language.Choose(Language::German);
   const std::string refusal = TournamentLock::Take(file).RefusalText();
-  SetLanguage(Language::English);
+  TestSession().language.Choose(Language::English);
   EXPECT_EQ(refusal,
             "Dieses Turnier kann nicht gegen das Speichern durch ein anderes Norv gesperrt "
             "werden:&" +

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 #include <string>
@@ -214,7 +215,7 @@ TEST_F(TranslationTest, EveryTextTheSourcesTranslateIsAKeyOfTheTable) {
 
 TEST_F(TranslationTest, ALayoutTakesItsTranslationOnlyWithTheSameConversions) {
   EXPECT_EQ(LayoutConversions("line %d: player %-3d is 100%% %s, %5.1f"), "%d%-3d%%%s%5.1f");
-  SetLanguage(Language::Italian);
+  TestSession().language.Choose(Language::Italian);
   EXPECT_EQ(TrLayout("line %d: two player numbers expected"),
             Tr("line %d: two player numbers expected"));
   EXPECT_NE(Tr("line %d: two player numbers expected"), "line %d: two player numbers expected");
@@ -247,18 +248,36 @@ TEST_F(TranslationTest, LookupIsAnExactMatchFallingBackToTheKey) {
       {Language::Italian, "", ""},
   };
   for (const auto& c : cases) {
-    SetLanguage(c.language);
+    TestSession().language.Choose(c.language);
     EXPECT_EQ(Tr(c.text), c.shown) << c.text << " in language " << static_cast<int>(c.language);
   }
-  SetLanguage(Language::Portuguese);
+  TestSession().language.Choose(Language::Portuguese);
   EXPECT_NE(Tr("Rank Groups"), "Rank Groups") << "Portuguese has this one";
+}
+
+// A language holds while its owner lives; at its end the one before it is in
+// force again, whichever order the owners end in.
+TEST_F(TranslationTest, AChosenLanguageHoldsWhileItLivesAndGivesTheOneBeforeBack) {
+  TestSession().language.Choose(Language::German);
+  {
+    const ChosenLanguage italian(Language::Italian);
+    EXPECT_EQ(Tr("Cancel"), "Annulla");
+  }
+  EXPECT_EQ(Tr("Cancel"), "Abbrechen");
+  auto french = std::make_unique<ChosenLanguage>(Language::French);
+  {
+    const ChosenLanguage russian(Language::Russian);
+    french.reset();  // ended before the one made after it
+    EXPECT_EQ(Tr("Cancel"), "Отмена");
+  }
+  EXPECT_EQ(Tr("Cancel"), "Abbrechen");
 }
 
 // The activity log in Russian: no English word in its counts' header, and the
 // phrases that follow a player's name read right for a woman as for a man, so
 // they use no gendered short adjective ("доступен" / "доступна").
 TEST_F(TranslationTest, TheRussianActivityLogFitsEveryPlayer) {
-  SetLanguage(Language::Russian);
+  TestSession().language.Choose(Language::Russian);
   for (const char* key :
        {" Total, Avail, Bye", " is available", " is NOT available!", " got a half point BYE!"}) {
     const std::string text = Tr(key);
@@ -273,5 +292,4 @@ TEST_F(TranslationTest, TheRussianActivityLogFitsEveryPlayer) {
       EXPECT_FALSE(word.size() >= 4 && word.compare(word.size() - 4, 4, gendered) == 0) << text;
     }
   }
-  SetLanguage(Language::English);
 }

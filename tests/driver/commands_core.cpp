@@ -21,7 +21,7 @@ NORV_DRIVER_COMMAND("config", "config load|save|show [PATH]",
                       const std::string path =
                           args.size() == 3 ? args[2] : std::string("./") + kConfigFileName;
                       if (args[1] == "load") {
-                        LoadConfig(ctx.session.tournament, path);
+                        LoadConfig(ctx.session.tournament, ctx.session.language, path);
                       } else if (args[1] == "save") {
                         (void)Show(SaveConfig(ctx.session.tournament, path));
                       } else if (args[1] == "show" && args.size() == 2) {

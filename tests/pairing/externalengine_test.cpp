@@ -237,7 +237,7 @@ TEST_F(ExternalEngineTest, HowAFailedEngineEndedReadsInTheChosenLanguage) {
     dialogs.Clear();
     FourRoundsPlayed();
     WriteEngine("3\n1 2\n3 4\n5 6\n", 5, c.last);
-    SetLanguage(Language::German);  // the tournament opened has its own
+    TestSession().language.Choose(Language::German);  // the tournament opened has its own
     EXPECT_FALSE(Pair()) << c.last;
     ASSERT_EQ(MessageTexts().size(), 1u) << c.last;
     const std::string shown = QtfPlainText(MessageTexts().back());
@@ -297,7 +297,7 @@ TEST_F(ExternalEngineTest, TheNoticeOfUncheckedFederationsIsTranslated) {
   for (const auto& [language, begins] : cases) {
     ResetTestSession();
     dialogs.Clear();
-    SetLanguage(language);
+    TestSession().language.Choose(language);
     FourRoundsPlayed();
     for (int id = 1; id <= 6; ++id) TestPlayers()[id].country = id <= 2 ? "ITA" : "GER";
     TestTournament().isAvoidSameFederation = 1;

@@ -39,7 +39,7 @@ void ResetTestSession() {
   // one takes its place.
   std::destroy_at(&s.registration);
   std::construct_at(&s.registration, s.tournament, s.players, s.lock);
-  SetLanguage(Language::English);
+  s.language.Choose(Language::English);
   TheActivityLog().Clear();
   s.lock = TournamentLock();
 }

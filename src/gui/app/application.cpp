@@ -41,7 +41,7 @@ int RunNorv(QApplication& app) {
   Session& session = owner.Lent();
   session.tournament.programFolder = QDir::currentPath().toStdString();
   InstallProgramWiring();
-  LoadConfig(session.tournament);
+  LoadConfig(session.tournament, session.language);
   NorvTranslator translator;
   // Without Qt's catalogue our own table is in force all the same.
   (void)translator.Install(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));

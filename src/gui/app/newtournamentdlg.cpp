@@ -52,7 +52,6 @@ NewTournamentDlg::NewTournamentDlg(Session& session, TournamentDialogMode mode, 
   setWindowTitle(Qtr(Title(mode)));
   resize(496, 504);
   const Tournament& t = session_.tournament;
-  // Reading the header switches the program's dates to day/month/year.
   const TournamentDefinitionInput in = TournamentDefinition::FromHeader(t, mode);
 
   editTourn = new QLineEdit(FromStd(in.name));
@@ -67,9 +66,9 @@ NewTournamentDlg::NewTournamentDlg(Session& session, TournamentDialogMode mode, 
   for (const auto& f : TournamentDefinition::Federations()) editFed->addItem(FromStd(f));
   editFed->SetValue(FromStd(in.federation));
 
-  editBeginDate = new DropDate;
+  editBeginDate = new DropDate(DateFormat(in.dateOrder));
   editBeginDate->setText(FromStd(in.beginDate));
-  editEndDate = new DropDate;
+  editEndDate = new DropDate(DateFormat(in.dateOrder));
   editEndDate->setText(FromStd(in.endDate));
 
   editSystem = new DropList;
@@ -241,11 +240,10 @@ void NewTournamentDlg::ToggleTieBreak(int code) {
 
 void NewTournamentDlg::FormatDate(DropDate* field) {
   // A text that is no date leaves the field empty, which Done refuses.
-  DateFormat::SetDayMonthYear();
+  const DateFormat dates = field->Dates();
   int y = 0, m = 0, d = 0;
-  field->setText(DateFormat::Scan(field->text().toStdString(), y, m, d)
-                     ? FromStd(DateFormat::Format(y, m, d))
-                     : QString());
+  field->setText(dates.Scan(field->text().toStdString(), y, m, d) ? FromStd(dates.Format(y, m, d))
+                                                                  : QString());
 }
 
 void NewTournamentDlg::FormatBeginDate() { FormatDate(editBeginDate); }

@@ -7,11 +7,9 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
-#include "core/dateformat.h"
-
 namespace norv {
 
-DropDate::DropDate(QWidget* parent) : QWidget(parent) {
+DropDate::DropDate(DateFormat dates, QWidget* parent) : QWidget(parent), dates_(dates) {
   edit_ = new QLineEdit(this);
   // Wide enough for a whole day/month/year date and its text margins.
   edit_->setMinimumWidth(edit_->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) +
@@ -39,13 +37,12 @@ DropDate::DropDate(QWidget* parent) : QWidget(parent) {
   });
   connect(calendar_, &QCalendarWidget::clicked, this, [this, menu](QDate date) {
     menu->close();
-    edit_->setText(
-        QString::fromStdString(DateFormat::Format(date.year(), date.month(), date.day())));
+    edit_->setText(QString::fromStdString(dates_.Format(date.year(), date.month(), date.day())));
     emit changed();
   });
   connect(menu, &QMenu::aboutToShow, this, [this] {
     int y = 0, m = 0, d = 0;
-    if (DateFormat::Scan(edit_->text().toStdString(), y, m, d))
+    if (dates_.Scan(edit_->text().toStdString(), y, m, d))
       calendar_->setSelectedDate(QDate(y, m, d));
   });
 }

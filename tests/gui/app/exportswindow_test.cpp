@@ -13,7 +13,6 @@
 
 #include "gui/app/newtournamentdlg.h"
 #include "gui/app/norvmain.h"
-#include "core/dateformat.h"
 #include "gui/toolkit/droplist.h"
 #include "core/textutil.h"
 #include "gui/players/norvtab1.h"
@@ -32,7 +31,6 @@ class ExportsWindowTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    DateFormat::ResetForTesting();
     window = std::make_unique<NorvMain>(TestSession());
     window->show();
     QApplication::setActiveWindow(window.get());

@@ -19,7 +19,6 @@
 #include "gui/app/memo.h"
 #include "gui/app/newtournamentdlg.h"
 #include "gui/app/norvmain.h"
-#include "core/dateformat.h"
 #include "core/escape.h"
 #include "gui/toolkit/norv5img.h"
 #include "core/textutil.h"
@@ -62,7 +61,6 @@ class LifecycleWindowTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    DateFormat::ResetForTesting();
     NewWindow();
   }
   void TearDown() override {

@@ -14,7 +14,6 @@
 
 #include "gui/app/norvmain.h"
 #include "core/activitylog.h"
-#include "core/dateformat.h"
 #include "core/playerrecord.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
@@ -46,7 +45,6 @@ class MainRoadTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    DateFormat::ResetForTesting();
     window = std::make_unique<NorvMain>(TestSession());
     window->show();
     QApplication::setActiveWindow(window.get());

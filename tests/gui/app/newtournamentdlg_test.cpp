@@ -13,7 +13,6 @@
 #include <filesystem>
 
 #include "gui/app/memo.h"
-#include "core/dateformat.h"
 #include "gui/toolkit/dropdate.h"
 #include "gui/toolkit/droplist.h"
 #include "core/playerrecord.h"
@@ -32,7 +31,6 @@ class NewTournamentDlgTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    DateFormat::ResetForTesting();
     folder = TempFolder() + "Open";
     fs::create_directory(folder);
     TestTournament().tournamentFolder = folder + "/";
@@ -176,7 +174,7 @@ TEST_F(NewTournamentDlgTest, ExportModeWritesSeveralSubsetsAndStaysOpen) {
     TestPlayers()[i].rtgnat = national[i - 1];
   }
   // The entry decides, not its text: in Italian the second one still means national.
-  SetLanguage(Language::Italian);
+  TestSession().language.Choose(Language::Italian);
   NewTournamentDlg dlg(TestSession(), TournamentDialogMode::Export);
   dlg.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
@@ -227,7 +225,6 @@ TEST_F(NewTournamentDlgTest, ExportModeWritesSeveralSubsetsAndStaysOpen) {
   EXPECT_EQ(t.tournamentName, "Spring Open") << "the open tournament is unchanged";
   QTest::mouseClick(dlg.btnClose, Qt::LeftButton);
   EXPECT_FALSE(dlg.isVisible());
-  SetLanguage(Language::English);
 }
 
 TEST_F(NewTournamentDlgTest, MemoDoneWritesAndCancelDoesNot) {

@@ -164,7 +164,7 @@ TEST_F(NorvMainTest, WindowLayoutTabsAndTitle) {
 }
 
 TEST_F(NorvMainTest, InItalianTheTabsAndMenusAreItalian) {
-  SetLanguage(Language::Italian);
+  TestSession().language.Choose(Language::Italian);
   NorvMain w{TestSession()};
   EXPECT_EQ(w.tabs->tabText(0), "  Giocatori  ");
   EXPECT_EQ(w.tabs->tabText(2), "  Stampe  ");
@@ -172,7 +172,6 @@ TEST_F(NorvMainTest, InItalianTheTabsAndMenusAreItalian) {
   for (QAction* a : w.menuBar()->actions()) bar << a->text();
   EXPECT_EQ(bar.front(), QString::fromStdString(Tr("File")));
   EXPECT_EQ(bar[2], "Extra");
-  SetLanguage(Language::English);
 }
 
 TEST_F(NorvMainTest, MenuTreeWithLabelsKeysPicturesAndSeparators) {

@@ -79,7 +79,7 @@ class TranslatorTest : public NorvTest {
   // and Qt's catalogue beneath it installed.
   void StartIn(const char* code, NorvTranslator& translator) {
     WriteConfig(TempFolder() + "norv.cfg", code);
-    LoadConfig(TestTournament(), TempFolder() + "norv.cfg");
+    LoadConfig(TestTournament(), TestSession().language, TempFolder() + "norv.cfg");
     EXPECT_TRUE(translator.Install(*qApp, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
   }
   // The program started in the language of `code`: its translator installed,
@@ -113,7 +113,7 @@ TEST_F(TranslatorTest, WidgetsShowTheLanguageOfTheConfiguration) {
   };
   for (const auto& c : cases) {
     WriteConfig(TempFolder() + "norv.cfg", c.code);
-    LoadConfig(TestTournament(), TempFolder() + "norv.cfg");
+    LoadConfig(TestTournament(), TestSession().language, TempFolder() + "norv.cfg");
     NorvTranslator translator;
     ASSERT_TRUE(qApp->installTranslator(&translator));
 
@@ -282,7 +282,7 @@ TEST_F(TranslatorTest, ThePrintDialogReadsInTheLanguageOfTheConfiguration) {
 
 TEST_F(TranslatorTest, AmpersandOfAKeyShowsOnLabelsInsteadOfMarkingAShortcut) {
   WriteConfig(TempFolder() + "norv.cfg", "IT-IT");
-  LoadConfig(TestTournament(), TempFolder() + "norv.cfg");
+  LoadConfig(TestTournament(), TestSession().language, TempFolder() + "norv.cfg");
   NorvTranslator translator;
   qApp->installTranslator(&translator);
   const QString expected = ItalianLabel("FIDE & Nat");

@@ -448,7 +448,7 @@ TEST_F(QtfEditBarTest, EachToolWritesItsQtfAndReadsBack) {
 // The tools' names follow the language, and so do the heights typed in.
 TEST_F(QtfEditBarTest, TheToolsFollowTheLanguage) {
   w->close();
-  SetLanguage(Language::Italian);
+  TestSession().language.Choose(Language::Italian);
   const QLocale before;
   QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
   OpenWindow();
@@ -462,5 +462,4 @@ TEST_F(QtfEditBarTest, TheToolsFollowTheLanguage) {
   w->editor->moveCursor(QTextCursor::Left);
   EXPECT_EQ(Box<QComboBox>("fontHeight")->currentText(), "10,5");
   QLocale::setDefault(before);
-  SetLanguage(Language::English);
 }

@@ -142,7 +142,7 @@ TEST_F(UWordTest, SixRecentFilesNewestFirst) {
 // and its title pass through no translation. The editor's formatting bar and the
 // standard buttons follow the language, as the framework's parts do.
 TEST_F(UWordTest, MenusTipsAndTitleStayEnglishInEveryLanguage) {
-  SetLanguage(Language::Italian);
+  TestSession().language.Choose(Language::Italian);
   auto* w = new UWord(TestTournament());
   QStringList menus, fileEntries, tips;
   for (QAction* a : w->menuBar()->actions()) menus << a->text();
@@ -165,7 +165,6 @@ TEST_F(UWordTest, MenusTipsAndTitleStayEnglishInEveryLanguage) {
   for (QAction* a : w->toolBar->actions()) barTips << a->toolTip();
   EXPECT_TRUE(barTips.contains("Grassetto")) << barTips.join("|").toStdString();
   w->close();
-  SetLanguage(Language::English);
 }
 
 TEST_F(UWordTest, SaveFollowsTheEditsAndSaveAsAlwaysWrites) {
@@ -350,7 +349,7 @@ TEST_F(UWordTest, ItsBoxesAndSelectorsOpenOverTheDocumentWindow) {
 // What the window says is English in every language too: its messages, its
 // status texts and its file selectors.
 TEST_F(UWordTest, ItsMessagesStayEnglishInEveryLanguage) {
-  SetLanguage(Language::Italian);
+  TestSession().language.Choose(Language::Italian);
   const std::string missing = TempFolder() + "a&b.qtf";
   UWord::OpenNew(TestTournament(), QString::fromStdString(missing));
   EXPECT_EQ(MessageTexts().back(), "Error reading the file [* " + EscapeQtf(missing) + "]!");
@@ -375,7 +374,6 @@ TEST_F(UWordTest, ItsMessagesStayEnglishInEveryLanguage) {
   w->About();
   EXPECT_NE(MessageTexts().back().find("Built on the cross-platform framework Qt:"),
             std::string::npos);
-  SetLanguage(Language::English);
 }
 
 // Tab in a table goes to the next cell, its text ready to be typed over, past

@@ -187,7 +187,7 @@ TEST_F(ManualPairingDlgTest, With999PlayersTheIdsShowWholeAndNothingMoves) {
   TestPlayers()[777].name = "Hartmann-Lindenberg, Maximilian-Alexander";
   for (const Language language : {Language::English, Language::German, Language::Russian}) {
     SCOPED_TRACE(static_cast<int>(language));
-    SetLanguage(language);
+    TestSession().language.Choose(language);
     ManualPairingDlg dlg(TestTournament(), TestPlayers(), ManualPairingMode::NextRound);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
@@ -222,7 +222,6 @@ TEST_F(ManualPairingDlgTest, With999PlayersTheIdsShowWholeAndNothingMoves) {
     dlg.arrPlayer->scrollToItem(dlg.arrPlayer->item(row, 1));
     ExpectColumnsWhole(dlg.arrPlayer, "scrolled");
   }
-  SetLanguage(Language::English);
 }
 
 namespace {

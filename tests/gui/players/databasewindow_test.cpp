@@ -14,7 +14,6 @@
 #include <memory>
 
 #include "gui/app/norvmain.h"
-#include "core/dateformat.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "gui/players/databasebrowser.h"
@@ -36,7 +35,6 @@ class DatabaseWindowTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    DateFormat::ResetForTesting();
     window = std::make_unique<NorvMain>(TestSession());
     window->show();
     QApplication::setActiveWindow(window.get());

@@ -27,7 +27,7 @@ int NeededWidth(const QTableWidget* table, int column) {
 // A translated system name or status longer than its column's share of the
 // width shows whole: the column widens for the row that brings it.
 TEST_F(NorvTest, TheActivityLogShowsLongTranslatedTextsWhole) {
-  SetLanguage(Language::Russian);
+  TestSession().language.Choose(Language::Russian);
   NorvConsoleFrame frame(TestSession());
   frame.resize(990, 200);  // as under the main window's tabs at its default size
   frame.show();
@@ -35,7 +35,6 @@ TEST_F(NorvTest, TheActivityLogShowsLongTranslatedTextsWhole) {
                       Tr("Saved tournament data"), Tr("Waiting new pairing")});
   for (int c = 0; c < frame.console->columnCount(); ++c)
     EXPECT_LE(NeededWidth(frame.console, c), frame.console->columnWidth(c)) << c;
-  SetLanguage(Language::English);
 }
 
 // An action longer than its share (a round file's path) gives way: the status
@@ -44,7 +43,7 @@ TEST_F(NorvTest, TheActivityLogShowsLongTranslatedTextsWhole) {
 TEST_F(NorvTest, ALongActionLeavesTheStatusInSight) {
   for (const Language language : {Language::English, Language::German, Language::Russian}) {
     SCOPED_TRACE(static_cast<int>(language));
-    SetLanguage(language);
+    TestSession().language.Choose(language);
     NorvConsoleFrame frame(TestSession());
     frame.resize(990, 200);  // as under the main window's tabs at its default size
     frame.show();
@@ -67,5 +66,4 @@ TEST_F(NorvTest, ALongActionLeavesTheStatusInSight) {
     }
     EXPECT_EQ(log->item(log->rowCount() - 1, status - 1)->toolTip().toStdString(), action);
   }
-  SetLanguage(Language::English);
 }

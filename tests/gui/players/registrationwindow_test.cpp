@@ -16,7 +16,6 @@
 #include <memory>
 
 #include "gui/app/norvmain.h"
-#include "core/dateformat.h"
 #include "gui/toolkit/norv5img.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
@@ -73,7 +72,6 @@ class RegistrationWindowTest : public NorvTest {
  protected:
   void SetUp() override {
     NorvTest::SetUp();
-    DateFormat::ResetForTesting();
     window = std::make_unique<NorvMain>(TestSession());
     window->resize(1000, 700);
     window->show();

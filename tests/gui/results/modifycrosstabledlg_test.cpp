@@ -156,7 +156,7 @@ TEST_F(ModifyCrossTableDlgTest, ARefusalKeepsTheWindowOpenAndCloseWritesNothing)
 }
 
 TEST_F(ModifyCrossTableDlgTest, InItalianTheChoicesAreTranslatedAndStillMeanTheSame) {
-  SetLanguage(Language::Italian);
+  TestSession().language.Choose(Language::Italian);
   ModifyCrossTableDlg dlg(TestSession(), 1);
   Open(dlg);
   TypeRound(dlg, "1");

@@ -259,9 +259,9 @@ TEST_F(RoundManagerTest, TheByeRowTakesOnlyTheByeOrAForfeitLoss) {
 // The headers follow the language, but for "Partial" (and the hidden "code
 // pairing"), which stand as written in every language.
 TEST_F(RoundManagerTest, ThePartialHeaderStandsAsWrittenInEveryLanguage) {
-  SetLanguage(Language::Italian);
+  TestSession().language.Choose(Language::Italian);
   NorvTab3 italian(TestSession());
-  SetLanguage(Language::English);
+  TestSession().language.Choose(Language::English);
   QStringList headers;
   for (int c = 0; c < italian.arrp->columnCount(); ++c)
     headers << italian.arrp->horizontalHeaderItem(c)->text();

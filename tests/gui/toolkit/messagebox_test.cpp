@@ -100,7 +100,7 @@ TEST(MessageBoxTest, ABlankAfterALineBreakDoesNotIndentTheNextLine) {
   };
   QtDialogs dialogs;
   for (const Case& c : cases) {
-    SetLanguage(c.language);
+    const ChosenLanguage chosen(c.language);
     QString html;
     WhenModalShows([&](QWidget* box) {
       html = static_cast<NorvMessageBox*>(box)->Message()->text();
@@ -119,7 +119,6 @@ TEST(MessageBoxTest, ABlankAfterALineBreakDoesNotIndentTheNextLine) {
     }
     EXPECT_EQ(lines, c.lines) << static_cast<int>(c.language);
   }
-  SetLanguage(Language::English);
 }
 
 // A message taller than the screen (the duplicate names of 999 players) scrolls in

@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QTest>
 #include <functional>
+#include <optional>
 
 #include "core/translation.h"
 
@@ -34,9 +35,9 @@ template <class Window, class List, class... Args>
 void ExpectTextsWholeInEachLanguage(List* Window::*list, const std::function<void(Window&)>& ready,
                                     Args&&... args) {
   for (Language language : kLongHeaderLanguages) {
-    SetLanguage(language);
+    auto chosen = std::make_optional<ChosenLanguage>(language);
     Window window(args...);
-    SetLanguage(Language::English);
+    chosen.reset();  // built in the language, shown as the test left it
     if (ready) ready(window);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
