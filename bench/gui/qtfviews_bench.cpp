@@ -23,14 +23,14 @@
 #include <vector>
 
 #include "commands/session.h"
-#include "gui/toolkit/qtfdocument.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "outputs/badges.h"
 #include "gui/outputs/documentprint.h"
 #include "gui/outputs/norvtab4.h"
 #include "gui/outputs/qtfeditor.h"
 #include "gui/outputs/uword.h"
+#include "gui/toolkit/qtfdocument.h"
+#include "outputs/badges.h"
 #include "results/tournamentstandingsreport.h"
 
 using namespace norv;

@@ -19,9 +19,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // Bottom to top.
-const std::map<std::string, int> kLayer = {
-    {"core", 0},     {"players", 1}, {"pairing", 2}, {"results", 3}, {"outputs", 4},
-    {"federations", 5}, {"commands", 6}, {"app", 7},  {"gui", 8}};
+const std::map<std::string, int> kLayer = {{"core", 0},     {"players", 1}, {"pairing", 2},
+                                           {"results", 3},  {"outputs", 4}, {"federations", 5},
+                                           {"commands", 6}, {"app", 7},     {"gui", 8}};
 
 // The folders of gui/, bottom to top; the program's entry, gui/main.cpp, with the main window.
 const std::map<std::string, int> kGuiLayer = {{"toolkit", 0}, {"players", 1}, {"pairing", 2},
@@ -38,7 +38,8 @@ SourceArea AreaOf(const std::string& relative) {
   SourceArea where{relative.substr(0, slash), ""};
   if (where.area == "gui" && slash != std::string::npos) {
     const size_t next = relative.find('/', slash + 1);
-    where.guiFolder = relative.substr(slash + 1, next == std::string::npos ? next : next - slash - 1);
+    where.guiFolder =
+        relative.substr(slash + 1, next == std::string::npos ? next : next - slash - 1);
   }
   return where;
 }
@@ -61,7 +62,8 @@ std::vector<std::string> Violations(const fs::path& path, const std::string& rel
   std::ifstream in(path);
   for (std::string line; std::getline(in, line);) {
     std::smatch m;
-    if (from.area != "gui" && std::regex_search(line, qt)) found.push_back(relative + " -> " + line);
+    if (from.area != "gui" && std::regex_search(line, qt))
+      found.push_back(relative + " -> " + line);
     if (!std::regex_search(line, m, own)) continue;
     const SourceArea to = AreaOf(m[1]);
     const auto a = kLayer.find(from.area), b = kLayer.find(to.area);

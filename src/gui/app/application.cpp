@@ -5,15 +5,15 @@
 #include <QLibraryInfo>
 #include <clocale>
 
-#include "gui/app/norvmain.h"
 #include "app/programwiring.h"
 #include "commands/session.h"
 #include "core/config.h"
 #include "core/constants.h"
-#include "gui/toolkit/norvtranslator.h"
-#include "gui/toolkit/qtdialogs.h"
 #include "core/tournament.h"
 #include "core/userdialogs.h"
+#include "gui/app/norvmain.h"
+#include "gui/toolkit/norvtranslator.h"
+#include "gui/toolkit/qtdialogs.h"
 
 namespace norv {
 

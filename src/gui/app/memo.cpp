@@ -8,10 +8,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "gui/toolkit/qtr.h"
 #include "core/memostore.h"
 #include "core/tournament.h"
 #include "core/userdialogs.h"
+#include "gui/toolkit/qtr.h"
 
 namespace norv {
 

@@ -14,14 +14,14 @@
 
 #include "commands/tournamentdefinitiondone.h"
 #include "core/dateformat.h"
-#include "gui/toolkit/dropdate.h"
-#include "gui/toolkit/droplist.h"
-#include "gui/toolkit/qtdialogs.h"
-#include "gui/toolkit/qtr.h"
 #include "core/tournament.h"
 #include "core/tournamentexport.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "gui/toolkit/dropdate.h"
+#include "gui/toolkit/droplist.h"
+#include "gui/toolkit/qtdialogs.h"
+#include "gui/toolkit/qtr.h"
 
 namespace norv {
 

@@ -6,8 +6,8 @@
 #include <QPrinterInfo>
 #include <algorithm>
 
-#include "gui/toolkit/qtfdocument.h"
 #include "gui/outputs/waitprogress.h"
+#include "gui/toolkit/qtfdocument.h"
 
 namespace norv {
 

@@ -11,13 +11,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/textutil.h"
+#include "core/tournament.h"
+#include "core/userdialogs.h"
 #include "gui/toolkit/backgroundwork.h"
 #include "gui/toolkit/formlayout.h"
 #include "gui/toolkit/qtr.h"
 #include "gui/toolkit/screenfit.h"
-#include "core/textutil.h"
-#include "core/tournament.h"
-#include "core/userdialogs.h"
 
 namespace norv {
 

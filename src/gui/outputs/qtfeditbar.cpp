@@ -25,10 +25,10 @@
 #include <cmath>
 #include <functional>
 
-#include "gui/toolkit/qtfdocument.h"
-#include "gui/toolkit/qtr.h"
 #include "gui/outputs/editbaricons.h"
 #include "gui/outputs/qtfedits.h"
+#include "gui/toolkit/qtfdocument.h"
+#include "gui/toolkit/qtr.h"
 
 namespace norv {
 

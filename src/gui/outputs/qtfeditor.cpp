@@ -6,12 +6,12 @@
 #include <QUrl>
 
 #include "core/atomicfile.h"
-#include "gui/toolkit/qtfdocument.h"
-#include "gui/toolkit/qtfwriter.h"
 #include "core/paths.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
 #include "gui/outputs/documentprint.h"
+#include "gui/toolkit/qtfdocument.h"
+#include "gui/toolkit/qtfwriter.h"
 
 namespace norv {
 

@@ -16,10 +16,6 @@
 #include "core/constants.h"
 #include "core/escape.h"
 #include "core/format.h"
-#include "gui/toolkit/busycursor.h"
-#include "gui/toolkit/norv5img.h"
-#include "gui/toolkit/qtdialogs.h"
-#include "gui/toolkit/screenfit.h"
 #include "core/paths.h"
 #include "core/tournament.h"
 #include "core/userdialogs.h"
@@ -27,6 +23,10 @@
 #include "gui/outputs/qtfeditor.h"
 #include "gui/outputs/savechanges.h"
 #include "gui/outputs/waitprogress.h"
+#include "gui/toolkit/busycursor.h"
+#include "gui/toolkit/norv5img.h"
+#include "gui/toolkit/qtdialogs.h"
+#include "gui/toolkit/screenfit.h"
 
 namespace norv {
 

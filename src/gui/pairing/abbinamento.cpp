@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 
 #include "commands/pairingcommands.h"
-#include "gui/toolkit/qtr.h"
 #include "core/userdialogs.h"
 #include "gui/pairing/coloredrow.h"
+#include "gui/toolkit/qtr.h"
 
 namespace norv {
 

@@ -14,13 +14,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "gui/toolkit/norv5img.h"
-#include "gui/toolkit/qtr.h"
-#include "gui/toolkit/relativecolumnwidths.h"
 #include "core/playerrecord.h"
 #include "core/playertable.h"
 #include "core/tournament.h"
 #include "core/userdialogs.h"
+#include "gui/toolkit/norv5img.h"
+#include "gui/toolkit/qtr.h"
+#include "gui/toolkit/relativecolumnwidths.h"
 
 namespace norv {
 

@@ -11,10 +11,10 @@
 #include <cmath>
 #include <set>
 
-#include "gui/toolkit/qtr.h"
-#include "gui/toolkit/relativecolumnwidths.h"
 #include "core/playerrecord.h"
 #include "core/userdialogs.h"
+#include "gui/toolkit/qtr.h"
+#include "gui/toolkit/relativecolumnwidths.h"
 
 namespace norv {
 

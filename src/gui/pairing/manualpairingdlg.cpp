@@ -16,15 +16,15 @@
 #include <filesystem>
 
 #include "commands/manualpairingcommands.h"
-#include "gui/toolkit/fontdisplay.h"
-#include "gui/toolkit/norv5img.h"
-#include "gui/toolkit/qtr.h"
-#include "gui/toolkit/relativecolumnwidths.h"
 #include "core/playerrecord.h"
 #include "core/playertable.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "gui/toolkit/fontdisplay.h"
+#include "gui/toolkit/norv5img.h"
+#include "gui/toolkit/qtr.h"
+#include "gui/toolkit/relativecolumnwidths.h"
 
 namespace norv {
 

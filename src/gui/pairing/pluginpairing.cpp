@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "gui/toolkit/qtr.h"
-#include "gui/toolkit/relativecolumnwidths.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "gui/toolkit/qtr.h"
+#include "gui/toolkit/relativecolumnwidths.h"
 
 namespace norv {
 

@@ -5,8 +5,8 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-#include "gui/toolkit/qtr.h"
 #include "core/tournament.h"
+#include "gui/toolkit/qtr.h"
 #include "pairing/files/pairinglogs.h"
 
 namespace norv {

@@ -3,10 +3,10 @@
 #include <QFileInfo>
 
 #include "commands/databasecommands.h"
-#include "gui/toolkit/qtr.h"
 #include "core/tournament.h"
 #include "gui/players/databasebrowser.h"
 #include "gui/players/fileselectnew.h"
+#include "gui/toolkit/qtr.h"
 #include "players/playerdatabase.h"
 
 namespace norv {

@@ -14,10 +14,10 @@
 #include <utility>
 
 #include "commands/databasecommands.h"
-#include "gui/toolkit/qtr.h"
 #include "core/tournament.h"
 #include "core/userdialogs.h"
 #include "gui/players/setfilterdlg.h"
+#include "gui/toolkit/qtr.h"
 
 namespace norv {
 

@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 
 #include "core/format.h"
+#include "gui/players/databasebrowser.h"
 #include "gui/toolkit/fontdisplay.h"
 #include "gui/toolkit/qtfdocument.h"
 #include "gui/toolkit/qtr.h"
 #include "gui/toolkit/relativecolumnwidths.h"
-#include "gui/players/databasebrowser.h"
 #include "players/playerregistration.h"
 
 namespace norv {

@@ -20,12 +20,12 @@
 #include <QVBoxLayout>
 
 #include "commands/registrationcommands.h"
-#include "gui/toolkit/qtr.h"
-#include "gui/toolkit/relativecolumnwidths.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/userdialogs.h"
 #include "gui/players/printtabledlg.h"
+#include "gui/toolkit/qtr.h"
+#include "gui/toolkit/relativecolumnwidths.h"
 
 namespace norv {
 

@@ -13,9 +13,9 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "gui/toolkit/qtr.h"
 #include "core/paths.h"
 #include "core/userdialogs.h"
+#include "gui/toolkit/qtr.h"
 
 namespace norv {
 

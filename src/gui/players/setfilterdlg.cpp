@@ -13,11 +13,11 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-#include "gui/toolkit/qtr.h"
 #include "core/paths.h"
 #include "core/textutil.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "gui/toolkit/qtr.h"
 #include "players/ratinglistreader.h"
 
 namespace norv {

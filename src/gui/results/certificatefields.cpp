@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "core/playerrecord.h"
 #include "gui/toolkit/formlayout.h"
 #include "gui/toolkit/qtr.h"
-#include "core/playerrecord.h"
 #include "results/ratingtables.h"
 
 namespace norv {

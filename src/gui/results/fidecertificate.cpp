@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/toolkit/formlayout.h"
-#include "gui/toolkit/qtr.h"
 #include "core/tournament.h"
 #include "core/userdialogs.h"
+#include "gui/toolkit/formlayout.h"
+#include "gui/toolkit/qtr.h"
 #include "results/normcertificate.h"
 
 namespace norv {

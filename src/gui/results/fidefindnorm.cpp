@@ -10,12 +10,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "gui/toolkit/qtr.h"
-#include "gui/toolkit/relativecolumnwidths.h"
 #include "core/tournament.h"
 #include "core/userdialogs.h"
 #include "gui/results/coloredstatus.h"
 #include "gui/results/fidecertificate.h"
+#include "gui/toolkit/qtr.h"
+#include "gui/toolkit/relativecolumnwidths.h"
 #include "results/normcertificate.h"
 #include "results/ratingtables.h"
 

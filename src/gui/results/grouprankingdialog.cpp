@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/toolkit/formlayout.h"
-#include "gui/toolkit/qtr.h"
 #include "core/tournament.h"
 #include "core/userdialogs.h"
+#include "gui/toolkit/formlayout.h"
+#include "gui/toolkit/qtr.h"
 
 namespace norv {
 

@@ -8,12 +8,12 @@
 #include <QVBoxLayout>
 
 #include "core/format.h"
+#include "core/tournament.h"
+#include "core/userdialogs.h"
 #include "gui/toolkit/columneditors.h"
 #include "gui/toolkit/formlayout.h"
 #include "gui/toolkit/qtr.h"
 #include "gui/toolkit/relativecolumnwidths.h"
-#include "core/tournament.h"
-#include "core/userdialogs.h"
 
 namespace norv {
 

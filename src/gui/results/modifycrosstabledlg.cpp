@@ -10,13 +10,13 @@
 #include <QVBoxLayout>
 
 #include "commands/resultcommands.h"
-#include "gui/toolkit/droplist.h"
-#include "gui/toolkit/formlayout.h"
-#include "gui/toolkit/qtr.h"
 #include "core/qtfplain.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
+#include "gui/toolkit/droplist.h"
+#include "gui/toolkit/formlayout.h"
+#include "gui/toolkit/qtr.h"
 
 namespace norv {
 

@@ -20,9 +20,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/qtfplain.h"
 #include "gui/toolkit/qtfdocument.h"
 #include "gui/toolkit/screenfit.h"
-#include "core/qtfplain.h"
 
 namespace norv {
 

@@ -11,11 +11,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/textutil.h"
 #include "gui/app/newtournamentdlg.h"
 #include "gui/app/norvmain.h"
-#include "gui/toolkit/droplist.h"
-#include "core/textutil.h"
 #include "gui/players/norvtab1.h"
+#include "gui/toolkit/droplist.h"
 #include "players/playerregistration.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"

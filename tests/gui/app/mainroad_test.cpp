@@ -12,11 +12,11 @@
 #include <memory>
 #include <set>
 
-#include "gui/app/norvmain.h"
 #include "core/activitylog.h"
 #include "core/playerrecord.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
+#include "gui/app/norvmain.h"
 #include "gui/players/norvconsoleframe.h"
 #include "gui/players/norvtab1.h"
 #include "gui/results/norvtab3.h"

@@ -12,12 +12,12 @@
 #include <QtTest/QTest>
 #include <filesystem>
 
-#include "gui/app/memo.h"
-#include "gui/toolkit/dropdate.h"
-#include "gui/toolkit/droplist.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
+#include "gui/app/memo.h"
+#include "gui/toolkit/dropdate.h"
+#include "gui/toolkit/droplist.h"
 #include "support/norvtest.h"
 #include "support/testsession.h"
 

@@ -14,8 +14,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "gui/app/application.h"
 #include "core/constants.h"
+#include "gui/app/application.h"
 #include "support/norvtest.h"
 
 using namespace norv;

@@ -17,8 +17,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "gui/app/norvmain.h"
 #include "core/tournament.h"
+#include "gui/app/norvmain.h"
 #include "support/ftptestserver.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"

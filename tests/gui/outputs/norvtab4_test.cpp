@@ -16,11 +16,11 @@
 #include <fstream>
 
 #include "core/escape.h"
-#include "gui/toolkit/qtfdocument.h"
 #include "core/tournament.h"
 #include "gui/outputs/documentprint.h"
 #include "gui/outputs/qtfeditor.h"
 #include "gui/outputs/uword.h"
+#include "gui/toolkit/qtfdocument.h"
 #include "outputs/lakeside.h"
 #include "support/gui/documentdescription.h"
 #include "support/norvtest.h"

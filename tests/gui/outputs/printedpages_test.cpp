@@ -12,10 +12,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "gui/toolkit/qtfdocument.h"
 #include "core/tournament.h"
 #include "gui/outputs/documentprint.h"
 #include "gui/outputs/norvtab4.h"
+#include "gui/toolkit/qtfdocument.h"
 #include "outputs/lakeside.h"
 #include "results/tournamentstandingsreport.h"
 #include "support/gui/documentdescription.h"

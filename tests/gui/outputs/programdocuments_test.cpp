@@ -15,12 +15,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "gui/toolkit/qtfdocument.h"
-#include "gui/toolkit/qtfwriter.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "outputs/badges.h"
 #include "gui/outputs/documentprint.h"
+#include "gui/toolkit/qtfdocument.h"
+#include "gui/toolkit/qtfwriter.h"
+#include "outputs/badges.h"
 #include "outputs/lakeside.h"
 #include "outputs/tournamentroundoutputs.h"
 #include "support/gui/documentdescription.h"

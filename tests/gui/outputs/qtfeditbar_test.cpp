@@ -24,11 +24,11 @@
 #include <functional>
 #include <iostream>
 
-#include "gui/toolkit/qtfdocument.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "gui/outputs/qtfeditor.h"
 #include "gui/outputs/uword.h"
+#include "gui/toolkit/qtfdocument.h"
 #include "support/gui/documentdescription.h"
 #include "support/gui/modal.h"
 #include "support/gui/tablegrid.h"

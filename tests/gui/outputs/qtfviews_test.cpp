@@ -8,12 +8,12 @@
 #include <fstream>
 #include <functional>
 
-#include "gui/toolkit/qtfdocument.h"
 #include "core/tournament.h"
 #include "gui/outputs/documentprint.h"
 #include "gui/outputs/norvtab4.h"
 #include "gui/outputs/qtfeditor.h"
 #include "gui/outputs/uword.h"
+#include "gui/toolkit/qtfdocument.h"
 #include "outputs/lakeside.h"
 #include "support/gui/documentdescription.h"
 #include "support/norvtest.h"

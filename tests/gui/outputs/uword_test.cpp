@@ -18,16 +18,16 @@
 #include <filesystem>
 #include <fstream>
 
-#include "gui/app/norvmain.h"
 #include "core/escape.h"
-#include "gui/toolkit/qtdialogs.h"
-#include "gui/toolkit/qtfdocument.h"
 #include "core/translation.h"
+#include "gui/app/norvmain.h"
 #include "gui/outputs/documentprint.h"
 #include "gui/outputs/norvtab4.h"
 #include "gui/outputs/qtfeditor.h"
-#include "outputs/lakeside.h"
 #include "gui/results/fidecertificate.h"
+#include "gui/toolkit/qtdialogs.h"
+#include "gui/toolkit/qtfdocument.h"
+#include "outputs/lakeside.h"
 #include "support/gui/mainwindow.h"
 #include "support/gui/modal.h"
 #include "support/norvtest.h"

@@ -11,8 +11,8 @@
 
 #include "core/tournament.h"
 #include "gui/pairing/coloredrow.h"
-#include "pairing/pairingtesthelpers.h"
 #include "gui/results/norvtab3.h"
+#include "pairing/pairingtesthelpers.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
 #include "support/testsession.h"

@@ -13,10 +13,10 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "gui/app/norvmain.h"
 #include "core/tournament.h"
-#include "pairing/pairingtesthelpers.h"
+#include "gui/app/norvmain.h"
 #include "gui/players/norvtab1.h"
+#include "pairing/pairingtesthelpers.h"
 #include "support/gui/mainwindow.h"
 #include "support/gui/textswhole.h"
 #include "support/norvtest.h"

@@ -13,8 +13,8 @@
 #include <cmath>
 #include <fstream>
 
-#include "gui/app/norvmain.h"
 #include "core/tournament.h"
+#include "gui/app/norvmain.h"
 #include "pairing/files/playergroups.h"
 #include "pairing/pairingtesthelpers.h"
 #include "support/gui/mainwindow.h"

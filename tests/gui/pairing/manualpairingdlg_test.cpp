@@ -14,14 +14,14 @@
 #include <QTest>
 #include <filesystem>
 
-#include "gui/app/norvmain.h"
 #include "core/escape.h"
-#include "gui/toolkit/fontdisplay.h"
 #include "core/tournament.h"
 #include "core/translation.h"
+#include "gui/app/norvmain.h"
+#include "gui/results/norvtab3.h"
+#include "gui/toolkit/fontdisplay.h"
 #include "pairing/files/manfile.h"
 #include "pairing/pairingtesthelpers.h"
-#include "gui/results/norvtab3.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
 #include "support/testsession.h"

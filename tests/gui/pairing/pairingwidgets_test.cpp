@@ -13,14 +13,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "gui/app/norvmain.h"
 #include "core/tournament.h"
+#include "gui/app/norvmain.h"
 #include "gui/pairing/enginewaitdialog.h"
 #include "gui/pairing/pluginpairing.h"
 #include "gui/pairing/showverbosedlg.h"
+#include "gui/results/norvtab3.h"
 #include "pairing/files/childprocess.h"
 #include "pairing/pairingtesthelpers.h"
-#include "gui/results/norvtab3.h"
 #include "support/gui/modal.h"
 #include "support/norvtest.h"
 #include "support/testsession.h"

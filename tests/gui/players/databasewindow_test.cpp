@@ -13,9 +13,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "gui/app/norvmain.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
+#include "gui/app/norvmain.h"
 #include "gui/players/databasebrowser.h"
 #include "gui/players/fileselectnew.h"
 #include "gui/players/norvconsoleframe.h"

@@ -15,12 +15,12 @@
 #include <functional>
 #include <memory>
 
-#include "gui/app/norvmain.h"
-#include "gui/toolkit/norv5img.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
+#include "gui/app/norvmain.h"
 #include "gui/players/norvconsoleframe.h"
 #include "gui/players/norvtab1.h"
+#include "gui/toolkit/norv5img.h"
 #include "players/playerregistration.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"

@@ -14,8 +14,8 @@
 #include <QTest>
 #include <filesystem>
 
-#include "gui/app/norvmain.h"
 #include "core/tournament.h"
+#include "gui/app/norvmain.h"
 #include "gui/outputs/norvtab4.h"
 #include "gui/outputs/qtfeditor.h"
 #include "gui/outputs/uword.h"

@@ -12,10 +12,10 @@
 #include <QTest>
 
 #include "commands/standingsupdate.h"
-#include "gui/toolkit/droplist.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/translation.h"
+#include "gui/toolkit/droplist.h"
 #include "results/resultstesthelpers.h"
 #include "results/tournamentstandings.h"
 #include "support/norvtest.h"

@@ -13,10 +13,10 @@
 
 #include "core/playerrecord.h"
 #include "core/tournament.h"
-#include "outputs/lakeside.h"
 #include "gui/results/hortsystem.h"
 #include "gui/results/rankdategroup.h"
 #include "gui/results/rankratedgroup.h"
+#include "outputs/lakeside.h"
 #include "support/gui/textswhole.h"
 #include "support/norvtest.h"
 

@@ -12,9 +12,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include "core/translation.h"
 #include "gui/toolkit/norvmessagebox.h"
 #include "gui/toolkit/qtdialogs.h"
-#include "core/translation.h"
 #include "support/gui/modal.h"
 #include "support/norvtest.h"
 

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <string>
 
+#include "federations/ecf/ecfgrades.h"
 #include "gui/toolkit/qtr.h"
 #include "gui/toolkit/screenfit.h"
-#include "federations/ecf/ecfgrades.h"
 
 namespace norv {
 

@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/tournament.h"
+#include "core/userdialogs.h"
 #include "gui/toolkit/droplist.h"
 #include "gui/toolkit/formlayout.h"
 #include "gui/toolkit/qtr.h"
-#include "core/tournament.h"
-#include "core/userdialogs.h"
 
 namespace norv {
 

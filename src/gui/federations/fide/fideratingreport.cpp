@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "gui/toolkit/formlayout.h"
-#include "gui/toolkit/qtr.h"
 #include "core/tournament.h"
 #include "core/userdialogs.h"
 #include "federations/fide/fidereportfile.h"
+#include "gui/toolkit/formlayout.h"
+#include "gui/toolkit/qtr.h"
 
 namespace norv {
 

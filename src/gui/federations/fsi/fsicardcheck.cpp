@@ -8,13 +8,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "gui/toolkit/backgroundwork.h"
-#include "gui/toolkit/qtr.h"
-#include "gui/toolkit/relativecolumnwidths.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/userdialogs.h"
 #include "federations/fsi/fsilistedplayers.h"
+#include "gui/toolkit/backgroundwork.h"
+#include "gui/toolkit/qtr.h"
+#include "gui/toolkit/relativecolumnwidths.h"
 
 namespace norv {
 

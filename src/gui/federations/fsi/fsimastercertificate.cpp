@@ -6,14 +6,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "gui/toolkit/formlayout.h"
-#include "gui/toolkit/qtr.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "core/userdialogs.h"
 #include "federations/fsi/fsinormcertificate.h"
 #include "gui/federations/fsi/fsichampionshipdialog.h"
 #include "gui/outputs/uword.h"
+#include "gui/toolkit/formlayout.h"
+#include "gui/toolkit/qtr.h"
 
 namespace norv {
 

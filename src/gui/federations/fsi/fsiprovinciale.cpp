@@ -5,10 +5,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "gui/toolkit/formlayout.h"
 #include "core/tournament.h"
 #include "core/userdialogs.h"
 #include "federations/fsi/fsichampionshiplists.h"
+#include "gui/toolkit/formlayout.h"
 
 namespace norv {
 

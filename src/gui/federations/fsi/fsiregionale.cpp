@@ -4,12 +4,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "gui/toolkit/droplist.h"
 #include "core/tournament.h"
 #include "core/userdialogs.h"
 #include "federations/fsi/fsiarbiterreport.h"
 #include "federations/fsi/fsichampionshiplists.h"
 #include "federations/fsi/fsiregions.h"
+#include "gui/toolkit/droplist.h"
 
 namespace norv {
 

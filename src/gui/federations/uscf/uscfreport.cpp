@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/toolkit/formlayout.h"
-#include "gui/toolkit/qtdialogs.h"
-#include "gui/toolkit/qtr.h"
 #include "core/tournament.h"
 #include "core/userdialogs.h"
 #include "gui/federations/uscf/uscfdialogparts.h"
+#include "gui/toolkit/formlayout.h"
+#include "gui/toolkit/qtdialogs.h"
+#include "gui/toolkit/qtr.h"
 
 namespace norv {
 

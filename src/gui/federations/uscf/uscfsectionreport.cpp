@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/tournament.h"
+#include "core/userdialogs.h"
+#include "federations/uscf/uscfsectionfile.h"
+#include "gui/federations/uscf/uscfdialogparts.h"
 #include "gui/toolkit/droplist.h"
 #include "gui/toolkit/formlayout.h"
 #include "gui/toolkit/qtr.h"
-#include "core/tournament.h"
-#include "core/userdialogs.h"
-#include "gui/federations/uscf/uscfdialogparts.h"
-#include "federations/uscf/uscfsectionfile.h"
 
 namespace norv {
 

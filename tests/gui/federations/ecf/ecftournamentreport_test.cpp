@@ -12,10 +12,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "gui/app/norvmain.h"
-#include "gui/toolkit/droplist.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "gui/app/norvmain.h"
+#include "gui/toolkit/droplist.h"
 #include "results/resultstesthelpers.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"

@@ -15,10 +15,10 @@
 #include <fstream>
 #include <memory>
 
-#include "gui/app/norvmain.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
 #include "federations/fide/reportedtournament.h"
+#include "gui/app/norvmain.h"
 #include "results/tournamentresults.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"

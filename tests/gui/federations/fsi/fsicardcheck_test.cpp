@@ -13,9 +13,9 @@
 #include <QTest>
 #include <filesystem>
 
-#include "gui/app/norvmain.h"
 #include "core/tournament.h"
 #include "federations/fsi/fsitournament.h"
+#include "gui/app/norvmain.h"
 #include "support/gui/mainwindow.h"
 #include "support/httptestserver.h"
 #include "support/norvtest.h"

@@ -11,13 +11,13 @@
 #include <QTest>
 #include <filesystem>
 
-#include "gui/app/norvmain.h"
-#include "gui/toolkit/droplist.h"
 #include "core/tournament.h"
 #include "federations/fsi/fsitournament.h"
+#include "gui/app/norvmain.h"
 #include "gui/federations/fsi/fsiprovinciale.h"
 #include "gui/federations/fsi/fsiregionale.h"
 #include "gui/outputs/norvtab4.h"
+#include "gui/toolkit/droplist.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
 #include "support/testsession.h"

@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "gui/app/norvmain.h"
 #include "core/tournament.h"
 #include "federations/fsi/fsitournament.h"
+#include "gui/app/norvmain.h"
 #include "gui/outputs/uword.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"

@@ -13,16 +13,16 @@
 #include <fstream>
 #include <memory>
 
-#include "gui/app/norvmain.h"
 #include "core/constants.h"
 #include "core/escape.h"
-#include "gui/toolkit/droplist.h"
 #include "core/playerrecord.h"
 #include "core/tournament.h"
+#include "federations/uscf/sectionfolder.h"
+#include "gui/app/norvmain.h"
 #include "gui/federations/uscf/uscfreport.h"
 #include "gui/federations/uscf/uscfsectionreport.h"
 #include "gui/federations/uscf/uscftournamentreport.h"
-#include "federations/uscf/sectionfolder.h"
+#include "gui/toolkit/droplist.h"
 #include "support/gui/mainwindow.h"
 #include "support/norvtest.h"
 #include "support/testsession.h"
