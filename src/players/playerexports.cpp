@@ -37,9 +37,10 @@ void StoreRegistrationList(PlayerRegistration& registration) {
 
 // Writes a file of the user's; refused when it cannot be written.
 Outcome WriteFile(const std::string& path, const std::string& text) {
-  std::string why;
-  if (WriteFileAtomic(path, text, Durability::Data, &why)) return Outcome::Done();
-  return Outcome::Refused(Tr("Error saving the file: ") + EscapeQtf(FileAndReason(path, why)));
+  const Outcome written = WriteFileAtomic(path, text, Durability::Data);
+  if (written.done) return written;
+  return Outcome::Refused(Tr("Error saving the file: ") +
+                          EscapeQtf(FileAndReason(path, written.text)));
 }
 
 // Appending to the open tournament's own file would be undone by its next save.
@@ -91,7 +92,7 @@ bool PlayerExports::AppendPlayerLine(const std::string& destination, const std::
   auto t = std::make_unique<Tournament>();
   auto players = std::make_unique<PlayerTable>();
   const std::vector<std::string> lines = SplitLines(destination);
-  if (!TournamentFile::Parse(destination, *t, *players) ||
+  if (!TournamentFile::Parse(destination, *t, *players).done ||
       lines.size() < kColumnHeaderLine + t->numplayers ||
       lines[kColumnHeaderLine - 1].rfind("NAME;", 0) != 0) {
     refusal = kNotTournamentFile;
@@ -134,15 +135,16 @@ Outcome PlayerExports::CopySelectedPlayer(const PlayerRegistration& registration
   lock = TournamentLock::Take(TournamentFileOf(path));
   if (lock.Refused()) return Outcome::Refused(lock.RefusalText());
   path = TournamentFileTarget(path);
-  std::string destination, result, refusal, why;
-  if (!ReadWholeFile(path, destination, FileKind::TournamentFile, &why))
-    return TournamentFileNotRead(path, why);
+  std::string destination, result, refusal;
+  if (const Outcome read = ReadWholeFile(path, destination, FileKind::TournamentFile); !read.done)
+    return TournamentFileNotRead(path, read.text);
   const RegistrationRow& row = registration.Rows()[registration.Cursor()];
   if (!AppendPlayerLine(destination, SelectedPlayerLine(row), result, refusal))
     return Outcome::Refused(Tr(refusal));
   // Another tournament's file: it keeps its own mode, not this tournament's limit.
-  if (!WriteFileAtomic(path, result, Durability::Data, ReadersLimit::None(), &why))
-    return TournamentFileNotWritten(path, why);
+  if (const Outcome written = WriteFileAtomic(path, result, Durability::Data, ReadersLimit::None());
+      !written.done)
+    return TournamentFileNotWritten(path, written.text);
   return Outcome::Warning(Tr("The player has been copied"));
 }
 

@@ -88,7 +88,7 @@ ExternalAnswer RunExternalEngine(const Tournament& t, const PlayerTable& players
                   TrFormat("the engine was stopped by signal %d", end.number));
 
   std::string text;
-  if (!ReadWholeFile(answer, text, FileKind::PlayerList))
+  if (!ReadWholeFile(answer, text, FileKind::PlayerList).done)
     return Answer(Reply::Refused, answer, Tr("the engine wrote no answer"));
   ExternalAnswer read = Answer(Reply::Pairs, answer);
   const int n = std::min(t.numplayers, kMaxPlayerId);
