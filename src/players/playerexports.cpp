@@ -87,34 +87,28 @@ std::string PlayerExports::SelectedPlayerLine(const RegistrationRow& row) {
   return line;
 }
 
-bool PlayerExports::AppendPlayerLine(const std::string& destination, const std::string& line,
-                                     std::string& result, std::string& refusal) {
+Outcome PlayerExports::AppendPlayerLine(const std::string& destination, const std::string& line,
+                                        std::string& result) {
   auto t = std::make_unique<Tournament>();
   auto players = std::make_unique<PlayerTable>();
   const std::vector<std::string> lines = SplitLines(destination);
   if (!TournamentFile::Parse(destination, *t, *players).done ||
       lines.size() < kColumnHeaderLine + t->numplayers ||
-      lines[kColumnHeaderLine - 1].rfind("NAME;", 0) != 0) {
-    refusal = kNotTournamentFile;
-    return false;
-  }
+      lines[kColumnHeaderLine - 1].rfind("NAME;", 0) != 0)
+    return Outcome::Refused(Tr(kNotTournamentFile));
   // A closed registration is followed by the round tables, which one more
   // player would misalign.
-  if (t->isClosed) {
-    refusal = "The registration of the destination tournament is closed";
-    return false;
-  }
-  if (t->numplayers >= t->capacity) {
-    refusal = "exceeded maximum number of players";
-    return false;
-  }
+  if (t->isClosed)
+    return Outcome::Refused(Tr("The registration of the destination tournament is closed"));
+  if (t->numplayers >= t->capacity)
+    return Outcome::Refused(Tr("exceeded maximum number of players"));
   result.clear();
   for (size_t i = 0; i < kLinesBeforeCount; ++i) result += lines[i] + "\r\n";
   result += StrFormat("%3d", t->numplayers + 1) + "\r\n";
   for (size_t i = kColumnHeaderLine - 1; i < kColumnHeaderLine + t->numplayers; ++i)
     result += lines[i] + "\r\n";
   result += line + "\r\n";
-  return true;
+  return Outcome::Done();
 }
 
 Outcome PlayerExports::PrepareSelectedPlayer(PlayerRegistration& registration) {
@@ -135,12 +129,13 @@ Outcome PlayerExports::CopySelectedPlayer(const PlayerRegistration& registration
   lock = TournamentLock::Take(TournamentFileOf(path));
   if (lock.Refused()) return Outcome::Refused(lock.RefusalText());
   path = TournamentFileTarget(path);
-  std::string destination, result, refusal;
+  std::string destination, result;
   if (const Outcome read = ReadWholeFile(path, destination, FileKind::TournamentFile); !read.done)
     return TournamentFileNotRead(path, read.text);
   const RegistrationRow& row = registration.Rows()[registration.Cursor()];
-  if (!AppendPlayerLine(destination, SelectedPlayerLine(row), result, refusal))
-    return Outcome::Refused(Tr(refusal));
+  if (Outcome appended = AppendPlayerLine(destination, SelectedPlayerLine(row), result);
+      !appended.done)
+    return appended;
   // Another tournament's file: it keeps its own mode, not this tournament's limit.
   if (const Outcome written = WriteFileAtomic(path, result, Durability::Data, ReadersLimit::None());
       !written.done)
