@@ -83,7 +83,7 @@ void BM_ParseText(benchmark::State& state) {
   auto t = std::make_unique<Tournament>();
   auto players = std::make_unique<PlayerTable>();
   for (auto _ : state) {
-    bool ok = TournamentFile::Parse(text, *t, *players);
+    bool ok = TournamentFile::Parse(text, *t, *players).done;
     benchmark::DoNotOptimize(ok);
   }
   state.counters["bytes"] = static_cast<double>(text.size());

@@ -21,7 +21,7 @@ struct State {
 // Parse clears every table and record itself; the settings the file does not
 // carry may keep values of an earlier input, as they keep the open tournament's.
 bool ParseFresh(const std::string& text, State& s) {
-  return TournamentFile::Parse(text, *s.tournament, *s.players);
+  return TournamentFile::Parse(text, *s.tournament, *s.players).done;
 }
 }  // namespace
 

@@ -295,9 +295,9 @@ bool SyncFolder(const std::string& path) {
   return synced;
 }
 
-bool Fail(std::string* error, const char* what) {
-  if (error) *error = Tr(what) + ": " + SystemReason(errno);
-  return false;
+Outcome Fail(const char* what) {
+  const int error = errno;
+  return Outcome::Refused(Tr(what) + ": " + SystemReason(error));
 }
 
 }  // namespace
@@ -323,37 +323,36 @@ std::string SiblingPath(const std::string& path, const std::string& suffix) {
 namespace {
 
 // Writes the file; `keptLock`, when given, gets the new file's descriptor with its lock.
-bool Write(const std::string& path, const std::string& contents, Durability durability,
-           ReadersLimit readers, std::string* error, int* keptLock) {
+Outcome Write(const std::string& path, const std::string& contents, Durability durability,
+              ReadersLimit readers, int* keptLock) {
   // Only data is worth a look at the folder for what killed saves left: the
   // outputs are many, and the tournament's folders are cleared when it opens.
   if (durability == Durability::Data) RemoveAbandonedTemporaries(path);
   Temporary temp;
-  if (const char* failed = temp.Create(path, ModeOf(path, readers))) return Fail(error, failed);
-  if (!temp.Fill(contents, durability)) return Fail(error, "cannot write");
-  if (!temp.RenameTo(path)) return Fail(error, "cannot replace");
+  if (const char* failed = temp.Create(path, ModeOf(path, readers))) return Fail(failed);
+  if (!temp.Fill(contents, durability)) return Fail("cannot write");
+  if (!temp.RenameTo(path)) return Fail("cannot replace");
   if (keptLock) *keptLock = temp.HandOverLock();
-  if (durability == Durability::Data && !SyncFolder(path))
-    return Fail(error, "cannot sync the folder");
-  return true;
+  if (durability == Durability::Data && !SyncFolder(path)) return Fail("cannot sync the folder");
+  return Outcome::Done();
 }
 
 }  // namespace
 
-bool WriteFileAtomic(const std::string& path, const std::string& contents, Durability durability,
-                     std::string* error) {
-  return Write(path, contents, durability, OpenTournamentReaders::Current(), error, nullptr);
+Outcome WriteFileAtomic(const std::string& path, const std::string& contents,
+                        Durability durability) {
+  return Write(path, contents, durability, OpenTournamentReaders::Current(), nullptr);
 }
 
-bool WriteFileAtomic(const std::string& path, const std::string& contents, Durability durability,
-                     ReadersLimit readers, std::string* error) {
-  return Write(path, contents, durability, readers, error, nullptr);
+Outcome WriteFileAtomic(const std::string& path, const std::string& contents, Durability durability,
+                        ReadersLimit readers) {
+  return Write(path, contents, durability, readers, nullptr);
 }
 
-bool WriteFileAtomicLocked(const std::string& path, const std::string& contents,
-                           ReadersLimit readers, int& lockedFile, std::string* error) {
+Outcome WriteFileAtomicLocked(const std::string& path, const std::string& contents,
+                              ReadersLimit readers, int& lockedFile) {
   lockedFile = -1;
-  return Write(path, contents, Durability::Data, readers, error, &lockedFile);
+  return Write(path, contents, Durability::Data, readers, &lockedFile);
 }
 
 void RemoveAbandonedTemporariesIn(const std::string& folder) {

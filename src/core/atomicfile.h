@@ -2,12 +2,15 @@
 // Writes a file whole or not at all: to a temporary file of its own in the same
 // folder, made anew with the old file's mode, owner and group (never through a
 // link or over a file planted there), then renamed over the old one. A failed
-// write leaves the old file as it was and gives false with a reason. Before data
+// write leaves the old file as it was and is refused; the refusal's text is the
+// bare reason, translated, plain text ("cannot write: <the system's why>"), for
+// the caller to put beside the path in its own message. Before data
 // is written, the temporary files that killed writes of the same file left are
 // removed. No write ever waits for another program.
 #include <functional>
 #include <string>
 
+#include "core/outcome.h"
 #include "core/readerslimit.h"
 
 namespace norv {
@@ -26,22 +29,20 @@ enum class Durability {
 
 // A file of the open tournament: its mode narrowed by the tournament's readers'
 // limit (OpenTournamentReaders).
-[[nodiscard]] bool WriteFileAtomic(const std::string& path, const std::string& contents,
-                                   Durability durability, std::string* error = nullptr);
+Outcome WriteFileAtomic(const std::string& path, const std::string& contents,
+                        Durability durability);
 // A file whose readers' limit is given: that of the tournament it is a copy of,
 // or none for a file of no tournament or of another one (it keeps its mode).
 // The file replaced keeps its owner where the system lets it be given, its
 // group always: where the group cannot be kept, nothing is written.
-[[nodiscard]] bool WriteFileAtomic(const std::string& path, const std::string& contents,
-                                   Durability durability, ReadersLimit readers,
-                                   std::string* error = nullptr);
+Outcome WriteFileAtomic(const std::string& path, const std::string& contents, Durability durability,
+                        ReadersLimit readers);
 
 // The same for the tournament file: on success `lockedFile` is a descriptor of
 // the new file that holds its lock (flock), for the tournament's lock to keep
 // from the very rename on; the caller closes it.
-[[nodiscard]] bool WriteFileAtomicLocked(const std::string& path, const std::string& contents,
-                                         ReadersLimit readers, int& lockedFile,
-                                         std::string* error = nullptr);
+Outcome WriteFileAtomicLocked(const std::string& path, const std::string& contents,
+                              ReadersLimit readers, int& lockedFile);
 
 // Removes the temporary files that killed writes left in a folder: only
 // regular files that bear this program's mark in their name

@@ -11,7 +11,7 @@ namespace norv {
 
 void LoadConfig(Tournament& t, ChosenLanguage& language, const std::string& path) {
   std::string text;
-  if (ReadWholeFile(path, text, FileKind::Settings)) {
+  if (ReadWholeFile(path, text, FileKind::Settings).done) {
     for (const std::string& line : SplitLines(text)) {
       const size_t eq = line.find('=');
       if (eq == std::string::npos) continue;
@@ -61,11 +61,11 @@ std::string ConfigText(const Tournament& t) {
 
 Outcome SaveConfig(const Tournament& t, const std::string& path) {
   // The program's settings: no copy of a tournament, so no tournament's limit.
-  std::string why;
-  if (WriteFileAtomic(path, ConfigText(t), Durability::Data, ReadersLimit::None(), &why))
-    return Outcome::Done();
+  const Outcome written =
+      WriteFileAtomic(path, ConfigText(t), Durability::Data, ReadersLimit::None());
+  if (written.done) return written;
   return Outcome::Refused(Tr("Error saving configuration file!") + "&" +
-                          EscapeQtf(FileAndReason(path, why)));
+                          EscapeQtf(FileAndReason(path, written.text)));
 }
 
 }  // namespace norv

@@ -46,7 +46,7 @@ void ReadEntries(const std::string& folder, const std::string& mimeType, Entries
   for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     if (it->path().extension() != ".desktop") continue;
     std::string text;
-    if (!ReadWholeFile(it->path().string(), text, FileKind::Settings)) continue;
+    if (!ReadWholeFile(it->path().string(), text, FileKind::Settings).done) continue;
     if (Holds(ListValue(text, "Desktop Entry", "Hidden"), "true")) continue;
     std::string id = it->path().lexically_relative(folder).string();
     for (char& c : id)
@@ -67,7 +67,7 @@ std::vector<std::string> Associated(const std::string& mimeType, const DesktopFo
   std::vector<std::string> ids;
   for (const std::string& list : lists) {
     std::string text;
-    if (!ReadWholeFile(list, text, FileKind::Settings)) continue;
+    if (!ReadWholeFile(list, text, FileKind::Settings).done) continue;
     for (const char* group : {"Default Applications", "Added Associations"})
       for (const std::string& id : ListValue(text, group, mimeType)) ids.push_back(id);
   }

@@ -37,7 +37,7 @@ Outcome MemoStore::Read(const std::string& folder, std::string& text) {
   text.clear();
   const std::string path = folder + kTextFile;
   std::string raw;
-  if (!ReadWholeFile(path, raw, FileKind::Memo)) {
+  if (!ReadWholeFile(path, raw, FileKind::Memo).done) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (ec || size <= kMaxBytes) return Outcome::Done();  // missing: no memo
@@ -81,10 +81,11 @@ Outcome MemoStore::Save(Tournament& t, const std::string& folder, const std::str
   const std::pair<const char*, const std::string*> files[] = {{kTextFile, &file},
                                                               {kRoundFile, &roundText}};
   for (const auto& [name, contents] : files) {
-    std::string why;
-    if (!WriteFileAtomic(folder + name, *contents, Durability::Data, t.readers, &why))
+    if (const Outcome written =
+            WriteFileAtomic(folder + name, *contents, Durability::Data, t.readers);
+        !written.done)
       return Outcome::Refused(Tr("Error writing the memo file") + "&" +
-                              EscapeQtf(FileAndReason(folder + name, why)));
+                              EscapeQtf(FileAndReason(folder + name, written.text)));
   }
   t.memoRound = roundText.empty() ? 0 : ParseIntLenient(roundText);
   return Outcome::Done();

@@ -103,18 +103,12 @@ std::string BoundText(size_t bytes) {
   return std::to_string(bytes / kKB) + " KB";
 }
 
-bool Unread(std::string* why, std::string reason) {
-  if (why) *why = std::move(reason);
-  return false;
-}
-
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::string& contents, FileKind kind,
-                   std::string* why) {
+Outcome ReadWholeFile(const std::string& path, std::string& contents, FileKind kind) {
   size_t size = 0;
   const int fd = OpenRegularFile(path, &size);
-  if (fd < 0) return Unread(why, errno == 0 ? Tr("not a regular file") : SystemReason(errno));
+  if (fd < 0) return Outcome::Refused(errno == 0 ? Tr("not a regular file") : SystemReason(errno));
   // Straight into a string of the file's size, in huge pages: documents run to
   // tens of megabytes, and growing the string as it fills, or taking its memory
   // a small page at a time, costs more than the read. A file that grows while
@@ -129,11 +123,11 @@ bool ReadWholeFile(const std::string& path, std::string& contents, FileKind kind
   const int error = errno;
   ::close(fd);
   if (!read && (size > bound || text.size() > bound))
-    return Unread(
-        why, TrFormat("larger than the %s a file of its kind holds", BoundText(bound).c_str()));
-  if (!read) return Unread(why, SystemReason(error));
+    return Outcome::Refused(
+        TrFormat("larger than the %s a file of its kind holds", BoundText(bound).c_str()));
+  if (!read) return Outcome::Refused(SystemReason(error));
   contents = std::move(text);
-  return true;
+  return Outcome::Done();
 }
 
 std::string SystemReason(int error) { return Tr(std::strerror(error)); }

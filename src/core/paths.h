@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/filekinds.h"
+#include "core/outcome.h"
 
 namespace norv {
 
@@ -36,11 +37,11 @@ bool PathExists(const std::string& path);
 // FIFO, a device: errno 0).
 // `size`, when given, gets the file's size as it was opened.
 [[nodiscard]] int OpenRegularFile(const std::string& path, size_t* size = nullptr);
-// Reads a whole regular file of the kind; false when it cannot be read, is no
-// regular file, or holds more than a file of its kind can (then unread), with
-// the reason in `why` when given.
-[[nodiscard]] bool ReadWholeFile(const std::string& path, std::string& contents, FileKind kind,
-                                 std::string* why = nullptr);
+// Reads a whole regular file of the kind; refused when it cannot be read, is no
+// regular file, or holds more than a file of its kind can (then unread). The
+// refusal's text is the bare reason, translated, plain text, for the caller to
+// put beside the path in its own message.
+Outcome ReadWholeFile(const std::string& path, std::string& contents, FileKind kind);
 // The system's reason for an error number, in the arbiter's language where the
 // program knows it.
 std::string SystemReason(int error);

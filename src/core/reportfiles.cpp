@@ -43,8 +43,8 @@ void ReportFiles::Write(const std::string& path, const std::string& text, Durabi
   // own and a rename: comparing costs less.
   if (unchanged_ == Unchanged::Kept && durability == Durability::Output && FileHolds(path, text))
     return;
-  std::string why;
-  if (!WriteFileAtomic(path, text, durability, &why)) failed_.push_back({path, why});
+  if (Outcome written = WriteFileAtomic(path, text, durability); !written.done)
+    failed_.push_back({path, std::move(written.text)});
 }
 
 Outcome ReportFiles::Report() const {

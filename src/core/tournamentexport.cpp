@@ -109,10 +109,10 @@ Outcome TournamentExport::Export(const TournamentExportInput& in, const Tourname
   TournamentDefinition::CreateWebFolders(folder, fileName);
   const std::string path = TournamentDefinition::FolderTournamentFile(folder, fileName);
   // A copy of the open tournament's players: no more readable than its file.
-  std::string why;
-  if (!WriteFileAtomic(path, TournamentExportFile::Text(settings, players, ids), Durability::Data,
-                       open.readers, &why))
-    return TournamentFileNotWritten(path, why);
+  if (const Outcome written = WriteFileAtomic(
+          path, TournamentExportFile::Text(settings, players, ids), Durability::Data, open.readers);
+      !written.done)
+    return TournamentFileNotWritten(path, written.text);
   return Outcome::Warning(StrFormat("Exported %d players", static_cast<int>(ids.size())));
 }
 

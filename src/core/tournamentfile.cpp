@@ -275,38 +275,34 @@ void WriteBlocks(std::string& out, const Layout& l, int players, int rounds, boo
 }
 
 // A block begins with its header line, which the writer starts with '#'.
-bool ReadBlockHeader(LineReader& in, const char* what, std::string& why) {
+Outcome ReadBlockHeader(LineReader& in, const char* what) {
   const std::string_view line = in.Next();
-  if (!line.empty() && line.front() == '#') return true;
-  why = TrFormat("no header where the %s block should begin", Tr(what).c_str());
-  return false;
+  if (!line.empty() && line.front() == '#') return Outcome::Done();
+  return Outcome::Refused(TrFormat("no header where the %s block should begin", Tr(what).c_str()));
 }
 
 // Each board holds a player, so a round has no more boards than players; no
 // player sits on two boards of a round.
 template <class Codes>
-bool CheckBoards(const Codes& codes, int players, std::string& why) {
+Outcome CheckBoards(const Codes& codes, int players) {
   std::vector<int> roundSeen(static_cast<size_t>(players) + 1, 0);
   for (int c = 1; c < Codes::kCols; ++c) {
     const int boards = codes.cells[0][c];
-    if (boards > std::max(players, BoardRowsFor(players))) {
-      why = TrFormat("round %d announces %d boards for %d players", c, boards, players);
-      return false;
-    }
+    if (boards > std::max(players, BoardRowsFor(players)))
+      return Outcome::Refused(
+          TrFormat("round %d announces %d boards for %d players", c, boards, players));
     for (int b = 1; b <= boards; ++b) {
       int white = 0, black = 0, digit = 0;
       Tournament::DecodePair(codes.cells[b][c], white, black, digit);
       for (int id : {white, black}) {
         if (id == 0) continue;
-        if (roundSeen[id] == c) {
-          why = TrFormat("player %d is on two boards of round %d", id, c);
-          return false;
-        }
+        if (roundSeen[id] == c)
+          return Outcome::Refused(TrFormat("player %d is on two boards of round %d", id, c));
         roundSeen[id] = c;
       }
     }
   }
-  return true;
+  return Outcome::Done();
 }
 
 // The columns each row of the blocks holds as written: a round per column of
@@ -327,62 +323,58 @@ bool PlayerLineCut(const std::vector<std::string>& fields) {
 }
 
 // A row that ends the file must hold all its values: fewer mean the file was cut.
-bool CutShort(const LineReader& in, size_t values, int columns, std::string& why) {
-  if (!in.AtEnd() || values >= static_cast<size_t>(columns)) return false;
-  why = Tr(kCutFile);
-  return true;
+Outcome RowWhole(const LineReader& in, size_t values, int columns) {
+  if (!in.AtEnd() || values >= static_cast<size_t>(columns)) return Outcome::Done();
+  return Outcome::Refused(Tr(kCutFile));
 }
 
-// Reads the per-round blocks of one layout; false with a reason when a value
+// Reads the per-round blocks of one layout; refused with the reason when a value
 // does not fit the tables, a block is not where it belongs or the file is cut.
 template <class Layout>
-bool ReadBlocks(LineReader& in, Layout& l, int players, bool perPlayer, BlockColumns columns,
-                std::string& why) {
+Outcome ReadBlocks(LineReader& in, Layout& l, int players, bool perPlayer, BlockColumns columns) {
   constexpr int kMaxColumn = Layout::kMaxRound;
   std::vector<int> nums;
   nums.reserve(kMaxColumn + 2);
   // One header line, then one row per player; each row starts with the player's
   // number, which is skipped: row i belongs to the i-th player.
   auto playerBlock = [&](auto& table, auto valid, const char* what) {
-    if (!ReadBlockHeader(in, what, why)) return false;
+    if (Outcome header = ReadBlockHeader(in, what); !header.done) return header;
     for (int i = 1; i <= players; ++i) {
       const bool more = NumbersOf(in.Next(), nums, kMaxColumn + 1);
       const int values = nums.empty() ? 0 : static_cast<int>(nums.size()) - 1;
-      if (CutShort(in, static_cast<size_t>(values), columns.rounds, why)) return false;
-      if (more) {
-        why =
-            TrFormat("%s of player %d holds more rounds than %d", Tr(what).c_str(), i, kMaxColumn);
-        return false;
-      }
+      if (Outcome whole = RowWhole(in, static_cast<size_t>(values), columns.rounds); !whole.done)
+        return whole;
+      if (more)
+        return Outcome::Refused(
+            TrFormat("%s of player %d holds more rounds than %d", Tr(what).c_str(), i, kMaxColumn));
       for (int r = 1; r <= values; ++r) {
-        if (!valid(nums[r])) {
-          why = TrFormat("%s %d of player %d is out of range", Tr(what).c_str(), nums[r], i);
-          return false;
-        }
+        if (!valid(nums[r]))
+          return Outcome::Refused(
+              TrFormat("%s %d of player %d is out of range", Tr(what).c_str(), nums[r], i));
         table.cells[i][r] = nums[r];
       }
     }
-    return true;
+    return Outcome::Done();
   };
   const auto colour = [](int v) { return v >= -1 && v <= 1; };
   const auto opponent = [&](int v) { return v >= 0 && v <= players; };
   const auto floater = [](int) { return true; };
   const auto result = [](int v) { return v >= 0 && v <= 9; };
-  if (perPlayer && !(playerBlock(l.ColorTable, colour, "colour") &&
-                     playerBlock(l.OpponentTable, opponent, "opponent") &&
-                     playerBlock(l.FloaterTable, floater, "floater") &&
-                     playerBlock(l.ResultTable, result, "result")))
-    return false;
-  if (!ReadBlockHeader(in, "pairing", why)) return false;
+  if (perPlayer) {
+    Outcome read = playerBlock(l.ColorTable, colour, "colour");
+    if (read.done) read = playerBlock(l.OpponentTable, opponent, "opponent");
+    if (read.done) read = playerBlock(l.FloaterTable, floater, "floater");
+    if (read.done) read = playerBlock(l.ResultTable, result, "result");
+    if (!read.done) return read;
+  }
+  if (Outcome header = ReadBlockHeader(in, "pairing"); !header.done) return header;
   // Row 0 holds the rounds' board counts, which tell how many rows follow: a
   // count beyond the rows the file holds leaves it cut, and it is refused.
   int rows = BoardRowsFor(players);
   for (int b = 0; b <= rows; ++b) {
-    if (NumbersOf(in.Next(), nums, kMaxColumn)) {
-      why = TrFormat("pairing row %d holds more rounds than %d", b, kMaxColumn);
-      return false;
-    }
-    if (CutShort(in, nums.size(), columns.pairings, why)) return false;
+    if (NumbersOf(in.Next(), nums, kMaxColumn))
+      return Outcome::Refused(TrFormat("pairing row %d holds more rounds than %d", b, kMaxColumn));
+    if (Outcome whole = RowWhole(in, nums.size(), columns.pairings); !whole.done) return whole;
     for (size_t c = 0; c < nums.size(); ++c) {
       const int v = nums[c];
       bool ok;
@@ -393,55 +385,47 @@ bool ReadBlocks(LineReader& in, Layout& l, int players, bool perPlayer, BlockCol
         Tournament::DecodePair(v, white, black, digit);
         ok = v >= 0 && white <= players && black <= players;
       }
-      if (!ok) {
-        why = b == 0 ? TrFormat("board count %d in row %d is out of range", v, b)
-                     : TrFormat("pairing code %d in row %d is out of range", v, b);
-        return false;
-      }
+      if (!ok)
+        return Outcome::Refused(b == 0
+                                    ? TrFormat("board count %d in row %d is out of range", v, b)
+                                    : TrFormat("pairing code %d in row %d is out of range", v, b));
       l.PairCodeTable.cells[b][c + 1] = v;
       if (b == 0) rows = std::max(rows, std::min(v, std::max(players, rows)));
     }
   }
-  return CheckBoards(l.PairCodeTable, players, why);
+  return CheckBoards(l.PairCodeTable, players);
 }
 
-bool CheckPairedRound(const Tournament& t, int r, std::string& why) {
-  if (t.Boards(r) < 1) {
-    why = TrFormat("round %d has no boards", r);
-    return false;
-  }
+Outcome CheckPairedRound(const Tournament& t, int r) {
+  if (t.Boards(r) < 1) return Outcome::Refused(TrFormat("round %d has no boards", r));
   for (int i = 1; i <= t.numplayers; ++i) {
     if (t.Opponent(i, r) != i) continue;
-    why = TrFormat("player %d is his own opponent in round %d", i, r);
-    return false;
+    return Outcome::Refused(TrFormat("player %d is his own opponent in round %d", i, r));
   }
-  return true;
+  return Outcome::Done();
 }
 
 // What no run of a tournament whose registration is closed leaves behind: a
 // current round beyond the rounds it can have, a paired round without boards (a
 // round waiting for its results without one could never be finished), a player
 // as his own opponent.
-bool CheckRounds(const Tournament& t, std::string& why) {
+Outcome CheckRounds(const Tournament& t) {
   const int last = t.isSwissLayout ? t.rounds : RoundRobinScheduleLength(t.numplayers, t.system);
-  if (t.currentRound > last) {
-    why = TrFormat("current round %d beyond the %d rounds of the tournament", t.currentRound, last);
-    return false;
-  }
-  if (t.STATUS_ROUND == 1 && t.currentRound < 1) {
-    why = Tr("results awaited before the first round");
-    return false;
-  }
+  if (t.currentRound > last)
+    return Outcome::Refused(
+        TrFormat("current round %d beyond the %d rounds of the tournament", t.currentRound, last));
+  if (t.STATUS_ROUND == 1 && t.currentRound < 1)
+    return Outcome::Refused(Tr("results awaited before the first round"));
   for (int r = 1; r <= t.currentRound; ++r)
-    if (!CheckPairedRound(t, r, why)) return false;
-  return CheckStoredRounds(t, why);
+    if (Outcome paired = CheckPairedRound(t, r); !paired.done) return paired;
+  return CheckStoredRounds(t);
 }
 
 // Whether the reader takes `text` as the file of `t`, which it reads into copies.
-bool ReadsBack(const Tournament& t, const std::string& text, std::string& why) {
+Outcome ReadsBack(const Tournament& t, const std::string& text) {
   auto tournament = std::make_unique<Tournament>(t);
   auto players = std::make_unique<PlayerTable>();
-  return TournamentFile::Parse(text, *tournament, *players, &why);
+  return TournamentFile::Parse(text, *tournament, *players);
 }
 
 }  // namespace
@@ -503,13 +487,8 @@ std::string TournamentFile::Write(const Tournament& t, const PlayerTable& player
   return out;
 }
 
-bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& players,
-                           std::string* reason, std::vector<ChangedValue>* changed) {
-  std::string why;
-  auto fail = [&](const std::string& what) {
-    if (reason) *reason = what;
-    return false;
-  };
+Outcome TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& players,
+                              std::vector<ChangedValue>* changed) {
   // Nothing of what the objects held before may reach the tournament read.
   t.swiss.Clear();
   t.roundRobin.Clear();
@@ -545,14 +524,14 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
   t.win = DoubleWord(points, 1);
   // Points no tournament can be given would reach every score and standing.
   if (!TournamentDefinition::PointsWithinScoreSystems(t.win, t.draw))
-    return fail(
+    return Outcome::Refused(
         TrFormat("points %s and %s", PointsText(t.draw, 1).c_str(), PointsText(t.win, 1).c_str()));
 
   // Slots the line holds no number for keep their values.
   const auto tieBreaks = FirstWords(in.Next(), kTieBreakLast);
   for (size_t k = 0; k < tieBreaks.size(); ++k) {
     const int code = ParseIntLenient(tieBreaks[k]);
-    if (code < 0 || code > kTieBreakLast) return fail(TrFormat("tie-break %d", code));
+    if (code < 0 || code > kTieBreakLast) return Outcome::Refused(TrFormat("tie-break %d", code));
     t.tieBreaks[k + 1] = code;
   }
 
@@ -560,17 +539,18 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
   t.rounds = IntWord(run, 0);
   t.currentRound = IntWord(run, 1);
   const int system = IntWord(run, 2);
-  if (!IsPairingSystemCode(system)) return fail(TrFormat("pairing system %d", system));
+  if (!IsPairingSystemCode(system)) return Outcome::Refused(TrFormat("pairing system %d", system));
   t.system = static_cast<PairingSystem>(system);
   t.SetPairingSystem(t.system);
   t.isfide = IntWord(run, 3) != 0;
   t.isClosed = IntWord(run, 4) != 0;
   t.STATUS_ROUND = IntWord(run, 5);
   if (t.STATUS_ROUND != 0 && t.STATUS_ROUND != 1)
-    return fail(TrFormat("round status %d", t.STATUS_ROUND));
-  if (t.rounds < 0 || t.rounds > t.MaxRound()) return fail(TrFormat("rounds %d", t.rounds));
+    return Outcome::Refused(TrFormat("round status %d", t.STATUS_ROUND));
+  if (t.rounds < 0 || t.rounds > t.MaxRound())
+    return Outcome::Refused(TrFormat("rounds %d", t.rounds));
   if (t.currentRound < 0 || t.currentRound > t.MaxRound())
-    return fail(TrFormat("current round %d", t.currentRound));
+    return Outcome::Refused(TrFormat("current round %d", t.currentRound));
 
   const auto acc = FirstWords(in.Next(), 9);
   const bool accelerated = IntWord(acc, 0) != 0;
@@ -588,7 +568,7 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
   t.accpointslow = accPoints(8);
   if (!std::isfinite(t.accpointshigh) || !std::isfinite(t.accpointsmidlle) ||
       !std::isfinite(t.accpointslow))
-    return fail(Tr("acceleration points are not numbers"));
+    return Outcome::Refused(Tr("acceleration points are not numbers"));
 
   in.Next();  // reserved
   const auto count = FirstWords(in.Next(), 1);
@@ -597,18 +577,18 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
   // round-robin tables: the closure refuses them, not the file.
   const int capacity = t.isClosed ? t.capacity : kMaxPlayerId;
   if (t.numplayers < 0 || t.numplayers > capacity)
-    return fail(TrFormat("%d players", t.numplayers));
+    return Outcome::Refused(TrFormat("%d players", t.numplayers));
   in.Next();  // column header
-  if (in.Missing()) return fail(Tr(kCutFile));
+  if (in.Missing()) return Outcome::Refused(Tr(kCutFile));
 
   for (int i = 1; i <= t.numplayers; ++i) {
     const std::string_view line = in.Next();
     // Every player line holds the field separator; a line without one is a
     // missing player (the file was cut, or its count is wrong).
     if (line.find(';') == std::string_view::npos)
-      return fail(TrFormat("player line %d is missing", i));
+      return Outcome::Refused(TrFormat("player line %d is missing", i));
     const auto f = FirstFields(line, ';', kPlayerFields);
-    if (in.AtEnd() && PlayerLineCut(f)) return fail(Tr(kCutFile));
+    if (in.AtEnd() && PlayerLineCut(f)) return Outcome::Refused(Tr(kCutFile));
     PlayerRecord& p = players[i];
     ReadPlayerFields(f, p, changed);
     p.pairingRating = PairingRatingOf(p, t.isfide);
@@ -619,12 +599,12 @@ bool TournamentFile::Parse(const std::string& text, Tournament& t, PlayerTable& 
         t.currentRound, t.isSwissLayout ? t.currentRound
                                         : std::min(RoundRobinScheduleLength(t.numplayers, t.system),
                                                    kMaxRoundRobinRound)};
-    const bool ok = t.isSwissLayout ? ReadBlocks(in, t.swiss, t.numplayers, true, columns, why)
-                                    : ReadBlocks(in, t.roundRobin, t.numplayers, t.currentRound > 0,
-                                                 columns, why);
-    if (!ok || !CheckRounds(t, why)) return fail(why);
+    const Outcome read =
+        t.isSwissLayout ? ReadBlocks(in, t.swiss, t.numplayers, true, columns)
+                        : ReadBlocks(in, t.roundRobin, t.numplayers, t.currentRound > 0, columns);
+    return read.done ? CheckRounds(t) : read;
   }
-  return true;
+  return Outcome::Done();
 }
 
 std::vector<ChangedValue> TournamentFile::KeepAsStored(PlayerRecord& p, int pivotYear) {
@@ -665,16 +645,18 @@ std::string TournamentFile::PathFor(const Tournament& t, SaveTarget target) {
 namespace {
 
 // Writes the tournament file, its lock moving to the new file with the rename.
-bool WriteTournamentFile(TournamentLock& held, const std::string& lockedAs, const std::string& path,
-                         const std::string& text, ReadersLimit readers, std::string& error) {
+Outcome WriteTournamentFile(TournamentLock& held, const std::string& lockedAs,
+                            const std::string& path, const std::string& text,
+                            ReadersLimit readers) {
   int locked = -1;
-  if (!WriteFileAtomicLocked(path, text, readers, locked, &error)) return false;
+  if (Outcome written = WriteFileAtomicLocked(path, text, readers, locked); !written.done)
+    return written;
   if (held.IsFor(lockedAs)) {
     held.KeepReplacedFile(locked);
   } else if (locked >= 0) {
     ::close(locked);  // not locked here: a folder the lock file cannot be made in
   }
-  return true;
+  return Outcome::Done();
 }
 
 }  // namespace
@@ -688,20 +670,19 @@ Outcome Tournament::SaveFile(SaveTarget target, const PlayerTable& players, Tour
   const std::string text = TournamentFile::Write(*this, players);
   // What is about to be written is read back first: a tournament in memory that
   // the reader refuses never replaces the last file that opens.
-  std::string why;
-  if (!ReadsBack(*this, text, why))
+  if (const Outcome readBack = ReadsBack(*this, text); !readBack.done)
     return Outcome::Refused(Tr("Error while writing .nrv file") + "&" +
                             Tr("The data would not open again, the file keeps its last contents:") +
-                            "&" + EscapeQtf(why));
+                            "&" + EscapeQtf(readBack.text));
   // A tournament file that is a link is saved where it points.
   if (target.IsTournamentFile()) path = TournamentFileTarget(path);
-  const bool written = target.IsTournamentFile()
-                           ? WriteTournamentFile(lock, tournamentFile, path, text, readers, why)
-                           : WriteFileAtomic(path, text, Durability::Data, readers, &why);
+  const Outcome written = target.IsTournamentFile()
+                              ? WriteTournamentFile(lock, tournamentFile, path, text, readers)
+                              : WriteFileAtomic(path, text, Durability::Data, readers);
   // The tournament file's own mode bounds who may read its copies.
-  if (written && target.IsTournamentFile()) readers = ReadersLimit::OfFile(path, readers);
-  if (written) return Outcome::Done();
-  return TournamentFileNotWritten(path, why);
+  if (written.done && target.IsTournamentFile()) readers = ReadersLimit::OfFile(path, readers);
+  if (written.done) return written;
+  return TournamentFileNotWritten(path, written.text);
 }
 
 Outcome ReadTournamentFile(const std::string& path, Tournament& t, PlayerTable& table) {
@@ -709,14 +690,15 @@ Outcome ReadTournamentFile(const std::string& path, Tournament& t, PlayerTable& 
   auto tournament = std::make_unique<Tournament>(t);
   auto players = std::make_unique<PlayerTable>();
   (*players)[0] = table[0];
-  std::string text, reason;
+  std::string text;
   std::vector<ChangedValue> changed;
-  if (!ReadWholeFile(path, text, FileKind::TournamentFile, &reason))
-    return TournamentFileNotRead(path, reason);
+  if (const Outcome read = ReadWholeFile(path, text, FileKind::TournamentFile); !read.done)
+    return TournamentFileNotRead(path, read.text);
   // A damaged file says what is wrong with it: the arbiter may mend it by hand.
-  if (!TournamentFile::Parse(text, *tournament, *players, &reason, &changed))
+  if (const Outcome parsed = TournamentFile::Parse(text, *tournament, *players, &changed);
+      !parsed.done)
     return Outcome::Refused(Tr("Error reading the .nrv FILE") + "&" +
-                            EscapeQtf(TrFormat("The file is damaged: %s", reason.c_str())));
+                            EscapeQtf(TrFormat("The file is damaged: %s", parsed.text.c_str())));
   tournament->fileName = FileStem(path);
   // A tournament opened through a backup is that of the tournament file beside
   // it, whose mode bounds its copies from the start.
@@ -726,6 +708,7 @@ Outcome ReadTournamentFile(const std::string& path, Tournament& t, PlayerTable& 
   tournament->memoRound =
       ReadWholeFile(WithTrailingSeparator(tournament->tournamentFolder) + "memoround.txt", memo,
                     FileKind::Settings)
+              .done
           ? ParseIntLenient(memo)
           : 0;
   t = std::move(*tournament);

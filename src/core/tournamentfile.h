@@ -26,15 +26,15 @@ class TournamentFile {
   // Reads `text` into `tournament` and `players`, which the caller hands over as
   // fresh objects: the settings the file does not carry keep what `tournament`
   // holds, every per-round cell and every record above the file's players is
-  // cleared, record 0 is left alone. Gives false, with a reason, when the text holds
-  // something the tables cannot hold or is damaged (it ends before what its header
-  // announces, has fewer player lines than its count, puts a player on two boards
-  // of a round); the objects are then half filled and must be thrown away. A
-  // rating, a K or a FIDE id beyond what Norv takes is read as its bound, and
-  // listed in `changed`.
-  [[nodiscard]] static bool Parse(const std::string& text, Tournament& tournament,
-                                  PlayerTable& players, std::string* reason = nullptr,
-                                  std::vector<ChangedValue>* changed = nullptr);
+  // cleared, record 0 is left alone. Refused when the text holds something the
+  // tables cannot hold or is damaged (it ends before what its header announces,
+  // has fewer player lines than its count, puts a player on two boards of a
+  // round); the objects are then half filled and must be thrown away. The
+  // refusal's text is the bare reason, translated, plain text ("player 3 is on
+  // two boards of round 2"), for the caller's message. A rating, a K or a FIDE
+  // id beyond what Norv takes is read as its bound, and listed in `changed`.
+  static Outcome Parse(const std::string& text, Tournament& tournament, PlayerTable& players,
+                       std::vector<ChangedValue>* changed = nullptr);
 
   // Makes `p` what a save and a reopen give back: its birthday in the file's
   // form ("12.03.1980" as "12.03.80"), its texts cut to their widths, a ';'

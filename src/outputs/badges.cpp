@@ -48,7 +48,7 @@ std::string FlagPath(const Tournament& t, const std::string& code) {
 // The picture as a QTF object; "" (an empty picture) when it cannot be read.
 std::string FlagObject(const std::string& path, FlagSize size) {
   std::string png;
-  if (path.empty() || !ReadWholeFile(path, png, FileKind::Picture) || png.empty()) return "";
+  if (path.empty() || !ReadWholeFile(path, png, FileKind::Picture).done || png.empty()) return "";
   return StrFormat("@@PNG:%d&%d(", size.cx, size.cy) + EncodeBase64(png) + ")";
 }
 

@@ -49,7 +49,8 @@ void MakeMissingFolder(const std::string& folder, std::string& setting) {
 void FtpWebSite::LoadSettings(Tournament& t) {
   if (t.tournamentFolder.empty()) return;
   std::string text;
-  if (!ReadWholeFile(t.tournamentFolder + kWebSettingsFileName, text, FileKind::Settings)) return;
+  if (!ReadWholeFile(t.tournamentFolder + kWebSettingsFileName, text, FileKind::Settings).done)
+    return;
   std::vector<std::string> lines = SplitLines(text);
   lines.resize(9);
   auto flag = [](const std::string& line) -> unsigned char { return ParseIntLenient(line) != 0; };

@@ -59,13 +59,13 @@ ColumnFilter ParseFilterFileText(const std::string& text) {
 
 bool ReadFilterFile(const std::string& path, ColumnFilter& filter) {
   std::string text;
-  if (!ReadWholeFile(path, text, FileKind::Settings)) return false;
+  if (!ReadWholeFile(path, text, FileKind::Settings).done) return false;
   filter = ParseFilterFileText(text);
   return true;
 }
 
 bool WriteFilterFile(const std::string& path, const ColumnFilter& filter) {
-  return WriteFileAtomic(path, FilterFileText(filter), Durability::Data);
+  return WriteFileAtomic(path, FilterFileText(filter), Durability::Data).done;
 }
 
 Outcome LoadColumnFilterFile(const std::string& path) {

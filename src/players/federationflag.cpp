@@ -68,7 +68,7 @@ void CopyFederationFlag(const Tournament& t, const std::string& federation) {
   }
   std::string png;
   // A flag that cannot be read or written is skipped, as a missing one is.
-  if (ReadWholeFile(source, png, FileKind::Picture))
+  if (ReadWholeFile(source, png, FileKind::Picture).done)
     (void)WriteFileAtomic(target, png, Durability::Output);
 }
 

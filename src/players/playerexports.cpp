@@ -37,9 +37,10 @@ void StoreRegistrationList(PlayerRegistration& registration) {
 
 // Writes a file of the user's; refused when it cannot be written.
 Outcome WriteFile(const std::string& path, const std::string& text) {
-  std::string why;
-  if (WriteFileAtomic(path, text, Durability::Data, &why)) return Outcome::Done();
-  return Outcome::Refused(Tr("Error saving the file: ") + EscapeQtf(FileAndReason(path, why)));
+  const Outcome written = WriteFileAtomic(path, text, Durability::Data);
+  if (written.done) return written;
+  return Outcome::Refused(Tr("Error saving the file: ") +
+                          EscapeQtf(FileAndReason(path, written.text)));
 }
 
 // Appending to the open tournament's own file would be undone by its next save.
@@ -86,34 +87,28 @@ std::string PlayerExports::SelectedPlayerLine(const RegistrationRow& row) {
   return line;
 }
 
-bool PlayerExports::AppendPlayerLine(const std::string& destination, const std::string& line,
-                                     std::string& result, std::string& refusal) {
+Outcome PlayerExports::AppendPlayerLine(const std::string& destination, const std::string& line,
+                                        std::string& result) {
   auto t = std::make_unique<Tournament>();
   auto players = std::make_unique<PlayerTable>();
   const std::vector<std::string> lines = SplitLines(destination);
-  if (!TournamentFile::Parse(destination, *t, *players) ||
+  if (!TournamentFile::Parse(destination, *t, *players).done ||
       lines.size() < kColumnHeaderLine + t->numplayers ||
-      lines[kColumnHeaderLine - 1].rfind("NAME;", 0) != 0) {
-    refusal = kNotTournamentFile;
-    return false;
-  }
+      lines[kColumnHeaderLine - 1].rfind("NAME;", 0) != 0)
+    return Outcome::Refused(Tr(kNotTournamentFile));
   // A closed registration is followed by the round tables, which one more
   // player would misalign.
-  if (t->isClosed) {
-    refusal = "The registration of the destination tournament is closed";
-    return false;
-  }
-  if (t->numplayers >= t->capacity) {
-    refusal = "exceeded maximum number of players";
-    return false;
-  }
+  if (t->isClosed)
+    return Outcome::Refused(Tr("The registration of the destination tournament is closed"));
+  if (t->numplayers >= t->capacity)
+    return Outcome::Refused(Tr("exceeded maximum number of players"));
   result.clear();
   for (size_t i = 0; i < kLinesBeforeCount; ++i) result += lines[i] + "\r\n";
   result += StrFormat("%3d", t->numplayers + 1) + "\r\n";
   for (size_t i = kColumnHeaderLine - 1; i < kColumnHeaderLine + t->numplayers; ++i)
     result += lines[i] + "\r\n";
   result += line + "\r\n";
-  return true;
+  return Outcome::Done();
 }
 
 Outcome PlayerExports::PrepareSelectedPlayer(PlayerRegistration& registration) {
@@ -134,15 +129,17 @@ Outcome PlayerExports::CopySelectedPlayer(const PlayerRegistration& registration
   lock = TournamentLock::Take(TournamentFileOf(path));
   if (lock.Refused()) return Outcome::Refused(lock.RefusalText());
   path = TournamentFileTarget(path);
-  std::string destination, result, refusal, why;
-  if (!ReadWholeFile(path, destination, FileKind::TournamentFile, &why))
-    return TournamentFileNotRead(path, why);
+  std::string destination, result;
+  if (const Outcome read = ReadWholeFile(path, destination, FileKind::TournamentFile); !read.done)
+    return TournamentFileNotRead(path, read.text);
   const RegistrationRow& row = registration.Rows()[registration.Cursor()];
-  if (!AppendPlayerLine(destination, SelectedPlayerLine(row), result, refusal))
-    return Outcome::Refused(Tr(refusal));
+  if (Outcome appended = AppendPlayerLine(destination, SelectedPlayerLine(row), result);
+      !appended.done)
+    return appended;
   // Another tournament's file: it keeps its own mode, not this tournament's limit.
-  if (!WriteFileAtomic(path, result, Durability::Data, ReadersLimit::None(), &why))
-    return TournamentFileNotWritten(path, why);
+  if (const Outcome written = WriteFileAtomic(path, result, Durability::Data, ReadersLimit::None());
+      !written.done)
+    return TournamentFileNotWritten(path, written.text);
   return Outcome::Warning(Tr("The player has been copied"));
 }
 

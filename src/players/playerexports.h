@@ -45,12 +45,11 @@ class PlayerExports {
   // The line Selected Player appends: the row's texts from the name to the
   // status, joined by ';' as they stand in the list.
   static std::string SelectedPlayerLine(const RegistrationRow& row);
-  // The destination's text with `line` as one more player. False, with the
-  // untranslated message, when the text is not that of a tournament whose
-  // registration is open and whose player table has room.
-  [[nodiscard]] static bool AppendPlayerLine(const std::string& destination,
-                                             const std::string& line, std::string& result,
-                                             std::string& refusal);
+  // The destination's text with `line` as one more player, in `result`. Refused,
+  // with the message the arbiter is told, when the text is not that of a
+  // tournament whose registration is open and whose player table has room.
+  static Outcome AppendPlayerLine(const std::string& destination, const std::string& line,
+                                  std::string& result);
 };
 
 }  // namespace norv

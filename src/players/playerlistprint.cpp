@@ -95,12 +95,11 @@ std::string PlayerListPrint::PlayerListPath() const {
 }
 
 Outcome PlayerListPrint::WritePlayerList() const {
-  std::string error;
-  const bool ok = !list_.RegisteredTournament().tournamentFolder.empty() &&
-                  WriteFileAtomic(PlayerListPath(), PlayerListText(), Durability::Output, &error);
-  if (ok) return Outcome::Done();
-  if (error.empty()) error = Tr("no tournament folder");
-  return ReportFiles::NotWritten({{PlayerListPath(), error}});
+  if (list_.RegisteredTournament().tournamentFolder.empty())
+    return ReportFiles::NotWritten({{PlayerListPath(), Tr("no tournament folder")}});
+  const Outcome written = WriteFileAtomic(PlayerListPath(), PlayerListText(), Durability::Output);
+  if (written.done) return written;
+  return ReportFiles::NotWritten({{PlayerListPath(), written.text}});
 }
 
 std::string PlayerListPrint::HtmlRow(const RegistrationRow& row, int k) const {

@@ -41,7 +41,7 @@ int GroupRanking::FieldValue(const std::string& text) { return ParseIntLenient(t
 
 void GroupRanking::LoadLimits(const std::string& folder) {
   std::string text;
-  if (!ReadWholeFile(folder + LimitFile(), text, FileKind::Settings)) return;
+  if (!ReadWholeFile(folder + LimitFile(), text, FileKind::Settings).done) return;
   const std::vector<std::string> lines = SplitLines(text);
   // The first line names the file's kind and is skipped.
   for (size_t g = 0; g < limits_.size() && g + 1 < lines.size(); ++g) {

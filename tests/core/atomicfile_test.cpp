@@ -43,8 +43,8 @@ std::vector<std::string> OthersThan(const std::string& folder, const std::string
 TEST_F(AtomicFileTest, ReplacesTheFileWholeAndLeavesNothingBeside) {
   for (const Durability kind : kBothKinds) {
     const std::string path = TempFolder() + "t.nrv";
-    ASSERT_TRUE(WriteFileAtomic(path, "old", kind));
-    ASSERT_TRUE(WriteFileAtomic(path, "new text", kind));
+    ASSERT_TRUE(WriteFileAtomic(path, "old", kind).done);
+    ASSERT_TRUE(WriteFileAtomic(path, "new text", kind).done);
     EXPECT_EQ(ReadFileText(path), "new text");
     EXPECT_TRUE(OthersThan(TempFolder(), "t.nrv").empty());
   }
@@ -55,20 +55,22 @@ TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileIntact) {
     const std::string folder = TempFolder() + (kind == Durability::Data ? "data/" : "output/");
     std::filesystem::create_directory(folder);
     const std::string path = folder + "t.nrv";
-    ASSERT_TRUE(WriteFileAtomic(path, "old bytes", kind));
-    std::string error;
+    ASSERT_TRUE(WriteFileAtomic(path, "old bytes", kind).done);
+    Outcome failed;
     {
       WritesFail full;
-      EXPECT_FALSE(WriteFileAtomic(path, "new", kind, &error));
+      failed = WriteFileAtomic(path, "new", kind);
     }
-    EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+    EXPECT_FALSE(failed.done);
+    EXPECT_NE(failed.text.find("cannot write"), std::string::npos) << failed.text;
     EXPECT_EQ(ReadFileText(path), "old bytes");
     EXPECT_TRUE(OthersThan(folder, "t.nrv").empty());
-    EXPECT_FALSE(WriteFileAtomic(folder + "missing/t.nrv", "x", kind));
+    EXPECT_FALSE(WriteFileAtomic(folder + "missing/t.nrv", "x", kind).done);
     // A folder where the file goes: the new text is not left beside it.
     std::filesystem::create_directory(folder + "dir");
-    EXPECT_FALSE(WriteFileAtomic(folder + "dir", "x", kind, &error));
-    EXPECT_NE(error.find("cannot replace"), std::string::npos) << error;
+    failed = WriteFileAtomic(folder + "dir", "x", kind);
+    EXPECT_FALSE(failed.done);
+    EXPECT_NE(failed.text.find("cannot replace"), std::string::npos) << failed.text;
     EXPECT_EQ(OthersThan(folder, "t.nrv"), std::vector<std::string>{"dir"});
   }
 }
@@ -81,9 +83,9 @@ TEST_F(AtomicFileTest, NothingPlantedBesideTheFileIsWrittenThrough) {
   std::ofstream(victim) << "someone else's";
   for (const std::string name : {"t.nrv", "norv.cfg", "games1.pgn"}) {
     const std::string path = TempFolder() + name;
-    ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data));
+    ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data).done);
     fs::create_symlink(victim, path + ".tmp");
-    ASSERT_TRUE(WriteFileAtomic(path, "new " + name, Durability::Data)) << name;
+    ASSERT_TRUE(WriteFileAtomic(path, "new " + name, Durability::Data).done) << name;
     EXPECT_EQ(ReadFileText(path), "new " + name);
     EXPECT_FALSE(fs::is_symlink(path));
   }
@@ -101,10 +103,10 @@ TEST_F(AtomicFileTest, ALinkAtTheTemporaryNameOfTheSaveIsNeitherFollowedNorRepla
   const std::string path = TempFolder() + "t.nrv";
   const std::string planted = path + ".norv-k3j9x0qa.tmp";
   for (const std::string& target : {victim, absent}) {
-    ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data));
+    ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data).done);
     fs::create_symlink(target, planted);
     SetNextTemporaryTag("k3j9x0qa");
-    ASSERT_TRUE(WriteFileAtomic(path, "new", Durability::Data)) << target;
+    ASSERT_TRUE(WriteFileAtomic(path, "new", Durability::Data).done) << target;
     EXPECT_EQ(ReadFileText(path), "new");
     EXPECT_FALSE(fs::is_symlink(path));
     std::error_code error;
@@ -118,17 +120,17 @@ TEST_F(AtomicFileTest, ALinkAtTheTemporaryNameOfTheSaveIsNeitherFollowedNorRepla
 TEST_F(AtomicFileTest, TheFileKeepsItsMode) {
   const std::string path = TempFolder() + "private.nrv";
   const mode_t mask = ::umask(022);
-  ASSERT_TRUE(WriteFileAtomic(path, "names and birthdays", Durability::Data));
+  ASSERT_TRUE(WriteFileAtomic(path, "names and birthdays", Durability::Data).done);
   struct stat st {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0644u);  // a new file: the default
   ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
-  ASSERT_TRUE(WriteFileAtomic(path, "names, birthdays and ids", Durability::Data));
+  ASSERT_TRUE(WriteFileAtomic(path, "names, birthdays and ids", Durability::Data).done);
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   // Wider than the umask lets a new file be: kept all the same.
   ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
-  ASSERT_TRUE(WriteFileAtomic(path, "shared with the group", Durability::Output));
+  ASSERT_TRUE(WriteFileAtomic(path, "shared with the group", Durability::Output).done);
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0664u);
   ::umask(mask);
@@ -139,7 +141,7 @@ TEST_F(AtomicFileTest, TheFileKeepsItsMode) {
 TEST_F(AtomicFileTest, NoFileIsMoreReadableThanTheTournament) {
   const mode_t mask = ::umask(022);
   const std::string old = TempFolder() + "old.bak";
-  ASSERT_TRUE(WriteFileAtomic(old, "made before", Durability::Data));
+  ASSERT_TRUE(WriteFileAtomic(old, "made before", Durability::Data).done);
   ASSERT_EQ(::chmod(old.c_str(), 0664), 0);
   const struct {
     mode_t tournament;
@@ -149,9 +151,9 @@ TEST_F(AtomicFileTest, NoFileIsMoreReadableThanTheTournament) {
   for (const auto& c : cases) {
     const ReadersLimit limit = ReadersLimit::OfMode(c.tournament);
     const std::string made = TempFolder() + "made" + std::to_string(c.tournament) + ".csv";
-    ASSERT_TRUE(WriteFileAtomic(made, "names", Durability::Output, limit));
+    ASSERT_TRUE(WriteFileAtomic(made, "names", Durability::Output, limit).done);
     ASSERT_EQ(::chmod(old.c_str(), 0664), 0);
-    ASSERT_TRUE(WriteFileAtomic(old, "names again", Durability::Data, limit));
+    ASSERT_TRUE(WriteFileAtomic(old, "names again", Durability::Data, limit).done);
     struct stat st {};
     ASSERT_EQ(::stat(made.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, c.made) << std::oct << c.tournament;
@@ -170,10 +172,9 @@ TEST_F(AtomicFileTest, NoTemporaryFileInUseIsEverRemoved) {
     SetTemporaryStepHookForTest([&](TemporaryStep step) {
       if (step == at && clearings++ == 0) RemoveAbandonedTemporariesIn(TempFolder());
     });
-    std::string error;
-    const bool written = WriteFileAtomic(path, "settings", Durability::Data, &error);
+    const Outcome written = WriteFileAtomic(path, "settings", Durability::Data);
     SetTemporaryStepHookForTest(nullptr);
-    EXPECT_TRUE(written) << error;
+    EXPECT_TRUE(written.done) << written.text;
     EXPECT_EQ(clearings > 0, true);
     EXPECT_EQ(ReadFileText(path), "settings");
     EXPECT_TRUE(OthersThan(TempFolder(), "norv.cfg").empty());
@@ -242,7 +243,7 @@ TEST_F(AtomicFileTest, WhatKilledWritesOfTheFileLeftIsRemovedByItsNextSave) {
   const int writer = ::open((folder + "t.nrv.norv-k3j9x0qb.tmp").c_str(), O_RDONLY);
   ASSERT_EQ(::flock(writer, LOCK_EX), 0);
 
-  ASSERT_TRUE(WriteFileAtomic(folder + "t.nrv", "saved", Durability::Data));
+  ASSERT_TRUE(WriteFileAtomic(folder + "t.nrv", "saved", Durability::Data).done);
   ::close(writer);
   std::vector<std::string> left = OthersThan(folder, "t.nrv");
   std::sort(left.begin(), left.end());
@@ -279,12 +280,12 @@ TEST_F(AtomicFileTest, AFileWhoseNameIsNearTheLimitIsSaved) {
   name += std::string(221, 'n') + ".nrv";
   ASSERT_EQ(name.size(), 255u);
   const std::string path = TempFolder() + name;
-  ASSERT_TRUE(WriteFileAtomic(path, "first", Durability::Data));
+  ASSERT_TRUE(WriteFileAtomic(path, "first", Durability::Data).done);
   // What a killed save of it left: named as its temporary files are.
   const std::string abandoned = SiblingPath(path, ".norv-k3j9x0qa.tmp");
   std::ofstream(abandoned) << "half";
   ASSERT_TRUE(FileExists(abandoned));
-  ASSERT_TRUE(WriteFileAtomic(path, "second", Durability::Data));
+  ASSERT_TRUE(WriteFileAtomic(path, "second", Durability::Data).done);
   EXPECT_EQ(ReadFileText(path), "second");
   EXPECT_TRUE(OthersThan(TempFolder(), name).empty());
 }
@@ -313,10 +314,10 @@ std::vector<std::string> ReadableByOthers(const std::string& folder) {
 TEST_F(AtomicFileTest, AKillAtAnyStepLeavesTheOldOrTheNewFileAndNothingForOthersToRead) {
   const std::string path = TempFolder() + "private.nrv";
   const std::string a(1 << 21, 'a'), b(1 << 21, 'b');
-  ASSERT_TRUE(WriteFileAtomic(path, a, Durability::Data));
+  ASSERT_TRUE(WriteFileAtomic(path, a, Durability::Data).done);
   ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
   const auto started = std::chrono::steady_clock::now();
-  ASSERT_TRUE(WriteFileAtomic(path, a, Durability::Data));
+  ASSERT_TRUE(WriteFileAtomic(path, a, Durability::Data).done);
   const auto save = std::chrono::steady_clock::now() - started;
   // Kills spread over about two saves, so each step of one is hit in turn.
   constexpr int kKills = 40;
@@ -332,7 +333,7 @@ TEST_F(AtomicFileTest, AKillAtAnyStepLeavesTheOldOrTheNewFileAndNothingForOthers
     ASSERT_TRUE(text == a || text == b) << "kill " << k << ": " << text.size() << " bytes";
     EXPECT_TRUE(ReadableByOthers(TempFolder()).empty()) << "kill " << k;
   }
-  ASSERT_TRUE(WriteFileAtomic(path, "after", Durability::Data));
+  ASSERT_TRUE(WriteFileAtomic(path, "after", Durability::Data).done);
   EXPECT_TRUE(OthersThan(TempFolder(), "private.nrv").empty());
   struct stat st {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
@@ -362,19 +363,18 @@ void LockTemporariesIn(const std::string& folder, size_t most, std::vector<int>&
 TEST_F(AtomicFileTest, ASaveNeverWaitsForALockAnotherProgramHoldsOnItsTemporaryFile) {
   const std::string path = TempFolder() + "t.nrv";
   for (const size_t locked : {size_t{1}, size_t{1000}}) {
-    ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data));
+    ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data).done);
     std::vector<int> held;
     SetTemporaryStepHookForTest([&](TemporaryStep step) {
       if (step == TemporaryStep::Created) LockTemporariesIn(TempFolder(), locked, held);
     });
-    std::string error;
-    const bool written = WriteFileAtomic(path, "new", Durability::Data, &error);
+    const Outcome written = WriteFileAtomic(path, "new", Durability::Data);
     SetTemporaryStepHookForTest(nullptr);
     for (const int fd : held) ::close(fd);
-    EXPECT_EQ(written, locked == 1) << error;
-    EXPECT_EQ(ReadFileText(path), written ? "new" : "old");
-    if (!written) {
-      EXPECT_EQ(error, "cannot create: Resource temporarily unavailable");
+    EXPECT_EQ(written.done, locked == 1) << written.text;
+    EXPECT_EQ(ReadFileText(path), written.done ? "new" : "old");
+    if (!written.done) {
+      EXPECT_EQ(written.text, "cannot create: Resource temporarily unavailable");
     }
     EXPECT_TRUE(OthersThan(TempFolder(), "t.nrv").empty()) << locked;
   }
@@ -391,9 +391,9 @@ char WriteAsUser(const std::string& path, uid_t uid, gid_t group) {
   const gid_t groups[] = {OtherProgram::kOtherGroup, group};
   if (::setgroups(2, groups) != 0 || ::setgid(OtherProgram::kOtherGroup) != 0 || ::setuid(uid) != 0)
     return '!';
-  std::string error;
-  if (WriteFileAtomic(path, "the colleague's", Durability::Data, &error)) return 'y';
-  return error.rfind("cannot keep the file's group: ", 0) == 0 ? 'g' : 'n';
+  const Outcome written = WriteFileAtomic(path, "the colleague's", Durability::Data);
+  if (written.done) return 'y';
+  return written.text.rfind("cannot keep the file's group: ", 0) == 0 ? 'g' : 'n';
 }
 
 }  // namespace
@@ -407,10 +407,10 @@ TEST_F(AtomicFileTest, AReplacedFileKeepsItsOwnerAndItsGroup) {
   const std::string folder = TempFolder() + "Club/";
   ASSERT_TRUE(MakeSharedFolder(folder, 0770));  // the group shares it, no setgid
   const std::string path = folder + "T.nrv";
-  ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data));
+  ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data).done);
   ASSERT_EQ(::chown(path.c_str(), OtherProgram::kOtherUser, OtherProgram::kSharingGroup), 0);
   ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
-  ASSERT_TRUE(WriteFileAtomic(path, "the administrator's", Durability::Data));
+  ASSERT_TRUE(WriteFileAtomic(path, "the administrator's", Durability::Data).done);
   EXPECT_EQ(OwnerOf(path),
             (FileOwner{OtherProgram::kOtherUser, OtherProgram::kSharingGroup, 0660}));
 
@@ -423,7 +423,7 @@ TEST_F(AtomicFileTest, AReplacedFileKeepsItsOwnerAndItsGroup) {
 
   // A stranger to the group, in a folder open to all: the group cannot be his
   // file's, so the file stays as it was.
-  ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data));
+  ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data).done);
   ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
   ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
   EXPECT_EQ(

@@ -108,10 +108,10 @@ TEST_F(ReadWholeFileTest, OnlyARegularFileIsRead) {
   const std::string file = TempFolder() + "groups.txt";
   std::ofstream(file, std::ios::binary) << std::string("1\r\n\0x", 5);
   std::string text = "before";
-  ASSERT_TRUE(ReadWholeFile(file, text, FileKind::PlayerList));
+  ASSERT_TRUE(ReadWholeFile(file, text, FileKind::PlayerList).done);
   EXPECT_EQ(text, std::string("1\r\n\0x", 5));
   std::ofstream(file, std::ios::trunc);
-  ASSERT_TRUE(ReadWholeFile(file, text, FileKind::PlayerList));
+  ASSERT_TRUE(ReadWholeFile(file, text, FileKind::PlayerList).done);
   EXPECT_EQ(text, "");
 
   // A FIFO without a writer would block a plain open; a folder or a device
@@ -122,7 +122,7 @@ TEST_F(ReadWholeFileTest, OnlyARegularFileIsRead) {
   for (const std::string& path :
        {TempFolder() + "folder", fifo, std::string("/dev/zero"), TempFolder() + "missing"}) {
     text = "kept";
-    EXPECT_FALSE(ReadWholeFile(path, text, FileKind::RatingList)) << path;
+    EXPECT_FALSE(ReadWholeFile(path, text, FileKind::RatingList).done) << path;
     EXPECT_EQ(text, "kept") << path;
     EXPECT_EQ(OpenRegularFile(path), -1) << path;
   }
@@ -139,10 +139,10 @@ TEST_F(ReadWholeFileTest, AFileLargerThanItsKindIsRefusedUnread) {
     const size_t bound = MaxFileBytes(kind);
     std::string text = "kept";
     std::filesystem::resize_file(file, bound + 1);
-    EXPECT_FALSE(ReadWholeFile(file, text, kind)) << bound;
+    EXPECT_FALSE(ReadWholeFile(file, text, kind).done) << bound;
     EXPECT_EQ(text, "kept");
     std::filesystem::resize_file(file, bound);
-    EXPECT_TRUE(ReadWholeFile(file, text, kind)) << bound;
+    EXPECT_TRUE(ReadWholeFile(file, text, kind).done) << bound;
     EXPECT_EQ(text.size(), bound);
   }
 }

@@ -795,9 +795,9 @@ TEST_F(RefusedFileTest, RoundsNoRunCanStoreAreRefusedWithTheirReason) {
     files.push_back(c.file);
     auto t = std::make_unique<Tournament>();
     auto players = std::make_unique<PlayerTable>();
-    std::string why;
-    EXPECT_FALSE(TournamentFile::Parse(c.file.text, *t, *players, &why)) << c.file.what;
-    EXPECT_EQ(why, c.reason) << c.file.what;
+    const Outcome read = TournamentFile::Parse(c.file.text, *t, *players);
+    EXPECT_FALSE(read.done) << c.file.what;
+    EXPECT_EQ(read.text, c.reason) << c.file.what;
   }
   ExpectRefused(files);
 }
@@ -872,10 +872,10 @@ TEST_F(TournamentFileTest, AFileCutAnywhereIsRefusedUnlessOnlyItsLastLineEndIsGo
     }
     auto t = std::make_unique<Tournament>();
     auto players = std::make_unique<PlayerTable>();
-    ASSERT_TRUE(TournamentFile::Parse(text, *t, *players)) << fixture;
+    ASSERT_TRUE(TournamentFile::Parse(text, *t, *players).done) << fixture;
     const std::string whole = TournamentFile::Write(*t, *players);
     for (size_t length = 0; length < text.size(); ++length) {
-      const bool read = TournamentFile::Parse(text.substr(0, length), *t, *players);
+      const bool read = TournamentFile::Parse(text.substr(0, length), *t, *players).done;
       if (length >= body.size()) {
         ASSERT_TRUE(read) << fixture << " without " << text.size() - length << " end bytes";
         EXPECT_EQ(TournamentFile::Write(*t, *players), whole) << fixture;

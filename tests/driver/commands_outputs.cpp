@@ -24,7 +24,7 @@ int CountOf(const std::string& text, const std::string& part) {
 void PrintWritten(std::ostream& out, const std::string& path, const std::string& unitMark,
                   const char* unit) {
   std::string text;
-  if (path.empty() || !ReadWholeFile(path, text, FileKind::Document)) return;
+  if (path.empty() || !ReadWholeFile(path, text, FileKind::Document).done) return;
   out << "wrote " << path.substr(path.find_last_of('/') + 1) << ": " << CountOf(text, unitMark)
       << " " << unit << ", " << CountOf(text, " ^^ \n") << " page breaks\n";
 }

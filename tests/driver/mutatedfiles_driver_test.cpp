@@ -167,7 +167,9 @@ class Mutator {
 bool Opens(const std::string& path, std::string& why) {
   auto t = std::make_unique<Tournament>();
   auto players = std::make_unique<PlayerTable>();
-  return TournamentFile::Parse(ReadFileText(path), *t, *players, &why);
+  const Outcome read = TournamentFile::Parse(ReadFileText(path), *t, *players);
+  why = read.text;
+  return read.done;
 }
 
 // Opens each mutated file, pairs, types results, saves; now and then a backup

@@ -48,9 +48,8 @@ class SavedFilesDriverTest : public NorvTest {
       ++files;
       auto t = std::make_unique<Tournament>();
       auto players = std::make_unique<PlayerTable>();
-      std::string why;
-      EXPECT_TRUE(TournamentFile::Parse(ReadFileText(entry.path().string()), *t, *players, &why))
-          << entry.path() << ": " << why;
+      const Outcome read = TournamentFile::Parse(ReadFileText(entry.path().string()), *t, *players);
+      EXPECT_TRUE(read.done) << entry.path() << ": " << read.text;
     }
     EXPECT_EQ(files, expectedFiles) << out;
   }
@@ -149,7 +148,7 @@ struct LastBoard {
 void ExpectBoards(const std::string& path, const std::vector<LastBoard>& rounds) {
   auto t = std::make_unique<Tournament>();
   auto players = std::make_unique<PlayerTable>();
-  ASSERT_TRUE(TournamentFile::Parse(ReadFileText(path), *t, *players)) << path;
+  ASSERT_TRUE(TournamentFile::Parse(ReadFileText(path), *t, *players).done) << path;
   for (const LastBoard& r : rounds) {
     EXPECT_EQ(t->Boards(r.round), r.boards) << path << " round " << r.round;
     int white = 0, black = 0, digit = 0;

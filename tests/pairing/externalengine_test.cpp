@@ -166,7 +166,7 @@ TEST_F(ExternalEngineTest, EnginePairsRoundFiveEndToEnd) {
   EXPECT_EQ(t.PairCode(3, 5), 30049);
   // Four arguments, each whole: no shell split or unquoted the folder.
   std::string args;
-  ASSERT_TRUE(ReadWholeFile(folder_ + "args.txt", args, FileKind::Settings));
+  ASSERT_TRUE(ReadWholeFile(folder_ + "args.txt", args, FileKind::Settings).done);
   EXPECT_EQ(args, folder_ + "\nt.kxf\n>\n" + folder_ + "verbose5.txt\n");
   EXPECT_TRUE(FileExists(folder_ + "t.kxf"));
   EXPECT_TRUE(FileExists(folder_ + "t.nrv"));  // saved after the pairing

@@ -380,8 +380,8 @@ TEST_F(SwissDubovEngineTest, TheByeGoesToTheLowestRatedOfTheLowestGroupWhoMayHav
   int w = 0, b = 0, digit = 0;
   Tournament::DecodePair(t.PairCode(5, 2), w, b, digit);
   EXPECT_EQ(std::vector<int>({w, b, digit}), std::vector<int>({8, 0, 3}));
-  std::string problem;
-  EXPECT_TRUE(IsCompleteRound(t, TestPlayers(), 2, problem)) << problem;
+  const Outcome complete = IsCompleteRound(t, TestPlayers(), 2);
+  EXPECT_TRUE(complete.done) << complete.text;
   EXPECT_NE(ReadFileText(TempFolder() + "verbose2.txt")
                 .find(" BYE awarded to player: 8 P8, group 2\n"
                       " duecolor = WHITE, Rating = 1700, ARO = 2000\n"),

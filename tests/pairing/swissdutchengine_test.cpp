@@ -139,8 +139,8 @@ TEST_F(SwissDutchEngineTest, TheCommandAllocatesColoursWithoutEqualisingThem) {
   ASSERT_EQ(PairNextRoundWithDialogs(TestTournament()), 1)
       << testing::PrintToString(MessageTexts());
   EXPECT_EQ(TestTournament().Boards(2), 4);
-  std::string problem;
-  EXPECT_TRUE(IsCompleteRound(TestTournament(), TestPlayers(), 2, problem)) << problem;
+  const Outcome complete = IsCompleteRound(TestTournament(), TestPlayers(), 2);
+  EXPECT_TRUE(complete.done) << complete.text;
   EXPECT_FALSE(std::filesystem::exists(TempFolder() + "colorlog2.txt"));
   EXPECT_FALSE(std::filesystem::exists(TempFolder() + "natpair2.man"));
   EXPECT_TRUE(std::filesystem::exists(TempFolder() + "scgr2-0.txt"));

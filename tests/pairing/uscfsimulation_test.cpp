@@ -138,8 +138,8 @@ class UscfSimulationTest : public NorvTest {
   // Checks the round just paired; `available` are the players with status "1".
   void CheckRound(int round, const std::set<int>& available, const std::string& where) {
     const Tournament& t = TestTournament();
-    std::string problem;
-    ASSERT_TRUE(IsCompleteRound(t, TestPlayers(), round, problem)) << where << problem;
+    const Outcome complete = IsCompleteRound(t, TestPlayers(), round);
+    ASSERT_TRUE(complete.done) << where << complete.text;
     const int boards = t.Boards(round);
     const int byes = ExpectedByes(available);
     ASSERT_EQ(boards, static_cast<int>(available.size() - byes) / 2 + byes) << where;

@@ -7,7 +7,7 @@ namespace norv {
 
 std::vector<std::string> EcfDefaultsFile::Read(const std::string& folder) {
   std::string text;
-  if (!ReadWholeFile(folder + kFileName, text, FileKind::Settings)) return {};
+  if (!ReadWholeFile(folder + kFileName, text, FileKind::Settings).done) return {};
   const std::vector<std::string> lines = SplitLines(text);
   if (lines.empty()) return {};
   std::vector<std::string> values = SplitKeepEmpty(lines.front(), '#');

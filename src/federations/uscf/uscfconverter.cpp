@@ -40,10 +40,9 @@ Outcome UscfConverter::Run(const Tournament& t, std::chrono::milliseconds limit)
   if (!FileExists(path))
     return Outcome::Refused(Tr("The USCF converter was not found:") + "&" + EscapeQtf(path));
   ChildProcess converter;
-  std::string error;
-  if (!converter.Start(path, {}, error, ProgramFolder(t)))
+  if (const Outcome started = converter.Start(path, {}, ProgramFolder(t)); !started.done)
     return Outcome::Refused(Tr("The USCF converter cannot be started:") + "&" + EscapeQtf(path) +
-                            "&" + EscapeQtf(error));
+                            "&" + EscapeQtf(started.text));
   if (!converter.WaitFor(limit)) {
     converter.Kill();
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(limit).count();

@@ -135,10 +135,9 @@ Outcome UscfExportFiles::WriteFiles(const std::string& folder, const UscfEventFi
   };
   for (const auto& file : files) {
     const std::string path = Path(folder, file.name);
-    std::string why;
-    if (!WriteFileAtomic(path, file.text, Durability::Data, &why))
+    if (const Outcome written = WriteFileAtomic(path, file.text, Durability::Data); !written.done)
       return Outcome::Refused(file.failure + std::string("&") +
-                              EscapeQtf(FileAndReason(path, why)));
+                              EscapeQtf(FileAndReason(path, written.text)));
   }
   return Outcome::Done();
 }

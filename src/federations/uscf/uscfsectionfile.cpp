@@ -176,7 +176,7 @@ std::optional<UscfSectionFile::Contents> UscfSectionFile::Parse(const std::strin
 std::optional<UscfSectionFile::Contents> UscfSectionFile::Read(const std::string& path,
                                                                std::string* damage) {
   std::string text;
-  if (path.empty() || !ReadWholeFile(path, text, FileKind::TournamentFile)) {
+  if (path.empty() || !ReadWholeFile(path, text, FileKind::TournamentFile).done) {
     if (damage) *damage = path.empty() ? "no folder is given" : "";
     return std::nullopt;
   }

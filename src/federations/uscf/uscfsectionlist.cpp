@@ -37,7 +37,7 @@ std::string UscfSectionList::Text(const std::vector<std::string>& folders) {
 
 Outcome UscfSectionList::Open(const std::string& programFolder) {
   std::string text;
-  if (!ReadWholeFile(Path(programFolder), text, FileKind::Settings))
+  if (!ReadWholeFile(Path(programFolder), text, FileKind::Settings).done)
     return Outcome::Refused("I can't read the file");
   const std::vector<std::string> lines = SplitLines(text);
   const int count = std::clamp(lines.empty() ? 0 : ParseIntLenient(lines[0]), 0, kMaxSavedRows);

@@ -199,7 +199,7 @@ double NorvTab4::FontHeight() const {
 void NorvTab4::ShowTextFile(const QString& path) {
   ShowQtfView(false);
   std::string text;
-  if (!ReadWholeFile(path.toStdString(), text, FileKind::Document)) text.clear();
+  if (!ReadWholeFile(path.toStdString(), text, FileKind::Document).done) text.clear();
   // Beyond what the view lays out in time a text is refused, as a rich text is.
   if (!TextFitsViews(text)) {
     text.clear();
@@ -303,7 +303,7 @@ bool NorvTab4::SaveDocument(bool qtf) {
   const std::string path = currentPath.toStdString();
   const bool saved =
       qtf ? editorQTF->SaveFile(path)
-          : WriteFileAtomic(path, editor->toPlainText().toStdString(), Durability::Data);
+          : WriteFileAtomic(path, editor->toPlainText().toStdString(), Durability::Data).done;
   if (!saved) {
     Dialogs().Exclamation(Tr("Error saving the file: ") + EscapeQtf(path));
     return false;
@@ -323,7 +323,7 @@ void NorvTab4::Print() {
   }
   // The file as it is on disk, not the text in the editor.
   std::string text;
-  if (!ReadWholeFile(currentPath.toStdString(), text, FileKind::Document)) text.clear();
+  if (!ReadWholeFile(currentPath.toStdString(), text, FileKind::Document).done) text.clear();
   const std::string qtf = TextReport(PrintFileParagraphs(text, PrintTextHeight(FontHeight())));
   if (!QtfFitsViews(qtf)) return Dialogs().Exclamation(Tr(kQtfTooLargeText));
   DocumentPrint::ShowPreview(*QtfDocument(qtf), kTextPage, Qtr("Report"), this);

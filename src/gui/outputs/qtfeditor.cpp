@@ -74,7 +74,7 @@ void QtfEditor::DropCellAlignment(QTextCharFormat format) {
 
 bool QtfEditor::LoadFile(const std::string& path, const QtfReadProgress& progress) {
   std::string qtf;
-  if (FolderExists(path) || !ReadWholeFile(path, qtf, FileKind::Document)) return false;
+  if (FolderExists(path) || !ReadWholeFile(path, qtf, FileKind::Document).done) return false;
   SetQtf(qtf, progress);
   return true;
 }
@@ -93,8 +93,8 @@ void QtfEditor::SetQtf(const std::string& qtf, const QtfReadProgress& progress) 
 
 std::string QtfEditor::Qtf() const { return DocumentToQtf(*document()); }
 
-bool QtfEditor::SaveFile(const std::string& path, std::string* error) const {
-  return WriteFileAtomic(path, Qtf(), Durability::Data, error);
+bool QtfEditor::SaveFile(const std::string& path) const {
+  return WriteFileAtomic(path, Qtf(), Durability::Data).done;
 }
 
 void QtfEditor::PrintPreview(const QString& title) {

@@ -31,7 +31,7 @@ class QtfEditor : public QTextEdit {
   void SetQtf(const std::string& qtf, const QtfReadProgress& progress = {});
   std::string Qtf() const;
   // Writes the document as QTF over the file; false with the reason when it fails.
-  [[nodiscard]] bool SaveFile(const std::string& path, std::string* error = nullptr) const;
+  [[nodiscard]] bool SaveFile(const std::string& path) const;
   void PrintPreview(const QString& title);
   // The local files a drop or a paste carries.
   static QStringList LocalFiles(const QMimeData* data);

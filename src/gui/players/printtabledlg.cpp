@@ -73,7 +73,7 @@ void PrintTableDlg::Print() {
   if (!Show(print.WritePlayerList())) return;
   // The preview shows what the file holds, read back.
   std::string text;
-  if (!ReadWholeFile(print.PlayerListPath(), text, FileKind::Document)) return;
+  if (!ReadWholeFile(print.PlayerListPath(), text, FileKind::Document).done) return;
   QStringList lines;
   for (const auto& line : PlayerListPrint::PreviewLines(text))
     lines << QString::fromStdString(line);

@@ -25,7 +25,7 @@ std::string Field(const std::string& text) {
 void PluginList::LoadList(const std::string& path) {
   rows.clear();
   std::string text;
-  if (!ReadWholeFile(path, text, FileKind::Settings)) return;
+  if (!ReadWholeFile(path, text, FileKind::Settings).done) return;
   const std::vector<std::string> lines = SplitLines(text);
   for (size_t i = 1; i < lines.size(); ++i) {
     std::vector<std::string> parts;

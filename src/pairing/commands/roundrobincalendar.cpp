@@ -16,10 +16,9 @@ Outcome WriteRoundRobinCalendarFile(const Tournament& t, const PlayerTable& play
     return Outcome::Refused(Tr("Option available after the closure&of the registration"));
   if (t.isSwissLayout) return Outcome::Refused(Tr("Option available only for Round Robin system!"));
   const std::string written = RoundRobinCalendarPath(t);
-  std::string why;
-  if (!WriteRoundRobinCalendar(t, players, &why))
+  if (const Outcome calendar = WriteRoundRobinCalendar(t, players); !calendar.done)
     return Outcome::Refused(Tr("Cannot write the file") + "&" +
-                            EscapeQtf(FileAndReason(written, why)));
+                            EscapeQtf(FileAndReason(written, calendar.text)));
   path = written;
   return Outcome::Done();
 }

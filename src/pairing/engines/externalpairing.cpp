@@ -45,9 +45,8 @@ RoundPairing PairWithExternalEngine(const PairingContext& ctx) {
     round.pairs.push_back(p.white == 0 ? PlayerPair{p.black, 0} : PlayerPair{p.white, p.black});
   round.halfPointByes = HalfPointByeIds(ctx.players, ctx.t.numplayers);
   // Every available player exactly once, nobody else.
-  std::string problem;
-  if (!IsCompleteRound(ctx.t, ctx.players, round.pairs, problem))
-    return RefusedAnswer(answer, problem);
+  if (const Outcome complete = IsCompleteRound(ctx.t, ctx.players, round.pairs); !complete.done)
+    return RefusedAnswer(answer, complete.text);
   round.paired = true;
   return round;
 }

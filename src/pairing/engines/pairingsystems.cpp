@@ -48,10 +48,11 @@ std::vector<int> FinishUscfRound(const PairingContext& ctx, int round, RoundLogs
   // A record of the engine's own boards only: the round goes on without it, and
   // the arbiter is told which file is missing and why.
   const std::string path = ctx.t.tournamentFolder + "natpair" + std::to_string(round) + ".man";
-  std::string why;
-  if (!ManFile::Write(path, PairsOfRound(ctx.t, round), ManFile::Style::Plain, &why))
+  if (const Outcome written =
+          ManFile::Write(path, PairsOfRound(ctx.t, round), ManFile::Style::Plain);
+      !written.done)
     notices.DetailNotice(PairingNotice::NationalPairsWriteFailed,
-                         ReportFiles::NotWritten({{path, why}}).text);
+                         ReportFiles::NotWritten({{path, written.text}}).text);
   return EqualizeUscfColors(ctx, round, logs, notices);
 }
 

@@ -175,10 +175,9 @@ void PrepareRow(const PairingContext& ctx, int id, int r, int e, bool bonus) {
 }
 
 // A round of no board (nobody available) could never get its results.
-bool BoardCountFits(const Tournament& t, int count, std::string& problem) {
-  if (count >= 1 && count <= t.MaxBoard()) return true;
-  problem = TrFormat("%d boards do not fit the table", count);
-  return false;
+Outcome BoardCountFits(const Tournament& t, int count) {
+  if (count >= 1 && count <= t.MaxBoard()) return Outcome::Done();
+  return Outcome::Refused(TrFormat("%d boards do not fit the table", count));
 }
 
 // The boards of the round as stored, White first.
@@ -275,43 +274,33 @@ bool ColoursFlexible(const Tournament& t, const PlayerTable& players, int white,
   return flexible(white) && flexible(black);
 }
 
-bool IsCompleteRound(const Tournament& t, const PlayerTable& players,
-                     const std::vector<PlayerPair>& boards, std::string& problem) {
+Outcome IsCompleteRound(const Tournament& t, const PlayerTable& players,
+                        const std::vector<PlayerPair>& boards) {
   const int count = static_cast<int>(boards.size());
-  if (!BoardCountFits(t, count, problem)) return false;
+  if (Outcome fits = BoardCountFits(t, count); !fits.done) return fits;
   const int n = Players(t);
   std::vector<int> seen(n + 1, 0);
   for (int b = 1; b <= count; ++b) {
     const auto [white, black] = boards[b - 1];
-    if (white == black || white == 0) {
-      problem = TrFormat("board %d holds no pair", b);
-      return false;
-    }
+    if (white == black || white == 0)
+      return Outcome::Refused(TrFormat("board %d holds no pair", b));
     for (int id : {white, black}) {
       if (id == 0) continue;
-      if (id < 0 || id > n || players[id].status != Availability::Available) {
-        problem = TrFormat("board %d: player %d is not available", b, id);
-        return false;
-      }
-      if (++seen[id] > 1) {
-        problem = TrFormat("player %d is on two boards", id);
-        return false;
-      }
+      if (id < 0 || id > n || players[id].status != Availability::Available)
+        return Outcome::Refused(TrFormat("board %d: player %d is not available", b, id));
+      if (++seen[id] > 1) return Outcome::Refused(TrFormat("player %d is on two boards", id));
     }
   }
   for (int id = 1; id <= n; ++id) {
-    if (players[id].status == Availability::Available && seen[id] == 0) {
-      problem = TrFormat("player %d is not paired", id);
-      return false;
-    }
+    if (players[id].status == Availability::Available && seen[id] == 0)
+      return Outcome::Refused(TrFormat("player %d is not paired", id));
   }
-  return true;
+  return Outcome::Done();
 }
 
-bool IsCompleteRound(const Tournament& t, const PlayerTable& players, int round,
-                     std::string& problem) {
-  return BoardCountFits(t, t.Boards(round), problem) &&
-         IsCompleteRound(t, players, StoredBoards(t, round), problem);
+Outcome IsCompleteRound(const Tournament& t, const PlayerTable& players, int round) {
+  if (Outcome fits = BoardCountFits(t, t.Boards(round)); !fits.done) return fits;
+  return IsCompleteRound(t, players, StoredBoards(t, round));
 }
 
 int PairNextRound(Tournament& t, const PlayerTable& players, PairingNotices& notices,
@@ -342,8 +331,7 @@ int PairNextRound(Tournament& t, const PlayerTable& players, PairingNotices& not
                        : rules.pairLaterRound(ctx, t.numplayers, t.currentRound, logs, notices);
   int paired = StoreRoundPairing(t, result, t.currentRound, notices);
   // One check before the round is kept, whoever paired it.
-  std::string problem;
-  if (paired && !IsCompleteRound(t, players, t.currentRound, problem)) {
+  if (paired && !IsCompleteRound(t, players, t.currentRound).done) {
     notices.Notice(PairingNotice::Impossible);
     paired = 0;
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
 #include "core/playertable.h"
 #include "core/tournament.h"
 #include "pairing/engines/pairingcontext.h"
@@ -34,11 +35,10 @@ int ColourLimit(const Tournament& t, int roundsPlayed);
 bool ColoursFlexible(const Tournament& t, const PlayerTable& players, int white, int black);
 // Every available player on exactly one of the boards (White first, a BYE as
 // (player, 0)), nobody else, no id twice, the board count within the table.
-// `problem` says what is wrong.
-[[nodiscard]] bool IsCompleteRound(const Tournament& t, const PlayerTable& players,
-                                   const std::vector<PlayerPair>& boards, std::string& problem);
+// Refused otherwise, its text what is wrong, translated, plain text.
+Outcome IsCompleteRound(const Tournament& t, const PlayerTable& players,
+                        const std::vector<PlayerPair>& boards);
 // The same of the round as stored.
-[[nodiscard]] bool IsCompleteRound(const Tournament& t, const PlayerTable& players, int round,
-                                   std::string& problem);
+Outcome IsCompleteRound(const Tournament& t, const PlayerTable& players, int round);
 
 }  // namespace norv

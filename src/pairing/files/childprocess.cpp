@@ -31,12 +31,9 @@ void SetProcessWaiter(ProcessWaiter* waiter) { gWaiter = waiter; }
 
 ChildProcess::~ChildProcess() { Kill(); }
 
-bool ChildProcess::Start(const std::string& program, const std::vector<std::string>& arguments,
-                         std::string& error, const std::string& folder) {
-  if (pid_ > 0) {
-    error = "already running";
-    return false;
-  }
+Outcome ChildProcess::Start(const std::string& program, const std::vector<std::string>& arguments,
+                            const std::string& folder) {
+  if (pid_ > 0) return Outcome::Refused("already running");
   std::vector<std::string> words;
   words.push_back(program);
   words.insert(words.end(), arguments.begin(), arguments.end());
@@ -58,13 +55,10 @@ bool ChildProcess::Start(const std::string& program, const std::vector<std::stri
   const int rc = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) {
-    error = std::strerror(rc);
-    return false;
-  }
+  if (rc != 0) return Outcome::Refused(std::strerror(rc));
   pid_ = pid;
   status_ = 0;
-  return true;
+  return Outcome::Done();
 }
 
 bool ChildProcess::Finished() {

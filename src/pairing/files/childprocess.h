@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
+
 namespace norv {
 
 class ChildProcess {
@@ -19,10 +21,11 @@ class ChildProcess {
   ~ChildProcess();
 
   // Starts `program` (a path, not searched in PATH) with `arguments` after it,
-  // in `folder` when one is given. False when it cannot be started; `error` then
-  // says why.
-  [[nodiscard]] bool Start(const std::string& program, const std::vector<std::string>& arguments,
-                           std::string& error, const std::string& folder = {});
+  // in `folder` when one is given. Refused when it cannot be started, the
+  // refusal's text the system's bare reason, as the system words it, for the
+  // caller's message.
+  Outcome Start(const std::string& program, const std::vector<std::string>& arguments,
+                const std::string& folder = {});
   bool Running() const { return pid_ > 0; }
   // True once the child has ended (it is then reaped); does not block.
   bool Finished();

@@ -49,9 +49,8 @@ std::string ManFile::Text(const std::vector<ManPair>& pairs, Style style) {
   return text;
 }
 
-bool ManFile::Write(const std::string& path, const std::vector<ManPair>& pairs, Style style,
-                    std::string* error) {
-  return WriteFileAtomic(path, Text(pairs, style), Durability::Data, error);
+Outcome ManFile::Write(const std::string& path, const std::vector<ManPair>& pairs, Style style) {
+  return WriteFileAtomic(path, Text(pairs, style), Durability::Data);
 }
 
 ManFile::ReadResult ManFile::Parse(const std::string& text, int numPlayers, int maxBoards,
@@ -105,7 +104,7 @@ ManFile::ReadResult ManFile::Parse(const std::string& text, int numPlayers, int 
 ManFile::ReadResult ManFile::Read(const std::string& path, int numPlayers, int maxBoards,
                                   std::vector<ManPair>& pairs, std::string& error) {
   std::string text;
-  if (!ReadWholeFile(path, text, FileKind::PlayerList)) {
+  if (!ReadWholeFile(path, text, FileKind::PlayerList).done) {
     // Something that is no readable list in its place (a folder, a FIFO, a
     // file without rights or too large) is no missing list: it is told.
     if (!PathExists(path)) return ReadResult::Missing;

@@ -30,9 +30,9 @@ class ManFile {
   };
 
   static std::string Text(const std::vector<ManPair>& pairs, Style style);
-  // False when the file could not be written; `error` then says why.
-  [[nodiscard]] static bool Write(const std::string& path, const std::vector<ManPair>& pairs,
-                                  Style style, std::string* error = nullptr);
+  // Refused when the file could not be written, the refusal's text the bare
+  // reason (as WriteFileAtomic gives it) for the caller to put beside the path.
+  static Outcome Write(const std::string& path, const std::vector<ManPair>& pairs, Style style);
 
   // Reads and checks a pair list for a tournament of `numPlayers` players whose
   // table holds `maxBoards` boards: every id within 0..numPlayers, no player

@@ -99,7 +99,7 @@ GroupsFileState PlayerGroups::LoadGroups(const std::string& folder) {
   if (!FileExists(folder)) return GroupsFileState::Missing;
   std::string text;
   ParsedGroups parsed;
-  if (!ReadWholeFile(folder + kFileName, text, FileKind::PlayerList))
+  if (!ReadWholeFile(folder + kFileName, text, FileKind::PlayerList).done)
     damage_ = TrFormat("%s cannot be read", kFileName);
   else
     damage_ = ParseGroupsFile(text, parsed);
@@ -120,7 +120,7 @@ bool PlayerGroups::WriteGroups(const std::string& folder, int count,
   for (const std::string& name : groupNames_) text += name + "\n";
   for (const Member& m : members)
     text += std::to_string(m.id) + " " + std::to_string(m.group) + "\n";
-  return WriteFileAtomic(folder + kFileName, text, Durability::Data);
+  return WriteFileAtomic(folder + kFileName, text, Durability::Data).done;
 }
 
 std::string PlayerGroups::GroupName(int group) const {

@@ -47,7 +47,7 @@ bool RoundLogFiles::Finish() {
 }
 
 void RoundLogFiles::WriteFile(const std::string& path, const std::string& text) {
-  if (!WriteFileAtomic(path, text, Durability::Output)) failed_ = true;
+  if (!WriteFileAtomic(path, text, Durability::Output).done) failed_ = true;
 }
 
 }  // namespace norv

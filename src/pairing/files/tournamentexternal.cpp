@@ -71,9 +71,9 @@ ExternalAnswer RunExternalEngine(const Tournament& t, const PlayerTable& players
   unlink(answer.c_str());
 
   ChildProcess engine;
-  std::string error;
-  if (t.pluginPath.empty() || !engine.Start(t.pluginPath, arguments, error))
-    return Answer(Reply::NotStarted, t.pluginPath, error);
+  const Outcome started =
+      t.pluginPath.empty() ? Outcome::Failed() : engine.Start(t.pluginPath, arguments);
+  if (!started.done) return Answer(Reply::NotStarted, t.pluginPath, started.text);
   if (!TheProcessWaiter().Wait(engine, t.pluginName)) {
     engine.Kill();
     return Answer(Reply::Stopped, answer);
@@ -88,7 +88,7 @@ ExternalAnswer RunExternalEngine(const Tournament& t, const PlayerTable& players
                   TrFormat("the engine was stopped by signal %d", end.number));
 
   std::string text;
-  if (!ReadWholeFile(answer, text, FileKind::PlayerList))
+  if (!ReadWholeFile(answer, text, FileKind::PlayerList).done)
     return Answer(Reply::Refused, answer, Tr("the engine wrote no answer"));
   ExternalAnswer read = Answer(Reply::Pairs, answer);
   const int n = std::min(t.numplayers, kMaxPlayerId);

@@ -129,8 +129,8 @@ TEST_F(PairingWidgetsTest, AnEngineListThatCannotBeSavedIsToldAndTheDialogStays)
 
 TEST_F(PairingWidgetsTest, CancelStopsAnEngineThatHangs) {
   ChildProcess child;
-  std::string error;
-  ASSERT_TRUE(child.Start("/bin/sleep", {"30"}, error)) << error;
+  const Outcome started = child.Start("/bin/sleep", {"30"});
+  ASSERT_TRUE(started.done) << started.text;
   EngineWaitDialog waiter(nullptr);
   WhenModalShows([](QWidget* modal) {
     auto* cancel = modal->findChild<QPushButton*>();
@@ -142,7 +142,8 @@ TEST_F(PairingWidgetsTest, CancelStopsAnEngineThatHangs) {
   child.Kill();
   EXPECT_FALSE(child.Running());
 
-  ASSERT_TRUE(child.Start("/bin/true", {}, error)) << error;
+  const Outcome restarted = child.Start("/bin/true", {});
+  ASSERT_TRUE(restarted.done) << restarted.text;
   EXPECT_TRUE(waiter.Wait(child, "quick"));
 }
 
