@@ -1,5 +1,6 @@
 #include "commands/session.h"
 
+#include "core/activitylog.h"
 #include "core/playerrecord.h"
 #include "core/readerslimit.h"
 #include "core/tournament.h"
@@ -13,8 +14,10 @@ SessionOwner::SessionOwner()
     : tournament_(std::make_unique<Tournament>()),
       players_(std::make_unique<PlayerTable>()),
       lock_(std::make_unique<TournamentLock>()),
-      registration_(std::make_unique<PlayerRegistration>(*tournament_, *players_, *lock_)),
-      session_{*tournament_, *players_, *registration_, *lock_},
+      log_(std::make_unique<ActivityLog>()),
+      registration_(
+          std::make_unique<PlayerRegistration>(*tournament_, *players_, *lock_, *log_)),
+      session_{*tournament_, *players_, *registration_, *lock_, *log_},
       readers_(std::make_unique<OpenTournamentReaders>(tournament_->readers)) {}
 
 SessionOwner::~SessionOwner() = default;

@@ -1,12 +1,13 @@
 #pragma once
 // The open tournament and all that goes with it while it is open: its settings
-// and tables, its players, the registration list that edits them and the lock
-// that keeps another Norv from saving it. The commands are handed it, and hand
+// and tables, its players, the registration list that edits them, the lock
+// that keeps another Norv from saving it and the log of the run's actions. The commands are handed it, and hand
 // the logic below them the parts it works on.
 #include <memory>
 
 namespace norv {
 
+class ActivityLog;
 class OpenTournamentReaders;
 class PlayerRegistration;
 class Tournament;
@@ -18,6 +19,7 @@ struct Session {
   PlayerTable& players;
   PlayerRegistration& registration;
   TournamentLock& lock;
+  ActivityLog& log;
 };
 
 // The parts of a session, owned: the application makes one at start-up and
@@ -36,6 +38,7 @@ class SessionOwner {
   std::unique_ptr<Tournament> tournament_;
   std::unique_ptr<PlayerTable> players_;
   std::unique_ptr<TournamentLock> lock_;
+  std::unique_ptr<ActivityLog> log_;
   std::unique_ptr<PlayerRegistration> registration_;
   Session session_;
   std::unique_ptr<OpenTournamentReaders> readers_;

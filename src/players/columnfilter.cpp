@@ -11,8 +11,6 @@
 
 namespace norv {
 
-ColumnFilter theColumnFilter;
-
 // The FIDE text list as FIDE publishes it today, columns counted from 0: ID
 // 0-14, name 15-75, federation 76-78, sex 80, title 84-87, standard rating
 // 113-116, birth year 152-155. Its K column is not read.
@@ -68,12 +66,12 @@ bool WriteFilterFile(const std::string& path, const ColumnFilter& filter) {
   return WriteFileAtomic(path, FilterFileText(filter), Durability::Data);
 }
 
-Outcome LoadColumnFilterFile(const std::string& path) {
+Outcome LoadColumnFilterFile(const std::string& path, ColumnFilter& filter) {
   ColumnFilter loaded;
   if (!ReadFilterFile(path, loaded))
     return Outcome::Refused(
         Tr("The default FIDE filter was not found. & Please set it to retrieve the players"));
-  theColumnFilter = loaded;
+  filter = loaded;
   return Outcome::Done();
 }
 
