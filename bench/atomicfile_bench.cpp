@@ -24,7 +24,8 @@ void BM_OutputBesideManyFiles(benchmark::State& state) {
   const std::string folder = FolderOfFiles(static_cast<int>(state.range(0)));
   const std::string text(4096, 'x');
   for (auto _ : state)
-    benchmark::DoNotOptimize(WriteFileAtomic(folder + "player.html", text, Durability::Output));
+    benchmark::DoNotOptimize(
+        WriteFileAtomic(folder + "player.html", text, Durability::Output, ReadersLimit::None()));
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_OutputBesideManyFiles)->Arg(0)->Arg(20000)->Unit(benchmark::kMicrosecond);

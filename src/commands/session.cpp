@@ -2,7 +2,6 @@
 
 #include "core/activitylog.h"
 #include "core/playerrecord.h"
-#include "core/readerslimit.h"
 #include "core/tournament.h"
 #include "core/tournamentlock.h"
 #include "players/playerregistration.h"
@@ -15,10 +14,8 @@ SessionOwner::SessionOwner()
       players_(std::make_unique<PlayerTable>()),
       lock_(std::make_unique<TournamentLock>()),
       log_(std::make_unique<ActivityLog>()),
-      registration_(
-          std::make_unique<PlayerRegistration>(*tournament_, *players_, *lock_, *log_)),
-      session_{*tournament_, *players_, *registration_, *lock_, *log_},
-      readers_(std::make_unique<OpenTournamentReaders>(tournament_->readers)) {}
+      registration_(std::make_unique<PlayerRegistration>(*tournament_, *players_, *lock_, *log_)),
+      session_{*tournament_, *players_, *registration_, *lock_, *log_} {}
 
 SessionOwner::~SessionOwner() = default;
 

@@ -1,14 +1,13 @@
 #pragma once
 // The open tournament and all that goes with it while it is open: its settings
 // and tables, its players, the registration list that edits them, the lock
-// that keeps another Norv from saving it and the log of the run's actions. The commands are handed it, and hand
-// the logic below them the parts it works on.
+// that keeps another Norv from saving it and the log of the run's actions. The commands are handed
+// it, and hand the logic below them the parts it works on.
 #include <memory>
 
 namespace norv {
 
 class ActivityLog;
-class OpenTournamentReaders;
 class PlayerRegistration;
 class Tournament;
 class TournamentLock;
@@ -23,8 +22,7 @@ struct Session {
 };
 
 // The parts of a session, owned: the application makes one at start-up and
-// lends it to the window for the whole run. While it lives, the writes that
-// name no readers' limit follow its tournament's.
+// lends it to the window for the whole run.
 class SessionOwner {
  public:
   SessionOwner();
@@ -41,7 +39,6 @@ class SessionOwner {
   std::unique_ptr<ActivityLog> log_;
   std::unique_ptr<PlayerRegistration> registration_;
   Session session_;
-  std::unique_ptr<OpenTournamentReaders> readers_;
 };
 
 }  // namespace norv

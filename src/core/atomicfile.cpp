@@ -341,11 +341,6 @@ bool Write(const std::string& path, const std::string& contents, Durability dura
 }  // namespace
 
 bool WriteFileAtomic(const std::string& path, const std::string& contents, Durability durability,
-                     std::string* error) {
-  return Write(path, contents, durability, OpenTournamentReaders::Current(), error, nullptr);
-}
-
-bool WriteFileAtomic(const std::string& path, const std::string& contents, Durability durability,
                      ReadersLimit readers, std::string* error) {
   return Write(path, contents, durability, readers, error, nullptr);
 }

@@ -44,7 +44,7 @@ void ReportFiles::Write(const std::string& path, const std::string& text, Durabi
   if (unchanged_ == Unchanged::Kept && durability == Durability::Output && FileHolds(path, text))
     return;
   std::string why;
-  if (!WriteFileAtomic(path, text, durability, &why)) failed_.push_back({path, why});
+  if (!WriteFileAtomic(path, text, durability, readers_, &why)) failed_.push_back({path, why});
 }
 
 Outcome ReportFiles::Report() const {

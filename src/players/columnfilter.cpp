@@ -63,7 +63,7 @@ bool ReadFilterFile(const std::string& path, ColumnFilter& filter) {
 }
 
 bool WriteFilterFile(const std::string& path, const ColumnFilter& filter) {
-  return WriteFileAtomic(path, FilterFileText(filter), Durability::Data);
+  return WriteFileAtomic(path, FilterFileText(filter), Durability::Data, ReadersLimit::None());
 }
 
 Outcome LoadColumnFilterFile(const std::string& path, ColumnFilter& filter) {
@@ -86,8 +86,8 @@ void EnsureDefaultFideFilter(const std::string& programFolder) {
   if (std::filesystem::exists(path, ec)) return;
   std::filesystem::create_directories(WithTrailingSeparator(programFolder) + "filter", ec);
   if (ec) return;  // the open then reports the missing filter
-  (void)WriteFileAtomic(path, kDefaultFideFilterText,
-                        Durability::Data);  // the open then reports it missing
+  (void)WriteFileAtomic(path, kDefaultFideFilterText, Durability::Data,
+                        ReadersLimit::None());  // the open then reports it missing
 }
 
 }  // namespace norv

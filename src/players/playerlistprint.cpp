@@ -97,7 +97,8 @@ std::string PlayerListPrint::PlayerListPath() const {
 Outcome PlayerListPrint::WritePlayerList() const {
   std::string error;
   const bool ok = !list_.RegisteredTournament().tournamentFolder.empty() &&
-                  WriteFileAtomic(PlayerListPath(), PlayerListText(), Durability::Output, &error);
+                  WriteFileAtomic(PlayerListPath(), PlayerListText(), Durability::Output,
+                                  list_.RegisteredTournament().readers, &error);
   if (ok) return Outcome::Done();
   if (error.empty()) error = Tr("no tournament folder");
   return ReportFiles::NotWritten({{PlayerListPath(), error}});
@@ -163,7 +164,7 @@ Outcome PlayerListPrint::SavePlayersHtml() const {
   const std::string& web = list_.RegisteredTournament().webFolder;
   // No site yet: nothing to write into (never a relative path).
   if (!ReportFiles::FolderReady(web)) return Outcome::Failed();
-  ReportFiles files;
+  ReportFiles files(list_.RegisteredTournament().readers);
   files.Write(web + "players.html", PlayersHtmlText(), Durability::Output);
   return files.Report();
 }

@@ -43,8 +43,8 @@ std::vector<std::string> OthersThan(const std::string& folder, const std::string
 TEST_F(AtomicFileTest, ReplacesTheFileWholeAndLeavesNothingBeside) {
   for (const Durability kind : kBothKinds) {
     const std::string path = TempFolder() + "t.nrv";
-    ASSERT_TRUE(WriteFileAtomic(path, "old", kind));
-    ASSERT_TRUE(WriteFileAtomic(path, "new text", kind));
+    ASSERT_TRUE(WriteFileAtomic(path, "old", kind, ReadersLimit::None()));
+    ASSERT_TRUE(WriteFileAtomic(path, "new text", kind, ReadersLimit::None()));
     EXPECT_EQ(ReadFileText(path), "new text");
     EXPECT_TRUE(OthersThan(TempFolder(), "t.nrv").empty());
   }
@@ -55,19 +55,19 @@ TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileIntact) {
     const std::string folder = TempFolder() + (kind == Durability::Data ? "data/" : "output/");
     std::filesystem::create_directory(folder);
     const std::string path = folder + "t.nrv";
-    ASSERT_TRUE(WriteFileAtomic(path, "old bytes", kind));
+    ASSERT_TRUE(WriteFileAtomic(path, "old bytes", kind, ReadersLimit::None()));
     std::string error;
     {
       WritesFail full;
-      EXPECT_FALSE(WriteFileAtomic(path, "new", kind, &error));
+      EXPECT_FALSE(WriteFileAtomic(path, "new", kind, ReadersLimit::None(), &error));
     }
     EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
     EXPECT_EQ(ReadFileText(path), "old bytes");
     EXPECT_TRUE(OthersThan(folder, "t.nrv").empty());
-    EXPECT_FALSE(WriteFileAtomic(folder + "missing/t.nrv", "x", kind));
+    EXPECT_FALSE(WriteFileAtomic(folder + "missing/t.nrv", "x", kind, ReadersLimit::None()));
     // A folder where the file goes: the new text is not left beside it.
     std::filesystem::create_directory(folder + "dir");
-    EXPECT_FALSE(WriteFileAtomic(folder + "dir", "x", kind, &error));
+    EXPECT_FALSE(WriteFileAtomic(folder + "dir", "x", kind, ReadersLimit::None(), &error));
     EXPECT_NE(error.find("cannot replace"), std::string::npos) << error;
     EXPECT_EQ(OthersThan(folder, "t.nrv"), std::vector<std::string>{"dir"});
   }
@@ -81,9 +81,10 @@ TEST_F(AtomicFileTest, NothingPlantedBesideTheFileIsWrittenThrough) {
   std::ofstream(victim) << "someone else's";
   for (const std::string name : {"t.nrv", "norv.cfg", "games1.pgn"}) {
     const std::string path = TempFolder() + name;
-    ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data));
+    ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data, ReadersLimit::None()));
     fs::create_symlink(victim, path + ".tmp");
-    ASSERT_TRUE(WriteFileAtomic(path, "new " + name, Durability::Data)) << name;
+    ASSERT_TRUE(WriteFileAtomic(path, "new " + name, Durability::Data, ReadersLimit::None()))
+        << name;
     EXPECT_EQ(ReadFileText(path), "new " + name);
     EXPECT_FALSE(fs::is_symlink(path));
   }
@@ -101,10 +102,10 @@ TEST_F(AtomicFileTest, ALinkAtTheTemporaryNameOfTheSaveIsNeitherFollowedNorRepla
   const std::string path = TempFolder() + "t.nrv";
   const std::string planted = path + ".norv-k3j9x0qa.tmp";
   for (const std::string& target : {victim, absent}) {
-    ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data));
+    ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data, ReadersLimit::None()));
     fs::create_symlink(target, planted);
     SetNextTemporaryTag("k3j9x0qa");
-    ASSERT_TRUE(WriteFileAtomic(path, "new", Durability::Data)) << target;
+    ASSERT_TRUE(WriteFileAtomic(path, "new", Durability::Data, ReadersLimit::None())) << target;
     EXPECT_EQ(ReadFileText(path), "new");
     EXPECT_FALSE(fs::is_symlink(path));
     std::error_code error;
@@ -118,17 +119,19 @@ TEST_F(AtomicFileTest, ALinkAtTheTemporaryNameOfTheSaveIsNeitherFollowedNorRepla
 TEST_F(AtomicFileTest, TheFileKeepsItsMode) {
   const std::string path = TempFolder() + "private.nrv";
   const mode_t mask = ::umask(022);
-  ASSERT_TRUE(WriteFileAtomic(path, "names and birthdays", Durability::Data));
+  ASSERT_TRUE(WriteFileAtomic(path, "names and birthdays", Durability::Data, ReadersLimit::None()));
   struct stat st {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0644u);  // a new file: the default
   ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
-  ASSERT_TRUE(WriteFileAtomic(path, "names, birthdays and ids", Durability::Data));
+  ASSERT_TRUE(
+      WriteFileAtomic(path, "names, birthdays and ids", Durability::Data, ReadersLimit::None()));
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   // Wider than the umask lets a new file be: kept all the same.
   ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
-  ASSERT_TRUE(WriteFileAtomic(path, "shared with the group", Durability::Output));
+  ASSERT_TRUE(
+      WriteFileAtomic(path, "shared with the group", Durability::Output, ReadersLimit::None()));
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0664u);
   ::umask(mask);
@@ -139,7 +142,7 @@ TEST_F(AtomicFileTest, TheFileKeepsItsMode) {
 TEST_F(AtomicFileTest, NoFileIsMoreReadableThanTheTournament) {
   const mode_t mask = ::umask(022);
   const std::string old = TempFolder() + "old.bak";
-  ASSERT_TRUE(WriteFileAtomic(old, "made before", Durability::Data));
+  ASSERT_TRUE(WriteFileAtomic(old, "made before", Durability::Data, ReadersLimit::None()));
   ASSERT_EQ(::chmod(old.c_str(), 0664), 0);
   const struct {
     mode_t tournament;
@@ -171,7 +174,8 @@ TEST_F(AtomicFileTest, NoTemporaryFileInUseIsEverRemoved) {
       if (step == at && clearings++ == 0) RemoveAbandonedTemporariesIn(TempFolder());
     });
     std::string error;
-    const bool written = WriteFileAtomic(path, "settings", Durability::Data, &error);
+    const bool written =
+        WriteFileAtomic(path, "settings", Durability::Data, ReadersLimit::None(), &error);
     SetTemporaryStepHookForTest(nullptr);
     EXPECT_TRUE(written) << error;
     EXPECT_EQ(clearings > 0, true);
@@ -242,7 +246,7 @@ TEST_F(AtomicFileTest, WhatKilledWritesOfTheFileLeftIsRemovedByItsNextSave) {
   const int writer = ::open((folder + "t.nrv.norv-k3j9x0qb.tmp").c_str(), O_RDONLY);
   ASSERT_EQ(::flock(writer, LOCK_EX), 0);
 
-  ASSERT_TRUE(WriteFileAtomic(folder + "t.nrv", "saved", Durability::Data));
+  ASSERT_TRUE(WriteFileAtomic(folder + "t.nrv", "saved", Durability::Data, ReadersLimit::None()));
   ::close(writer);
   std::vector<std::string> left = OthersThan(folder, "t.nrv");
   std::sort(left.begin(), left.end());
@@ -279,12 +283,12 @@ TEST_F(AtomicFileTest, AFileWhoseNameIsNearTheLimitIsSaved) {
   name += std::string(221, 'n') + ".nrv";
   ASSERT_EQ(name.size(), 255u);
   const std::string path = TempFolder() + name;
-  ASSERT_TRUE(WriteFileAtomic(path, "first", Durability::Data));
+  ASSERT_TRUE(WriteFileAtomic(path, "first", Durability::Data, ReadersLimit::None()));
   // What a killed save of it left: named as its temporary files are.
   const std::string abandoned = SiblingPath(path, ".norv-k3j9x0qa.tmp");
   std::ofstream(abandoned) << "half";
   ASSERT_TRUE(FileExists(abandoned));
-  ASSERT_TRUE(WriteFileAtomic(path, "second", Durability::Data));
+  ASSERT_TRUE(WriteFileAtomic(path, "second", Durability::Data, ReadersLimit::None()));
   EXPECT_EQ(ReadFileText(path), "second");
   EXPECT_TRUE(OthersThan(TempFolder(), name).empty());
 }
@@ -293,7 +297,8 @@ namespace {
 
 // Saves the file again and again, alternating two texts, until killed.
 [[noreturn]] void SaveForever(const std::string& path, const std::string& a, const std::string& b) {
-  for (unsigned i = 0;; ++i) (void)WriteFileAtomic(path, i % 2 ? b : a, Durability::Data);
+  for (unsigned i = 0;; ++i)
+    (void)WriteFileAtomic(path, i % 2 ? b : a, Durability::Data, ReadersLimit::None());
 }
 
 // The names of the temporary files in the folder that others than the owner may read.
@@ -313,10 +318,10 @@ std::vector<std::string> ReadableByOthers(const std::string& folder) {
 TEST_F(AtomicFileTest, AKillAtAnyStepLeavesTheOldOrTheNewFileAndNothingForOthersToRead) {
   const std::string path = TempFolder() + "private.nrv";
   const std::string a(1 << 21, 'a'), b(1 << 21, 'b');
-  ASSERT_TRUE(WriteFileAtomic(path, a, Durability::Data));
+  ASSERT_TRUE(WriteFileAtomic(path, a, Durability::Data, ReadersLimit::None()));
   ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
   const auto started = std::chrono::steady_clock::now();
-  ASSERT_TRUE(WriteFileAtomic(path, a, Durability::Data));
+  ASSERT_TRUE(WriteFileAtomic(path, a, Durability::Data, ReadersLimit::None()));
   const auto save = std::chrono::steady_clock::now() - started;
   // Kills spread over about two saves, so each step of one is hit in turn.
   constexpr int kKills = 40;
@@ -332,7 +337,7 @@ TEST_F(AtomicFileTest, AKillAtAnyStepLeavesTheOldOrTheNewFileAndNothingForOthers
     ASSERT_TRUE(text == a || text == b) << "kill " << k << ": " << text.size() << " bytes";
     EXPECT_TRUE(ReadableByOthers(TempFolder()).empty()) << "kill " << k;
   }
-  ASSERT_TRUE(WriteFileAtomic(path, "after", Durability::Data));
+  ASSERT_TRUE(WriteFileAtomic(path, "after", Durability::Data, ReadersLimit::None()));
   EXPECT_TRUE(OthersThan(TempFolder(), "private.nrv").empty());
   struct stat st {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
@@ -362,13 +367,14 @@ void LockTemporariesIn(const std::string& folder, size_t most, std::vector<int>&
 TEST_F(AtomicFileTest, ASaveNeverWaitsForALockAnotherProgramHoldsOnItsTemporaryFile) {
   const std::string path = TempFolder() + "t.nrv";
   for (const size_t locked : {size_t{1}, size_t{1000}}) {
-    ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data));
+    ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data, ReadersLimit::None()));
     std::vector<int> held;
     SetTemporaryStepHookForTest([&](TemporaryStep step) {
       if (step == TemporaryStep::Created) LockTemporariesIn(TempFolder(), locked, held);
     });
     std::string error;
-    const bool written = WriteFileAtomic(path, "new", Durability::Data, &error);
+    const bool written =
+        WriteFileAtomic(path, "new", Durability::Data, ReadersLimit::None(), &error);
     SetTemporaryStepHookForTest(nullptr);
     for (const int fd : held) ::close(fd);
     EXPECT_EQ(written, locked == 1) << error;
@@ -392,7 +398,8 @@ char WriteAsUser(const std::string& path, uid_t uid, gid_t group) {
   if (::setgroups(2, groups) != 0 || ::setgid(OtherProgram::kOtherGroup) != 0 || ::setuid(uid) != 0)
     return '!';
   std::string error;
-  if (WriteFileAtomic(path, "the colleague's", Durability::Data, &error)) return 'y';
+  if (WriteFileAtomic(path, "the colleague's", Durability::Data, ReadersLimit::None(), &error))
+    return 'y';
   return error.rfind("cannot keep the file's group: ", 0) == 0 ? 'g' : 'n';
 }
 
@@ -407,10 +414,10 @@ TEST_F(AtomicFileTest, AReplacedFileKeepsItsOwnerAndItsGroup) {
   const std::string folder = TempFolder() + "Club/";
   ASSERT_TRUE(MakeSharedFolder(folder, 0770));  // the group shares it, no setgid
   const std::string path = folder + "T.nrv";
-  ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data));
+  ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data, ReadersLimit::None()));
   ASSERT_EQ(::chown(path.c_str(), OtherProgram::kOtherUser, OtherProgram::kSharingGroup), 0);
   ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
-  ASSERT_TRUE(WriteFileAtomic(path, "the administrator's", Durability::Data));
+  ASSERT_TRUE(WriteFileAtomic(path, "the administrator's", Durability::Data, ReadersLimit::None()));
   EXPECT_EQ(OwnerOf(path),
             (FileOwner{OtherProgram::kOtherUser, OtherProgram::kSharingGroup, 0660}));
 
@@ -423,7 +430,7 @@ TEST_F(AtomicFileTest, AReplacedFileKeepsItsOwnerAndItsGroup) {
 
   // A stranger to the group, in a folder open to all: the group cannot be his
   // file's, so the file stays as it was.
-  ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data));
+  ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data, ReadersLimit::None()));
   ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
   ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
   EXPECT_EQ(

@@ -63,7 +63,8 @@ class RatingListReaderTest : public NorvTest {
     for (const auto& [index, expected] : cases) {
       const std::string line = FixtureLine(fixture, index, kind);
       const int before = TestTournament().numplayers;
-      ASSERT_TRUE(ReadRatingListRecord(kind, line, filter, TestTournament(), TestPlayers()).done) << line;
+      ASSERT_TRUE(ReadRatingListRecord(kind, line, filter, TestTournament(), TestPlayers()).done)
+          << line;
       ASSERT_EQ(TestTournament().numplayers, before + 1);
       ExpectRecord(TestPlayers()[before + 1], expected, fixture + " line " + std::to_string(index));
     }
@@ -95,8 +96,7 @@ TEST_F(RatingListReaderTest, FideListLines) {
 
 TEST_F(RatingListReaderTest, FideListWithOnlyTheNameReadsTheRestAsDefaults) {
   // A filter of "1 0" and seven "0 0" lines; the slot held an earlier player.
-  filter =
-      ParseFilterFileText("1  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n");
+  filter = ParseFilterFileText("1  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n");
   TestPlayers()[1].country = "XYZ";
   TestPlayers()[1].birthday = "1.1.1";
   ASSERT_TRUE(ReadFideRecord(FixtureLine("ratinglist-fide.txt", 1, RatingListKind::FideList),

@@ -206,7 +206,8 @@ TEST_F(RegistrationTest, StoreAndFillRoundTrip) {
   EXPECT_EQ(TestPlayers()[2].country, "ITA");
 
   const std::vector<RegistrationRow> before = reg.Rows();
-  PlayerRegistration reopened{TestTournament(), TestPlayers(), TestSession().lock, TestSession().log};
+  PlayerRegistration reopened{TestTournament(), TestPlayers(), TestSession().lock,
+                              TestSession().log};
   reopened.FillPlayerList();
   EXPECT_EQ(reopened.Rows(), before);  // every ID cell 1 while the registration is open
 

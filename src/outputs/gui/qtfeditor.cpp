@@ -93,8 +93,8 @@ void QtfEditor::SetQtf(const std::string& qtf, const QtfReadProgress& progress) 
 
 std::string QtfEditor::Qtf() const { return DocumentToQtf(*document()); }
 
-bool QtfEditor::SaveFile(const std::string& path, std::string* error) const {
-  return WriteFileAtomic(path, Qtf(), Durability::Data, error);
+bool QtfEditor::SaveFile(const std::string& path, ReadersLimit readers, std::string* error) const {
+  return WriteFileAtomic(path, Qtf(), Durability::Data, readers, error);
 }
 
 void QtfEditor::PrintPreview(const QString& title) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/gui/qtfdocument.h"
+#include "core/readerslimit.h"
 
 namespace norv {
 
@@ -30,8 +31,10 @@ class QtfEditor : public QTextEdit {
   // and says so.
   void SetQtf(const std::string& qtf, const QtfReadProgress& progress = {});
   std::string Qtf() const;
-  // Writes the document as QTF over the file; false with the reason when it fails.
-  [[nodiscard]] bool SaveFile(const std::string& path, std::string* error = nullptr) const;
+  // Writes the document as QTF over the file, with the readers' limit of the
+  // tournament it belongs to; false with the reason when it fails.
+  [[nodiscard]] bool SaveFile(const std::string& path, ReadersLimit readers,
+                              std::string* error = nullptr) const;
   void PrintPreview(const QString& title);
   // The local files a drop or a paste carries.
   static QStringList LocalFiles(const QMimeData* data);

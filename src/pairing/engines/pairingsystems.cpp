@@ -49,7 +49,7 @@ std::vector<int> FinishUscfRound(const PairingContext& ctx, int round, RoundLogs
   // the arbiter is told which file is missing and why.
   const std::string path = ctx.t.tournamentFolder + "natpair" + std::to_string(round) + ".man";
   std::string why;
-  if (!ManFile::Write(path, PairsOfRound(ctx.t, round), ManFile::Style::Plain, &why))
+  if (!ManFile::Write(path, PairsOfRound(ctx.t, round), ManFile::Style::Plain, ctx.t.readers, &why))
     notices.DetailNotice(PairingNotice::NationalPairsWriteFailed,
                          ReportFiles::NotWritten({{path, why}}).text);
   return EqualizeUscfColors(ctx, round, logs, notices);

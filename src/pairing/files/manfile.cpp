@@ -50,8 +50,8 @@ std::string ManFile::Text(const std::vector<ManPair>& pairs, Style style) {
 }
 
 bool ManFile::Write(const std::string& path, const std::vector<ManPair>& pairs, Style style,
-                    std::string* error) {
-  return WriteFileAtomic(path, Text(pairs, style), Durability::Data, error);
+                    ReadersLimit readers, std::string* error) {
+  return WriteFileAtomic(path, Text(pairs, style), Durability::Data, readers, error);
 }
 
 ManFile::ReadResult ManFile::Parse(const std::string& text, int numPlayers, int maxBoards,

@@ -30,9 +30,10 @@ class ManFile {
   };
 
   static std::string Text(const std::vector<ManPair>& pairs, Style style);
-  // False when the file could not be written; `error` then says why.
+  // Writes with the readers' limit of the tournament the pairs are of. False
+  // when the file could not be written; `error` then says why.
   [[nodiscard]] static bool Write(const std::string& path, const std::vector<ManPair>& pairs,
-                                  Style style, std::string* error = nullptr);
+                                  Style style, ReadersLimit readers, std::string* error = nullptr);
 
   // Reads and checks a pair list for a tournament of `numPlayers` players whose
   // table holds `maxBoards` boards: every id within 0..numPlayers, no player

@@ -70,8 +70,8 @@ NorvConsoleFrame::NorvConsoleFrame(Session& session, QWidget* parent)
   AppendLogRow(GreetingRow());
   ShowPlayerCount(0);
   // Each status row comes with the registration list's count, shown large.
-  subscription_ = log_.Subscribe(
-      [this, &registration = session.registration](const ActivityLogRow& row) {
+  subscription_ =
+      log_.Subscribe([this, &registration = session.registration](const ActivityLogRow& row) {
         AppendLogRow(row);
         ShowPlayerCount(registration.RowCount());
       });

@@ -164,8 +164,7 @@ void SetFilterDlg::SaveFilterFile() {
   if (path.empty()) return;
   path = WithDefaultExtension(path, "flt");
   filter_ = FilterFromRows();
-  if (!WriteFilterFile(path, filter_))
-    Dialogs().Exclamation(Tr("Error saving filter file!"));
+  if (!WriteFilterFile(path, filter_)) Dialogs().Exclamation(Tr("Error saving filter file!"));
 }
 
 }  // namespace norv

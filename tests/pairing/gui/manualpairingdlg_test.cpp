@@ -248,7 +248,8 @@ TEST_F(ManualPairingDlgTest, ScoresLineUpAndAPairPutBackIsInSight) {
   std::vector<ManPair> pairs;
   for (int b = 1; b < 500; ++b) pairs.push_back({2 * b - 1, 2 * b});
   pairs.push_back({999, 0});
-  ASSERT_TRUE(ManFile::Write(TempFolder() + "pairs1.man", pairs, ManFile::Style::Manual));
+  ASSERT_TRUE(ManFile::Write(TempFolder() + "pairs1.man", pairs, ManFile::Style::Manual,
+                             ReadersLimit::None()));
   ManualPairingDlg dlg(TestTournament(), TestPlayers(), ManualPairingMode::CurrentRound);
   dlg.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));

@@ -58,7 +58,8 @@ TEST_F(SetFilterDlgTest, TodaysFideListShowsItsLengthsAndColumns) {
   EXPECT_EQ(mark.selectionStart(), 152);
   EXPECT_EQ(mark.selectedText(), QStringLiteral("2345"));
 
-  SetFilterDlg older(filter, QStringLiteral("\n90000011 Rossi, Marco              g  ITA 2512 1980"));
+  SetFilterDlg older(filter,
+                     QStringLiteral("\n90000011 Rossi, Marco              g  ITA 2512 1980"));
   EXPECT_EQ(older.lblLength[kColumnName]->text(), QStringLiteral("25"));
   EXPECT_EQ(older.lblLength[kColumnIdCode]->text(), QStringLiteral("8"));
 }
