@@ -81,7 +81,7 @@ void MeasureUndoField(benchmark::State& state, bool strongFirst) {
   const int free = static_cast<int>(state.range(0));
   const int strong = static_cast<int>(state.range(1));
   SetUpUndoField(s, free, strong, strongFirst);
-  RoundLogFiles logs(s.tournament.tournamentFolder, 6, false);
+  RoundLogFiles logs(s.tournament.tournamentFolder, 6, false, ReadersLimit::None());
   SilentNotices notices;
   size_t kept = 0, matched = 0;
   bool paired = false;

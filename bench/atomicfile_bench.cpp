@@ -25,7 +25,8 @@ void BM_OutputBesideManyFiles(benchmark::State& state) {
   const std::string text(4096, 'x');
   for (auto _ : state)
     benchmark::DoNotOptimize(
-        WriteFileAtomic(folder + "player.html", text, Durability::Output).done);
+        WriteFileAtomic(folder + "player.html", text, Durability::Output, ReadersLimit::None())
+            .done);
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_OutputBesideManyFiles)->Arg(0)->Arg(20000)->Unit(benchmark::kMicrosecond);

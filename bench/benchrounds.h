@@ -178,7 +178,8 @@ inline void GiveBenchFederations(Session& s, int federations, unsigned seed, int
                    [&](int a, int b) { return federationOf[a] < federationOf[b]; });
   std::vector<PlayerGroups::Member> members;
   for (int k = 0; k < players && sections > 0; ++k) members.push_back({ids[k], 1 + k % sections});
-  if (sections > 0 && !PlayerGroups().WriteGroups(s.tournament.tournamentFolder, players, members))
+  if (sections > 0 && !PlayerGroups().WriteGroups(s.tournament.tournamentFolder, players, members,
+                                                  ReadersLimit::None()))
     std::abort();
 }
 

@@ -34,7 +34,7 @@ void WriteTenGroups(const std::string& folder, int players) {
   std::vector<PlayerGroups::Member> members;
   for (int id = 1; id <= players; ++id)
     members.push_back({id, 1 + (id - 1) % PlayerGroups::kGroupCount});
-  if (!PlayerGroups().WriteGroups(folder, players, members)) std::abort();
+  if (!PlayerGroups().WriteGroups(folder, players, members, ReadersLimit::None())) std::abort();
 }
 
 void BM_GroupRound6(benchmark::State& state) {
@@ -63,7 +63,7 @@ void BM_GroupThreeSections999(benchmark::State& state) {
   std::filesystem::create_directories(folder);
   std::vector<PlayerGroups::Member> members;
   for (int id = 1; id <= kPlayers; ++id) members.push_back({id, 1 + (id - 1) % 3});
-  if (!PlayerGroups().WriteGroups(folder, kPlayers, members)) std::abort();
+  if (!PlayerGroups().WriteGroups(folder, kPlayers, members, ReadersLimit::None())) std::abort();
   if (!SetUpBenchTournament(s, PairingSystem::SwissGroup, kPlayers, 11, 0)) std::abort();
   s.tournament.isAvoidSameFederation = apart ? 1 : 0;
   for (int id = 1; id <= kPlayers; ++id) s.players[id].country = id % 2 ? "ITA" : "GER";
@@ -115,7 +115,7 @@ void BM_GroupByeRetry(benchmark::State& state) {
   Session& s = owner.Lent();
   SetUpByeField(s, state.range(0) != 0);
   const auto start = std::make_unique<PairingFields>(BenchFields());
-  RoundLogFiles logs(s.tournament.tournamentFolder, 6, false);
+  RoundLogFiles logs(s.tournament.tournamentFolder, 6, false, ReadersLimit::None());
   SilentNotices notices;
   bool paired = false;
   for (auto _ : state) {

@@ -1,7 +1,7 @@
 #include "commands/session.h"
 
+#include "core/activitylog.h"
 #include "core/playerrecord.h"
-#include "core/readerslimit.h"
 #include "core/tournament.h"
 #include "core/tournamentlock.h"
 #include "players/playerregistration.h"
@@ -13,9 +13,9 @@ SessionOwner::SessionOwner()
     : tournament_(std::make_unique<Tournament>()),
       players_(std::make_unique<PlayerTable>()),
       lock_(std::make_unique<TournamentLock>()),
-      registration_(std::make_unique<PlayerRegistration>(*tournament_, *players_, *lock_)),
-      session_{*tournament_, *players_, *registration_, *lock_, language_},
-      readers_(std::make_unique<OpenTournamentReaders>(tournament_->readers)) {}
+      log_(std::make_unique<ActivityLog>()),
+      registration_(std::make_unique<PlayerRegistration>(*tournament_, *players_, *lock_, *log_)),
+      session_{*tournament_, *players_, *registration_, *lock_, language_, *log_} {}
 
 SessionOwner::~SessionOwner() = default;
 

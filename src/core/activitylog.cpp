@@ -22,11 +22,6 @@ int ActivityLog::Subscribe(Listener listener) {
 
 void ActivityLog::Unsubscribe(int id) { listeners_.erase(id); }
 
-ActivityLog& TheActivityLog() {
-  static ActivityLog log;
-  return log;
-}
-
 std::string ActivityTimeText(const std::tm& when) {
   return StrFormat("%02d/%02d/%04d %02d:%02d:%02d", when.tm_mday, when.tm_mon + 1,
                    when.tm_year + 1900, when.tm_hour, when.tm_min, when.tm_sec);
@@ -37,7 +32,7 @@ ActivityLogRow GreetingRow() {
           Tr("Open or Create a tournament!")};
 }
 
-ActivityLogRow RecordStatus(const Tournament& t, const std::string& action,
+ActivityLogRow RecordStatus(ActivityLog& log, const Tournament& t, const std::string& action,
                             const RegistrationCounts& counts) {
   ActivityLogRow row{ActivityTimeText(NowLocal()),
                      t.fileName,
@@ -46,7 +41,7 @@ ActivityLogRow RecordStatus(const Tournament& t, const std::string& action,
                      CountsText(counts),
                      action,
                      StatusText(t)};
-  TheActivityLog().Append(row);
+  log.Append(row);
   return row;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The in-memory log of the main actions of the run: one row per status update.
-// The main window's frame shows it; the test driver prints it.
+// The session owns it; the main window's frame shows it; the test driver prints it.
 #include <ctime>
 #include <functional>
 #include <map>
@@ -40,17 +40,14 @@ class ActivityLog {
   int nextId_ = 1;
 };
 
-// The log of this run.
-ActivityLog& TheActivityLog();
-
 // A date and time with seconds, day first: "dd/mm/yyyy hh:mm:ss".
 std::string ActivityTimeText(const std::tm& when);
 // The row the log starts with.
 ActivityLogRow GreetingRow();
-// The status update of tournament `t`: one row appended with the clock's time,
+// The status update of tournament `t`: one row appended to `log` with the clock's time,
 // the file name, the system label, the round, the counts, the action text as
 // given (callers translate their fixed texts) and the state text. Gives the row.
-ActivityLogRow RecordStatus(const Tournament& t, const std::string& action,
+ActivityLogRow RecordStatus(ActivityLog& log, const Tournament& t, const std::string& action,
                             const RegistrationCounts& counts);
 
 }  // namespace norv

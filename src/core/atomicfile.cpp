@@ -339,11 +339,6 @@ Outcome Write(const std::string& path, const std::string& contents, Durability d
 
 }  // namespace
 
-Outcome WriteFileAtomic(const std::string& path, const std::string& contents,
-                        Durability durability) {
-  return Write(path, contents, durability, OpenTournamentReaders::Current(), nullptr);
-}
-
 Outcome WriteFileAtomic(const std::string& path, const std::string& contents, Durability durability,
                         ReadersLimit readers) {
   return Write(path, contents, durability, readers, nullptr);

@@ -27,10 +27,6 @@ enum class Durability {
   Output,
 };
 
-// A file of the open tournament: its mode narrowed by the tournament's readers'
-// limit (OpenTournamentReaders).
-Outcome WriteFileAtomic(const std::string& path, const std::string& contents,
-                        Durability durability);
 // A file whose readers' limit is given: that of the tournament it is a copy of,
 // or none for a file of no tournament or of another one (it keeps its mode).
 // The file replaced keeps its owner where the system lets it be given, its

@@ -2,8 +2,8 @@
 // Who may read a tournament's copies (backups, exports, lists, pages): group
 // and others get no more of them than of the tournament file itself. The limit
 // belongs to the tournament open now: it is taken from its file when it is
-// opened or saved and starts afresh with a new tournament, and the session that
-// owns the tournament hands it to the writes that name no other.
+// opened or saved and starts afresh with a new tournament, and every write of
+// the tournament's files hands it in.
 #include <sys/types.h>
 
 #include <string>
@@ -24,23 +24,6 @@ struct ReadersLimit {
 
   // `mode` with the bits of group and others this limit does not allow taken away.
   mode_t Applied(mode_t mode) const { return (mode & ~mode_t{077}) | (mode & allowed & 077); }
-};
-
-// The limit of the open tournament, for the writes that name none: the session
-// hands it in for as long as it owns the tournament (the one made last while
-// two live, as in a test beside the program's). Without a session, no limit.
-class OpenTournamentReaders {
- public:
-  explicit OpenTournamentReaders(const ReadersLimit& limit);
-  ~OpenTournamentReaders();
-  OpenTournamentReaders(const OpenTournamentReaders&) = delete;
-  OpenTournamentReaders& operator=(const OpenTournamentReaders&) = delete;
-
-  static ReadersLimit Current();
-
- private:
-  const ReadersLimit* limit_;
-  const OpenTournamentReaders* previous_;
 };
 
 }  // namespace norv

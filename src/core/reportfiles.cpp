@@ -43,7 +43,7 @@ void ReportFiles::Write(const std::string& path, const std::string& text, Durabi
   // own and a rename: comparing costs less.
   if (unchanged_ == Unchanged::Kept && durability == Durability::Output && FileHolds(path, text))
     return;
-  if (Outcome written = WriteFileAtomic(path, text, durability); !written.done)
+  if (Outcome written = WriteFileAtomic(path, text, durability, readers_); !written.done)
     failed_.push_back({path, std::move(written.text)});
 }
 

@@ -37,7 +37,10 @@ class ReportFiles {
   // cannot take it is told; the outputs that every open and every result give
   // again, mostly unchanged, may keep their files.
   enum class Unchanged { Written, Kept };
-  explicit ReportFiles(Unchanged unchanged = Unchanged::Written) : unchanged_(unchanged) {}
+  // The files are written with `readers`: the limit of the tournament they belong
+  // to, or none for the program's own files.
+  explicit ReportFiles(ReadersLimit readers, Unchanged unchanged = Unchanged::Written)
+      : readers_(readers), unchanged_(unchanged) {}
 
   // True when the folder is given and exists. A report whose folder is not there
   // (no tournament folder yet, a site never made) is left out without a message.
@@ -55,6 +58,7 @@ class ReportFiles {
   static Outcome NotWritten(const std::vector<UnwrittenFile>& files);
 
  private:
+  ReadersLimit readers_;
   Unchanged unchanged_;
   std::vector<UnwrittenFile> failed_;
 };

@@ -146,7 +146,7 @@ std::string CountryName(const std::string& code, const std::string& fallbackCode
 WrittenFile WriteBadges(const Tournament& t, const char* name, const std::string& qtf) {
   if (!CheckBadges(t).done) return {"", Outcome::Failed()};
   const std::string path = t.tournamentFolder + name;
-  ReportFiles files;
+  ReportFiles files(t.readers);
   files.Write(path, qtf, Durability::Output);
   return files.Written(path);
 }

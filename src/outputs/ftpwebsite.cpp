@@ -71,7 +71,7 @@ Outcome FtpWebSite::SaveSettings(const Tournament& t) const {
   for (unsigned char option : {t.optpgn, t.optelo, t.optelonat, t.optflag})
     text += option ? "1\n" : "0\n";
   text += SettingsLine(t.homeLink) + SettingsLine(t.gameLink);
-  ReportFiles files;
+  ReportFiles files(t.readers);
   files.Write(t.tournamentFolder + kWebSettingsFileName, text, Durability::Data);
   return files.Report();
 }

@@ -53,7 +53,7 @@ std::string NavBarText(const Tournament& t) {
 Outcome WriteNavBar(const Tournament& t) {
   // Without a web folder there is no site to write into (never a relative path).
   if (!ReportFiles::FolderReady(t.webFolder)) return Outcome::Done();
-  ReportFiles files;
+  ReportFiles files(t.readers);
   files.Write(t.webFolder + Tournament::kNavBarFile, NavBarText(t), Durability::Output);
   return files.Report();
 }

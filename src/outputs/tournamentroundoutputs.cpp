@@ -290,7 +290,7 @@ std::string BoardCardsQtf(const RoundPapers& r) {
 Outcome WriteBoardCards(const Tournament& t, const PlayerTable& players, int round) {
   if (t.tournamentFolder.empty()) return Outcome::Done();
   const RoundPapers papers{t, players, round, BoardsOf(t, round)};
-  ReportFiles files;
+  ReportFiles files(t.readers);
   files.Write(t.tournamentFolder + "boardcrd.qtf", BoardCardsQtf(papers), Durability::Output);
   return files.Report();
 }
@@ -300,7 +300,7 @@ Outcome WritePairingList(const Tournament& t, const PlayerTable& players, int ro
   if (t.tournamentFolder.empty() || round < 1 || round > t.MaxRound()) return Outcome::Done();
   const RoundPapers papers{t, players, round, BoardsOf(t, round)};
   const std::string r = std::to_string(round);
-  ReportFiles files;
+  ReportFiles files(t.readers);
   files.Write(t.tournamentFolder + "pairs" + r + ".txt", PairingText(papers), Durability::Output);
   files.Write(t.tournamentFolder + "pairs" + r + ".qtf", PairingQtf(papers), Durability::Output);
   if (ReportFiles::FolderReady(t.webFolder)) {
@@ -324,7 +324,7 @@ Outcome WriteRoundResults(const Tournament& t, const PlayerTable& players, int r
     return Outcome::Done();
   const RoundPapers papers{t, players, round, BoardsOf(t, round)};
   const std::string r = std::to_string(round);
-  ReportFiles files;
+  ReportFiles files(t.readers);
   files.Write(t.tournamentFolder + "result" + r + ".txt", ResultsText(papers), Durability::Output);
   if (ReportFiles::FolderReady(t.webFolder))
     files.Write(t.webFolder + "pairs" + r + ".html", ResultsPage(papers), Durability::Output);

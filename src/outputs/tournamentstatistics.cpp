@@ -184,7 +184,7 @@ TournamentStatistics CountTournamentStatistics(const TournamentHeader& header,
 TextAndPageWritten WriteStatistics(const Tournament& t, const PlayerTable& players) {
   if (!ReportFiles::FolderReady(t.tournamentFolder)) return {{"", Outcome::Failed()}, {}};
   const TournamentStatistics s = CountTournamentStatistics(t, players);
-  ReportFiles text, page;
+  ReportFiles text(t.readers), page(t.readers);
   text.Write(t.tournamentFolder + kStatisticsTextName, StatisticsText(t, s), Durability::Output);
   // No site yet: the page is left out without a word.
   if (ReportFiles::FolderReady(t.webFolder))

@@ -11,8 +11,6 @@
 
 namespace norv {
 
-ColumnFilter theColumnFilter;
-
 // The FIDE text list as FIDE publishes it today, columns counted from 0: ID
 // 0-14, name 15-75, federation 76-78, sex 80, title 84-87, standard rating
 // 113-116, birth year 152-155. Its K column is not read.
@@ -65,15 +63,15 @@ bool ReadFilterFile(const std::string& path, ColumnFilter& filter) {
 }
 
 bool WriteFilterFile(const std::string& path, const ColumnFilter& filter) {
-  return WriteFileAtomic(path, FilterFileText(filter), Durability::Data).done;
+  return WriteFileAtomic(path, FilterFileText(filter), Durability::Data, ReadersLimit::None()).done;
 }
 
-Outcome LoadColumnFilterFile(const std::string& path) {
+Outcome LoadColumnFilterFile(const std::string& path, ColumnFilter& filter) {
   ColumnFilter loaded;
   if (!ReadFilterFile(path, loaded))
     return Outcome::Refused(
         Tr("The default FIDE filter was not found. & Please set it to retrieve the players"));
-  theColumnFilter = loaded;
+  filter = loaded;
   return Outcome::Done();
 }
 
@@ -88,8 +86,8 @@ void EnsureDefaultFideFilter(const std::string& programFolder) {
   if (std::filesystem::exists(path, ec)) return;
   std::filesystem::create_directories(WithTrailingSeparator(programFolder) + "filter", ec);
   if (ec) return;  // the open then reports the missing filter
-  (void)WriteFileAtomic(path, kDefaultFideFilterText,
-                        Durability::Data);  // the open then reports it missing
+  (void)WriteFileAtomic(path, kDefaultFideFilterText, Durability::Data,
+                        ReadersLimit::None());  // the open then reports it missing
 }
 
 }  // namespace norv

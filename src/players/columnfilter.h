@@ -29,6 +29,8 @@ struct ColumnFilterEntry {
   int startColumn = 0;  // counted from 0
 };
 
+// The filter in force is the database browser's (PlayerDatabase): every field
+// disabled at start, not kept between runs.
 class ColumnFilter {
  public:
   ColumnFilterEntry& operator[](int field) { return entries.at(static_cast<size_t>(field)); }
@@ -39,9 +41,6 @@ class ColumnFilter {
 
   std::array<ColumnFilterEntry, kColumnFilterFields> entries{};
 };
-
-// The filter in force: every field disabled at start, not kept between runs.
-extern ColumnFilter theColumnFilter;
 
 // The dialog's field names (the lengths it shows are the FIDE reader's).
 const char* ColumnFieldName(int field);
@@ -57,9 +56,9 @@ ColumnFilter ParseFilterFileText(const std::string& text);
 // Writes a filter file; false when it could not be written.
 [[nodiscard]] bool WriteFilterFile(const std::string& path, const ColumnFilter& filter);
 
-// Loads a filter file into theColumnFilter; when the file cannot be read, refused
-// with "The default FIDE filter was not found..." and the filter in force stays.
-Outcome LoadColumnFilterFile(const std::string& path);
+// Loads a filter file into `filter`; when the file cannot be read, refused
+// with "The default FIDE filter was not found..." and `filter` stays.
+Outcome LoadColumnFilterFile(const std::string& path, ColumnFilter& filter);
 
 // The default filter of the FIDE text list, kept in the program folder's
 // "filter" subfolder as "fide.flt".

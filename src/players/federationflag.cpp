@@ -69,7 +69,7 @@ void CopyFederationFlag(const Tournament& t, const std::string& federation) {
   std::string png;
   // A flag that cannot be read or written is skipped, as a missing one is.
   if (ReadWholeFile(source, png, FileKind::Picture).done)
-    (void)WriteFileAtomic(target, png, Durability::Output);
+    (void)WriteFileAtomic(target, png, Durability::Output, t.readers);
 }
 
 }  // namespace norv

@@ -102,11 +102,11 @@ Outcome PlayerDatabase::OpenDatabase(const std::string& path, RatingListKind kin
   return Outcome::Warning(UnreadableText(path, file_) + "&" + EscapeQtf(path));
 }
 
-Outcome PlayerDatabase::LoadDefaultFilter(const Tournament& t) const {
+Outcome PlayerDatabase::LoadDefaultFilter(const Tournament& t) {
   if (kind_ != RatingListKind::FideList) return Outcome::Done();
   EnsureDefaultFideFilter(t.programFolder);
   // The filter in force stays when it cannot be read.
-  return LoadColumnFilterFile(DefaultFideFilterPath(t.programFolder));
+  return LoadColumnFilterFile(DefaultFideFilterPath(t.programFolder), filter_);
 }
 
 Outcome PlayerDatabase::BrowseOnlyNotice(const Tournament& t) {
@@ -216,7 +216,7 @@ ImportOutcome PlayerDatabase::ReadDatabasePlayer(int row, PlayerRegistration& re
     return outcome;
   }
   std::vector<ChangedValue> changed;
-  outcome.outcome = ReadRatingListRecord(kind_, ResultLine(static_cast<size_t>(row)), t,
+  outcome.outcome = ReadRatingListRecord(kind_, ResultLine(static_cast<size_t>(row)), filter_, t,
                                          registration.RegisteredPlayers(), &changed);
   outcome.added = outcome.outcome.done;
   outcome.handled = true;

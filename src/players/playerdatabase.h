@@ -54,8 +54,10 @@ class PlayerDatabase {
   // browser then loads the filter (LoadDefaultFilter) and tells BrowseOnlyNotice.
   Outcome OpenDatabase(const std::string& path, RatingListKind kind);
   // For a FIDE list, loads the default filter of the tournament's program folder
-  // (made when missing); refused when it cannot be read.
-  Outcome LoadDefaultFilter(const Tournament& t) const;
+  // (made when missing) into Filter(); refused when it cannot be read.
+  Outcome LoadDefaultFilter(const Tournament& t);
+  // The column filter the fixed-width lines are read with ("Set Filter" edits it).
+  ColumnFilter& Filter() { return filter_; }
   // That a closed registration only allows browsing.
   static Outcome BrowseOnlyNotice(const Tournament& t);
   bool IsOpen() const { return kind_ != RatingListKind::None; }
@@ -105,6 +107,7 @@ class PlayerDatabase {
   // Forgets listed lines that no longer point into the text held.
   void DropStaleResults();
 
+  ColumnFilter filter_;
   std::string databaseFile_;
   RatingListKind kind_ = RatingListKind::None;
   RatingListFile file_;

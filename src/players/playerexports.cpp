@@ -35,9 +35,9 @@ void StoreRegistrationList(PlayerRegistration& registration) {
   registration.StorePlayerList();
 }
 
-// Writes a file of the user's; refused when it cannot be written.
-Outcome WriteFile(const std::string& path, const std::string& text) {
-  const Outcome written = WriteFileAtomic(path, text, Durability::Data);
+// Writes a file of the user's, a copy of `t`'s players; refused when it cannot be written.
+Outcome WriteFile(const Tournament& t, const std::string& path, const std::string& text) {
+  const Outcome written = WriteFileAtomic(path, text, Durability::Data, t.readers);
   if (written.done) return written;
   return Outcome::Refused(Tr("Error saving the file: ") +
                           EscapeQtf(FileAndReason(path, written.text)));
@@ -65,7 +65,7 @@ Outcome PlayerExports::StoreListWithPlayers(PlayerRegistration& registration) {
 
 Outcome PlayerExports::WritePlayersCsv(const PlayerRegistration& registration,
                                        const std::string& path) {
-  return WriteFile(WithDefaultExtension(path, "csv"),
+  return WriteFile(registration.RegisteredTournament(), WithDefaultExtension(path, "csv"),
                    PlayersCsv::Text(registration.RegisteredPlayers(),
                                     registration.RegisteredTournament().numplayers));
 }
@@ -157,7 +157,7 @@ Outcome PlayerExports::WriteExchangeXml(PlayerRegistration& registration) {
   StoreRegistrationList(registration);
   const Tournament& t = registration.RegisteredTournament();
   const std::string path = WithTrailingSeparator(t.tournamentFolder) + ExchangeXml::kFileName;
-  return WriteFile(path, ExchangeXml::Text(t, registration.RegisteredPlayers()));
+  return WriteFile(t, path, ExchangeXml::Text(t, registration.RegisteredPlayers()));
 }
 
 }  // namespace norv

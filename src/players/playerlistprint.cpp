@@ -97,7 +97,8 @@ std::string PlayerListPrint::PlayerListPath() const {
 Outcome PlayerListPrint::WritePlayerList() const {
   if (list_.RegisteredTournament().tournamentFolder.empty())
     return ReportFiles::NotWritten({{PlayerListPath(), Tr("no tournament folder")}});
-  const Outcome written = WriteFileAtomic(PlayerListPath(), PlayerListText(), Durability::Output);
+  const Outcome written = WriteFileAtomic(PlayerListPath(), PlayerListText(), Durability::Output,
+                                          list_.RegisteredTournament().readers);
   if (written.done) return written;
   return ReportFiles::NotWritten({{PlayerListPath(), written.text}});
 }
@@ -162,7 +163,7 @@ Outcome PlayerListPrint::SavePlayersHtml() const {
   const std::string& web = list_.RegisteredTournament().webFolder;
   // No site yet: nothing to write into (never a relative path).
   if (!ReportFiles::FolderReady(web)) return Outcome::Failed();
-  ReportFiles files;
+  ReportFiles files(list_.RegisteredTournament().readers);
   files.Write(web + "players.html", PlayersHtmlText(), Durability::Output);
   return files.Report();
 }

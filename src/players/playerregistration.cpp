@@ -315,7 +315,7 @@ int PlayerRegistration::CrossTablePlayer(int row) const {
 void PlayerRegistration::UpdateStatus(const std::string& action) {
   // The status follows the list: the tournament counts the rows it shows.
   tournament_.numplayers = RowCount();
-  RecordStatus(tournament_, action, RegistrationCounts{RowCount(), CountStatus()});
+  RecordStatus(log_, tournament_, action, RegistrationCounts{RowCount(), CountStatus()});
 }
 
 std::string PlayerRegistration::SelectedPlayerText() const {

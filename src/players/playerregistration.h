@@ -16,6 +16,7 @@
 
 namespace norv {
 
+class ActivityLog;
 class Tournament;
 class TournamentLock;
 
@@ -50,9 +51,10 @@ class PlayerRegistration {
   static Availability NextStatus(Availability status);
 
   // The list of `tournament`'s players, stored into `players`; its saves keep
-  // `lock`, the tournament's. All three outlive it.
-  PlayerRegistration(Tournament& tournament, PlayerTable& players, TournamentLock& lock)
-      : tournament_(tournament), players_(players), lock_(lock) {}
+  // `lock`, the tournament's; its status updates go to `log`. All four outlive it.
+  PlayerRegistration(Tournament& tournament, PlayerTable& players, TournamentLock& lock,
+                     ActivityLog& log)
+      : tournament_(tournament), players_(players), lock_(lock), log_(log) {}
   Tournament& RegisteredTournament() const { return tournament_; }
   PlayerTable& RegisteredPlayers() const { return players_; }
   TournamentLock& RegisteredLock() const { return lock_; }
@@ -155,6 +157,7 @@ class PlayerRegistration {
   Tournament& tournament_;
   PlayerTable& players_;
   TournamentLock& lock_;
+  ActivityLog& log_;
   std::vector<RegistrationRow> rows_;
   int cursor_ = -1;
   int shown_ = -1;

@@ -343,12 +343,13 @@ bool ParseRatingListLine(RatingListKind kind, const std::string& line, const Col
   return true;
 }
 
-Outcome ReadRatingListRecord(RatingListKind kind, const std::string& line, Tournament& t,
-                             PlayerTable& players, std::vector<ChangedValue>* changed) {
+Outcome ReadRatingListRecord(RatingListKind kind, const std::string& line,
+                             const ColumnFilter& filter, Tournament& t, PlayerTable& players,
+                             std::vector<ChangedValue>* changed) {
   if (t.numplayers >= t.capacity || t.numplayers >= kMaxPlayerId || t.numplayers < 0)
     return Outcome::Refused(Tr("exceeded maximum number of players"));
   PlayerRecord record;
-  if (!ParseRatingListLine(kind, line, theColumnFilter, t.useItaFederation != 0, record, changed))
+  if (!ParseRatingListLine(kind, line, filter, t.useItaFederation != 0, record, changed))
     return Outcome::Refused(Tr("record") + ShownLine(line) +
                             Tr("& in the wrong format!&check the DB"));
   players[static_cast<size_t>(t.numplayers + 1)] = record;
@@ -356,11 +357,13 @@ Outcome ReadRatingListRecord(RatingListKind kind, const std::string& line, Tourn
   return Outcome::Done();
 }
 
-Outcome ReadFideRecord(const std::string& line, Tournament& t, PlayerTable& players) {
-  return ReadRatingListRecord(RatingListKind::FideList, line, t, players);
+Outcome ReadFideRecord(const std::string& line, const ColumnFilter& filter, Tournament& t,
+                       PlayerTable& players) {
+  return ReadRatingListRecord(RatingListKind::FideList, line, filter, t, players);
 }
+// A separated list: no column filter applies.
 Outcome ReadFsiRecord(const std::string& line, Tournament& t, PlayerTable& players) {
-  return ReadRatingListRecord(RatingListKind::FsiList, line, t, players);
+  return ReadRatingListRecord(RatingListKind::FsiList, line, ColumnFilter{}, t, players);
 }
 
 }  // namespace norv

@@ -52,11 +52,12 @@ int FideFieldLength(FideLayout layout, int field);
 // Reads a line into players[t.numplayers + 1] and counts the player in t, after
 // the capacity test ("exceeded maximum number of players") and, for separated
 // kinds, the field count ("record ... in the wrong format!"). The slot starts from
-// the defaults, so nothing of an earlier player is inherited. Uses theColumnFilter
-// and t.useItaFederation. Done when the player was added, else refused.
+// the defaults, so nothing of an earlier player is inherited. Uses `filter` (for
+// the fixed-width kinds) and t.useItaFederation. Done when the player was added, else refused.
 // A number kept in bounds is added to `changed`, when given.
-Outcome ReadRatingListRecord(RatingListKind kind, const std::string& line, Tournament& t,
-                             PlayerTable& players, std::vector<ChangedValue>* changed = nullptr);
+Outcome ReadRatingListRecord(RatingListKind kind, const std::string& line,
+                             const ColumnFilter& filter, Tournament& t, PlayerTable& players,
+                             std::vector<ChangedValue>* changed = nullptr);
 
 // Whether the first bytes of a file (`head`; `whole` when they are the whole
 // file) can begin a list of the kind: text, without a NUL byte, in lines no
@@ -85,7 +86,8 @@ class RatingListShape {
   bool marked_ = false;                // the open line holds more than blanks
 };
 
-Outcome ReadFideRecord(const std::string& line, Tournament& t, PlayerTable& players);
+Outcome ReadFideRecord(const std::string& line, const ColumnFilter& filter, Tournament& t,
+                       PlayerTable& players);
 Outcome ReadFsiRecord(const std::string& line, Tournament& t, PlayerTable& players);
 
 }  // namespace norv

@@ -114,7 +114,7 @@ std::string GroupRanking::ReportText(const Tournament& t, const PlayerTable& pla
 }
 
 Outcome GroupRanking::WriteReportAndLimits(const Tournament& t, const PlayerTable& players) const {
-  ReportFiles files;
+  ReportFiles files(t.readers);
   files.Write(t.tournamentFolder + ReportFile(), ReportText(t, players), Durability::Output);
   files.Write(t.tournamentFolder + LimitFile(), LimitsText(), Durability::Data);
   return files.Report();

@@ -81,7 +81,7 @@ std::string HortPrizes::ListText(const Tournament& t) const {
 
 Outcome HortPrizes::AssignPrizes(const Tournament& t) {
   ShareTiedGroups();
-  ReportFiles files;
+  ReportFiles files(t.readers);
   files.Write(t.tournamentFolder + kAmountsFile, AmountsText(), Durability::Data);
   files.Write(t.tournamentFolder + kListFile, ListText(t), Durability::Output);
   return files.Report();

@@ -254,7 +254,7 @@ WrittenFile WriteNormCertificate(const Tournament& t, const PlayerTable& players
   if (!CheckNormCertificate(t, players, request).done) return {"", Outcome::Failed()};
   const std::string path =
       t.tournamentFolder + NormCertificateFileName(request.player, request.normType);
-  ReportFiles files;
+  ReportFiles files(t.readers);
   files.Write(path, NormCertificateQtf(t, players, request), Durability::Data);
   return files.Written(path);
 }

@@ -83,7 +83,7 @@ Outcome WriteCategoryStandings(const Tournament& t, const PlayerTable& players, 
                             }};
   text +=
       SectionedRows(players, order, categories, slots, kCategorySumDiffWidth) + ReportFooterText();
-  ReportFiles files;
+  ReportFiles files(t.readers);
   files.Write(t.tournamentFolder + "rankcat.txt", text, Durability::Output);
   return files.Report();
 }
@@ -111,7 +111,7 @@ Outcome WriteGroupStandings(const Tournament& t, PlayerTable& players) {
   const std::string text = RankTitle(t, " sorted by groups") +
                            SectionedRows(players, order, sections, slots, kGroupSumDiffWidth) +
                            ReportFooterText();
-  ReportFiles files;
+  ReportFiles files(t.readers);
   files.Write(t.tournamentFolder + "rankgroup.txt", text, Durability::Output);
   return files.Report();
 }

@@ -282,7 +282,7 @@ std::vector<int> PositionsOf(const std::vector<int>& order) {
 // "crosstbl.txt", and the site's page while the site exists.
 Outcome WriteCrossTableFiles(const Tournament& t, const std::string& text,
                              const std::function<std::string()>& page) {
-  ReportFiles files;
+  ReportFiles files(t.readers);
   files.Write(t.tournamentFolder + "crosstbl.txt", text, Durability::Output);
   if (ReportFiles::FolderReady(t.webFolder))
     files.Write(t.webFolder + "crosstbl.html", page(), Durability::Output);
@@ -325,7 +325,7 @@ Outcome WriteSortedCrossTable(const Tournament& t, const PlayerTable& players, i
            StrFormat("%-3d ", positions[e.opponent]);
   };
   const std::string text = RoundByRoundText(t, players, order, AppliedRounds(t), "Scr", cell);
-  ReportFiles files;
+  ReportFiles files(t.readers);
   files.Write(t.tournamentFolder + "sortcros.txt", text + ReportFooterText(), Durability::Output);
   return files.Report();
 }

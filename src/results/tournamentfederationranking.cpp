@@ -62,7 +62,7 @@ Outcome WriteFederationRanking(const Tournament& t, const PlayerTable& players) 
   const FederationTeams teams =
       FederationTeams::Build(players, SortByStandings(t, players, LayoutPlayers(t)));
   const std::vector<FederationTeam> ranked = teams.Ranked();
-  ReportFiles files;
+  ReportFiles files(t.readers);
   files.Write(t.tournamentFolder + "rankFed.txt",
               TeamRanking(ranked) + TeamComposition(players, ranked) + BestBoards(players, teams),
               Durability::Output);

@@ -215,7 +215,7 @@ Outcome WriteFideCards(Tournament& t, const PlayerTable& players) {
     if (!IsReported(t, i, r)) continue;
     text += CardHead(t, players, i) + CardLines(t, players, r) + CardSummary(t, r);
   }
-  ReportFiles files;
+  ReportFiles files(t.readers);
   files.Write(t.tournamentFolder + "fidecard.txt", text + ReportFooterText(), Durability::Output);
   return files.Report();
 }
@@ -237,7 +237,7 @@ TextAndPageWritten WriteRatingVariation(Tournament& t, const PlayerTable& player
     AppendPageRow(html, t, players, i, v);
   }
   // The text and the page are told apart: a page that failed leaves the text shown.
-  ReportFiles textFile, page;
+  ReportFiles textFile(t.readers), page(t.readers);
   textFile.Write(path, text.append(ReportFooterText()), Durability::Output);
   if (ReportFiles::FolderReady(t.webFolder))
     page.Write(t.webFolder + "felovar.html",

@@ -61,7 +61,7 @@ Outcome WriteMissingPointScore(const Tournament& t, PlayerTable& players) {
   mps.Run();
   const std::vector<MpsScore>& scores = mps.Scores();
   for (int id = 1; id < static_cast<int>(scores.size()); ++id) players[id].pmss = scores[id].Pmss();
-  ReportFiles files;
+  ReportFiles files(t.readers);
   files.Write(t.tournamentFolder + "mpscorelog.txt", mps.Log(), Durability::Output);
   files.Write(t.tournamentFolder + "mpscore.txt", MpsRanking(t, players, scores),
               Durability::Output);

@@ -120,7 +120,7 @@ NormsWritten WriteFideNorms(const Tournament& t, const PlayerTable& players) {
     }
     if (const char* norms = NormsMade(p, r)) made += NormsMadeLine(i, p, norms);
   }
-  ReportFiles files;
+  ReportFiles files(t.readers);
   if (!t.tournamentFolder.empty())
     files.Write(t.tournamentFolder + "fidenorm.txt", table + made + ReportFooterText(),
                 Durability::Output);

@@ -322,7 +322,7 @@ Outcome WriteEloPreview(const Tournament& t, const PlayerTable& players, int cou
     if (o == 0 || players[i].status != Availability::Available || players[i].kcoeff < 1) continue;
     text += PreviewLine(t, players, i, o, round);
   }
-  ReportFiles files;
+  ReportFiles files(t.readers);
   files.Write(t.tournamentFolder + "eloprev.txt", text + ReportFooterText(), Durability::Output);
   return files.Report();
 }
@@ -348,11 +348,11 @@ TextAndPageWritten WritePlayerCards(const Tournament& t, PlayerTable& players, i
   if (t.tournamentFolder.empty()) return {{"", Outcome::Done()}, {}};  // nothing to write for
   // The largest outputs of a tournament, given again at every open and every
   // result: unchanged, they keep their files.
-  ReportFiles files(ReportFiles::Unchanged::Kept);
+  ReportFiles files(t.readers, ReportFiles::Unchanged::Kept);
   files.Write(t.tournamentFolder + "playercd.txt", cards, Durability::Output);
   files.Write(t.tournamentFolder + "elovar.txt", list.append(ReportFooterTextUnindented()),
               Durability::Output);
-  ReportFiles pageFile(ReportFiles::Unchanged::Kept);
+  ReportFiles pageFile(t.readers, ReportFiles::Unchanged::Kept);
   if (page) {
     html.append("</tbody>\n</table>\n").append(ReportFooterHtml(false));
     html.append("</body>\n</DIV>\n</html>\n");

@@ -201,7 +201,7 @@ Outcome WriteStandings(const Tournament& t, const PlayerTable& players, int coun
   std::string title = Tr("Standing at round ") + std::to_string(t.currentRound);
   if (t.STATUS_ROUND == 1) title += " " + Tr("without current results");
 
-  ReportFiles files;
+  ReportFiles files(t.readers);
   files.Write(t.tournamentFolder + "tblscore.txt",
               StandingsText(t, players, order, slots, title, labels), Durability::Output);
   files.Write(t.tournamentFolder + "tblscore.qtf",

@@ -360,7 +360,7 @@ TEST_F(LifecycleTest, TheReadersOfTheCopiesFollowTheTournamentOpenNow) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 0777 : 0;
   };
-  ReportFiles outputs;
+  ReportFiles outputs(TestTournament().readers);
   outputs.Write(other + "standing.txt", "names", Durability::Output);
   EXPECT_TRUE(outputs.Report().done);
   EXPECT_EQ(modeOf(other + "standing.txt"), 0600u);
@@ -374,7 +374,7 @@ TEST_F(LifecycleTest, TheReadersOfTheCopiesFollowTheTournamentOpenNow) {
   life.NewTournament();
   ASSERT_EQ(TestTournament().fileName, "Open");
   EXPECT_EQ(modeOf(folder + "/Open.nrv"), 0644u);
-  ReportFiles newOutputs;
+  ReportFiles newOutputs(TestTournament().readers);
   newOutputs.Write(folder + "/standing.txt", "names", Durability::Output);
   EXPECT_TRUE(newOutputs.Report().done);
   EXPECT_EQ(modeOf(folder + "/standing.txt"), 0644u);

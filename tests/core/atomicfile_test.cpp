@@ -43,8 +43,8 @@ std::vector<std::string> OthersThan(const std::string& folder, const std::string
 TEST_F(AtomicFileTest, ReplacesTheFileWholeAndLeavesNothingBeside) {
   for (const Durability kind : kBothKinds) {
     const std::string path = TempFolder() + "t.nrv";
-    ASSERT_TRUE(WriteFileAtomic(path, "old", kind).done);
-    ASSERT_TRUE(WriteFileAtomic(path, "new text", kind).done);
+    ASSERT_TRUE(WriteFileAtomic(path, "old", kind, ReadersLimit::None()).done);
+    ASSERT_TRUE(WriteFileAtomic(path, "new text", kind, ReadersLimit::None()).done);
     EXPECT_EQ(ReadFileText(path), "new text");
     EXPECT_TRUE(OthersThan(TempFolder(), "t.nrv").empty());
   }
@@ -55,20 +55,20 @@ TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileIntact) {
     const std::string folder = TempFolder() + (kind == Durability::Data ? "data/" : "output/");
     std::filesystem::create_directory(folder);
     const std::string path = folder + "t.nrv";
-    ASSERT_TRUE(WriteFileAtomic(path, "old bytes", kind).done);
+    ASSERT_TRUE(WriteFileAtomic(path, "old bytes", kind, ReadersLimit::None()).done);
     Outcome failed;
     {
       WritesFail full;
-      failed = WriteFileAtomic(path, "new", kind);
+      failed = WriteFileAtomic(path, "new", kind, ReadersLimit::None());
     }
     EXPECT_FALSE(failed.done);
     EXPECT_NE(failed.text.find("cannot write"), std::string::npos) << failed.text;
     EXPECT_EQ(ReadFileText(path), "old bytes");
     EXPECT_TRUE(OthersThan(folder, "t.nrv").empty());
-    EXPECT_FALSE(WriteFileAtomic(folder + "missing/t.nrv", "x", kind).done);
+    EXPECT_FALSE(WriteFileAtomic(folder + "missing/t.nrv", "x", kind, ReadersLimit::None()).done);
     // A folder where the file goes: the new text is not left beside it.
     std::filesystem::create_directory(folder + "dir");
-    failed = WriteFileAtomic(folder + "dir", "x", kind);
+    failed = WriteFileAtomic(folder + "dir", "x", kind, ReadersLimit::None());
     EXPECT_FALSE(failed.done);
     EXPECT_NE(failed.text.find("cannot replace"), std::string::npos) << failed.text;
     EXPECT_EQ(OthersThan(folder, "t.nrv"), std::vector<std::string>{"dir"});
@@ -83,9 +83,10 @@ TEST_F(AtomicFileTest, NothingPlantedBesideTheFileIsWrittenThrough) {
   std::ofstream(victim) << "someone else's";
   for (const std::string name : {"t.nrv", "norv.cfg", "games1.pgn"}) {
     const std::string path = TempFolder() + name;
-    ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data).done);
+    ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data, ReadersLimit::None()).done);
     fs::create_symlink(victim, path + ".tmp");
-    ASSERT_TRUE(WriteFileAtomic(path, "new " + name, Durability::Data).done) << name;
+    ASSERT_TRUE(WriteFileAtomic(path, "new " + name, Durability::Data, ReadersLimit::None()).done)
+        << name;
     EXPECT_EQ(ReadFileText(path), "new " + name);
     EXPECT_FALSE(fs::is_symlink(path));
   }
@@ -103,10 +104,11 @@ TEST_F(AtomicFileTest, ALinkAtTheTemporaryNameOfTheSaveIsNeitherFollowedNorRepla
   const std::string path = TempFolder() + "t.nrv";
   const std::string planted = path + ".norv-k3j9x0qa.tmp";
   for (const std::string& target : {victim, absent}) {
-    ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data).done);
+    ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data, ReadersLimit::None()).done);
     fs::create_symlink(target, planted);
     SetNextTemporaryTag("k3j9x0qa");
-    ASSERT_TRUE(WriteFileAtomic(path, "new", Durability::Data).done) << target;
+    ASSERT_TRUE(WriteFileAtomic(path, "new", Durability::Data, ReadersLimit::None()).done)
+        << target;
     EXPECT_EQ(ReadFileText(path), "new");
     EXPECT_FALSE(fs::is_symlink(path));
     std::error_code error;
@@ -120,17 +122,22 @@ TEST_F(AtomicFileTest, ALinkAtTheTemporaryNameOfTheSaveIsNeitherFollowedNorRepla
 TEST_F(AtomicFileTest, TheFileKeepsItsMode) {
   const std::string path = TempFolder() + "private.nrv";
   const mode_t mask = ::umask(022);
-  ASSERT_TRUE(WriteFileAtomic(path, "names and birthdays", Durability::Data).done);
+  ASSERT_TRUE(
+      WriteFileAtomic(path, "names and birthdays", Durability::Data, ReadersLimit::None()).done);
   struct stat st {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0644u);  // a new file: the default
   ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
-  ASSERT_TRUE(WriteFileAtomic(path, "names, birthdays and ids", Durability::Data).done);
+  ASSERT_TRUE(
+      WriteFileAtomic(path, "names, birthdays and ids", Durability::Data, ReadersLimit::None())
+          .done);
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   // Wider than the umask lets a new file be: kept all the same.
   ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
-  ASSERT_TRUE(WriteFileAtomic(path, "shared with the group", Durability::Output).done);
+  ASSERT_TRUE(
+      WriteFileAtomic(path, "shared with the group", Durability::Output, ReadersLimit::None())
+          .done);
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0664u);
   ::umask(mask);
@@ -141,7 +148,7 @@ TEST_F(AtomicFileTest, TheFileKeepsItsMode) {
 TEST_F(AtomicFileTest, NoFileIsMoreReadableThanTheTournament) {
   const mode_t mask = ::umask(022);
   const std::string old = TempFolder() + "old.bak";
-  ASSERT_TRUE(WriteFileAtomic(old, "made before", Durability::Data).done);
+  ASSERT_TRUE(WriteFileAtomic(old, "made before", Durability::Data, ReadersLimit::None()).done);
   ASSERT_EQ(::chmod(old.c_str(), 0664), 0);
   const struct {
     mode_t tournament;
@@ -172,7 +179,8 @@ TEST_F(AtomicFileTest, NoTemporaryFileInUseIsEverRemoved) {
     SetTemporaryStepHookForTest([&](TemporaryStep step) {
       if (step == at && clearings++ == 0) RemoveAbandonedTemporariesIn(TempFolder());
     });
-    const Outcome written = WriteFileAtomic(path, "settings", Durability::Data);
+    const Outcome written =
+        WriteFileAtomic(path, "settings", Durability::Data, ReadersLimit::None());
     SetTemporaryStepHookForTest(nullptr);
     EXPECT_TRUE(written.done) << written.text;
     EXPECT_EQ(clearings > 0, true);
@@ -243,7 +251,8 @@ TEST_F(AtomicFileTest, WhatKilledWritesOfTheFileLeftIsRemovedByItsNextSave) {
   const int writer = ::open((folder + "t.nrv.norv-k3j9x0qb.tmp").c_str(), O_RDONLY);
   ASSERT_EQ(::flock(writer, LOCK_EX), 0);
 
-  ASSERT_TRUE(WriteFileAtomic(folder + "t.nrv", "saved", Durability::Data).done);
+  ASSERT_TRUE(
+      WriteFileAtomic(folder + "t.nrv", "saved", Durability::Data, ReadersLimit::None()).done);
   ::close(writer);
   std::vector<std::string> left = OthersThan(folder, "t.nrv");
   std::sort(left.begin(), left.end());
@@ -280,12 +289,12 @@ TEST_F(AtomicFileTest, AFileWhoseNameIsNearTheLimitIsSaved) {
   name += std::string(221, 'n') + ".nrv";
   ASSERT_EQ(name.size(), 255u);
   const std::string path = TempFolder() + name;
-  ASSERT_TRUE(WriteFileAtomic(path, "first", Durability::Data).done);
+  ASSERT_TRUE(WriteFileAtomic(path, "first", Durability::Data, ReadersLimit::None()).done);
   // What a killed save of it left: named as its temporary files are.
   const std::string abandoned = SiblingPath(path, ".norv-k3j9x0qa.tmp");
   std::ofstream(abandoned) << "half";
   ASSERT_TRUE(FileExists(abandoned));
-  ASSERT_TRUE(WriteFileAtomic(path, "second", Durability::Data).done);
+  ASSERT_TRUE(WriteFileAtomic(path, "second", Durability::Data, ReadersLimit::None()).done);
   EXPECT_EQ(ReadFileText(path), "second");
   EXPECT_TRUE(OthersThan(TempFolder(), name).empty());
 }
@@ -294,7 +303,8 @@ namespace {
 
 // Saves the file again and again, alternating two texts, until killed.
 [[noreturn]] void SaveForever(const std::string& path, const std::string& a, const std::string& b) {
-  for (unsigned i = 0;; ++i) (void)WriteFileAtomic(path, i % 2 ? b : a, Durability::Data);
+  for (unsigned i = 0;; ++i)
+    (void)WriteFileAtomic(path, i % 2 ? b : a, Durability::Data, ReadersLimit::None());
 }
 
 // The names of the temporary files in the folder that others than the owner may read.
@@ -314,10 +324,10 @@ std::vector<std::string> ReadableByOthers(const std::string& folder) {
 TEST_F(AtomicFileTest, AKillAtAnyStepLeavesTheOldOrTheNewFileAndNothingForOthersToRead) {
   const std::string path = TempFolder() + "private.nrv";
   const std::string a(1 << 21, 'a'), b(1 << 21, 'b');
-  ASSERT_TRUE(WriteFileAtomic(path, a, Durability::Data).done);
+  ASSERT_TRUE(WriteFileAtomic(path, a, Durability::Data, ReadersLimit::None()).done);
   ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
   const auto started = std::chrono::steady_clock::now();
-  ASSERT_TRUE(WriteFileAtomic(path, a, Durability::Data).done);
+  ASSERT_TRUE(WriteFileAtomic(path, a, Durability::Data, ReadersLimit::None()).done);
   const auto save = std::chrono::steady_clock::now() - started;
   // Kills spread over about two saves, so each step of one is hit in turn.
   constexpr int kKills = 40;
@@ -333,7 +343,7 @@ TEST_F(AtomicFileTest, AKillAtAnyStepLeavesTheOldOrTheNewFileAndNothingForOthers
     ASSERT_TRUE(text == a || text == b) << "kill " << k << ": " << text.size() << " bytes";
     EXPECT_TRUE(ReadableByOthers(TempFolder()).empty()) << "kill " << k;
   }
-  ASSERT_TRUE(WriteFileAtomic(path, "after", Durability::Data).done);
+  ASSERT_TRUE(WriteFileAtomic(path, "after", Durability::Data, ReadersLimit::None()).done);
   EXPECT_TRUE(OthersThan(TempFolder(), "private.nrv").empty());
   struct stat st {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
@@ -363,12 +373,12 @@ void LockTemporariesIn(const std::string& folder, size_t most, std::vector<int>&
 TEST_F(AtomicFileTest, ASaveNeverWaitsForALockAnotherProgramHoldsOnItsTemporaryFile) {
   const std::string path = TempFolder() + "t.nrv";
   for (const size_t locked : {size_t{1}, size_t{1000}}) {
-    ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data).done);
+    ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data, ReadersLimit::None()).done);
     std::vector<int> held;
     SetTemporaryStepHookForTest([&](TemporaryStep step) {
       if (step == TemporaryStep::Created) LockTemporariesIn(TempFolder(), locked, held);
     });
-    const Outcome written = WriteFileAtomic(path, "new", Durability::Data);
+    const Outcome written = WriteFileAtomic(path, "new", Durability::Data, ReadersLimit::None());
     SetTemporaryStepHookForTest(nullptr);
     for (const int fd : held) ::close(fd);
     EXPECT_EQ(written.done, locked == 1) << written.text;
@@ -391,7 +401,8 @@ char WriteAsUser(const std::string& path, uid_t uid, gid_t group) {
   const gid_t groups[] = {OtherProgram::kOtherGroup, group};
   if (::setgroups(2, groups) != 0 || ::setgid(OtherProgram::kOtherGroup) != 0 || ::setuid(uid) != 0)
     return '!';
-  const Outcome written = WriteFileAtomic(path, "the colleague's", Durability::Data);
+  const Outcome written =
+      WriteFileAtomic(path, "the colleague's", Durability::Data, ReadersLimit::None());
   if (written.done) return 'y';
   return written.text.rfind("cannot keep the file's group: ", 0) == 0 ? 'g' : 'n';
 }
@@ -407,10 +418,11 @@ TEST_F(AtomicFileTest, AReplacedFileKeepsItsOwnerAndItsGroup) {
   const std::string folder = TempFolder() + "Club/";
   ASSERT_TRUE(MakeSharedFolder(folder, 0770));  // the group shares it, no setgid
   const std::string path = folder + "T.nrv";
-  ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data).done);
+  ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data, ReadersLimit::None()).done);
   ASSERT_EQ(::chown(path.c_str(), OtherProgram::kOtherUser, OtherProgram::kSharingGroup), 0);
   ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
-  ASSERT_TRUE(WriteFileAtomic(path, "the administrator's", Durability::Data).done);
+  ASSERT_TRUE(
+      WriteFileAtomic(path, "the administrator's", Durability::Data, ReadersLimit::None()).done);
   EXPECT_EQ(OwnerOf(path),
             (FileOwner{OtherProgram::kOtherUser, OtherProgram::kSharingGroup, 0660}));
 
@@ -423,7 +435,7 @@ TEST_F(AtomicFileTest, AReplacedFileKeepsItsOwnerAndItsGroup) {
 
   // A stranger to the group, in a folder open to all: the group cannot be his
   // file's, so the file stays as it was.
-  ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data).done);
+  ASSERT_TRUE(WriteFileAtomic(path, "old", Durability::Data, ReadersLimit::None()).done);
   ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
   ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
   EXPECT_EQ(

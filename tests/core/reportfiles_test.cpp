@@ -24,7 +24,7 @@ ino_t FileNumber(const std::string& path) {
 TEST_F(ReportFilesTest, AnUnchangedOutputKeepsItsFile) {
   const std::string path = TempFolder() + "playercd.txt";
   const std::string cards(100'000, 'c');
-  ReportFiles files(ReportFiles::Unchanged::Kept);
+  ReportFiles files(ReadersLimit::None(), ReportFiles::Unchanged::Kept);
   files.Write(path, cards, Durability::Output);
   const ino_t first = FileNumber(path);
   ASSERT_NE(first, 0u);
@@ -46,7 +46,7 @@ TEST_F(ReportFilesTest, AnUnchangedOutputKeepsItsFile) {
   }
   EXPECT_TRUE(files.Report().done);
   // A report written as asked is written even unchanged: a full disk is told.
-  ReportFiles asked;
+  ReportFiles asked(ReadersLimit::None());
   const ino_t before = FileNumber(path);
   asked.Write(path, cards.substr(0, 99'999), Durability::Output);
   EXPECT_NE(FileNumber(path), before);

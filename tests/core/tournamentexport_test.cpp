@@ -263,7 +263,7 @@ TEST_F(TournamentExportTest, ARoundRobinTakesMorePlayersThanItsTablesWhileTheReg
 TEST_F(TournamentExportTest, AnExistingFileIsKeptAndAFailedWriteIsReported) {
   const std::string path = TempFolder() + "Winter/Winter.nrv";
   fs::create_directory(TempFolder() + "Winter");
-  EXPECT_TRUE(WriteFileAtomic(path, "old", Durability::Data).done);
+  EXPECT_TRUE(WriteFileAtomic(path, "old", Durability::Data, ReadersLimit::None()).done);
   EXPECT_FALSE(ExportAsTheDialog(Winter()));
   EXPECT_EQ(ReadFileText(path), "old");
   fs::remove(path);

@@ -150,13 +150,13 @@ TEST_F(TournamentStateTest, UpdateStatusAppendsOneRowAndSetsThePlayerCount) {
   TestTournament().currentRound = 3;
 
   std::vector<ActivityLogRow> heard;
-  const int id = TheActivityLog().Subscribe([&](const ActivityLogRow& r) { heard.push_back(r); });
-  RecordStatus(TestTournament(), "Saved tournament data", {10, 3002});
-  TheActivityLog().Unsubscribe(id);
-  RecordStatus(TestTournament(), "Reset tournament", {10, 0});
+  const int id = TestSession().log.Subscribe([&](const ActivityLogRow& r) { heard.push_back(r); });
+  RecordStatus(TestSession().log, TestTournament(), "Saved tournament data", {10, 3002});
+  TestSession().log.Unsubscribe(id);
+  RecordStatus(TestSession().log, TestTournament(), "Reset tournament", {10, 0});
 
-  ASSERT_EQ(TheActivityLog().Rows().size(), 2u);
-  const ActivityLogRow& r = TheActivityLog().Rows()[0];
+  ASSERT_EQ(TestSession().log.Rows().size(), 2u);
+  const ActivityLogRow& r = TestSession().log.Rows()[0];
   EXPECT_EQ(r.time, "05/03/2024 14:07:09");
   EXPECT_EQ(r.tournament, "open2024");
   EXPECT_EQ(r.system, "swiss Lim");
@@ -167,9 +167,9 @@ TEST_F(TournamentStateTest, UpdateStatusAppendsOneRowAndSetsThePlayerCount) {
   EXPECT_EQ(heard.size(), 1u) << "an unsubscribed listener hears nothing more";
   // Before any tournament exists the update says so.
   ResetTestSession();
-  RecordStatus(TestTournament(), "Anna is available", {1, 0});
-  EXPECT_EQ(TheActivityLog().Rows().back().status, "Open or Create a tournament!");
-  EXPECT_EQ(TheActivityLog().Rows().back().system, "swiss Lim");
+  RecordStatus(TestSession().log, TestTournament(), "Anna is available", {1, 0});
+  EXPECT_EQ(TestSession().log.Rows().back().status, "Open or Create a tournament!");
+  EXPECT_EQ(TestSession().log.Rows().back().system, "swiss Lim");
 }
 
 TEST_F(TournamentStateTest, StringContainsAndCharFilters) {

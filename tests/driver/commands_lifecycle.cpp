@@ -20,7 +20,7 @@
 namespace norv {
 
 TournamentLifecycle& DriverLifecycle(DriverContext& ctx) {
-  static TournamentLifecycle life(ctx.session);
+  TournamentLifecycle& life = ctx.lifecycle;
   life.hooks.setWindowTitle = [&ctx](const std::string& title) {
     ctx.out << "title: " << title << "\n";
   };

@@ -11,21 +11,19 @@
 namespace norv {
 
 namespace {
-size_t gRowsPrinted = 0;
-std::string gStatePrinted;
-
 void PrintStatus(DriverContext& ctx) {
-  const auto& rows = TheActivityLog().Rows();
-  if (gRowsPrinted > rows.size()) gRowsPrinted = 0;  // the log was cleared
-  for (; gRowsPrinted < rows.size(); ++gRowsPrinted) {
-    const ActivityLogRow& r = rows[gRowsPrinted];
+  const auto& rows = ctx.session.log.Rows();
+  size_t& printed = ctx.logRowsPrinted;
+  if (printed > rows.size()) printed = 0;  // the log was cleared
+  for (; printed < rows.size(); ++printed) {
+    const ActivityLogRow& r = rows[printed];
     ctx.out << "log: " << r.tournament << " | " << r.system << " | " << r.round << " | " << r.counts
             << " | " << r.action << " | " << r.status << "\n";
   }
   // The state is printed when it changes, so scripts read each step once.
   const std::string state = StatusText(ctx.session.tournament);
-  if (state != gStatePrinted) ctx.out << "state: " << state << "\n";
-  gStatePrinted = state;
+  if (state != ctx.statePrinted) ctx.out << "state: " << state << "\n";
+  ctx.statePrinted = state;
 }
 
 [[maybe_unused]] const bool gHooked = [] {
@@ -38,7 +36,7 @@ NORV_DRIVER_COMMAND("log", "log ACTION",
                     [](DriverContext& ctx, const std::vector<std::string>& args) {
                       if (args.size() != 2) return false;
                       RecordStatus(
-                          ctx.session.tournament, args[1],
+                          ctx.session.log, ctx.session.tournament, args[1],
                           CountsOfPlayers(ctx.session.players, ctx.session.tournament.numplayers));
                       return true;
                     });

@@ -11,14 +11,23 @@
 #include <vector>
 
 #include "commands/session.h"
+#include "commands/tournamentlifecycle.h"
 #include "support/scripteddialogs.h"
 
 namespace norv {
 
 struct DriverContext {
+  DriverContext(Session& lent, ScriptedDialogs& scripted, std::ostream& output)
+      : session(lent), dialogs(scripted), out(output), lifecycle(lent) {}
+
   Session& session;  // the driver's open tournament, as the window's
   ScriptedDialogs& dialogs;
   std::ostream& out;
+  // The life-cycle commands of this context's session (DriverLifecycle wires them).
+  TournamentLifecycle lifecycle;
+  // What the status lines printed so far: the log's rows and the state.
+  size_t logRowsPrinted = 0;
+  std::string statePrinted;
 };
 
 // Returns false when the command is malformed (the driver then stops with exit code 2).

@@ -28,7 +28,7 @@ TEST_F(TournamentNameLimitTest, EveryFileOfTheLongestNameCanBeWritten) {
         << TournamentFile::PathFor(t, target);
   for (const std::string& path :
        {FsiArbiterReport::ReportPath(t), FsiEloFile::Path(t), t.tournamentFolder + name + ".kxf"})
-    EXPECT_TRUE(WriteFileAtomic(path, "x", Durability::Data).done) << path;
+    EXPECT_TRUE(WriteFileAtomic(path, "x", Durability::Data, ReadersLimit::None()).done) << path;
   std::filesystem::create_directory(TempFolder() + "www" + name);
   EXPECT_TRUE(MessageTexts().empty());
 }

@@ -50,7 +50,7 @@ void MakeTournament(Tournament& t, PlayerTable& players, PairingSystem system,
     members.push_back({id, 1 + id % 2});
   }
   if (system == PairingSystem::SwissGroup) {
-    ASSERT_TRUE(PlayerGroups().WriteGroups(folder, kPlayers, members));
+    ASSERT_TRUE(PlayerGroups().WriteGroups(folder, kPlayers, members, ReadersLimit::None()));
   }
 }
 

@@ -24,7 +24,9 @@ TEST_F(ManFileTest, RoundWithByeIsWrittenInThePlainForm) {
   TestTournament().SetPairCode(2, 2, 10029);  // 1 - 2
   TestTournament().SetPairCode(3, 2, 50003);  // 5 has the BYE
   const std::string path = TempFolder() + "pairs2.man";
-  ASSERT_TRUE(ManFile::Write(path, PairsOfRound(TestTournament(), 2), ManFile::Style::Plain).done);
+  ASSERT_TRUE(ManFile::Write(path, PairsOfRound(TestTournament(), 2), ManFile::Style::Plain,
+                             ReadersLimit::None())
+                  .done);
   EXPECT_EQ(ReadFileText(path), "3\n4    3\n1    2\n5    0\n");
 }
 
@@ -79,7 +81,8 @@ TEST_F(ManFileTest, ReaderAcceptsGoodFilesAndRefusesBadOnes) {
 
 TEST_F(ManFileTest, BadFileIsRefusedWithAMessageAndMissingOneSilently) {
   const std::string path = TempFolder() + "engine3.man";
-  ASSERT_TRUE(ManFile::Write(path, {{1, 2}, {3, 30}}, ManFile::Style::Plain).done);
+  ASSERT_TRUE(
+      ManFile::Write(path, {{1, 2}, {3, 30}}, ManFile::Style::Plain, ReadersLimit::None()).done);
   std::vector<ManPair> pairs;
   std::string error;
   EXPECT_EQ(ManFile::Read(path, 12, 500, pairs, error), R::Invalid);

@@ -459,7 +459,7 @@ TEST_F(ManualCommandsTest, ModifyPairingRoundTrip) {
   ASSERT_TRUE(RunManualPairing(TestSession(), window, PairAll));
   Tournament& t = TestTournament();
   ASSERT_TRUE(ManFile::Write(TempFolder() + "pairs1.man", PairsOfRound(TestTournament(), 1),
-                             ManFile::Style::Plain)
+                             ManFile::Style::Plain, ReadersLimit::None())
                   .done);
   t.SetPairCode(2, 1, t.EncodePair(3, 4, 5));  // a result typed on board 2
   const auto before = Boards(1);

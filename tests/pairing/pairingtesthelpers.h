@@ -124,7 +124,8 @@ inline std::pair<int, int> BoardPlayers(int board, int round) {
 // folders, the round and the verbose option.
 struct EngineSeams {
   RoundLogFiles logs{TestTournament().tournamentFolder, TestTournament().currentRound,
-                     TestTournament().verbose != 0, TestTournament().webFolder};
+                     TestTournament().verbose != 0, TestTournament().readers,
+                     TestTournament().webFolder};
   DialogNotices notices;
 };
 

@@ -136,7 +136,8 @@ TEST_F(PlayerGroupsTest, WrittenFileMatchesTheLayoutAndReadsBack) {
   groups.SetGroupName(2, "Open A");
   groups.SetGroupName(10, "Juniors");
   groups.SetGroupName(11, "nobody");  // no such group: nothing changes
-  ASSERT_TRUE(groups.WriteGroups(TempFolder(), 5, {{1, 1}, {2, 2}, {3, 10}, {4, 2}, {5, 1}}));
+  ASSERT_TRUE(groups.WriteGroups(TempFolder(), 5, {{1, 1}, {2, 2}, {3, 10}, {4, 2}, {5, 1}},
+                                 ReadersLimit::None()));
   EXPECT_EQ(ReadFileText(TempFolder() + "groups.txt"),
             ReadFileText(FixturePath("groups/groups-5players.txt")));
 
@@ -152,7 +153,7 @@ TEST_F(PlayerGroupsTest, ANameWithALineBreakStaysOneLine) {
   PlayerGroups groups;
   groups.SetGroupName(3, "Open\r\nB");
   EXPECT_EQ(groups.GroupName(3), "Open  B");
-  ASSERT_TRUE(groups.WriteGroups(TempFolder(), 1, {{1, 4}}));
+  ASSERT_TRUE(groups.WriteGroups(TempFolder(), 1, {{1, 4}}, ReadersLimit::None()));
   PlayerGroups read;
   ASSERT_EQ(read.LoadGroups(TempFolder()), GroupsFileState::Loaded);
   read.AssignGroups(TestPlayers());
@@ -167,10 +168,10 @@ TEST_F(PlayerGroupsTest, AFileThatCannotBeWrittenKeepsTheOldOne) {
   const PlayerGroups groups;
   {
     WritesFail full;
-    EXPECT_FALSE(groups.WriteGroups(TempFolder(), 1, {{1, 2}}));
+    EXPECT_FALSE(groups.WriteGroups(TempFolder(), 1, {{1, 2}}, ReadersLimit::None()));
   }
   EXPECT_EQ(ReadFileText(TempFolder() + "groups.txt"), old);
-  EXPECT_FALSE(groups.WriteGroups("", 1, {{1, 2}}));  // no tournament folder
+  EXPECT_FALSE(groups.WriteGroups("", 1, {{1, 2}}, ReadersLimit::None()));  // no tournament folder
 }
 
 TEST_F(PlayerGroupsTest, GroupsAreSetOnlyForTheGroupSystemAfterTheClosure) {

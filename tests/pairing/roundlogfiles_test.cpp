@@ -23,14 +23,14 @@ TEST_F(RoundLogFilesTest, FilesOfTheRoundInTheFolder) {
   const std::string folder = TempFolder();
   std::ofstream(folder + "verbose3.txt") << "an earlier pairing\n";
   {
-    RoundLogFiles quiet(folder, 3, false);
+    RoundLogFiles quiet(folder, 3, false, ReadersLimit::None());
     EXPECT_EQ(quiet.Verbose(), nullptr);
     quiet.GroupReport(0, "first\n");
   }
   EXPECT_EQ(ReadFileText(folder + "verbose3.txt"), "an earlier pairing\n");
   EXPECT_EQ(ReadFileText(folder + "scgr3-0.txt"), "first\n");
   {
-    RoundLogFiles logs(folder, 3, true);
+    RoundLogFiles logs(folder, 3, true, ReadersLimit::None());
     std::ostream* verbose = logs.Verbose();
     ASSERT_NE(verbose, nullptr);
     EXPECT_EQ(logs.Verbose(), verbose);
@@ -51,19 +51,20 @@ TEST_F(RoundLogFilesTest, FilesOfTheRoundInTheFolder) {
   // Folders that are not there: nothing written, which Finish tells (the
   // pairing shows it); without a site the page is not written anywhere else.
   for (const std::string& web : {std::string(), folder + "www-missing/"}) {
-    RoundLogFiles nowhere(folder + "missing/", 3, true, web);
+    RoundLogFiles nowhere(folder + "missing/", 3, true, ReadersLimit::None(), web);
     *nowhere.Verbose() << "lost\n";
     nowhere.ScoreGroupPage("lost\n");
     EXPECT_FALSE(nowhere.Finish());
   }
   for (int log = 0; log < 3; ++log) {
-    RoundLogFiles nowhere(folder + "missing/", 3, false);
+    RoundLogFiles nowhere(folder + "missing/", 3, false, ReadersLimit::None());
     if (log == 0) nowhere.GroupReport(0, "lost\n");
     if (log == 1) nowhere.ColourLog("lost\n");
     if (log == 2) nowhere.NamedLog("out.txt", "lost\n");
     EXPECT_FALSE(nowhere.Finish()) << log;
   }
-  EXPECT_TRUE(RoundLogFiles(folder + "missing/", 3, true).Finish()) << "nothing was to be written";
+  EXPECT_TRUE(RoundLogFiles(folder + "missing/", 3, true, ReadersLimit::None()).Finish())
+      << "nothing was to be written";
   EXPECT_FALSE(fs::exists(folder + "missing"));
   EXPECT_FALSE(fs::exists(folder + "www-missing"));
   EXPECT_FALSE(fs::exists(folder + "scrgrp.html"));
@@ -75,7 +76,7 @@ TEST_F(RoundLogFilesTest, TheScoreGroupPageGoesIntoTheWebFolder) {
   const std::string web = TempFolder() + "wwwcup/";
   fs::create_directories(web);
   std::ofstream(web + "scrgrp.html") << "an earlier round\n";
-  RoundLogFiles(TempFolder(), 4, false, web).ScoreGroupPage("<html>\n");
+  RoundLogFiles(TempFolder(), 4, false, ReadersLimit::None(), web).ScoreGroupPage("<html>\n");
   EXPECT_EQ(ReadFileText(web + "scrgrp.html"), "<html>\n");
 }
 

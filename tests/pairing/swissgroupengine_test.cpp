@@ -38,7 +38,8 @@ class SwissGroupEngineTest : public NorvTest {
     std::vector<PlayerGroups::Member> members;
     for (size_t i = 0; i < groups.size(); ++i)
       members.push_back({static_cast<int>(i) + 1, groups[i]});
-    ASSERT_TRUE(PlayerGroups().WriteGroups(TempFolder(), static_cast<int>(groups.size()), members));
+    ASSERT_TRUE(PlayerGroups().WriteGroups(TempFolder(), static_cast<int>(groups.size()), members,
+                                           ReadersLimit::None()));
   }
   // The boards of a round as (white, black).
   static std::vector<std::pair<int, int>> RoundBoards(int round) {

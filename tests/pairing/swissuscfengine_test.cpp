@@ -470,7 +470,7 @@ TEST_F(SwissUscfEngineTest, APlayerCarriedIntoAHugeGroupMeetsOneOfItsPlayersNeve
     MakeSwissField(c.system, FallingRatings(kPlayers), scores, 2, TempFolder());
     std::vector<PlayerGroups::Member> members;
     for (int id = 1; id <= kPlayers; ++id) members.push_back({id, 1});
-    ASSERT_TRUE(PlayerGroups().WriteGroups(TempFolder(), kPlayers, members));
+    ASSERT_TRUE(PlayerGroups().WriteGroups(TempFolder(), kPlayers, members, ReadersLimit::None()));
     ASSERT_EQ(c.pair(kPlayers), 1) << system;
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{}) << system;
     ASSERT_EQ(TestTournament().Boards(2), kPlayers / 2) << system;

@@ -49,13 +49,14 @@ TEST_F(ColumnFilterTest, ReadingToleratesBlanksAndMendsBadOrMissingEntries) {
 }
 
 TEST_F(ColumnFilterTest, AFilterThatCannotBeReadKeepsTheOneInForce) {
-  theColumnFilter[kColumnName] = {1, 3};
-  const Outcome loaded = LoadColumnFilterFile(TempFolder() + "missing.flt");
+  ColumnFilter filter;
+  filter[kColumnName] = {1, 3};
+  const Outcome loaded = LoadColumnFilterFile(TempFolder() + "missing.flt", filter);
   EXPECT_FALSE(loaded.done);
   EXPECT_EQ(loaded.box, OutcomeBox::Exclamation);
   EXPECT_EQ(loaded.text,
             "The default FIDE filter was not found. & Please set it to retrieve the players");
-  EXPECT_EQ(theColumnFilter[kColumnName].startColumn, 3);
+  EXPECT_EQ(filter[kColumnName].startColumn, 3);
 }
 
 TEST_F(ColumnFilterTest, DefaultFideFilterIsShippedAndCreatedOnlyWhenMissing) {

@@ -12,6 +12,7 @@
 #include <random>
 
 #include "commands/databasecommands.h"
+#include "core/activitylog.h"
 #include "core/casefold.h"
 #include "core/format.h"
 #include "core/playerrecord.h"
@@ -391,7 +392,7 @@ TEST_F(PlayerDatabaseTest, OpeningSetsTitleFilterButtonItaOptionAndDefaultFilter
                         FixturePath("ratinglist-fide.txt"), "/lists/", true);
   EXPECT_EQ(TestTournament().useItaFederation, 0);
   EXPECT_TRUE(database.FilterEnabled());
-  EXPECT_EQ(theColumnFilter[kColumnFederation].startColumn, 76);  // today's FIDE list
+  EXPECT_EQ(database.Filter()[kColumnFederation].startColumn, 76);  // today's FIDE list
   EXPECT_TRUE(fs::exists(TestTournament().programFolder + "/filter/fide.flt"));
   EXPECT_TRUE(dialogs.Messages().empty());
 
@@ -460,7 +461,8 @@ TEST_F(PlayerDatabaseTest, ImportJoinsTheRegistrationHandedWithItsTournamentAndP
   auto players = std::make_unique<PlayerTable>();
   t->numplayers = 1;
   TournamentLock lock;
-  PlayerRegistration own(*t, *players, lock);
+  ActivityLog log;
+  PlayerRegistration own(*t, *players, lock, log);
   database.SetImportSink([&](int id, const PlayerRecord& player) {
     imported.push_back(id);
     EXPECT_EQ(&player, &(*players)[static_cast<size_t>(id)]);

@@ -48,7 +48,7 @@ class PlayerListPrintTest : public NorvTest {
     for (int b : boxes) t[b] = true;
     return t;
   }
-  PlayerRegistration reg{TestTournament(), TestPlayers(), TestSession().lock};
+  PlayerRegistration reg{TestTournament(), TestPlayers(), TestSession().lock, TestSession().log};
   int count = 0;
 };
 
@@ -97,7 +97,7 @@ TEST_F(PlayerListPrintTest, PositionsCountDownTheSortedListAndColumnsKeepTheirOr
 TEST_F(PlayerListPrintTest, IdsOfNineAndTenDigitsArePrintedWhole) {
   TestPlayers()[1].idfide = 350123456;
   TestPlayers()[2].idfide = 4123456789;
-  PlayerRegistration list{TestTournament(), TestPlayers(), TestSession().lock};
+  PlayerRegistration list{TestTournament(), TestPlayers(), TestSession().lock, TestSession().log};
   list.AppendPlayerRows(1, 4);
   PlayerListPrint print(list, Ticks({PlayerListPrint::kId, PlayerListPrint::kIdFide}));
   EXPECT_EQ(print.PlayerListText(),

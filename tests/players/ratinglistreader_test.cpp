@@ -55,13 +55,16 @@ std::string FixtureLine(const std::string& fixture, size_t index, RatingListKind
 
 class RatingListReaderTest : public NorvTest {
  protected:
+  ColumnFilter filter;  // the filter in force, as the database browser holds it
+
   // Reads each line into the next slot and checks the record it gives.
   void ExpectLines(RatingListKind kind, const std::string& fixture,
                    const std::vector<std::pair<size_t, Expected>>& cases) {
     for (const auto& [index, expected] : cases) {
       const std::string line = FixtureLine(fixture, index, kind);
       const int before = TestTournament().numplayers;
-      ASSERT_TRUE(ReadRatingListRecord(kind, line, TestTournament(), TestPlayers()).done) << line;
+      ASSERT_TRUE(ReadRatingListRecord(kind, line, filter, TestTournament(), TestPlayers()).done)
+          << line;
       ASSERT_EQ(TestTournament().numplayers, before + 1);
       ExpectRecord(TestPlayers()[before + 1], expected, fixture + " line " + std::to_string(index));
     }
@@ -70,7 +73,7 @@ class RatingListReaderTest : public NorvTest {
 };
 
 TEST_F(RatingListReaderTest, FideListLines) {
-  ASSERT_TRUE(ReadFilterFile(FixturePath("ratinglist-fide.flt"), theColumnFilter));
+  ASSERT_TRUE(ReadFilterFile(FixturePath("ratinglist-fide.flt"), filter));
   ExpectLines(
       RatingListKind::FideList, "ratinglist-fide.txt",
       {
@@ -93,12 +96,11 @@ TEST_F(RatingListReaderTest, FideListLines) {
 
 TEST_F(RatingListReaderTest, FideListWithOnlyTheNameReadsTheRestAsDefaults) {
   // A filter of "1 0" and seven "0 0" lines; the slot held an earlier player.
-  theColumnFilter =
-      ParseFilterFileText("1  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n");
+  filter = ParseFilterFileText("1  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n");
   TestPlayers()[1].country = "XYZ";
   TestPlayers()[1].birthday = "1.1.1";
   ASSERT_TRUE(ReadFideRecord(FixtureLine("ratinglist-fide.txt", 1, RatingListKind::FideList),
-                             TestTournament(), TestPlayers())
+                             filter, TestTournament(), TestPlayers())
                   .done);
   ExpectRecord(TestPlayers()[1],
                {"90000011 Rossi Marco", "---", "00.00.00", "m", 0, 0, "0", 0, 0, "--", 0},
@@ -106,7 +108,7 @@ TEST_F(RatingListReaderTest, FideListWithOnlyTheNameReadsTheRestAsDefaults) {
 }
 
 TEST_F(RatingListReaderTest, FixedLengthListLines) {
-  ASSERT_TRUE(ReadFilterFile(FixturePath("ratinglist-fixed.flt"), theColumnFilter));
+  ASSERT_TRUE(ReadFilterFile(FixturePath("ratinglist-fixed.flt"), filter));
   ExpectLines(
       RatingListKind::FixedLengthList, "ratinglist-fixed.txt",
       {
@@ -179,7 +181,7 @@ TEST_F(RatingListReaderTest, RatingsAreKeptToFourDigitsAndControlCharactersLeave
   };
   for (const Case& c : cases) {
     ResetTestSession();
-    ASSERT_TRUE(ReadRatingListRecord(c.kind, c.line, TestTournament(), TestPlayers()).done)
+    ASSERT_TRUE(ReadRatingListRecord(c.kind, c.line, filter, TestTournament(), TestPlayers()).done)
         << c.line;
     const PlayerRecord& p = TestPlayers()[1];
     EXPECT_EQ(p.name, c.name);
@@ -208,7 +210,7 @@ TEST_F(RatingListReaderTest, KIsKeptToWhatTheFormTakes) {
   };
   for (const Case& c : cases) {
     ResetTestSession();
-    ASSERT_TRUE(ReadRatingListRecord(c.kind, c.line, TestTournament(), TestPlayers()).done)
+    ASSERT_TRUE(ReadRatingListRecord(c.kind, c.line, filter, TestTournament(), TestPlayers()).done)
         << c.line;
     EXPECT_EQ(TestPlayers()[1].kcoeff, c.kcoeff) << c.line;
     EXPECT_EQ(TestPlayers()[1].rtgfide, c.rtgfide) << c.line;
@@ -253,7 +255,7 @@ TEST_F(RatingListReaderTest, WrongFieldCountsAreRefused) {
   };
   for (const auto& [kind, fixture, index] : cases) {
     const std::string line = FixtureLine(fixture, index, kind);
-    const Outcome read = ReadRatingListRecord(kind, line, TestTournament(), TestPlayers());
+    const Outcome read = ReadRatingListRecord(kind, line, filter, TestTournament(), TestPlayers());
     EXPECT_FALSE(read.done) << line;
     EXPECT_EQ(TestTournament().numplayers, 0);
     EXPECT_EQ(TestPlayers()[1].name, "BYE");

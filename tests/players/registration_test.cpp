@@ -58,7 +58,7 @@ class RegistrationTest : public NorvTest {
     reg.FillPlayerList();  // the closure rebuilds the list with the ids
   }
 
-  PlayerRegistration reg{TestTournament(), TestPlayers(), TestSession().lock};
+  PlayerRegistration reg{TestTournament(), TestPlayers(), TestSession().lock, TestSession().log};
 };
 
 TEST_F(RegistrationTest, AddWithBlankFieldsStoresTheDefaultsAndClearsTheForm) {
@@ -77,7 +77,7 @@ TEST_F(RegistrationTest, AddWithBlankFieldsStoresTheDefaultsAndClearsTheForm) {
   EXPECT_EQ(form.country, "---");
   EXPECT_FALSE(form.male);  // gender and title stay as they were
   EXPECT_EQ(LoggedActions(), std::vector<std::string>{"Rossi Mario is available"});
-  EXPECT_EQ(TheActivityLog().Rows().back().counts, "  1,  1,  0");  // the list's counts
+  EXPECT_EQ(TestSession().log.Rows().back().counts, "  1,  1,  0");  // the list's counts
   EXPECT_EQ(TestTournament().numplayers, 1);
 
   // Modify keeps the blanks typed around the name; the ID and Status cells stay.
@@ -206,7 +206,8 @@ TEST_F(RegistrationTest, StoreAndFillRoundTrip) {
   EXPECT_EQ(TestPlayers()[2].country, "ITA");
 
   const std::vector<RegistrationRow> before = reg.Rows();
-  PlayerRegistration reopened{TestTournament(), TestPlayers(), TestSession().lock};
+  PlayerRegistration reopened{TestTournament(), TestPlayers(), TestSession().lock,
+                              TestSession().log};
   reopened.FillPlayerList();
   EXPECT_EQ(reopened.Rows(), before);  // every ID cell 1 while the registration is open
 
@@ -226,7 +227,8 @@ TEST_F(RegistrationTest, AListWorksOnTheTournamentAndPlayersHandedToIt) {
   (*players)[1].name = "Anna";
   (*players)[2].name = "Anna";
   TournamentLock lock;
-  PlayerRegistration own(*t, *players, lock);
+  ActivityLog log;
+  PlayerRegistration own(*t, *players, lock, log);
   own.FillPlayerList();
   EXPECT_EQ(Names(own), (std::vector<std::string>{"Anna", "Anna"}));
   EXPECT_EQ(own.Rows()[1].id, 2);  // the ids of a closed registration
@@ -264,7 +266,7 @@ TEST_F(RegistrationTest, CountStatusAndStatusCycle) {
 TEST_F(RegistrationTest, StatusChangeLogsThePhraseAndWritesNothingBeforeATournament) {
   RegistrationForm f = Form("Neri  ");
   AddRegisteredPlayer(reg, f);
-  TheActivityLog().Clear();
+  TestSession().log.Clear();
   const struct {
     Availability status;
     const char* text;

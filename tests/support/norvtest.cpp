@@ -38,9 +38,9 @@ void ResetTestSession() {
   // The list is bound to the session's tournament and players for good: a fresh
   // one takes its place.
   std::destroy_at(&s.registration);
-  std::construct_at(&s.registration, s.tournament, s.players, s.lock);
+  std::construct_at(&s.registration, s.tournament, s.players, s.lock, s.log);
   s.language.Choose(Language::English);
-  TheActivityLog().Clear();
+  TestSession().log.Clear();
   s.lock = TournamentLock();
 }
 
@@ -89,13 +89,13 @@ std::string NotWrittenError(const std::string& path, const std::string& reason) 
 
 std::vector<std::string> LoggedActions() {
   std::vector<std::string> actions;
-  for (const ActivityLogRow& row : TheActivityLog().Rows()) actions.push_back(row.action);
+  for (const ActivityLogRow& row : TestSession().log.Rows()) actions.push_back(row.action);
   return actions;
 }
 
 std::vector<std::string> TakeLoggedActions() {
   std::vector<std::string> actions = LoggedActions();
-  TheActivityLog().Clear();
+  TestSession().log.Clear();
   return actions;
 }
 

@@ -86,7 +86,7 @@ Outcome EcfReportForm::Refusal() const {
 
 Outcome EcfReportForm::WriteResults(const Tournament& t, const PlayerTable& players) {
   if (Outcome refusal = Refusal(); !refusal.done) return refusal;
-  ReportFiles files;
+  ReportFiles files(t.readers);
   files.Write(t.tournamentFolder + EcfResultsFile::kFileName,
               EcfResultsFile::Text(values_, t, players), Durability::Data);
   SaveDefaults(t.tournamentFolder, files);

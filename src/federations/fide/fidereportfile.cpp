@@ -27,7 +27,7 @@ std::string FideReportFile::Path(const Tournament& t) { return t.tournamentFolde
 
 Outcome FideReportFile::Write(const FideReportFields& fields, const Tournament& t,
                               const PlayerTable& players) {
-  ReportFiles files;
+  ReportFiles files(t.readers);
   files.Write(Path(t), Text(fields, t, players), Durability::Data);
   return files.Report();
 }

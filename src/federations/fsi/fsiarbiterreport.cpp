@@ -129,7 +129,7 @@ std::string FsiArbiterReport::NewMembersText(const Tournament& t, const PlayerTa
 }
 
 Outcome FsiArbiterReport::WriteReport(const Tournament& t, const PlayerTable& players) {
-  ReportFiles files;
+  ReportFiles files(t.readers);
   files.Write(ReportPath(t), ReportText(t, players), Durability::Data);
   if (Outcome written = files.Report(); !written.done) return written;
   return Outcome::Notice("Fatto!");
@@ -140,7 +140,7 @@ Outcome FsiArbiterReport::CheckNewMembers(const Tournament& t) { return FsiHasPl
 WrittenFile FsiArbiterReport::WriteNewMembers(const Tournament& t, const PlayerTable& players) {
   if (!CheckNewMembers(t).done) return {"", Outcome::Failed()};
   const std::string path = t.tournamentFolder + kNewMembersFileName;
-  ReportFiles files;
+  ReportFiles files(t.readers);
   files.Write(path, NewMembersText(t, players), Durability::Data);
   return files.Written(path);
 }

@@ -89,8 +89,8 @@ struct ListFile {
 };
 
 // The paths of the lists, once all are written.
-FsiChampionshipLists::Written WriteLists(const std::vector<ListFile>& lists) {
-  ReportFiles files;
+FsiChampionshipLists::Written WriteLists(const Tournament& t, const std::vector<ListFile>& lists) {
+  ReportFiles files(t.readers);
   FsiChampionshipLists::Paths paths;
   for (const ListFile& list : lists) {
     files.Write(list.path, list.text, Durability::Data);
@@ -221,14 +221,14 @@ FsiChampionshipLists::Written FsiChampionshipLists::WriteRegionalCandidates(
     const Tournament& t, const PlayerTable& players, const std::string& region) {
   if (!CheckRegional(t, region, false).done) return {{}, Outcome::Failed()};
   return WriteLists(
-      {{t.tournamentFolder + "reg-" + region + ".txt", RegionalCandidates(t, players, region)}});
+      t, {{t.tournamentFolder + "reg-" + region + ".txt", RegionalCandidates(t, players, region)}});
 }
 
 FsiChampionshipLists::Written FsiChampionshipLists::WriteRegionalQualified(
     const Tournament& t, const PlayerTable& players, const std::string& region, int percentage) {
   if (!CheckRegional(t, region, true).done) return {{}, Outcome::Failed()};
-  return WriteLists({{t.tournamentFolder + "regQual-" + region + ".txt",
-                      RegionalQualified(t, players, region, percentage)}});
+  return WriteLists(t, {{t.tournamentFolder + "regQual-" + region + ".txt",
+                         RegionalQualified(t, players, region, percentage)}});
 }
 
 FsiChampionshipLists::Written FsiChampionshipLists::WriteProvincialCandidates(
@@ -241,7 +241,7 @@ FsiChampionshipLists::Written FsiChampionshipLists::WriteProvincialCandidates(
   for (size_t i = 0; i < provinces.size(); ++i)
     lists.push_back({t.tournamentFolder + "prov-" + provinces[i] + ".txt",
                      ProvincialCandidates(t, players, provinces[i], DateOfList(t, i))});
-  return WriteLists(lists);
+  return WriteLists(t, lists);
 }
 
 FsiChampionshipLists::Written FsiChampionshipLists::WriteProvincialQualified(
@@ -255,7 +255,7 @@ FsiChampionshipLists::Written FsiChampionshipLists::WriteProvincialQualified(
     lists.push_back(
         {t.tournamentFolder + "provQual-" + provinces[i] + ".txt",
          ProvincialQualified(t, players, provinces[i], DateOfList(t, i), percentage, i == 1)});
-  return WriteLists(lists);
+  return WriteLists(t, lists);
 }
 
 }  // namespace norv

@@ -147,7 +147,7 @@ Outcome FsiEloFile::Write(const Tournament& t, PlayerTable& players) {
   const std::vector<int> order = SortByStandings(t, players, count);
   KeepLeadersRating(players, order);
   std::vector<int> normPlayers;
-  ReportFiles files;
+  ReportFiles files(t.readers);
   files.Write(Path(t), Text(t, players, order, normPlayers), Durability::Data);
   if (Outcome written = files.Report(); !written.done) return written;
   const std::string message = NormMessage(players, normPlayers);

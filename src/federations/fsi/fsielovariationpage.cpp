@@ -43,7 +43,7 @@ std::string FsiEloVariationPage::Text(const Tournament& t, const PlayerTable& pl
 
 Outcome FsiEloVariationPage::Write(const Tournament& t, const PlayerTable& players) {
   if (!ReportFiles::FolderReady(t.webFolder)) return Outcome::Done();
-  ReportFiles files;
+  ReportFiles files(t.readers);
   files.Write(t.webFolder + kFileName, Text(t, players), Durability::Output);
   return files.Report();
 }

@@ -97,7 +97,7 @@ Outcome FsiMembershipCheck::Apply(const Tournament& t, const PlayerTable& player
   const auto found = list_.MatchAll(records, kLoggedMatches);
   for (int id = 1; id <= count; ++id)
     log_ += PlayerLog(id, players[id].name, found[static_cast<size_t>(id - 1)]);
-  ReportFiles files;
+  ReportFiles files(t.readers);
   files.Write(t.tournamentFolder + kLogFileName, log_, Durability::Output);
   // The check itself stands: a failed write is only a warning.
   const Outcome written = files.Report();

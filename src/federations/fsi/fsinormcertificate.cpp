@@ -137,7 +137,7 @@ WrittenFile FsiNormCertificate::Write(const Tournament& t, const PlayerTable& pl
                                       const FsiCertificateRequest& request) {
   if (!Check(t, players, request).done) return {"", Outcome::Failed()};
   const std::string path = t.tournamentFolder + FileName(request.player);
-  ReportFiles files;
+  ReportFiles files(t.readers);
   files.Write(path, Qtf(t, players, request), Durability::Data);
   return files.Written(path);
 }

@@ -120,7 +120,7 @@ Outcome UscfExportFiles::ReadSections(const UscfSectionList::Event& event, Secti
   return Outcome::Done();
 }
 
-Outcome UscfExportFiles::WriteFiles(const std::string& folder, const UscfEventFields& fields,
+Outcome UscfExportFiles::WriteFiles(const Tournament& t, const UscfEventFields& fields,
                                     const Sections& sections, int largestRounds) {
   const std::string id = fields.EventId();
   const struct {
@@ -134,8 +134,9 @@ Outcome UscfExportFiles::WriteFiles(const std::string& folder, const UscfEventFi
        "Cannot save the Tournament Detail File"},
   };
   for (const auto& file : files) {
-    const std::string path = Path(folder, file.name);
-    if (const Outcome written = WriteFileAtomic(path, file.text, Durability::Data); !written.done)
+    const std::string path = Path(t.programFolder, file.name);
+    if (const Outcome written = WriteFileAtomic(path, file.text, Durability::Data, t.readers);
+        !written.done)
       return Outcome::Refused(file.failure + std::string("&") +
                               EscapeQtf(FileAndReason(path, written.text)));
   }
@@ -151,7 +152,7 @@ Outcome UscfExportFiles::Export(const Tournament& t, const UscfEventFields& fiel
   int largestRounds = event.largestRounds;
   for (const UscfSectionFile::Contents& s : sections)
     largestRounds = std::max(largestRounds, s.rounds);
-  if (Outcome written = WriteFiles(t.programFolder, fields, sections, largestRounds); !written.done)
+  if (Outcome written = WriteFiles(t, fields, sections, largestRounds); !written.done)
     return written;
   // The files are in place whatever the converter makes of them.
   const Outcome converted = UscfConverter::Run(t);

@@ -39,7 +39,9 @@ class UscfExportFiles {
 
  private:
   static Outcome ReadSections(const UscfSectionList::Event& event, Sections& sections);
-  static Outcome WriteFiles(const std::string& folder, const UscfEventFields& fields,
+  // Written with the readers' limit of the tournament open (the event's files
+  // hold its players).
+  static Outcome WriteFiles(const Tournament& t, const UscfEventFields& fields,
                             const Sections& sections, int largestRounds);
 };
 

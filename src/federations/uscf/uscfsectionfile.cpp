@@ -88,7 +88,7 @@ std::string UscfSectionFile::PathIn(const std::string& folder) {
 
 Outcome UscfSectionFile::Write(const UscfSectionFields& fields, const Tournament& t,
                                const PlayerTable& players) {
-  ReportFiles files;
+  ReportFiles files(t.readers);
   files.Write(Path(t), Text(fields, t, players), Durability::Data);
   return files.Report();
 }

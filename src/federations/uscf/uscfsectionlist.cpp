@@ -49,7 +49,7 @@ Outcome UscfSectionList::Open(const std::string& programFolder) {
 
 Outcome UscfSectionList::Save(const std::string& programFolder) const {
   if (folders_.empty()) return Outcome::Refused("There aren't Sections to save");
-  ReportFiles files;
+  ReportFiles files(ReadersLimit::None());  // the program's own list
   files.Write(Path(programFolder), Text(folders_), Durability::Data);
   return files.Report();
 }

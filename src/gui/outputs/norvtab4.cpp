@@ -301,9 +301,10 @@ bool NorvTab4::SaveViewAs(bool qtf) {
 
 bool NorvTab4::SaveDocument(bool qtf) {
   const std::string path = currentPath.toStdString();
-  const bool saved =
-      qtf ? editorQTF->SaveFile(path)
-          : WriteFileAtomic(path, editor->toPlainText().toStdString(), Durability::Data).done;
+  const bool saved = qtf ? editorQTF->SaveFile(path, tournament_.readers)
+                         : WriteFileAtomic(path, editor->toPlainText().toStdString(),
+                                           Durability::Data, tournament_.readers)
+                               .done;
   if (!saved) {
     Dialogs().Exclamation(Tr("Error saving the file: ") + EscapeQtf(path));
     return false;

@@ -93,8 +93,8 @@ void QtfEditor::SetQtf(const std::string& qtf, const QtfReadProgress& progress) 
 
 std::string QtfEditor::Qtf() const { return DocumentToQtf(*document()); }
 
-bool QtfEditor::SaveFile(const std::string& path) const {
-  return WriteFileAtomic(path, Qtf(), Durability::Data).done;
+bool QtfEditor::SaveFile(const std::string& path, ReadersLimit readers) const {
+  return WriteFileAtomic(path, Qtf(), Durability::Data, readers).done;
 }
 
 void QtfEditor::PrintPreview(const QString& title) {

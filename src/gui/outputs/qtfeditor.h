@@ -8,6 +8,7 @@
 #include <QTextEdit>
 #include <string>
 
+#include "core/readerslimit.h"
 #include "gui/toolkit/qtfdocument.h"
 
 namespace norv {
@@ -30,8 +31,9 @@ class QtfEditor : public QTextEdit {
   // and says so.
   void SetQtf(const std::string& qtf, const QtfReadProgress& progress = {});
   std::string Qtf() const;
-  // Writes the document as QTF over the file; false with the reason when it fails.
-  [[nodiscard]] bool SaveFile(const std::string& path) const;
+  // Writes the document as QTF over the file, with the readers' limit of the
+  // tournament it belongs to; false when it fails.
+  [[nodiscard]] bool SaveFile(const std::string& path, ReadersLimit readers) const;
   void PrintPreview(const QString& title);
   // The local files a drop or a paste carries.
   static QStringList LocalFiles(const QMimeData* data);

@@ -287,7 +287,7 @@ bool UWord::WriteFile() {
   const DialogOwner owner(this);
   if (fileName.isEmpty()) return SaveAs();
   EnterRecent(fileName);
-  if (!editor->SaveFile(fileName.toStdString())) {
+  if (!editor->SaveFile(fileName.toStdString(), tournament_.readers)) {
     Dialogs().Exclamation(
         StrFormat("Error saving the file [* %s]!", MessageFileName(fileName).c_str()));
     return false;

@@ -140,7 +140,7 @@ void DatabaseBrowser::TellListCutShort() {
 }
 
 void DatabaseBrowser::SetFilter() {
-  SetFilterDlg dlg(QString::fromStdString(database_.FilterSample()), this);
+  SetFilterDlg dlg(database_.Filter(), QString::fromStdString(database_.FilterSample()), this);
   model_->Reset();  // the sample may have found the file changed on disk
   dlg.exec();
 }

@@ -34,7 +34,8 @@ constexpr int kActionColumn = 5;
 
 }  // namespace
 
-NorvConsoleFrame::NorvConsoleFrame(Session& session, QWidget* parent) : QWidget(parent) {
+NorvConsoleFrame::NorvConsoleFrame(Session& session, QWidget* parent)
+    : QWidget(parent), log_(session.log) {
   faces_ = new QStackedLayout(this);
   faces_->setContentsMargins(4, 4, 4, 4);
 
@@ -69,14 +70,14 @@ NorvConsoleFrame::NorvConsoleFrame(Session& session, QWidget* parent) : QWidget(
   AppendLogRow(GreetingRow());
   ShowPlayerCount(0);
   // Each status row comes with the registration list's count, shown large.
-  subscription_ = TheActivityLog().Subscribe(
-      [this, &registration = session.registration](const ActivityLogRow& row) {
+  subscription_ =
+      log_.Subscribe([this, &registration = session.registration](const ActivityLogRow& row) {
         AppendLogRow(row);
         ShowPlayerCount(registration.RowCount());
       });
 }
 
-NorvConsoleFrame::~NorvConsoleFrame() { TheActivityLog().Unsubscribe(subscription_); }
+NorvConsoleFrame::~NorvConsoleFrame() { log_.Unsubscribe(subscription_); }
 
 void NorvConsoleFrame::ShowPlayerCount(int players) {
   browser->rt2->setText(QtfToHtml(StrFormat("[s0;*@6;2 %d]", players)));

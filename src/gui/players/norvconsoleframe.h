@@ -19,8 +19,8 @@ class RelativeColumnWidths;
 class NorvConsoleFrame : public QWidget {
   Q_OBJECT
  public:
-  // The panel of `session`, which outlives it: the log counts its registration
-  // list, the browser imports into it.
+  // The panel of `session`, which outlives it: the log shows its activity log
+  // and counts its registration list, the browser imports into it.
   explicit NorvConsoleFrame(Session& session, QWidget* parent = nullptr);
   ~NorvConsoleFrame() override;
 
@@ -42,6 +42,7 @@ class NorvConsoleFrame : public QWidget {
  private:
   QStackedLayout* faces_ = nullptr;
   RelativeColumnWidths* columnWidths_ = nullptr;
+  ActivityLog& log_;
   int subscription_ = 0;
 };
 

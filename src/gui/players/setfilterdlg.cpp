@@ -47,7 +47,8 @@ QString SetFilterDlg::Ruler() {
   return ruler + QStringLiteral("0\n");
 }
 
-SetFilterDlg::SetFilterDlg(const QString& sample, QWidget* parent) : QDialog(parent) {
+SetFilterDlg::SetFilterDlg(ColumnFilter& filter, const QString& sample, QWidget* parent)
+    : QDialog(parent), filter_(filter) {
   setWindowTitle(Qtr("Set Database Filter"));
   resize(322, 468);
 
@@ -61,7 +62,7 @@ SetFilterDlg::SetFilterDlg(const QString& sample, QWidget* parent) : QDialog(par
   grid->addWidget(dv___2, 0, 1);
   grid->addWidget(dv___3, 0, 2);
   for (int i = 0; i < kColumnFilterFields; ++i) {
-    const ColumnFilterEntry& e = theColumnFilter[i];
+    const ColumnFilterEntry& e = filter_[i];
     optField[i] = new QCheckBox(Qtr(ColumnFieldName(i)), dv___0);
     optField[i]->setChecked(e.enabled != 0);
     editStart[i] = new QLineEdit(QString::number(e.enabled != 0 ? e.startColumn : 0), dv___0);
@@ -141,15 +142,15 @@ ColumnFilter SetFilterDlg::FilterFromRows() const {
 }
 
 void SetFilterDlg::Done() {
-  theColumnFilter = FilterFromRows();
+  filter_ = FilterFromRows();
   accept();
 }
 
 void SetFilterDlg::LoadFilter(const QString& path) {
-  if (!Show(LoadColumnFilterFile(path.toStdString()))) return;
+  if (!Show(LoadColumnFilterFile(path.toStdString(), filter_))) return;
   for (int i = 0; i < kColumnFilterFields; ++i) {
-    optField[i]->setChecked(theColumnFilter[i].enabled != 0);
-    editStart[i]->setText(QString::number(theColumnFilter[i].startColumn));
+    optField[i]->setChecked(filter_[i].enabled != 0);
+    editStart[i]->setText(QString::number(filter_[i].startColumn));
   }
 }
 
@@ -162,9 +163,8 @@ void SetFilterDlg::SaveFilterFile() {
   std::string path = Dialogs().ChooseSaveFile(Tr("Save as..."), "", FilterPatterns());
   if (path.empty()) return;
   path = WithDefaultExtension(path, "flt");
-  theColumnFilter = FilterFromRows();
-  if (!WriteFilterFile(path, theColumnFilter))
-    Dialogs().Exclamation(Tr("Error saving filter file!"));
+  filter_ = FilterFromRows();
+  if (!WriteFilterFile(path, filter_)) Dialogs().Exclamation(Tr("Error saving filter file!"));
 }
 
 }  // namespace norv

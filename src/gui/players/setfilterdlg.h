@@ -19,11 +19,12 @@ namespace norv {
 class SetFilterDlg : public QDialog {
   Q_OBJECT
  public:
-  // `sample`: the text shown under the ruler (it begins with a line break).
-  explicit SetFilterDlg(const QString& sample, QWidget* parent = nullptr);
+  // Edits `filter`, which outlives it; `sample`: the text shown under the ruler
+  // (it begins with a line break).
+  SetFilterDlg(ColumnFilter& filter, const QString& sample, QWidget* parent = nullptr);
   ~SetFilterDlg() override;
 
-  // Reads a filter file into the rows and at once into theColumnFilter.
+  // Reads a filter file into the rows and at once into the filter edited.
   void LoadFilter(const QString& path);
   void LoadFilterFile();
   void SaveFilterFile();
@@ -48,8 +49,10 @@ class SetFilterDlg : public QDialog {
   std::array<QLabel*, kColumnFilterFields> lblLength{};
 
  private:
-  // theColumnFilter as the rows say, the way "Done" and "Save Filter" take it.
+  // The filter as the rows say, the way "Done" and "Save Filter" take it.
   ColumnFilter FilterFromRows() const;
+
+  ColumnFilter& filter_;
 };
 
 }  // namespace norv

@@ -53,7 +53,8 @@ int GroupAssignment::CountGroup(int group) const {
 
 Outcome GroupAssignment::Done() const {
   const Tournament& t = tournament_;
-  if (groups_.WriteGroups(t.tournamentFolder, t.numplayers, rows_)) return Outcome::Done();
+  if (groups_.WriteGroups(t.tournamentFolder, t.numplayers, rows_, t.readers))
+    return Outcome::Done();
   return Outcome::Refused(Tr("Cannot write the file") + "&" +
                           EscapeQtf(t.tournamentFolder + PlayerGroups::kFileName));
 }

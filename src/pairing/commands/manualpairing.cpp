@@ -160,7 +160,7 @@ Outcome ManualPairing::LoadPairs(const std::string& path) {
 
 Outcome ManualPairing::SavePairs(const std::string& path) const {
   if (pairs_.empty()) return Outcome::Refused(Tr("No pair to save"));
-  ReportFiles files;
+  ReportFiles files(tournament_.readers);
   files.Write(path, ManFile::Text(pairs_, ManFile::Style::Manual), Durability::Data);
   return files.Report();
 }

@@ -40,7 +40,7 @@ Outcome PluginList::SaveList(const std::string& path) const {
   std::string text = std::to_string(rows.size()) + "\n";
   for (const PluginRow& r : rows)
     text += Field(r.status) + "#" + Field(r.name) + "#" + Field(r.path) + "\n";
-  ReportFiles files;
+  ReportFiles files(ReadersLimit::None());  // the program's own list
   files.Write(path, text, Durability::Data);
   return files.Report();
 }

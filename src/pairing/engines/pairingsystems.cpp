@@ -49,7 +49,7 @@ std::vector<int> FinishUscfRound(const PairingContext& ctx, int round, RoundLogs
   // the arbiter is told which file is missing and why.
   const std::string path = ctx.t.tournamentFolder + "natpair" + std::to_string(round) + ".man";
   if (const Outcome written =
-          ManFile::Write(path, PairsOfRound(ctx.t, round), ManFile::Style::Plain);
+          ManFile::Write(path, PairsOfRound(ctx.t, round), ManFile::Style::Plain, ctx.t.readers);
       !written.done)
     notices.DetailNotice(PairingNotice::NationalPairsWriteFailed,
                          ReportFiles::NotWritten({{path, written.text}}).text);

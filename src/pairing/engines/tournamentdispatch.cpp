@@ -325,7 +325,7 @@ int PairNextRound(Tournament& t, const PlayerTable& players, PairingNotices& not
   // Nothing of an earlier attempt at this round may pass for the engine's work.
   t.swiss.ClearRound(t.currentRound);
   // The logs go to the tournament folder, from the pairing to the colour equalisation.
-  RoundLogFiles logs(t.tournamentFolder, t.currentRound, t.verbose != 0, t.webFolder);
+  RoundLogFiles logs(t.tournamentFolder, t.currentRound, t.verbose != 0, t.readers, t.webFolder);
   const RoundPairing result =
       roundBefore == 0 ? PairRoundOne(ctx, logs, notices)
                        : rules.pairLaterRound(ctx, t.numplayers, t.currentRound, logs, notices);

@@ -49,8 +49,9 @@ std::string ManFile::Text(const std::vector<ManPair>& pairs, Style style) {
   return text;
 }
 
-Outcome ManFile::Write(const std::string& path, const std::vector<ManPair>& pairs, Style style) {
-  return WriteFileAtomic(path, Text(pairs, style), Durability::Data);
+Outcome ManFile::Write(const std::string& path, const std::vector<ManPair>& pairs, Style style,
+                       ReadersLimit readers) {
+  return WriteFileAtomic(path, Text(pairs, style), Durability::Data, readers);
 }
 
 ManFile::ReadResult ManFile::Parse(const std::string& text, int numPlayers, int maxBoards,

@@ -30,9 +30,11 @@ class ManFile {
   };
 
   static std::string Text(const std::vector<ManPair>& pairs, Style style);
-  // Refused when the file could not be written, the refusal's text the bare
-  // reason (as WriteFileAtomic gives it) for the caller to put beside the path.
-  static Outcome Write(const std::string& path, const std::vector<ManPair>& pairs, Style style);
+  // Writes with the readers' limit of the tournament the pairs are of. Refused
+  // when the file could not be written, the refusal's text the bare reason (as
+  // WriteFileAtomic gives it) for the caller to put beside the path.
+  static Outcome Write(const std::string& path, const std::vector<ManPair>& pairs, Style style,
+                       ReadersLimit readers);
 
   // Reads and checks a pair list for a tournament of `numPlayers` players whose
   // table holds `maxBoards` boards: every id within 0..numPlayers, no player

@@ -114,13 +114,13 @@ void PlayerGroups::AssignGroups(PlayerTable& players) const {
 }
 
 bool PlayerGroups::WriteGroups(const std::string& folder, int count,
-                               const std::vector<Member>& members) const {
+                               const std::vector<Member>& members, ReadersLimit readers) const {
   if (folder.empty()) return false;
   std::string text = std::to_string(count) + "\n";
   for (const std::string& name : groupNames_) text += name + "\n";
   for (const Member& m : members)
     text += std::to_string(m.id) + " " + std::to_string(m.group) + "\n";
-  return WriteFileAtomic(folder + kFileName, text, Durability::Data).done;
+  return WriteFileAtomic(folder + kFileName, text, Durability::Data, readers).done;
 }
 
 std::string PlayerGroups::GroupName(int group) const {

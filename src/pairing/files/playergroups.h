@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/playertable.h"
+#include "core/readerslimit.h"
 
 namespace norv {
 
@@ -52,10 +53,10 @@ class PlayerGroups {
   // no missing file but one that cannot be read.
   static bool FileExists(const std::string& folder);
   // Writes the folder's "groups.txt" (LF line ends): `count`, these ten names,
-  // then one line per member. False when it cannot be written; the old file
-  // stays as it was then.
+  // then one line per member, with the readers' limit of the tournament it
+  // belongs to. False when it cannot be written; the old file stays as it was then.
   [[nodiscard]] bool WriteGroups(const std::string& folder, int count,
-                                 const std::vector<Member>& members) const;
+                                 const std::vector<Member>& members, ReadersLimit readers) const;
 
   // The name of group 1..10; a number outside has no name among the ten and is
   // shown as "group" and the number.

@@ -7,9 +7,11 @@
 
 namespace norv {
 
-RoundLogFiles::RoundLogFiles(std::string folder, int round, bool verbose, std::string webFolder)
+RoundLogFiles::RoundLogFiles(std::string folder, int round, bool verbose, ReadersLimit readers,
+                             std::string webFolder)
     : folder_(std::move(folder)),
       webFolder_(std::move(webFolder)),
+      readers_(readers),
       round_(round),
       verbose_(verbose) {}
 
@@ -47,7 +49,7 @@ bool RoundLogFiles::Finish() {
 }
 
 void RoundLogFiles::WriteFile(const std::string& path, const std::string& text) {
-  if (!WriteFileAtomic(path, text, Durability::Output).done) failed_ = true;
+  if (!WriteFileAtomic(path, text, Durability::Output, readers_).done) failed_ = true;
 }
 
 }  // namespace norv

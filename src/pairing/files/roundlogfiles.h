@@ -3,18 +3,21 @@
 // (only with the verbose option; kept in memory while the engine writes it),
 // "scgr<round>-<phase>.txt", "colorlog<round>.txt" and the logs named by the
 // engine, and the score-group page "scrgrp.html" in the web folder when the
-// site's folder is there. Each is written whole as a file of the user's data;
+// site's folder is there. Each is written whole as a file of the user's data,
+// with the readers' limit of the tournament paired;
 // Finish writes the reasoning log and tells whether every log could be written.
 #include <sstream>
 #include <string>
 
+#include "core/readerslimit.h"
 #include "pairing/files/roundlogs.h"
 
 namespace norv {
 
 class RoundLogFiles : public RoundLogs {
  public:
-  RoundLogFiles(std::string folder, int round, bool verbose, std::string webFolder = "");
+  RoundLogFiles(std::string folder, int round, bool verbose, ReadersLimit readers,
+                std::string webFolder = "");
   // Writes what Finish has not written yet.
   ~RoundLogFiles() override;
   RoundLogFiles(const RoundLogFiles&) = delete;
@@ -35,6 +38,7 @@ class RoundLogFiles : public RoundLogs {
 
   std::string folder_;
   std::string webFolder_;
+  ReadersLimit readers_;
   int round_ = 0;
   bool verbose_ = false;
   bool verboseAsked_ = false;

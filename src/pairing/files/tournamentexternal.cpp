@@ -54,7 +54,7 @@ ExternalAnswer Answer(ExternalAnswer::Outcome outcome, std::string path, std::st
 }  // namespace
 
 Outcome WriteKxfFile(const Tournament& t, const PlayerTable& players) {
-  ReportFiles files;
+  ReportFiles files(t.readers);
   files.Write(KxfFilePath(t), KxfFileText(t, players), Durability::Output);
   return files.Report();
 }

@@ -321,8 +321,8 @@ TEST_F(MainRoadTest, RoundRobinOfFivePlayersOverTwoRounds) {
   // With the window gone, a change in the registration still reaches the log only.
   window.reset();
   (void)Show(TestRegistration().PlayerStatusChanged(0));
-  ASSERT_FALSE(TheActivityLog().Rows().empty());
-  EXPECT_EQ(TheActivityLog().Rows().back().action, "Uno, Ugo is available");
+  ASSERT_FALSE(TestSession().log.Rows().empty());
+  EXPECT_EQ(TestSession().log.Rows().back().action, "Uno, Ugo is available");
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ class GroupsDialogTest : public NorvTest {
 
 TEST_F(GroupsDialogTest, ChosenRowsGoIntoAGroupAndDoneWritesTheFile) {
   std::vector<PlayerGroups::Member> members = {{1, 1}, {2, 3}, {3, 1}, {4, 1}, {5, 10}, {6, 1}};
-  ASSERT_TRUE(PlayerGroups().WriteGroups(TempFolder(), 6, members));
+  ASSERT_TRUE(PlayerGroups().WriteGroups(TempFolder(), 6, members, ReadersLimit::None()));
   OpenGroups([&](Groups* dlg) {
     EXPECT_EQ(dlg->windowTitle(), "Set player groups");
     EXPECT_EQ(Column(dlg->arr, 0), QStringList({"1", "2", "3", "4", "5", "6"}));

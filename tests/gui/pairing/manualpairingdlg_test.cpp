@@ -247,7 +247,9 @@ TEST_F(ManualPairingDlgTest, ScoresLineUpAndAPairPutBackIsInSight) {
   std::vector<ManPair> pairs;
   for (int b = 1; b < 500; ++b) pairs.push_back({2 * b - 1, 2 * b});
   pairs.push_back({999, 0});
-  ASSERT_TRUE(ManFile::Write(TempFolder() + "pairs1.man", pairs, ManFile::Style::Manual).done);
+  ASSERT_TRUE(ManFile::Write(TempFolder() + "pairs1.man", pairs, ManFile::Style::Manual,
+                             ReadersLimit::None())
+                  .done);
   ManualPairingDlg dlg(TestTournament(), TestPlayers(), ManualPairingMode::CurrentRound);
   dlg.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));

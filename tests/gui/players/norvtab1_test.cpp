@@ -80,7 +80,8 @@ class NorvTab1Test : public NorvTest {
     if (tab.tsex->isChecked() != male) QTest::mouseClick(tab.tsex, Qt::LeftButton);
     QTest::mouseClick(tab.btnAdd, Qt::LeftButton);
   }
-  PlayerRegistration registration{TestTournament(), TestPlayers(), TestSession().lock};
+  PlayerRegistration registration{TestTournament(), TestPlayers(), TestSession().lock,
+                                  TestSession().log};
 };
 
 TEST_F(NorvTab1Test, AddThreePlayersToggleOneStatusAndReopen) {
@@ -111,7 +112,8 @@ TEST_F(NorvTab1Test, AddThreePlayersToggleOneStatusAndReopen) {
   EXPECT_EQ(tab.CountStatus(), 1000);
 
   // Opening the tournament again rebuilds the same list from the players.
-  PlayerRegistration reopened{TestTournament(), TestPlayers(), TestSession().lock};
+  PlayerRegistration reopened{TestTournament(), TestPlayers(), TestSession().lock,
+                              TestSession().log};
   NorvTab1 again(reopened);
   again.FillPlayerList();
   EXPECT_EQ(Shown(again.arr), Shown(tab.arr));

@@ -20,18 +20,11 @@ namespace {
 
 class SetFilterDlgTest : public NorvTest {
  protected:
-  void SetUp() override {
-    NorvTest::SetUp();
-    theColumnFilter = ColumnFilter{};
-  }
-  void TearDown() override {
-    theColumnFilter = ColumnFilter{};
-    NorvTest::TearDown();
-  }
+  ColumnFilter filter;  // the database's, edited by the dialog
 };
 
 TEST_F(SetFilterDlgTest, FirstUseTicksOnlyTheNameAndMarksTheRuler) {
-  SetFilterDlg dlg(QStringLiteral("\nline one\nline two\n\n"));
+  SetFilterDlg dlg(filter, QStringLiteral("\nline one\nline two\n\n"));
   for (int i = 0; i < kColumnFilterFields; ++i) {
     EXPECT_EQ(dlg.optField[i]->isChecked(), i == kColumnName) << i;
     EXPECT_EQ(dlg.editStart[i]->text(), QStringLiteral("0")) << i;
@@ -56,7 +49,7 @@ TEST_F(SetFilterDlgTest, TodaysFideListShowsItsLengthsAndColumns) {
   QString sample;
   for (const std::string& line : SplitLines(ReadFileText(FixturePath("ratinglist-fide-today.txt"))))
     if (sample.count(QLatin1Char('\n')) < 4) sample += "\n" + QString::fromStdString(line);
-  SetFilterDlg dlg(sample);
+  SetFilterDlg dlg(filter, sample);
   QStringList lengths;
   for (int i = 0; i < kColumnFilterFields; ++i) lengths << dlg.lblLength[i]->text();
   EXPECT_EQ(lengths, (QStringList{"61", "4", "4", "2", "3", "4", "15", "1"}));
@@ -65,14 +58,15 @@ TEST_F(SetFilterDlgTest, TodaysFideListShowsItsLengthsAndColumns) {
   EXPECT_EQ(mark.selectionStart(), 152);
   EXPECT_EQ(mark.selectedText(), QStringLiteral("2345"));
 
-  SetFilterDlg older(QStringLiteral("\n90000011 Rossi, Marco              g  ITA 2512 1980"));
+  SetFilterDlg older(filter,
+                     QStringLiteral("\n90000011 Rossi, Marco              g  ITA 2512 1980"));
   EXPECT_EQ(older.lblLength[kColumnName]->text(), QStringLiteral("25"));
   EXPECT_EQ(older.lblLength[kColumnIdCode]->text(), QStringLiteral("8"));
 }
 
 TEST_F(SetFilterDlgTest, DoneSaveLoadAndCancel) {
   {
-    SetFilterDlg dlg(QString{});
+    SetFilterDlg dlg(filter, QString{});
     QTest::mouseClick(dlg.optField[kColumnRating], Qt::LeftButton);
     dlg.editStart[kColumnRating]->setText("42");
     dlg.editStart[kColumnName]->setText("9");
@@ -82,18 +76,18 @@ TEST_F(SetFilterDlgTest, DoneSaveLoadAndCancel) {
     EXPECT_EQ(dlg.result(), 0) << "the dialog stays open";
     EXPECT_EQ(ReadFileText(TempFolder() + "mine.flt"),
               "1  9\r\n1  42\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n0  0\r\n");
-    EXPECT_EQ(theColumnFilter[kColumnRating].startColumn, 42);
+    EXPECT_EQ(filter[kColumnRating].startColumn, 42);
     dlg.editStart[kColumnRating]->setText("43");
     dlg.btnDone->click();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(theColumnFilter[kColumnRating].startColumn, 43);
-    EXPECT_EQ(theColumnFilter[kColumnTitle].enabled, 0);
+    EXPECT_EQ(filter[kColumnRating].startColumn, 43);
+    EXPECT_EQ(filter[kColumnTitle].enabled, 0);
   }
   {
     // A file whose Name line says 0; loaded, then the dialog is cancelled.
     const std::string path = TempFolder() + "noname.flt";
     std::ofstream(path, std::ios::binary) << "0 0\r\n1   7\r\n";
-    SetFilterDlg dlg(QString{});
+    SetFilterDlg dlg(filter, QString{});
     dialogs.Answer(path);
     dlg.btnLoad->click();
     EXPECT_FALSE(dlg.optField[kColumnName]->isChecked());
@@ -102,9 +96,9 @@ TEST_F(SetFilterDlgTest, DoneSaveLoadAndCancel) {
     dlg.btnClose->click();
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
   }
-  EXPECT_EQ(theColumnFilter[kColumnName].enabled, 0);
-  EXPECT_EQ(theColumnFilter[kColumnRating].startColumn, 7);
-  EXPECT_EQ(theColumnFilter[kColumnBirthday].enabled, 0) << "a short file reads 0 0";
+  EXPECT_EQ(filter[kColumnName].enabled, 0);
+  EXPECT_EQ(filter[kColumnRating].startColumn, 7);
+  EXPECT_EQ(filter[kColumnBirthday].enabled, 0) << "a short file reads 0 0";
 }
 
 }  // namespace
