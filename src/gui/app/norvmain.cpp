@@ -41,9 +41,11 @@
 #include "gui/federations/fsi/fsimastercertificate.h"
 #include "gui/federations/fsi/fsiprovinciale.h"
 #include "gui/federations/fsi/fsiregionale.h"
+#include "gui/federations/ratingreportmenu.h"
 #include "gui/federations/uscf/uscfreport.h"
 #include "gui/federations/uscf/uscfsectionreport.h"
 #include "gui/federations/uscf/uscftournamentreport.h"
+#include "gui/outputs/folderitems.h"
 #include "gui/outputs/ftpwebsitedlg.h"
 #include "gui/outputs/norvtab4.h"
 #include "gui/outputs/uword.h"
@@ -56,6 +58,7 @@
 #include "gui/players/databasebrowser.h"
 #include "gui/players/norvconsoleframe.h"
 #include "gui/players/norvtab1.h"
+#include "gui/players/playermenus.h"
 #include "gui/players/printtabledlg.h"
 #include "gui/results/fidecertificate.h"
 #include "gui/results/fidefindnorm.h"
@@ -64,6 +67,7 @@
 #include "gui/results/norvtab3.h"
 #include "gui/results/rankdategroup.h"
 #include "gui/results/rankratedgroup.h"
+#include "gui/results/standingmenu.h"
 #include "gui/toolkit/busycursor.h"
 #include "gui/toolkit/norv5img.h"
 #include "gui/toolkit/qtr.h"
@@ -76,16 +80,12 @@
 
 // The menu item's object name is the command's name. A command that failed has
 // told so; the menu has nobody to hand its result to.
-#define NORV_COMMAND(name) #name, [this] { (void)name(); }
+#define NORV_ACTION(name) [this] { (void)name(); }
+#define NORV_COMMAND(name) #name, NORV_ACTION(name)
 
 namespace norv {
 
 namespace {
-QString Untranslated(const char* text) {
-  QString label = QString::fromUtf8(text);
-  label.replace(QLatin1Char('&'), QStringLiteral("&&"));
-  return label;
-}
 
 QKeySequence Ctrl(char letter) {
   return QKeySequence(QKeyCombination(Qt::ControlModifier, static_cast<Qt::Key>(letter)));
@@ -182,29 +182,6 @@ NorvMain::FolderOpenerFunction& NorvMain::FolderOpener() {
 
 // ---- layout and menus
 
-QAction* NorvMain::Item(QMenu* menu, const QString& label, const char* name,
-                        std::function<void()> command, const QKeySequence& key, const QIcon& icon) {
-  QAction* action = menu->addAction(icon, label);
-  action->setObjectName(QString::fromLatin1(name));
-  if (!key.isEmpty()) {
-    action->setShortcut(key);
-    menuKeys_.append(key);
-  }
-  connect(action, &QAction::triggered, this, [command = std::move(command)] {
-    // With 999 players a badge sheet, a report or a pairing takes a while.
-    const BusyCursor busy;
-    command();
-  });
-  return action;
-}
-
-QMenu* NorvMain::Submenu(QMenu* menu, const QString& label, const char* name, const QIcon& icon) {
-  QMenu* sub = menu->addMenu(icon, label);
-  sub->setObjectName(QString::fromLatin1(name));
-  sub->menuAction()->setObjectName(QString::fromLatin1(name));
-  return sub;
-}
-
 void NorvMain::SetupMenuBar() { MainMenu(); }
 
 void NorvMain::MainMenu() {
@@ -234,85 +211,70 @@ void NorvMain::MainMenu() {
 }
 
 void NorvMain::FileMenu(QMenu* m) {
-  Item(m, QtrLabel("New Tournament"), NORV_COMMAND(NewTournament), Ctrl('N'), Norv5Img::newTourn());
-  Item(m, QtrLabel("Open Tournament"), NORV_COMMAND(OpenTournament), Ctrl('O'),
-       Norv5Img::CtrlOpen());
-  Item(m, QtrLabel("Save Tournament"), NORV_COMMAND(SaveTournament), Ctrl('S'),
-       Norv5Img::CtrlSave());
+  items_.Item(m, QtrLabel("New Tournament"), NORV_COMMAND(NewTournament), Ctrl('N'),
+              Norv5Img::newTourn());
+  items_.Item(m, QtrLabel("Open Tournament"), NORV_COMMAND(OpenTournament), Ctrl('O'),
+              Norv5Img::CtrlOpen());
+  items_.Item(m, QtrLabel("Save Tournament"), NORV_COMMAND(SaveTournament), Ctrl('S'),
+              Norv5Img::CtrlSave());
   m->addSeparator();
-  ExportMenu(Submenu(m, QtrLabel("Export"), "ExportMenu"));
-  ConnectDatabaseMenu(
-      Submenu(m, QtrLabel("Connect Database"), "ConnectDatabaseMenu", Norv5Img::registered()));
+  FillExportMenu(items_, items_.Submenu(m, QtrLabel("Export"), "ExportMenu"),
+                 {.allPlayers = NORV_ACTION(ExportPlayersCsv),
+                  .tournament = NORV_ACTION(ExportTournament),
+                  .selectedPlayer = NORV_ACTION(ExportSelectedPlayer)});
+  FillConnectDatabaseMenu(items_,
+                          items_.Submenu(m, QtrLabel("Connect Database"), "ConnectDatabaseMenu",
+                                         Norv5Img::registered()),
+                          [this](RatingListKind kind) { ConnectDatabase(kind); });
   m->addSeparator();
-  DangerousMenu(Submenu(m, QtrLabel("Dangerous Stuff!"), "DangerousMenu", Norv5Img::danger()));
+  DangerousMenu(
+      items_.Submenu(m, QtrLabel("Dangerous Stuff!"), "DangerousMenu", Norv5Img::danger()));
   m->addSeparator();
-  Item(m, QtrLabel("Exit"), NORV_COMMAND(Exit), Ctrl('E'));
-}
-
-void NorvMain::ExportMenu(QMenu* m) {
-  Item(m, QtrLabel("All Players"), NORV_COMMAND(ExportPlayersCsv));
-  Item(m, QtrLabel("Tournament"), NORV_COMMAND(ExportTournament));
-  Item(m, QtrLabel("Selected Player"), NORV_COMMAND(ExportSelectedPlayer));
-}
-
-void NorvMain::ConnectDatabaseMenu(QMenu* m) {
-  for (const DatabaseKindEntry& e : ConnectDatabaseEntries())
-    Item(
-        m, QtrLabel(e.menuText), "ConnectDatabase",
-        [this, kind = e.kind] { ConnectDatabase(kind); }, {},
-        Norv5Img::Get(QString::fromLatin1(e.image)));
+  items_.Item(m, QtrLabel("Exit"), NORV_COMMAND(Exit), Ctrl('E'));
 }
 
 void NorvMain::DangerousMenu(QMenu* m) {
-  Item(m, QtrLabel("Modify Tournament"), NORV_COMMAND(ModifyTournament));
-  Item(m, QtrLabel("Load Round"), NORV_COMMAND(LoadRound));
-  Item(m, QtrLabel("Reset Tournament"), NORV_COMMAND(ResetTournament));
-  Item(m, QtrLabel("Delete Round"), NORV_COMMAND(DeleteRound));
-  Item(m, QtrLabel("Reopen Registration"), NORV_COMMAND(ReopenRegistration));
+  items_.Item(m, QtrLabel("Modify Tournament"), NORV_COMMAND(ModifyTournament));
+  items_.Item(m, QtrLabel("Load Round"), NORV_COMMAND(LoadRound));
+  items_.Item(m, QtrLabel("Reset Tournament"), NORV_COMMAND(ResetTournament));
+  items_.Item(m, QtrLabel("Delete Round"), NORV_COMMAND(DeleteRound));
+  items_.Item(m, QtrLabel("Reopen Registration"), NORV_COMMAND(ReopenRegistration));
 }
 
 void NorvMain::StandingMenu(QMenu* m) {
-  Item(m, QtrLabel("Sorted Cross Table"), NORV_COMMAND(SortedCrossTable));
-  Item(m, QtrLabel("Rank Rating Group"), NORV_COMMAND(RankByRatingGroup));
-  Item(m, QtrLabel("Rank Date Group"), NORV_COMMAND(RankByDateGroup));
-  Item(m, QtrLabel("Missing Point Score system"), NORV_COMMAND(MissingPointScore));
-  Item(m, QtrLabel("Assign Prizes (Hort system)"), NORV_COMMAND(AssignPrizes));
-  Item(m, QtrLabel("Rank Federations"), NORV_COMMAND(RankFederations));
-  Item(m, QtrLabel("Rank Categories"), NORV_COMMAND(RankCategories));
-  Item(m, QtrLabel("Rank Groups"), NORV_COMMAND(RankGroups));
+  FillStandingMenu(items_, m,
+                   {.sortedCrossTable = NORV_ACTION(SortedCrossTable),
+                    .rankByRatingGroup = NORV_ACTION(RankByRatingGroup),
+                    .rankByDateGroup = NORV_ACTION(RankByDateGroup),
+                    .missingPointScore = NORV_ACTION(MissingPointScore),
+                    .assignPrizes = NORV_ACTION(AssignPrizes),
+                    .rankFederations = NORV_ACTION(RankFederations),
+                    .rankCategories = NORV_ACTION(RankCategories),
+                    .rankGroups = NORV_ACTION(RankGroups)});
 }
 
 void NorvMain::ExtrasMenu(QMenu* m) {
-  Item(m, QtrLabel("Set Groups for accelerated pairing"), NORV_COMMAND(SetAcceleratedGroups));
+  items_.Item(m, QtrLabel("Set Groups for accelerated pairing"),
+              NORV_COMMAND(SetAcceleratedGroups));
   m->addSeparator();
-  Item(m, QtrLabel("Set Groups for multisection tournament"), NORV_COMMAND(SetMultisectionGroups));
+  items_.Item(m, QtrLabel("Set Groups for multisection tournament"),
+              NORV_COMMAND(SetMultisectionGroups));
   m->addSeparator();
-  Item(m, QtrLabel("Print registered players"), NORV_COMMAND(PrintRegisteredPlayers), {},
-       Norv5Img::CtrlPrint());
-  Item(m, QtrLabel("Backup *.nrv file"), NORV_COMMAND(BackupFile));
-  Item(m, QtrLabel("Find Duplicate Player"), NORV_COMMAND(FindDuplicatePlayers));
-  LanguageMenu(Submenu(m, QtrLabel("Select Language"), "LanguageMenu"));
-  Item(m, QtrLabel("Make badge"), NORV_COMMAND(MakeBadge));
-  Item(m, QtrLabel("Make large badge"), NORV_COMMAND(MakeLargeBadge));
-  Item(m, QtrLabel("Set memo message"), NORV_COMMAND(SetMemo));
-  Item(m, QtrLabel("Round Robin Calendar"), NORV_COMMAND(RoundRobinCalendar));
-  Item(m, QtrLabel("Add External Pairing Engine"), NORV_COMMAND(AddExternalEngine));
+  items_.Item(m, QtrLabel("Print registered players"), NORV_COMMAND(PrintRegisteredPlayers), {},
+              Norv5Img::CtrlPrint());
+  items_.Item(m, QtrLabel("Backup *.nrv file"), NORV_COMMAND(BackupFile));
+  items_.Item(m, QtrLabel("Find Duplicate Player"), NORV_COMMAND(FindDuplicatePlayers));
+  LanguageMenu(items_.Submenu(m, QtrLabel("Select Language"), "LanguageMenu"));
+  items_.Item(m, QtrLabel("Make badge"), NORV_COMMAND(MakeBadge));
+  items_.Item(m, QtrLabel("Make large badge"), NORV_COMMAND(MakeLargeBadge));
+  items_.Item(m, QtrLabel("Set memo message"), NORV_COMMAND(SetMemo));
+  items_.Item(m, QtrLabel("Round Robin Calendar"), NORV_COMMAND(RoundRobinCalendar));
+  items_.Item(m, QtrLabel("Add External Pairing Engine"), NORV_COMMAND(AddExternalEngine));
   m->addSeparator();
-  openWorkingDirectory_ =
-      Item(m, QtrLabel("Open working directory"), NORV_COMMAND(OpenWorkingDirectory));
-  openWwwDirectory_ = Item(m, QtrLabel("Open WWW directory"), NORV_COMMAND(OpenWwwDirectory));
-  wwwSiteManager_ = Item(m, QtrLabel("WWW site manager"), NORV_COMMAND(WwwSiteManager));
-  connect(m, &QMenu::aboutToShow, this, &NorvMain::UpdateExtrasStates);
-  UpdateExtrasStates();
-}
-
-void NorvMain::UpdateExtrasStates() {
-  const auto follow = [](QAction* action, const std::string& folder) {
-    action->setEnabled(!folder.empty());
-  };
-  follow(openWorkingDirectory_, session_.tournament.tournamentFolder);
-  follow(openWwwDirectory_, session_.tournament.webFolder);
-  follow(wwwSiteManager_, session_.tournament.webFolder);
+  AddFolderItems(items_, m, session_.tournament,
+                 {.openWorkingDirectory = NORV_ACTION(OpenWorkingDirectory),
+                  .openWwwDirectory = NORV_ACTION(OpenWwwDirectory),
+                  .wwwSiteManager = NORV_ACTION(WwwSiteManager)});
 }
 
 void NorvMain::LanguageMenu(QMenu* m) {
@@ -321,7 +283,7 @@ void NorvMain::LanguageMenu(QMenu* m) {
   auto* chosen = new QActionGroup(m);
   for (int n = 1; n <= 8; ++n) {
     QAction* item =
-        Item(m, QtrLabel(languages[n - 1]), "SetLanguage", [this, n] { SetLanguage(n); });
+        items_.Item(m, QtrLabel(languages[n - 1]), "SetLanguage", [this, n] { SetLanguage(n); });
     item->setCheckable(true);
     item->setActionGroup(chosen);
   }
@@ -335,49 +297,31 @@ void NorvMain::LanguageMenu(QMenu* m) {
 }
 
 void NorvMain::RatingReportMenu(QMenu* m) {
-  FideMenu(Submenu(m, Untranslated("FIDE"), "FideMenu", Norv5Img::fide()));
-  FsiMenu(Submenu(m, Untranslated("FSI"), "FsiMenu", Norv5Img::ita()));
-  UscfMenu(Submenu(m, Untranslated("USCF"), "UscfMenu", Norv5Img::uscf()));
-  EcfMenu(Submenu(m, Untranslated("ECF"), "EcfMenu", Norv5Img::ecf()));
-}
-
-void NorvMain::FideMenu(QMenu* m) {
-  Item(m, QtrLabel("Rating Report to FIDE"), NORV_COMMAND(RatingReportToFide));
-  Item(m, QtrLabel("Rating variation"), NORV_COMMAND(RatingVariation));
-  Item(m, QtrLabel("History card"), NORV_COMMAND(HistoryCard));
-  Item(m, QtrLabel("Find Norm"), NORV_COMMAND(FindNorm));
-  Item(m, QtrLabel("FIDE norm certificate"), NORV_COMMAND(FideNormCertificate));
-  Item(m, QtrLabel("Statistics"), NORV_COMMAND(Statistics));
-}
-
-void NorvMain::FsiMenu(QMenu* m) {
-  // The Italian federation's items are shown as written, in Italian.
-  Item(m, Untranslated("Genera file ELO"), NORV_COMMAND(GenerateEloFile));
-  m->addSeparator();
-  Item(m, Untranslated("Verbale FSI"), NORV_COMMAND(FsiArbiterReport));
-  Item(m, Untranslated("Certificato di norma di Maestro"), NORV_COMMAND(MasterNormCertificate));
-  Item(m, Untranslated("Liste Campionato Provinciale"), NORV_COMMAND(ProvincialLists));
-  Item(m, Untranslated("Liste Campionato Regionale"), NORV_COMMAND(RegionalLists));
-  m->addSeparator();
-  Item(m, Untranslated("Controllo Tesseramento"), NORV_COMMAND(MembershipCheck));
-  Item(m, Untranslated("Elenco nuovi iscritti"), NORV_COMMAND(NewMembersList));
-  Item(m, Untranslated("previsioni Elo"), NORV_COMMAND(EloForecast));
-}
-
-void NorvMain::UscfMenu(QMenu* m) {
-  Item(m, QtrLabel("Process current section"), NORV_COMMAND(UscfProcessSection));
-  Item(m, QtrLabel("Tournament Report (all sections) "), NORV_COMMAND(UscfAllSectionsReport));
-}
-
-void NorvMain::EcfMenu(QMenu* m) {
-  Item(m, QtrLabel("Process current section"), NORV_COMMAND(EcfProcessSection));
-  Item(m, QtrLabel("Grades-EloFIDE conversion utility"), NORV_COMMAND(EcfGradeConversion));
+  FillRatingReportMenu(items_, m,
+                       {.fide = {.ratingReport = NORV_ACTION(RatingReportToFide),
+                                 .ratingVariation = NORV_ACTION(RatingVariation),
+                                 .historyCard = NORV_ACTION(HistoryCard),
+                                 .findNorm = NORV_ACTION(FindNorm),
+                                 .normCertificate = NORV_ACTION(FideNormCertificate),
+                                 .statistics = NORV_ACTION(Statistics)},
+                        .fsi = {.generateEloFile = NORV_ACTION(GenerateEloFile),
+                                .arbiterReport = NORV_ACTION(FsiArbiterReport),
+                                .masterNormCertificate = NORV_ACTION(MasterNormCertificate),
+                                .provincialLists = NORV_ACTION(ProvincialLists),
+                                .regionalLists = NORV_ACTION(RegionalLists),
+                                .membershipCheck = NORV_ACTION(MembershipCheck),
+                                .newMembersList = NORV_ACTION(NewMembersList),
+                                .eloForecast = NORV_ACTION(EloForecast)},
+                        .uscf = {.processSection = NORV_ACTION(UscfProcessSection),
+                                 .allSectionsReport = NORV_ACTION(UscfAllSectionsReport)},
+                        .ecf = {.processSection = NORV_ACTION(EcfProcessSection),
+                                .gradeConversion = NORV_ACTION(EcfGradeConversion)}});
 }
 
 void NorvMain::HelpMenu(QMenu* m) {
-  Item(m, QtrLabel("Content"), NORV_COMMAND(HelpContent));
+  items_.Item(m, QtrLabel("Content"), NORV_COMMAND(HelpContent));
   m->addSeparator();
-  Item(m, QtrLabel("About"), NORV_COMMAND(About));
+  items_.Item(m, QtrLabel("About"), NORV_COMMAND(About));
 }
 
 void NorvMain::SetupTabs() {

@@ -11,6 +11,7 @@
 #include "commands/pairingcommands.h"
 #include "commands/tournamentlifecycle.h"
 #include "core/tournamentstate.h"
+#include "gui/toolkit/menuitems.h"
 #include "players/ratinglistreader.h"
 
 class QMenu;
@@ -139,29 +140,17 @@ class NorvMain : public QMainWindow {
   Session& session_;
   TournamentLifecycle life_;
   void WireLifecycle();
-  QAction* Item(QMenu* menu, const QString& label, const char* name, std::function<void()> command,
-                const QKeySequence& key = {}, const QIcon& icon = {});
-  QMenu* Submenu(QMenu* menu, const QString& label, const char* name, const QIcon& icon = {});
   void SetupMenuBar();
   void MainMenu();
   void FileMenu(QMenu* menu);
-  void ExportMenu(QMenu* menu);
-  void ConnectDatabaseMenu(QMenu* menu);
   void DangerousMenu(QMenu* menu);
   void StandingMenu(QMenu* menu);
   void ExtrasMenu(QMenu* menu);
   void LanguageMenu(QMenu* menu);
   void RatingReportMenu(QMenu* menu);
-  void FideMenu(QMenu* menu);
-  void FsiMenu(QMenu* menu);
-  void UscfMenu(QMenu* menu);
-  void EcfMenu(QMenu* menu);
   void HelpMenu(QMenu* menu);
   void SetupTabs();
   void WirePanels();
-  // The Extras items that follow the tournament's folders, checked each time
-  // the menu opens.
-  void UpdateExtrasStates();
   [[nodiscard]] bool ConfirmExit();
   bool EnterAddsDatabasePlayer() const;
   // True when `key`, typed in `watched`, is a key of the menu bar that an edit
@@ -179,9 +168,7 @@ class NorvMain : public QMainWindow {
   void RunStanding(StandingItem item, const std::function<bool()>& dialog = nullptr);
 
   QList<QKeySequence> menuKeys_;
-  QAction* openWorkingDirectory_ = nullptr;
-  QAction* openWwwDirectory_ = nullptr;
-  QAction* wwwSiteManager_ = nullptr;
+  MenuItems items_{this, menuKeys_};
   bool exitAgreed_ = false;
 };
 
