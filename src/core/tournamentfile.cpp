@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -359,6 +360,7 @@ bool ReadBlocks(LineReader& in, Layout& l, int players, bool perPlayer, BlockCol
           why = TrFormat("%s %d of player %d is out of range", Tr(what).c_str(), nums[r], i);
           return false;
         }
+        assert(i <= Layout::kMaxPlayer && r <= kMaxColumn);  // the header bounds the players
         table.cells[i][r] = nums[r];
       }
     }
@@ -398,6 +400,8 @@ bool ReadBlocks(LineReader& in, Layout& l, int players, bool perPlayer, BlockCol
                      : TrFormat("pairing code %d in row %d is out of range", v, b);
         return false;
       }
+      // Row 0's check above keeps the rows within the table.
+      assert(b <= Layout::kMaxBoard && static_cast<int>(c) < kMaxColumn);
       l.PairCodeTable.cells[b][c + 1] = v;
       if (b == 0) rows = std::max(rows, std::min(v, std::max(players, rows)));
     }
