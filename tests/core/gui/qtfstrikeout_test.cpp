@@ -24,6 +24,8 @@ TEST(QtfStrikeOutTest, TheCodeGivenAgainTurnsStrikeOutOff) {
   for (const char* qtf : {"[- struck [- plain] struck]", "[- struck [*- plain]]", "[-- plain]"}) {
     const auto doc = QtfDocument(qtf);
     EXPECT_FALSE(StruckOut(*doc, "plain")) << qtf;
-    if (!doc->find("struck").isNull()) EXPECT_TRUE(StruckOut(*doc, "struck")) << qtf;
+    if (!doc->find("struck").isNull()) {
+      EXPECT_TRUE(StruckOut(*doc, "struck")) << qtf;
+    }
   }
 }
