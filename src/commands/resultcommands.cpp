@@ -5,6 +5,7 @@
 #include "commands/session.h"
 #include "commands/standingsupdate.h"
 #include "core/playerrecord.h"
+#include "core/roundaccess.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "core/userdialogs.h"
@@ -12,7 +13,6 @@
 #include "pairing/engines/tournamentdispatch.h"
 #include "results/crosstableedit.h"
 #include "results/resultentry.h"
-#include "results/roundaccess.h"
 #include "results/tournamentresults.h"
 
 namespace norv {

@@ -80,10 +80,12 @@ void KeepLateComers(Tournament& t, PlayerTable& players, const Tournament& befor
 
 // The lock of the tournament about to be opened, unless this program holds
 // it already (the tournament opened again). A lock held on a tournament file
-// that another program has replaced since guards nothing: taken anew.
+// that another program has replaced since guards nothing, and one held under
+// another name of the file (a hard link) guards a name no longer saved: taken
+// anew, for the name opened.
 TournamentLock LockToOpen(TournamentLock& held, const std::string& path) {
   const std::string file = TournamentFileOf(path);
-  if (held.IsFor(file) && !held.FileReplaced()) return {};
+  if (held.IsAt(file) && !held.FileReplaced()) return {};
   if (held.IsFor(file)) held = TournamentLock();
   return TournamentLock::Take(file);
 }

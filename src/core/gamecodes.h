@@ -68,6 +68,11 @@ enum class PlayerResult : int {
   HalfNoGame = 6,  // half point by forfeit, half-point bye or adjourned game
   HalfNoTieBreak = 8,
 };
+// A result of a game played over the board: a loss, a win or a draw.
+constexpr bool IsOverTheBoard(int code) {
+  return code >= static_cast<int>(PlayerResult::Loss) &&
+         code <= static_cast<int>(PlayerResult::Draw);
+}
 
 enum class TieBreak : int {
   None = 0,

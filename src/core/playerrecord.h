@@ -1,6 +1,8 @@
 #pragma once
 // One registered player; a PlayerTable holds 1000 of them, indexed by player id.
 #include <array>
+#include <cassert>
+#include <cstddef>
 #include <string>
 
 #include "core/playercodes.h"
@@ -59,6 +61,17 @@ class PlayerRecord {
 // that is 0), otherwise the national rating (the FIDE one when that is 0).
 int PairingRatingOf(const PlayerRecord& p, bool isfide);
 
-struct PlayerTable : std::array<PlayerRecord, kPlayerRecords> {};
+// Every id that indexes it was bounded where it was read (a file, a pairing, a
+// list): one past the table is the caller's fault, never silently another record.
+struct PlayerTable : std::array<PlayerRecord, kPlayerRecords> {
+  PlayerRecord& operator[](size_t id) {
+    assert(id < kPlayerRecords);
+    return std::array<PlayerRecord, kPlayerRecords>::operator[](id);
+  }
+  const PlayerRecord& operator[](size_t id) const {
+    assert(id < kPlayerRecords);
+    return std::array<PlayerRecord, kPlayerRecords>::operator[](id);
+  }
+};
 
 }  // namespace norv

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -351,6 +352,7 @@ Outcome ReadBlocks(LineReader& in, Layout& l, int players, bool perPlayer, Block
         if (!valid(nums[r]))
           return Outcome::Refused(
               TrFormat("%s %d of player %d is out of range", Tr(what).c_str(), nums[r], i));
+        assert(i <= Layout::kMaxPlayer && r <= kMaxColumn);  // the header bounds the players
         table.cells[i][r] = nums[r];
       }
     }
@@ -389,6 +391,8 @@ Outcome ReadBlocks(LineReader& in, Layout& l, int players, bool perPlayer, Block
         return Outcome::Refused(b == 0
                                     ? TrFormat("board count %d in row %d is out of range", v, b)
                                     : TrFormat("pairing code %d in row %d is out of range", v, b));
+      // Row 0's check above keeps the rows within the table.
+      assert(b <= Layout::kMaxBoard && static_cast<int>(c) < kMaxColumn);
       l.PairCodeTable.cells[b][c + 1] = v;
       if (b == 0) rows = std::max(rows, std::min(v, std::max(players, rows)));
     }

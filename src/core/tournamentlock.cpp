@@ -309,9 +309,13 @@ std::string TournamentLock::RefusalText() const {
          EscapeQtf(failure_);
 }
 
+bool TournamentLock::IsAt(const std::string& tournamentFile) const {
+  return Held() && Resolved(tournamentFile) == resolved_;
+}
+
 bool TournamentLock::IsFor(const std::string& tournamentFile) const {
+  if (IsAt(tournamentFile)) return true;
   if (!Held()) return false;
-  if (Resolved(tournamentFile) == resolved_) return true;
   struct stat held {
   }, given{};
   return fileFd_ >= 0 && ::fstat(fileFd_, &held) == 0 &&

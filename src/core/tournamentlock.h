@@ -46,6 +46,9 @@ class TournamentLock {
   // True when this lock is held for `tournamentFile`, by whatever path it is
   // reached (a linked folder, a hard link to the same file).
   bool IsFor(const std::string& tournamentFile) const;
+  // True when this lock is held for `tournamentFile` by that path itself (links
+  // in it resolved), not by a second name of the file.
+  bool IsAt(const std::string& tournamentFile) const;
   // A save replaced the tournament file: `lockedFile`, the new file's
   // descriptor with its lock, is kept in place of the old file's.
   void KeepReplacedFile(int lockedFile);

@@ -51,11 +51,12 @@ std::string LayoutConversions(const std::string& layout) {
   return out;
 }
 
-std::string TrLayout(const std::string& key) {
-  const std::string text = Tr(key);
+std::string TranslatedLayout(const std::string& key, const std::string& text) {
   if (text == key) return key;
   return LayoutConversions(text) == LayoutConversions(key) ? text : key;
 }
+
+std::string TrLayout(const std::string& key) { return TranslatedLayout(key, Tr(key)); }
 
 std::string TrFormat(const char* key, ...) {
   va_list ap;

@@ -41,8 +41,11 @@ std::string Tr(const std::string& key);
 
 // The printf conversions of a layout in their order ("%d", "%-3s", "%%" ...).
 std::string LayoutConversions(const std::string& layout);
-// Tr of a printf layout; the key itself where the translation's conversions
-// differ from the key's, so that a layout never takes the wrong arguments.
+// The translation `text` of the printf layout `key`; the key itself where the
+// translation's conversions differ from the key's, so that a layout never takes
+// the wrong arguments.
+std::string TranslatedLayout(const std::string& key, const std::string& text);
+// TranslatedLayout of the key's text in the current language.
 std::string TrLayout(const std::string& key);
 // StrFormat of the translated layout of `key`.
 std::string TrFormat(const char* key, ...) __attribute__((format(printf, 1, 2)));

@@ -4,10 +4,10 @@
 
 #include "core/gamecodes.h"
 #include "core/playerrecord.h"
+#include "core/roundaccess.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/translation.h"
-#include "results/roundaccess.h"
 
 namespace norv {
 

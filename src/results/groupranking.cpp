@@ -7,12 +7,12 @@
 #include "core/playerrecord.h"
 #include "core/reportfiles.h"
 #include "core/reportfooter.h"
+#include "core/roundaccess.h"
 #include "core/standingsorder.h"
 #include "core/textutil.h"
 #include "core/translation.h"
 #include "results/birthdate.h"
 #include "results/reportcolumns.h"
-#include "results/roundaccess.h"
 
 namespace norv {
 

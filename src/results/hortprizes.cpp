@@ -8,11 +8,11 @@
 #include "core/paths.h"
 #include "core/playerrecord.h"
 #include "core/reportfiles.h"
+#include "core/roundaccess.h"
 #include "core/standingsorder.h"
 #include "core/textutil.h"
 #include "core/translation.h"
 #include "results/reportcolumns.h"
-#include "results/roundaccess.h"
 
 namespace norv {
 

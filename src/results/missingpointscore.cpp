@@ -5,7 +5,7 @@
 #include "core/format.h"
 #include "core/gamecodes.h"
 #include "core/playerrecord.h"
-#include "results/roundaccess.h"
+#include "core/roundaccess.h"
 
 namespace norv {
 

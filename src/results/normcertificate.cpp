@@ -8,10 +8,10 @@
 #include "core/format.h"
 #include "core/playerrecord.h"
 #include "core/reportfiles.h"
+#include "core/roundaccess.h"
 #include "core/textutil.h"
 #include "core/translation.h"
 #include "results/ratingtables.h"
-#include "results/roundaccess.h"
 #include "results/tournamentratings.h"
 #include "results/tournamentresults.h"
 

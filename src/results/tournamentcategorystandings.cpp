@@ -9,12 +9,12 @@
 #include "core/playerrecord.h"
 #include "core/reportfiles.h"
 #include "core/reportfooter.h"
+#include "core/roundaccess.h"
 #include "core/standingsorder.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "pairing/files/playergroups.h"
 #include "results/reportcolumns.h"
-#include "results/roundaccess.h"
 
 namespace norv {
 

@@ -11,12 +11,12 @@
 #include "core/playerrecord.h"
 #include "core/reportfiles.h"
 #include "core/reportfooter.h"
+#include "core/roundaccess.h"
 #include "core/standingsorder.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "players/federationflag.h"
 #include "results/reportcolumns.h"
-#include "results/roundaccess.h"
 #include "results/tournamentresults.h"
 
 namespace norv {

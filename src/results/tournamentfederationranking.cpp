@@ -6,10 +6,10 @@
 #include "core/format.h"
 #include "core/playerrecord.h"
 #include "core/reportfiles.h"
+#include "core/roundaccess.h"
 #include "core/standingsorder.h"
 #include "core/tournament.h"
 #include "results/federationteam.h"
-#include "results/roundaccess.h"
 
 namespace norv {
 

@@ -10,11 +10,11 @@
 #include "core/playerrecord.h"
 #include "core/reportfiles.h"
 #include "core/reportfooter.h"
+#include "core/roundaccess.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "core/translation.h"
 #include "results/ratingtables.h"
-#include "results/roundaccess.h"
 #include "results/tournamentratings.h"
 #include "results/tournamentresults.h"
 

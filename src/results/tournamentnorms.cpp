@@ -10,9 +10,9 @@
 #include "core/playerrecord.h"
 #include "core/reportfiles.h"
 #include "core/reportfooter.h"
+#include "core/roundaccess.h"
 #include "core/tournament.h"
 #include "results/ratingtables.h"
-#include "results/roundaccess.h"
 #include "results/tournamentratings.h"
 
 namespace norv {

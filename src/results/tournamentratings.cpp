@@ -8,9 +8,9 @@
 
 #include "core/gamecodes.h"
 #include "core/playerrecord.h"
+#include "core/roundaccess.h"
 #include "core/tournament.h"
 #include "results/ratingtables.h"
-#include "results/roundaccess.h"
 #include "results/tournamentresults.h"
 #include "results/tournamentstandings.h"
 
@@ -27,10 +27,8 @@ void FillExpectedScores(const Tournament& t, int a, ExpectedScoreTable& entries,
   for (int k = 1; k <= rounds; ++k) {
     entries[k] = ExpectedScoreEntry{};
     if (!IsLayoutPlayer(t, a)) continue;
-    const int o = OpponentAt(t, a, k);
-    const int res = t.Result(a, k);
-    if (o == 0 || res < 0 || res > 2) continue;
-    entries[k] = ExpectedScoreOf(rating(a), rating(o), cap);
+    if (!IsPlayedGame(t, a, k)) continue;
+    entries[k] = ExpectedScoreOf(rating(a), rating(OpponentAt(t, a, k)), cap);
   }
 }
 

@@ -1,12 +1,13 @@
 #include "results/tournamentresults.h"
 
 #include <algorithm>
+#include <cassert>
 #include <optional>
 
 #include "core/gamecodes.h"
 #include "core/playerrecord.h"
+#include "core/roundaccess.h"
 #include "core/tournament.h"
-#include "results/roundaccess.h"
 
 namespace norv {
 
@@ -63,6 +64,9 @@ std::optional<Application> ApplicationOf(int digit) {
 
 // Both players' entries of one applied board.
 void WriteApplication(Tournament& t, int white, int black, int round, const Application& a) {
+  // Checked by the caller: a write outside the layout would drop the result unseen.
+  assert(round >= 1 && round <= t.MaxRound() && IsLayoutPlayer(t, white) &&
+         IsLayoutPlayer(t, black));
   t.SetResult(white, round, static_cast<int>(a.white));
   t.SetResult(black, round, static_cast<int>(a.black));
   const bool paired = !t.isSwissLayout || a.swissPaired;

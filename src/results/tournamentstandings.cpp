@@ -1,13 +1,14 @@
 #include "results/tournamentstandings.h"
 
 #include <algorithm>
+#include <cassert>
 #include <climits>
 #include <vector>
 
 #include "core/gamecodes.h"
 #include "core/playerrecord.h"
+#include "core/roundaccess.h"
 #include "core/tournament.h"
-#include "results/roundaccess.h"
 #include "results/tournamentratings.h"
 #include "results/tournamentresults.h"
 
@@ -166,6 +167,8 @@ void SonnebornBergerPass(const Tournament& t, PlayerTable& table, int players, i
 }
 
 void ComputeStandingsValues(const Tournament& t, PlayerTable& table, int players, int rounds) {
+  // Bounded by the caller to the layout: the passes index by player and round.
+  assert(players >= 0 && players <= LayoutMaxPlayer(t) && rounds >= 0 && rounds <= t.MaxRound());
   std::vector<double> adjusted(kPlayerRecords, 0.0);
   FirstPass(t, table, players, rounds, adjusted);
   BuchholzPass(t, table, players, rounds, adjusted);

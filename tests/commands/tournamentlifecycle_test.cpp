@@ -289,6 +289,36 @@ TEST_F(LifecycleTest, AnOpenedTournamentIsLockedAndClearedOfAbandonedTemporaryFi
   EXPECT_EQ(second.Answer(), 'r');
 }
 
+// Its own tournament opened again through a second name of its file (a hard
+// link, here in another folder): the file is the one this program holds, so it
+// opens, and from then on the lock guards the name it is saved under.
+TEST_F(LifecycleTest, ItsOwnTournamentOpenedThroughAHardLinkStaysLockedUnderTheNewName) {
+  Defined();
+  InFolder();
+  AnnBeatsBob(1);
+  ASSERT_TRUE(life.SaveTournament());
+  fs::create_directories(TempFolder() + "other");
+  const std::string linked = TempFolder() + "other/y.nrv";
+  fs::create_hard_link(TempFolder() + "x.nrv", linked);
+  const auto refusedToAnother = [&linked] {
+    return OtherProgram([&] {
+             return TournamentLock::Take(linked).Refused() ? 'r' : 'y';
+           }).Answer() == 'r';
+  };
+  dialogs.Answer("Continue");
+  dialogs.Answer(linked);
+  life.OpenTournament();
+  EXPECT_EQ(TestTournament().fileName, "y");
+  EXPECT_TRUE(TestSession().lock.IsAt(linked));
+  EXPECT_TRUE(refusedToAnother());
+  // The save gives the name a file of its own, which the lock follows.
+  dialogs.Clear();
+  ASSERT_TRUE(life.SaveTournament());
+  EXPECT_TRUE(refusedToAnother());
+  EXPECT_TRUE(life.SaveTournament());
+  EXPECT_TRUE(MessageTexts().empty()) << MessageTexts()[0];
+}
+
 // While this program holds a tournament, its lock file is removed and its file
 // replaced by a rename: a second program takes it and saves. This program's
 // saves are refused from then on rather than drop what the second wrote; opened

@@ -206,6 +206,23 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
+// A round robin of 14 players before its first round, as saved, its rounds'
+// board counts in the row after "# code pairing": its schedule needs 7 boards a
+// round, and the round-robin board table holds 12.
+std::string FourteenPlayerRoundRobin(int boardsOfRound1) {
+  auto t = std::make_unique<Tournament>();
+  auto players = std::make_unique<PlayerTable>();
+  t->SetPairingSystem(PairingSystem::SingleRoundRobin);
+  t->system = PairingSystem::SingleRoundRobin;
+  t->rounds = 13;
+  t->isClosed = 1;
+  t->numplayers = 14;
+  for (int i = 1; i <= t->numplayers; ++i) (*players)[i].name = "Player " + std::to_string(i);
+  for (int r = 1; r <= t->rounds; ++r) t->SetPairCode(0, r, 7);
+  t->SetPairCode(0, 1, boardsOfRound1);
+  return TournamentFile::Write(*t, *players);
+}
+
 // `count` times " 0".
 std::string Zeros(int count) {
   std::string out;
@@ -789,6 +806,11 @@ TEST_F(RefusedFileTest, RoundsNoRunCanStoreAreRefusedWithTheirReason) {
       {{"a Swiss file at round 0 given system 2",
         Replaced(swiss0, "5  0  10  1  1  0", "5  0  2  1  1  0")},
        "player 1 is missing from round 1 of the schedule"},
+      // One past the board table: the rows the count announces would be read past it.
+      {{"13 boards in a round robin of 14", FourteenPlayerRoundRobin(13)},
+       "board count 13 in row 0 is out of range"},
+      {{"1000 boards in a Swiss round", Replaced(good, "      4       4 ", "   1000       4 ")},
+       "board count 1000 in row 0 is out of range"},
   };
   std::vector<RefusedFile> files;
   for (const auto& c : cases) {

@@ -225,6 +225,26 @@ TEST_F(TranslationTest, ALayoutTakesItsTranslationOnlyWithTheSameConversions) {
             StrFormat(Tr("line %d: two player numbers expected").c_str(), 7));
 }
 
+// Every translation of the table keeps its key's conversions (checked above), so
+// the fallback is shown on texts of its own: a translation that would take other
+// arguments, or the same in another order, gives way to its key.
+TEST(TranslatedLayoutTest, ATranslationWithOtherConversionsFallsBackToItsKey) {
+  const struct {
+    const char* key;
+    const char* text;
+    const char* layout;
+  } cases[] = {
+      {"%d of %s", "%d di %s", "%d di %s"},
+      {"%d of %s", "%s di %d", "%d of %s"},
+      {"%d players", "%d giocatori in %d turni", "%d players"},
+      {"%d players", "giocatori", "%d players"},
+      {"100%% of %d", "100 per cento di %d", "100%% of %d"},
+      {"%-3d %s", "%3d %s", "%-3d %s"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TranslatedLayout(c.key, c.text), c.layout) << c.key << " -> " << c.text;
+}
+
 TEST_F(TranslationTest, LookupIsAnExactMatchFallingBackToTheKey) {
   struct Case {
     Language language;

@@ -53,6 +53,9 @@ TEST_F(ColourAllocationTest, RulesDecideWhite) {
       {"Lim: below the limit the lower-ranked decides", 7, "BWB", "BWB", 1, 2, 2, scores(1, 0.5)},
       // Round 2 of system 6: player 1 had the BYE in round 1, player 2 White.
       {"Amalfi round 2: after the BYE against due Black", 6, "-", "W", 2, 1, 1, nullptr},
+      // Neither has a due colour (no colour so far): whoever decides plays White.
+      {"USCF: no due colours, the higher score decides", 4, "-", "-", 1, 2, 2, scores(0, 1)},
+      {"Amalfi: no due colours, the higher rating decides", 6, "-", "-", 2, 1, 1, nullptr},
   };
   for (const ColourCase& c : cases) {
     ResetTestSession();

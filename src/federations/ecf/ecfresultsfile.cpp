@@ -6,9 +6,9 @@
 #include "core/format.h"
 #include "core/gamecodes.h"
 #include "core/playerrecord.h"
+#include "core/roundaccess.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
-#include "results/roundaccess.h"
 #include "results/tournamentresults.h"
 
 namespace norv {

@@ -6,11 +6,11 @@
 #include "core/format.h"
 #include "core/playerrecord.h"
 #include "core/reportfiles.h"
+#include "core/roundaccess.h"
 #include "core/standingsorder.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "federations/fsi/fsimasternorm.h"
-#include "results/roundaccess.h"
 #include "results/tournamentresults.h"
 
 namespace norv {

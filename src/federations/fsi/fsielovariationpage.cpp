@@ -5,9 +5,9 @@
 #include "core/playerrecord.h"
 #include "core/reportfiles.h"
 #include "core/reportfooter.h"
+#include "core/roundaccess.h"
 #include "core/tournament.h"
 #include "results/reportcolumns.h"
-#include "results/roundaccess.h"
 
 namespace norv {
 

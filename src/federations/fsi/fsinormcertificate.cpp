@@ -6,12 +6,12 @@
 #include "core/format.h"
 #include "core/playerrecord.h"
 #include "core/reportfiles.h"
+#include "core/roundaccess.h"
 #include "core/textutil.h"
 #include "core/tournament.h"
 #include "federations/fsi/fsimasternorm.h"
 #include "results/normcertificate.h"
 #include "results/ratingtables.h"
-#include "results/roundaccess.h"
 #include "results/tournamentresults.h"
 
 namespace norv {

@@ -6,6 +6,7 @@
 // pairing reads it. Engines, matchers, orders and colour rules take a
 // PairingContext and read nothing else.
 #include <array>
+#include <cassert>
 
 #include "core/playertable.h"
 #include "core/tournament.h"
@@ -53,9 +54,17 @@ struct PairingRow {
 };
 
 // The working table of one pairing: a row per player id 0..999 (0 the BYE).
+// Every id an engine handles comes from the tournament's tables, whose readers
+// bound it: one past them is the engine's own fault.
 struct PairingFields {
-  PairingRow& operator[](int id) { return rows[id]; }
-  const PairingRow& operator[](int id) const { return rows[id]; }
+  PairingRow& operator[](int id) {
+    assert(id >= 0 && id < kPlayerRecords);
+    return rows[id];
+  }
+  const PairingRow& operator[](int id) const {
+    assert(id >= 0 && id < kPlayerRecords);
+    return rows[id];
+  }
 
   std::array<PairingRow, kPlayerRecords> rows{};
   // While the engine has merged every score group, the lists of both colours

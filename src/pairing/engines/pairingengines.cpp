@@ -1,9 +1,11 @@
 #include "pairing/engines/pairingengines.h"
 
 #include <algorithm>
+#include <cassert>
 #include <vector>
 
 #include "core/gamecodes.h"
+#include "core/playertable.h"
 #include "core/tournament.h"
 #include "pairing/engines/swissuscfengine.h"
 
@@ -21,6 +23,22 @@ void TellFailure(const RoundPairing& result, PairingNotices& notices) {
     notices.Notice(result.failure);
 }
 
+[[maybe_unused]] bool IsRoundPlayer(const Tournament& t, int id) {
+  return id >= 1 && id <= t.numplayers && id <= kMaxPlayerId;
+}
+
+// What an engine hands back names the tournament's players, no one against
+// himself, and fits the board table: a board dropped here would go unseen.
+[[maybe_unused]] bool FitsTheRound(const Tournament& t, const RoundPairing& result) {
+  const size_t boards = result.pairs.size() + (result.bye ? 1 : 0) + result.groupByes.size();
+  bool inRange = boards <= static_cast<size_t>(t.MaxBoard());
+  for (const PlayerPair& p : result.pairs)
+    inRange = inRange && IsRoundPlayer(t, p.first) && p.first != p.second &&
+              (p.second == 0 || IsRoundPlayer(t, p.second));
+  for (int id : result.groupByes) inRange = inRange && IsRoundPlayer(t, id);
+  return inRange && (result.bye == 0 || IsRoundPlayer(t, result.bye));
+}
+
 }  // namespace
 
 int StoreRoundPairing(Tournament& t, const RoundPairing& result, int round,
@@ -29,6 +47,7 @@ int StoreRoundPairing(Tournament& t, const RoundPairing& result, int round,
     TellFailure(result, notices);
     return 0;
   }
+  assert(round >= 1 && round <= t.MaxRound() && FitsTheRound(t, result));
   int board = 0;
   for (const PlayerPair& p : result.pairs)
     t.SetPairCode(++board, round,
@@ -47,6 +66,7 @@ int StoreRoundPairing(Tournament& t, const RoundPairing& result, int round,
 
 void RecordHalfPointByes(Tournament& t, const std::vector<int>& ids, int round) {
   for (int id : ids) {
+    assert(IsRoundPlayer(t, id));
     t.SetOpponent(id, round, 0);
     t.SetResult(id, round, static_cast<int>(PlayerResult::HalfNoGame));
     t.SetColor(id, round, 0);
@@ -61,6 +81,8 @@ std::vector<int> RoundCodes(const Tournament& t, int round) {
 }
 
 void StoreRoundCodes(Tournament& t, int round, const std::vector<int>& codes) {
+  // The codes of a round that fitted the table, reordered or recoloured.
+  assert(codes.size() <= static_cast<size_t>(t.MaxBoard()) && round >= 1 && round <= t.MaxRound());
   for (size_t b = 0; b < codes.size(); ++b) t.SetPairCode(static_cast<int>(b) + 1, round, codes[b]);
 }
 

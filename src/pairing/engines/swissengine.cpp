@@ -1,6 +1,7 @@
 #include "pairing/engines/swissengine.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdlib>
 
@@ -233,6 +234,7 @@ bool SwissEngine::GroupByScore(const std::vector<int>& sorted, int& groups) {
     PairingRow& p = Row(id);
     if (groups == 0 || p.score != static_cast<float>(groupScore[groups])) {
       ++groups;
+      assert(groups <= kMaxGroups);  // counted above
       groupScore[groups] = p.score;
     }
     p.firstScoreGroup = p.scoreGroup = groups;
@@ -446,6 +448,8 @@ bool SwissEngine::PairGroupsTopDown(int numplayers, int round, int& groups,
     if (Stuck(pairs)) return false;
     g = SkipEmptyGroups(g, groups, start, pairs.size(), attempts);
     if (g > groups) break;
+    // The group step pairs a group that holds players, one the groups were built into.
+    assert(g >= 1 && g <= kMaxGroups && GroupSize(g) > 0);
     start[g] = pairs.size();
     std::vector<PlayerPair> groupPairs;
     ++attempts;

@@ -139,7 +139,9 @@ void SwissLimEngine::ApplyRoundTwoRule(int groups) {
 bool SwissLimEngine::AssignBye(int groups, int n) {
   (void)n;
   // A half point without a game does not take away the right to the BYE.
-  const ByeChoice bye = ChooseBye(groups, {true, false, kByeRatingBound});
+  const ByeChoice bye = ChooseBye(groups, {.halfPoint = HalfPointBye::KeepsTheRight,
+                                           .unrated = UnratedPlace::AsRatedZero,
+                                           .ratingBound = kByeRatingBound});
   if (bye.player == 0) return false;
   const PlayerRecord& p = Player(bye.player);
   Log(" BYE awarded to player: ", bye.player, " ", p.name, ", in group ", bye.group,

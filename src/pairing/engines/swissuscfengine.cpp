@@ -135,12 +135,13 @@ SwissUSCFEngine::ByeChoice SwissUSCFEngine::ChooseBye(int groups, const ByeRule&
     long long lowest = rule.ratingBound;
     for (int k = whiteList[g].Count(); k >= 1; --k) {
       const PairingRow& p = Row(ids[k]);
-      const bool mayHaveIt = p.byeState == ByeState::Eligible ||
-                             (rule.halfPointKeepsRight && p.byeState == ByeState::HadHalfPoint);
+      const bool mayHaveIt =
+          p.byeState == ByeState::Eligible ||
+          (rule.halfPoint == HalfPointBye::KeepsTheRight && p.byeState == ByeState::HadHalfPoint);
       if (!mayHaveIt) continue;
       if (ByeTried(ids[k])) continue;
       const int rated = Player(ids[k]).pairingRating;
-      const int rating = rule.unratedLast && rated == 0 ? kUnratedForBye : rated;
+      const int rating = rule.unrated == UnratedPlace::Last && rated == 0 ? kUnratedForBye : rated;
       if (rating < lowest) {
         candidate = ids[k];
         lowest = rating;
@@ -158,7 +159,8 @@ SwissUSCFEngine::ByeChoice SwissUSCFEngine::ChooseBye(int groups, const ByeRule&
 bool SwissUSCFEngine::AssignBye(int groups, int n) {
   (void)n;
   // A half point without a game takes the right away; unrated players come last.
-  const ByeChoice bye = ChooseBye(groups, {false, true, LLONG_MAX});
+  const ByeChoice bye =
+      ChooseBye(groups, {.halfPoint = HalfPointBye::TakesTheRight, .unrated = UnratedPlace::Last});
   if (bye.player) Log(" --- BYE awarded to player ", bye.player, "\n");
   return bye.player != 0;
 }

@@ -6,6 +6,7 @@
 // failing group is merged into the group above, and the only retry merges them
 // all. After the pairing the colours are evened out between boards by
 // transpositions and interchanges within rating limits of 80 and 200 points.
+#include <climits>
 #include <functional>
 #include <sstream>
 #include <vector>
@@ -67,10 +68,12 @@ class SwissUSCFEngine : public SwissEngine {
   void WriteFinalGroupReport(int groups) override;
 
   // Who may have the BYE and who comes first for it.
+  enum class HalfPointBye { TakesTheRight, KeepsTheRight };  // a half point without a game
+  enum class UnratedPlace { AsRatedZero, Last };             // Last: counted as rated 10000
   struct ByeRule {
-    bool halfPointKeepsRight;  // a half point without a game does not take the right away
-    bool unratedLast;          // an unrated player counts as rated 10000
-    long long ratingBound;     // only ratings below it count
+    HalfPointBye halfPoint = HalfPointBye::TakesTheRight;
+    UnratedPlace unrated = UnratedPlace::AsRatedZero;
+    long long ratingBound = LLONG_MAX;  // only ratings below it count
   };
   struct ByeChoice {
     int player = 0;

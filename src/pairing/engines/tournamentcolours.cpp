@@ -1,6 +1,7 @@
 #include "pairing/engines/tournamentcolours.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdlib>
 
@@ -147,6 +148,8 @@ std::vector<int> AllocateColors(const PairingContext& ctx, int round) {
   for (int board = 1; board <= boards; ++board) {
     int a = 0, b = 0, digit = 0;
     Tournament::DecodePair(t.PairCode(board, round), a, b, digit);
+    // The engine's boards: two of the players, or one and the BYE (either side).
+    assert(a != b && a <= t.numplayers && b <= t.numplayers);
     const int verdict = Verdict(ctx, rule, a, b, round);
     if (verdict > 1) {
       coloured.push_back(verdict);

@@ -8,6 +8,7 @@
 #include "core/format.h"
 #include "core/gamecodes.h"
 #include "core/playerrecord.h"
+#include "core/roundaccess.h"
 #include "core/translation.h"
 #include "pairing/engines/pairingengines.h"
 #include "pairing/engines/pairingorder.h"
@@ -35,11 +36,6 @@ double PointsOf(const Tournament& t, int id, int rounds) {
     if (PlayerResultIsDraw(res)) points += t.draw;
   }
   return points;
-}
-
-bool PlayedGame(const Tournament& t, int id, int k) {
-  const int res = t.Result(id, k);
-  return t.Opponent(id, k) != 0 && res >= 0 && res <= 2;
 }
 
 // The user groups of "groups.txt" part the players of the system that has them.
@@ -114,7 +110,7 @@ float AroOf(const PairingContext& ctx, int id, int r) {
   long double ratings = 0;
   int games = 0;
   for (int k = 1; k <= r; ++k) {
-    if (!PlayedGame(ctx.t, id, k)) continue;
+    if (!IsPlayedGame(ctx.t, id, k)) continue;
     ratings += ctx.players[ctx.t.Opponent(id, k)].pairingRating;
     ++games;
   }
@@ -142,7 +138,7 @@ double OpponentsPoints(const PairingContext& ctx, int id, int r) {
   for (int k = 1; k <= r; ++k) {
     const int o = t.Opponent(id, k);
     const int res = t.Result(id, k);
-    if (PlayedGame(t, id, k))
+    if (IsPlayedGame(t, id, k))
       sum += o < id ? ctx.fields[o].score : ctx.players[o].score;
     else if (res == static_cast<int>(PlayerResult::WinForfeit) ||
              res == static_cast<int>(PlayerResult::LossForfeit) ||

@@ -1,6 +1,7 @@
 #include "pairing/matching/blossommatcher.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 #include <type_traits>
 #include <utility>
@@ -171,6 +172,7 @@ class BlossomSolver {
     }
     std::vector<int> result(n_ + 1, 0);
     for (int u = 1; u <= n_; ++u) result[u] = mate_[u];
+    assert(MatesAgree(result));
     return result;
   }
 
@@ -263,6 +265,16 @@ class BlossomSolver {
   size_t queueHead_ = 0;
   int stamp_ = 0;
 };
+
+bool MatesAgree(const std::vector<int>& mate) {
+  const int n = static_cast<int>(mate.size()) - 1;
+  for (int v = 0; v <= n; ++v) {
+    const int m = mate[v];
+    if (m == 0) continue;
+    if (v == 0 || m < 1 || m > n || m == v || mate[m] != v) return false;
+  }
+  return true;
+}
 
 BlossomMatcher::BlossomMatcher(int n) : n_(n < 0 ? 0 : n) {
   narrow_.assign(static_cast<size_t>(n_ + 1) * (n_ + 1), kNoNarrowEdge);

@@ -43,4 +43,8 @@ class BlossomMatcher {
   std::vector<int64_t> input_;
 };
 
+// A matching as the matchers give it, mate[v] for v = 1..n (0 unmatched, mate[0]
+// 0): every partner a vertex of the graph that has the vertex as its partner.
+bool MatesAgree(const std::vector<int>& mate);
+
 }  // namespace norv

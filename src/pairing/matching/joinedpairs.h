@@ -2,6 +2,7 @@
 // Which pairs of vertices 0..n-1 are joined, a bit for each pair: a dense graph
 // of a thousand vertices in an eighth of a megabyte, where lists of its edges
 // would take megabytes of fresh memory. Knows nothing of players.
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -14,11 +15,16 @@ class JoinedPairs {
       : n_(n < 0 ? 0 : n), words_((n_ + 63) / 64), bits_(static_cast<size_t>(n_) * words_, 0) {}
 
   int VertexCount() const { return n_; }
+  // A vertex past n would set a bit of another row unseen.
   void Join(int u, int v) {
+    assert(IsVertex(u) && IsVertex(v));
     bits_[Word(u, v)] |= Bit(v);
     bits_[Word(v, u)] |= Bit(u);
   }
-  bool Joined(int u, int v) const { return (bits_[Word(u, v)] & Bit(v)) != 0; }
+  bool Joined(int u, int v) const {
+    assert(IsVertex(u) && IsVertex(v));
+    return (bits_[Word(u, v)] & Bit(v)) != 0;
+  }
 
   // v's neighbours w with from <= w < to, ascending, while `visit` gives false;
   // true when it stopped there.
@@ -51,6 +57,7 @@ class JoinedPairs {
   }
 
  private:
+  bool IsVertex(int v) const { return v >= 0 && v < n_; }
   size_t Word(int u, int v) const { return static_cast<size_t>(u) * words_ + v / 64; }
   static uint64_t Bit(int v) { return uint64_t{1} << (v % 64); }
   // The bits of the word that starts at vertex `base` for vertices from..to-1.

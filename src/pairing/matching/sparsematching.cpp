@@ -25,6 +25,13 @@ SparseMatching::SparseMatching(int n, std::vector<MatchingEdge> edges,
     neighbours_[next[edges_[k].v]++] = 2 * k;
   }
   Solve(order);
+  assert(MatesAgree());
+}
+
+bool SparseMatching::MatesAgree() const {
+  for (int v = 0; v < n_; ++v)
+    if (const int m = Mate(v); m >= 0 && (m == v || Mate(m) != v)) return false;
+  return true;
 }
 
 void SparseMatching::KeepDistinctEdges(std::vector<MatchingEdge>&& edges) {

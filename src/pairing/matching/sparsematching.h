@@ -8,6 +8,7 @@
 // best matching of the vertices so far mostly stays the best when more join
 // keeps every search short. Knows vertices 0..n-1 and 64-bit weights, nothing
 // else.
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -28,7 +29,10 @@ class SparseMatching {
   SparseMatching(int n, std::vector<MatchingEdge> edges, const std::vector<int>& order = {});
 
   // The partner of v, -1 when it is unmatched.
-  int Mate(int v) const { return mate_[v] < 0 ? -1 : Endpoint(mate_[v]); }
+  int Mate(int v) const {
+    assert(v >= 0 && v < n_);
+    return mate_[v] < 0 ? -1 : Endpoint(mate_[v]);
+  }
 
  private:
   // Dual values and slacks, in quarters of a weight, summed over many changes.
@@ -36,6 +40,8 @@ class SparseMatching {
   enum Label : int { kFree = 0, kOuter = 1, kInner = 2, kSeen = 4 };
 
   void KeepDistinctEdges(std::vector<MatchingEdge>&& edges);
+  // Every partner has its vertex as partner.
+  bool MatesAgree() const;
   void Solve(const std::vector<int>& order);
   void Join(int v);
   void CompleteMatching();

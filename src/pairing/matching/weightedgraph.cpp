@@ -1,6 +1,7 @@
 #include "pairing/matching/weightedgraph.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <utility>
 
@@ -63,6 +64,7 @@ std::vector<std::vector<int>> Parts(const JoinedPairs& joined) {
 void MatchInto(BlossomMatcher& matcher, const std::vector<int>& part, MatchingMode mode,
                std::vector<int>& mate) {
   const std::vector<int> found = matcher.Solve(mode);
+  assert(found.size() == part.size() + 1);
   for (size_t k = 0; k < part.size(); ++k)
     if (found[k + 1]) mate[part[k]] = part[found[k + 1] - 1];
 }
@@ -91,6 +93,7 @@ std::vector<int> MaxWeightMatching(const WeightedGraph& graph, MatchingMode mode
       for (const auto& e : graph.EdgesOf(u))
         if (Usable(e.weight, mode)) joined.Join(u, e.to);
     for (const std::vector<int>& part : Parts(joined)) MatchPart(graph, part, mode, mate);
+    assert(MatesAgree(mate));
     return mate;
   }
   BlossomMatcher matcher(n);
@@ -125,6 +128,7 @@ std::vector<int> MaxWeightMatching(int n, const EdgeFunctions& edges, MatchingMo
   std::vector<int> mate(n + 1, 0);
   for (const std::vector<int>& part : Parts(joined))
     MatchDensePart(edges, joined, part, mode, mate);
+  assert(MatesAgree(mate));
   return mate;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// Bounds-checked reads of the per-round tables that the results code shares:
-// ids and rounds from a file or a pairing never index past the layout in use.
+// Bounds-checked reads of the per-round tables that the pairing and the results
+// share: ids and rounds from a file or a pairing never index past the layout in use.
 #include <algorithm>
 
+#include "core/gamecodes.h"
 #include "core/playertable.h"
 #include "core/tournament.h"
 
@@ -28,10 +29,9 @@ inline int OpponentAt(const Tournament& t, int id, int round) {
   const int o = t.Opponent(id, round);
   return IsLayoutPlayer(t, o) ? o : 0;
 }
-// A played game: an opponent and a loss, a win or a draw.
+// A played game: an opponent and a result over the board. The one test of it.
 inline bool IsPlayedGame(const Tournament& t, int id, int round) {
-  const int result = t.Result(id, round);
-  return OpponentAt(t, id, round) != 0 && result >= 0 && result <= 2;
+  return OpponentAt(t, id, round) != 0 && IsOverTheBoard(t.Result(id, round));
 }
 // Points of a played game for the rating arithmetic.
 inline double RatingPoints(int result) { return result == 1 ? 1.0 : result == 2 ? 0.5 : 0.0; }
