@@ -12,6 +12,10 @@ namespace norv {
 
 class PlayerRecord;
 
+// The rating an unrated player counts as where a BYE rule places the unrated
+// last: above every real rating.
+constexpr int kUnratedForBye = 10000;
+
 // Whether the player's federation code names one: an empty code and one of
 // dashes and blanks alone ("---", as the registration leaves it) name none.
 bool HasFederation(const PlayerRecord& p);

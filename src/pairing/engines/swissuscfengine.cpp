@@ -14,7 +14,6 @@ namespace norv {
 
 namespace {
 
-constexpr int kUnratedForBye = 10000;
 constexpr int kForbidden = 100000;
 // Above this many players the pairs a group can make are not searched.
 constexpr int kCountPairsLimit = 50;

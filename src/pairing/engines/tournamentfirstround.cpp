@@ -19,8 +19,6 @@ namespace norv {
 
 namespace {
 
-constexpr int kUnratedForBye = 10000;
-
 std::vector<int> AvailablePlayers(const PairingContext& ctx) {
   return AvailablePlayerIds(ctx.players, ctx.t.numplayers);
 }
